@@ -1,0 +1,27 @@
+// The Windows Japanese code page (CP932) as the program's files hold it: whole-text
+// conversion, byte widths, and cutting a text to a byte width without halving a character.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace plat::text {
+
+// Encodes with Windows' own table (also U+301C, U+2212, U+00A5 ... to the bytes Windows
+// writes). A character the code page lacks becomes "?", as Windows writes it.
+QByteArray toCp932(const QString& text);
+
+// Decodes bytes as Windows reads them. A lone lead byte at the end (half a character)
+// is dropped, so a field never carries half a character into its neighbour.
+QString fromCp932(const QByteArray& bytes);
+
+// Number of CP932 bytes the text takes (a double-byte character counts two).
+int cp932Width(const QString& text);
+
+// The longest leading part of text that fits into maxBytes CP932 bytes; never half a character.
+QString cutToCp932Width(const QString& text, int maxBytes);
+
+// Exactly width bytes: the text cut as above, then padded with blanks (0x20).
+QByteArray cp932Field(const QString& text, int width);
+
+}  // namespace plat::text

@@ -1,0 +1,127 @@
+// Format over number patterns, handing date patterns to FormatDate.
+#include "platform/text/vbformat.h"
+
+#include "platform/text/vbdate.h"
+#include "platform/text/vbnumber.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace plat::text {
+namespace {
+
+struct Digits {
+    QString integer;   // without leading zeros; "" for a value below 1
+    QString fraction;  // exactly the requested number of digits
+};
+
+// Adds one unit in the last place of a digit string; true when it carries out of the front.
+bool increment(QString& digits) {
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] != u'9') {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            return false;
+        }
+        digits[i] = u'0';
+    }
+    return true;
+}
+
+// The value's digits rounded half away from zero to fractionDigits places. The rounding works on
+// the 15 significant digits the runtime shows, so 2.675 rounds up as it reads, not as it is stored.
+Digits roundedDigits(double value, int fractionDigits) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    QString mantissa = QString::fromLatin1(buf, 1) + QString::fromLatin1(buf + 2, 14);
+    int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+    QString integer, fraction;
+    if (exponent >= 0) {
+        integer = mantissa.left(exponent + 1).leftJustified(exponent + 1, u'0');
+        fraction = mantissa.mid(exponent + 1);
+    } else {
+        fraction = QString(-exponent - 1, u'0') + mantissa;
+    }
+    bool roundUp = fraction.size() > fractionDigits && fraction[fractionDigits] >= u'5';
+    fraction = fraction.left(fractionDigits).leftJustified(fractionDigits, u'0');
+    QString all = integer + fraction;
+    if (roundUp && increment(all)) all.prepend(u'1');
+    integer = all.left(all.size() - fractionDigits);
+    while (integer.startsWith(u'0')) integer.remove(0, 1);
+    return {integer, all.right(fractionDigits)};
+}
+
+bool isPlaceholder(QChar c) { return c == u'0' || c == u'#'; }
+
+// Integer digits into the placeholders from the right; digits beyond the placeholders go where the
+// leftmost one stands, so a number is never cut.
+QString fillInteger(const QString& pattern, const QString& digits) {
+    qsizetype leftmost = -1;
+    for (qsizetype i = 0; i < pattern.size() && leftmost < 0; ++i)
+        if (isPlaceholder(pattern[i])) leftmost = i;
+    QString out;
+    qsizetype next = digits.size();  // digits[next - 1] is the next one to place
+    for (qsizetype i = pattern.size() - 1; i >= 0; --i) {
+        QChar p = pattern[i];
+        if (!isPlaceholder(p)) {
+            out.prepend(p);
+        } else if (i == leftmost) {
+            out.prepend(next > 0 ? digits.left(next) : QString(p == u'0' ? QStringLiteral("0") : QString()));
+            next = 0;
+        } else if (next > 0) {
+            out.prepend(digits[--next]);
+        } else if (p == u'0') {
+            out.prepend(u'0');
+        }
+    }
+    if (leftmost < 0) out.append(digits);  // no placeholder before the point: digits still show
+    return out;
+}
+
+// Fraction digits into the placeholders from the left; "#" places drop trailing zeros.
+QString fillFraction(const QString& pattern, const QString& digits) {
+    qsizetype keep = digits.size();
+    for (qsizetype i = pattern.size() - 1; i >= 0 && keep > 0; --i) {
+        if (!isPlaceholder(pattern[i])) continue;
+        if (pattern[i] != u'#' || digits[keep - 1] != u'0') break;
+        --keep;
+    }
+    QString out;
+    qsizetype d = 0;
+    for (QChar p : pattern) {
+        if (!isPlaceholder(p)) out.append(p);
+        else if (d < keep) out.append(digits[d++]);
+    }
+    return out;
+}
+
+QString formatNumber(double value, const QString& pattern) {
+    qsizetype point = pattern.indexOf(u'.');
+    QString intPattern = point < 0 ? pattern : pattern.left(point);
+    QString fracPattern = point < 0 ? QString() : pattern.mid(point + 1);
+    int places = static_cast<int>(std::count_if(fracPattern.begin(), fracPattern.end(), isPlaceholder));
+    Digits digits = roundedDigits(value, places);
+    QString text = fillInteger(intPattern, digits.integer);
+    if (point >= 0) text += u'.' + fillFraction(fracPattern, digits.fraction);
+    return value < 0 ? u'-' + text : text;
+}
+
+}  // namespace
+
+QString Format(double value, const QString& pattern) {
+    if (pattern.isEmpty()) return NumText(value);
+    if (IsDatePattern(pattern)) return FormatDate(value, pattern);
+    return formatNumber(value, pattern);
+}
+
+QString Format(const QString& text, const QString& pattern) {
+    if (pattern.isEmpty()) return text;
+    if (auto number = CDbl(text)) return Format(*number, pattern);
+    if (IsDatePattern(pattern))
+        if (auto date = CDate(text)) return FormatDate(*date, pattern);
+    return text;
+}
+
+}  // namespace plat::text

@@ -1,0 +1,85 @@
+// Tests of CP932 conversion, widths and cutting to a byte width.
+#include "platform/text/cp932.h"
+
+#include "tests/platform/text/qstring_print.h"
+
+#include <gtest/gtest.h>
+
+using namespace plat::text;
+
+namespace {
+
+QByteArray bytes(const char* b) { return QByteArray(b); }
+QString q(const char16_t* s) { return QString::fromUtf16(s); }
+
+}  // namespace
+
+TEST(Cp932, windowsBytes_roundTripUnchanged) {
+    const char* cases[] = {
+        "\x81\x60\x87\x40\xFB\xFC\x5C",  // ～①髙\ (tilde, circled one, IBM kanji, yen sign byte)
+        "\x8A\xBF\x8E\x9A\x82\xA0\x83\x41",  // 漢字あア
+        "\xB1\xB2\xDF ABC 123",  // half-width kana and ASCII
+        "\x81\x7C\x81\x5C\x81\x61\x81\x91\x81\x92\x81\xCA",  // minus, dash, parallel, cent, pound, not
+    };
+    for (const char* c : cases) EXPECT_EQ(toCp932(fromCp932(bytes(c))), bytes(c)) << c;
+}
+
+TEST(Cp932, decode_readsCharactersAsWindowsDoes) {
+    EXPECT_EQ(fromCp932(bytes("\x81\x60\x87\x40\xFB\xFC\x5C")), q(u"～①髙\\"));
+    EXPECT_EQ(fromCp932(bytes("\xB1\xB2")), q(u"ｱｲ"));
+}
+
+TEST(Cp932, encode_usesWindowsBytesForLookalikes) {
+    struct Case {
+        const char16_t* text;
+        const char* expected;
+    } cases[] = {
+        {u"¥", "\x5C"}, {u"〜", "\x81\x60"}, {u"～", "\x81\x60"}, {u"−", "\x81\x7C"}, {u"A1", "A1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(toCp932(QString::fromUtf16(c.text)), bytes(c.expected));
+}
+
+TEST(Cp932, encode_unmappableCharacterBecomesOneQuestionMark) {
+    EXPECT_EQ(toCp932(q(u"a한b")), bytes("a?b"));
+    EXPECT_EQ(toCp932(q(u"x😀y")), bytes("x?y"));  // a surrogate pair is one character
+    EXPECT_EQ(toCp932(q(u"x") + QChar(0xD800) + q(u"y")), bytes("x?y"));  // broken surrogate
+}
+
+TEST(Cp932, decode_loneLeadByteAtEnd_isDropped) {
+    EXPECT_EQ(fromCp932(bytes("AB\x82")), q(u"AB"));
+    EXPECT_EQ(fromCp932(bytes("\x82\xA0\x82")), q(u"あ"));
+}
+
+TEST(Cp932, decode_undefinedByte_keepsTheRestOfTheText) {
+    QString text = fromCp932(bytes("A\x80" "B\xFD" "C"));
+    EXPECT_EQ(text, q(u"A・B・C"));
+}
+
+TEST(Cp932, width_countsDoubleByteCharactersTwice) {
+    struct Case {
+        const char16_t* text;
+        int width;
+    } cases[] = {{u"", 0}, {u"ABC", 3}, {u"漢字", 4}, {u"ｱｲ", 2}, {u"a漢ｱ¥", 5}, {u"😀", 1}};
+    for (const Case& c : cases) EXPECT_EQ(cp932Width(QString::fromUtf16(c.text)), c.width);
+}
+
+TEST(Cp932, cut_neverHalvesADoubleByteCharacter) {
+    struct Case {
+        const char16_t* text;
+        int maxBytes;
+        const char16_t* expected;
+    } cases[] = {
+        {u"a漢字", 2, u"a"}, {u"a漢字", 3, u"a漢"}, {u"a漢字", 5, u"a漢字"}, {u"a漢字", 0, u""},
+        {u"abc", 10, u"abc"}, {u"ｱ漢", 2, u"ｱ"}, {u"😀漢", 1, u"😀"}, {u"a漢", -1, u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cutToCp932Width(QString::fromUtf16(c.text), c.maxBytes), QString::fromUtf16(c.expected))
+            << c.maxBytes;
+}
+
+TEST(Cp932, field_isCutThenPaddedWithBlanksToTheWidth) {
+    EXPECT_EQ(cp932Field(q(u"a漢字"), 4), bytes("a\x8A\xBF "));
+    EXPECT_EQ(cp932Field(q(u"ab"), 4), bytes("ab  "));
+    EXPECT_EQ(cp932Field(q(u"漢字"), 4), bytes("\x8A\xBF\x8E\x9A"));
+    EXPECT_EQ(cp932Field(q(u"ab"), 0), QByteArray());
+}
