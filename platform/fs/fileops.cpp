@@ -1,0 +1,192 @@
+// Whole-file operations: atomic write and copy through a temporary file, move, pattern delete.
+#include "platform/fs/fileops.h"
+
+#include "platform/fs/drives.h"
+#include "platform/fs/lookup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace plat::fs {
+namespace {
+
+std::filesystem::path nativePath(const QString& hostPath)
+{
+    return std::filesystem::path(QFile::encodeName(hostPath).toStdString());
+}
+
+// hostPath of a path that names something below a drive root, else "".
+QString hostPathBelowRoot(const QString& winPath)
+{
+    return fullPath(winPath).endsWith(u'\\') ? QString() : hostPath(winPath);
+}
+
+// Renames the temporary file into place only when every byte reached it. The explicit flush
+// matters: QSaveFile::commit() of Qt 6.4 does not notice a failed final flush (a full disk)
+// and would replace the old file with a cut one.
+bool commitWhole(QSaveFile& out)
+{
+    if (!out.flush() || out.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+// Streams the open file `in` into a temporary file beside hostTarget, then renames it there.
+bool copyIntoPlace(QFile& in, const QString& hostTarget)
+{
+    QSaveFile out(hostTarget);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[1 << 16];
+    qint64 got = 0;
+    while ((got = in.read(buffer, sizeof buffer)) > 0) {
+        if (out.write(buffer, got) != got)
+            return false;  // QSaveFile drops its temporary file on destruction
+    }
+    if (got < 0)
+        return false;
+    out.setPermissions(in.permissions());
+    return commitWhole(out);
+}
+
+bool copyHostFile(const QString& hostSource, const QString& hostTarget)
+{
+    QFile in(hostSource);
+    return in.open(QIODevice::ReadOnly) && copyIntoPlace(in, hostTarget);
+}
+
+// Moves across host file systems (drives may live on different ones): copy, then delete.
+bool moveByCopy(const QString& hostSource, const QString& hostTarget)
+{
+    return QFileInfo(hostSource).isFile() && copyHostFile(hostSource, hostTarget)
+           && QFile::remove(hostSource);
+}
+
+bool plainMatch(const QString& name, const QString& pattern)
+{
+    qsizetype n = 0, p = 0, starAt = -1, resumeAt = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == u'*') {
+            starAt = p++;
+            resumeAt = n;
+        } else if (starAt >= 0) {
+            p = starAt + 1;
+            n = ++resumeAt;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+
+// Splits "C:\dir\*.ini" into the folder part ("C:\dir\") and the name pattern ("*.ini").
+void splitPattern(const QString& pattern, QString& folder, QString& name)
+{
+    const qsizetype cut = qMax(pattern.lastIndexOf(u'\\'), pattern.lastIndexOf(u'/'));
+    if (cut >= 0) {
+        folder = pattern.left(cut + 1);
+        name = pattern.mid(cut + 1);
+    } else if (pattern.size() >= 2 && pattern[1] == u':') {
+        folder = pattern.left(2);
+        name = pattern.mid(2);
+    } else {
+        folder = QStringLiteral(".");
+        name = pattern;
+    }
+}
+
+bool isUsableNamePattern(const QString& name)
+{
+    // Only the wildcards may be added to what a plain name allows.
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..")
+           && !fullPath(QString(name).remove(u'*').remove(u'?').prepend(QStringLiteral("C:\\x"))).isEmpty();
+}
+
+}  // namespace
+
+bool writeFileAtomic(const QString& winPath, const QByteArray& bytes)
+{
+    const QString host = hostPathBelowRoot(winPath);
+    if (host.isEmpty())
+        return false;
+    QSaveFile out(host);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && commitWhole(out);
+}
+
+bool FileCopy(const QString& src, const QString& dst)
+{
+    const QString hostTarget = hostPathBelowRoot(dst);
+    if (!FileExists(src) || hostTarget.isEmpty())
+        return false;
+    return copyHostFile(hostPath(src), hostTarget);
+}
+
+bool Name(const QString& src, const QString& dst, ReplacePolicy policy)
+{
+    const QString hostSource = hostPathBelowRoot(src);
+    const QString hostTarget = hostPathBelowRoot(dst);
+    if (hostSource.isEmpty() || hostTarget.isEmpty() || !(FileExists(src) || DirExists(src)))
+        return false;
+    const QFileInfo target(hostTarget);
+    if (target.exists() || target.isSymLink()) {
+        if (policy == ReplacePolicy::FailIfExists || target.isDir())
+            return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(nativePath(hostSource), nativePath(hostTarget), error);
+    if (error == std::errc::cross_device_link)
+        return moveByCopy(hostSource, hostTarget);
+    return !error;
+}
+
+bool matchesWildcard(const QString& name, const QString& pattern)
+{
+    if (plainMatch(name, pattern))
+        return true;
+    return pattern.endsWith(QStringLiteral(".*")) && !name.contains(u'.') && plainMatch(name, pattern.chopped(2));
+}
+
+int Kill(const QString& pattern)
+{
+    QString folder, namePattern;
+    splitPattern(pattern, folder, namePattern);
+    const QString hostFolder = hostPath(folder);
+    if (hostFolder.isEmpty() || !isUsableNamePattern(namePattern))
+        return 0;
+    const QDir dir(hostFolder);
+    int deleted = 0;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (matchesWildcard(name, namePattern) && QFile::remove(dir.filePath(name)))
+            ++deleted;
+    }
+    return deleted;
+}
+
+bool MkDir(const QString& winPath)
+{
+    const QString host = hostPathBelowRoot(winPath);
+    const QFileInfo target(host);
+    if (host.isEmpty() || target.exists() || target.isSymLink())
+        return false;
+    return QDir().mkdir(host);
+}
+
+bool RmDir(const QString& winPath)
+{
+    const QString host = hostPathBelowRoot(winPath);
+    return !host.isEmpty() && DirExists(winPath) && QDir().rmdir(host);
+}
+
+}  // namespace plat::fs

@@ -1,0 +1,47 @@
+// Whole-file operations on Windows paths: atomic write, copy, rename/move, pattern delete, folders.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace plat::fs {
+
+// Replaces (or creates) the file with bytes: written to a temporary file in the same folder,
+// then renamed over the old one, so a failed or interrupted write leaves the old file whole.
+// False when the folder is missing or the write fails. The text-file writers go through it.
+bool writeFileAtomic(const QString& winPath, const QByteArray& bytes);
+
+// Copies the file src to dst, replacing dst as Windows' FileCopy does. The copy goes to a
+// temporary file beside dst first and is renamed into place, so an interrupted copy never
+// leaves half a file. Keeps src's permissions (copied launchers stay executable).
+// False when src is not a file or dst's folder is missing.
+bool FileCopy(const QString& src, const QString& dst);
+
+enum class ReplacePolicy {
+    FailIfExists,  // as Windows' Name: refuse when the target name is taken
+    Replace,       // replace a target file (never a folder)
+};
+
+// Renames src (a file or a folder) to dst, which may lie in another folder (a move).
+// False when src does not exist, dst's folder is missing, or the target name is taken and the
+// policy does not allow replacing it.
+bool Name(const QString& src, const QString& dst, ReplacePolicy policy = ReplacePolicy::FailIfExists);
+
+// Whether name matches a Windows wildcard pattern: "*" any run of characters (also none),
+// "?" exactly one character, every other character itself, letter case included
+// ("QSL?.bak" matches "QSLI.bak", not "QSLSET.bak" nor "qsli.bak"). A pattern ending in ".*"
+// also matches a name without any dot, as Windows' "*.*" matches every file.
+bool matchesWildcard(const QString& name, const QString& pattern);
+
+// Deletes every file of the folder whose name matches the last part of pattern
+// ("C:\Program Files (x86)\PLOVANE\*.ini"); folders are left alone. Returns how many files
+// were deleted (0 when none matched or the path is refused).
+int Kill(const QString& pattern);
+
+// Creates one folder; its parent must exist and the name must be free.
+bool MkDir(const QString& winPath);
+
+// Removes an empty folder; never a drive root.
+bool RmDir(const QString& winPath);
+
+}  // namespace plat::fs

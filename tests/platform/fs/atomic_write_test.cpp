@@ -1,0 +1,88 @@
+// Tests that whole-file writes replace a file in one step and never leave it half written.
+#include "platform/fs/fileops.h"
+#include "platform/fs/textfiles.h"
+#include "temp_drive.h"
+
+#include <QScopeGuard>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace plat::fs;
+
+namespace {
+
+using FsAtomicWrite = TempDrive;
+
+const QByteArray oldContent = "\"old settings\"\r\n";
+
+TEST_F(FsAtomicWrite, writeFileAtomic_success_replacesFileAndLeavesNoTemporaryFile)
+{
+    makeFile("PLOVANE/QSLSET.ini", oldContent);
+    ASSERT_TRUE(writeFileAtomic("C:\\PLOVANE\\QSLSET.ini", "\"new\"\r\n"));
+    EXPECT_EQ(contents("PLOVANE/QSLSET.ini"), "\"new\"\r\n");
+    EXPECT_EQ(entries("PLOVANE"), QStringList{"QSLSET.ini"});
+}
+
+TEST_F(FsAtomicWrite, writeFileAtomic_missingFolderOrRefusedPath_fails)
+{
+    EXPECT_FALSE(writeFileAtomic("C:\\nofolder\\QSLSET.ini", "x"));
+    EXPECT_FALSE(writeFileAtomic("C:\\..\\QSLSET.ini", "x"));
+    EXPECT_FALSE(writeFileAtomic("C:\\", "x"));
+    EXPECT_EQ(entries(), QStringList());
+}
+
+// Runs write with the file-size limit at 1 KiB, so the disk "fills up" half way through; this
+// makes the write fail even for root, who can write into any folder.
+bool underFileSizeLimit(const std::function<bool()>& write)
+{
+    rlimit saved{};
+    if (getrlimit(RLIMIT_FSIZE, &saved) != 0)
+        return true;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    auto restore = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    });
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    return setrlimit(RLIMIT_FSIZE, &small) != 0 || write();
+}
+
+TEST_F(FsAtomicWrite, settingsWrite_failsHalfWay_keepsOldFileWhole)
+{
+    makeFile("PLOVANE/QSLSET.ini", oldContent);
+    const QStringList items(200, QString(40, u'A'));
+
+    EXPECT_FALSE(underFileSizeLimit([&] { return writeQuotedLines("C:\\PLOVANE\\QSLSET.ini", items); }));
+    EXPECT_EQ(contents("PLOVANE/QSLSET.ini"), oldContent);
+    EXPECT_EQ(entries("PLOVANE"), QStringList{"QSLSET.ini"});
+}
+
+TEST_F(FsAtomicWrite, fileCopy_failsHalfWay_keepsOldTargetWhole)
+{
+    makeFile("PLOVANE/ZZ0XYZQSLD.dat", QByteArray(203 * 20, 'L'));
+    makeFile("QSLTMP/ZZ0XYZQSLD.bak", oldContent);
+
+    EXPECT_FALSE(underFileSizeLimit([] { return FileCopy("C:\\PLOVANE\\ZZ0XYZQSLD.dat", "C:\\QSLTMP\\ZZ0XYZQSLD.bak"); }));
+    EXPECT_EQ(contents("QSLTMP/ZZ0XYZQSLD.bak"), oldContent);
+    EXPECT_EQ(entries("QSLTMP"), QStringList{"ZZ0XYZQSLD.bak"});
+}
+
+TEST_F(FsAtomicWrite, writeFileAtomic_readOnlyFolder_keepsOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders; the half-way failure test covers this";
+    makeFile("PLOVANE/QSLSET.ini", oldContent);
+    QFile::setPermissions(host("PLOVANE"), QFile::ReadOwner | QFile::ExeOwner);
+    auto restore = qScopeGuard([&] {
+        QFile::setPermissions(host("PLOVANE"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+
+    EXPECT_FALSE(writeFileAtomic("C:\\PLOVANE\\QSLSET.ini", "\"new\"\r\n"));
+    EXPECT_EQ(contents("PLOVANE/QSLSET.ini"), oldContent);
+}
+
+}  // namespace
