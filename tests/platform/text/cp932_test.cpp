@@ -1,7 +1,7 @@
 // Tests of CP932 conversion, widths and cutting to a byte width.
 #include "platform/text/cp932.h"
 
-#include "tests/platform/text/qstring_print.h"
+#include "tests/support/qstring_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Tests of day counts, date parts and reading date and time texts.
 #include "platform/text/vbdate.h"
 
-#include "tests/platform/text/qstring_print.h"
+#include "tests/support/qstring_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Tests of date patterns, the Japanese era and the default text of a date.
 #include "platform/text/vbdate.h"
 
-#include "tests/platform/text/qstring_print.h"
+#include "tests/support/qstring_print.h"
 
 #include <gtest/gtest.h>
 

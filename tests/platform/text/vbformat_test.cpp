@@ -2,7 +2,7 @@
 #include "platform/text/vbformat.h"
 
 #include "platform/text/vbdate.h"
-#include "tests/platform/text/qstring_print.h"
+#include "tests/support/qstring_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Tests of Val, Str, CStr of numbers, IsNumeric and rounding.
 #include "platform/text/vbnumber.h"
 
-#include "tests/platform/text/qstring_print.h"
+#include "tests/support/qstring_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Tests of the runtime's string functions.
 #include "platform/text/vbstring.h"
 
-#include "tests/platform/text/qstring_print.h"
+#include "tests/support/qstring_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,22 @@
+// Form registration and the start of both programs.
+#include "app/programs.h"
+
+#include "converter/form1.h"
+#include "mainwin/form1.h"
+
+namespace plovane {
+
+Program::Program(ui::Services services) : ui::Application(services) { registerForm<Form1>(); }
+
+// The main window's Load does the start-up; it is shown when the Load lets it.
+void Program::start() { form<Form1>().Show(); }
+
+}  // namespace plovane
+
+namespace brondaxel {
+
+Program::Program(ui::Services services) : ui::Application(services) { registerForm<Form1>(); }
+
+void Program::start() { form<Form1>().Show(); }
+
+}  // namespace brondaxel

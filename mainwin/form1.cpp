@@ -1,0 +1,13 @@
+// The main window's design values.
+#include "mainwin/form1.h"
+
+namespace plovane {
+
+Form1::Form1(ui::Application& app) : ui::Form(app, kName) {
+    // No border and no caption bar: the window is dragged by its card face and title panel.
+    BorderStyle = 0;
+    Move(5115, 1260, 11880, 10020);
+    setBackColor(0xFFFFFF);
+}
+
+}  // namespace plovane

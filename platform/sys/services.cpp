@@ -1,0 +1,37 @@
+// Shared parts of the service interfaces and the real clock, random numbers and program starter.
+#include "platform/sys/realservices.h"
+
+#include "platform/fs/drives.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QProcess>
+#include <cmath>
+
+namespace plat::sys {
+
+double Clock::Date() { return std::floor(Now()); }
+double Clock::Time() { const double n = Now(); return n - std::floor(n); }
+double Clock::Timer() { return Time() * 86400.0; }
+
+QString Screen::sizeText() { return QStringLiteral("%1 X %2").arg(width()).arg(height()); }
+
+double SystemClock::Now() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate epoch(1899, 12, 30);
+    const double days = double(epoch.daysTo(now.date()));
+    return days + now.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+void SystemRandom::Randomize() { gen_.seed(std::random_device{}()); }
+
+double SystemRandom::Rnd() { return std::generate_canonical<double, 53>(gen_); }
+
+bool HostShell::start(const QString& winPath, const QString& arguments, int windowStyle) {
+    const QString host = plat::fs::hostPath(winPath);
+    if (host.isEmpty() || !QFileInfo(host).isExecutable()) return false;
+    QStringList args = QProcess::splitCommand(arguments);
+    return QProcess::startDetached(host, args, QFileInfo(host).absolutePath());
+}
+
+}  // namespace plat::sys

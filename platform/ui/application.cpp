@@ -1,0 +1,147 @@
+// The registry of forms, the focus, End and the outermost event scope.
+#include "platform/ui/application.h"
+
+#include "platform/ui/controls.h"
+
+namespace ui {
+
+Application::Application(Services services) : services_(services) {}
+
+Application::~Application() {
+    // Controls of a form may still be observed: tell the observer before they go.
+    for (auto& [name, f] : loaded_)
+        if (observer_) observer_->formUnloaded(*f);
+    focused_ = nullptr;
+}
+
+void Application::registerForm(const QString& name, FormFactory factory) { factories_[name] = std::move(factory); }
+
+Form& Application::form(const QString& name) {
+    if (Form* f = loadedForm(name)) return *f;
+    auto it = factories_.find(name);
+    if (it == factories_.end()) qFatal("no form named %s", qPrintable(name));
+    auto made = it->second(*this);
+    Form& f = *made;
+    loaded_[name] = std::move(made);
+    loadOrder_.push_back(name);
+    if (observer_) observer_->formLoaded(f);
+    if (f.onLoad) f.onLoad();
+    return f;
+}
+
+Form* Application::loadedForm(const QString& name) const {
+    auto it = loaded_.find(name);
+    return it == loaded_.end() ? nullptr : it->second.get();
+}
+
+std::vector<Form*> Application::loadedForms() const {
+    std::vector<Form*> out;
+    for (const QString& n : loadOrder_)
+        if (Form* f = loadedForm(n)) out.push_back(f);
+    return out;
+}
+
+void Application::Unload(Form& f) {
+    const QString name = f.name();
+    auto it = loaded_.find(name);
+    if (it == loaded_.end() || it->second.get() != &f) return;
+    int cancel = 0;
+    if (f.onUnload) f.onUnload(cancel);
+    if (cancel) return;
+    // The Unload handler may itself have unloaded the form.
+    it = loaded_.find(name);
+    if (it == loaded_.end() || it->second.get() != &f) return;
+    f.setVisible(false);
+    forgetFocus(f);
+    if (observer_) observer_->formUnloaded(f);
+    unloaded_.push_back(std::move(it->second));
+    loaded_.erase(it);
+    std::erase(loadOrder_, name);
+    // Destroyed only when the outermost event returns: a handler of this form may still run.
+}
+
+void Application::Unload(const QString& name) {
+    if (Form* f = loadedForm(name)) Unload(*f);
+}
+
+Control* Application::findControl(const QString& path) const {
+    const int dot = path.indexOf(QLatin1Char('.'));
+    if (dot < 0) return nullptr;
+    Form* f = loadedForm(path.left(dot));
+    return f ? f->control(path.mid(dot + 1)) : nullptr;
+}
+
+bool Application::canTakeFocus(const Control& c) const {
+    return c.focusable() && c.takesInput() && loadedForm(c.form().name()) == &c.form();
+}
+
+bool Application::setFocus(Control& c) {
+    if (!canTakeFocus(c)) return false;
+    if (focused_ == &c) return true;
+    Control* old = focused_;
+    focused_ = &c;
+    if (old) {
+        old->form().controlChanged(*old, Prop::Focus);
+        old->raiseLostFocus();
+    }
+    c.form().controlChanged(c, Prop::Focus);
+    // A LostFocus handler may have moved the focus elsewhere already.
+    if (focused_ == &c) c.raiseGotFocus();
+    return true;
+}
+
+void Application::forgetFocus(Form& f) {
+    if (focused_ && &focused_->form() == &f) focused_ = nullptr;
+}
+
+void Application::End() {
+    ended_ = true;
+    throw EndRequested{};
+}
+
+void Application::runEvent(const std::function<void()>& fn) {
+    if (ended_) return;
+    struct Depth {
+        int& depth;
+        explicit Depth(int& counter) : depth(counter) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    {
+        Depth depth(depth_);
+        try {
+            fn();
+        } catch (const EndRequested&) {
+            if (depth_ > 1) throw;  // unwinds to the outermost event
+        }
+    }
+    if (depth_ > 0) return;
+    if (ended_) {
+        // The program is over: discard every window without its Unload handling.
+        for (auto& [name, f] : loaded_) {
+            f->setVisible(false);
+            if (observer_) observer_->formUnloaded(*f);
+            unloaded_.push_back(std::move(f));
+        }
+        loaded_.clear();
+        loadOrder_.clear();
+        focused_ = nullptr;
+        if (observer_) observer_->programEnded();
+    }
+    collectGarbage();
+}
+
+void Application::collectGarbage() { unloaded_.clear(); }
+
+void Application::Beep() {
+    if (services_.beeper) services_.beeper->Beep();
+}
+
+int Application::MsgBox(const QString& prompt, int style, const QString& title) {
+    return services_.dialogs ? services_.dialogs->MsgBox(prompt, style, title) : vbOK;
+}
+
+QString Application::InputBox(const QString& prompt, const QString& title, const QString& def) {
+    return services_.dialogs ? services_.dialogs->InputBox(prompt, title, def) : QString();
+}
+
+}  // namespace ui

@@ -1,0 +1,291 @@
+// The user-input entry points: the event sequences of mouse, keyboard, lists and timers.
+#include "platform/ui/input.h"
+
+namespace ui {
+
+namespace {
+bool isCharKey(int keyCode) { return keyCode == vbKeyReturn || keyCode == vbKeyEscape || keyCode == vbKeyBack; }
+}  // namespace
+
+bool UserInput::formTakesInput(const Form& f) const {
+    return !app_.ended() && app_.loadedForm(f.name()) == &f && f.Visible() && f.Enabled();
+}
+
+bool UserInput::focusForInput(Control& c) {
+    if (!c.focusable()) return true;
+    return app_.setFocus(c);
+}
+
+bool UserInput::click(Control& c, int button) {
+    if (!c.takesInput() || app_.ended()) return false;
+    app_.runEvent([&] {
+        focusForInput(c);
+        c.raiseMouseDown(button);
+        if (button != vbLeftButton) {
+            c.raiseMouseUp(button);
+            return;
+        }
+        c.raiseMouseUp(button);
+        if (!c.takesInput()) return;  // hidden or disabled by its own press
+        if (auto* cb = dynamic_cast<CheckBox*>(&c)) {
+            cb->setValue(cb->Value() == vbUnchecked ? vbChecked : vbUnchecked);
+        } else if (auto* ob = dynamic_cast<OptionButton*>(&c)) {
+            ob->setValue(true);
+        } else {
+            c.raiseClick();
+        }
+    });
+    return true;
+}
+
+bool UserInput::dblClick(Control& c) {
+    if (!c.takesInput() || app_.ended()) return false;
+    click(c);
+    if (!c.takesInput() || app_.ended()) return true;
+    app_.runEvent([&] {
+        c.raiseDblClick();
+        c.raiseMouseUp(vbLeftButton);
+    });
+    return true;
+}
+
+bool UserInput::mouseDown(Control& c, int button) {
+    if (!c.takesInput() || app_.ended()) return false;
+    capturedForm_ = c.form().name();
+    capturedName_ = c.name();
+    app_.runEvent([&] {
+        focusForInput(c);
+        c.raiseMouseDown(button);
+    });
+    return true;
+}
+
+bool UserInput::mouseUp(Control& c, int button) {
+    // The release belongs to the control that was pressed, shown or not.
+    Control* target = &c;
+    if (!capturedName_.isEmpty()) {
+        target = app_.findControl(capturedForm_ + QLatin1Char('.') + capturedName_);
+        capturedForm_.clear();
+        capturedName_.clear();
+        if (!target) return false;
+    } else if (!c.takesInput()) {
+        return false;
+    }
+    if (app_.ended()) return false;
+    app_.runEvent([&] { target->raiseMouseUp(button); });
+    return true;
+}
+
+bool UserInput::mouseMove(Control& c, int button) {
+    if (!c.takesInput() || app_.ended()) return false;
+    app_.runEvent([&] { c.raiseMouseMove(button); });
+    return true;
+}
+
+bool UserInput::clickForm(Form& f, int button) {
+    if (!formTakesInput(f)) return false;
+    app_.runEvent([&] {
+        if (f.onMouseDown) f.onMouseDown(button, 0, 0, 0);
+        if (f.onMouseUp) f.onMouseUp(button, 0, 0, 0);
+        if (button == vbLeftButton && f.onClick) f.onClick();
+    });
+    return true;
+}
+
+bool UserInput::mouseDownForm(Form& f, int button) {
+    if (!formTakesInput(f)) return false;
+    app_.runEvent([&] { if (f.onMouseDown) f.onMouseDown(button, 0, 0, 0); });
+    return true;
+}
+
+bool UserInput::mouseMoveForm(Form& f, int button) {
+    if (!formTakesInput(f)) return false;
+    app_.runEvent([&] { if (f.onMouseMove) f.onMouseMove(button, 0, 0, 0); });
+    return true;
+}
+
+void UserInput::sendKeyPress(Control& c, int& keyAscii) {
+    Form& f = c.form();
+    if (f.KeyPreview && f.onKeyPress) f.onKeyPress(keyAscii);
+    if (keyAscii != 0) c.raiseKeyPress(keyAscii);
+}
+
+bool UserInput::typeText(Control& c, const QString& text) {
+    if (!c.takesInput() || app_.ended()) return false;
+    if (!dynamic_cast<TextBox*>(&c) && !dynamic_cast<ComboBox*>(&c)) return false;
+    app_.runEvent([&] {
+        if (!app_.setFocus(c)) return;
+        for (QChar ch : text) {
+            if (!c.takesInput() || !c.hasFocus()) return;  // a handler moved on
+            int keyAscii = ch.unicode();
+            sendKeyPress(c, keyAscii);
+            if (keyAscii == 0) continue;
+            const QChar typed = QChar(char16_t(keyAscii));
+            if (auto* t = dynamic_cast<TextBox*>(&c)) {
+                keyAscii == vbKeyBack ? t->typeBackspace() : t->typeChar(typed);
+            } else if (auto* cb = dynamic_cast<ComboBox*>(&c)) {
+                keyAscii == vbKeyBack ? cb->typeBackspace() : cb->typeChar(typed);
+            }
+        }
+    });
+    return true;
+}
+
+void UserInput::applyKey(Control& c, int keyCode) {
+    // What the control itself does with a key its handlers let through.
+    if (auto* t = dynamic_cast<TextBox*>(&c)) {
+        if (keyCode == vbKeyLeft) t->setSelStart(t->SelStart() - 1);
+        else if (keyCode == vbKeyRight) t->setSelStart(t->SelStart() + 1);
+        else if (keyCode == vbKeyHome) t->setSelStart(0);
+        else if (keyCode == vbKeyEnd) t->setSelStart(int(t->Text().size()));
+        else if (keyCode == vbKeyBack) t->typeBackspace();
+    } else if (auto* l = dynamic_cast<ListControl*>(&c)) {
+        if (keyCode == vbKeyDown && l->ListIndex() + 1 < l->ListCount()) l->setListIndex(l->ListIndex() + 1);
+        else if (keyCode == vbKeyUp && l->ListIndex() > 0) l->setListIndex(l->ListIndex() - 1);
+    } else if (auto* s = dynamic_cast<ScrollBar*>(&c)) {
+        const int step = s->Min() <= s->Max() ? s->SmallChange : -s->SmallChange;
+        if (keyCode == vbKeyDown || keyCode == vbKeyRight) s->setValue(s->Value() + step);
+        else if (keyCode == vbKeyUp || keyCode == vbKeyLeft) s->setValue(s->Value() - step);
+    }
+}
+
+bool UserInput::key(Control& c, int keyCode) {
+    if (!c.takesInput() || app_.ended()) return false;
+    app_.runEvent([&] {
+        if (c.focusable() && !app_.setFocus(c)) return;
+        Form& f = c.form();
+        if (keyCode == vbKeyReturn) {
+            Control* button = dynamic_cast<CommandButton*>(&c) ? &c : f.defaultButton();
+            if (button) {
+                button->raiseClick();
+                return;
+            }
+        }
+        if (keyCode == vbKeyEscape) {
+            if (Control* button = f.cancelButton()) {
+                button->raiseClick();
+                return;
+            }
+        }
+        if (keyCode == vbKeyTab) {
+            const auto& all = f.controls();
+            auto it = std::find(all.begin(), all.end(), &c);
+            for (size_t n = 1; n < all.size(); ++n) {
+                Control* next = all[(size_t(it - all.begin()) + n) % all.size()];
+                if (app_.canTakeFocus(*next)) {
+                    app_.setFocus(*next);
+                    break;
+                }
+            }
+            return;
+        }
+        int code = keyCode;
+        c.raiseKeyDown(code);
+        if (code == 0) return;
+        if (isCharKey(code)) {
+            int keyAscii = code;
+            sendKeyPress(c, keyAscii);
+            if (keyAscii == vbKeyBack) applyKey(c, vbKeyBack);
+        } else {
+            applyKey(c, code);
+        }
+        if (c.takesInput()) c.raiseKeyUp(code);
+    });
+    return true;
+}
+
+bool UserInput::pick(Control& c, int index) {
+    if (!c.takesInput() || app_.ended()) return false;
+    if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
+        if (index < 0 || index >= combo->ListCount()) return false;
+        app_.runEvent([&] {
+            app_.setFocus(c);
+            combo->pickFromList(index);
+        });
+        return true;
+    }
+    auto* list = dynamic_cast<ListBox*>(&c);
+    if (!list || index < 0 || index >= list->ListCount()) return false;
+    app_.runEvent([&] {
+        app_.setFocus(c);
+        c.raiseMouseDown(vbLeftButton);
+        list->setListIndex(index);
+        c.raiseMouseUp(vbLeftButton);
+    });
+    return true;
+}
+
+bool UserInput::clickDay(MonthView& m, double day) {
+    if (!m.takesInput() || app_.ended()) return false;
+    app_.runEvent([&] {
+        app_.setFocus(m);
+        m.raiseMouseDown(vbLeftButton);
+        m.clickDay(day);
+        m.raiseMouseUp(vbLeftButton);
+    });
+    return true;
+}
+
+bool UserInput::scroll(ScrollBar& s, int value) {
+    if (!s.takesInput() || app_.ended()) return false;
+    app_.runEvent([&] {
+        app_.setFocus(s);
+        s.setValue(value);
+    });
+    return true;
+}
+
+bool UserInput::closeForm(Form& f) {
+    if (!formTakesInput(f)) return false;
+    app_.runEvent([&] { app_.Unload(f); });
+    return true;
+}
+
+void UserInput::tick(Timer& t) {
+    if (app_.ended() || app_.loadedForm(t.form().name()) != &t.form()) return;
+    app_.runEvent([&] { t.tick(); });
+}
+
+}  // namespace ui
+
+#include "platform/ui/flexgrid.h"
+
+namespace ui {
+
+namespace {
+// The grid moves its current cell on the press, before the MouseDown event; a press on a
+// heading cell leaves the current cell where it was.
+void pressCell(FlexGrid& g, int row, int col) {
+    g.setMouseCell(row, col);
+    if (row >= g.FixedRows() && col >= g.FixedCols()) {
+        g.setRow(row);
+        g.setCol(col);
+        g.setRowSel(row);
+        g.setColSel(col);
+    }
+}
+}  // namespace
+
+bool UserInput::clickCell(FlexGrid& g, int row, int col) {
+    if (!g.takesInput() || app_.ended() || row < 0 || col < 0 || row >= g.Rows() || col >= g.Cols()) return false;
+    app_.runEvent([&] {
+        app_.setFocus(g);
+        pressCell(g, row, col);
+        g.raiseMouseDown(vbLeftButton);
+        g.raiseMouseUp(vbLeftButton);
+        if (g.takesInput()) g.raiseClick();
+    });
+    return true;
+}
+
+bool UserInput::dblClickCell(FlexGrid& g, int row, int col) {
+    if (!clickCell(g, row, col)) return false;
+    if (!g.takesInput() || app_.ended()) return true;
+    app_.runEvent([&] {
+        g.raiseDblClick();
+        g.raiseMouseUp(vbLeftButton);
+    });
+    return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,234 @@
+// The window model's Windows semantics: which assignments run handlers, forms loaded on touch and
+// discarded on Unload, focus refusal, and the event order of the user-input entry points.
+#include "demo_program.h"
+#include "platform/ui/input.h"
+#include "test_services.h"
+#include "tests/support/qstring_print.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using ui::UserInput;
+
+namespace {
+
+class UiTest : public ::testing::Test {
+protected:
+    TestServices svc;
+    DemoProgram app{svc.services()};
+    UserInput in{app};
+    DemoForm& demo() { return app.form<DemoForm>(); }
+    QStringList takeLog() {
+        QStringList l = app.log;
+        app.log.clear();
+        return l;
+    }
+    void SetUp() override {
+        app.runEvent([&] { app.start(); });
+        app.log.clear();
+    }
+};
+
+// ---- assignments from code
+
+struct AssignCase {
+    const char* name;
+    std::function<void(DemoForm&)> assign;
+    QStringList expected;
+};
+
+TEST_F(UiTest, assignmentFromCode_runsHandlerOnlyWhenValueChanges) {
+    const std::vector<AssignCase> cases = {
+        {"text changes", [](DemoForm& f) { f.Text1.setText("abc"); }, {"Text1.Change abc"}},
+        {"same text again", [](DemoForm& f) { f.Text1.setText("abc"); f.Text1.setText("abc"); }, {"Text1.Change abc"}},
+        {"check box on", [](DemoForm& f) { f.Check1.setValue(1); }, {"Check1.Click 1"}},
+        {"check box same", [](DemoForm& f) { f.Check1.setValue(1); f.Check1.setValue(1); }, {"Check1.Click 1"}},
+        {"option already on", [](DemoForm& f) { f.Option1.setValue(true); }, {}},
+        {"option on clears partner silently", [](DemoForm& f) { f.Option2.setValue(true); }, {"Option2.Click"}},
+        {"option off runs nothing", [](DemoForm& f) { f.Option1.setValue(false); }, {}},
+        {"scroll value", [](DemoForm& f) { f.HScroll1.setValue(5); }, {"HScroll1.Change 5"}},
+        {"scroll max moves value", [](DemoForm& f) { f.HScroll1.setValue(8); f.HScroll1.setMax(4); },
+         {"HScroll1.Change 8", "HScroll1.Change 4"}},
+        {"scroll max keeps value", [](DemoForm& f) { f.HScroll1.setMax(20); }, {}},
+        {"list index", [](DemoForm& f) { f.List1.setListIndex(1); f.List1.setListIndex(1); }, {"List1.Click 1"}},
+        {"combo text", [](DemoForm& f) { f.Combo1.setText("AM"); }, {"Combo1.Change AM"}},
+        {"combo index shows entry, Click only", [](DemoForm& f) { f.Combo1.setListIndex(2); }, {"Combo1.Click CW"}},
+        {"label caption runs nothing", [](DemoForm& f) { f.Label1.setCaption("x"); }, {}},
+    };
+    for (const auto& c : cases) {
+        app.Unload(demo());
+        DemoForm& f = demo();
+        app.log.clear();
+        c.assign(f);
+        EXPECT_EQ(takeLog(), c.expected) << c.name;
+    }
+}
+
+TEST_F(UiTest, optionGroups_areTheOptionsOfOneContainer) {
+    demo().Option3.setValue(true);
+    EXPECT_TRUE(demo().Option1.Value()) << "the form's group is untouched by the frame's";
+    demo().Option4.setValue(true);
+    EXPECT_FALSE(demo().Option3.Value());
+    EXPECT_TRUE(demo().Option1.Value());
+}
+
+TEST_F(UiTest, maxLength_cutsTextSetByCodeAndTyping) {
+    demo().Text1.setText("ABCDEFG");
+    EXPECT_EQ(demo().Text1.Text(), "ABCDE");
+    demo().Text1.setText("");
+    in.typeText(demo().Text1, "1234567");
+    EXPECT_EQ(demo().Text1.Text(), "12345");
+    demo().Text1.setMaxLength(3);
+    EXPECT_EQ(demo().Text1.Text(), "123") << "a smaller MaxLength cuts the present text";
+}
+
+TEST_F(UiTest, comboClear_emptiesListAndText) {
+    demo().Combo1.setText("FM");
+    takeLog();
+    demo().Combo1.Clear();
+    EXPECT_EQ(demo().Combo1.ListCount(), 0);
+    EXPECT_EQ(demo().Combo1.Text(), "");
+    EXPECT_EQ(demo().Combo1.ListIndex(), -1);
+}
+
+TEST_F(UiTest, scrollBar_keepsSixteenBitRange) {
+    demo().HScroll1.setMax(40000);
+    EXPECT_EQ(demo().HScroll1.Max(), 32767);
+    demo().HScroll1.setValue(50000);
+    EXPECT_EQ(demo().HScroll1.Value(), 32767);
+}
+
+// ---- forms
+
+TEST_F(UiTest, form_loadsHiddenOnTouch_andAfresh_afterUnload) {
+    EXPECT_FALSE(app.isLoaded("Other"));
+    DemoOther& other = app.form<DemoOther>();
+    EXPECT_TRUE(app.isLoaded("Other"));
+    EXPECT_FALSE(other.Visible()) << "a touched form is loaded hidden";
+
+    demo().Text1.setText("kept?");
+    takeLog();
+    app.runEvent([&] { app.Unload(demo()); });
+    EXPECT_FALSE(app.isLoaded("Demo"));
+    EXPECT_EQ(takeLog().front(), "Unload");
+    EXPECT_EQ(demo().Text1.Text(), "") << "a form loaded again has its design values";
+    EXPECT_EQ(app.loads, 2);
+}
+
+TEST_F(UiTest, unload_ofFormNotLoaded_doesNothing_andCanBeCancelled) {
+    app.Unload("Other");
+    EXPECT_FALSE(app.isLoaded("Other"));
+    demo().Tag = "keep";
+    app.Unload(demo());
+    EXPECT_TRUE(app.isLoaded("Demo"));
+}
+
+TEST_F(UiTest, end_stopsTheHandlerAtOnce_withoutUnloadEvents) {
+    demo().Command1.onClick = [&] {
+        app.log << "before";
+        app.End();
+        app.log << "after";
+    };
+    in.click(demo().Command1);
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(takeLog(), QStringList{"before"});
+    EXPECT_FALSE(app.isLoaded("Demo"));
+}
+
+// ---- focus
+
+TEST_F(UiTest, setFocus_refusedOnHiddenOrDisabledControls) {
+    DemoOther& other = app.form<DemoOther>();
+    other.Text1.SetFocus();
+    EXPECT_FALSE(other.Text1.hasFocus()) << "hidden window";
+    demo().Text1.setEnabled(false);
+    demo().Text1.SetFocus();
+    EXPECT_FALSE(demo().Text1.hasFocus()) << "disabled box";
+    demo().Text1.setEnabled(true);
+    demo().Frame1.setVisible(false);
+    demo().Option3.SetFocus();
+    EXPECT_FALSE(demo().Option3.hasFocus()) << "inside a hidden frame";
+    demo().Text1.SetFocus();
+    EXPECT_TRUE(demo().Text1.hasFocus());
+    EXPECT_EQ(takeLog(), QStringList{"Text1.GotFocus"});
+    other.Show();
+    other.Text1.SetFocus();
+    EXPECT_EQ(takeLog(), QStringList{"Text1.LostFocus"});
+}
+
+// ---- user input
+
+struct InputCase {
+    const char* name;
+    std::function<void(UiTest&, DemoForm&, UserInput&)> act;
+    QStringList expected;
+};
+
+TEST_F(UiTest, userInput_deliversEventsInWindowsOrder) {
+    const std::vector<InputCase> cases = {
+        {"check box click", [](UiTest&, DemoForm& f, UserInput& in) { in.click(f.Check1); },
+         {"Check1.MouseDown 1 value 0", "Check1.MouseUp 1", "Check1.Click 1"}},
+        {"check box right press does not toggle", [](UiTest&, DemoForm& f, UserInput& in) { in.click(f.Check1, ui::vbRightButton); },
+         {"Check1.MouseDown 2 value 0", "Check1.MouseUp 2"}},
+        {"label click", [](UiTest&, DemoForm& f, UserInput& in) { in.click(f.Label1); },
+         {"Label1.MouseDown 1", "Label1.MouseUp 1", "Label1.Click"}},
+        {"label hidden by its own press still gets MouseUp",
+         [](UiTest&, DemoForm& f, UserInput& in) { f.Label1.Tag = "hide"; in.mouseDown(f.Label1); in.mouseUp(f.Label1); },
+         {"Label1.MouseDown 1", "Label1.MouseUp 1"}},
+        {"option click", [](UiTest&, DemoForm& f, UserInput& in) { in.click(f.Option2); }, {"Option2.Click"}},
+        {"typing runs KeyPress then Change; KeyAscii 0 swallows, changed code goes in",
+         [](UiTest&, DemoForm& f, UserInput& in) { f.Text1.SetFocus(); in.typeText(f.Text1, "axb"); },
+         {"Text1.GotFocus", "Text1.KeyPress 97", "Text1.Change A", "Text1.KeyPress 120", "Text1.KeyPress 98", "Text1.Change Ab"}},
+        {"Enter presses the default button", [](UiTest&, DemoForm& f, UserInput& in) { f.Text1.SetFocus(); in.key(f.Text1, ui::vbKeyReturn); },
+         {"Text1.GotFocus", "Command1.Click"}},
+        {"Esc presses the cancel button", [](UiTest&, DemoForm& f, UserInput& in) { f.Text1.SetFocus(); in.key(f.Text1, ui::vbKeyEscape); },
+         {"Text1.GotFocus", "Command2.Click"}},
+        {"Enter reaches KeyPress without a default button",
+         [](UiTest&, DemoForm& f, UserInput& in) { f.Command1.Default = false; f.Text1.SetFocus(); in.key(f.Text1, ui::vbKeyReturn); },
+         {"Text1.GotFocus", "Text1.KeyPress 13"}},
+        {"list pick", [](UiTest&, DemoForm& f, UserInput& in) { in.pick(f.List1, 2); }, {"List1.Click 2"}},
+        {"combo drop-down pick raises Click only", [](UiTest&, DemoForm& f, UserInput& in) { in.pick(f.Combo1, 1); },
+         {"Combo1.Click SSB"}},
+        {"scroll", [](UiTest&, DemoForm& f, UserInput& in) { in.scroll(f.HScroll1, 3); }, {"HScroll1.Change 3"}},
+        {"disabled control takes no input", [](UiTest&, DemoForm& f, UserInput& in) { f.Command1.setEnabled(false); in.click(f.Command1); }, {}},
+        {"disabled form takes no input", [](UiTest&, DemoForm& f, UserInput& in) { f.setEnabled(false); in.click(f.Command1); }, {}},
+        {"grid cell click", [](UiTest&, DemoForm& f, UserInput& in) { in.clickCell(f.Grid1, 2, 1); }, {"Grid1.Click 2 1"}},
+        {"calendar day", [](UiTest&, DemoForm& f, UserInput& in) { in.clickDay(f.MonthView1, 46370); }, {"MonthView1.DateClick 46370"}},
+    };
+    for (const auto& c : cases) {
+        app.Unload(demo());
+        DemoForm& f = demo();
+        f.Show();
+        app.log.clear();
+        c.act(*this, f, in);
+        EXPECT_EQ(takeLog(), c.expected) << c.name;
+    }
+}
+
+TEST_F(UiTest, timer_firesOnlyWhenEnabled_andCanMakeItselfOneShot) {
+    in.tick(demo().Timer1);
+    EXPECT_TRUE(takeLog().isEmpty());
+    const unsigned gen = demo().Timer1.generation();
+    demo().Timer1.setEnabled(true);
+    EXPECT_NE(demo().Timer1.generation(), gen) << "enabling restarts the interval";
+    in.tick(demo().Timer1);
+    in.tick(demo().Timer1);
+    EXPECT_EQ(takeLog(), QStringList{"Timer1.Timer"});
+}
+
+TEST_F(UiTest, findControl_byFormAndName_withoutLoading) {
+    EXPECT_EQ(app.findControl("Demo.Text1"), &demo().Text1);
+    EXPECT_EQ(app.findControl("Other.Text1"), nullptr);
+    EXPECT_FALSE(app.isLoaded("Other"));
+}
+
+TEST_F(UiTest, messageBoxes_areAnsweredFromTheQueue_andRecorded) {
+    svc.dialogs.queueAnswer(ui::vbNo);
+    EXPECT_EQ(app.MsgBox(" 保存しますか？ はい(Y) / いいえ(N) ", ui::vbYesNo + ui::vbQuestion, " 確認"), ui::vbNo);
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown()[0].title, " 確認");
+    EXPECT_EQ(ui::msgBoxIconName(svc.dialogs.shown()[0].style), "Question");
+    EXPECT_THROW(app.MsgBox("again?", ui::vbYesNo, "none queued"), UnansweredBox);
+}
+
+}  // namespace

@@ -1,0 +1,349 @@
+// The scenario runner's steps and expectations.
+#include "script_runner.h"
+
+#include "platform/fs/drives.h"
+#include "platform/text/cp932.h"
+#include "platform/text/vbdate.h"
+#include "platform/ui/flexgrid.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace testing_support {
+
+bool splitScriptLine(const QString& line, QStringList& words) {
+    words.clear();
+    QString cur;
+    bool inWord = false, quoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == QLatin1Char('\\') && i + 1 < line.size()) {
+                const QChar n = line[++i];
+                cur += n == QLatin1Char('r') ? QChar('\r') : n == QLatin1Char('n') ? QChar('\n') : n;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                cur += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = inWord = true;
+        } else if (c == QLatin1Char('#') && !inWord) {
+            break;
+        } else if (c.isSpace()) {
+            if (inWord) words << cur;
+            cur.clear();
+            inWord = false;
+        } else {
+            cur += c;
+            inWord = true;
+        }
+    }
+    if (quoted) return false;
+    if (inWord) words << cur;
+    return true;
+}
+
+namespace {
+const std::map<QString, int> kKeys = {
+    {"Enter", ui::vbKeyReturn}, {"Esc", ui::vbKeyEscape}, {"Tab", ui::vbKeyTab}, {"Back", ui::vbKeyBack},
+    {"Backspace", ui::vbKeyBack}, {"Up", ui::vbKeyUp}, {"Down", ui::vbKeyDown}, {"Left", ui::vbKeyLeft},
+    {"Right", ui::vbKeyRight}, {"Home", ui::vbKeyHome}, {"End", ui::vbKeyEnd}, {"PageUp", ui::vbKeyPageUp},
+    {"PageDown", ui::vbKeyPageDown}, {"Delete", ui::vbKeyDelete}, {"Space", ui::vbKeySpace}};
+
+const std::map<QString, int> kAnswers = {{"Yes", ui::vbYes}, {"No", ui::vbNo}, {"OK", ui::vbOK}, {"Cancel", ui::vbCancel}};
+
+int keyCode(const QString& name) {
+    auto it = kKeys.find(name);
+    if (it != kKeys.end()) return it->second;
+    static const QRegularExpression fkey(QStringLiteral("^F([1-9]|1[0-2])$"));
+    const auto m = fkey.match(name);
+    return m.hasMatch() ? ui::vbKeyF1 + m.captured(1).toInt() - 1 : -1;
+}
+
+int button(const QStringList& w, int i) {
+    return w.size() > i && w[i] == QLatin1String("right") ? ui::vbRightButton : ui::vbLeftButton;
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner(QString driveRoot) : driveRoot_(std::move(driveRoot)) {
+    plat::fs::Drives::setRoot(QChar('C'), driveRoot_);
+}
+
+ScriptRunner::~ScriptRunner() {
+    input_.reset();
+    app_.reset();
+}
+
+void ScriptRunner::fail(const QString& message) {
+    ++failed_;
+    output_ << QStringLiteral("line %1: %2").arg(lineNo_).arg(line_.trimmed()) << QStringLiteral("  ") + message;
+}
+
+void ScriptRunner::check(bool ok, const QString& expected, const QString& actual) {
+    if (ok) {
+        ++passed_;
+        return;
+    }
+    fail(QStringLiteral("expected: \"%1\"\n  actual:   \"%2\"").arg(expected, actual));
+}
+
+bool ScriptRunner::run(const QString& scriptText) {
+    const QStringList lines = scriptText.split(QLatin1Char('\n'));
+    bool aborted = false;
+    for (int i = 0; i < lines.size() && !aborted; ++i) {
+        lineNo_ = i + 1;
+        line_ = lines[i];
+        QStringList words;
+        if (!splitScriptLine(line_, words)) {
+            fail(QStringLiteral("unterminated quote"));
+            continue;
+        }
+        if (words.isEmpty()) continue;
+        try {
+            step(words);
+        } catch (const UnansweredBox& e) {
+            fail(QString::fromStdString(e.what()));
+            aborted = true;  // the program stopped inside a handler: nothing after it is meaningful
+        }
+    }
+    output_ << QStringLiteral("%1 passed, %2 failed").arg(passed_).arg(failed_);
+    return failed_ == 0;
+}
+
+ui::Control* ScriptRunner::control(const QString& path, bool load) {
+    if (!app_) return nullptr;
+    const int dot = path.indexOf(QLatin1Char('.'));
+    if (dot < 0) return nullptr;
+    const QString formName = path.left(dot);
+    if (load && app_->isRegistered(formName)) {
+        ui::Control* c = nullptr;
+        app_->runEvent([&] { c = app_->form(formName).control(path.mid(dot + 1)); });
+        return c;
+    }
+    return app_->findControl(path);
+}
+
+bool ScriptRunner::step(const QStringList& w) {
+    const QString& verb = w[0];
+    auto need = [&](int n) {
+        if (w.size() >= n) return true;
+        fail(QStringLiteral("%1 needs %2 words").arg(verb).arg(n - 1));
+        return false;
+    };
+    if (verb == QLatin1String("expect")) return need(2) && expect(w);
+    if (verb == QLatin1String("install")) {
+        QString error;
+        if (!installer_) fail(QStringLiteral("no install set is known to this runner"));
+        else if (!installer_(driveRoot_, &error)) fail(QStringLiteral("install failed: ") + error);
+        return true;
+    }
+    if (verb == QLatin1String("clock")) {
+        if (!need(2)) return false;
+        const auto d = plat::text::CDate(w.mid(1).join(QLatin1Char(' ')));
+        if (!d) fail(QStringLiteral("not a date and time"));
+        else svc_.clock.now = *d;
+        return true;
+    }
+    if (verb == QLatin1String("screen")) {
+        if (!need(4)) return false;
+        svc_.screen.w = w[1].toInt();
+        svc_.screen.h = w[3].toInt();
+        return true;
+    }
+    if (verb == QLatin1String("random")) {
+        if (!need(2)) return false;
+        svc_.random.value = w[1].toDouble();
+        return true;
+    }
+    if (verb == QLatin1String("start")) {
+        if (!need(2)) return false;
+        auto it = programs_.find(w[1]);
+        if (it == programs_.end()) {
+            fail(QStringLiteral("unknown program ") + w[1]);
+            return false;
+        }
+        input_.reset();
+        app_ = it->second(svc_.services());
+        input_ = std::make_unique<ui::UserInput>(*app_);
+        app_->runEvent([&] { app_->start(); });
+        return true;
+    }
+    if (verb == QLatin1String("answer")) {
+        if (!need(2)) return false;
+        auto it = kAnswers.find(w[1]);
+        if (it == kAnswers.end()) fail(QStringLiteral("answer Yes, No, OK or Cancel"));
+        else svc_.dialogs.queueAnswer(it->second);
+        return true;
+    }
+    if (verb == QLatin1String("input")) {
+        if (need(2)) svc_.dialogs.queueInput(w[1]);
+        return true;
+    }
+    if (!app_) {
+        fail(QStringLiteral("no program started"));
+        return false;
+    }
+    return act(verb, w);
+}
+
+bool ScriptRunner::act(const QString& verb, const QStringList& w) {
+    if (w.size() < 2) {
+        fail(verb + QStringLiteral(" needs a control"));
+        return false;
+    }
+    if (verb == QLatin1String("set")) {
+        const int last = w[1].lastIndexOf(QLatin1Char('.'));
+        if (w.size() < 3 || last < 0) {
+            fail(QStringLiteral("set F.C.Prop \"value\""));
+            return false;
+        }
+        const QString target = w[1].left(last), prop = w[1].mid(last + 1);
+        bool ok = false;
+        if (target.contains(QLatin1Char('.'))) {
+            ui::Control* c = control(target, true);
+            if (c) app_->runEvent([&] { ok = c->setProperty(prop, w[2]); });
+        } else if (app_->isRegistered(target)) {
+            app_->runEvent([&] { ok = app_->form(target).setProperty(prop, w[2]); });
+        }
+        if (!ok) fail(QStringLiteral("cannot set ") + w[1]);
+        return ok;
+    }
+    if (verb == QLatin1String("dump")) {
+        ui::Control* c = control(w[1], false);
+        output_ << (c ? c->dump() : w[1] + QStringLiteral(" is not loaded"));
+        return true;
+    }
+    ui::Control* c = control(w[1], false);
+    if (!c) {
+        fail(w[1] + QStringLiteral(" is not a control of a loaded window"));
+        return false;
+    }
+    bool took = false;
+    if (verb == QLatin1String("click") || verb == QLatin1String("press")) took = input_->click(*c, button(w, 2));
+    else if (verb == QLatin1String("dblclick")) took = input_->dblClick(*c);
+    else if (verb == QLatin1String("down")) took = input_->mouseDown(*c, button(w, 2));
+    else if (verb == QLatin1String("up")) took = input_->mouseUp(*c, button(w, 2));
+    else if (verb == QLatin1String("move")) took = input_->mouseMove(*c);
+    else if (verb == QLatin1String("type") && w.size() >= 3) took = input_->typeText(*c, w[2]);
+    else if (verb == QLatin1String("key") && w.size() >= 3) {
+        const int k = keyCode(w[2]);
+        if (k < 0) {
+            fail(QStringLiteral("unknown key ") + w[2]);
+            return false;
+        }
+        took = input_->key(*c, k);
+    } else if (verb == QLatin1String("pick") && w.size() >= 3) took = input_->pick(*c, w[2].toInt());
+    else if (verb == QLatin1String("cell") && w.size() >= 4) {
+        auto* g = dynamic_cast<ui::FlexGrid*>(c);
+        took = g && input_->clickCell(*g, w[2].toInt(), w[3].toInt());
+    } else if (verb == QLatin1String("day") && w.size() >= 3) {
+        auto* m = dynamic_cast<ui::MonthView*>(c);
+        const auto d = plat::text::DateValue(w[2]);
+        took = m && d && input_->clickDay(*m, *d);
+    } else if (verb == QLatin1String("tick")) {
+        auto* t = dynamic_cast<ui::Timer*>(c);
+        if (t) input_->tick(*t);
+        took = t != nullptr;
+    } else {
+        fail(QStringLiteral("unknown step ") + verb);
+        return false;
+    }
+    if (!took) fail(w[1] + QStringLiteral(" did not take the ") + verb);
+    return took;
+}
+
+bool ScriptRunner::readProperty(const QString& path, QString& value) {
+    const int last = path.lastIndexOf(QLatin1Char('.'));
+    if (last < 0) return false;
+    const QString target = path.left(last), prop = path.mid(last + 1);
+    if (!target.contains(QLatin1Char('.'))) {
+        // A form's own property. Looking does not load it.
+        if (prop == QLatin1String("Loaded")) {
+            value = ui::boolText(app_->isLoaded(target));
+            return true;
+        }
+        ui::Form* f = app_->loadedForm(target);
+        if (!f) {
+            value = QStringLiteral("(not loaded)");
+            return true;
+        }
+        return f->getProperty(prop, value);
+    }
+    ui::Control* c = app_->findControl(target);
+    if (!c) {
+        value = app_->loadedForm(target.left(target.indexOf(QLatin1Char('.')))) ? QStringLiteral("(no such control)")
+                                                                                : QStringLiteral("(not loaded)");
+        return true;
+    }
+    return c->getProperty(prop, value);
+}
+
+QString ScriptRunner::fileCheck(const QStringList& w, QString& expected) {
+    const QString kind = w[1];
+    const QString host = plat::fs::hostPath(w[2]);
+    QFile f(host);
+    const bool exists = !host.isEmpty() && f.exists();
+    if (kind == QLatin1String("file")) {
+        expected = w.size() > 4 ? w[3] + QLatin1Char(' ') + w[4] : w[3];
+        if (w[3] == QLatin1String("size")) return exists ? QStringLiteral("size %1").arg(f.size()) : QStringLiteral("missing");
+        return exists ? QStringLiteral("exists") : QStringLiteral("missing");
+    }
+    if (!exists || !f.open(QIODevice::ReadOnly)) return QStringLiteral("(file missing)");
+    const QByteArray bytes = f.readAll();
+    if (kind == QLatin1String("line")) {
+        expected = w[4];
+        const QList<QByteArray> lines = bytes.split('\n');
+        const int n = w[3].toInt();
+        if (n < 1 || n > lines.size()) return QStringLiteral("(no line %1)").arg(n);
+        QByteArray l = lines[n - 1];
+        if (l.endsWith('\r')) l.chop(1);
+        return plat::text::fromCp932(l);
+    }
+    // bytes: the CP932 bytes of the expected text at the offset
+    expected = w[4];
+    const QByteArray want = plat::text::toCp932(expected);
+    return plat::text::fromCp932(bytes.mid(w[3].toInt(), want.size()));
+}
+
+bool ScriptRunner::expect(const QStringList& w) {
+    const QString& what = w[1];
+    if (what == QLatin1String("msg")) {
+        if (w.size() < 4) return fail(QStringLiteral("expect msg \"title\" \"prompt\"")), false;
+        const auto& shown = svc_.dialogs.shown();
+        const QString actual = shown.empty() ? QStringLiteral("(no box)") : shown.back().title + QStringLiteral(" | ") + shown.back().prompt;
+        check(!shown.empty() && shown.back().title == w[2] && shown.back().prompt == w[3], w[2] + QStringLiteral(" | ") + w[3], actual);
+    } else if (what == QLatin1String("msgs") && w.size() >= 3) {
+        check(int(svc_.dialogs.shown().size()) == w[2].toInt(), w[2], QString::number(svc_.dialogs.shown().size()));
+    } else if (what == QLatin1String("beeps") && w.size() >= 3) {
+        check(svc_.beeper.count == w[2].toInt(), w[2], QString::number(svc_.beeper.count));
+    } else if (what == QLatin1String("started") && w.size() >= 3) {
+        const auto& s = svc_.shell.started;
+        const QString actual = s.empty() ? QStringLiteral("(nothing started)") : s.back().path;
+        check(!s.empty() && s.back().path == w[2], w[2], actual);
+    } else if (what == QLatin1String("ended")) {
+        check(app_ && app_->ended(), QStringLiteral("ended"), QStringLiteral("running"));
+    } else if (what == QLatin1String("var") && w.size() >= 4) {
+        QString v;
+        if (!app_ || !app_->variable(w[2], v)) v = QStringLiteral("(unknown variable)");
+        check(v == w[3], w[3], v);
+    } else if ((what == QLatin1String("file") && w.size() >= 4) || ((what == QLatin1String("line") || what == QLatin1String("bytes")) && w.size() >= 5)) {
+        QString expected;
+        const QString actual = fileCheck(w, expected);
+        check(actual == expected, expected, actual);
+    } else if (w.size() >= 3 && what.contains(QLatin1Char('.'))) {
+        if (!app_) return fail(QStringLiteral("no program started")), false;
+        QString v;
+        if (!readProperty(what, v)) {
+            fail(QStringLiteral("unknown property ") + what);
+            return false;
+        }
+        check(v == w[2], w[2], v);
+    } else {
+        fail(QStringLiteral("unknown expectation"));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,84 @@
+// The scenario runner itself: line splitting, and expectations that fail when they should.
+#include "demo_program.h"
+#include "programs.h"
+#include "script_runner.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+TEST(ScriptRunner, splitScriptLine_quotesEscapesAndComments) {
+    struct Case { const char* line; QStringList words; bool ok; };
+    const std::vector<Case> cases = {
+        {"type Form1.Text12 \"JA1 ABC\"", {"type", "Form1.Text12", "JA1 ABC"}, true},
+        {"input \"a\\\"b\\\\c\\r\\n\"", {"input", "a\"b\\c\r\n"}, true},
+        {"click Form1.Command5   # a comment", {"click", "Form1.Command5"}, true},
+        {"expect var sMODE \"#not a comment\"", {"expect", "var", "sMODE", "#not a comment"}, true},
+        {"expect var sMODE \"\"", {"expect", "var", "sMODE", ""}, true},
+        {"type F.C \"open", {}, false},
+    };
+    for (const auto& c : cases) {
+        QStringList words;
+        EXPECT_EQ(splitScriptLine(QString::fromUtf8(c.line), words), c.ok) << c.line;
+        if (c.ok) EXPECT_EQ(words, c.words) << c.line;
+    }
+}
+
+struct ScriptRun {
+    QTemporaryDir drive;
+    ScriptRunner runner{drive.path()};
+    ScriptRun() { registerPrograms(runner); }
+};
+
+TEST(ScriptRunner, expectations_failWhenTheyShould) {
+    const std::vector<std::pair<const char*, const char*>> wrong = {
+        {"property", "expect Demo.Text1.Text \"not this\""},
+        {"form property", "expect Demo.Caption \"other\""},
+        {"variable", "expect var loads \"7\""},
+        {"beeps", "expect beeps 3"},
+        {"message box", "expect msg \"t\" \"p\""},
+        {"file", "expect file \"C:\\nothing.txt\" exists"},
+        {"started", "expect started \"C:\\x.bat\""},
+        {"ended", "expect ended"},
+        {"unknown control", "click Demo.Nothing"},
+        {"refused input", "set Demo.Command1.Enabled \"False\"\nclick Demo.Command1"},
+    };
+    for (const auto& [name, line] : wrong) {
+        ScriptRun r;
+        EXPECT_FALSE(r.runner.run(QStringLiteral("start Demo\n") + QString::fromUtf8(line))) << name;
+        EXPECT_EQ(r.runner.failed(), 1) << name;
+        EXPECT_EQ(r.runner.output().last(), QStringLiteral("%1 passed, 1 failed").arg(r.runner.passed())) << name;
+    }
+}
+
+TEST(ScriptRunner, passingRun_reportsCounts_andUnansweredBoxFailsNamingItsTitle) {
+    ScriptRun ok;
+    EXPECT_TRUE(ok.runner.run("start Demo\nexpect Demo.Visible \"True\"\nexpect var loads \"1\""));
+    EXPECT_EQ(ok.runner.output().last(), "2 passed, 0 failed");
+
+    ScriptRun box;
+    box.runner.addProgram("Boxy", [](ui::Services s) {
+        struct Boxy : DemoProgram {
+            using DemoProgram::DemoProgram;
+            void start() override { DemoProgram::start(); MsgBox("本当に?", ui::vbYesNo, " 確認タイトル"); }
+        };
+        return std::make_unique<Boxy>(s);
+    });
+    EXPECT_FALSE(box.runner.run("start Boxy"));
+    EXPECT_TRUE(box.runner.output().join("\n").contains(" 確認タイトル"));
+
+    ScriptRun answered;
+    answered.runner.addProgram("Boxy", [](ui::Services s) {
+        struct Boxy : DemoProgram {
+            using DemoProgram::DemoProgram;
+            void start() override { DemoProgram::start(); ui::Form& f = form<DemoForm>(); f.Tag = MsgBox("本当に?", ui::vbYesNo, "t") == ui::vbYes ? "yes" : "no"; }
+        };
+        return std::make_unique<Boxy>(s);
+    });
+    EXPECT_TRUE(answered.runner.run("answer Yes\nstart Boxy\nexpect Demo.Tag \"yes\"\nexpect msg \"t\" \"本当に?\""));
+}
+
+}  // namespace
