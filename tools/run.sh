@@ -1,0 +1,7 @@
+#!/bin/sh
+# Builds PLOVANE, lays the install set out on its drive C: when it is not there yet, and starts it.
+set -e
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/tools/build.sh"
+"$top/install/lay-out.sh" "${PLOVANE_DRIVE_C:-$HOME/.local/share/plovane/drive_c}" "$top/build"
+exec "$top/build/app/plovane" "$@"
