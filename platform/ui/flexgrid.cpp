@@ -1,0 +1,507 @@
+// The flex grid: column-wise text storage, current cell and selection, colours, sorting, column moves, redraw.
+#include "platform/ui/flexgrid.h"
+
+#include "platform/text/vbnumber.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace ui {
+
+namespace {
+
+bool is(const QString& a, const char* b) { return a == QLatin1String(b); }
+
+// "Name(1, 2)" -> the numbers in the brackets, when the name matches and they are all numbers.
+bool callArgs(const QString& p, const char* name, int count, int* out) {
+    const QLatin1String n(name);
+    if (!p.startsWith(n) || p.size() < n.size() + 2 || p[n.size()] != QLatin1Char('(') || !p.endsWith(QLatin1Char(')')))
+        return false;
+    const QStringList parts = p.mid(n.size() + 1, p.size() - n.size() - 2).split(QLatin1Char(','));
+    if (parts.size() != count) return false;
+    for (int i = 0; i < count; ++i) {
+        bool ok = false;
+        out[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+template <class T>
+void moveRange(std::vector<T>& v, int first, const std::vector<int>& order) {
+    if (v.empty()) return;
+    std::vector<T> moved;
+    moved.reserve(order.size());
+    for (int from : order) moved.push_back(std::move(v[from]));
+    std::move(moved.begin(), moved.end(), v.begin() + first);
+}
+
+int sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
+
+}  // namespace
+
+FlexGrid::FlexGrid(Form& f, QString name, Control* container) : Control(f, std::move(name), container) {
+    rows_ = 2;
+    cols_.resize(2);
+    for (Column& c : cols_) resizeColumn(c);
+}
+
+// ---- change notification
+
+void FlexGrid::notify(Prop p) {
+    if (redraw_) changed(p);
+    else pending_ |= 1u << unsigned(p);
+}
+
+void FlexGrid::setRedraw(bool on) {
+    if (redraw_ == on) return;
+    redraw_ = on;
+    if (!on) return;
+    const std::uint32_t held = pending_;
+    pending_ = 0;
+    for (Prop p : {Prop::Grid, Prop::GridCells, Prop::Selection})
+        if (held & (1u << unsigned(p))) changed(p);
+}
+
+void FlexGrid::setInt(int& field, int value, Prop p) {
+    if (field == value) return;
+    field = value;
+    notify(p);
+}
+
+void FlexGrid::setColour(Color& field, Color value) {
+    if (field == value) return;
+    field = value;
+    notify(Prop::Grid);
+}
+
+// ---- shape
+
+void FlexGrid::resizeColumn(Column& col) const {
+    col.text.resize(rows_);
+    if (!col.back.empty()) col.back.resize(rows_, 0);
+}
+
+void FlexGrid::keepCursorInside() {
+    const int lastRow = std::max(rows_ - 1, 0);
+    const int lastCol = std::max(Cols() - 1, 0);
+    row_ = std::min(row_, lastRow);
+    rowSel_ = std::min(rowSel_, lastRow);
+    col_ = std::min(col_, lastCol);
+    colSel_ = std::min(colSel_, lastCol);
+    topRow_ = std::max(fixedRows_, std::min(topRow_, lastRow));
+}
+
+void FlexGrid::setRows(int n) {
+    if (n < 0 || n == rows_) return;
+    rows_ = n;
+    for (Column& c : cols_) resizeColumn(c);
+    if (!rowHeights_.empty()) rowHeights_.resize(rows_, -1);
+    fixedRows_ = std::min(fixedRows_, rows_);
+    keepCursorInside();
+    notify(Prop::Grid);
+}
+
+void FlexGrid::setCols(int n) {
+    if (n < 0 || n == Cols()) return;
+    const int before = Cols();
+    cols_.resize(n);
+    for (int c = before; c < n; ++c) resizeColumn(cols_[c]);
+    fixedCols_ = std::min(fixedCols_, n);
+    keepCursorInside();
+    notify(Prop::Grid);
+}
+
+void FlexGrid::setFixedRows(int n) {
+    if (n < 0 || n > rows_) return;
+    fixedRows_ = n;
+    keepCursorInside();
+    notify(Prop::Grid);
+}
+
+void FlexGrid::setFixedCols(int n) {
+    if (n < 0 || n > Cols()) return;
+    setInt(fixedCols_, n, Prop::Grid);
+}
+
+// ---- texts
+
+QString FlexGrid::TextMatrix(int row, int col) const {
+    return inGrid(row, col) ? cols_[col].text[row] : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+    if (!inGrid(row, col)) return;
+    QString& cell = cols_[col].text[row];
+    if (cell == text) return;
+    cell = text;
+    notify(Prop::GridCells);
+}
+
+void FlexGrid::forEachSelectedCell(const std::function<void(int, int)>& fn) const {
+    const int r0 = std::min(row_, rowSel_), r1 = std::max(row_, rowSel_);
+    const int c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            if (inGrid(r, c)) fn(r, c);
+}
+
+void FlexGrid::setText(const QString& text) {
+    if (fillStyle_ != flexFillRepeat) return setTextMatrix(row_, col_, text);
+    forEachSelectedCell([&](int r, int c) { setTextMatrix(r, c, text); });
+}
+
+void FlexGrid::insertRow(int index) {
+    for (Column& c : cols_) {
+        c.text.insert(c.text.begin() + index, QString());
+        if (!c.back.empty()) c.back.insert(c.back.begin() + index, 0);
+    }
+    if (!rowHeights_.empty()) rowHeights_.insert(rowHeights_.begin() + index, -1);
+    ++rows_;
+}
+
+void FlexGrid::AddItem(const QString& tabbedCells, int index) {
+    if (index == -1) index = rows_;
+    if (index < 0 || index > rows_) return;
+    insertRow(index);
+    const QStringList parts = tabbedCells.split(QLatin1Char('\t'));
+    const int n = std::min(int(parts.size()), Cols());
+    for (int c = 0; c < n; ++c) cols_[c].text[index] = parts[c];
+    notify(Prop::Grid);
+}
+
+void FlexGrid::RemoveItem(int index) {
+    if (!inRows(index) || index < fixedRows_ || rows_ - fixedRows_ <= 1) return;
+    for (Column& c : cols_) {
+        c.text.erase(c.text.begin() + index);
+        if (!c.back.empty()) c.back.erase(c.back.begin() + index);
+    }
+    if (!rowHeights_.empty()) rowHeights_.erase(rowHeights_.begin() + index);
+    --rows_;
+    keepCursorInside();
+    notify(Prop::Grid);
+}
+
+void FlexGrid::Clear() {
+    for (Column& c : cols_) {
+        std::fill(c.text.begin(), c.text.end(), QString());
+        c.back.clear();
+    }
+    notify(Prop::GridCells);
+}
+
+void FlexGrid::setRowTexts(int row, const QStringList& cells) {
+    if (!inRows(row)) return;
+    for (int c = 0; c < Cols(); ++c) cols_[c].text[row] = c < cells.size() ? cells[c] : QString();
+    notify(Prop::GridCells);
+}
+
+QStringList FlexGrid::rowTexts(int row) const {
+    QStringList out;
+    if (!inRows(row)) return out;
+    out.reserve(Cols());
+    for (const Column& c : cols_) out.append(c.text[row]);
+    return out;
+}
+
+QString FlexGrid::rowText(int row) const { return rowTexts(row).join(QLatin1Char('\t')); }
+
+// ---- current cell and selection
+
+void FlexGrid::setRow(int r) {
+    if (!inRows(r)) return;
+    row_ = rowSel_ = r;
+    colSel_ = col_;
+    notify(Prop::Selection);
+}
+
+void FlexGrid::setCol(int c) {
+    if (!inCols(c)) return;
+    col_ = colSel_ = c;
+    rowSel_ = row_;
+    notify(Prop::Selection);
+}
+
+void FlexGrid::setRowSel(int r) {
+    if (inRows(r)) setInt(rowSel_, r, Prop::Selection);
+}
+
+void FlexGrid::setColSel(int c) {
+    if (inCols(c)) setInt(colSel_, c, Prop::Selection);
+}
+
+void FlexGrid::setTopRow(int r) {
+    if (r >= fixedRows_ && r < rows_) setInt(topRow_, r, Prop::Selection);
+}
+
+void FlexGrid::setMouseCell(int row, int col) {
+    mouseRow_ = row;
+    mouseCol_ = col;
+}
+
+// ---- appearance
+
+int FlexGrid::ColWidth(int col) const {
+    if (!inCols(col)) return 0;
+    return cols_[col].width < 0 ? kDefaultColWidth : cols_[col].width;
+}
+
+void FlexGrid::setColWidth(int col, int twips) {
+    if (inCols(col) && twips >= -1) setInt(cols_[col].width, twips, Prop::Grid);
+}
+
+int FlexGrid::RowHeight(int row) const {
+    if (!inRows(row)) return 0;
+    if (rowHeights_.empty() || rowHeights_[row] < 0) return kDefaultRowHeight;
+    return rowHeights_[row];
+}
+
+void FlexGrid::setRowHeight(int row, int twips) {
+    if (!inRows(row) || twips < -1) return;
+    if (rowHeights_.empty()) {
+        if (twips == -1) return;
+        rowHeights_.assign(rows_, -1);
+    }
+    setInt(rowHeights_[row], twips, Prop::Grid);
+}
+
+int FlexGrid::ColAlignment(int col) const { return inCols(col) ? cols_[col].align : 0; }
+int FlexGrid::ColAlignmentFixed(int col) const { return inCols(col) ? cols_[col].alignFixed : 0; }
+bool FlexGrid::MergeCol(int col) const { return inCols(col) && cols_[col].merge; }
+
+void FlexGrid::setColAlignment(int col, int align) {
+    if (inCols(col) && align >= 0 && align <= flexAlignGeneral) setInt(cols_[col].align, align, Prop::Grid);
+}
+
+void FlexGrid::setColAlignmentFixed(int col, int align) {
+    if (inCols(col) && align >= 0 && align <= flexAlignGeneral) setInt(cols_[col].alignFixed, align, Prop::Grid);
+}
+
+void FlexGrid::setMergeCol(int col, bool on) {
+    if (!inCols(col) || cols_[col].merge == on) return;
+    cols_[col].merge = on;
+    notify(Prop::Grid);
+}
+
+void FlexGrid::setMergeCells(int how) { setInt(mergeCells_, how, Prop::Grid); }
+
+Color FlexGrid::cellBackColor(int row, int col) const {
+    if (!inGrid(row, col) || cols_[col].back.empty()) return 0;
+    return cols_[col].back[row];
+}
+
+void FlexGrid::colourCell(int row, int col, Color c) {
+    std::vector<Color>& back = cols_[col].back;
+    if (back.empty()) {
+        if (c == 0) return;
+        back.assign(rows_, 0);
+    }
+    back[row] = c;
+}
+
+void FlexGrid::setCellBackColor(Color c) {
+    if (fillStyle_ == flexFillRepeat)
+        forEachSelectedCell([&](int r, int col) { colourCell(r, col, c); });
+    else if (inGrid(row_, col_))
+        colourCell(row_, col_, c);
+    notify(Prop::GridCells);
+}
+
+void FlexGrid::setFillStyle(int s) { fillStyle_ = s; }  // nothing to show
+void FlexGrid::setBackColorFixed(Color c) { setColour(backColorFixed_, c); }
+void FlexGrid::setForeColorFixed(Color c) { setColour(foreColorFixed_, c); }
+void FlexGrid::setHighLight(int h) { setInt(highLight_, h, Prop::Grid); }
+void FlexGrid::setFocusRect(int f) { setInt(focusRect_, f, Prop::Grid); }
+void FlexGrid::setSelectionMode(int m) { setInt(selectionMode_, m, Prop::Grid); }
+void FlexGrid::setScrollBars(int s) { setInt(scrollBars_, s, Prop::Grid); }
+void FlexGrid::setAllowUserResizing(int r) { setInt(allowUserResizing_, r, Prop::Grid); }
+
+// ---- reordering
+
+void FlexGrid::setSort(int how) {
+    int first = std::min(row_, rowSel_), last = std::max(row_, rowSel_);
+    if (row_ == rowSel_) {
+        first = fixedRows_;
+        last = rows_ - 1;
+    }
+    std::vector<int> keys;
+    for (int c = std::min(col_, colSel_); c <= std::max(col_, colSel_); ++c) keys.push_back(c);
+    sortRows(first, last, keys, how);
+}
+
+void FlexGrid::sortRows(int first, int last, const std::vector<int>& keyCols, int how) {
+    if (how < flexSortGenericAscending || how > flexSortStringDescending) return;
+    first = std::max(first, 0);
+    last = std::min(last, rows_ - 1);
+    std::vector<int> keys;
+    for (int c : keyCols)
+        if (inCols(c)) keys.push_back(c);
+    if (last <= first || keys.empty()) return;
+
+    const bool descending = how % 2 == 0;
+    const bool numeric = how == flexSortNumericAscending || how == flexSortNumericDescending;
+    const bool generic = how == flexSortGenericAscending || how == flexSortGenericDescending;
+    const Qt::CaseSensitivity cs = how >= flexSortStringAscending ? Qt::CaseSensitive : Qt::CaseInsensitive;
+
+    // Numbers are read once per cell, not once per comparison.
+    std::vector<std::vector<std::optional<double>>> nums(keys.size());
+    if (numeric || generic) {
+        for (size_t k = 0; k < keys.size(); ++k)
+            for (int r = first; r <= last; ++r) {
+                const QString& t = cols_[keys[k]].text[r];
+                nums[k].push_back(numeric ? std::optional<double>(plat::text::Val(t)) : plat::text::CDbl(t));
+            }
+    }
+    auto compareKey = [&](size_t k, int a, int b) {
+        if (numeric || generic) {
+            const auto& na = nums[k][a - first];
+            const auto& nb = nums[k][b - first];
+            if (na && nb) return sign(*na - *nb);
+            if (na || nb) return na ? -1 : 1;  // numbers before other texts
+        }
+        return QString::compare(cols_[keys[k]].text[a], cols_[keys[k]].text[b], cs);
+    };
+    auto before = [&](int a, int b) {
+        for (size_t k = 0; k < keys.size(); ++k)
+            if (const int c = compareKey(k, a, b)) return descending ? c > 0 : c < 0;
+        return false;
+    };
+    std::vector<int> order(last - first + 1);
+    for (int i = 0; i < int(order.size()); ++i) order[i] = first + i;
+    std::stable_sort(order.begin(), order.end(), before);
+    applyRowOrder(first, order);
+}
+
+void FlexGrid::applyRowOrder(int first, const std::vector<int>& order) {
+    for (Column& c : cols_) {
+        moveRange(c.text, first, order);
+        moveRange(c.back, first, order);
+    }
+    moveRange(rowHeights_, first, order);
+    notify(rowHeights_.empty() ? Prop::GridCells : Prop::Grid);
+}
+
+void FlexGrid::setColPosition(int index, int position) {
+    if (!inCols(index) || !inCols(position) || index == position) return;
+    const auto at = cols_.begin();
+    if (index < position)
+        std::rotate(at + index, at + index + 1, at + position + 1);
+    else
+        std::rotate(at + position, at + index, at + index + 1);
+    notify(Prop::Grid);
+}
+
+// ---- by-name access
+
+namespace {
+
+using IntGetter = int (*)(const FlexGrid&);
+using IntSetter = void (*)(FlexGrid&, int);
+
+const std::pair<const char*, IntGetter> kIntGetters[] = {
+    {"Rows", [](const FlexGrid& g) { return g.Rows(); }},
+    {"Cols", [](const FlexGrid& g) { return g.Cols(); }},
+    {"FixedRows", [](const FlexGrid& g) { return g.FixedRows(); }},
+    {"FixedCols", [](const FlexGrid& g) { return g.FixedCols(); }},
+    {"Row", [](const FlexGrid& g) { return g.Row(); }},
+    {"Col", [](const FlexGrid& g) { return g.Col(); }},
+    {"RowSel", [](const FlexGrid& g) { return g.RowSel(); }},
+    {"ColSel", [](const FlexGrid& g) { return g.ColSel(); }},
+    {"TopRow", [](const FlexGrid& g) { return g.TopRow(); }},
+    {"MouseRow", [](const FlexGrid& g) { return g.MouseRow(); }},
+    {"MouseCol", [](const FlexGrid& g) { return g.MouseCol(); }},
+    {"FillStyle", [](const FlexGrid& g) { return g.FillStyle(); }},
+    {"HighLight", [](const FlexGrid& g) { return g.HighLight(); }},
+    {"FocusRect", [](const FlexGrid& g) { return g.FocusRect(); }},
+    {"SelectionMode", [](const FlexGrid& g) { return g.SelectionMode(); }},
+    {"MergeCells", [](const FlexGrid& g) { return g.MergeCells(); }},
+    {"ScrollBars", [](const FlexGrid& g) { return g.ScrollBars(); }},
+    {"AllowUserResizing", [](const FlexGrid& g) { return g.AllowUserResizing(); }},
+};
+
+const std::pair<const char*, IntSetter> kIntSetters[] = {
+    {"Rows", [](FlexGrid& g, int n) { g.setRows(n); }},
+    {"Cols", [](FlexGrid& g, int n) { g.setCols(n); }},
+    {"FixedRows", [](FlexGrid& g, int n) { g.setFixedRows(n); }},
+    {"FixedCols", [](FlexGrid& g, int n) { g.setFixedCols(n); }},
+    {"Row", [](FlexGrid& g, int n) { g.setRow(n); }},
+    {"Col", [](FlexGrid& g, int n) { g.setCol(n); }},
+    {"RowSel", [](FlexGrid& g, int n) { g.setRowSel(n); }},
+    {"ColSel", [](FlexGrid& g, int n) { g.setColSel(n); }},
+    {"TopRow", [](FlexGrid& g, int n) { g.setTopRow(n); }},
+    {"MouseRow", [](FlexGrid& g, int n) { g.setMouseCell(n, g.MouseCol()); }},
+    {"MouseCol", [](FlexGrid& g, int n) { g.setMouseCell(g.MouseRow(), n); }},
+    {"FillStyle", [](FlexGrid& g, int n) { g.setFillStyle(n); }},
+    {"HighLight", [](FlexGrid& g, int n) { g.setHighLight(n); }},
+    {"FocusRect", [](FlexGrid& g, int n) { g.setFocusRect(n); }},
+    {"SelectionMode", [](FlexGrid& g, int n) { g.setSelectionMode(n); }},
+    {"MergeCells", [](FlexGrid& g, int n) { g.setMergeCells(n); }},
+    {"ScrollBars", [](FlexGrid& g, int n) { g.setScrollBars(n); }},
+    {"AllowUserResizing", [](FlexGrid& g, int n) { g.setAllowUserResizing(n); }},
+    {"Sort", [](FlexGrid& g, int n) { g.setSort(n); }},
+};
+
+}  // namespace
+
+bool FlexGrid::getIndexed(const QString& p, QString& v) const {
+    int a[2];
+    if (callArgs(p, "TextMatrix", 2, a)) v = TextMatrix(a[0], a[1]);
+    else if (callArgs(p, "ColWidth", 1, a)) v = QString::number(ColWidth(a[0]));
+    else if (callArgs(p, "RowHeight", 1, a)) v = QString::number(RowHeight(a[0]));
+    else if (callArgs(p, "ColAlignment", 1, a)) v = QString::number(ColAlignment(a[0]));
+    else if (callArgs(p, "ColAlignmentFixed", 1, a)) v = QString::number(ColAlignmentFixed(a[0]));
+    else if (callArgs(p, "MergeCol", 1, a)) v = boolText(MergeCol(a[0]));
+    else return false;
+    return true;
+}
+
+bool FlexGrid::getProperty(const QString& p, QString& v) const {
+    for (const auto& [name, get] : kIntGetters)
+        if (is(p, name)) { v = QString::number(get(*this)); return true; }
+    if (is(p, "BackColorFixed")) v = QString::number(backColorFixed_);
+    else if (is(p, "ForeColorFixed")) v = QString::number(foreColorFixed_);
+    else if (is(p, "CellBackColor")) v = QString::number(CellBackColor());
+    else if (is(p, "Redraw")) v = boolText(redraw_);
+    else if (is(p, "Text")) v = Text();
+    else return getIndexed(p, v) || Control::getProperty(p, v);
+    return true;
+}
+
+bool FlexGrid::setIndexed(const QString& p, const QString& v, bool& ok) {
+    int a[2];
+    if (callArgs(p, "TextMatrix", 2, a)) { setTextMatrix(a[0], a[1], v); return true; }
+    if (callArgs(p, "MergeCol", 1, a)) { setMergeCol(a[0], textBool(v, &ok)); return true; }
+    const int n = v.trimmed().toInt(&ok);
+    if (callArgs(p, "ColWidth", 1, a)) setColWidth(a[0], n);
+    else if (callArgs(p, "RowHeight", 1, a)) setRowHeight(a[0], n);
+    else if (callArgs(p, "ColAlignment", 1, a)) setColAlignment(a[0], n);
+    else if (callArgs(p, "ColAlignmentFixed", 1, a)) setColAlignmentFixed(a[0], n);
+    else { ok = true; return false; }
+    return true;
+}
+
+bool FlexGrid::setProperty(const QString& p, const QString& v) {
+    bool ok = true;
+    for (const auto& [name, set] : kIntSetters)
+        if (is(p, name)) {
+            const int n = v.trimmed().toInt(&ok);
+            if (ok) set(*this, n);
+            return ok;
+        }
+    if (is(p, "Text")) setText(v);
+    else if (is(p, "Redraw")) setRedraw(textBool(v, &ok));
+    else if (is(p, "BackColorFixed")) setBackColorFixed(v.trimmed().toUInt(&ok));
+    else if (is(p, "ForeColorFixed")) setForeColorFixed(v.trimmed().toUInt(&ok));
+    else if (is(p, "CellBackColor")) setCellBackColor(v.trimmed().toUInt(&ok));
+    else if (!setIndexed(p, v, ok)) return Control::setProperty(p, v);
+    return ok;
+}
+
+QString FlexGrid::dump() const {
+    QString out = QStringLiteral("%1 (%2 rows, %3 cols, fixed %4/%5, row %6, col %7)")
+                      .arg(name()).arg(rows_).arg(Cols()).arg(fixedRows_).arg(fixedCols_).arg(row_).arg(col_);
+    for (int r = 0; r < rows_; ++r) out += QStringLiteral("\n%1: %2").arg(r).arg(rowText(r));
+    return out;
+}
+
+}  // namespace ui

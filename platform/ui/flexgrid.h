@@ -1,0 +1,224 @@
+// The flex grid of the window model: text cells, current cell and selection, colours, sorting, redraw.
+#pragma once
+
+#include "platform/ui/control.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+// Sort settings (the grid's flexSort values).
+enum FlexSort {
+    flexSortNone = 0,
+    flexSortGenericAscending = 1,
+    flexSortGenericDescending = 2,
+    flexSortNumericAscending = 3,
+    flexSortNumericDescending = 4,
+    flexSortStringNoCaseAscending = 5,
+    flexSortStringNoCaseDescending = 6,
+    flexSortStringAscending = 7,
+    flexSortStringDescending = 8,
+    flexSortCustom = 9
+};
+
+// Cell alignments (ColAlignment, ColAlignmentFixed): horizontal part x 3 + vertical part.
+enum FlexAlign {
+    flexAlignLeftTop = 0, flexAlignLeftCenter = 1, flexAlignLeftBottom = 2,
+    flexAlignCenterTop = 3, flexAlignCenterCenter = 4, flexAlignCenterBottom = 5,
+    flexAlignRightTop = 6, flexAlignRightCenter = 7, flexAlignRightBottom = 8,
+    flexAlignGeneral = 9  // text left, numbers right
+};
+
+enum FlexFillStyle { flexFillSingle = 0, flexFillRepeat = 1 };
+enum FlexFocusRect { flexFocusNone = 0, flexFocusLight = 1, flexFocusHeavy = 2 };
+enum FlexHighLight { flexHighlightNever = 0, flexHighlightAlways = 1, flexHighlightWithFocus = 2 };
+enum FlexSelectionMode { flexSelectionFree = 0, flexSelectionByRow = 1, flexSelectionByColumn = 2 };
+enum FlexMergeCells {
+    flexMergeNever = 0, flexMergeFree = 1, flexMergeRestrictRows = 2, flexMergeRestrictColumns = 3,
+    flexMergeRestrictAll = 4
+};
+enum FlexScrollBars { flexScrollNone = 0, flexScrollHorizontal = 1, flexScrollVertical = 2, flexScrollBoth = 3 };
+enum FlexResize { flexResizeNone = 0, flexResizeColumns = 1, flexResizeRows = 2, flexResizeBoth = 3 };
+
+constexpr Color vbButtonText = 0x80000012;
+
+// Rules where the runtime raises an error, here made quiet so that no handler can crash on them:
+// - reading a cell outside the grid gives "" (its width, height or alignment 0), writing does nothing;
+// - Row, Col, RowSel, ColSel, TopRow outside the grid, FixedRows above Rows, FixedCols above Cols,
+//   and negative Rows or Cols are ignored;
+// - RemoveItem of a fixed row, of a row outside the grid, or of the only non-fixed row does nothing;
+//   AddItem with an index outside 0..Rows does nothing.
+// A new grid has 2 rows and 2 columns, one of each fixed, the current cell (1, 1).
+// The view is told of changes as Prop::Grid (shape, widths, heights, settings: re-read it all),
+// Prop::GridCells (texts and cell colours) and Prop::Selection (current cell, selection, top row).
+// Storage is one text vector per column (no object per cell); cell colours and row heights take
+// memory only once one of them is set, so the hidden log tables of 100,000 rows stay cheap.
+class FlexGrid : public Control {
+public:
+    FlexGrid(Form& f, QString name, Control* container = nullptr);
+    const char* kind() const override { return "FlexGrid"; }
+    bool focusable() const override { return true; }
+
+    // ---- shape. Growing adds empty cells; shrinking drops the rows or columns at the end.
+    // Rows below FixedRows lower FixedRows with it (the same for columns).
+    int Rows() const { return rows_; }
+    void setRows(int n);
+    int Cols() const { return int(cols_.size()); }
+    void setCols(int n);
+    int FixedRows() const { return fixedRows_; }
+    void setFixedRows(int n);
+    int FixedCols() const { return fixedCols_; }
+    void setFixedCols(int n);
+
+    // ---- texts
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    // The current cell's text. Setting it with FillStyle = 1 fills every selected cell.
+    QString Text() const { return TextMatrix(row_, col_); }
+    void setText(const QString& text);
+    // Inserts a row at index (-1: after the last row); the tab-separated parts fill columns 0, 1, ...
+    // (parts beyond the last column are dropped). Rows after it move down one place.
+    void AddItem(const QString& tabbedCells, int index = -1);
+    void RemoveItem(int index);
+    // Empties every cell's text and colour; the shape, widths and settings stay.
+    void Clear();
+    // The log tables' row helpers: the cells of a row as a list, and as one tab-joined text.
+    void setRowTexts(int row, const QStringList& cells);  // missing cells become "", extras are dropped
+    QStringList rowTexts(int row) const;
+    QString rowText(int row) const;  // tab-joined, the form AddItem takes
+
+    // ---- current cell and selection. Setting Row or Col collapses the selection onto the
+    // current cell (RowSel = Row, ColSel = Col); a block is selected by setting Row and Col first,
+    // then RowSel and ColSel. Shrinking the grid pulls them back inside it.
+    int Row() const { return row_; }
+    void setRow(int r);
+    int Col() const { return col_; }
+    void setCol(int c);
+    int RowSel() const { return rowSel_; }
+    void setRowSel(int r);
+    int ColSel() const { return colSel_; }
+    void setColSel(int c);
+    // The first scrolling row shown at the top (FixedRows .. Rows-1).
+    int TopRow() const { return topRow_; }
+    void setTopRow(int r);
+    // The cell under the mouse, kept by the user-input side before it raises the mouse events.
+    int MouseRow() const { return mouseRow_; }
+    int MouseCol() const { return mouseCol_; }
+    void setMouseCell(int row, int col);
+
+    // ---- appearance
+    // ColWidth in twips; 0 hides the column, -1 gives back the default width.
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    // RowHeight in twips; -1 gives back the default height.
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    int ColAlignment(int col) const;       // FlexAlign of the scrolling cells
+    void setColAlignment(int col, int align);
+    int ColAlignmentFixed(int col) const;  // FlexAlign of the fixed (heading) cells
+    void setColAlignmentFixed(int col, int align);
+    bool MergeCol(int col) const;          // the column may merge equal neighbouring cells
+    void setMergeCol(int col, bool on);
+    int MergeCells() const { return mergeCells_; }
+    void setMergeCells(int how);
+
+    // CellBackColor reads the current cell's colour (0: not set, the view paints BackColor or
+    // BackColorFixed). Setting it colours the current cell, or every selected cell when
+    // FillStyle = 1; 0 takes a cell back to the standard colour.
+    Color CellBackColor() const { return cellBackColor(row_, col_); }
+    void setCellBackColor(Color c);
+    Color cellBackColor(int row, int col) const;  // any cell, for the view and the printers
+    int FillStyle() const { return fillStyle_; }
+    void setFillStyle(int s);
+
+    Color BackColorFixed() const { return backColorFixed_; }
+    void setBackColorFixed(Color c);
+    Color ForeColorFixed() const { return foreColorFixed_; }
+    void setForeColorFixed(Color c);
+    int HighLight() const { return highLight_; }
+    void setHighLight(int h);
+    int FocusRect() const { return focusRect_; }
+    void setFocusRect(int f);
+    int SelectionMode() const { return selectionMode_; }
+    void setSelectionMode(int m);
+    int ScrollBars() const { return scrollBars_; }
+    void setScrollBars(int s);
+    int AllowUserResizing() const { return allowUserResizing_; }
+    void setAllowUserResizing(int r);
+
+    // ---- reordering
+    // Sort = how: sorts the rows Row..RowSel (all scrolling rows when Row = RowSel) by the
+    // columns Col..ColSel taken left to right. The order is stable: rows with equal keys keep
+    // their order. Texts compare by UTF-16 code units; the case-blind settings (1, 2, 5, 6) fold
+    // letter case first. Generic (1, 2) compares two numeric texts by value, puts numbers before
+    // other texts and compares the rest as text; numeric (3, 4) compares the Val of each text.
+    // Descending settings reverse the order of unequal rows only. None (0) and custom (9) do nothing.
+    void setSort(int how);
+    // The same over rows first..last with any key columns, in the order given.
+    void sortRows(int first, int last, const std::vector<int>& keyCols, int how);
+    // ColPosition(index) = position: the column at index moves to position and the columns in
+    // between shift one place towards where it was; texts, colours, widths and alignments move along.
+    void setColPosition(int index, int position);
+
+    // ---- redraw. While False the grid changes silently; switching back to True tells the
+    // view once about each kind of change made meanwhile.
+    bool Redraw() const { return redraw_; }
+    void setRedraw(bool on);
+
+    bool getProperty(const QString& p, QString& v) const override;
+    bool setProperty(const QString& p, const QString& v) override;
+    // The grid's shape and current cell, then every row as "row: tab-joined cells".
+    QString dump() const override;
+
+    static constexpr int kDefaultColWidth = 960;
+    static constexpr int kDefaultRowHeight = 240;
+
+private:
+    struct Column {
+        std::vector<QString> text;  // one per row
+        std::vector<Color> back;    // empty until a colour is set, then one per row
+        int width = -1;             // -1: the default width
+        int align = flexAlignGeneral;
+        int alignFixed = flexAlignGeneral;
+        bool merge = false;
+    };
+
+    bool inRows(int r) const { return r >= 0 && r < rows_; }
+    bool inCols(int c) const { return c >= 0 && c < Cols(); }
+    bool inGrid(int r, int c) const { return inRows(r) && inCols(c); }
+    void resizeColumn(Column& col) const;
+    void keepCursorInside();
+    void forEachSelectedCell(const std::function<void(int row, int col)>& fn) const;
+    void colourCell(int row, int col, Color c);
+    void insertRow(int index);
+    void applyRowOrder(int first, const std::vector<int>& order);
+    bool getIndexed(const QString& p, QString& v) const;
+    bool setIndexed(const QString& p, const QString& v, bool& ok);
+    void notify(Prop p);
+    void setInt(int& field, int value, Prop p);
+    void setColour(Color& field, Color value);
+
+    std::vector<Column> cols_;
+    std::vector<int> rowHeights_;  // empty until a height is set; -1: the default height
+    int rows_ = 0;
+    int fixedRows_ = 1, fixedCols_ = 1;
+    int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1, topRow_ = 1;
+    int mouseRow_ = 0, mouseCol_ = 0;
+    int fillStyle_ = flexFillSingle;
+    int highLight_ = flexHighlightAlways;
+    int focusRect_ = flexFocusLight;
+    int selectionMode_ = flexSelectionFree;
+    int mergeCells_ = flexMergeNever;
+    int scrollBars_ = flexScrollBoth;
+    int allowUserResizing_ = flexResizeNone;
+    Color backColorFixed_ = vbButtonFace;
+    Color foreColorFixed_ = vbButtonText;
+    bool redraw_ = true;
+    std::uint32_t pending_ = 0;  // kinds of change held back while Redraw is False
+};
+
+}  // namespace ui

@@ -1,0 +1,409 @@
+// Tests of the flex grid: shape, texts, rows added and removed, sorting, column moves, colours, redraw.
+#include "platform/ui/flexgrid.h"
+
+#include "platform/ui/application.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <cstdio>
+#include <map>
+
+namespace ui {
+namespace {
+
+class CountingObserver : public Observer {
+public:
+    void formLoaded(Form&) override {}
+    void formUnloaded(Form&) override {}
+    void formChanged(Form&, Prop) override {}
+    void controlChanged(Control&, Prop p) override { ++count[p]; }
+    void programEnded() override {}
+    std::map<Prop, int> count;
+    int total() const {
+        int n = 0;
+        for (const auto& [p, c] : count) n += c;
+        return n;
+    }
+};
+
+class FlexGridTest : public ::testing::Test {
+protected:
+    // A grid of `rows` x `cols` whose cell (r, c) reads "r.c".
+    void fill(int rows, int cols) {
+        grid.setRows(rows);
+        grid.setCols(cols);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) grid.setTextMatrix(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+    }
+    // Column `col` of every row, joined by "|".
+    QString column(int col) const {
+        QStringList out;
+        for (int r = 0; r < grid.Rows(); ++r) out << grid.TextMatrix(r, col);
+        return out.join(QLatin1Char('|'));
+    }
+    QString rows() const {
+        QStringList out;
+        for (int r = 0; r < grid.Rows(); ++r) out << grid.rowText(r);
+        return out.join(QLatin1Char('|'));
+    }
+
+    Application app{Services{}};
+    Form form{app, QStringLiteral("Form8")};
+    FlexGrid grid{form, QStringLiteral("MSHFlexGrid1")};
+};
+
+TEST_F(FlexGridTest, rows_growAndShrink_keepTextsAndAddEmptyCells) {
+    fill(3, 2);
+    grid.setRows(5);
+    EXPECT_EQ(column(1), "0.1|1.1|2.1||");
+    grid.setRows(2);
+    EXPECT_EQ(column(1), "0.1|1.1");
+    grid.setRows(3);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "") << "a dropped row comes back empty";
+}
+
+TEST_F(FlexGridTest, cols_setTo21_dropsColumn21) {
+    fill(3, 22);
+    grid.setCols(21);
+    EXPECT_EQ(grid.Cols(), 21);
+    EXPECT_EQ(grid.TextMatrix(1, 20), "1.20");
+    EXPECT_EQ(grid.TextMatrix(1, 21), "");
+    grid.setCols(22);
+    EXPECT_EQ(column(21), "||") << "the column comes back empty";
+}
+
+TEST_F(FlexGridTest, shrinking_belowFixedAndCursor_pullsThemInside) {
+    fill(6, 4);
+    grid.setRow(5);
+    grid.setCol(3);
+    grid.setRows(1);
+    grid.setCols(2);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.Row(), 0);
+    EXPECT_EQ(grid.Col(), 1);
+    grid.setRows(0);
+    EXPECT_EQ(grid.FixedRows(), 0);
+    EXPECT_EQ(grid.Text(), "");
+}
+
+TEST_F(FlexGridTest, textMatrix_outsideTheGrid_readsEmptyAndIgnoresWrites) {
+    fill(3, 3);
+    const std::pair<int, int> outside[] = {{-1, 0}, {0, -1}, {3, 0}, {0, 3}, {100000, 1}};
+    for (auto [r, c] : outside) {
+        grid.setTextMatrix(r, c, QStringLiteral("x"));
+        EXPECT_EQ(grid.TextMatrix(r, c), "") << r << "," << c;
+    }
+    EXPECT_EQ(rows(), "0.0\t0.1\t0.2|1.0\t1.1\t1.2|2.0\t2.1\t2.2");
+}
+
+TEST_F(FlexGridTest, addItem_splitsTabsAndInsertsAtIndex) {
+    struct Case { QString item; int index; QString expected; } cases[] = {
+        {"x\ty", -1, "H\t\t|a\t\t|b\t\t|x\ty\t"},
+        {"x\ty", 1, "H\t\t|x\ty\t|a\t\t|b\t\t"},
+        {"p\tq\tr\ts", 3, "H\t\t|a\t\t|b\t\t|p\tq\tr"},
+        {"", -1, "H\t\t|a\t\t|b\t\t|\t\t"},
+        {"x", 4, "H\t\t|a\t\t|b\t\t"},
+        {"x", -2, "H\t\t|a\t\t|b\t\t"},
+    };
+    for (const Case& c : cases) {
+        grid.setRows(0);
+        grid.setCols(3);
+        grid.setRows(3);
+        grid.setTextMatrix(0, 0, "H");
+        grid.setTextMatrix(1, 0, "a");
+        grid.setTextMatrix(2, 0, "b");
+        grid.AddItem(c.item, c.index);
+        EXPECT_EQ(rows(), c.expected) << c.item.toStdString() << " at " << c.index;
+    }
+}
+
+TEST_F(FlexGridTest, removeItem_removesScrollingRowsButNeverTheLastOne) {
+    struct Case { int rowsBefore; int index; QString expected; } cases[] = {
+        {4, 2, "0.0|1.0|3.0"},
+        {4, 3, "0.0|1.0|2.0"},
+        {4, 0, "0.0|1.0|2.0|3.0"},   // fixed row
+        {4, 4, "0.0|1.0|2.0|3.0"},   // outside
+        {4, -1, "0.0|1.0|2.0|3.0"},
+        {2, 1, "0.0|1.0"},           // the only scrolling row
+    };
+    for (const Case& c : cases) {
+        fill(c.rowsBefore, 1);
+        grid.RemoveItem(c.index);
+        EXPECT_EQ(column(0), c.expected) << "remove " << c.index << " of " << c.rowsBefore;
+    }
+}
+
+TEST_F(FlexGridTest, replacingTheLastRecordRow_keepsItInPlaceBeforeTheEmptyRow) {
+    fill(5, 2);  // heading, records 1 to 3, one empty row
+    grid.setTextMatrix(4, 0, "");
+    grid.setTextMatrix(4, 1, "");
+    grid.setRow(3);
+    grid.RemoveItem(grid.Row());
+    grid.AddItem(QStringLiteral("new\tN"), grid.Row());
+    EXPECT_EQ(rows(), "0.0\t0.1|1.0\t1.1|2.0\t2.1|new\tN|\t");
+}
+
+TEST_F(FlexGridTest, setRowTexts_replacesTheRowAndPadsMissingCells) {
+    fill(3, 4);
+    grid.setRowTexts(1, {"a", "b"});
+    EXPECT_EQ(grid.rowText(1), "a\tb\t\t");
+    grid.setRowTexts(2, {"p", "q", "r", "s", "t"});
+    EXPECT_EQ(grid.rowTexts(2), (QStringList{"p", "q", "r", "s"}));
+    EXPECT_TRUE(grid.rowTexts(3).isEmpty());
+}
+
+TEST_F(FlexGridTest, sort_ordersScrollingRowsByTheSettingAndKeepsEqualKeysInOrder) {
+    struct Case { int how; QStringList keys; QString expected; } cases[] = {
+        {flexSortStringNoCaseAscending, {"b", "A", "a", "B", "c"}, "A|a|b|B|c"},
+        {flexSortStringNoCaseDescending, {"b", "A", "a", "B", "c"}, "c|b|B|A|a"},
+        {flexSortStringAscending, {"b", "A", "a", "B", "c"}, "A|B|a|b|c"},
+        {flexSortStringDescending, {"b", "A", "a", "B", "c"}, "c|b|a|B|A"},
+        {flexSortNumericAscending, {"10", "9", "x", " 2", "9"}, "x| 2|9|9|10"},
+        {flexSortGenericAscending, {"10", "b", "9", "A", "1.5"}, "1.5|9|10|A|b"},
+        {flexSortNone, {"b", "a"}, "b|a"},
+        {flexSortCustom, {"b", "a"}, "b|a"},
+    };
+    for (const Case& c : cases) {
+        grid.setCols(2);
+        grid.setRows(int(c.keys.size()) + 1);
+        for (int i = 0; i < c.keys.size(); ++i) {
+            grid.setTextMatrix(i + 1, 1, c.keys[i]);
+            grid.setTextMatrix(i + 1, 0, QString::number(i));  // tells equal keys apart
+        }
+        grid.setRow(1);
+        grid.setCol(1);
+        grid.setSort(c.how);
+        QStringList got;
+        for (int r = 1; r < grid.Rows(); ++r) got << grid.TextMatrix(r, 1);
+        EXPECT_EQ(got.join('|'), c.expected) << "Sort = " << c.how;
+        if (c.how == flexSortStringNoCaseAscending) {
+            EXPECT_EQ(column(0), "|1|2|0|3|4") << "stable";
+        }
+    }
+}
+
+TEST_F(FlexGridTest, sort_withASelectedBlock_sortsOnlyThoseRowsByItsColumnsLeftToRight) {
+    grid.setCols(3);
+    grid.setRows(6);
+    const char* data[][3] = {{"H", "", ""}, {"r1", "b", "2"}, {"r2", "a", "9"}, {"r3", "b", "1"}, {"r4", "", ""}, {"r5", "", ""}};
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 3; ++c) grid.setTextMatrix(r, c, data[r][c]);
+    grid.setRow(1);
+    grid.setCol(2);
+    grid.setRowSel(3);
+    grid.setColSel(1);  // keys: column 1, then column 2
+    grid.setSort(flexSortStringNoCaseAscending);
+    EXPECT_EQ(column(0), "H|r2|r3|r1|r4|r5") << "the empty rows after the block stay last";
+}
+
+TEST_F(FlexGridTest, sort_movesCellColoursAndRowHeightsWithTheirRows) {
+    fill(4, 2);
+    grid.setTextMatrix(1, 1, "c");
+    grid.setTextMatrix(2, 1, "a");
+    grid.setTextMatrix(3, 1, "b");
+    grid.setRow(1);
+    grid.setCellBackColor(0x123456);
+    grid.setRowHeight(1, 500);
+    grid.setCol(1);
+    grid.setSort(flexSortStringAscending);
+    EXPECT_EQ(grid.TextMatrix(3, 1), "c");
+    EXPECT_EQ(grid.cellBackColor(3, 1), 0x123456u);
+    EXPECT_EQ(grid.RowHeight(3), 500);
+    EXPECT_EQ(grid.RowHeight(1), FlexGrid::kDefaultRowHeight);
+}
+
+TEST_F(FlexGridTest, colPosition_movesTheColumnAndShiftsThoseBetween) {
+    struct Case { int index, position; QString expected; } cases[] = {
+        {3, 1, "c0|c3|c1|c2|c4"},
+        {1, 3, "c0|c2|c3|c1|c4"},
+        {4, 0, "c4|c0|c1|c2|c3"},
+        {2, 2, "c0|c1|c2|c3|c4"},
+        {5, 1, "c0|c1|c2|c3|c4"},
+    };
+    for (const Case& c : cases) {
+        grid.setCols(0);
+        grid.setCols(5);
+        for (int i = 0; i < 5; ++i) {
+            grid.setTextMatrix(0, i, QStringLiteral("c%1").arg(i));
+            grid.setColWidth(i, 100 * (i + 1));
+        }
+        grid.setColPosition(c.index, c.position);
+        QStringList heads;
+        for (int i = 0; i < 5; ++i) {
+            heads << grid.TextMatrix(0, i);
+            EXPECT_EQ(grid.ColWidth(i), 100 * (heads.last().mid(1).toInt() + 1)) << "width follows its column";
+        }
+        EXPECT_EQ(heads.join('|'), c.expected) << c.index << " -> " << c.position;
+    }
+}
+
+TEST_F(FlexGridTest, colPosition_movingToTheFrontAndBack_restoresTheOrder) {
+    fill(2, 22);
+    grid.setColPosition(12, 1);
+    grid.setColPosition(5, 1);
+    grid.setColPosition(1, 5);
+    grid.setColPosition(1, 12);
+    for (int c = 0; c < 22; ++c) EXPECT_EQ(grid.TextMatrix(1, c), QStringLiteral("1.%1").arg(c));
+}
+
+TEST_F(FlexGridTest, cellBackColor_fillRepeat_coloursTheSelection_fillSingle_theCurrentCell) {
+    fill(4, 4);
+    grid.setRow(2);
+    grid.setCol(1);
+    grid.setRowSel(2);
+    grid.setColSel(3);
+    grid.setFillStyle(flexFillRepeat);
+    grid.setCellBackColor(0x64E4FF);
+    grid.setFillStyle(flexFillSingle);
+    grid.setRow(3);
+    grid.setCol(2);
+    grid.setCellBackColor(0x0000FF);
+    const Color expected[4][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0x64E4FF, 0x64E4FF, 0x64E4FF}, {0, 0, 0x0000FF, 0}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(grid.cellBackColor(r, c), expected[r][c]) << r << "," << c;
+}
+
+TEST_F(FlexGridTest, stripesToggle_readsTheCurrentCellColour) {
+    const Color stripe = 0x64E4FF, white = 0xFFFFFF;
+    fill(6, 4);
+    grid.setFillStyle(flexFillRepeat);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 2; i < grid.Rows(); i += 2) {
+            grid.setRow(i);
+            grid.setCol(1);
+            grid.setRowSel(i);
+            grid.setColSel(grid.Cols() - 1);
+            grid.setCellBackColor(grid.CellBackColor() == stripe ? white : stripe);
+        }
+    EXPECT_EQ(grid.cellBackColor(2, 3), white);
+    EXPECT_EQ(grid.cellBackColor(4, 1), white);
+    EXPECT_EQ(grid.cellBackColor(4, 0), 0u);
+    EXPECT_EQ(grid.cellBackColor(3, 1), 0u);
+}
+
+TEST_F(FlexGridTest, text_fillRepeat_fillsEverySelectedCell) {
+    fill(3, 3);
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setRowSel(2);
+    grid.setColSel(2);
+    grid.setFillStyle(flexFillRepeat);
+    grid.setText("x");
+    EXPECT_EQ(rows(), "0.0\t0.1\t0.2|1.0\tx\tx|2.0\tx\tx");
+}
+
+TEST_F(FlexGridTest, settingRowOrCol_collapsesTheSelectionOntoTheCurrentCell) {
+    fill(5, 5);
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setRowSel(4);
+    grid.setColSel(4);
+    grid.setRow(2);
+    EXPECT_EQ(grid.RowSel(), 2);
+    EXPECT_EQ(grid.ColSel(), 1);
+    grid.setRowSel(4);
+    grid.setColSel(3);
+    grid.setCol(2);
+    EXPECT_EQ(grid.RowSel(), 2);
+    EXPECT_EQ(grid.ColSel(), 2);
+}
+
+TEST_F(FlexGridTest, clear_emptiesTextsAndColoursButKeepsTheShape) {
+    fill(3, 3);
+    grid.setColWidth(1, 0);
+    grid.setRow(1);
+    grid.setCellBackColor(0xFF);
+    grid.Clear();
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.Cols(), 3);
+    EXPECT_EQ(rows(), "\t\t|\t\t|\t\t");
+    EXPECT_EQ(grid.cellBackColor(1, 1), 0u);
+    EXPECT_EQ(grid.ColWidth(1), 0);
+}
+
+TEST_F(FlexGridTest, colWidthAndRowHeight_minusOneGivesTheDefaultBack) {
+    fill(3, 3);
+    grid.setColWidth(2, 0);
+    grid.setRowHeight(0, 300);
+    EXPECT_EQ(grid.ColWidth(2), 0);
+    EXPECT_EQ(grid.RowHeight(0), 300);
+    grid.setColWidth(2, -1);
+    grid.setRowHeight(0, -1);
+    EXPECT_EQ(grid.ColWidth(2), FlexGrid::kDefaultColWidth);
+    EXPECT_EQ(grid.RowHeight(0), FlexGrid::kDefaultRowHeight);
+}
+
+TEST_F(FlexGridTest, redrawOff_holdsNotificationsAndSendsEachKindOnceWhenSwitchedOn) {
+    CountingObserver seen;
+    app.setObserver(&seen);
+    grid.setRedraw(false);
+    fill(50, 5);
+    grid.setRow(3);
+    grid.setCellBackColor(0xFF);
+    EXPECT_EQ(seen.total(), 0);
+    grid.setRedraw(true);
+    EXPECT_EQ(seen.count[Prop::Grid], 1);
+    EXPECT_EQ(seen.count[Prop::GridCells], 1);
+    EXPECT_EQ(seen.count[Prop::Selection], 1);
+    grid.setRedraw(true);
+    EXPECT_EQ(seen.total(), 3) << "nothing new to tell";
+    grid.setTextMatrix(1, 1, "changed");
+    EXPECT_EQ(seen.count[Prop::GridCells], 2) << "with Redraw on each change is told at once";
+    app.setObserver(nullptr);
+}
+
+TEST_F(FlexGridTest, properties_byName_roundTrip) {
+    fill(10, 22);
+    struct Case { const char* prop; const char* value; } cases[] = {
+        {"Rows", "8"}, {"Cols", "21"}, {"FixedRows", "1"}, {"FixedCols", "0"}, {"Row", "5"}, {"Col", "4"},
+        {"RowSel", "7"}, {"ColSel", "6"}, {"TopRow", "3"}, {"MouseRow", "2"}, {"MouseCol", "9"},
+        {"Redraw", "False"}, {"BackColorFixed", "65535"}, {"ForeColorFixed", "16777215"}, {"HighLight", "2"},
+        {"FocusRect", "0"}, {"SelectionMode", "1"}, {"FillStyle", "1"}, {"MergeCells", "2"}, {"Text", "hello"},
+        {"TextMatrix(2, 3)", "cell"}, {"ColWidth(4)", "0"}, {"RowHeight(0)", "300"}, {"ColAlignment(1)", "7"},
+        {"ColAlignmentFixed(1)", "4"}, {"MergeCol(1)", "True"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(grid.setProperty(c.prop, c.value)) << c.prop;
+        QString v;
+        ASSERT_TRUE(grid.getProperty(c.prop, v)) << c.prop;
+        EXPECT_EQ(v, c.value) << c.prop;
+    }
+    QString v;
+    EXPECT_TRUE(grid.getProperty("TextMatrix(7,2)", v));
+    EXPECT_EQ(v, "7.2");
+    EXPECT_FALSE(grid.setProperty("Rows", "many"));
+    EXPECT_FALSE(grid.getProperty("TextMatrix(1)", v));
+    EXPECT_FALSE(grid.getProperty("Caption", v));
+}
+
+TEST_F(FlexGridTest, dump_listsTheShapeAndEveryRowTabJoined) {
+    fill(2, 2);
+    EXPECT_EQ(grid.dump(), "MSHFlexGrid1 (2 rows, 2 cols, fixed 1/1, row 1, col 1)\n0: 0.0\t0.1\n1: 1.0\t1.1");
+}
+
+TEST_F(FlexGridTest, logTableOf100000Rows_fillsAndSortsQuickly) {
+    QElapsedTimer timer;
+    timer.start();
+    grid.setRedraw(false);
+    grid.setCols(22);
+    grid.setRows(100002);
+    for (int r = 1; r <= 100000; ++r)
+        for (int c = 0; c < 22; ++c) grid.setTextMatrix(r, c, QString::number((r * 7919 + c) % 100003));
+    const qint64 fillMs = timer.restart();
+    grid.setCol(4);
+    grid.setRow(1);
+    grid.setRowSel(100000);
+    grid.setColSel(5);
+    grid.setSort(flexSortStringNoCaseAscending);
+    const qint64 sortMs = timer.elapsed();
+    std::printf("100000 x 22 fill: %lld ms, sort: %lld ms\n", (long long)fillMs, (long long)sortMs);
+    EXPECT_LT(fillMs, 2000);
+    EXPECT_LT(sortMs, 2000);
+    EXPECT_EQ(grid.TextMatrix(100001, 4), "") << "the spare row stays last";
+    for (int r = 2; r <= 100000; r += 997)
+        EXPECT_LE(QString::compare(grid.TextMatrix(r - 1, 4), grid.TextMatrix(r, 4), Qt::CaseInsensitive), 0);
+}
+
+}  // namespace
+}  // namespace ui
