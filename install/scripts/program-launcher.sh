@@ -1,5 +1,5 @@
 #!/bin/sh
-# Starts @NAME@ on the drive C: this launcher lies on (two folders above it); written by the lay-out.
+# Starts @NAME@, built at the path below, on the drive C: this launcher lies on (two folders up).
 program=@PROGRAM@
 
 here=$(CDPATH= cd -- "$(dirname -- "$0")" && pwd) || exit 1
