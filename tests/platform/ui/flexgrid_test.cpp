@@ -398,8 +398,10 @@ TEST_F(FlexGridTest, logTableOf100000Rows_fillsAndSortsQuickly) {
     grid.setSort(flexSortStringNoCaseAscending);
     const qint64 sortMs = timer.elapsed();
     std::printf("100000 x 22 fill: %lld ms, sort: %lld ms\n", (long long)fillMs, (long long)sortMs);
-    EXPECT_LT(fillMs, 2000);
-    EXPECT_LT(sortMs, 2000);
+    // Generous bounds: they catch a per-cell cost blow-up, not a slow or busy machine
+    // (the suite runs in parallel; a quiet machine takes well under a second for each).
+    EXPECT_LT(fillMs, 10000);
+    EXPECT_LT(sortMs, 10000);
     EXPECT_EQ(grid.TextMatrix(100001, 4), "") << "the spare row stays last";
     for (int r = 2; r <= 100000; r += 997)
         EXPECT_LE(QString::compare(grid.TextMatrix(r - 1, 4), grid.TextMatrix(r, 4), Qt::CaseInsensitive), 0);
