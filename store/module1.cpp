@@ -1,0 +1,62 @@
+// Lookup of the program-wide state by name, for the test driver.
+#include "store/module1.h"
+
+#include <QRegularExpression>
+#include <span>
+
+namespace plovane {
+
+namespace {
+
+bool tableItem(std::span<const QString> table, int index, QString& value)
+{
+    if (index < 0 || index >= int(table.size())) return false;
+    value = table[size_t(index)];
+    return true;
+}
+
+// "sQSLI(17)" -> name "sQSLI", index 17; false for a plain name.
+bool splitIndexed(const QString& text, QString& name, int& index)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
+    const auto match = pattern.match(text);
+    if (!match.hasMatch()) return false;
+    name = match.captured(1);
+    index = match.captured(2).toInt();
+    return true;
+}
+
+}  // namespace
+
+bool Module1::variable(const QString& name, QString& value) const
+{
+    QString table;
+    int index = 0;
+    if (splitIndexed(name, table, index)) {
+        if (table == u"sQSLI") return tableItem(sQSLI, index, value);
+        if (table == u"sQSLSET") return tableItem(sQSLSET, index, value);
+        if (table == u"sREC") return tableItem(sREC, index, value);
+        return false;
+    }
+    const std::pair<const char16_t*, const QString*> texts[] = {
+        {u"sAPPDIR", &sAPPDIR}, {u"sPFDIR", &sPFDIR}, {u"sTMPDIR", &sTMPDIR}, {u"sBITS", &sBITS},
+        {u"sOWNCALL", &sOWNCALL}, {u"sQSLIFILE", &sQSLIFILE}, {u"sQSLDFILE", &sQSLDFILE},
+        {u"sCLOCK", &sCLOCK}, {u"sOWNZIP", &sOWNZIP}, {u"sOWNQTH", &sOWNQTH},
+        {u"sOWNNAME", &sOWNNAME}, {u"sOWNMAIL", &sOWNMAIL}, {u"sOWNHP", &sOWNHP},
+        {u"sPRTHOFS", &sPRTHOFS}, {u"sOWNJCC", &sOWNJCC}, {u"sCOUNT", &sCOUNT},
+        {u"sPKREC", &sPKREC}, {u"sMODE", &sMODE}, {u"sMODE2", &sMODE2}, {u"sTODAY", &sTODAY},
+        {u"sSCREEN", &sSCREEN}, {u"sVER", &sVER}, {u"sSORTST", &sSORTST},
+    };
+    for (const auto& [known, text] : texts) {
+        if (name == QStringView(known)) {
+            value = *text;
+            return true;
+        }
+    }
+    if (name == u"iRECNO") value = QString::number(iRECNO);
+    else if (name == u"iRECCNT") value = QString::number(iRECCNT);
+    else return false;
+    return true;
+}
+
+}  // namespace plovane

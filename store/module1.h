@@ -1,0 +1,58 @@
+// The program-wide state every window reads and writes directly: folders, own call, settings
+// tables, the work row, record position and count, the mode tags and a few shared texts.
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace plovane {
+
+struct Module1 {
+    // Folders (all end in a backslash) and the layout they were chosen by, "64" or "32".
+    QString sAPPDIR;
+    QString sPFDIR;
+    QString sTMPDIR;
+    QString sBITS;
+
+    // Own station; the call sign also prefixes the station's file names.
+    QString sOWNCALL;
+    QString sQSLIFILE;  // own call & "QSLI.ini", no folder
+    QString sQSLDFILE;  // own call & "QSLD.dat", no folder
+
+    // Copies of station items taken by the windows that refresh them from the settings.
+    QString sCLOCK;
+    QString sOWNZIP;
+    QString sOWNQTH;
+    QString sOWNNAME;
+    QString sOWNMAIL;
+    QString sOWNHP;
+    QString sPRTHOFS;
+    QString sOWNJCC;
+    QString sCOUNT;
+
+    // Settings item tables, used from element 1; element 0 stays unused. Sizes are limits.
+    std::array<QString, 201> sQSLI;
+    std::array<QString, 21> sQSLSET;
+
+    // The work row: one row of the log tables, cells 0 to 21.
+    std::array<QString, 22> sREC;
+
+    int iRECNO = 0;   // current record number, 1-based
+    int iRECCNT = 0;  // number of records in the log
+    QString sPKREC;   // record number picked in a list, handed back to the main window
+
+    // Mode tags: what the user is doing, and where a result goes.
+    QString sMODE;
+    QString sMODE2;
+
+    QString sTODAY;   // "yyyy-mm-dd"
+    QString sSCREEN;  // "1920 X 1080"
+    QString sVER;     // "Ver 5.00"
+    QString sSORTST;  // "SOT", "OFF" or empty
+
+    // Module-wide state by name for the test driver: "sMODE", "iRECCNT", "sQSLI(17)".
+    // False for an unknown name or an index outside the table.
+    bool variable(const QString& name, QString& value) const;
+};
+
+}  // namespace plovane
