@@ -1,0 +1,96 @@
+// Encoding and decoding of the contact record, and the readers' rules for its fields.
+#include "store/qslrec.h"
+
+#include "platform/text/cp932.h"
+#include "platform/text/vbstring.h"
+
+#include <utility>
+
+namespace plovane {
+
+const QslField kQslFields[kQslFieldCount] = {
+    {&QslRec::CALL, 0, 10},     {&QslRec::NAME, 10, 10},    {&QslRec::CARDNO, 20, 6},
+    {&QslRec::DATE, 26, 10},    {&QslRec::TIME, 36, 7},     {&QslRec::RST, 43, 6},
+    {&QslRec::MHZ, 49, 4},      {&QslRec::MODE, 53, 3},     {&QslRec::POWER, 56, 3},
+    {&QslRec::JCC, 59, 6},      {&QslRec::GL, 65, 8},       {&QslRec::FLAGS, 73, 6},
+    {&QslRec::PRESETS, 79, 8},  {&QslRec::DESIGN, 87, 2},   {&QslRec::POSTAL, 89, 8},
+    {&QslRec::QTH1, 97, 16},    {&QslRec::QTH2, 113, 10},   {&QslRec::MEMO1, 123, 40},
+    {&QslRec::MEMO2, 163, 40},
+};
+
+QByteArray encodeQslRec(const QslRec& rec)
+{
+    QByteArray bytes;
+    bytes.reserve(kQslRecLength);
+    for (const QslField& field : kQslFields) bytes += plat::text::cp932Field(rec.*field.member, field.width);
+    return bytes;
+}
+
+QslRec decodeQslRec(const QByteArray& bytes)
+{
+    QByteArray padded = bytes.left(kQslRecLength);
+    padded.append(kQslRecLength - padded.size(), ' ');
+    QslRec rec;
+    for (const QslField& field : kQslFields)
+        rec.*field.member = plat::text::fromCp932(padded.mid(field.offset, field.width));
+    return rec;
+}
+
+QString trimmedField(const QString& field)
+{
+    return plat::text::TrimWide(field);
+}
+
+QString timeHhMm(const QslRec& rec)
+{
+    return rec.TIME.left(5);
+}
+
+namespace {
+
+// His and my report. A two-character report joined to a three-character one ("59599 ")
+// would read as "595" and "99" by first and last three characters, so that one form, five
+// characters without a blank, is split after two; every other form splits by three.
+std::pair<QString, QString> splitRst(const QString& field)
+{
+    const QString text = trimmedField(field);
+    if (text.size() == 5 && !text.contains(u' '))
+        return {text.left(2), text.right(3)};
+    return {trimmedField(field.left(3)), trimmedField(field.right(3))};
+}
+
+}  // namespace
+
+QString rstHis(const QslRec& rec)
+{
+    return splitRst(rec.RST).first;
+}
+
+QString rstMine(const QslRec& rec)
+{
+    return splitRst(rec.RST).second;
+}
+
+QString designLetter(const QslRec& rec)
+{
+    return rec.DESIGN.left(1);
+}
+
+bool isPlaceholderCall(const QString& call)
+{
+    return trimmedField(call).left(6) == QStringView(kPlaceholderCall);
+}
+
+QslFlags QslFlags::fromText(const QString& field)
+{
+    const auto letter = [&field](int i) { return i < field.size() ? field[i] : QChar(u' '); };
+    return QslFlags{letter(0), letter(1), letter(2), letter(3), letter(4), letter(5)};
+}
+
+QString QslFlags::text() const
+{
+    const QChar letters[] = {RCVD, NOCARD, CONFIRM, TZ, PSETNX, ROUTE};
+    return QString(letters, 6);
+}
+
+}  // namespace plovane

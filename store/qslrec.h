@@ -1,0 +1,84 @@
+// The contact record of the log file: nineteen fixed-width CP932 fields in 203 bytes, the six
+// status letters, the placeholder record, and what readers take from fields that writers vary.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace plovane {
+
+inline constexpr int kQslRecLength = 203;
+
+// One record's fields as text. decode() keeps each field as stored (padding included), so a
+// record read and written back is byte for byte the same; readers use the helpers below.
+struct QslRec {
+    QString CALL;
+    QString NAME;
+    QString CARDNO;
+    QString DATE;
+    QString TIME;
+    QString RST;
+    QString MHZ;
+    QString MODE;
+    QString POWER;
+    QString JCC;
+    QString GL;
+    QString FLAGS;
+    QString PRESETS;
+    QString DESIGN;
+    QString POSTAL;
+    QString QTH1;
+    QString QTH2;
+    QString MEMO1;
+    QString MEMO2;
+
+    bool operator==(const QslRec&) const = default;
+};
+
+struct QslField {
+    QString QslRec::*member;
+    int offset;
+    int width;
+};
+
+// The nineteen fields in record order with their byte offsets and widths.
+inline constexpr int kQslFieldCount = 19;
+extern const QslField kQslFields[kQslFieldCount];
+
+// Each field cut to its width (never half a double-byte character) and padded with blanks.
+QByteArray encodeQslRec(const QslRec& rec);
+
+// Each field decoded on its own, so a character cut at a field's end never spills into the
+// next one. Shorter input is read as if padded with blanks.
+QslRec decodeQslRec(const QByteArray& bytes);
+
+// What readers take from a field. Trimming removes blanks and ideographic spaces at both ends.
+QString trimmedField(const QString& field);
+QString timeHhMm(const QslRec& rec);  // first five characters: "hh:mm" with or without a zone letter
+// His report is the first three characters, mine the last three, each trimmed; a report of
+// two characters joined to one of three ("59599") is split after two instead.
+QString rstHis(const QslRec& rec);
+QString rstMine(const QslRec& rec);
+QString designLetter(const QslRec& rec);  // "AA" or "A " both give "A"
+
+// The placeholder record of an empty log is known by its call sign.
+inline constexpr char16_t kPlaceholderCall[] = u"ZZ0DMY";
+// True when the first six characters of the trimmed call are the placeholder's.
+bool isPlaceholderCall(const QString& call);
+
+// The six status letters of QslRec::FLAGS, in record order.
+struct QslFlags {
+    QChar RCVD = u'X';     // "U" card received / "X" not yet
+    QChar NOCARD = u'X';   // "N" no card to send / "X" a card is sent
+    QChar CONFIRM = u'C';  // "C" confirms our contact / "U" reception report
+    QChar TZ = u'J';       // "J" JST / "U" UTC
+    QChar PSETNX = u'P';   // "P" Pse QSL / "T" Tnx QSL
+    QChar ROUTE = u'X';    // "I" internet, "D" mail, "J" bureau, "T" by hand, "X" none
+
+    // Letters from the field; a letter missing from a short field is a blank.
+    static QslFlags fromText(const QString& field);
+    QString text() const;
+    bool received() const { return RCVD == u'U'; }
+};
+
+}  // namespace plovane
