@@ -1,0 +1,27 @@
+// The two settings files ("QSLSET.ini", 20 items; the station's "QSLI.ini", 200 items): one
+// double-quoted CP932 item a line, read into and written whole from the item tables.
+#pragma once
+
+#include <QString>
+#include <span>
+
+namespace plovane {
+
+inline constexpr int kQslsetItems = 20;
+inline constexpr int kStationItems = 200;
+// The print-position window re-reads only the first part of the station file.
+inline constexpr int kPrintPositionItems = 100;
+
+// Reads items 1 to count of the file into elements 1 to count of the table; elements past
+// count stay as they are. Each line gives its item as the text between its first and last
+// double quote, so a quote typed inside an item cannot shift the items after it. A file with
+// fewer lines gives empty items for the missing ones. False, and the table unchanged, when the
+// file is missing. count is limited to the table's size.
+bool readSettingsFile(const QString& winPath, std::span<QString> table, int count);
+
+// Replaces the file with elements 1 to count of the table, each as a double quote, the text,
+// a double quote and CRLF, in CP932. The file is replaced whole or not at all. False when it
+// cannot be written.
+bool writeSettingsFile(const QString& winPath, std::span<const QString> table, int count);
+
+}  // namespace plovane

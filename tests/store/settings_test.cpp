@@ -1,0 +1,161 @@
+// Tests of the settings files: exact line format, whole reads and writes, quotes inside items.
+#include "store/settings.h"
+
+#include "platform/fs/drives.h"
+#include "platform/text/cp932.h"
+#include "platform/text/vbnumber.h"
+#include "qstring_print.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <array>
+#include <gtest/gtest.h>
+
+using namespace plovane;
+
+namespace {
+
+const QString kSetPath = QStringLiteral("C:\\PLOVANE\\QSLSET.ini");
+const QString kStationPath = QStringLiteral("C:\\PLOVANE\\ZZ0XYZQSLI.ini");
+
+class settingsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(drive_.isValid());
+        plat::fs::Drives::setRoot(QChar('C'), drive_.path());
+        ASSERT_TRUE(QDir().mkpath(drive_.path() + QStringLiteral("/PLOVANE")));
+    }
+    void TearDown() override { plat::fs::Drives::resetRoots(); }
+
+    QString host(const QString& name) const { return drive_.path() + QStringLiteral("/PLOVANE/") + name; }
+    QByteArray bytes(const QString& name) const
+    {
+        QFile file(host(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    void put(const QString& name, const QByteArray& content) const
+    {
+        QFile file(host(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QTemporaryDir drive_;
+};
+
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+TEST_F(settingsFile, write_qslset_givesExactlyTwentyQuotedCrlfLinesInCp932)
+{
+    std::array<QString, 21> table;
+    table[0] = u8("never written");
+    table[1] = u8("ZZ0XYZ");
+    table[2] = u8("山田 太郎");
+    table[19] = u8(" 123");
+    table[20] = u8("令和");
+    ASSERT_TRUE(writeSettingsFile(kSetPath, table, kQslsetItems));
+    QByteArray expected = "\"ZZ0XYZ\"\r\n" + plat::text::toCp932(u8("\"山田 太郎\"\r\n"));
+    for (int n = 3; n <= 18; ++n) expected += "\"\"\r\n";
+    expected += "\" 123\"\r\n" + plat::text::toCp932(u8("\"令和\"\r\n"));
+    EXPECT_EQ(bytes(QStringLiteral("QSLSET.ini")), expected);
+}
+
+TEST_F(settingsFile, write_station_givesExactlyTwoHundredLines)
+{
+    std::array<QString, 201> table;
+    for (int n = 1; n <= 200; ++n) table[n] = QString::number(n);
+    ASSERT_TRUE(writeSettingsFile(kStationPath, table, kStationItems));
+    const QByteArray file = bytes(QStringLiteral("ZZ0XYZQSLI.ini"));
+    EXPECT_EQ(file.count("\r\n"), 200);
+    EXPECT_EQ(file.count('\n'), 200);
+    EXPECT_TRUE(file.startsWith("\"1\"\r\n\"2\"\r\n"));
+    EXPECT_TRUE(file.endsWith("\"199\"\r\n\"200\"\r\n"));
+}
+
+TEST_F(settingsFile, writeThenRead_keepsBlanksCommasEmptyItemsAndKanji)
+{
+    std::array<QString, 21> table;
+    const char* values[] = {"  lead and trail  ", "a,b, c", "", "〒123-4567 東京都", "X"};
+    for (int n = 1; n <= 5; ++n) table[n] = u8(values[n - 1]);
+    ASSERT_TRUE(writeSettingsFile(kSetPath, table, kQslsetItems));
+    std::array<QString, 21> back;
+    back.fill(u8("old"));
+    ASSERT_TRUE(readSettingsFile(kSetPath, back, kQslsetItems));
+    for (int n = 1; n <= 20; ++n) EXPECT_EQ(back[n], table[n]) << n;
+    EXPECT_EQ(back[0], u8("old"));
+}
+
+TEST_F(settingsFile, quoteInsideItem_keepsLaterItems)
+{
+    std::array<QString, 21> table;
+    table[15] = u8("ビル \"A\" 棟");
+    table[16] = u8("山田");
+    table[17] = u8("ZZ0XYZ");
+    ASSERT_TRUE(writeSettingsFile(kSetPath, table, kQslsetItems));
+    std::array<QString, 21> back;
+    ASSERT_TRUE(readSettingsFile(kSetPath, back, kQslsetItems));
+    EXPECT_EQ(back[15], table[15]);
+    EXPECT_EQ(back[16], u8("山田"));
+    EXPECT_EQ(back[17], u8("ZZ0XYZ"));
+}
+
+TEST_F(settingsFile, readFirstHundredItems_leavesTheRestOfTheTableAlone)
+{
+    std::array<QString, 201> table;
+    for (int n = 1; n <= 200; ++n) table[n] = u8("file");
+    ASSERT_TRUE(writeSettingsFile(kStationPath, table, kStationItems));
+    std::array<QString, 201> held;
+    held.fill(u8("held"));
+    ASSERT_TRUE(readSettingsFile(kStationPath, held, kPrintPositionItems));
+    EXPECT_EQ(held[1], u8("file"));
+    EXPECT_EQ(held[100], u8("file"));
+    EXPECT_EQ(held[101], u8("held"));
+    EXPECT_EQ(held[200], u8("held"));
+}
+
+TEST_F(settingsFile, numberShapes_readBackAsTheSameNumber)
+{
+    std::array<QString, 21> table;
+    const std::pair<const char*, double> cases[] = {
+        {" 123", 123}, {"123", 123}, {"000123", 123}, {"", 0}, {"XX", 0}, {"XXX", 0}, {"-5", -5}, {" 1.5", 1.5},
+    };
+    for (int n = 0; n < int(std::size(cases)); ++n) table[n + 1] = u8(cases[n].first);
+    ASSERT_TRUE(writeSettingsFile(kSetPath, table, kQslsetItems));
+    std::array<QString, 21> back;
+    ASSERT_TRUE(readSettingsFile(kSetPath, back, kQslsetItems));
+    for (int n = 0; n < int(std::size(cases)); ++n)
+        EXPECT_EQ(plat::text::Val(back[n + 1]), cases[n].second) << cases[n].first;
+}
+
+TEST_F(settingsFile, shortFile_givesEmptyItemsForMissingLines)
+{
+    put(QStringLiteral("QSLSET.ini"), "\"ZZ0XYZ\"\r\n\"two\"\r\n");
+    std::array<QString, 21> table;
+    table.fill(u8("old"));
+    ASSERT_TRUE(readSettingsFile(kSetPath, table, kQslsetItems));
+    EXPECT_EQ(table[1], u8("ZZ0XYZ"));
+    EXPECT_EQ(table[2], u8("two"));
+    EXPECT_EQ(table[3], QString());
+    EXPECT_EQ(table[20], QString());
+}
+
+TEST_F(settingsFile, missingFile_isReportedAndLeavesTheTable)
+{
+    std::array<QString, 21> table;
+    table.fill(u8("old"));
+    EXPECT_FALSE(readSettingsFile(kSetPath, table, kQslsetItems));
+    EXPECT_EQ(table[1], u8("old"));
+}
+
+TEST_F(settingsFile, lfOnlyAndBlankLedLines_readAsTheirQuotedText)
+{
+    put(QStringLiteral("QSLSET.ini"), "  \"A\"\n\"B\"  \r\n");
+    std::array<QString, 21> table;
+    ASSERT_TRUE(readSettingsFile(kSetPath, table, kQslsetItems));
+    EXPECT_EQ(table[1], u8("A"));
+    EXPECT_EQ(table[2], u8("B"));
+}
