@@ -1,0 +1,118 @@
+// Folder rule by marker pictures and the builders of the station's file names.
+#include "store/folders.h"
+
+#include "platform/fs/lookup.h"
+
+namespace plovane {
+
+namespace {
+
+struct Layout {
+    const char16_t* bits;
+    const char16_t* pfdir;
+};
+
+const Layout kLayouts[] = {
+    {u"64", u"C:\\Program Files (x86)\\"},
+    {u"32", u"C:\\Program Files\\"},
+};
+
+bool present(const char16_t* path)
+{
+    return plat::fs::FileExists(QString::fromUtf16(path));
+}
+
+}  // namespace
+
+QString cardSmallName(int design)
+{
+    return QStringLiteral("qsl352y%1.jpg").arg(design);
+}
+
+QString cardLargeName(int design)
+{
+    return QStringLiteral("QSL522T%1.JPG").arg(design);
+}
+
+QStringList stationPictureBases()
+{
+    QStringList names{QString::fromUtf16(kMarkerName), QString::fromUtf16(kStartPicture)};
+    for (int design = 1; design <= 5; ++design) names << cardSmallName(design);
+    for (int design = 1; design <= 5; ++design) names << cardLargeName(design);
+    return names;
+}
+
+QString datedArchiveName(const QString& yyyyMmDd)
+{
+    return yyyyMmDd + QString::fromUtf16(kArchiveName);
+}
+
+QString findLayout(MarkerSearch search)
+{
+    switch (search) {
+    case MarkerSearch::Install:
+        if (present(kInstallMarker64)) return QStringLiteral("64");
+        return present(kInstallMarker32) ? QStringLiteral("32") : QString();
+    case MarkerSearch::InstallX86Only:
+        return present(kInstallMarker64) ? QStringLiteral("64") : QStringLiteral("32");
+    case MarkerSearch::WorkFolder:
+        if (present(kWorkMarker64)) return QStringLiteral("64");
+        return present(kWorkMarker32) ? QStringLiteral("32") : QString();
+    }
+    return QString();
+}
+
+bool applyLayout(Module1& m, const QString& bits)
+{
+    for (const Layout& layout : kLayouts) {
+        if (bits != QStringView(layout.bits)) continue;
+        m.sBITS = bits;
+        m.sPFDIR = QString::fromUtf16(layout.pfdir);
+        m.sAPPDIR = m.sPFDIR + QStringLiteral("PLOVANE\\");
+        m.sTMPDIR = m.sPFDIR + QStringLiteral("QSLTMP\\");
+        return true;
+    }
+    return false;
+}
+
+bool isSafeCallPrefix(const QString& call)
+{
+    if (call.contains(QStringLiteral(".."))) return false;
+    for (const QChar ch : call) {
+        if (ch.unicode() < 0x20 || QStringView(u"\\/:<>|\"*?").contains(ch)) return false;
+    }
+    return true;
+}
+
+QString prefixedName(const QString& call, const QString& base)
+{
+    return isSafeCallPrefix(call) ? call + base : QString();
+}
+
+QString stationPath(const QString& folder, const QString& call, const QString& base)
+{
+    return isSafeCallPrefix(call) ? folder + call + base : QString();
+}
+
+void rebuildStationFileNames(Module1& m)
+{
+    m.sQSLIFILE = prefixedName(m.sOWNCALL, QString::fromUtf16(kStationIniBase));
+    m.sQSLDFILE = prefixedName(m.sOWNCALL, QString::fromUtf16(kLogDatBase));
+}
+
+QString settingsFilePath(const Module1& m)
+{
+    return m.sAPPDIR + QString::fromUtf16(kQslsetIni);
+}
+
+QString stationFilePath(const Module1& m)
+{
+    return stationPath(m.sAPPDIR, m.sOWNCALL, QString::fromUtf16(kStationIniBase));
+}
+
+QString logFilePath(const Module1& m)
+{
+    return stationPath(m.sAPPDIR, m.sOWNCALL, QString::fromUtf16(kLogDatBase));
+}
+
+}  // namespace plovane
