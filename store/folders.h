@@ -1,5 +1,4 @@
-// The install and work folders found by their marker picture, and the names of the station's
-// file set, built from the own call sign as a file-name prefix that must stay inside its folder.
+// Install and work folders found by their marker picture, and the station's file names.
 #pragma once
 
 #include "store/module1.h"

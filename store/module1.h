@@ -1,5 +1,4 @@
-// The program-wide state every window reads and writes directly: folders, own call, settings
-// tables, the work row, record position and count, the mode tags and a few shared texts.
+// The program-wide state every window reads and writes directly (Module1).
 #pragma once
 
 #include <QString>

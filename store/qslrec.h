@@ -1,5 +1,4 @@
-// The contact record of the log file: nineteen fixed-width CP932 fields in 203 bytes, the six
-// status letters, the placeholder record, and what readers take from fields that writers vary.
+// The contact record: nineteen fixed-width CP932 fields in 203 bytes, its flags and readers.
 #pragma once
 
 #include <QByteArray>

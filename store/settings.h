@@ -1,5 +1,4 @@
-// The two settings files ("QSLSET.ini", 20 items; the station's "QSLI.ini", 200 items): one
-// double-quoted CP932 item a line, read into and written whole from the item tables.
+// The settings files: one double-quoted CP932 item a line, read and written whole.
 #pragma once
 
 #include <QString>
