@@ -1,0 +1,113 @@
+// The conversions and the Qt-backed services: colours, fonts, message boxes, printing to PDF.
+#include "platform/ui/dialogs.h"
+#include "view/look.h"
+#include "view/qtprinter.h"
+#include "view/qtservices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ViewLook, windowsColour_isBlueGreenRed) {
+    struct Case { ui::Color in; QColor out; } cases[] = {
+        {0x0000FF, QColor(255, 0, 0)}, {0x00FF00, QColor(0, 255, 0)}, {0xFF0000, QColor(0, 0, 255)},
+        {0x123456, QColor(0x56, 0x34, 0x12)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(view::qtColor(c.in), c.out) << std::hex << c.in;
+    EXPECT_EQ(view::qtColor(ui::vbButtonFace), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(view::qtColor(ui::vbWindowBackground), QApplication::palette().color(QPalette::Base));
+}
+
+TEST(ViewLook, japaneseWindowsFonts_mapToTheInstalledJapaneseFamilies) {
+    struct Case { const char* windows; const char* host; } cases[] = {
+        {"ＭＳ Ｐゴシック", "Noto Sans CJK JP"}, {"ＭＳ ゴシック", "Noto Sans CJK JP"},
+        {"MS UI Gothic", "Noto Sans CJK JP"},   {"メイリオ", "Noto Sans CJK JP"},
+        {"ＭＳ 明朝", "Noto Serif CJK JP"},     {"ＭＳ Ｐ明朝", "Noto Serif CJK JP"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(view::hostFontFamily(QString::fromUtf8(c.windows)), QString::fromUtf8(c.host)) << c.windows;
+    EXPECT_EQ(view::hostFontFamily(QStringLiteral("No Such Font")), QApplication::font().family());
+    const QFont f = view::qtFont(ui::Font{QStringLiteral("ＭＳ 明朝"), 12, true});
+    EXPECT_EQ(f.pointSizeF(), 12);
+    EXPECT_TRUE(f.bold());
+}
+
+TEST(ViewLook, mnemonicMarks_areResolvedForPlainLabels) {
+    EXPECT_EQ(view::withoutMnemonics(QStringLiteral("保存(&S)")), QStringLiteral("保存(S)"));
+    EXPECT_EQ(view::withoutMnemonics(QStringLiteral("A && B")), QStringLiteral("A & B"));
+}
+
+struct BoxCase {
+    int style;
+    QStringList buttons;
+    QMessageBox::Icon icon;
+    const char* press;
+    int answer;
+};
+
+TEST(QtDialogs, msgBox_showsTheStylesButtonsAndIcon_andAnswersThePressedOne) {
+    const BoxCase cases[] = {
+        {ui::vbYesNo + ui::vbQuestion, {"はい(&Y)", "いいえ(&N)"}, QMessageBox::Question, "いいえ(&N)", ui::vbNo},
+        {ui::vbOKCancel + ui::vbExclamation, {"OK", "キャンセル"}, QMessageBox::Warning, "キャンセル", ui::vbCancel},
+        {ui::vbOKOnly + ui::vbInformation, {"OK"}, QMessageBox::Information, "OK", ui::vbOK},
+        {ui::vbAbortRetryIgnore + ui::vbCritical, {"中止(&A)", "再試行(&R)", "無視(&I)"}, QMessageBox::Critical, "再試行(&R)", ui::vbRetry},
+    };
+    view::QtDialogs dialogs(QStringLiteral("PLOVANE"));
+    for (const BoxCase& c : cases) {
+        QStringList shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            icon = box->icon();
+            title = box->windowTitle();
+            for (QAbstractButton* b : box->buttons()) {
+                shown << b->text();
+                if (b->text() == QString::fromUtf8(c.press)) b->click();
+            }
+        });
+        EXPECT_EQ(dialogs.MsgBox(QStringLiteral("保存しますか？"), c.style, QString()), c.answer) << c.press;
+        shown.sort();
+        QStringList expected = c.buttons;
+        expected.sort();
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(title, QStringLiteral("PLOVANE"));
+    }
+}
+
+TEST(QtDialogs, inputBox_cancelled_answersEmpty) {
+    view::QtDialogs dialogs(QStringLiteral("PLOVANE"));
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(dialogs.InputBox(QStringLiteral("呼出符号"), QStringLiteral("入力"), QStringLiteral("JA1")), QString());
+}
+
+TEST(QtPrinter, withoutPrinters_printsToAPdfInTheGivenFolder) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is set up here";
+    QTemporaryDir folder;
+    view::QtPrinter printer(folder.path());
+    EXPECT_EQ(printer.pageSize(), QSizeF(11906, 16838));
+    printer.setFont({QStringLiteral("ＭＳ 明朝"), 12, false});
+    printer.text(1440, 1440, QStringLiteral("交信証明書"));
+    printer.line(1440, 2000, 10000, 2000);
+    EXPECT_GT(printer.textWidth(QStringLiteral("交信")), 300);  // two 12-point characters
+    printer.newPage();
+    printer.text(1440, 1440, QStringLiteral("2"));
+    printer.endDoc();
+    const QStringList files = QDir(folder.path()).entryList({QStringLiteral("plovane-print-*.pdf")});
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(folder.filePath(files[0]), printer.pdfFile());
+    QFile pdf(printer.pdfFile());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The view shows the model: every control gets its widget in place, model changes reach the
+// widgets, forms come and go with their windows.
+#include "platform/fs/drives.h"
+#include "view/look.h"
+#include "view_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace view_testing {
+namespace {
+
+using testing_support::DemoForm;
+
+// Number of distinct colours in an image, enough to tell a drawn window from an empty one.
+int colourCount(const QImage& image) {
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) seen.insert(image.pixel(x, y));
+    return int(seen.size());
+}
+
+TEST_F(DemoView, demoForm_rendered_showsEveryControlInPlace) {
+    QTemporaryDir drive;
+    plat::fs::Drives::setRoot(QLatin1Char('C'), drive.path());
+    QImage card(60, 40, QImage::Format_RGB32);
+    card.fill(QColor(30, 120, 200));
+    ASSERT_TRUE(card.save(drive.filePath(QStringLiteral("card.png"))));
+    DemoForm& f = form();
+    program.runEvent([&] {
+        f.Text1.setText(QStringLiteral("JA1ZZZ"));
+        f.Picture1.setPicture(QStringLiteral("C:\\card.png"));
+        f.Picture1.DrawLine(900, 200, 1800, 1200, 0x0000FF);
+        f.Picture1.Print(900, 900, QStringLiteral("交信"));
+        f.Image1.Stretch = true;
+        f.Image1.setPicture(QStringLiteral("C:\\card.png"));
+        f.Grid1.setTextMatrix(0, 1, QStringLiteral("呼出符号"));
+        f.Grid1.setTextMatrix(1, 1, QStringLiteral("JA1ZZZ"));
+        f.Grid1.setTextMatrix(2, 2, QStringLiteral("430"));
+        f.MonthView1.setValue(46000);
+    });
+    const QImage shot = view.renderForm(f);
+    plat::fs::Drives::resetRoots();
+    shot.save(QStringLiteral(VIEW_SCREENSHOT));
+
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(colourCount(shot), 20);
+    for (ui::Control* c : f.controls()) {
+        if (!dynamic_cast<ui::Timer*>(c)) EXPECT_NE(view.widgetOf(*c), nullptr) << c->name().toStdString();
+    }
+    EXPECT_EQ(view.widgetOf(f.Option3)->parentWidget(), view.widgetOf(f.Frame1));
+    EXPECT_EQ(view.widgetOf(f.Text1)->geometry(), QRect(8, 8, 133, 24));  // 120, 120, 2000, 360 twips
+    EXPECT_EQ(view.widgetOf(f.Option3)->pos(), QPoint(8, 20));           // inside the frame
+    EXPECT_EQ(shot.pixelColor(view.widgetOf(f.Picture1)->geometry().center() + QPoint(30, 20)), QColor(0xFF, 0xFF, 0xC0));
+}
+
+struct ModelChange {
+    const char* what;
+    std::function<void(DemoForm&)> change;
+    std::function<bool(view::QtView&, DemoForm&)> shown;
+};
+
+template <class W>
+W* as(view::QtView& v, const ui::Control& c) { return qobject_cast<W*>(v.widgetOf(c)); }
+
+const ModelChange kChanges[] = {
+    {"label caption", [](DemoForm& f) { f.Label1.setCaption(QStringLiteral("周波数")); },
+     [](view::QtView& v, DemoForm& f) { return as<QLabel>(v, f.Label1)->text() == QStringLiteral("周波数"); }},
+    {"text", [](DemoForm& f) { f.Text1.setText(QStringLiteral("JA1")); },
+     [](view::QtView& v, DemoForm& f) { return as<QLineEdit>(v, f.Text1)->text() == QStringLiteral("JA1"); }},
+    {"visible", [](DemoForm& f) { f.Command1.setVisible(false); },
+     [](view::QtView& v, DemoForm& f) { return v.widgetOf(f.Command1)->isHidden(); }},
+    {"enabled", [](DemoForm& f) { f.Command2.setEnabled(false); },
+     [](view::QtView& v, DemoForm& f) { return !v.widgetOf(f.Command2)->isEnabled(); }},
+    {"back colour &HBBGGRR", [](DemoForm& f) { f.Text1.setBackColor(0x0000FF); },
+     [](view::QtView& v, DemoForm& f) { return v.widgetOf(f.Text1)->palette().color(QPalette::Base) == QColor(255, 0, 0); }},
+    {"fore colour", [](DemoForm& f) { f.Label1.setForeColor(0xFF0000); },
+     [](view::QtView& v, DemoForm& f) { return v.widgetOf(f.Label1)->palette().color(QPalette::WindowText) == QColor(0, 0, 255); }},
+    {"check value", [](DemoForm& f) { f.Check1.setValue(ui::vbChecked); },
+     [](view::QtView& v, DemoForm& f) { return as<QCheckBox>(v, f.Check1)->isChecked(); }},
+    {"list index", [](DemoForm& f) { f.List1.setListIndex(2); },
+     [](view::QtView& v, DemoForm& f) { return as<QListWidget>(v, f.List1)->currentRow() == 2; }},
+    {"geometry", [](DemoForm& f) { f.Command1.Move(1500, 3000, 1500, 450); },
+     [](view::QtView& v, DemoForm& f) { return v.widgetOf(f.Command1)->geometry() == QRect(100, 200, 100, 30); }},
+    {"font", [](DemoForm& f) { f.Label1.setFontSize(12); },
+     [](view::QtView& v, DemoForm& f) { return v.widgetOf(f.Label1)->font().pointSizeF() == 12; }},
+    {"frame caption", [](DemoForm& f) { f.Frame1.setCaption(QStringLiteral("モード")); },
+     [](view::QtView& v, DemoForm& f) { return as<QGroupBox>(v, f.Frame1)->title() == QStringLiteral("モード"); }},
+    {"form caption", [](DemoForm& f) { f.setCaption(QStringLiteral("交信記録")); },
+     [](view::QtView& v, DemoForm& f) { return v.widgetOf(f)->windowTitle() == QStringLiteral("交信記録"); }},
+};
+
+TEST_F(DemoView, modelChange_updatesItsWidget) {
+    for (const ModelChange& c : kChanges) {
+        program.runEvent([&] { c.change(form()); });
+        EXPECT_TRUE(c.shown(view, form())) << c.what;
+    }
+}
+
+TEST_F(DemoView, systemColour_takesThePaletteRole) {
+    program.runEvent([&] { form().Text1.setBackColor(ui::vbButtonFace); });
+    EXPECT_EQ(view.widgetOf(form().Text1)->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
+}
+
+TEST_F(DemoView, formHidden_hidesItsWindow) {
+    ASSERT_TRUE(window()->isVisible());
+    program.runEvent([&] { form().Hide(); });
+    EXPECT_FALSE(window()->isVisible());
+}
+
+TEST_F(DemoView, closeBox_unloadsTheFormThroughTheModel) {
+    QPointer<QWidget> shown = window();
+    QCloseEvent close;
+    QCoreApplication::sendEvent(shown, &close);
+    EXPECT_EQ(program.log, QStringList{QStringLiteral("Unload")});
+    EXPECT_FALSE(program.isLoaded(QStringLiteral("Demo")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
+}
+
+TEST_F(DemoView, closeBox_cancelledByUnload_keepsTheWindow) {
+    form().Tag = QStringLiteral("keep");
+    QWidget* before = window();
+    QCloseEvent close;
+    QCoreApplication::sendEvent(before, &close);
+    ASSERT_TRUE(program.isLoaded(QStringLiteral("Demo")));
+    EXPECT_EQ(window(), before);
+    EXPECT_TRUE(before->isVisible());
+}
+
+TEST_F(DemoView, handlerUnloadingItsOwnForm_fromAClick_leavesNoWidget) {
+    form().Command1.onClick = [this] { program.Unload(form()); };
+    QWidget* button = view.widgetOf(form().Command1);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(button, &press);
+    QCoreApplication::sendEvent(button, &release);
+    EXPECT_FALSE(program.isLoaded(QStringLiteral("Demo")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Loading it again gives a fresh window.
+    EXPECT_NE(window(), nullptr);
+}
+
+class Borderless : public ui::Form {
+public:
+    static constexpr const char* kName = "Borderless";
+    explicit Borderless(ui::Application& app) : ui::Form(app, kName) {
+        BorderStyle = 0;
+        Move(0, 0, 3000, 1500);
+        onMouseDown = [this](int, int, double, double) { DragMove(); };
+    }
+};
+
+TEST_F(DemoView, borderlessForm_hasAFramelessWindowOfItsFullSize) {
+    program.registerForm<Borderless>();
+    Borderless& f = program.form<Borderless>();
+    QWidget* w = view.widgetOf(f);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w->size(), QSize(200, 100));
+    program.runEvent([&] { f.Show(); });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(w, &press);  // asks the system to move the window; nothing breaks offscreen
+    EXPECT_TRUE(view.widgetOf(f) == w);
+}
+
+}  // namespace
+}  // namespace view_testing

@@ -1,0 +1,45 @@
+// The top-level window of one form: caption, place, back colour, frame, close box and mouse on
+// its background; the controls' adapters live inside it.
+#pragma once
+
+#include "platform/ui/form.h"
+
+#include <QWidget>
+#include <vector>
+
+namespace view {
+
+class Adapter;
+class QtView;
+
+class FormWindow : public QWidget {
+public:
+    FormWindow(QtView& view, ui::Form& form);
+
+    ui::Form* form() const { return form_; }
+    std::vector<Adapter*>& adapters() { return adapters_; }
+    // The form is going away: no further reads of the model; the window hides and is deleted later.
+    void detach();
+    void sync(ui::Prop p);
+    void syncAll();
+    void flush();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void applyFrame();
+    void applyGeometry();
+
+    QtView& view_;
+    ui::Form* form_;
+    std::vector<Adapter*> adapters_;
+    bool pressed_ = false;
+};
+
+}  // namespace view

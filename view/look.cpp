@@ -1,0 +1,125 @@
+// Twips, colours and fonts: the conversions every adapter and the printer share.
+#include "view/look.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <cmath>
+
+namespace view {
+
+int px(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
+double twips(int pixels) { return double(pixels) * kTwipsPerPixel; }
+
+QRect pixelRect(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), std::max(0, px(width)), std::max(0, px(height)));
+}
+
+QPalette::ColorRole systemColorRole(ui::Color c) {
+    // Index of GetSysColor: the closest role of the toolkit's palette for each.
+    static const QPalette::ColorRole roles[] = {
+        QPalette::Button,          // 0 scroll bars
+        QPalette::Window,          // 1 desktop
+        QPalette::Highlight,       // 2 active title bar
+        QPalette::Mid,             // 3 inactive title bar
+        QPalette::Window,          // 4 menu bar
+        QPalette::Base,            // 5 window background
+        QPalette::Shadow,          // 6 window frame
+        QPalette::WindowText,      // 7 menu text
+        QPalette::Text,            // 8 window text
+        QPalette::HighlightedText, // 9 active title bar text
+        QPalette::Button,          // 10 active border
+        QPalette::Button,          // 11 inactive border
+        QPalette::Dark,            // 12 application workspace
+        QPalette::Highlight,       // 13 highlight
+        QPalette::HighlightedText, // 14 highlight text
+        QPalette::Button,          // 15 button face
+        QPalette::Dark,            // 16 button shadow
+        QPalette::PlaceholderText, // 17 grey text
+        QPalette::ButtonText,      // 18 button text
+        QPalette::Text,            // 19 inactive title bar text
+        QPalette::Light,           // 20 button highlight
+        QPalette::Shadow,          // 21 3D dark shadow
+        QPalette::Midlight,        // 22 3D light
+        QPalette::ToolTipText,     // 23 tool tip text
+        QPalette::ToolTipBase,     // 24 tool tip background
+    };
+    const unsigned index = c & 0xFFu;
+    return index < std::size(roles) ? roles[index] : QPalette::Window;
+}
+
+QColor qtColor(ui::Color c) {
+    if (c & 0x80000000u) return QGuiApplication::palette().color(QPalette::Active, systemColorRole(c));
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+namespace {
+
+bool hasJapanese(const QString& s) {
+    for (QChar ch : s)
+        if (ch.unicode() >= 0x3000) return true;
+    return false;
+}
+
+QString installedOr(const QString& family, const QString& fallback) {
+    return QFontDatabase::hasFamily(family) ? family : fallback;
+}
+
+QString defaultFamily() { return QGuiApplication::font().family(); }
+
+}  // namespace
+
+QString hostFontFamily(const QString& windowsName) {
+    // "ＭＳ Ｐゴシック" and "MS PGothic" are the same font; compare the half-width form.
+    const QString name = windowsName.normalized(QString::NormalizationForm_KC).trimmed();
+    const QString lower = name.toLower();
+    const bool serif = name.contains(QStringLiteral("明朝")) || lower.contains(QLatin1String("mincho")) ||
+                       name.contains(QStringLiteral("楷書")) || name.contains(QStringLiteral("教科書"));
+    const bool japanese = hasJapanese(name) || lower.startsWith(QLatin1String("ms ")) ||
+                          lower.contains(QLatin1String("gothic")) || lower.contains(QLatin1String("meiryo")) ||
+                          lower.startsWith(QLatin1String("yu ")) || serif;
+    if (japanese) {
+        const QString sans = installedOr(QStringLiteral("Noto Sans CJK JP"), defaultFamily());
+        return serif ? installedOr(QStringLiteral("Noto Serif CJK JP"), sans) : sans;
+    }
+    if (!name.isEmpty() && QFontDatabase::hasFamily(name)) return name;
+    return defaultFamily();
+}
+
+QFont qtFont(const ui::Font& f) {
+    QFont font(hostFontFamily(f.name));
+    if (f.size > 0) font.setPointSizeF(f.size);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+QFont qtFont(const plat::sys::PrintFont& f) {
+    QFont font(hostFontFamily(f.name));
+    if (f.size > 0) font.setPointSizeF(f.size);
+    font.setBold(f.bold);
+    return font;
+}
+
+Qt::Alignment qtAlignment(int alignment, Qt::Alignment vertical) {
+    switch (alignment) {
+        case ui::vbRightJustify: return Qt::AlignRight | vertical;
+        case ui::vbCenter: return Qt::AlignHCenter | vertical;
+        default: return Qt::AlignLeft | vertical;
+    }
+}
+
+QString withoutMnemonics(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) out += caption[++i];
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+}  // namespace view

@@ -1,0 +1,102 @@
+// Message boxes, input boxes, screen size, beep and pointer over Qt.
+#include "view/qtservices.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <vector>
+
+namespace view {
+
+namespace {
+
+struct BoxButton {
+    int result;
+    const char* text;
+    QMessageBox::ButtonRole role;
+};
+
+std::vector<BoxButton> buttonsOf(int style) {
+    const BoxButton ok{ui::vbOK, "OK", QMessageBox::AcceptRole};
+    const BoxButton cancel{ui::vbCancel, "キャンセル", QMessageBox::RejectRole};
+    const BoxButton yes{ui::vbYes, "はい(&Y)", QMessageBox::YesRole};
+    const BoxButton no{ui::vbNo, "いいえ(&N)", QMessageBox::NoRole};
+    const BoxButton retry{ui::vbRetry, "再試行(&R)", QMessageBox::AcceptRole};
+    switch (style & 7) {
+        case ui::vbOKCancel: return {ok, cancel};
+        case ui::vbAbortRetryIgnore:
+            return {{ui::vbAbort, "中止(&A)", QMessageBox::RejectRole}, retry, {ui::vbIgnore, "無視(&I)", QMessageBox::ActionRole}};
+        case ui::vbYesNoCancel: return {yes, no, cancel};
+        case ui::vbYesNo: return {yes, no};
+        case ui::vbRetryCancel: return {retry, cancel};
+        default: return {ok};
+    }
+}
+
+QMessageBox::Icon iconOf(int style) {
+    switch (style & 0x70) {
+        case ui::vbCritical: return QMessageBox::Critical;
+        case ui::vbQuestion: return QMessageBox::Question;
+        case ui::vbExclamation: return QMessageBox::Warning;
+        case ui::vbInformation: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int QtDialogs::MsgBox(const QString& prompt, int style, const QString& title) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? appTitle_ : title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(prompt);
+    box.setIcon(iconOf(style));
+    const std::vector<BoxButton> spec = buttonsOf(style);
+    std::vector<QPushButton*> made;
+    for (const BoxButton& b : spec) made.push_back(box.addButton(QString::fromUtf8(b.text), b.role));
+    const size_t defaultIndex = std::min<size_t>((style >> 8) & 3, made.size() - 1);
+    box.setDefaultButton(made[defaultIndex]);
+    box.exec();
+    // A box closed without a button (Esc, the close box) answers Cancel, else No, else its first button.
+    int fallback = spec.front().result;
+    for (const BoxButton& b : spec)
+        if (b.result == ui::vbCancel || (b.result == ui::vbNo && fallback != ui::vbCancel)) fallback = b.result;
+    for (size_t i = 0; i < made.size(); ++i)
+        if (box.clickedButton() == made[i]) return spec[i].result;
+    return fallback;
+}
+
+QString QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title.isEmpty() ? appTitle_ : title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+int QtScreen::width() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->size().width() : 0;
+}
+
+int QtScreen::height() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->size().height() : 0;
+}
+
+void QtBeeper::Beep() { QApplication::beep(); }
+
+QtPointer::~QtPointer() { setHourglass(false); }
+
+void QtPointer::setHourglass(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else QGuiApplication::restoreOverrideCursor();
+}
+
+}  // namespace view

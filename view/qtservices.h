@@ -1,0 +1,43 @@
+// The real services behind the model's message boxes, screen size, beep and hourglass pointer.
+#pragma once
+
+#include "platform/sys/services.h"
+#include "platform/ui/dialogs.h"
+
+namespace view {
+
+// Message and input boxes as QMessageBox and QInputDialog, with the buttons and icon of the style
+// and the Japanese button texts of the system the program was made for.
+class QtDialogs : public ui::Dialogs {
+public:
+    // appTitle is the title of a box whose title is empty, as the program's name is on Windows.
+    explicit QtDialogs(QString appTitle) : appTitle_(std::move(appTitle)) {}
+    int MsgBox(const QString& prompt, int style, const QString& title) override;
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+
+private:
+    QString appTitle_;
+};
+
+class QtScreen : public plat::sys::Screen {
+public:
+    int width() override;
+    int height() override;
+};
+
+class QtBeeper : public plat::sys::Beeper {
+public:
+    void Beep() override;
+};
+
+// The hourglass is a state, not a stack: setting it twice needs one reset.
+class QtPointer : public plat::sys::Pointer {
+public:
+    ~QtPointer() override;
+    void setHourglass(bool busy) override;
+
+private:
+    bool busy_ = false;
+};
+
+}  // namespace view

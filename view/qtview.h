@@ -1,0 +1,61 @@
+// The Qt view of the window model: one top-level widget per loaded form, one adapter per control,
+// following every change the model reports and sending user input back through ui::UserInput.
+#pragma once
+
+#include "platform/ui/application.h"
+#include "platform/ui/input.h"
+#include "view/pointerhalves.h"
+
+#include <QImage>
+#include <QObject>
+#include <functional>
+#include <unordered_map>
+
+class QWidget;
+
+namespace view {
+
+class Adapter;
+class FormWindow;
+
+class QtView : public QObject, public ui::Observer {
+public:
+    // Attaches itself as the application's observer and shows the forms already loaded.
+    explicit QtView(ui::Application& app);
+    ~QtView() override;
+    QtView(const QtView&) = delete;
+    QtView& operator=(const QtView&) = delete;
+
+    void formLoaded(ui::Form& f) override;
+    void formUnloaded(ui::Form& f) override;
+    void formChanged(ui::Form& f, ui::Prop p) override;
+    void controlChanged(ui::Control& c, ui::Prop p) override;
+    void programEnded() override;
+    void beginMove(ui::Form& f) override;
+
+    // What End does to the toolkit; by default the event loop quits (QCoreApplication::quit).
+    std::function<void()> onProgramEnded;
+
+    // The widgets of a loaded form and of its controls; null for anything else.
+    QWidget* widgetOf(const ui::Form& f) const;
+    QWidget* widgetOf(const ui::Control& c) const;
+    Adapter* adapterOf(const ui::Control& c) const;
+    // The form's window as it looks now (updates held back are done first), for screenshots.
+    QImage renderForm(ui::Form& f);
+
+    ui::Application& app() { return app_; }
+    ui::UserInput& input() { return input_; }
+    PointerHalves& halves() { return halves_; }
+
+private:
+    void createAdapters(ui::Form& f, FormWindow& window);
+    void dropForm(ui::Form& f);
+
+    ui::Application& app_;
+    ui::UserInput input_;
+    PointerHalves halves_;
+    std::unordered_map<const ui::Form*, FormWindow*> forms_;
+    std::unordered_map<const ui::Control*, Adapter*> adapters_;
+};
+
+}  // namespace view

@@ -1,0 +1,143 @@
+// Adapters of the controls that hold a value the user moves: scroll bars (QScrollBar), the month
+// calendar (QCalendarWidget) and timers (a QTimer each, the only place timers fire).
+#include "view/adapters.h"
+#include "view/qtview.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QDate>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <cmath>
+
+namespace view {
+
+namespace {
+
+class ScrollBarAdapter : public Adapter {
+public:
+    ScrollBarAdapter(QtView& view, ui::ScrollBar& c, QWidget* parent)
+        : Adapter(view, c, new QScrollBar(c.horizontal() ? Qt::Horizontal : Qt::Vertical, parent)),
+          bar_(c), widgetBar_(static_cast<QScrollBar*>(widget_.data())) {
+        // The thumb, arrows and page clicks move the slider position; the model decides the value.
+        QObject::connect(widgetBar_, &QAbstractSlider::actionTriggered, this, [this](int) {
+            if (!attached()) return;
+            view_.input().scroll(bar_, widgetBar_->sliderPosition());
+            if (attached()) showValue();
+        });
+        QObject::connect(widgetBar_, &QAbstractSlider::valueChanged, this, [this](int) {
+            if (attached()) showValue();
+        });
+    }
+
+    void sync(ui::Prop p) override {
+        if (!attached()) return;
+        if (p == ui::Prop::Value) showValue();
+        else Adapter::sync(p);
+    }
+
+protected:
+    // Scroll bars have no mouse events: the widget handles its own clicks and drags.
+    bool mouseEvent(QObject*, QMouseEvent*) override { return false; }
+    void afterInput() override { showValue(); }
+
+private:
+    void showValue() {
+        // Min may lie above Max: the bar then runs the other way.
+        const QSignalBlocker block(widgetBar_);
+        const bool reversed = bar_.Min() > bar_.Max();
+        widgetBar_->setRange(std::min(bar_.Min(), bar_.Max()), std::max(bar_.Min(), bar_.Max()));
+        widgetBar_->setInvertedAppearance(reversed);
+        widgetBar_->setInvertedControls(reversed);
+        widgetBar_->setSingleStep(std::max(1, bar_.SmallChange));
+        widgetBar_->setPageStep(std::max(1, bar_.LargeChange));
+        widgetBar_->setValue(bar_.Value());
+    }
+
+    ui::ScrollBar& bar_;
+    QScrollBar* widgetBar_;
+};
+
+// Day 0 of the model's day counts.
+const QDate kDayZero(1899, 12, 30);
+
+class MonthViewAdapter : public Adapter {
+public:
+    MonthViewAdapter(QtView& view, ui::MonthView& c, QWidget* parent)
+        : Adapter(view, c, new QCalendarWidget(parent)), month_(c), calendar_(static_cast<QCalendarWidget*>(widget_.data())) {
+        calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        calendar_->setDateRange(kDayZero, QDate(9999, 12, 31));
+        if (auto* days = calendar_->findChild<QAbstractItemView*>()) watch(days);
+        QObject::connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate date) {
+            if (!attached()) return;
+            view_.input().clickDay(month_, double(kDayZero.daysTo(date)));
+            if (attached()) showValue();
+        });
+        // The widget moves its selection on a press; the model's value is what it shows.
+        QObject::connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
+            if (attached()) showValue();
+        });
+    }
+
+    void sync(ui::Prop p) override {
+        if (!attached()) return;
+        if (p == ui::Prop::Value) showValue();
+        else Adapter::sync(p);
+    }
+
+protected:
+    // A click on a day is the calendar's clicked signal; the widget itself handles the rest.
+    bool mouseEvent(QObject*, QMouseEvent*) override { return false; }
+    void afterInput() override { showValue(); }
+
+private:
+    void showValue() {
+        const QDate date = kDayZero.addDays(qint64(std::floor(month_.Value())));
+        if (calendar_->selectedDate() == date) return;
+        const QSignalBlocker block(calendar_);
+        calendar_->setSelectedDate(date);
+    }
+
+    ui::MonthView& month_;
+    QCalendarWidget* calendar_;
+};
+
+class TimerAdapter : public Adapter {
+public:
+    TimerAdapter(QtView& view, ui::Timer& c, QWidget* parent) : Adapter(view, c, nullptr), timer_(c) {
+        setParent(parent);
+        QObject::connect(&clock_, &QTimer::timeout, this, [this] {
+            if (attached()) view_.input().tick(timer_);
+        });
+    }
+
+    void detach() override {
+        clock_.stop();
+        Adapter::detach();
+    }
+
+    void sync(ui::Prop p) override {
+        if (!attached() || (p != ui::Prop::Timer && p != ui::Prop::Enabled)) return;
+        // Every setting of Enabled or Interval restarts the count, even to the same value.
+        if (timer_.generation() == generation_ && started_) return;
+        generation_ = timer_.generation();
+        started_ = true;
+        clock_.stop();
+        if (timer_.Enabled() && timer_.Interval() > 0) clock_.start(timer_.Interval());
+    }
+
+private:
+    ui::Timer& timer_;
+    QTimer clock_;
+    unsigned generation_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace
+
+Adapter* makeScrollBarAdapter(QtView& view, ui::ScrollBar& c, QWidget* parent) { return new ScrollBarAdapter(view, c, parent); }
+Adapter* makeMonthViewAdapter(QtView& view, ui::MonthView& c, QWidget* parent) { return new MonthViewAdapter(view, c, parent); }
+Adapter* makeTimerAdapter(QtView& view, ui::Timer& c, QWidget* parent) { return new TimerAdapter(view, c, parent); }
+
+}  // namespace view
