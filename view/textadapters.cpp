@@ -110,6 +110,7 @@ public:
             case ui::Prop::Text: showText(); showCaret(); break;
             case ui::Prop::Selection: showCaret(); break;
             case ui::Prop::Style: showStyle(); break;
+            case ui::Prop::Focus: Adapter::sync(p); showCaret(); break;  // the widget drops its selection on leaving
             default: Adapter::sync(p);
         }
     }
@@ -182,7 +183,7 @@ class ComboBoxAdapter : public TypingAdapter {
 public:
     ComboBoxAdapter(QtView& view, ui::ComboBox& c, QWidget* parent)
         : TypingAdapter(view, c, new QComboBox(parent)), combo_(c), widgetCombo_(static_cast<QComboBox*>(widget_.data())) {
-        widgetCombo_->setEditable(c.Style == 0);
+        widgetCombo_->setEditable(c.Style != 2);  // 0 drop-down combo and 1 simple combo take typing
         widgetCombo_->setInsertPolicy(QComboBox::NoInsert);
         widgetCombo_->setMaxVisibleItems(8);
         if (QLineEdit* edit = widgetCombo_->lineEdit()) {
@@ -211,12 +212,18 @@ protected:
     void applyColors() override {
         setColor(QPalette::Base, combo_.BackColor(), false);
         setColor(QPalette::Text, combo_.ForeColor(), true);
-        if (combo_.Style != 0) setColor(QPalette::ButtonText, combo_.ForeColor(), true);
+        if (combo_.Style == 2) setColor(QPalette::ButtonText, combo_.ForeColor(), true);
     }
     void afterInput() override { showIndex(); }
 
     bool mouseEvent(QObject* watched, QMouseEvent* e) override {
-        // Combo boxes have no mouse events: the widget opens its list; the edit part places its caret.
+        // Combo boxes have no mouse events of their own: a press only gives the focus (its
+        // MouseDown and MouseUp at once, so that no release is left waiting while the list is
+        // open). The widget opens its list; the edit part places its caret.
+        const int button = vbButton(e->button());
+        if (e->type() == QEvent::MouseButtonPress && button && view_.input().mouseDown(*control_, button))
+            view_.input().mouseUp(*control_, button);
+        if (!attached()) return true;
         if (watched == widgetCombo_->lineEdit()) return caretMouse(watched, e);
         return false;
     }
@@ -226,7 +233,7 @@ protected:
         const bool opens = e->key() == Qt::Key_F4 || ((e->modifiers() & Qt::AltModifier) &&
                                                       (e->key() == Qt::Key_Down || e->key() == Qt::Key_Up));
         if (opens) return false;
-        return combo_.Style == 0 ? TypingAdapter::keyEvent(watched, e) : Adapter::keyEvent(watched, e);
+        return combo_.Style != 2 ? TypingAdapter::keyEvent(watched, e) : Adapter::keyEvent(watched, e);
     }
 
     bool readCaret(int& start, int& length) const override {

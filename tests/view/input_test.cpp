@@ -159,6 +159,17 @@ TEST_F(DemoView, listAndComboPicks_reachTheModel) {
     EXPECT_TRUE(program.log.contains(QStringLiteral("Combo1.Click CW")));
 }
 
+TEST_F(DemoView, typingIntoAComboBox_changesTheModelText) {
+    QComboBox* combo = widget<QComboBox>(form().Combo1);
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("AM"));
+    EXPECT_EQ(form().Combo1.Text(), QStringLiteral("AM"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("AM"));
+    EXPECT_EQ(program.log.last(), QStringLiteral("Combo1.Change AM"));
+    QTest::mouseClick(view.widgetOf(form().Label1), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(program.log.last(), QStringLiteral("Label1.Click"));  // no release left waiting on the combo
+}
+
 TEST_F(DemoView, scrollBarArrow_changesTheModelValue) {
     QScrollBar* bar = widget<QScrollBar>(form().HScroll1);
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);

@@ -5,7 +5,9 @@
 #include "view/qtservices.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
+#include <QScreen>
 #include <QFile>
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -88,6 +90,26 @@ TEST(QtDialogs, inputBox_cancelled_answersEmpty) {
     view::QtDialogs dialogs(QStringLiteral("PLOVANE"));
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(dialogs.InputBox(QStringLiteral("呼出符号"), QStringLiteral("入力"), QStringLiteral("JA1")), QString());
+}
+
+TEST(QtPointer, hourglassIsAState_notAStack) {
+    {
+        view::QtPointer pointer;
+        pointer.setHourglass(true);
+        pointer.setHourglass(true);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        pointer.setHourglass(false);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        pointer.setHourglass(true);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // given back when the service goes
+}
+
+TEST(QtScreen, measuresThePrimaryScreen) {
+    view::QtScreen screen;
+    EXPECT_EQ(screen.width(), QGuiApplication::primaryScreen()->size().width());
+    EXPECT_GT(screen.height(), 0);
 }
 
 TEST(QtPrinter, withoutPrinters_printsToAPdfInTheGivenFolder) {

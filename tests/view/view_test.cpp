@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 namespace view_testing {
@@ -150,6 +151,17 @@ TEST_F(DemoView, handlerUnloadingItsOwnForm_fromAClick_leavesNoWidget) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Loading it again gives a fresh window.
     EXPECT_NE(window(), nullptr);
+}
+
+TEST_F(DemoView, endFromAHandler_closesTheWindowsAndEndsTheView) {
+    bool ended = false;
+    view.onProgramEnded = [&] { ended = true; };
+    form().Command1.onClick = [this] { program.End(); };
+    QPointer<QWidget> shown = window();
+    QTest::mouseClick(view.widgetOf(form().Command1), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(ended);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
 }
 
 class Borderless : public ui::Form {
