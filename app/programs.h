@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/application.h"
+#include "store/module1.h"
 
 namespace plovane {
 
@@ -9,6 +10,10 @@ class Program : public ui::Application {
 public:
     explicit Program(ui::Services services);
     void start() override;
+    bool variable(const QString& name, QString& value) const override { return module1.variable(name, value); }
+
+    // The module-wide state every window reads and writes.
+    Module1 module1;
 };
 
 }  // namespace plovane

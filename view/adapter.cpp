@@ -148,7 +148,7 @@ bool Adapter::mouseEvent(QObject* watched, QMouseEvent* e) {
     switch (e->type()) {
         case QEvent::MouseButtonDblClick:
             if (!clickAgain) {
-                if (button) secondPress_ = view_.halves().secondPress(c);
+                if (button) secondPress_ = view_.input().secondPress(c);
                 break;
             }
             [[fallthrough]];
@@ -161,7 +161,7 @@ bool Adapter::mouseEvent(QObject* watched, QMouseEvent* e) {
         case QEvent::MouseButtonRelease:
             if (!button) break;
             if (secondPress_) input.mouseUp(c, button);
-            else if (pressed_) view_.halves().release(c, button, over);
+            else if (pressed_) view_.input().release(c, button, over);
             pressed_ = secondPress_ = false;
             break;
         default:

@@ -109,7 +109,7 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
     const int button = vbButton(e->button());
-    if (form_ && button && pressed_) view_.halves().releaseForm(*form_, button, rect().contains(e->position().toPoint()));
+    if (form_ && button && pressed_) view_.input().mouseUpForm(*form_, button, rect().contains(e->position().toPoint()));
     pressed_ = false;
 }
 

@@ -308,22 +308,22 @@ bool GridAdapter::mouseEvent(QObject* watched, QMouseEvent* e) {
         case QEvent::MouseButtonPress:
             if (!button) break;
             secondPress_ = false;
-            pressed_ = onCell ? view_.halves().pressCell(grid_, row, col, button) : input.mouseDown(grid_, button);
+            pressed_ = onCell ? view_.input().mouseDownCell(grid_, row, col, button) : input.mouseDown(grid_, button);
             break;
         case QEvent::MouseButtonDblClick:
-            if (button) secondPress_ = view_.halves().secondPress(grid_);
+            if (button) secondPress_ = view_.input().secondPress(grid_);
             break;
         case QEvent::MouseButtonRelease: {
             if (!button) break;
             auto* w = qobject_cast<QWidget*>(watched);
             const bool over = w && w->rect().contains(e->position().toPoint());
             if (secondPress_) input.mouseUp(grid_, button);
-            else if (pressed_) view_.halves().release(grid_, button, over);
+            else if (pressed_) view_.input().release(grid_, button, over);
             pressed_ = secondPress_ = false;
             break;
         }
         default:
-            if (onCell) view_.halves().moveOverCell(grid_, row, col, vbButtons(e->buttons()));
+            if (onCell) view_.input().mouseMoveCell(grid_, row, col, vbButtons(e->buttons()));
             else input.mouseMove(grid_, vbButtons(e->buttons()));
     }
     return true;

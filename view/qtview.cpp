@@ -10,7 +10,7 @@
 
 namespace view {
 
-QtView::QtView(ui::Application& app) : app_(app), input_(app), halves_(app, input_) {
+QtView::QtView(ui::Application& app) : app_(app), input_(app) {
     app_.setObserver(this);
     for (ui::Form* f : app_.loadedForms()) formLoaded(*f);
 }

@@ -4,7 +4,6 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/input.h"
-#include "view/pointerhalves.h"
 
 #include <QImage>
 #include <QObject>
@@ -45,7 +44,6 @@ public:
 
     ui::Application& app() { return app_; }
     ui::UserInput& input() { return input_; }
-    PointerHalves& halves() { return halves_; }
 
 private:
     void createAdapters(ui::Form& f, FormWindow& window);
@@ -53,7 +51,6 @@ private:
 
     ui::Application& app_;
     ui::UserInput input_;
-    PointerHalves halves_;
     std::unordered_map<const ui::Form*, FormWindow*> forms_;
     std::unordered_map<const ui::Control*, Adapter*> adapters_;
 };

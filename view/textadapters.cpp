@@ -77,7 +77,7 @@ protected:
         forward(watched, e);
         if (!attached()) return true;
         int start = 0, length = 0;
-        if (readCaret(start, length)) view_.halves().select(*control_, start, length);
+        if (readCaret(start, length)) view_.input().select(*control_, start, length);
         return true;
     }
 

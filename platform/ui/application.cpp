@@ -115,6 +115,8 @@ void Application::runEvent(const std::function<void()>& fn) {
         }
     }
     if (depth_ > 0) return;
+    // A program whose last window is unloaded, with no handler running, is over.
+    if (!ended_ && loaded_.empty() && !unloaded_.empty()) ended_ = true;
     if (ended_) {
         // The program is over: discard every window without its Unload handling.
         for (auto& [name, f] : loaded_) {

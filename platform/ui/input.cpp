@@ -17,35 +17,14 @@ bool UserInput::focusForInput(Control& c) {
 }
 
 bool UserInput::click(Control& c, int button) {
-    if (!c.takesInput() || app_.ended()) return false;
-    app_.runEvent([&] {
-        focusForInput(c);
-        c.raiseMouseDown(button);
-        if (button != vbLeftButton) {
-            c.raiseMouseUp(button);
-            return;
-        }
-        c.raiseMouseUp(button);
-        if (!c.takesInput()) return;  // hidden or disabled by its own press
-        if (auto* cb = dynamic_cast<CheckBox*>(&c)) {
-            cb->setValue(cb->Value() == vbUnchecked ? vbChecked : vbUnchecked);
-        } else if (auto* ob = dynamic_cast<OptionButton*>(&c)) {
-            ob->setValue(true);
-        } else {
-            c.raiseClick();
-        }
-    });
+    if (!mouseDown(c, button)) return false;
+    release(c, button, true);
     return true;
 }
 
 bool UserInput::dblClick(Control& c) {
-    if (!c.takesInput() || app_.ended()) return false;
-    click(c);
-    if (!c.takesInput() || app_.ended()) return true;
-    app_.runEvent([&] {
-        c.raiseDblClick();
-        c.raiseMouseUp(vbLeftButton);
-    });
+    if (!click(c)) return false;
+    if (secondPress(c)) mouseUp(c);
     return true;
 }
 
@@ -60,20 +39,57 @@ bool UserInput::mouseDown(Control& c, int button) {
     return true;
 }
 
-bool UserInput::mouseUp(Control& c, int button) {
+Control* UserInput::takeCaptured(Control& c) {
+    if (capturedName_.isEmpty()) return &c;
+    Control* target = app_.findControl(capturedForm_ + QLatin1Char('.') + capturedName_);
+    capturedForm_.clear();
+    capturedName_.clear();
+    return target;
+}
+
+void UserInput::completeClick(Control& c) {
+    if (auto* cb = dynamic_cast<CheckBox*>(&c)) cb->setValue(cb->Value() == vbUnchecked ? vbChecked : vbUnchecked);
+    else if (auto* ob = dynamic_cast<OptionButton*>(&c)) ob->setValue(true);
+    else c.raiseClick();
+}
+
+bool UserInput::release(Control& c, int button, bool overControl) {
     // The release belongs to the control that was pressed, shown or not.
-    Control* target = &c;
-    if (!capturedName_.isEmpty()) {
-        target = app_.findControl(capturedForm_ + QLatin1Char('.') + capturedName_);
-        capturedForm_.clear();
-        capturedName_.clear();
-        if (!target) return false;
-    } else if (!c.takesInput()) {
-        return false;
-    }
-    if (app_.ended()) return false;
+    const bool pressed = !capturedName_.isEmpty();
+    Control* target = takeCaptured(c);
+    if (!target || app_.ended() || (!pressed && !target->takesInput())) return false;
+    const QString formName = target->form().name(), name = target->name();
+    app_.runEvent([&] { target->raiseMouseUp(button); });
+    // MouseUp may have unloaded the window: look the control up again before the click.
+    if (button != vbLeftButton || !overControl || app_.findControl(formName + QLatin1Char('.') + name) != target) return true;
+    if (!target->takesInput() || app_.ended()) return true;  // hidden or disabled by its own press
+    app_.runEvent([&] { completeClick(*target); });
+    return true;
+}
+
+bool UserInput::mouseUp(Control& c, int button) {
+    const bool pressed = !capturedName_.isEmpty();
+    Control* target = takeCaptured(c);
+    if (!target || app_.ended() || (!pressed && !target->takesInput())) return false;
     app_.runEvent([&] { target->raiseMouseUp(button); });
     return true;
+}
+
+bool UserInput::secondPress(Control& c) {
+    if (!c.takesInput() || app_.ended()) return false;
+    app_.runEvent([&] { c.raiseDblClick(); });
+    return true;
+}
+
+void UserInput::select(Control& c, int start, int length) {
+    if (!c.takesInput() || app_.ended()) return;
+    if (auto* t = dynamic_cast<TextBox*>(&c)) {
+        if (t->SelStart() == start && t->SelLength() == length) return;
+        t->setSelStart(start);
+        t->setSelLength(length);
+    } else if (auto* cb = dynamic_cast<ComboBox*>(&c)) {
+        cb->SelStart = start;
+    }
 }
 
 bool UserInput::mouseMove(Control& c, int button) {
@@ -83,18 +99,23 @@ bool UserInput::mouseMove(Control& c, int button) {
 }
 
 bool UserInput::clickForm(Form& f, int button) {
-    if (!formTakesInput(f)) return false;
-    app_.runEvent([&] {
-        if (f.onMouseDown) f.onMouseDown(button, 0, 0, 0);
-        if (f.onMouseUp) f.onMouseUp(button, 0, 0, 0);
-        if (button == vbLeftButton && f.onClick) f.onClick();
-    });
+    if (!mouseDownForm(f, button)) return false;
+    mouseUpForm(f, button, true);
     return true;
 }
 
 bool UserInput::mouseDownForm(Form& f, int button) {
     if (!formTakesInput(f)) return false;
     app_.runEvent([&] { if (f.onMouseDown) f.onMouseDown(button, 0, 0, 0); });
+    return true;
+}
+
+bool UserInput::mouseUpForm(Form& f, int button, bool overForm) {
+    if (!formTakesInput(f)) return false;
+    app_.runEvent([&] {
+        if (f.onMouseUp) f.onMouseUp(button, 0, 0, 0);
+        if (button == vbLeftButton && overForm && f.onClick) f.onClick();
+    });
     return true;
 }
 
@@ -252,39 +273,38 @@ void UserInput::tick(Timer& t) {
 
 namespace ui {
 
-namespace {
-// The grid moves its current cell on the press, before the MouseDown event; a press on a
-// heading cell leaves the current cell where it was.
-void pressCell(FlexGrid& g, int row, int col) {
-    g.setMouseCell(row, col);
-    if (row >= g.FixedRows() && col >= g.FixedCols()) {
-        g.setRow(row);
-        g.setCol(col);
-        g.setRowSel(row);
-        g.setColSel(col);
-    }
-}
-}  // namespace
-
-bool UserInput::clickCell(FlexGrid& g, int row, int col) {
+bool UserInput::mouseDownCell(FlexGrid& g, int row, int col, int button) {
     if (!g.takesInput() || app_.ended() || row < 0 || col < 0 || row >= g.Rows() || col >= g.Cols()) return false;
+    // The grid moves its current cell on the press, before the MouseDown event; a press on a
+    // heading cell, or with another button, leaves the current cell where it was.
     app_.runEvent([&] {
         app_.setFocus(g);
-        pressCell(g, row, col);
-        g.raiseMouseDown(vbLeftButton);
-        g.raiseMouseUp(vbLeftButton);
-        if (g.takesInput()) g.raiseClick();
+        g.setMouseCell(row, col);
+        if (button == vbLeftButton && row >= g.FixedRows() && col >= g.FixedCols()) {
+            g.setRow(row);
+            g.setCol(col);
+            g.setRowSel(row);
+            g.setColSel(col);
+        }
     });
+    return mouseDown(g, button);
+}
+
+bool UserInput::mouseMoveCell(FlexGrid& g, int row, int col, int buttons) {
+    if (!g.takesInput() || app_.ended()) return false;
+    g.setMouseCell(row, col);
+    return mouseMove(g, buttons);
+}
+
+bool UserInput::clickCell(FlexGrid& g, int row, int col) {
+    if (!mouseDownCell(g, row, col)) return false;
+    release(g, vbLeftButton, true);
     return true;
 }
 
 bool UserInput::dblClickCell(FlexGrid& g, int row, int col) {
     if (!clickCell(g, row, col)) return false;
-    if (!g.takesInput() || app_.ended()) return true;
-    app_.runEvent([&] {
-        g.raiseDblClick();
-        g.raiseMouseUp(vbLeftButton);
-    });
+    if (secondPress(g)) mouseUp(g);
     return true;
 }
 

@@ -21,20 +21,29 @@ class UserInput {
 public:
     explicit UserInput(Application& app) : app_(app) {}
 
-    // A click with a button: left gives MouseDown, MouseUp, Click (a check box toggles or an
-    // option turns on between MouseUp and Click, its Click being that change); other buttons
-    // give MouseDown and MouseUp only.
+    // A click with a button: the press, then the release over the control (see release()).
     bool click(Control& c, int button = vbLeftButton);
+    // A double click as Windows delivers it: MouseDown, MouseUp, Click, DblClick, MouseUp.
     bool dblClick(Control& c);
-    // The halves of a press. MouseUp goes to the control that took the MouseDown, even if it
-    // was hidden meanwhile.
+    // The press: the control takes the focus, then MouseDown.
     bool mouseDown(Control& c, int button = vbLeftButton);
+    // The release: MouseUp goes to the control that took the MouseDown, even if it was hidden
+    // meanwhile. A left button released over a control that still takes input completes the
+    // click: a check box toggles or an option turns on (its Click being that change), any other
+    // control gets Click. Other buttons give MouseUp only.
+    bool release(Control& c, int button = vbLeftButton, bool overControl = true);
+    // The release alone: MouseUp, never Click.
     bool mouseUp(Control& c, int button = vbLeftButton);
+    // The second press of a double click: DblClick (its release gives MouseUp only).
+    bool secondPress(Control& c);
     bool mouseMove(Control& c, int button = 0);
     // The same on a window's background.
     bool clickForm(Form& f, int button = vbLeftButton);
     bool mouseDownForm(Form& f, int button = vbLeftButton);
+    bool mouseUpForm(Form& f, int button = vbLeftButton, bool overForm = true);
     bool mouseMoveForm(Form& f, int button = 0);
+    // The caret placed or text selected with the mouse in a text or combo box; no event.
+    void select(Control& c, int start, int length);
 
     // Typing characters into a text or combo box (it takes the focus first). Each character
     // goes through KeyPress; a handler that sets KeyAscii to 0 swallows it.
@@ -47,10 +56,14 @@ public:
     // Picking list entry n: a list box selects it (Click on a change); a combo box's drop-down
     // pick shows it and raises Click only.
     bool pick(Control& c, int index);
-    // A click on a grid cell: the cell under the mouse becomes MouseRow/MouseCol and, for a
-    // data cell, the current cell and selection; then MouseDown, MouseUp, Click.
+    // A click on a grid cell: the press (mouseDownCell), then the release.
     bool clickCell(FlexGrid& g, int row, int col);
     bool dblClickCell(FlexGrid& g, int row, int col);
+    // A press on a grid cell: the cell becomes MouseRow/MouseCol and, for the left button on a
+    // data cell, the current cell and selection; then MouseDown.
+    bool mouseDownCell(FlexGrid& g, int row, int col, int button = vbLeftButton);
+    // The mouse over a grid cell: MouseRow/MouseCol follow, then MouseMove.
+    bool mouseMoveCell(FlexGrid& g, int row, int col, int buttons = 0);
     // A click on a calendar day (a day count).
     bool clickDay(MonthView& m, double day);
     // Moving a scroll bar's thumb or arrows to a value: Change runs.
@@ -65,6 +78,9 @@ private:
     void sendKeyPress(Control& c, int& keyAscii);
     void applyKey(Control& c, int keyCode);
     bool formTakesInput(const Form& f) const;
+    // The control that took the last MouseDown, or c when none did; null when it is gone.
+    Control* takeCaptured(Control& c);
+    void completeClick(Control& c);
 
     Application& app_;
     // The control that took the last MouseDown, by form and name (the form may be gone).

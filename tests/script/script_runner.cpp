@@ -18,9 +18,11 @@ bool splitScriptLine(const QString& line, QStringList& words) {
     for (int i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
         if (quoted) {
-            if (c == QLatin1Char('\\') && i + 1 < line.size()) {
-                const QChar n = line[++i];
+            // Only \" \\ \r and \n are escapes; any other backslash is itself (Windows paths).
+            const QChar n = i + 1 < line.size() ? line[i + 1] : QChar();
+            if (c == QLatin1Char('\\') && QStringLiteral("\"\\rn").contains(n) && !n.isNull()) {
                 cur += n == QLatin1Char('r') ? QChar('\r') : n == QLatin1Char('n') ? QChar('\n') : n;
+                ++i;
             } else if (c == QLatin1Char('"')) {
                 quoted = false;
             } else {
@@ -223,7 +225,7 @@ bool ScriptRunner::act(const QString& verb, const QStringList& w) {
     if (verb == QLatin1String("click") || verb == QLatin1String("press")) took = input_->click(*c, button(w, 2));
     else if (verb == QLatin1String("dblclick")) took = input_->dblClick(*c);
     else if (verb == QLatin1String("down")) took = input_->mouseDown(*c, button(w, 2));
-    else if (verb == QLatin1String("up")) took = input_->mouseUp(*c, button(w, 2));
+    else if (verb == QLatin1String("up")) took = input_->release(*c, button(w, 2));
     else if (verb == QLatin1String("move")) took = input_->mouseMove(*c);
     else if (verb == QLatin1String("type") && w.size() >= 3) took = input_->typeText(*c, w[2]);
     else if (verb == QLatin1String("key") && w.size() >= 3) {
@@ -289,10 +291,10 @@ QString ScriptRunner::fileCheck(const QStringList& w, QString& expected) {
         if (w[3] == QLatin1String("size")) return exists ? QStringLiteral("size %1").arg(f.size()) : QStringLiteral("missing");
         return exists ? QStringLiteral("exists") : QStringLiteral("missing");
     }
+    expected = w[4];
     if (!exists || !f.open(QIODevice::ReadOnly)) return QStringLiteral("(file missing)");
     const QByteArray bytes = f.readAll();
     if (kind == QLatin1String("line")) {
-        expected = w[4];
         const QList<QByteArray> lines = bytes.split('\n');
         const int n = w[3].toInt();
         if (n < 1 || n > lines.size()) return QStringLiteral("(no line %1)").arg(n);
@@ -301,7 +303,6 @@ QString ScriptRunner::fileCheck(const QStringList& w, QString& expected) {
         return plat::text::fromCp932(l);
     }
     // bytes: the CP932 bytes of the expected text at the offset
-    expected = w[4];
     const QByteArray want = plat::text::toCp932(expected);
     return plat::text::fromCp932(bytes.mid(w[3].toInt(), want.size()));
 }

@@ -18,6 +18,7 @@ TEST(ScriptRunner, splitScriptLine_quotesEscapesAndComments) {
         {"click Form1.Command5   # a comment", {"click", "Form1.Command5"}, true},
         {"expect var sMODE \"#not a comment\"", {"expect", "var", "sMODE", "#not a comment"}, true},
         {"expect var sMODE \"\"", {"expect", "var", "sMODE", ""}, true},
+        {"expect file \"C:\\Program Files (x86)\\PLOVANE\\kousin.jpg\" exists", {"expect", "file", "C:\\Program Files (x86)\\PLOVANE\\kousin.jpg", "exists"}, true},
         {"type F.C \"open", {}, false},
     };
     for (const auto& c : cases) {

@@ -66,6 +66,7 @@ DemoForm::DemoForm(ui::Application& app) : ui::Form(app, kName) {
     };
     Label1.onMouseUp = [this](int b, int, double, double) { log(QStringLiteral("Label1.MouseUp %1").arg(b)); };
     Label1.onClick = [this] { log(QStringLiteral("Label1.Click")); };
+    Label1.onDblClick = [this] { log(QStringLiteral("Label1.DblClick")); };
     Command1.onClick = [this] { log(QStringLiteral("Command1.Click")); };
     Command2.onClick = [this] { log(QStringLiteral("Command2.Click")); };
     Check1.onMouseDown = [this](int b, int, double, double) { log(QStringLiteral("Check1.MouseDown %1 value %2").arg(b).arg(Check1.Value())); };

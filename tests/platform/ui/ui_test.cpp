@@ -135,6 +135,11 @@ TEST_F(UiTest, end_stopsTheHandlerAtOnce_withoutUnloadEvents) {
     EXPECT_FALSE(app.isLoaded("Demo"));
 }
 
+TEST_F(UiTest, unloadingTheLastWindow_endsTheProgram) {
+    app.runEvent([&] { app.Unload(demo()); });
+    EXPECT_TRUE(app.ended());
+}
+
 // ---- focus
 
 TEST_F(UiTest, setFocus_refusedOnHiddenOrDisabledControls) {
@@ -174,6 +179,11 @@ TEST_F(UiTest, userInput_deliversEventsInWindowsOrder) {
          {"Label1.MouseDown 1", "Label1.MouseUp 1", "Label1.Click"}},
         {"label hidden by its own press still gets MouseUp",
          [](UiTest&, DemoForm& f, UserInput& in) { f.Label1.Tag = "hide"; in.mouseDown(f.Label1); in.mouseUp(f.Label1); },
+         {"Label1.MouseDown 1", "Label1.MouseUp 1"}},
+        {"label double click", [](UiTest&, DemoForm& f, UserInput& in) { in.dblClick(f.Label1); },
+         {"Label1.MouseDown 1", "Label1.MouseUp 1", "Label1.Click", "Label1.DblClick", "Label1.MouseUp 1"}},
+        {"release away from the control gives no Click",
+         [](UiTest&, DemoForm& f, UserInput& in) { in.mouseDown(f.Label1); in.release(f.Label1, ui::vbLeftButton, false); },
          {"Label1.MouseDown 1", "Label1.MouseUp 1"}},
         {"option click", [](UiTest&, DemoForm& f, UserInput& in) { in.click(f.Option2); }, {"Option2.Click"}},
         {"typing runs KeyPress then Change; KeyAscii 0 swallows, changed code goes in",

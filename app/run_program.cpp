@@ -1,0 +1,36 @@
+// Wires the host services and the Qt view to a program and runs the event loop.
+#include "app/run_program.h"
+
+#include "platform/sys/realservices.h"
+#include "view/qtprinter.h"
+#include "view/qtservices.h"
+#include "view/qtview.h"
+
+#include <QApplication>
+
+namespace app {
+
+int runProgram(int argc, char** argv, const QString& title, const MakeProgram& make) {
+    QApplication qapp(argc, argv);
+    qapp.setApplicationName(title);
+    QApplication::setStyle(QStringLiteral("Fusion"));  // so that the controls show their colours
+    qapp.setQuitOnLastWindowClosed(false);  // the program ends by End or by unloading its last form
+
+    view::QtDialogs dialogs(title);
+    plat::sys::SystemClock clock;
+    plat::sys::SystemRandom random;
+    view::QtScreen screen;
+    view::QtBeeper beeper;
+    view::QtPointer pointer;
+    plat::sys::HostShell shell;
+    view::QtPrinter printer;
+    std::unique_ptr<ui::Application> program =
+        make({&dialogs, &clock, &random, &screen, &beeper, &pointer, &shell, &printer});
+
+    view::QtView qtView(*program);
+    program->runEvent([&] { program->start(); });
+    if (program->ended() || program->loadedForms().empty()) return 0;
+    return qapp.exec();
+}
+
+}  // namespace app
