@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "temp_drive.h"
+
 #include <gtest/gtest.h>
 
 using namespace plovane;
@@ -17,15 +19,8 @@ namespace {
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
-class folders : public ::testing::Test {
+class folders : public TempDrive {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(drive_.isValid());
-        plat::fs::Drives::setRoot(QChar('C'), drive_.path());
-    }
-    void TearDown() override { plat::fs::Drives::resetRoots(); }
-
     void makeFile(const char* relative) const
     {
         const QString path = drive_.path() + u'/' + u8(relative);
@@ -38,7 +33,6 @@ protected:
         return QDir(drive_.path() + u'/' + u8(folder)).entryList(QDir::Files, QDir::Name);
     }
 
-    QTemporaryDir drive_;
 };
 
 struct MarkerCase {

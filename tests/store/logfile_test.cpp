@@ -8,21 +8,21 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "temp_drive.h"
+
 #include <gtest/gtest.h>
 
 using namespace plovane;
 
 namespace {
 
-class logFile : public ::testing::Test {
+class logFile : public TempDrive {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(drive_.isValid());
-        plat::fs::Drives::setRoot(QChar('C'), drive_.path());
+        TempDrive::SetUp();
         ASSERT_TRUE(QDir().mkpath(drive_.path() + QStringLiteral("/PLOVANE")));
     }
-    void TearDown() override { plat::fs::Drives::resetRoots(); }
 
     QslRec record(const char* call) const
     {
@@ -38,7 +38,6 @@ protected:
         file.write(bytes);
     }
 
-    QTemporaryDir drive_;
     LogFile log_{QStringLiteral("C:\\PLOVANE\\ZZ0XYZQSLD.dat")};
 };
 

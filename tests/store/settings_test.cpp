@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <array>
+#include "temp_drive.h"
+
 #include <gtest/gtest.h>
 
 using namespace plovane;
@@ -19,15 +21,13 @@ namespace {
 const QString kSetPath = QStringLiteral("C:\\PLOVANE\\QSLSET.ini");
 const QString kStationPath = QStringLiteral("C:\\PLOVANE\\ZZ0XYZQSLI.ini");
 
-class settingsFile : public ::testing::Test {
+class settingsFile : public TempDrive {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(drive_.isValid());
-        plat::fs::Drives::setRoot(QChar('C'), drive_.path());
+        TempDrive::SetUp();
         ASSERT_TRUE(QDir().mkpath(drive_.path() + QStringLiteral("/PLOVANE")));
     }
-    void TearDown() override { plat::fs::Drives::resetRoots(); }
 
     QString host(const QString& name) const { return drive_.path() + QStringLiteral("/PLOVANE/") + name; }
     QByteArray bytes(const QString& name) const
@@ -42,7 +42,6 @@ protected:
         file.write(content);
     }
 
-    QTemporaryDir drive_;
 };
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
