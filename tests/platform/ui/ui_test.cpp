@@ -2,6 +2,7 @@
 // discarded on Unload, focus refusal, and the event order of the user-input entry points.
 #include "demo_program.h"
 #include "platform/ui/input.h"
+#include "program_test.h"
 #include "test_services.h"
 #include "tests/support/qstring_print.h"
 
@@ -12,20 +13,18 @@ using ui::UserInput;
 
 namespace {
 
-class UiTest : public ::testing::Test {
+class UiTest : public ProgramTest<DemoProgram> {
 protected:
-    TestServices svc;
-    DemoProgram app{svc.services()};
-    UserInput in{app};
-    DemoForm& demo() { return app.form<DemoForm>(); }
+    DemoForm& demo() { return form<DemoForm>(); }
     QStringList takeLog() {
-        QStringList l = app.log;
-        app.log.clear();
+        QStringList l = program->log;
+        program->log.clear();
         return l;
     }
     void SetUp() override {
-        app.runEvent([&] { app.start(); });
-        app.log.clear();
+        ProgramTest::SetUp();
+        start();
+        program->log.clear();
     }
 };
 
@@ -56,9 +55,9 @@ TEST_F(UiTest, assignmentFromCode_runsHandlerOnlyWhenValueChanges) {
         {"label caption runs nothing", [](DemoForm& f) { f.Label1.setCaption("x"); }, {}},
     };
     for (const auto& c : cases) {
-        app.Unload(demo());
+        program->Unload(demo());
         DemoForm& f = demo();
-        app.log.clear();
+        program->log.clear();
         c.assign(f);
         EXPECT_EQ(takeLog(), c.expected) << c.name;
     }
@@ -76,7 +75,7 @@ TEST_F(UiTest, maxLength_cutsTextSetByCodeAndTyping) {
     demo().Text1.setText("ABCDEFG");
     EXPECT_EQ(demo().Text1.Text(), "ABCDE");
     demo().Text1.setText("");
-    in.typeText(demo().Text1, "1234567");
+    input->typeText(demo().Text1, "1234567");
     EXPECT_EQ(demo().Text1.Text(), "12345");
     demo().Text1.setMaxLength(3);
     EXPECT_EQ(demo().Text1.Text(), "123") << "a smaller MaxLength cuts the present text";
@@ -101,49 +100,49 @@ TEST_F(UiTest, scrollBar_keepsSixteenBitRange) {
 // ---- forms
 
 TEST_F(UiTest, form_loadsHiddenOnTouch_andAfresh_afterUnload) {
-    EXPECT_FALSE(app.isLoaded("Other"));
-    DemoOther& other = app.form<DemoOther>();
-    EXPECT_TRUE(app.isLoaded("Other"));
+    EXPECT_FALSE(program->isLoaded("Other"));
+    DemoOther& other = program->form<DemoOther>();
+    EXPECT_TRUE(program->isLoaded("Other"));
     EXPECT_FALSE(other.Visible()) << "a touched form is loaded hidden";
 
     demo().Text1.setText("kept?");
     takeLog();
-    app.runEvent([&] { app.Unload(demo()); });
-    EXPECT_FALSE(app.isLoaded("Demo"));
+    program->runEvent([&] { program->Unload(demo()); });
+    EXPECT_FALSE(program->isLoaded("Demo"));
     EXPECT_EQ(takeLog().front(), "Unload");
     EXPECT_EQ(demo().Text1.Text(), "") << "a form loaded again has its design values";
-    EXPECT_EQ(app.loads, 2);
+    EXPECT_EQ(program->loads, 2);
 }
 
 TEST_F(UiTest, unload_ofFormNotLoaded_doesNothing_andCanBeCancelled) {
-    app.Unload("Other");
-    EXPECT_FALSE(app.isLoaded("Other"));
+    program->Unload("Other");
+    EXPECT_FALSE(program->isLoaded("Other"));
     demo().Tag = "keep";
-    app.Unload(demo());
-    EXPECT_TRUE(app.isLoaded("Demo"));
+    program->Unload(demo());
+    EXPECT_TRUE(program->isLoaded("Demo"));
 }
 
 TEST_F(UiTest, end_stopsTheHandlerAtOnce_withoutUnloadEvents) {
     demo().Command1.onClick = [&] {
-        app.log << "before";
-        app.End();
-        app.log << "after";
+        program->log << "before";
+        program->End();
+        program->log << "after";
     };
-    in.click(demo().Command1);
-    EXPECT_TRUE(app.ended());
+    input->click(demo().Command1);
+    EXPECT_TRUE(program->ended());
     EXPECT_EQ(takeLog(), QStringList{"before"});
-    EXPECT_FALSE(app.isLoaded("Demo"));
+    EXPECT_FALSE(program->isLoaded("Demo"));
 }
 
 TEST_F(UiTest, unloadingTheLastWindow_endsTheProgram) {
-    app.runEvent([&] { app.Unload(demo()); });
-    EXPECT_TRUE(app.ended());
+    program->runEvent([&] { program->Unload(demo()); });
+    EXPECT_TRUE(program->ended());
 }
 
 // ---- focus
 
 TEST_F(UiTest, setFocus_refusedOnHiddenOrDisabledControls) {
-    DemoOther& other = app.form<DemoOther>();
+    DemoOther& other = program->form<DemoOther>();
     other.Text1.SetFocus();
     EXPECT_FALSE(other.Text1.hasFocus()) << "hidden window";
     demo().Text1.setEnabled(false);
@@ -206,39 +205,39 @@ TEST_F(UiTest, userInput_deliversEventsInWindowsOrder) {
         {"calendar day", [](UiTest&, DemoForm& f, UserInput& in) { in.clickDay(f.MonthView1, 46370); }, {"MonthView1.DateClick 46370"}},
     };
     for (const auto& c : cases) {
-        app.Unload(demo());
+        program->Unload(demo());
         DemoForm& f = demo();
         f.Show();
-        app.log.clear();
-        c.act(*this, f, in);
+        program->log.clear();
+        c.act(*this, f, *input);
         EXPECT_EQ(takeLog(), c.expected) << c.name;
     }
 }
 
 TEST_F(UiTest, timer_firesOnlyWhenEnabled_andCanMakeItselfOneShot) {
-    in.tick(demo().Timer1);
+    input->tick(demo().Timer1);
     EXPECT_TRUE(takeLog().isEmpty());
     const unsigned gen = demo().Timer1.generation();
     demo().Timer1.setEnabled(true);
     EXPECT_NE(demo().Timer1.generation(), gen) << "enabling restarts the interval";
-    in.tick(demo().Timer1);
-    in.tick(demo().Timer1);
+    input->tick(demo().Timer1);
+    input->tick(demo().Timer1);
     EXPECT_EQ(takeLog(), QStringList{"Timer1.Timer"});
 }
 
 TEST_F(UiTest, findControl_byFormAndName_withoutLoading) {
-    EXPECT_EQ(app.findControl("Demo.Text1"), &demo().Text1);
-    EXPECT_EQ(app.findControl("Other.Text1"), nullptr);
-    EXPECT_FALSE(app.isLoaded("Other"));
+    EXPECT_EQ(program->findControl("Demo.Text1"), &demo().Text1);
+    EXPECT_EQ(program->findControl("Other.Text1"), nullptr);
+    EXPECT_FALSE(program->isLoaded("Other"));
 }
 
 TEST_F(UiTest, messageBoxes_areAnsweredFromTheQueue_andRecorded) {
     svc.dialogs.queueAnswer(ui::vbNo);
-    EXPECT_EQ(app.MsgBox(" 保存しますか？ はい(Y) / いいえ(N) ", ui::vbYesNo + ui::vbQuestion, " 確認"), ui::vbNo);
+    EXPECT_EQ(program->MsgBox(" 保存しますか？ はい(Y) / いいえ(N) ", ui::vbYesNo + ui::vbQuestion, " 確認"), ui::vbNo);
     ASSERT_EQ(svc.dialogs.shown().size(), 1u);
     EXPECT_EQ(svc.dialogs.shown()[0].title, " 確認");
     EXPECT_EQ(ui::msgBoxIconName(svc.dialogs.shown()[0].style), "Question");
-    EXPECT_THROW(app.MsgBox("again?", ui::vbYesNo, "none queued"), UnansweredBox);
+    EXPECT_THROW(program->MsgBox("again?", ui::vbYesNo, "none queued"), UnansweredBox);
 }
 
 }  // namespace
