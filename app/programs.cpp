@@ -6,7 +6,7 @@
 
 namespace plovane {
 
-Program::Program(ui::Services services) : ui::Application(services) { registerForm<Form1>(); }
+Program::Program(ui::Services services) : Plovane(services) { registerForm<Form1>(); }
 
 // The main window's Load does the start-up; it is shown when the Load lets it.
 void Program::start() { form<Form1>().Show(); }

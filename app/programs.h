@@ -2,18 +2,15 @@
 #pragma once
 
 #include "platform/ui/application.h"
-#include "store/module1.h"
+#include "store/plovane.h"
 
 namespace plovane {
 
-class Program : public ui::Application {
+// Knows the main program's windows and its first one.
+class Program : public Plovane {
 public:
     explicit Program(ui::Services services);
     void start() override;
-    bool variable(const QString& name, QString& value) const override { return module1.variable(name, value); }
-
-    // The module-wide state every window reads and writes.
-    Module1 module1;
 };
 
 }  // namespace plovane

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "platform/ui/controls.h"
-#include "platform/ui/form.h"
+#include "store/plovane.h"
 
 namespace plovane {
 
-class Form1 : public ui::Form {
+class Form1 : public Window {
 public:
     static constexpr const char* kName = "Form1";
     explicit Form1(ui::Application& app);
