@@ -1,9 +1,11 @@
 // plovane-installset: writes the install set at build time (--generate DIR) and lays it out on
 // the program's drive C: (--lay-out [DRIVE]; lay-out.sh calls this, so both lay out alike).
 #include "install/installset.h"
+#include "install/jcclists.h"
 #include "install/pictures.h"
 #include "install/scripts.h"
 #include "install/templates.h"
+#include "jcc/listformat.h"
 #include "platform/fs/drives.h"
 
 #include <QCoreApplication>
@@ -69,6 +71,18 @@ bool writeTexts(const QString& dir)
         && writeBytes(dir + QStringLiteral("/PLOVANERM.TXT"), readmeText());
 }
 
+bool writeJccLists(const QString& dir, QString* error)
+{
+    JccListFiles lists;
+    if (!buildJccListFiles(lists, error))
+        return false;
+    if (writeBytes(dir + u'/' + QString::fromUtf16(plovane::jcc::kCityListFile), lists.cityList)
+        && writeBytes(dir + u'/' + QString::fromUtf16(plovane::jcc::kBlockListFile), lists.blockList))
+        return true;
+    *error = QStringLiteral("cannot write the JCC lists into %1").arg(dir);
+    return false;
+}
+
 bool writeScripts(const QString& dir, QString* error)
 {
     for (const ScriptFile& script : installFolderScripts(builtSources().programs))
@@ -87,7 +101,7 @@ int generate(int argc, char** argv, const QString& dir)
     QString error;
     if (!writePictures(dir) || !writeTexts(dir))
         return failWith(QStringLiteral("cannot write the install set into %1").arg(dir));
-    if (!writeScripts(dir, &error))
+    if (!writeJccLists(dir, &error) || !writeScripts(dir, &error))
         return failWith(error);
     // The marker goes last: a set holding it is complete.
     if (!writeJpeg(dir + QStringLiteral("/kousin.jpg"), markerPicture()))

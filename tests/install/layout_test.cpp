@@ -7,6 +7,7 @@
 namespace {
 
 const QStringList kInstallFolderFiles = {
+    "JCC201601a.txt", "JCC201601c.txt",
     "Brondaxel.exe", "PLOVANE.exe",   "PLOVANERM.TXT", "Q7ZIP32.bat",   "Q7ZIP64.bat",   "QSL522T1.JPG",
     "QSL522T2.JPG",  "QSL522T3.JPG",  "QSL522T4.JPG",  "QSL522T5.JPG",  "QSLD.qsl",      "QSLDIBK32.bat",
     "QSLDIBK64.bat", "QSLDIFF32.bat", "QSLDIFF64.bat", "QSLHELPa.jpg",  "QSLHELPb.jpg",  "QSLI.qsl",
