@@ -1,4 +1,4 @@
-// The main window's design values.
+// The main window's own design values; the controls' values are set panel by panel.
 #include "mainwin/form1.h"
 
 namespace plovane {
@@ -8,6 +8,15 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     BorderStyle = 0;
     Move(5115, 1260, 11880, 10020);
     setBackColor(0xFFFFFF);
+
+    designTitlePanel();
+    designSetupPanel();
+    designCardFaceTop();
+    designCardFaceBottom();
+    designEntryPanel();
+    designRecordBlock();
+    designPictureAndWatch();
+    designBottomRows();
 }
 
 }  // namespace plovane

@@ -11,6 +11,276 @@ class Form1 : public Window {
 public:
     static constexpr const char* kName = "Form1";
     explicit Form1(ui::Application& app);
+
+    // Title panel (Frame3), black, with the layout options "A" / "B" in Frame5
+    ui::Frame Frame3{*this, "Frame3"};
+    ui::Shape Shape1{*this, "Shape1", &Frame3};
+    ui::Label Label45{*this, "Label45", &Frame3};
+    ui::Label Label73{*this, "Label73", &Frame3};
+    ui::Label Label75{*this, "Label75", &Frame3};
+    ui::Frame Frame5{*this, "Frame5", &Frame3};
+    ui::OptionButton Option4{*this, "Option4", &Frame5};
+    ui::OptionButton Option5{*this, "Option5", &Frame5};
+    ui::CommandButton Command15{*this, "Command15", &Frame3};
+    ui::CommandButton Command17{*this, "Command17", &Frame3};
+    ui::CommandButton Command25{*this, "Command25", &Frame3};
+    ui::Label Label49{*this, "Label49", &Frame3};
+    ui::Label Label94{*this, "Label94", &Frame3};
+
+    // Own-station set-up panel (Frame2) and its heading
+    ui::Label Label70{*this, "Label70"};
+    ui::Frame Frame2{*this, "Frame2"};
+    ui::PictureBox Picture7{*this, "Picture7", &Frame2};
+    ui::Label Label37{*this, "Label37", &Frame2};
+    ui::Label Label41{*this, "Label41", &Frame2};
+    ui::Label Label93{*this, "Label93", &Frame2};
+    ui::Label Label83{*this, "Label83", &Frame2};
+    ui::Label Label74{*this, "Label74", &Frame2};
+    ui::Label Label38{*this, "Label38", &Frame2};
+    ui::TextBox Text20{*this, "Text20", &Frame2};
+    ui::Label Label39{*this, "Label39", &Frame2};
+    ui::TextBox Text21{*this, "Text21", &Frame2};
+    ui::Label Label42{*this, "Label42", &Frame2};
+    ui::TextBox Text22{*this, "Text22", &Frame2};
+    ui::Label Label90{*this, "Label90", &Frame2};
+    ui::TextBox Text26{*this, "Text26", &Frame2};
+    ui::Label Label96{*this, "Label96", &Frame2};
+    ui::TextBox Text27{*this, "Text27", &Frame2};
+    ui::Label Label43{*this, "Label43", &Frame2};
+    ui::TextBox Text23{*this, "Text23", &Frame2};
+    ui::Label Label53{*this, "Label53", &Frame2};
+    ui::TextBox Text24{*this, "Text24", &Frame2};
+    ui::Label Label54{*this, "Label54", &Frame2};
+    ui::TextBox Text25{*this, "Text25", &Frame2};
+    ui::CommandButton Command20{*this, "Command20", &Frame2};
+    ui::CommandButton Command19{*this, "Command19", &Frame2};
+    ui::CommandButton Command12{*this, "Command12", &Frame2};
+    ui::Label Label40{*this, "Label40", &Frame2};
+
+    // Card face (Frame1), top to bottom: addressee block, call boxes, confirmation
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::Label Label21{*this, "Label21", &Frame1};
+    ui::CommandButton Command14{*this, "Command14", &Frame1};
+    ui::TextBox Text40{*this, "Text40", &Frame1};
+    ui::Label Label56{*this, "Label56", &Frame1};
+    ui::Label Label44{*this, "Label44", &Frame1};
+    ui::Shape Shape2{*this, "Shape2", &Frame1};
+    ui::Shape Shape3{*this, "Shape3", &Frame1};
+    ui::Shape Shape4{*this, "Shape4", &Frame1};
+    ui::Shape Shape5{*this, "Shape5", &Frame1};
+    ui::Shape Shape6{*this, "Shape6", &Frame1};
+    ui::Shape Shape7{*this, "Shape7", &Frame1};
+    ui::PictureBox Picture1{*this, "Picture1", &Frame1};
+    ui::Label Label1{*this, "Label1", &Frame1};
+    ui::Label Label72{*this, "Label72", &Frame1};
+    ui::Label Label85{*this, "Label85", &Frame1};
+    ui::Label Label86{*this, "Label86", &Frame1};
+    ui::Label Label87{*this, "Label87", &Frame1};
+    ui::Label Label88{*this, "Label88", &Frame1};
+    ui::Label Label89{*this, "Label89", &Frame1};
+    ui::Label Label84{*this, "Label84", &Frame1};
+    ui::TextBox Text12{*this, "Text12", &Frame1};
+    ui::CheckBox Check7{*this, "Check7", &Frame1};
+    ui::Line Line1{*this, "Line1", &Frame1};
+    ui::Label Label2{*this, "Label2", &Frame1};
+    ui::CheckBox Check1{*this, "Check1", &Frame1};
+    ui::CheckBox Check2{*this, "Check2", &Frame1};
+    ui::Line Line2{*this, "Line2", &Frame1};
+
+    // Card face (Frame1): contact row, request boxes, card number and power
+    ui::Label Label4{*this, "Label4", &Frame1};
+    ui::CheckBox Check3{*this, "Check3", &Frame1};
+    ui::CheckBox Check4{*this, "Check4", &Frame1};
+    ui::Label Label7{*this, "Label7", &Frame1};
+    ui::Label Label8{*this, "Label8", &Frame1};
+    ui::Label Label6{*this, "Label6", &Frame1};
+    ui::TextBox Text1{*this, "Text1", &Frame1};
+    ui::TextBox Text2{*this, "Text2", &Frame1};
+    ui::TextBox Text3{*this, "Text3", &Frame1};
+    ui::TextBox Text4{*this, "Text4", &Frame1};
+    ui::TextBox Text5{*this, "Text5", &Frame1};
+    ui::TextBox Text6{*this, "Text6", &Frame1};
+    ui::CheckBox Check5{*this, "Check5", &Frame1};
+    ui::CheckBox Check6{*this, "Check6", &Frame1};
+    ui::Label Label3{*this, "Label3", &Frame1};
+    ui::Label Label12{*this, "Label12", &Frame1};
+    ui::TextBox Text8{*this, "Text8", &Frame1};
+    ui::Label Label34{*this, "Label34", &Frame1};
+    ui::Line Line11{*this, "Line11", &Frame1};
+
+    // Card face (Frame1): preset rows Rig, Ant, Rmks1, Rmks2
+    ui::TextBox Text7{*this, "Text7", &Frame1};
+    ui::Label Label59{*this, "Label59", &Frame1};
+    ui::VScrollBar VScroll1{*this, "VScroll1", &Frame1};
+    ui::Label Label10{*this, "Label10", &Frame1};
+    ui::TextBox Text9{*this, "Text9", &Frame1};
+    ui::Label Label60{*this, "Label60", &Frame1};
+    ui::VScrollBar VScroll2{*this, "VScroll2", &Frame1};
+    ui::Label Label11{*this, "Label11", &Frame1};
+    ui::TextBox Text10{*this, "Text10", &Frame1};
+    ui::Label Label61{*this, "Label61", &Frame1};
+    ui::VScrollBar VScroll3{*this, "VScroll3", &Frame1};
+    ui::Label Label9{*this, "Label9", &Frame1};
+    ui::TextBox Text11{*this, "Text11", &Frame1};
+    ui::Label Label67{*this, "Label67", &Frame1};
+    ui::VScrollBar VScroll4{*this, "VScroll4", &Frame1};
+    ui::Label Label105{*this, "Label105", &Frame1};
+
+    // Card face (Frame1): sender line and own-station block, postal-view frame and stamp box
+    ui::TextBox Text13{*this, "Text13", &Frame1};
+    ui::Label Label29{*this, "Label29", &Frame1};
+    ui::TextBox Text44{*this, "Text44", &Frame1};
+    ui::Label Label30{*this, "Label30", &Frame1};
+    ui::TextBox Text45{*this, "Text45", &Frame1};
+    ui::PictureBox Picture6{*this, "Picture6", &Frame1};
+    ui::TextBox Text14{*this, "Text14", &Frame1};
+    ui::TextBox Text15{*this, "Text15", &Frame1};
+    ui::PictureBox Picture3{*this, "Picture3", &Frame1};
+    ui::TextBox Text16{*this, "Text16", &Frame1};
+    ui::TextBox Text17{*this, "Text17", &Frame1};
+    ui::Line Line9{*this, "Line9", &Frame1};
+    ui::TextBox Text18{*this, "Text18", &Frame1};
+    ui::Label Label32{*this, "Label32", &Frame1};
+    ui::TextBox Text19{*this, "Text19", &Frame1};
+    ui::Label Label36{*this, "Label36", &Frame1};
+    ui::Frame Frame9{*this, "Frame9", &Frame1};
+    ui::Shape Shape8{*this, "Shape8", &Frame9};
+    ui::PictureBox Picture5{*this, "Picture5", &Frame1};
+
+    // Entry panel (Frame4): flag boxes and design switch down its left edge
+    ui::Frame Frame4{*this, "Frame4"};
+    ui::Line Line6{*this, "Line6", &Frame4};
+    ui::Line Line7{*this, "Line7", &Frame4};
+    ui::Label Label63{*this, "Label63", &Frame4};
+    ui::Label Label69{*this, "Label69", &Frame4};
+    ui::CheckBox Check8{*this, "Check8", &Frame4};
+    ui::CheckBox Check9{*this, "Check9", &Frame4};
+    ui::CheckBox Check10{*this, "Check10", &Frame4};
+    ui::CheckBox Check11{*this, "Check11", &Frame4};
+    ui::CheckBox Check12{*this, "Check12", &Frame4};
+    ui::Label Label79{*this, "Label79", &Frame4};
+
+    // Entry panel (Frame4): name, date, time, reports, band and mode
+    ui::TextBox Text41{*this, "Text41", &Frame4};
+    ui::Label Label57{*this, "Label57", &Frame4};
+    ui::Label Label31{*this, "Label31", &Frame4};
+    ui::Label Label22{*this, "Label22", &Frame4};
+    ui::TextBox Text28{*this, "Text28", &Frame4};
+    ui::Label Label24{*this, "Label24", &Frame4};
+    ui::TextBox Text29{*this, "Text29", &Frame4};
+    ui::Label Label25{*this, "Label25", &Frame4};
+    ui::TextBox Text30{*this, "Text30", &Frame4};
+    ui::TextBox Text31{*this, "Text31", &Frame4};
+    ui::Label Label5{*this, "Label5", &Frame4};
+    ui::Label Label103{*this, "Label103", &Frame4};
+    ui::Label Label16{*this, "Label16", &Frame4};
+    ui::Label Label104{*this, "Label104", &Frame4};
+    ui::ComboBox Combo1{*this, "Combo1", &Frame4};
+    ui::ComboBox Combo2{*this, "Combo2", &Frame4};
+
+    // Entry panel (Frame4): postal code, address, call correction, JCC, grid locator, memos
+    ui::Label Label14{*this, "Label14", &Frame4};
+    ui::TextBox Text32{*this, "Text32", &Frame4};
+    ui::Label Label102{*this, "Label102", &Frame4};
+    ui::TextBox Text33{*this, "Text33", &Frame4};
+    ui::TextBox Text34{*this, "Text34", &Frame4};
+    ui::Label Label19{*this, "Label19", &Frame4};
+    ui::TextBox Text35{*this, "Text35", &Frame4};
+    ui::Label Label91{*this, "Label91", &Frame4};
+    ui::TextBox Text36{*this, "Text36", &Frame4};
+    ui::Label Label92{*this, "Label92", &Frame4};
+    ui::TextBox Text37{*this, "Text37", &Frame4};
+    ui::Label Label18{*this, "Label18", &Frame4};
+    ui::TextBox Text38{*this, "Text38", &Frame4};
+    ui::Label Label20{*this, "Label20", &Frame4};
+    ui::TextBox Text39{*this, "Text39", &Frame4};
+    ui::Label Label80{*this, "Label80", &Frame4};
+
+    // Entry panel (Frame4): record block, browser, hit stepper and the entry buttons
+    ui::Label Label58{*this, "Label58", &Frame4};
+    ui::Label Label13{*this, "Label13", &Frame4};
+    ui::Label Label27{*this, "Label27", &Frame4};
+    ui::Label Label17{*this, "Label17", &Frame4};
+    ui::Label Label112{*this, "Label112", &Frame4};
+    ui::OptionButton Option2{*this, "Option2", &Frame4};
+    ui::Label Label28{*this, "Label28", &Frame4};
+    ui::OptionButton Option3{*this, "Option3", &Frame4};
+    ui::TextBox Text43{*this, "Text43", &Frame4};
+    ui::Label Label33{*this, "Label33", &Frame4};
+    ui::Label Label15{*this, "Label15", &Frame4};
+    ui::Label Label55{*this, "Label55", &Frame4};
+    ui::HScrollBar HScroll2{*this, "HScroll2", &Frame4};
+    ui::HScrollBar HScroll1{*this, "HScroll1", &Frame4};
+    ui::CommandButton Command11{*this, "Command11", &Frame4};
+    ui::CommandButton Command5{*this, "Command5", &Frame4};
+    ui::CommandButton Command24{*this, "Command24", &Frame4};
+    ui::Timer Timer1{*this, "Timer1", &Frame4};
+    ui::Timer Timer3{*this, "Timer3", &Frame4};
+    ui::Timer Timer4{*this, "Timer4", &Frame4};
+    ui::Timer Timer7{*this, "Timer7", &Frame4};
+
+    // Card picture (Picture2) with its banner; it lies over the top of the entry panel
+    ui::PictureBox Picture2{*this, "Picture2"};
+    ui::Label Label65{*this, "Label65", &Picture2};
+
+    // Watch panel (Frame7) and the era-window label under the picture
+    ui::Frame Frame7{*this, "Frame7"};
+    ui::Label Label68{*this, "Label68", &Frame7};
+    ui::Label Label111{*this, "Label111", &Frame7};
+    ui::Label Label62{*this, "Label62", &Frame7};
+    ui::Label Label101{*this, "Label101", &Frame7};
+    ui::Timer Timer5{*this, "Timer5", &Frame7};
+    ui::Label Label98{*this, "Label98"};
+
+    // Rules of the window and the bottom row of buttons under the card
+    ui::Line Line3{*this, "Line3"};
+    ui::Line Line4{*this, "Line4"};
+    ui::Line Line8{*this, "Line8"};
+    ui::CommandButton Command3{*this, "Command3"};
+    ui::CommandButton Command4{*this, "Command4"};
+    ui::CommandButton Command18{*this, "Command18"};
+    ui::CommandButton Command2{*this, "Command2"};
+    ui::CommandButton Command6{*this, "Command6"};
+    ui::CommandButton Command26{*this, "Command26"};
+    ui::CommandButton Command1{*this, "Command1"};
+    ui::CommandButton Command28{*this, "Command28"};
+    ui::CommandButton Command29{*this, "Command29"};
+    ui::Label Label106{*this, "Label106"};
+    ui::CommandButton Command7{*this, "Command7"};
+    ui::CommandButton Command8{*this, "Command8"};
+    ui::CommandButton Command9{*this, "Command9"};
+    ui::CommandButton Command10{*this, "Command10"};
+    ui::CommandButton Command16{*this, "Command16"};
+    ui::Label Label35{*this, "Label35"};
+    ui::CommandButton Command27{*this, "Command27"};
+
+    // Tool row (shown by "D↑"/"D↓"): converter, version, clocks, picture copies, help
+    ui::Line Line13{*this, "Line13"};
+    ui::CommandButton Command31{*this, "Command31"};
+    ui::Label Label95{*this, "Label95"};
+    ui::Label Label78{*this, "Label78"};
+    ui::Label Label100{*this, "Label100"};
+    ui::Label Label99{*this, "Label99"};
+    ui::Timer Timer6{*this, "Timer6"};
+    ui::CommandButton Command21{*this, "Command21"};
+    ui::CommandButton Command22{*this, "Command22"};
+    ui::Label Label81{*this, "Label81"};
+    ui::CheckBox Check14{*this, "Check14"};
+    ui::CheckBox Check13{*this, "Check13"};
+    ui::Label Label107{*this, "Label107"};
+    ui::CommandButton Command23{*this, "Command23"};
+    ui::CommandButton Command30{*this, "Command30"};
+
+private:
+    // Design values, one panel a function (form1_design_*.cpp).
+    void designTitlePanel();
+    void designSetupPanel();
+    void designCardFaceTop();
+    void designCardFaceBottom();
+    void designEntryPanel();
+    void designRecordBlock();
+    void designPictureAndWatch();
+    void designBottomRows();
 };
 
 }  // namespace plovane
