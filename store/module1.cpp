@@ -36,6 +36,8 @@ bool Module1::variable(const QString& name, QString& value) const
         if (table == u"sQSLI") return tableItem(sQSLI, index, value);
         if (table == u"sQSLSET") return tableItem(sQSLSET, index, value);
         if (table == u"sREC") return tableItem(sREC, index, value);
+        if (table == u"sJCCA") return tableItem(sJCCA, index, value);
+        if (table == u"sJCCC") return tableItem(sJCCC, index, value);
         return false;
     }
     const std::pair<const char16_t*, const QString*> texts[] = {

@@ -52,6 +52,11 @@ struct Module1 {
     // Module-wide state by name for the test driver: "sMODE", "iRECCNT", "sQSLI(17)".
     // False for an unknown name or an index outside the table.
     bool variable(const QString& name, QString& value) const;
+
+    // The JCC city list and its block list, one file line an element from 1; element 0 stays
+    // unused. Filled once by the JCC list load; the sizes are limits.
+    std::array<QString, 2146> sJCCA;
+    std::array<QString, 71> sJCCC;
 };
 
 }  // namespace plovane
