@@ -19,7 +19,7 @@ void Form1::designPictureAndWatch() {
     set(Label101).at(240, 1560, 1455, 255).font(kPGothic, 9.75, true).fore(0xFF8080).back(kLavender).centred();
     set(Timer5).every(300).stopped();
     // Sized to its text in the design.
-    set(Label98).at(6960, 7080, 2775, 375).font(kPMincho, 18, true, true).fore(0x80FFFF).back(kDarkGrey)
+    set(Label98).at(6960, 7080, 2895, 495).font(kPMincho, 18, true, true).fore(0x80FFFF).back(kDarkGrey)
         .caption(" HAM Mirelka ").tip("和名変更On/Off");
 }
 
