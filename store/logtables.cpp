@@ -1,0 +1,247 @@
+// Rows of the log tables built from records and back, the header, the tables' shape and row replacement.
+#include "store/logtables.h"
+
+#include "platform/text/vbdate.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace plovane {
+
+using plat::text::TrimWide;
+
+QString sixDigits(int n)
+{
+    if (n < 0 || n > 999999) return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
+    QString text(6, u'0');
+    for (int i = 5; i >= 0 && n > 0; --i, n /= 10) text[i] = QChar(u'0' + n % 10);
+    return text;
+}
+
+namespace {
+
+// A date or time cell: the text in the given pattern when it reads as a date or time, else as it
+// stands. A text that is only a number ("0905") is not taken for a day count, so it is kept.
+QString asDateText(const QString& text, const QString& pattern)
+{
+    const auto value = plat::text::CDate(text);
+    return value ? plat::text::FormatDate(*value, pattern) : text;
+}
+
+// The number of `count` digits at text[from], or -1 when one of them is no digit.
+int digitsAt(QStringView text, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        if (text[i] < u'0' || text[i] > u'9') return -1;
+        value = value * 10 + (text[i].unicode() - u'0');
+    }
+    return value;
+}
+
+// "yyyy/mm/dd" of a real day (and "hh:mm" below) is what formatting would give back, so the
+// whole log's load keeps such texts as they are instead of reading and writing every date.
+bool isPlainDate(QStringView text)
+{
+    if (text.size() != 10 || text[4] != u'/' || text[7] != u'/') return false;
+    const int year = digitsAt(text, 0, 4), month = digitsAt(text, 5, 2), day = digitsAt(text, 8, 2);
+    return year >= 1000 && QDate::isValid(year, month, day);
+}
+
+bool isPlainTime(QStringView text)
+{
+    if (text.size() != 5 || text[2] != u':') return false;
+    const int hour = digitsAt(text, 0, 2), minute = digitsAt(text, 3, 2);
+    return hour >= 0 && hour < 24 && minute >= 0 && minute < 60;
+}
+
+QString dateCell(const QString& field)
+{
+    static const QString pattern = QStringLiteral("yyyy/mm/dd");
+    return isPlainDate(field) ? field : asDateText(field, pattern);
+}
+
+QString timeCell(const QString& field)
+{
+    static const QString pattern = QStringLiteral("hh:mm");
+    const QString time = field.left(5);
+    return isPlainTime(time) ? time : asDateText(time, pattern);
+}
+
+// Right-aligned in width characters when the text has 1..width of them; blank otherwise, so a
+// band or power that does not fit never stands for another value.
+QString rightAligned(const QString& text, int width)
+{
+    if (text.isEmpty() || text.size() > width) return QString();
+    return QString(width - text.size(), u' ') + text;
+}
+
+// Two reports of two characters are written spaced, every other pair joined.
+QString rstField(const QString& his, const QString& mine)
+{
+    if (his.size() == 2 && mine.size() == 2) return his + u' ' + mine + u' ';
+    return his + mine;
+}
+
+// The time field: the cell's first six characters; "hh:mm" alone gets the zone letter of the
+// flags back, the character the contact editors store there.
+QString timeField(const QString& timeCell, const QString& flagsCell)
+{
+    QString time = timeCell.left(6);
+    const QChar zone = QslFlags::fromText(flagsCell).TZ;
+    if (time.size() == 5 && (zone == u'J' || zone == u'U')) time += zone;
+    return time;
+}
+
+}  // namespace
+
+QslRow rowFromRecord(const QslRec& rec, int recno)
+{
+    return rowFromRecord(rec, recno, rstHis(rec), rstMine(rec));
+}
+
+QslRow rowFromRecord(const QslRec& rec, int recno, const QString& his, const QString& mine)
+{
+    QslRow row;
+    const QString name = TrimWide(rec.NAME);
+    row[QslCol::LISTNO] = sixDigits(recno);
+    row[QslCol::CALL] = (QslFlags::fromText(rec.FLAGS).received() ? QStringLiteral("↓") : QStringLiteral("  "))
+                        + TrimWide(rec.CALL);
+    row[QslCol::NAME] = name.startsWith(kDeleteMark) ? name : u' ' + name;
+    row[QslCol::CARDNO] = rec.CARDNO;
+    row[QslCol::DATE] = dateCell(rec.DATE);
+    row[QslCol::TIME] = timeCell(rec.TIME);
+    row[QslCol::HRS] = his;
+    row[QslCol::MRS] = mine;
+    row[QslCol::MHZ] = TrimWide(rec.MHZ);
+    row[QslCol::MODE] = TrimWide(rec.MODE);
+    row[QslCol::POWER] = TrimWide(rec.POWER);
+    row[QslCol::DESIGN] = designLetter(rec);
+    row[QslCol::JCC] = TrimWide(rec.JCC);
+    row[QslCol::POSTAL] = TrimWide(rec.POSTAL);
+    row[QslCol::QTH1] = TrimWide(rec.QTH1);
+    row[QslCol::QTH2] = TrimWide(rec.QTH2);
+    row[QslCol::GL] = TrimWide(rec.GL);
+    row[QslCol::MEMO1] = TrimWide(rec.MEMO1);
+    row[QslCol::MEMO2] = TrimWide(rec.MEMO2);
+    row[QslCol::FLAGS] = TrimWide(rec.FLAGS);
+    row[QslCol::PRESETS] = TrimWide(rec.PRESETS);
+    row[QslCol::RECNO] = row[QslCol::LISTNO];
+    return row;
+}
+
+QslRec recordFromRow(const QslRow& row)
+{
+    const auto cell = [&row](int c) { return TrimWide(row[c]); };
+    const QString design = cell(QslCol::DESIGN);
+    QslRec rec;
+    rec.CALL = callOfCell(row[QslCol::CALL]);
+    rec.NAME = cell(QslCol::NAME);
+    rec.CARDNO = cell(QslCol::CARDNO);
+    rec.DATE = TrimWide(row[QslCol::DATE].left(10));
+    rec.TIME = timeField(row[QslCol::TIME], row[QslCol::FLAGS]);
+    rec.RST = rstField(cell(QslCol::HRS), cell(QslCol::MRS));
+    rec.MHZ = rightAligned(cell(QslCol::MHZ), 4);
+    rec.MODE = cell(QslCol::MODE);
+    rec.POWER = rightAligned(cell(QslCol::POWER), 3);
+    rec.JCC = cell(QslCol::JCC);
+    rec.GL = cell(QslCol::GL);
+    rec.FLAGS = cell(QslCol::FLAGS);
+    rec.PRESETS = cell(QslCol::PRESETS);
+    rec.DESIGN = design + design;
+    rec.POSTAL = cell(QslCol::POSTAL);
+    rec.QTH1 = cell(QslCol::QTH1);
+    rec.QTH2 = cell(QslCol::QTH2);
+    rec.MEMO1 = cell(QslCol::MEMO1);
+    rec.MEMO2 = cell(QslCol::MEMO2);
+    return rec;
+}
+
+bool isReceivedCell(const QString& callCell)
+{
+    return callCell.startsWith(kReceivedMark);
+}
+
+// The whole call is kept; the record's field cuts it at its width when it is written.
+QString callOfCell(const QString& callCell)
+{
+    return TrimWide(callCell.mid(1));
+}
+
+bool isDeletedCell(const QString& nameCell)
+{
+    return nameCell.startsWith(kDeleteMark);
+}
+
+int recnoOfCell(const QString& recnoCell)
+{
+    return plat::text::CInt(plat::text::Val(recnoCell));
+}
+
+const QslRow& logHeaderRow()
+{
+    static const QslRow header = {
+        QStringLiteral("RecdNo"), QStringLiteral("↓ CALL"), QStringLiteral("*Name "), QStringLiteral("Card #"),
+        QStringLiteral("20' DATE"), QStringLiteral("Time"), QStringLiteral("Hrs"), QStringLiteral("Mrs"),
+        QStringLiteral("MHz"), QStringLiteral("Mod"), QStringLiteral("Out"), QStringLiteral("H"),
+        QStringLiteral("JCC"), QStringLiteral("〒"), QStringLiteral("QTH1"), QStringLiteral("QTH2"),
+        QStringLiteral("G.L"), QStringLiteral("Memo1"), QStringLiteral("Memo2"), QString(), QString(), QString(),
+    };
+    return header;
+}
+
+QslRow tableRow(const ui::FlexGrid& table, int row)
+{
+    QslRow cells;
+    for (int c = 0; c < kQslRowCells; ++c) cells[c] = table.TextMatrix(row, c);
+    return cells;
+}
+
+void setTableRow(ui::FlexGrid& table, int row, const QslRow& cells)
+{
+    table.setRowTexts(row, QStringList(cells.begin(), cells.end()));
+}
+
+void copyRowToWork(const ui::FlexGrid& table, int row, QslRow& work)
+{
+    for (int c = 1; c < kQslRowCells; ++c) work[c] = table.TextMatrix(row, c);
+}
+
+void prepareLogTable(ui::FlexGrid& table, int count)
+{
+    table.setCols(kQslRowCells);
+    table.setRows(logTableRows(count));
+    table.setFixedRows(1);
+    table.setFixedCols(1);
+    setTableRow(table, 0, logHeaderRow());
+}
+
+namespace {
+
+// Row n of one table replaced the way the grid's own operations do it, so the row's cell
+// colours and height go with the old row.
+void replaceRow(ui::FlexGrid& table, int count, int n, const QStringList& cells)
+{
+    table.setRows(logTableRows(count));
+    table.setRow(n);
+    table.RemoveItem(table.Row());
+    table.AddItem(QString(), table.Row());
+    // The cells are set one list at a time, not through AddItem's tab-joined text, so a tab
+    // inside a cell cannot push the cells after it into the wrong columns.
+    table.setRowTexts(n, cells);
+}
+
+}  // namespace
+
+bool replaceLogRow(ui::FlexGrid& log, ui::FlexGrid& copy, int count, int n, const QslRow& row)
+{
+    if (n < 1 || n > count) return false;
+    const QStringList cells(row.begin(), row.end());
+    replaceRow(log, count, n, cells);
+    replaceRow(copy, count, n, cells);
+    return true;
+}
+
+}  // namespace plovane

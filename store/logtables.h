@@ -1,0 +1,103 @@
+// The in-memory log tables: the 22-cell row of a contact, its header, and the two hidden grids that hold the whole log.
+#pragma once
+
+#include "platform/ui/flexgrid.h"
+#include "store/qslrec.h"
+
+#include <QString>
+#include <array>
+
+namespace plovane {
+
+// One row of the log tables (and of the work row sREC): every cell is text.
+inline constexpr int kQslRowCells = 22;
+using QslRow = std::array<QString, kQslRowCells>;
+
+// Column numbers of a row. The order differs from the record's: the design letter comes before
+// the JCC code and the postal code, the grid locator after the address.
+struct QslCol {
+    enum : int {
+        LISTNO,   // the row's number "00000#" (a list view may show its place in a hit list here)
+        CALL,     // received mark ("↓", or a blank mark: two blanks or one "　"), then the call
+        NAME,     // one blank then the name, or the name with its "*" delete mark
+        CARDNO,
+        DATE,     // "yyyy/mm/dd"
+        TIME,     // "hh:mm" only: the zone letter of the record is not kept in the tables
+        HRS,      // his report
+        MRS,      // my report
+        MHZ,      // trimmed
+        MODE,
+        POWER,
+        DESIGN,   // one letter
+        JCC,
+        POSTAL,
+        QTH1,
+        QTH2,
+        GL,
+        MEMO1,
+        MEMO2,
+        FLAGS,
+        PRESETS,
+        RECNO,    // the record number, read by its numeric value ("000012" and " 12" are equal)
+    };
+};
+
+inline constexpr char16_t kReceivedMark = u'↓';
+inline constexpr char16_t kDeleteMark = u'*';
+
+// A number as six digits with leading zeros, the form of list, card and record numbers.
+QString sixDigits(int n);
+
+// The row of record recno as the whole-log load writes it: every field whole and trimmed,
+// the received mark or two blanks before the call, the date as "yyyy/mm/dd" and the time as
+// "hh:mm" when they read as such (other texts stay as stored), the reports split, the band
+// trimmed, the first letter of the design, recno as "00000#" in columns 0 and 21.
+QslRow rowFromRecord(const QslRec& rec, int recno);
+// The same with the two reports already split (rstHis, rstMine): the whole-log load splits each
+// distinct report field once.
+QslRow rowFromRecord(const QslRec& rec, int recno, const QString& his, const QString& mine);
+
+// The record a row stands for, as the whole-file rewrite builds it. Both blank marks and the
+// received mark are taken off the call; reports of two characters each are written spaced
+// ("59 59 "), other reports joined; the band is right-aligned in four characters and the power
+// in three (a cell too long for the field, or empty, leaves the field blank); the design letter
+// is written twice; the time gets back its zone letter from the row's flags (J or U) when the
+// cell holds "hh:mm" alone.
+QslRec recordFromRow(const QslRow& row);
+
+// Readers' rules for single cells.
+bool isReceivedCell(const QString& callCell);  // first character is the received mark
+QString callOfCell(const QString& callCell);   // from the second character on, trimmed
+bool isDeletedCell(const QString& nameCell);   // first character is the delete mark
+int recnoOfCell(const QString& recnoCell);     // numeric value, 0 when not a number
+
+// The header row (row 0) of the log tables; column 21 has none.
+const QslRow& logHeaderRow();
+
+// A table of the log has count + 2 rows: the header, the records and one empty row.
+inline int logTableRows(int count) { return count + 2; }
+
+// A row of a grid as the 22 cells, and back. Cells beyond the grid's columns read as "".
+QslRow tableRow(const ui::FlexGrid& table, int row);
+void setTableRow(ui::FlexGrid& table, int row, const QslRow& cells);
+
+// The reader's copy into the work row: cells 1 to 21 of the table's row; cell 0 is left as it was.
+void copyRowToWork(const ui::FlexGrid& table, int row, QslRow& work);
+
+// Shapes a hidden log table: 22 columns, count + 2 rows, one fixed row and one fixed column,
+// the header in row 0. Cells already in rows 1.. stay.
+void prepareLogTable(ui::FlexGrid& table, int count);
+
+// Puts the row of record n into both tables (the log table and its copy): each gets count + 2
+// rows, row n becomes the current row, is removed, and the new row is inserted in its place.
+// The caller raises count before it appends a record. False, with nothing changed, unless
+// 1 <= n <= count.
+bool replaceLogRow(ui::FlexGrid& log, ui::FlexGrid& copy, int count, int n, const QslRow& row);
+
+// Reads every whole record of the log file (a Windows path) into both tables in one pass:
+// header, row n = record n, count + 2 rows; a cut-off last record is not loaded. The tables'
+// redrawing is off while they are filled. Returns the number of records loaded (0 for a
+// missing or empty file).
+int loadLogTables(const QString& logPath, ui::FlexGrid& log, ui::FlexGrid& copy);
+
+}  // namespace plovane

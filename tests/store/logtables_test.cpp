@@ -1,0 +1,433 @@
+// Tests of the log tables: row layout, row <-> record, header, shape, row replacement and the whole-log load.
+#include "store/logtables.h"
+
+#include "store/logfile.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+#include "qstring_print.h"
+#include "temp_drive.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace plovane;
+
+namespace {
+
+// A record as the writers store it: every field padded to its width, the band right-aligned.
+QslRec storedRecord()
+{
+    QslRec rec;
+    rec.CALL = QStringLiteral("JA1ABC    ");
+    rec.NAME = QStringLiteral("Taro      ");
+    rec.CARDNO = QStringLiteral("000012");
+    rec.DATE = QStringLiteral("2021/05/01");
+    rec.TIME = QStringLiteral("09:05J ");
+    rec.RST = QStringLiteral("59 57 ");
+    rec.MHZ = QStringLiteral(" 430");
+    rec.MODE = QStringLiteral("FM ");
+    rec.POWER = QStringLiteral(" 50");
+    rec.JCC = QStringLiteral("100101");
+    rec.GL = QStringLiteral("PM95    ");
+    rec.FLAGS = QStringLiteral("XXCJPJ");
+    rec.PRESETS = QStringLiteral("31415161");
+    rec.DESIGN = QStringLiteral("AA");
+    rec.POSTAL = QStringLiteral("100-0001");
+    rec.QTH1 = QStringLiteral("東京都千代田区  ");
+    rec.QTH2 = QStringLiteral("丸の内    ");
+    rec.MEMO1 = QStringLiteral("memo one");
+    rec.MEMO2 = QStringLiteral("memo two");
+    return rec;
+}
+
+QslRow row(std::initializer_list<const char*> cells)
+{
+    QslRow r;
+    int c = 0;
+    for (const char* cell : cells) r[c++] = QString::fromUtf8(cell);
+    return r;
+}
+
+TEST(logTables, rowFromRecord_putsEveryFieldInItsColumn)
+{
+    const QslRow expected = row({"000007", "  JA1ABC", " Taro", "000012", "2021/05/01", "09:05", "59", "57", "430",
+                                 "FM", "50", "A", "100101", "100-0001", "東京都千代田区", "丸の内", "PM95", "memo one",
+                                 "memo two", "XXCJPJ", "31415161", "000007"});
+    EXPECT_EQ(rowFromRecord(storedRecord(), 7), expected);
+}
+
+struct RowCase {
+    const char* what;
+    std::function<void(QslRec&)> change;
+    int col;
+    const char* cell;
+};
+
+class rowFromRecordCases : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(rowFromRecordCases, writesTheCellAsTheLoadDoes)
+{
+    QslRec rec = storedRecord();
+    GetParam().change(rec);
+    EXPECT_EQ(rowFromRecord(rec, 1)[GetParam().col], QString::fromUtf8(GetParam().cell)) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    logTables, rowFromRecordCases,
+    ::testing::Values(
+        RowCase{"received card: arrow mark", [](QslRec& r) { r.FLAGS = "UXCJPJ"; }, QslCol::CALL, "↓JA1ABC"},
+        RowCase{"not received: two blanks", [](QslRec& r) { r.FLAGS = "XXCJPJ"; }, QslCol::CALL, "  JA1ABC"},
+        RowCase{"deleted name keeps its mark, no blank", [](QslRec& r) { r.NAME = "*Taro     "; }, QslCol::NAME, "*Taro"},
+        RowCase{"empty name: the blank alone", [](QslRec& r) { r.NAME = "          "; }, QslCol::NAME, " "},
+        RowCase{"five double-byte characters whole", [](QslRec& r) { r.NAME = "山田太郎様"; }, QslCol::NAME, " 山田太郎様"},
+        RowCase{"card number as stored", [](QslRec& r) { r.CARDNO = "CardNO"; }, QslCol::CARDNO, "CardNO"},
+        RowCase{"joined three-character reports: his", [](QslRec& r) { r.RST = "599579"; }, QslCol::HRS, "599"},
+        RowCase{"joined three-character reports: mine", [](QslRec& r) { r.RST = "599579"; }, QslCol::MRS, "579"},
+        RowCase{"two and three characters: mine", [](QslRec& r) { r.RST = "59599 "; }, QslCol::MRS, "599"},
+        RowCase{"band trimmed", [](QslRec& r) { r.MHZ = "   7"; }, QslCol::MHZ, "7"},
+        RowCase{"power trimmed", [](QslRec& r) { r.POWER = "5  "; }, QslCol::POWER, "5"},
+        RowCase{"design letter and blank", [](QslRec& r) { r.DESIGN = "B "; }, QslCol::DESIGN, "B"},
+        RowCase{"short date reformatted", [](QslRec& r) { r.DATE = "21/5/1    "; }, QslCol::DATE, "2021/05/01"},
+        RowCase{"text that is no date stays", [](QslRec& r) { r.DATE = "unknown   "; }, QslCol::DATE, "unknown   "},
+        RowCase{"a number is not a date", [](QslRec& r) { r.DATE = "20210501  "; }, QslCol::DATE, "20210501  "},
+        RowCase{"time without the zone letter", [](QslRec& r) { r.TIME = "23:59U "; }, QslCol::TIME, "23:59"},
+        RowCase{"one-digit hour gets its zero", [](QslRec& r) { r.TIME = "9:05 J "; }, QslCol::TIME, "09:05"},
+        RowCase{"ideographic blanks trimmed", [](QslRec& r) { r.QTH2 = "　港区　"; }, QslCol::QTH2, "港区"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+struct RecordCase {
+    const char* what;
+    int col;
+    const char* cell;
+    QString QslRec::*field;
+    const char* value;
+};
+
+class recordFromRowCases : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(recordFromRowCases, buildsTheFieldAsTheRewriteDoes)
+{
+    QslRow r = rowFromRecord(storedRecord(), 1);
+    r[GetParam().col] = QString::fromUtf8(GetParam().cell);
+    EXPECT_EQ(recordFromRow(r).*GetParam().field, QString::fromUtf8(GetParam().value)) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    logTables, recordFromRowCases,
+    ::testing::Values(
+        RecordCase{"arrow mark off the call", QslCol::CALL, "↓JA1ABC", &QslRec::CALL, "JA1ABC"},
+        RecordCase{"two-blank mark off the call", QslCol::CALL, "  JA1ABC", &QslRec::CALL, "JA1ABC"},
+        RecordCase{"ideographic-space mark off the call", QslCol::CALL, "　JA1ABC", &QslRec::CALL, "JA1ABC"},
+        RecordCase{"a ten-letter call stays whole", QslCol::CALL, "  JA1ABCDEFG", &QslRec::CALL, "JA1ABCDEFG"},
+        RecordCase{"delete mark stays on the name", QslCol::NAME, "*Taro", &QslRec::NAME, "*Taro"},
+        RecordCase{"name's leading blank goes", QslCol::NAME, " Taro", &QslRec::NAME, "Taro"},
+        RecordCase{"one-character band", QslCol::MHZ, "7", &QslRec::MHZ, "   7"},
+        RecordCase{"four-character band", QslCol::MHZ, "1200", &QslRec::MHZ, "1200"},
+        RecordCase{"empty band stays blank", QslCol::MHZ, "", &QslRec::MHZ, ""},
+        RecordCase{"band too long is not cut into another", QslCol::MHZ, "10100", &QslRec::MHZ, ""},
+        RecordCase{"one-character power", QslCol::POWER, "5", &QslRec::POWER, "  5"},
+        RecordCase{"design letter doubled", QslCol::DESIGN, "C", &QslRec::DESIGN, "CC"},
+        RecordCase{"empty design", QslCol::DESIGN, "", &QslRec::DESIGN, ""},
+        RecordCase{"date cut at ten", QslCol::DATE, "2021/05/01 12:00", &QslRec::DATE, "2021/05/01"},
+        RecordCase{"time gets the zone of the flags", QslCol::TIME, "09:05", &QslRec::TIME, "09:05J"},
+        RecordCase{"a sixth character is kept", QslCol::TIME, "09:05U", &QslRec::TIME, "09:05U"},
+        RecordCase{"flags trimmed", QslCol::FLAGS, " UXCJPJ ", &QslRec::FLAGS, "UXCJPJ"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(logTables, recordFromRow_reportsSpacedOnlyWhenBothHaveTwoCharacters)
+{
+    const struct { const char* his; const char* mine; const char* rst; } cases[] = {
+        {"59", "59", "59 59 "}, {"599", "599", "599599"}, {"59", "599", "59599"}, {"59 ", " 57", "59 57 "},
+    };
+    for (const auto& c : cases) {
+        QslRow r = rowFromRecord(storedRecord(), 1);
+        r[QslCol::HRS] = c.his;
+        r[QslCol::MRS] = c.mine;
+        const QslRec rec = recordFromRow(r);
+        EXPECT_EQ(rec.RST, c.rst) << c.his << "/" << c.mine;
+        EXPECT_EQ(rstHis(rec), QString(c.his).trimmed());
+        EXPECT_EQ(rstMine(rec), QString(c.mine).trimmed());
+    }
+}
+
+TEST(logTables, recordToRowAndBack_givesTheSameBytes)
+{
+    QslRec received = storedRecord();
+    received.FLAGS = "UXCUPJ";
+    received.TIME = "23:10U ";
+    received.RST = "599579";
+    received.MHZ = "   7";
+    received.POWER = "  5";
+    QslRec deleted = storedRecord();
+    deleted.NAME = "*山田太郎様";
+    deleted.DESIGN = "EE";
+    for (const QslRec& rec : {storedRecord(), received, deleted})
+        EXPECT_EQ(encodeQslRec(recordFromRow(rowFromRecord(rec, 3))), encodeQslRec(rec)) << rec.NAME.toStdString();
+}
+
+TEST(logTables, cellReaders_markAndNumberRules)
+{
+    EXPECT_TRUE(isReceivedCell(QStringLiteral("↓JA1ABC")));
+    EXPECT_FALSE(isReceivedCell(QStringLiteral("  JA1ABC")));
+    EXPECT_FALSE(isReceivedCell(QStringLiteral("　JA1ABC")));
+    EXPECT_EQ(callOfCell(QStringLiteral("↓JA1ABC ")), "JA1ABC");
+    EXPECT_TRUE(isDeletedCell(QStringLiteral("*Taro")));
+    EXPECT_FALSE(isDeletedCell(QStringLiteral(" *Taro")));
+    EXPECT_EQ(recnoOfCell(QStringLiteral("000012")), 12);
+    EXPECT_EQ(recnoOfCell(QStringLiteral(" 12")), 12);
+    EXPECT_EQ(recnoOfCell(QString()), 0);
+}
+
+// The tables live on a form, as the list window's grids do.
+class tables : public TempDrive {
+protected:
+    struct Host : ui::Form {
+        explicit Host(ui::Application& a) : ui::Form(a, "Host") {}
+        ui::FlexGrid MSHFlexGrid2{*this, "MSHFlexGrid2"};
+        ui::FlexGrid MSHFlexGrid3{*this, "MSHFlexGrid3"};
+    };
+
+    void SetUp() override
+    {
+        TempDrive::SetUp();
+        ASSERT_TRUE(QDir().mkpath(host("PLOVANE")));
+    }
+
+    QslRec numbered(int n) const
+    {
+        QslRec rec = storedRecord();
+        rec.CALL = QStringLiteral("JA%1").arg(n);
+        rec.CARDNO = sixDigits(n);
+        return rec;
+    }
+
+    void writeLog(int records, const QByteArray& tail = {}) const
+    {
+        QByteArray bytes;
+        for (int n = 1; n <= records; ++n) bytes += encodeQslRec(numbered(n));
+        QFile file(host("PLOVANE/JA1XYZQSLD.dat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes + tail), bytes.size() + tail.size());
+    }
+
+    int load() { return loadLogTables(logPath, form.MSHFlexGrid2, form.MSHFlexGrid3); }
+
+    const QString logPath = QStringLiteral("C:\\PLOVANE\\JA1XYZQSLD.dat");
+    ui::Application app{ui::Services{}};
+    Host form{app};
+    ui::FlexGrid& log = form.MSHFlexGrid2;
+    ui::FlexGrid& copy = form.MSHFlexGrid3;
+};
+
+TEST_F(tables, prepare_shapesCountPlusTwoRowsWithTheHeader)
+{
+    prepareLogTable(log, 5);
+    EXPECT_EQ(log.Rows(), 7);
+    EXPECT_EQ(log.Cols(), 22);
+    EXPECT_EQ(log.FixedRows(), 1);
+    EXPECT_EQ(log.FixedCols(), 1);
+    EXPECT_EQ(tableRow(log, 0), row({"RecdNo", "↓ CALL", "*Name ", "Card #", "20' DATE", "Time", "Hrs", "Mrs", "MHz",
+                                     "Mod", "Out", "H", "JCC", "〒", "QTH1", "QTH2", "G.L", "Memo1", "Memo2", "", "", ""}));
+}
+
+TEST_F(tables, load_fillsBothTablesWithRowNAsRecordN)
+{
+    writeLog(3);
+    EXPECT_EQ(load(), 3);
+    const LogFile file(logPath);
+    for (ui::FlexGrid* table : {&log, &copy}) {
+        EXPECT_EQ(table->Rows(), 5);
+        EXPECT_EQ(tableRow(*table, 0), logHeaderRow());
+        for (int n = 1; n <= 3; ++n) EXPECT_EQ(tableRow(*table, n), rowFromRecord(file.read(n), n)) << n;
+        EXPECT_EQ(tableRow(*table, 4), QslRow{}) << "the empty row after the last record";
+    }
+    EXPECT_TRUE(log.Redraw());
+}
+
+TEST_F(tables, load_cutOffLastRecord_loadsEveryWholeRecord)
+{
+    writeLog(10, QByteArray(50, 'x'));
+    EXPECT_EQ(load(), 10);
+    EXPECT_EQ(log.Rows(), 12);
+    EXPECT_EQ(log.TextMatrix(10, QslCol::CALL), "  JA10");
+    EXPECT_EQ(tableRow(log, 11), QslRow{});
+}
+
+TEST_F(tables, load_missingFile_leavesTheHeaderAndOneEmptyRow)
+{
+    EXPECT_EQ(load(), 0);
+    EXPECT_EQ(log.Rows(), 2);
+    EXPECT_EQ(tableRow(log, 0), logHeaderRow());
+    EXPECT_FALSE(QFile::exists(host("PLOVANE/JA1XYZQSLD.dat"))) << "loading never creates the log";
+}
+
+TEST_F(tables, load_again_leavesNoOldTextInTheEmptyRow)
+{
+    writeLog(4);
+    load();
+    writeLog(2);
+    EXPECT_EQ(load(), 2);
+    EXPECT_EQ(log.Rows(), 4);
+    EXPECT_EQ(tableRow(log, 3), QslRow{});
+    EXPECT_EQ(tableRow(copy, 3), QslRow{});
+}
+
+TEST_F(tables, load_decodesDoubleByteAndHalfWidthTextAsTheRecordReaderDoes)
+{
+    QslRec rec = numbered(1);
+    rec.NAME = QStringLiteral("ﾀﾛｳ");
+    rec.QTH1 = QStringLiteral("北海道札幌市中央区");  // cut at sixteen bytes when written
+    rec.MEMO1 = QStringLiteral("〒～－￥");
+    ASSERT_TRUE(LogFile(logPath).write(1, rec));
+    load();
+    const QslRow expected = rowFromRecord(LogFile(logPath).read(1), 1);
+    EXPECT_EQ(tableRow(log, 1), expected);
+    EXPECT_EQ(expected[QslCol::NAME], " ﾀﾛｳ");
+    EXPECT_EQ(expected[QslCol::QTH1], "北海道札幌市中央");
+}
+
+TEST_F(tables, load_oddFields_giveTheRowsOfTheRecordReader)
+{
+    const struct { const char* what; QString QslRec::*field; const char* value; } odd[] = {
+        {"leading blank before the flags", &QslRec::FLAGS, " UXCJP"},
+        {"blank flags", &QslRec::FLAGS, ""},
+        {"report with one half", &QslRec::RST, "599"},
+        {"blank design", &QslRec::DESIGN, ""},
+        {"design after a blank", &QslRec::DESIGN, " B"},
+        {"short time", &QslRec::TIME, "9:5"},
+        {"card number with blanks", &QslRec::CARDNO, " 12"},
+        {"backslash and tilde", &QslRec::MEMO1, " a\\b~c "},
+        {"ideographic blanks round a call", &QslRec::CALL, "　JA1X　"},
+        {"full-width name with blanks", &QslRec::NAME, " 山田　"},
+        {"kana in the time", &QslRec::TIME, "ｱｲｳｴｵｶｷ"},
+        {"kanji in the report", &QslRec::RST, "五九五"},
+        {"kanji cut in the postal code", &QslRec::POSTAL, "〒1000001"},
+    };
+    const LogFile file(logPath);
+    int n = 0;
+    for (const auto& c : odd) {
+        QslRec rec = numbered(++n);
+        rec.*c.field = QString::fromUtf8(c.value);
+        ASSERT_TRUE(file.write(n, rec));
+    }
+    ASSERT_TRUE(file.write(n + 2, numbered(n + 2)));  // leaves a record of zero bytes before it
+    EXPECT_EQ(load(), n + 2);
+    for (int r = 1; r <= n + 2; ++r)
+        EXPECT_EQ(tableRow(log, r), rowFromRecord(file.read(r), r)) << (r <= n ? odd[r - 1].what : "zero bytes");
+}
+
+TEST_F(tables, replaceRow_putsTheSameTextIntoBothTables)
+{
+    writeLog(5);
+    load();
+    QslRow changed = rowFromRecord(numbered(99), 3);
+    EXPECT_TRUE(replaceLogRow(log, copy, 5, 3, changed));
+    EXPECT_EQ(tableRow(log, 3), changed);
+    EXPECT_EQ(tableRow(copy, 3), changed);
+    EXPECT_EQ(log.Row(), 3);
+    EXPECT_EQ(log.TextMatrix(2, QslCol::CALL), "  JA2");
+    EXPECT_EQ(log.TextMatrix(4, QslCol::CALL), "  JA4");
+    EXPECT_EQ(log.Rows(), 7);
+}
+
+TEST_F(tables, replaceLastRow_keepsItInPlaceWithAnEmptyRowAfter)
+{
+    writeLog(5);
+    load();
+    log.setRows(8);  // the start-up leaves the log table one row longer
+    const QslRow changed = rowFromRecord(numbered(50), 5);
+    EXPECT_TRUE(replaceLogRow(log, copy, 5, 5, changed));
+    for (ui::FlexGrid* table : {&log, &copy}) {
+        EXPECT_EQ(table->Rows(), 7);
+        EXPECT_EQ(tableRow(*table, 5), changed);
+        EXPECT_EQ(table->TextMatrix(4, QslCol::CALL), "  JA4");
+        EXPECT_EQ(tableRow(*table, 6), QslRow{});
+    }
+}
+
+TEST_F(tables, appendAfterRaisingTheCount_fillsTheNewLastRow)
+{
+    writeLog(2);
+    load();
+    const QslRow added = rowFromRecord(numbered(3), 3);
+    EXPECT_TRUE(replaceLogRow(log, copy, 3, 3, added));
+    for (ui::FlexGrid* table : {&log, &copy}) {
+        EXPECT_EQ(table->Rows(), 5);
+        EXPECT_EQ(tableRow(*table, 3), added);
+        EXPECT_EQ(tableRow(*table, 4), QslRow{});
+    }
+}
+
+TEST_F(tables, replaceRow_outsideTheRecords_changesNothing)
+{
+    writeLog(2);
+    load();
+    for (int n : {0, 3, -1}) EXPECT_FALSE(replaceLogRow(log, copy, 2, n, rowFromRecord(numbered(9), n))) << n;
+    EXPECT_EQ(log.Rows(), 4);
+    EXPECT_EQ(tableRow(log, 3), QslRow{});
+    EXPECT_EQ(log.TextMatrix(2, QslCol::CALL), "  JA2");
+}
+
+TEST_F(tables, copyRowToWork_takesCells1To21)
+{
+    writeLog(2);
+    load();
+    QslRow work;
+    work[0] = "kept";
+    copyRowToWork(log, 2, work);
+    QslRow expected = tableRow(log, 2);
+    expected[0] = "kept";
+    EXPECT_EQ(work, expected);
+}
+
+// A log of varied contacts, so that the load meets as many different texts as a real one.
+QByteArray variedLog(int records)
+{
+    const char* bands[] = {"   7", "  14", "  21", "  50", " 144", " 430", "1200"};
+    const char* modes[] = {"FM", "SSB", "CW", "AM"};
+    const char* names[] = {"山田", "Taro", "佐藤花子", "John", "ﾀﾛｳ"};
+    QByteArray bytes;
+    bytes.reserve(qsizetype(records) * kQslRecLength);
+    QslRec rec = storedRecord();
+    for (int n = 1; n <= records; ++n) {
+        rec.CALL = QStringLiteral("JA%1").arg(n);
+        rec.NAME = QString::fromUtf8(names[n % 5]);
+        rec.CARDNO = sixDigits(n);
+        rec.DATE = QStringLiteral("20%1/%2/%3").arg(10 + n / 10000).arg(1 + n / 800 % 12, 2, 10, QChar('0')).arg(1 + n / 30 % 28, 2, 10, QChar('0'));
+        rec.TIME = QStringLiteral("%1:%2J").arg(n / 60 % 24, 2, 10, QChar('0')).arg(n % 60, 2, 10, QChar('0'));
+        rec.RST = n % 3 ? QStringLiteral("59 5%1 ").arg(n % 10) : QStringLiteral("599579");
+        rec.MHZ = bands[n % 7];
+        rec.MODE = modes[n % 4];
+        rec.JCC = QString::number(100101 + n % 900);
+        rec.FLAGS = n % 4 ? "XXCJPJ" : "UXCJPJ";
+        rec.QTH1 = QStringLiteral("東京都区%1").arg(n % 500);
+        rec.MEMO1 = n % 2 ? QStringLiteral("memo %1").arg(n) : QString();
+        bytes += encodeQslRec(rec);
+    }
+    return bytes;
+}
+
+TEST_F(tables, load_100000Records_quickly)
+{
+    QFile file(host("PLOVANE/JA1XYZQSLD.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(variedLog(100000));
+    file.close();
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(load(), 100000);
+    const qint64 ms = timer.elapsed();
+    std::printf("100000 records into both tables: %lld ms\n", (long long)ms);
+    // A generous bound: it catches a per-record cost blow-up, not a busy machine (the suites run
+    // in parallel); a quiet machine takes a fraction of a second.
+    EXPECT_LT(ms, 5000);
+    EXPECT_EQ(tableRow(copy, 99999), rowFromRecord(LogFile(logPath).read(99999), 99999));
+}
+
+}  // namespace
