@@ -1,19 +1,18 @@
 // Tests of the main window's design: its controls, their containers and design values.
 #include "mainwin/form1.h"
 
+#include "form_design_checks.h"
 #include "qstring_print.h"
 #include "test_services.h"
 
-#include <QFile>
 #include <QRect>
-#include <QSet>
-#include <QTextStream>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
 using plovane::Form1;
+using testing_support::DesignSample;
 
 class Form1Design : public ::testing::Test {
 protected:
@@ -22,24 +21,12 @@ protected:
     Form1 form{app};
 };
 
-QString hex(unsigned colour) { return QString::number(colour); }
-
-struct Prop {
-    const char* name;
-    QString value;
-};
-
-struct Expected {
-    const char* name;
-    const char* kind;
-    const char* container;  // "Form1" for the window itself
-    std::vector<Prop> props;
-};
+QString hex(unsigned colour) { return testing_support::colourText(colour); }
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-const std::vector<Expected>& samples() {
-    static const std::vector<Expected> table = {
+const std::vector<DesignSample>& samples() {
+    static const std::vector<DesignSample> table = {
         // Title panel
         {"Frame3", "Frame", "Form1", {{"Width", "5775"}, {"Height", "8300"}, {"BackColor", hex(0)}, {"ToolTipText", u("Mouseドラグ")}}},
         {"Label45", "Label", "Frame3", {{"Caption", u("アマチュア無線 Mirelka")}, {"ForeColor", hex(0xFFFFFF)}, {"FontBold", "True"}, {"Alignment", "2"}}},
@@ -101,18 +88,7 @@ const std::vector<Expected>& samples() {
 }
 
 TEST_F(Form1Design, sampleControls_haveTheirKindContainerAndDesignValues) {
-    for (const Expected& e : samples()) {
-        SCOPED_TRACE(e.name);
-        ui::Control* c = form.control(QString::fromUtf8(e.name));
-        ASSERT_NE(c, nullptr);
-        EXPECT_STREQ(c->kind(), e.kind);
-        EXPECT_EQ(c->container() ? c->container()->name() : form.name(), QString::fromUtf8(e.container));
-        for (const Prop& p : e.props) {
-            QString value;
-            ASSERT_TRUE(c->getProperty(QString::fromUtf8(p.name), value)) << p.name;
-            EXPECT_EQ(value, p.value) << p.name;
-        }
-    }
+    testing_support::expectDesignSamples(form, samples());
 }
 
 TEST_F(Form1Design, escapeKey_pressesThePostalFrameButton_andNoButtonIsDefault) {
@@ -128,40 +104,17 @@ TEST_F(Form1Design, window_isBorderlessAndWhiteAtItsDesignPlace) {
 }
 
 TEST_F(Form1Design, everyName_isUnique_andEveryContainerComesBeforeWhatItHolds) {
-    QSet<QString> seen;
-    for (ui::Control* c : form.controls()) {
-        EXPECT_FALSE(seen.contains(c->name())) << c->name().toStdString();
-        if (c->container()) EXPECT_TRUE(seen.contains(c->container()->name())) << c->name().toStdString();
-        seen.insert(c->name());
-    }
+    testing_support::expectUniqueNamesWithContainersFirst(form);
 }
 
 // A control placed inside a panel lies within that panel, so that none is cut off or lost.
 TEST_F(Form1Design, controlsInsideAPanel_lieWithinIt) {
-    for (ui::Control* c : form.controls()) {
-        const ui::Control* box = c->container();
-        if (!box || dynamic_cast<ui::Timer*>(c)) continue;
-        QRect inner(0, 0, box->Width(), box->Height());
-        QRect r(c->Left(), c->Top(), c->Width(), c->Height());
-        if (auto* line = dynamic_cast<ui::Line*>(c))
-            r = QRect(QPoint(line->X1(), line->Y1()), QPoint(line->X2(), line->Y2())).normalized();
-        EXPECT_TRUE(inner.contains(r)) << c->name().toStdString() << " in " << box->name().toStdString();
-    }
+    testing_support::expectControlsWithinTheirContainers(form);
 }
 
 // Every control that another window or handler reaches by name exists on the window.
 TEST_F(Form1Design, everyControlReachedByName_exists) {
-    QFile file(QStringLiteral(FORM1_NAMES));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&file);
-    int names = 0;
-    while (!in.atEnd()) {
-        const QString name = in.readLine().trimmed();
-        if (name.isEmpty() || name.startsWith(QLatin1Char('#'))) continue;
-        ++names;
-        EXPECT_NE(form.control(name), nullptr) << name.toStdString();
-    }
-    EXPECT_GT(names, 100);
+    EXPECT_GT(testing_support::expectNamedControlsExist(form, QStringLiteral(FORM1_NAMES)), 100);
 }
 
 }  // namespace
