@@ -1,0 +1,43 @@
+// The band and mode registration window: ten band boxes and seven mode boxes over the station's lists.
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "store/plovane.h"
+
+namespace plovane {
+
+class Form12 : public Window {
+public:
+    static constexpr const char* kName = "Form12";
+    explicit Form12(ui::Application& app);
+
+    ui::Label Label1{*this, "Label1"};
+    ui::Frame Frame1{*this, "Frame1"};
+    // Band boxes, one a band list item.
+    ui::TextBox Text1{*this, "Text1", &Frame1};
+    ui::TextBox Text2{*this, "Text2", &Frame1};
+    ui::TextBox Text3{*this, "Text3", &Frame1};
+    ui::TextBox Text4{*this, "Text4", &Frame1};
+    ui::TextBox Text5{*this, "Text5", &Frame1};
+    ui::TextBox Text6{*this, "Text6", &Frame1};
+    ui::TextBox Text7{*this, "Text7", &Frame1};
+    ui::TextBox Text8{*this, "Text8", &Frame1};
+    ui::TextBox Text9{*this, "Text9", &Frame1};
+    ui::TextBox Text10{*this, "Text10", &Frame1};
+    // Mode boxes, one a mode list item.
+    ui::TextBox Text11{*this, "Text11", &Frame1};
+    ui::TextBox Text12{*this, "Text12", &Frame1};
+    ui::TextBox Text13{*this, "Text13", &Frame1};
+    ui::TextBox Text14{*this, "Text14", &Frame1};
+    ui::TextBox Text15{*this, "Text15", &Frame1};
+    ui::TextBox Text16{*this, "Text16", &Frame1};
+    ui::TextBox Text17{*this, "Text17", &Frame1};
+    ui::CommandButton Command1{*this, "Command1"};
+    ui::CommandButton Command2{*this, "Command2"};
+
+private:
+    void designBandBoxes();
+    void designModeBoxes();
+};
+
+}  // namespace plovane

@@ -1,0 +1,23 @@
+// The hit list window: the earlier contacts with one station, one line each, newest first.
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "store/plovane.h"
+
+namespace plovane {
+
+class Form5 : public Window {
+public:
+    static constexpr const char* kName = "Form5";
+    explicit Form5(ui::Application& app);
+
+    ui::Label Label1{*this, "Label1"};
+    ui::Label Label2{*this, "Label2"};
+    ui::Label Label3{*this, "Label3"};
+    ui::ListBox List1{*this, "List1"};
+    ui::Label Label4{*this, "Label4"};
+    ui::Label Label5{*this, "Label5"};
+    ui::CommandButton Command1{*this, "Command1"};
+};
+
+}  // namespace plovane
