@@ -48,6 +48,8 @@ bool Module1::variable(const QString& name, QString& value) const
         {u"sPRTHOFS", &sPRTHOFS}, {u"sOWNJCC", &sOWNJCC}, {u"sCOUNT", &sCOUNT},
         {u"sPKREC", &sPKREC}, {u"sMODE", &sMODE}, {u"sMODE2", &sMODE2}, {u"sTODAY", &sTODAY},
         {u"sSCREEN", &sSCREEN}, {u"sVER", &sVER}, {u"sSORTST", &sSORTST},
+        {u"sCELL21", &sCELL21}, {u"sLISTNO", &sLISTNO}, {u"sCELL0", &sCELL0},
+        {u"sNUMHEAD", &sNUMHEAD}, {u"sSRCHST", &sSRCHST},
     };
     for (const auto& [known, text] : texts) {
         if (name == QStringView(known)) {
@@ -55,10 +57,17 @@ bool Module1::variable(const QString& name, QString& value) const
             return true;
         }
     }
-    if (name == u"iRECNO") value = QString::number(iRECNO);
-    else if (name == u"iRECCNT") value = QString::number(iRECCNT);
-    else return false;
-    return true;
+    const std::pair<const char16_t*, int> numbers[] = {
+        {u"iRECNO", iRECNO}, {u"iRECCNT", iRECCNT},
+        {u"iLSTROWS", iLSTROWS}, {u"iLSTFROM", iLSTFROM}, {u"iLSTTO", iLSTTO},
+    };
+    for (const auto& [known, number] : numbers) {
+        if (name == QStringView(known)) {
+            value = QString::number(number);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace plovane

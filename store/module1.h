@@ -49,6 +49,16 @@ struct Module1 {
     QString sVER;     // "Ver 5.00"
     QString sSORTST;  // "SOT", "OFF" or empty
 
+    // The list window: the row last clicked, the list's numbering and the range it shows.
+    QString sCELL21;   // column 21 (the record number) of the list row last clicked
+    QString sLISTNO;   // column 0 of the list row last clicked
+    QString sCELL0;    // the same cell, kept by the list click
+    QString sNUMHEAD;  // the list's heading cell (0, 0) trimmed: "RecdNo" or "ListNo"
+    QString sSRCHST;   // "XXXXX" when no search criteria are set, "NN" when some were entered
+    int iLSTROWS = 0;  // rows the last list fill put into the list
+    int iLSTFROM = 0;  // first record of the shown range
+    int iLSTTO = 0;    // last record of the shown range
+
     // Module-wide state by name for the test driver: "sMODE", "iRECCNT", "sQSLI(17)".
     // False for an unknown name or an index outside the table.
     bool variable(const QString& name, QString& value) const;

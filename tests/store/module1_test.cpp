@@ -15,8 +15,10 @@ TEST(module1, variable_namesAndTableItems_giveTheirText)
     m.sQSLI[17] = QStringLiteral("ZZ0XYZ");
     m.sQSLSET[20] = QStringLiteral("令和");
     m.sREC[21] = QStringLiteral("7");
+    m.sNUMHEAD = QStringLiteral("ListNo");
+    m.iLSTTO = 500;
     const std::pair<const char*, const char*> cases[] = {
-        {"sMODE", "F15HK"}, {"iRECCNT", "42"}, {"sQSLI(17)", "ZZ0XYZ"},
+        {"sMODE", "F15HK"}, {"iRECCNT", "42"}, {"sQSLI(17)", "ZZ0XYZ"}, {"sNUMHEAD", "ListNo"}, {"iLSTTO", "500"},
         {"sQSLSET(20)", "令和"}, {"sREC(21)", "7"}, {"sQSLI(0)", ""},
     };
     for (const auto& [name, expected] : cases) {
