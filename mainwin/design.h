@@ -65,6 +65,7 @@ public:
     Set& borderless() requires requires(C& x) { x.BorderStyle; } { c_.BorderStyle = 0; return *this; }
     Set& transparent() requires requires(C& x) { x.BackStyle; } { c_.BackStyle = 0; return *this; }
     Set& wrap() requires requires(C& x) { x.WordWrap; } { c_.WordWrap = true; return *this; }
+    Set& captionLeft() requires std::is_same_v<C, ui::CheckBox> { c_.Alignment = ui::vbRightJustify; return *this; }
     Set& autoSize() requires requires(C& x) { x.AutoSize; } { c_.AutoSize = true; return *this; }
 
     // Ticked check box, selected option.

@@ -2,8 +2,6 @@
 #include "mainwin/design.h"
 #include "mainwin/form1.h"
 
-// The design draws Text8, Text11 and Text12-19, Text44, Text45 without a border; text boxes of the
-// window model have no border setting yet, so they keep the standard one.
 
 namespace plovane {
 
@@ -38,7 +36,7 @@ void Form1::designCardFaceTop() {
     set(Label88).at(3840, 610, 390, 480).font(kPGothic, 21.75).fore(kWindowText).back(kWindow).centred();
     set(Label89).at(4320, 610, 375, 480).font(kPGothic, 21.75).fore(kWindowText).back(kWindow).centred().tip(" 訂正 On/Off ");
     set(Label84).at(2000, 615, 375, 465).font(kPGothic, 21.75).fore(kBlack).back(kWhite).caption("J").centred().tip("コール検索On/Off");
-    set(Text12).at(660, 840, 1260, 225).font(kMincho, 11.25, true).fore(kBlack).back(kWhite).text("zz0xyz").max(9)
+    set(Text12).borderless().at(660, 840, 1260, 225).font(kMincho, 11.25, true).fore(kBlack).back(kWhite).text("zz0xyz").max(9)
         .centred().ime(ui::imeOff).tip("検索コール");
     set(Check7).at(4800, 840, 255, 255).font(kPMincho, 9).back(kWhite).tip("受取");
     set(Line1).ends(650, 1080, 1920, 1080).line(kWindowText, 2);
@@ -66,7 +64,7 @@ void Form1::designCardFaceTop() {
     set(Check6).at(1680, 2420, 255, 180).font(kPGothic, 9).back(kWhite);
     set(Label3).at(2040, 2430, 480, 225).font(kGothic, 9.75).fore(kBlue).caption("QSL#").centred().tip(" #CLS ");
     set(Label12).at(3560, 2460, 615, 255).font(kGothic, 9.75).fore(kBlue).caption("Output");
-    set(Text8).at(4180, 2460, 380, 195).font(kPMincho, 9.75, true).fore(kBlack).text("50").max(3).right()
+    set(Text8).borderless().at(4180, 2460, 380, 195).font(kPMincho, 9.75, true).fore(kBlack).text("50").max(3).right()
         .ime(ui::imeOff).tip("CLS");
     set(Label34).at(4560, 2475, 255, 255).font(kPMincho, 9).fore(kBlue).caption("W");
     set(Line11).ends(3480, 2655, 4800, 2655).line(kBlue);
@@ -86,29 +84,29 @@ void Form1::designCardFaceBottom() {
     set(Label61).at(4680, 3480, 255, 255).font(kPGothic, 9.75).fore(kWindowText).caption(" 1").centred().framed().tip("Cls(1)");
     set(VScroll3).at(4920, 3480, 255, 255).range(51, 59, 51);
     set(Label9).at(240, 3540, 495, 170).font(kPGothic, 8.25).fore(kBlue).back(kWhite).caption("Rmks1.").tip("CLS");
-    set(Text11).at(720, 3840, 3975, 255).font(kPMincho, 9.75).fore(kBlack).back(kWhite).max(40).ime(ui::imeHiragana).tip("記入後（CR)");
+    set(Text11).borderless().at(720, 3840, 3975, 255).font(kPMincho, 9.75).fore(kBlack).back(kWhite).max(40).ime(ui::imeHiragana).tip("記入後（CR)");
     set(Label67).at(4680, 3840, 255, 255).font(kPGothic, 9.75).fore(kWindowText).caption(" 1").centred().framed().tip("Cls(1)");
     // Its range and value are set when a record is shown.
     set(VScroll4).at(4920, 3840, 255, 255);
     set(Label105).at(240, 3850, 495, 170).font(kPGothic, 8.25).fore(kBlue).back(kWindow).caption("Rmks2").tip("CLS");
 
     // Sender line of the postal view and the own-station block.
-    set(Text13).at(720, 4200, 4095, 270).font(kPGothic, 9, true).fore(kBlue).back(kWhite).ime(ui::imeHiragana).tip("訂正");
+    set(Text13).borderless().at(720, 4200, 4095, 270).font(kPGothic, 9, true).fore(kBlue).back(kWhite).ime(ui::imeHiragana).tip("訂正");
     set(Label29).at(1440, 4560, 495, 255).font(kPGothic, 9.75).fore(kBlue).back(kWindow).caption("JCC# ").centred();
-    set(Text44).at(1920, 4560, 735, 195).font(kPGothic, 9.75).fore(kBlue).text("yyy").max(10).tip("CLS");
+    set(Text44).borderless().at(1920, 4560, 735, 195).font(kPGothic, 9.75).fore(kBlue).text("yyy").max(10).tip("CLS");
     set(Label30).at(2640, 4560, 375, 255).font(kPGothic, 9.75).fore(kBlue).back(kWindow).caption("GL:").centred();
-    set(Text45).at(3000, 4560, 855, 195).font(kPGothic, 9.75).fore(kBlue).text("xxxx").max(10).tip("CLS");
+    set(Text45).borderless().at(3000, 4560, 855, 195).font(kPGothic, 9.75).fore(kBlue).text("xxxx").max(10).tip("CLS");
     set(Picture6).at(3120, 4560, 690, 630).font(kPMincho, 9).fore(kWindowText).back(kWindow).autoSize().tip("CLS").hidden();
-    set(Text14).at(240, 4600, 1215, 195).font(kPMincho, 8.25).fore(kBlue).back(kWhite).max(9).ime(ui::imeOff).tip("〒番号");
-    set(Text15).at(240, 4800, 3375, 225).font(kPMincho, 9).fore(kBlue).back(kWhite).max(16).ime(ui::imeHiragana).tip("住所（QTH)");
+    set(Text14).borderless().at(240, 4600, 1215, 195).font(kPMincho, 8.25).fore(kBlue).back(kWhite).max(9).ime(ui::imeOff).tip("〒番号");
+    set(Text15).borderless().at(240, 4800, 3375, 225).font(kPMincho, 9).fore(kBlue).back(kWhite).max(16).ime(ui::imeHiragana).tip("住所（QTH)");
     set(Picture3).at(3840, 4800, 690, 630).font(kPMincho, 9).fore(kWindowText).back(kWindow).autoSize().tip("CLS");
-    set(Text16).at(240, 5080, 1575, 315).font(kGyosho, 15.75).fore(kBlue).back(kWhite).max(6).ime(ui::imeHiragana).tip("名前");
-    set(Text17).at(1920, 5080, 1335, 345).font(kMincho, 14.25, true).fore(kBlue).text("ZZ0XYZ");
+    set(Text16).borderless().at(240, 5080, 1575, 315).font(kGyosho, 15.75).fore(kBlue).back(kWhite).max(6).ime(ui::imeHiragana).tip("名前");
+    set(Text17).borderless().at(1920, 5080, 1335, 345).font(kMincho, 14.25, true).fore(kBlue).text("ZZ0XYZ");
     // Dotted in the design; lines of the window model are drawn solid.
     set(Line9).ends(120, 5400, 4560, 5400).line(kSilver).hidden();
-    set(Text18).at(720, 5440, 4215, 270).font(kPMincho, 11.25).fore(kBlue).back(kWhite).max(45).ime(ui::imeOff).tip("E:メール");
+    set(Text18).borderless().at(720, 5440, 4215, 270).font(kPMincho, 11.25).fore(kBlue).back(kWhite).max(45).ime(ui::imeOff).tip("E:メール");
     set(Label32).at(240, 5485, 375, 245).font(kPMincho, 9).fore(kBlue).caption("Mail:").right().tip("CLS");
-    set(Text19).at(720, 5720, 4215, 255).font(kPMincho, 11.25).fore(kBlue).back(kWhite).max(45).ime(ui::imeOff).tip("HPアドレス");
+    set(Text19).borderless().at(720, 5720, 4215, 255).font(kPMincho, 11.25).fore(kBlue).back(kWhite).max(45).ime(ui::imeOff).tip("HPアドレス");
     set(Label36).at(240, 5760, 375, 240).font(kPMincho, 9).fore(kBlue).caption("H P :").right().tip("CLS");
     set(Frame9).at(3600, 6360, 1215, 1335).font(kPGothic, 9.75).fore(kWindowText).back(kWindow).borderless().hidden();
     set(Shape8).at(120, 0, 855, 1095).line(kPaleRed).dotted().hidden();

@@ -20,10 +20,10 @@ void Form1::designEntryPanel() {
     set(Label63).at(60, 480, 435, 210).caption("Card");
     set(Label69).at(120, 720, 375, 210).caption("NO ");
     set(Check8).at(120, 940, 255, 255).tip("NO CARD");
-    set(Check9).at(10, 1560, 375, 255).caption("I").tip("インターネット");
-    set(Check10).at(10, 1800, 375, 255).caption("D").tip("郵便ハガキ");
-    set(Check11).at(10, 2040, 375, 255).caption("J").tip("JARL");
-    set(Check12).at(10, 2280, 375, 255).caption("T").tip("手渡し");
+    set(Check9).captionLeft().at(10, 1560, 375, 255).caption("I").tip("インターネット");
+    set(Check10).captionLeft().at(10, 1800, 375, 255).caption("D").tip("郵便ハガキ");
+    set(Check11).captionLeft().at(10, 2040, 375, 255).caption("J").tip("JARL");
+    set(Check12).captionLeft().at(10, 2280, 375, 255).caption("T").tip("手渡し");
     // Laid out: under the route boxes.
     set(Label79).at(60, 2760, 375, 375).centred().framed().tip("写真/切替");
 

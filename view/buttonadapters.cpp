@@ -4,6 +4,7 @@
 #include "view/look.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -95,6 +96,7 @@ public:
         : Adapter(view, c, new QCheckBox(parent)), check_(c), widgetCheck_(static_cast<QCheckBox*>(widget_.data())) {
         widgetCheck_->setTristate(true);  // so that the grey value can be shown
         widgetCheck_->setAutoFillBackground(true);
+        if (c.Alignment == ui::vbRightJustify) widgetCheck_->setLayoutDirection(Qt::RightToLeft);
     }
 
     void sync(ui::Prop p) override {
@@ -148,18 +150,20 @@ private:
     QRadioButton* widgetOption_;
 };
 
+// A frame with a border is a group box with its caption; a borderless one shows neither border
+// nor caption, so it is a plain panel.
 class FrameAdapter : public Adapter {
 public:
     FrameAdapter(QtView& view, ui::Frame& c, QWidget* parent)
-        : Adapter(view, c, new QGroupBox(parent)), frame_(c), widgetFrame_(static_cast<QGroupBox*>(widget_.data())) {
-        widgetFrame_->setAutoFillBackground(true);
+        : Adapter(view, c, c.BorderStyle == 0 ? new QFrame(parent) : static_cast<QWidget*>(new QGroupBox(parent))),
+          frame_(c), widgetFrame_(qobject_cast<QGroupBox*>(widget_.data())) {
+        widget_->setAutoFillBackground(true);
     }
 
     void sync(ui::Prop p) override {
         if (!attached()) return;
         if (p == ui::Prop::Caption) {
-            widgetFrame_->setTitle(frame_.Caption());
-            widgetFrame_->setFlat(frame_.BorderStyle == 0);
+            if (widgetFrame_) widgetFrame_->setTitle(frame_.Caption());
         } else {
             Adapter::sync(p);
         }
@@ -173,7 +177,7 @@ protected:
 
 private:
     ui::Frame& frame_;
-    QGroupBox* widgetFrame_;
+    QGroupBox* widgetFrame_;  // null for a borderless frame
 };
 
 }  // namespace

@@ -100,6 +100,8 @@ public:
             plain_->setUndoRedoEnabled(false);
         }
         widget_->setAcceptDrops(false);
+        if (line_) line_->setFrame(t.BorderStyle != 0);
+        if (plain_ && t.BorderStyle == 0) plain_->setFrameShape(QFrame::NoFrame);
         const bool latin = t.IMEMode == ui::imeOff || t.IMEMode == 3 || t.IMEMode == ui::imeAlpha;
         widget_->setInputMethodHints(latin ? Qt::ImhPreferLatin : Qt::ImhNone);
     }

@@ -32,6 +32,8 @@ public:
     void setAlignment(int a);
     int IMEMode = imeNoControl;
     bool MultiLine = false;
+    int BorderStyle = 1;        // 0 none, 1 single
+    bool HideSelection = true;  // the selection shows only while the box has the focus
 
     // What typing does: the character goes in at the caret (replacing the selection), within
     // MaxLength and not when locked; backspace removes the character before the caret.
@@ -61,6 +63,7 @@ public:
     int BorderStyle = 0;  // 0 none, 1 single
     int BackStyle = 1;    // 0 transparent, 1 opaque
     bool WordWrap = false;
+    bool AutoSize = false;  // the label takes the size of its caption
     bool getProperty(const QString& p, QString& v) const override;
     bool setProperty(const QString& p, const QString& v) override;
 
@@ -100,6 +103,7 @@ public:
     int Value() const { return value_; }
     // Click runs inside the assignment when the value changes.
     void setValue(int v);
+    int Alignment = vbLeftJustify;  // 1: the caption stands left of the box
     bool getProperty(const QString& p, QString& v) const override;
     bool setProperty(const QString& p, const QString& v) override;
 
@@ -270,6 +274,7 @@ public:
     Color FillColor() const { return fillColor_; }
     void setFillColor(Color c);
     int FillStyle = 1;  // 0 solid, 1 transparent
+    int BackStyle = 0;  // 0 transparent, 1 opaque (filled with BackColor)
     bool getProperty(const QString& p, QString& v) const override;
     bool setProperty(const QString& p, const QString& v) override;
 
@@ -290,6 +295,8 @@ public:
     Color BorderColor() const { return borderColor_; }
     void setBorderColor(Color c);
     int BorderWidth = 1;
+    int BorderStyle = 1;  // 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot
+    int DrawMode = 13;    // 13 copy pen; others combine with what lies below
     bool getProperty(const QString& p, QString& v) const override;
     bool setProperty(const QString& p, const QString& v) override;
 

@@ -54,6 +54,7 @@ public:
     int WindowState = 0;  // 0 normal, 1 minimised, 2 maximised
     bool KeyPreview = false;
     bool ControlBox = true;
+    bool ShowInTaskbar = true;
     QString Tag;
     Control* ActiveControl() const;
 
