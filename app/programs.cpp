@@ -3,10 +3,20 @@
 
 #include "converter/form1.h"
 #include "mainwin/form1.h"
+#include "mainwin/entry/form5.h"
+#include "mainwin/entry/form6.h"
+#include "mainwin/entry/form12.h"
+#include "mainwin/entry/form22.h"
 
 namespace plovane {
 
-Program::Program(ui::Services services) : Plovane(services) { registerForm<Form1>(); }
+Program::Program(ui::Services services) : Plovane(services) {
+    registerForm<Form1>();
+    registerForm<Form5>();
+    registerForm<Form6>();
+    registerForm<Form12>();
+    registerForm<Form22>();
+}
 
 // The main window's Load does the start-up; it is shown when the Load lets it.
 void Program::start() { form<Form1>().Show(); }
