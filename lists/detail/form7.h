@@ -1,0 +1,69 @@
+// The detailed list window docked under the main window: the list grid, the criteria bar, the
+// range labels, the year filter, the paging buttons and the window tools.
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "platform/ui/flexgrid.h"
+#include "store/plovane.h"
+
+namespace plovane {
+
+class Form7 : public Window {
+public:
+    static constexpr const char* kName = "Form7";
+    explicit Form7(ui::Application& app);
+
+    // The list, one row a record.
+    ui::FlexGrid MSHFlexGrid1{*this, "MSHFlexGrid1"};
+
+    // Criteria bar (Frame2) under the list: criteria, search, list mode and the window's buttons
+    ui::Frame Frame2{*this, "Frame2"};
+    ui::TextBox Text1{*this, "Text1", &Frame2};
+    ui::TextBox Text2{*this, "Text2", &Frame2};
+    ui::Label Label1{*this, "Label1", &Frame2};
+    ui::Label Label2{*this, "Label2", &Frame2};
+    ui::Label Label5{*this, "Label5", &Frame2};
+    ui::Label Label3{*this, "Label3", &Frame2};
+    ui::Label Label4{*this, "Label4", &Frame2};
+    ui::Label Label8{*this, "Label8", &Frame2};
+    ui::Label Label6{*this, "Label6", &Frame2};
+    ui::Label Label7{*this, "Label7", &Frame2};
+    ui::VScrollBar VScroll1{*this, "VScroll1", &Frame2};
+    ui::VScrollBar VScroll2{*this, "VScroll2", &Frame2};
+    ui::Label Label10{*this, "Label10", &Frame2};
+    ui::CommandButton Command1{*this, "Command1", &Frame2};
+    ui::CheckBox Check1{*this, "Check1", &Frame2};
+    ui::CommandButton Command7{*this, "Command7", &Frame2};
+    ui::CommandButton Command4{*this, "Command4", &Frame2};
+    ui::CommandButton Command3{*this, "Command3", &Frame2};
+    ui::CommandButton Command6{*this, "Command6", &Frame2};
+    ui::Label Label11{*this, "Label11", &Frame2};
+    ui::Label Label12{*this, "Label12", &Frame2};
+    ui::Label Label19{*this, "Label19", &Frame2};
+
+    // Strip above the list: range labels, deleted count, year filter, paging and window tools
+    ui::Label Label18{*this, "Label18"};
+    ui::Label Label9{*this, "Label9"};
+    ui::Label Label16{*this, "Label16"};
+    ui::Label Label14{*this, "Label14"};
+    ui::VScrollBar VScroll3{*this, "VScroll3"};
+    ui::Label Label17{*this, "Label17"};
+    ui::Label Label15{*this, "Label15"};
+    ui::Label Label13{*this, "Label13"};
+    ui::CommandButton Command2{*this, "Command2"};
+    ui::CommandButton Command8{*this, "Command8"};
+    ui::CommandButton Command5{*this, "Command5"};
+    ui::Label Label22{*this, "Label22"};
+
+    // The message behind the list, uncovered when the list shrinks to its heading row.
+    ui::Label Label20{*this, "Label20"};
+    // Gives the focus back to the search button.
+    ui::Timer Timer2{*this, "Timer2"};
+
+private:
+    // Design values, one part of the window a function.
+    void designCriteriaBar();
+    void designTopStrip();
+};
+
+}  // namespace plovane
