@@ -2,6 +2,9 @@
 #include "app/programs.h"
 
 #include "converter/form1.h"
+#include "editor/form15.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
 #include "mainwin/form1.h"
 #include "mainwin/entry/form5.h"
 #include "mainwin/entry/form6.h"
@@ -16,6 +19,9 @@ Program::Program(ui::Services services) : Plovane(services) {
     registerForm<Form6>();
     registerForm<Form12>();
     registerForm<Form22>();
+    registerForm<Form8>();
+    registerForm<Form10>();
+    registerForm<Form15>();
 }
 
 // The main window's Load does the start-up; it is shown when the Load lets it.
