@@ -3,6 +3,7 @@
 
 #include "converter/form1.h"
 #include "editor/form15.h"
+#include "lists/detail/form7.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
@@ -19,6 +20,7 @@ Program::Program(ui::Services services) : Plovane(services) {
     registerForm<Form6>();
     registerForm<Form12>();
     registerForm<Form22>();
+    registerForm<Form7>();
     registerForm<Form8>();
     registerForm<Form10>();
     registerForm<Form15>();
