@@ -17,6 +17,8 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     designRecordBlock();
     designPictureAndWatch();
     designBottomRows();
+
+    wireCardFace();
 }
 
 }  // namespace plovane

@@ -271,6 +271,49 @@ public:
     ui::CommandButton Command23{*this, "Command23"};
     ui::CommandButton Command30{*this, "Command30"};
 
+    // Card face fields (mainwin/card): Enter in the contact row, the own-station block and the
+    // sender line, the presses that clear a field and the presses that hide a picture.
+    void wireCardFace();  // connects them; the constructor calls it after the design
+    void Text1_KeyPress(int& KeyAscii);
+    void Text2_KeyPress(int& KeyAscii);
+    void Text3_KeyPress(int& KeyAscii);
+    void Text4_KeyPress(int& KeyAscii);
+    void Text5_KeyPress(int& KeyAscii);
+    void Text6_KeyPress(int& KeyAscii);
+    void Text8_KeyPress(int& KeyAscii);
+    void Text13_KeyPress(int& KeyAscii);
+    void Text14_KeyPress(int& KeyAscii);
+    void Text15_KeyPress(int& KeyAscii);
+    void Text16_KeyPress(int& KeyAscii);
+    void Text17_KeyPress(int& KeyAscii);
+    void Text18_KeyPress(int& KeyAscii);
+    void Text19_KeyPress(int& KeyAscii);
+    void Text44_KeyPress(int& KeyAscii);
+    void Text45_KeyPress(int& KeyAscii);
+    void Label3_MouseDown(int Button, int Shift, double X, double Y);
+    void Label6_MouseDown(int Button, int Shift, double X, double Y);
+    void Label7_MouseDown(int Button, int Shift, double X, double Y);
+    void Label8_MouseDown(int Button, int Shift, double X, double Y);
+    void Label9_MouseDown(int Button, int Shift, double X, double Y);
+    void Label10_MouseDown(int Button, int Shift, double X, double Y);
+    void Label11_MouseDown(int Button, int Shift, double X, double Y);
+    void Label29_MouseDown(int Button, int Shift, double X, double Y);
+    void Label30_MouseDown(int Button, int Shift, double X, double Y);
+    void Label36_MouseDown(int Button, int Shift, double X, double Y);
+    void Label44_MouseDown(int Button, int Shift, double X, double Y);
+    void Picture1_MouseDown(int Button, int Shift, double X, double Y);
+    void Picture3_MouseDown(int Button, int Shift, double X, double Y);
+    void Picture6_MouseDown(int Button, int Shift, double X, double Y);
+    void Text2_MouseDown(int Button, int Shift, double X, double Y);
+    void Text3_MouseDown(int Button, int Shift, double X, double Y);
+    void Text6_MouseDown(int Button, int Shift, double X, double Y);
+    void Text8_MouseDown(int Button, int Shift, double X, double Y);
+    void Text14_MouseDown(int Button, int Shift, double X, double Y);
+    void Text44_MouseDown(int Button, int Shift, double X, double Y);
+    void Text45_MouseDown(int Button, int Shift, double X, double Y);
+    void Label32_Click();
+    void Label105_Click();
+
 private:
     // Design values, one panel a function (form1_design_*.cpp).
     void designTitlePanel();

@@ -57,9 +57,10 @@ void Form1::designCardFaceTop() {
     set(Text3).at(2760, 2040, 615, 255).font(kPMincho, 9.75, true).fore(kBlack).back(kWhite).max(3).centred();
     set(Text4).at(3360, 2040, 855, 255).font(kPMincho, 9, true).fore(kBlack).back(kWhite).max(6).centred();
     set(Text5).at(4200, 2040, 615, 255).font(kPMincho, 9.75, true).fore(kBlack).back(kWhite).max(4).centred();
-    // The design also keeps Text6's selection shown when it loses the focus.
     set(Text6).at(2520, 2390, 900, 300).font(kGothic, 11.25, true).fore(kBlack).back(kWhite).max(6).centred()
         .ime(ui::imeOff).tip(" 訂正 ");
+    // Its selection stays shown when it loses the focus.
+    Text6.HideSelection = false;
     set(Check5).at(240, 2420, 1575, 255).font(kGothic, 9.75).fore(kBlue).back(kWhite).caption("Pse QSL Tnx").on();
     set(Check6).at(1680, 2420, 255, 180).font(kPGothic, 9).back(kWhite);
     set(Label3).at(2040, 2430, 480, 225).font(kGothic, 9.75).fore(kBlue).caption("QSL#").centred().tip(" #CLS ");

@@ -1,0 +1,107 @@
+// Enter in the card face's contact row: date, time, report, band, mode, card number and power.
+#include "mainwin/card/items.h"
+#include "mainwin/form1.h"
+
+#include "platform/text/vbdate.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+
+namespace plovane {
+
+using namespace plat::text;
+
+namespace {
+
+const QString kTime24 = QStringLiteral("hh:mm");
+const QString kTime12 = QStringLiteral("hh:mm AM/PM");
+
+// The report a contact gets when none is typed.
+const QString kDefaultReport = QStringLiteral("59");
+
+}  // namespace
+
+void Form1::Text1_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    if (Text1.Text().isEmpty()) {
+        Text1.setText(Text28.Text());
+    } else {
+        Text28.setText(Text1.Text());
+        M.sREC[card::kCardDateCell] = Text1.Text();
+    }
+    Text2.SetFocus();
+    Command5.setEnabled(true);
+}
+
+// An empty box takes the time of day; a typed one is read as a time and kept in its 12-hour form.
+// The entry panel's box is filled first: its own change handling rewrites the card's box, which
+// then gets the form of the clock mode.
+void Form1::Text2_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    const bool typed = !Text2.Text().isEmpty();
+    const QString value = typed ? Format(UCase(Text2.Text()), kTime12)
+                                : FormatDate(P.services().clock->Now(), QStringLiteral("hh:mm:ss"));
+    const bool twelveHour = Trim(M.sCLOCK) == u"12";
+    Text29.setText(Format(value, kTime24));
+    Text2.setText(Format(value, twelveHour ? kTime12 : kTime24));
+    M.sREC[card::kCardTimeCell] = value;
+    Text3.SetFocus();
+    Command5.setEnabled(true);
+}
+
+void Form1::Text3_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    if (Text3.Text().isEmpty()) Text3.setText(kDefaultReport);
+    Text30.setText(Text3.Text());
+    Text4.SetFocus();
+}
+
+void Form1::Text4_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    if (Text4.Text().isEmpty()) {
+        Text4.setText(M.sREC[card::kBandCell]);
+    } else {
+        M.sREC[card::kBandCell] = Text4.Text();
+        Combo1.setText(Text4.Text());
+    }
+    Text5.SetFocus();
+    Command5.setEnabled(true);
+}
+
+void Form1::Text5_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    if (Text5.Text().isEmpty()) {
+        Text5.setText(Combo2.Text());
+    } else {
+        const QString mode = UCase(Text5.Text());
+        Text5.setText(mode);
+        Combo2.setText(QLatin1Char(' ') + mode);
+        M.sREC[card::kCardModeCell] = mode;
+    }
+    Command5.setEnabled(true);
+    Text8.SetFocus();
+}
+
+// An empty card-number box shows the last issued number.
+void Form1::Text6_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    P.Beep();
+    if (Text6.Text().isEmpty()) {
+        const QString last = Trim(M.sQSLI[card::kLastCard]);
+        Text6.setText(last);
+        Label112.setCaption(last);
+    } else {
+        Label112.setCaption(Trim(Text6.Text()));
+    }
+    Text38.SetFocus();
+}
+
+// Confirming the power takes the current record back from the record-number label.
+void Form1::Text8_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    P.Beep();
+    M.iRECNO = CInt(Val(Label33.Caption()));
+    if (Text8.Text().isEmpty()) Text8.SetFocus();
+}
+
+}  // namespace plovane

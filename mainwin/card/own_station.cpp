@@ -1,0 +1,111 @@
+// Enter in the card face's own-station block and in the sender line of the postal view.
+#include "mainwin/card/items.h"
+#include "mainwin/card/station_file.h"
+#include "mainwin/form1.h"
+
+#include "platform/text/vbstring.h"
+
+namespace plovane {
+
+using namespace plat::text;
+
+namespace {
+
+const QString kPostalMark = QString::fromUtf8("〒");
+
+// Enter in an own-station box: typed text becomes the item, an empty box shows the item again.
+void takeOrShow(ui::TextBox& box, QString& item) {
+    if (box.Text().isEmpty()) box.setText(item);
+    else item = box.Text();
+}
+
+// The postal-code item holds the code alone; the box shows the mark in front of it, so a mark
+// typed with the code is not stored (it would be shown twice with the next record).
+QString withoutPostalMark(const QString& typed) {
+    return typed.startsWith(kPostalMark) ? typed.mid(kPostalMark.size()) : typed;
+}
+
+}  // namespace
+
+void Form1::Text14_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    if (Text14.Text().isEmpty()) {
+        Text14.setText(M.sQSLI[card::kOwnPostal]);
+    } else {
+        const QString code = withoutPostalMark(Text14.Text());
+        M.sQSLI[card::kOwnPostal] = code;
+        M.sOWNZIP = code;
+        Text14.setText(kPostalMark + code);
+    }
+    Text15.SetFocus();
+}
+
+void Form1::Text15_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    takeOrShow(Text15, M.sQSLI[card::kOwnQth]);
+    Text16.SetFocus();
+}
+
+void Form1::Text16_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    takeOrShow(Text16, M.sQSLI[card::kOwnName]);
+    rewriteStationFile(M);
+    Text17.SetFocus();
+}
+
+// The call sign is kept in capitals; it becomes the file prefix when a window next rebuilds it.
+void Form1::Text17_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    if (!Text17.Text().isEmpty()) Text17.setText(UCase(Text17.Text()));
+    takeOrShow(Text17, M.sQSLI[card::kOwnCall]);
+    rewriteStationFile(M);
+    Command3.SetFocus();
+}
+
+void Form1::Text18_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    takeOrShow(Text18, M.sQSLI[card::kOwnMail]);
+    Text19.SetFocus();
+}
+
+void Form1::Text19_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    takeOrShow(Text19, M.sQSLI[card::kOwnHomePage]);
+}
+
+// An empty JCC box is stored as it is: that is how the number is taken off the card.
+void Form1::Text44_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    M.sQSLI[card::kOwnJcc] = Text44.Text();
+    rewriteStationFile(M);
+    Command3.SetFocus();
+}
+
+// As the JCC box: an empty grid-locator box empties the item.
+void Form1::Text45_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    const QString locator = UCase(Text45.Text());
+    Text45.setText(locator);
+    M.sQSLI[card::kOwnGridLocator] = locator;
+    rewriteStationFile(M);
+    Command3.SetFocus();
+}
+
+// The sender line of the postal view. Its text is shown in the own-name box but is not stored
+// as the own name; with the own picture hidden it is also kept in the work row.
+void Form1::Text13_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    QString& kept = M.sREC[card::kSenderLineCell];
+    if (Picture6.Visible()) {
+        if (Text13.Text().isEmpty()) Text13.setText(kept);
+        else Text16.setText(Text13.Text());
+    } else {
+        if (!Text13.Text().isEmpty()) kept = Text13.Text();
+        Text16.setText(kept);
+        Text13.setText(kept);
+    }
+    Text29.setBackColor(ui::vbWhite);
+    Text29.SetFocus();
+}
+
+}  // namespace plovane

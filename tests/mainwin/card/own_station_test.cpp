@@ -1,0 +1,128 @@
+// Enter in the own-station block: the station item takes the typed value (or the box shows the
+// stored one again), four of the boxes rewrite the station settings file at once; and Enter in
+// the sender line of the postal view.
+#include "card_face_fixture.h"
+
+namespace card_test {
+namespace {
+
+using plovane::Form1;
+using plovane::Module1;
+
+struct OwnCase {
+    const char* name;
+    const char* box;
+    const char* typed;  // "" = Enter in the empty box
+    int item;
+    const char* stored;  // before: the item's value; the box is then emptied or typed into
+    const char* shown;   // the box afterwards
+    const char* itemAfter;
+    bool fileRewritten;  // the station file holds itemAfter at once; otherwise it is not written
+    const char* focus;
+};
+
+void PrintTo(const OwnCase& c, std::ostream* os) { *os << c.name; }
+
+const OwnCase kOwnCases[] = {
+    {"postal_typed_shownWithMark", "Text14", "123-4567", 14, "100-0001", "〒123-4567", "123-4567", false, "Text15"},
+    {"postal_typedWithMark_storedWithoutIt", "Text14", "〒123-4567", 14, "100-0001", "〒123-4567", "123-4567", false, "Text15"},
+    {"postal_empty_showsItemWithoutMark", "Text14", "", 14, "100-0001", "100-0001", "100-0001", false, "Text15"},
+    {"address_typed", "Text15", "東京都港区", 15, "old", "東京都港区", "東京都港区", false, "Text16"},
+    {"address_empty_showsItem", "Text15", "", 15, "大阪市", "大阪市", "大阪市", false, "Text16"},
+    {"name_typed_rewritesFile", "Text16", "山田太郎", 16, "old", "山田太郎", "山田太郎", true, "Text17"},
+    {"name_empty_showsItem", "Text16", "", 16, "花子", "花子", "花子", true, "Text17"},
+    {"call_typed_upperCased_rewritesFile", "Text17", "ja1abc", 17, "JA1ZZZ", "JA1ABC", "JA1ABC", true, "Command3"},
+    {"call_empty_showsItem", "Text17", "", 17, "JA1ZZZ", "JA1ZZZ", "JA1ZZZ", true, "Command3"},
+    {"mail_typed", "Text18", "a@b.jp", 18, "old@x.jp", "a@b.jp", "a@b.jp", false, "Text19"},
+    {"mail_empty_showsItem_writesNothing", "Text18", "", 18, "old@x.jp", "old@x.jp", "old@x.jp", false, "Text19"},
+    {"homePage_typed_focusStays", "Text19", "http://x.jp", 19, "", "http://x.jp", "http://x.jp", false, "Text19"},
+    {"jcc_typed_rewritesFile", "Text44", "100105", 26, "1001", "100105", "100105", true, "Command3"},
+    {"jcc_empty_emptiesItemAndFile", "Text44", "", 26, "1001", "", "", true, "Command3"},
+    {"locator_typed_upperCased", "Text45", "pm95vq", 27, "PM85", "PM95VQ", "PM95VQ", true, "Command3"},
+    {"locator_empty_emptiesItem", "Text45", "", 27, "PM85", "", "", true, "Command3"},
+};
+
+class OwnStationEnter : public CardFace, public ::testing::WithParamInterface<OwnCase> {};
+
+TEST_P(OwnStationEnter, storesItemAndRewritesWhereDue) {
+    const OwnCase& c = GetParam();
+    m->sQSLI[size_t(c.item)] = u8(c.stored);
+    m->sQSLI[1] = u8("2020-01-01");  // a neighbour item that the rewrite carries along
+    typeAndEnter(c.box, c.typed);
+    EXPECT_EQ(textBox(c.box).Text(), u8(c.shown));
+    EXPECT_EQ(m->sQSLI[size_t(c.item)], u8(c.itemAfter));
+    EXPECT_EQ(focusedName(), u8(c.focus));
+    if (c.fileRewritten) {
+        EXPECT_EQ(stationFileItem(c.item), u8(c.itemAfter));
+        EXPECT_EQ(stationFileItem(1), u8("2020-01-01"));
+    } else {
+        EXPECT_FALSE(present(u8(kStationFile)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Card, OwnStationEnter, ::testing::ValuesIn(kOwnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CardFace, postalEnter_keepsCopyForTheCard) {
+    typeAndEnter("Text14", "〒530-0001");
+    EXPECT_EQ(m->sOWNZIP, u8("530-0001"));
+}
+
+// An item confirmed without a rewrite reaches the file with the next rewrite.
+TEST_F(CardFace, itemWithoutRewrite_reachesFileWithNextRewrite) {
+    typeAndEnter("Text15", "札幌市");
+    EXPECT_FALSE(present(u8(kStationFile)));
+    typeAndEnter("Text16", "一郎");
+    EXPECT_EQ(stationFileItem(15), u8("札幌市"));
+    EXPECT_EQ(stationFileItem(16), u8("一郎"));
+}
+
+// The file keeps the own call sign it was opened under; the new call is only the stored item.
+TEST_F(CardFace, newOwnCall_rewritesTheCurrentStationFile) {
+    typeAndEnter("Text17", "jr2xyz");
+    EXPECT_EQ(m->sOWNCALL, u8("JA1ZZZ"));
+    EXPECT_EQ(stationFileItem(17), u8("JR2XYZ"));
+    EXPECT_FALSE(present(u8("PLOVANE/JR2XYZQSLI.ini")));
+}
+
+struct SenderCase {
+    const char* name;
+    bool pictureShown;
+    const char* typed;
+    const char* sender, * ownName, * workRow;
+};
+
+void PrintTo(const SenderCase& c, std::ostream* os) { *os << c.name; }
+
+const SenderCase kSenderCases[] = {
+    {"pictureShown_typed_copiedToOwnName", true, "鈴木", "鈴木", "鈴木", "kept"},
+    {"pictureShown_empty_takesWorkRow", true, "", "kept", "佐藤", "kept"},
+    {"pictureHidden_typed_kept", false, "鈴木", "鈴木", "鈴木", "鈴木"},
+    {"pictureHidden_empty_bothTakeWorkRow", false, "", "kept", "kept", "kept"},
+};
+
+class SenderLineEnter : public CardFace, public ::testing::WithParamInterface<SenderCase> {};
+
+TEST_P(SenderLineEnter, followsTheOwnPicture) {
+    const SenderCase& c = GetParam();
+    m->sREC[16] = u8("kept");
+    m->sQSLI[16] = u8("佐藤");
+    program->runEvent([&] {
+        f->Picture6.setVisible(c.pictureShown);
+        f->Text16.setText(u8("佐藤"));
+    });
+    typeAndEnter("Text13", c.typed);
+    EXPECT_EQ(f->Text13.Text(), u8(c.sender));
+    EXPECT_EQ(f->Text16.Text(), u8(c.ownName));
+    EXPECT_EQ(m->sREC[16], u8(c.workRow));
+    // The own name is only shown, never stored from here.
+    EXPECT_EQ(m->sQSLI[16], u8("佐藤"));
+    EXPECT_EQ(f->Text29.BackColor(), ui::vbWhite);
+    EXPECT_EQ(focusedName(), u8("Text29"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Card, SenderLineEnter, ::testing::ValuesIn(kSenderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace card_test
