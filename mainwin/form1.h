@@ -271,6 +271,28 @@ public:
     ui::CommandButton Command23{*this, "Command23"};
     ui::CommandButton Command30{*this, "Command30"};
 
+    // Entry panel (mainwin/entry): the handlers the panel's boxes and timers run on their own.
+    void Text29_Change();  // typing help of the time box
+    void Combo1_Change();
+    void Combo2_Change();
+    void Timer3_Timer();
+    void Timer4_Timer();
+
+    // Record transfer (store/transfer): show record iNO on the window, save the window into it.
+    // Both take their arguments by reference and change neither. ABCPUT returns false when the
+    // record could not be written (callers that need to know check it; the window shows nothing).
+    void ABCGET(int& iNO, QString& sKORU);
+    bool ABCPUT(int& iNO, QString& sTA);
+
+    // What ABCGET last showed, so that a save keeps what the window only shows shortened.
+    struct ShownRecord {
+        int recno = 0;
+        QString nameBox, callBox;  // the boxes' texts as shown
+        QString nameCell, callCell;  // the record's own cells
+    } shown;
+    void showFlags(const QString& flags);      // ABCGET's flag boxes from the flags cell
+    void showPresets(const QString& presets);  // ABCGET's preset rows from the presets cell
+
     // Card face fields (mainwin/card): Enter in the contact row, the own-station block and the
     // sender line, the presses that clear a field and the presses that hide a picture.
     void wireCardFace();  // connects them; the constructor calls it after the design
@@ -315,6 +337,8 @@ public:
     void Label105_Click();
 
 private:
+    void wireEntryPanel();
+
     // Design values, one panel a function (form1_design_*.cpp).
     void designTitlePanel();
     void designSetupPanel();

@@ -170,6 +170,11 @@ QString callOfCell(const QString& callCell)
     return TrimWide(callCell.mid(1));
 }
 
+QString bareCall(const QString& callCell)
+{
+    return callCell.startsWith(kReceivedMark) ? callOfCell(callCell) : TrimWide(callCell);
+}
+
 bool isDeletedCell(const QString& nameCell)
 {
     return nameCell.startsWith(kDeleteMark);

@@ -68,6 +68,8 @@ QslRec recordFromRow(const QslRow& row);
 // Readers' rules for single cells.
 bool isReceivedCell(const QString& callCell);  // first character is the received mark
 QString callOfCell(const QString& callCell);   // from the second character on, trimmed
+// The call of a cell with or without a mark: after "↓", else the whole cell without blank marks.
+QString bareCall(const QString& callCell);
 bool isDeletedCell(const QString& nameCell);   // first character is the delete mark
 int recnoOfCell(const QString& recnoCell);     // numeric value, 0 when not a number
 

@@ -38,6 +38,7 @@ bool Module1::variable(const QString& name, QString& value) const
         if (table == u"sREC") return tableItem(sREC, index, value);
         if (table == u"sJCCA") return tableItem(sJCCA, index, value);
         if (table == u"sJCCC") return tableItem(sJCCC, index, value);
+        if (table == u"sHITNO") return tableItem(sHITNO, index, value);
         return false;
     }
     const std::pair<const char16_t*, const QString*> texts[] = {
@@ -45,11 +46,11 @@ bool Module1::variable(const QString& name, QString& value) const
         {u"sOWNCALL", &sOWNCALL}, {u"sQSLIFILE", &sQSLIFILE}, {u"sQSLDFILE", &sQSLDFILE},
         {u"sCLOCK", &sCLOCK}, {u"sOWNZIP", &sOWNZIP}, {u"sOWNQTH", &sOWNQTH},
         {u"sOWNNAME", &sOWNNAME}, {u"sOWNMAIL", &sOWNMAIL}, {u"sOWNHP", &sOWNHP},
-        {u"sPRTHOFS", &sPRTHOFS}, {u"sOWNJCC", &sOWNJCC}, {u"sCOUNT", &sCOUNT},
+        {u"sPRTHOFS", &sPRTHOFS}, {u"sOWNJCC", &sOWNJCC}, {u"sOWNGL", &sOWNGL}, {u"sCOUNT", &sCOUNT},
         {u"sPKREC", &sPKREC}, {u"sMODE", &sMODE}, {u"sMODE2", &sMODE2}, {u"sTODAY", &sTODAY},
         {u"sSCREEN", &sSCREEN}, {u"sVER", &sVER}, {u"sSORTST", &sSORTST},
         {u"sCELL21", &sCELL21}, {u"sLISTNO", &sLISTNO}, {u"sCELL0", &sCELL0},
-        {u"sNUMHEAD", &sNUMHEAD}, {u"sSRCHST", &sSRCHST},
+        {u"sNUMHEAD", &sNUMHEAD}, {u"sSRCHST", &sSRCHST}, {u"sBANNER", &sBANNER}, {u"sFINDCALL", &sFINDCALL},
     };
     for (const auto& [known, text] : texts) {
         if (name == QStringView(known)) {
@@ -60,6 +61,8 @@ bool Module1::variable(const QString& name, QString& value) const
     const std::pair<const char16_t*, int> numbers[] = {
         {u"iRECNO", iRECNO}, {u"iRECCNT", iRECCNT},
         {u"iLSTROWS", iLSTROWS}, {u"iLSTFROM", iLSTFROM}, {u"iLSTTO", iLSTTO},
+        {u"iMROW", iMROW}, {u"iMCOL", iMCOL}, {u"iANTNO", iANTNO}, {u"iRMK1NO", iRMK1NO}, {u"iRMK2NO", iRMK2NO},
+        {u"iSLOT", iSLOT}, {u"iCARDNO", iCARDNO}, {u"iANTPOS", iANTPOS}, {u"iRMK1POS", iRMK1POS}, {u"iRMK2POS", iRMK2POS},
     };
     for (const auto& [known, number] : numbers) {
         if (name == QStringView(known)) {

@@ -27,6 +27,7 @@ struct Module1 {
     QString sOWNHP;
     QString sPRTHOFS;
     QString sOWNJCC;
+    QString sOWNGL;
     QString sCOUNT;
 
     // Settings item tables, used from element 1; element 0 stays unused. Sizes are limits.
@@ -58,6 +59,21 @@ struct Module1 {
     int iLSTROWS = 0;  // rows the last list fill put into the list
     int iLSTFROM = 0;  // first record of the shown range
     int iLSTTO = 0;    // last record of the shown range
+
+    // Main-window record transfer and entry.
+    QString sBANNER;                // "N" suppresses the no-card banner over the card picture
+    QString sFINDCALL;              // the call typed for a search or a new card, upper-cased
+    std::array<QString, 51> sHITNO;  // record numbers of the call-search hits, from entry 1
+    int iMROW = 0;    // the rig preset saved last; also the list grids' mouse row
+    int iMCOL = 0;    // the list grids' mouse column
+    int iANTNO = 0;   // antenna, remark 1 and remark 2 presets saved last
+    int iRMK1NO = 0;
+    int iRMK2NO = 0;
+    int iSLOT = 0;    // the preset number the record display is working on
+    int iCARDNO = 0;  // the rig picker's value (also read as a card number elsewhere)
+    int iANTPOS = 0;  // the other pickers' values
+    int iRMK1POS = 0;
+    int iRMK2POS = 0;
 
     // Module-wide state by name for the test driver: "sMODE", "iRECCNT", "sQSLI(17)".
     // False for an unknown name or an index outside the table.

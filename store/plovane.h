@@ -4,6 +4,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/text/vbstring.h"
 #include "store/module1.h"
 
 namespace plovane {
@@ -21,6 +22,10 @@ class Window : public ui::Form {
 public:
     Window(ui::Application& app, QString name)
         : ui::Form(app, std::move(name)), P(static_cast<Plovane&>(app)), M(P.module1) {}
+
+    // Handlers use both the window's place Left() and the text function Left(text, n).
+    using ui::Form::Left;
+    static QString Left(const QString& text, int n) { return plat::text::Left(text, n); }
 
 protected:
     Plovane& P;

@@ -93,4 +93,57 @@ QString QslFlags::text() const
     return QString(letters, 6);
 }
 
+namespace {
+
+// The four preset numbers as the window shows them: an empty or zero number (or one, for the
+// antenna and remark rows) stands for the row's first item.
+QString presetMeaning(const QString& presets)
+{
+    QString out;
+    for (int row = 0; row < 4; ++row) {
+        const int base = 30 + 10 * row;
+        const int n = presets.mid(2 * row, 2).trimmed().toInt();
+        out += QString::number((n == 0 || (row > 0 && n == 1)) ? base + 1 : n);
+    }
+    return out;
+}
+
+// A design outside A to E is shown, and saved, as A.
+QString designMeaning(const QslRec& r)
+{
+    const QString letter = designLetter(r);
+    return letter.size() == 1 && letter[0] >= u'A' && letter[0] <= u'E' ? letter : QStringLiteral("A");
+}
+
+// A postal code with or without its dash ("123-4567", "1234567").
+QString postalMeaning(const QString& postal)
+{
+    const QString t = trimmedField(postal);
+    return t.size() == 8 && t[3] == u'-' ? t.left(3) + t.mid(4) : t;
+}
+
+bool sameMeaning(QString QslRec::*member, const QslRec& a, const QslRec& b)
+{
+    if (member == &QslRec::POSTAL) return postalMeaning(a.POSTAL) == postalMeaning(b.POSTAL);
+    if (member == &QslRec::PRESETS) return presetMeaning(a.PRESETS) == presetMeaning(b.PRESETS);
+    if (member == &QslRec::RST) return rstHis(a) == rstHis(b) && rstMine(a) == rstMine(b);
+    if (member == &QslRec::DESIGN) return designMeaning(a) == designMeaning(b);
+    if (member == &QslRec::TIME) {
+        // A stored time without its zone letter means the same as the time with the letter.
+        const QString zoneA = trimmedField(a.TIME.mid(5)), zoneB = trimmedField(b.TIME.mid(5));
+        return timeHhMm(a) == timeHhMm(b) && (zoneA.isEmpty() || zoneA == zoneB);
+    }
+    return trimmedField(a.*member) == trimmedField(b.*member);
+}
+
+}  // namespace
+
+QslRec keepStoredForms(const QslRec& stored, const QslRec& rebuilt)
+{
+    QslRec out = rebuilt;
+    for (const QslField& f : kQslFields)
+        if (sameMeaning(f.member, stored, rebuilt)) out.*(f.member) = stored.*(f.member);
+    return out;
+}
+
 }  // namespace plovane

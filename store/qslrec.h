@@ -60,6 +60,12 @@ QString rstHis(const QslRec& rec);
 QString rstMine(const QslRec& rec);
 QString designLetter(const QslRec& rec);  // "AA" or "A " both give "A"
 
+// A record rebuilt from a window keeps the stored form of every field whose meaning did not
+// change (a design written "AA" or "A ", a report spaced or joined, a band or power aligned
+// either way, a time with or without its zone letter), so saving an unedited record leaves its
+// bytes as they were, whichever program wrote them.
+QslRec keepStoredForms(const QslRec& stored, const QslRec& rebuilt);
+
 // The placeholder record of an empty log is known by its call sign.
 inline constexpr char16_t kPlaceholderCall[] = u"ZZ0DMY";
 // True when the first six characters of the trimmed call are the placeholder's.

@@ -86,6 +86,7 @@ void Form1::Text45_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     const QString locator = UCase(Text45.Text());
     Text45.setText(locator);
+    M.sOWNGL = locator;
     M.sQSLI[card::kOwnGridLocator] = locator;
     rewriteStationFile(M);
     Command3.SetFocus();

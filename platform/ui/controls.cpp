@@ -21,12 +21,18 @@ TextBox::TextBox(Form& f, QString name, Control* container) : Control(f, std::mo
 }
 
 void TextBox::setText(const QString& t) {
-    const QString cut = maxLength_ > 0 ? t.left(maxLength_) : t;
-    if (cut == text_) return;
-    text_ = cut;
-    selStart_ = std::min(selStart_, int(text_.size()));
+    // Text set by code puts the caret at the start, as the edit control does.
+    assign(maxLength_ > 0 ? t.left(maxLength_) : t, 0);
+}
+
+void TextBox::assign(const QString& text, int caret) {
+    if (text == text_) return;
+    text_ = text;
+    selStart_ = std::clamp(caret, 0, int(text_.size()));
     selLength_ = 0;
     changed(Prop::Text);
+    changed(Prop::Selection);
+    // The change handler may move the caret or set the text again; what it leaves stands.
     if (onChange) onChange();
 }
 
@@ -54,11 +60,7 @@ void TextBox::typeChar(QChar c) {
     t.remove(selStart_, selLength_);
     if (maxLength_ > 0 && t.size() >= maxLength_) return;
     t.insert(selStart_, c);
-    const int caret = selStart_ + 1;
-    selLength_ = 0;
-    setText(t);
-    selStart_ = std::min(caret, int(text_.size()));
-    changed(Prop::Selection);
+    assign(t, selStart_ + 1);
 }
 
 void TextBox::typeBackspace() {
@@ -73,10 +75,7 @@ void TextBox::typeBackspace() {
     } else {
         return;
     }
-    selLength_ = 0;
-    setText(t);
-    selStart_ = std::min(caret, int(text_.size()));
-    changed(Prop::Selection);
+    assign(t, caret);
 }
 
 bool TextBox::getProperty(const QString& p, QString& v) const {

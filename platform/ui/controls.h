@@ -46,6 +46,7 @@ public:
     bool setProperty(const QString& p, const QString& v) override;
 
 private:
+    void assign(const QString& text, int caret);
     QString text_;
     int maxLength_ = 0;
     int selStart_ = 0, selLength_ = 0;

@@ -190,3 +190,36 @@ TEST(qslrec, flags_readAndWriteTheSixLettersInOrder)
     EXPECT_FALSE(QslFlags::fromText(u8("XXCJPJ")).received());
     EXPECT_EQ(QslFlags::fromText(u8("UX")).text(), u8("UX    "));
 }
+
+TEST(qslrec, keepStoredForms_keepsEveryWritersFormOfAnUnchangedMeaning_andTakesRealChanges)
+{
+    struct Case {
+        QString QslRec::*member;
+        const char* stored;
+        const char* rebuilt;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {&QslRec::DESIGN, "AA", "A ", "AA"},
+        {&QslRec::DESIGN, "Z ", "A ", "Z "},      // an unknown design is shown and saved as A
+        {&QslRec::DESIGN, "AA", "B ", "B "},
+        {&QslRec::RST, "599599", "599599", "599599"},
+        {&QslRec::RST, "59 59 ", "59 599", "59 599"},
+        {&QslRec::MHZ, "430 ", " 430", "430 "},
+        {&QslRec::POWER, " 50", "50 ", " 50"},
+        {&QslRec::TIME, "12:34", "12:34J", "12:34"},   // a time stored without its zone letter
+        {&QslRec::TIME, "12:34U", "12:34J", "12:34J"},
+        {&QslRec::PRESETS, "", "31415161", ""},
+        {&QslRec::PRESETS, "31015161", "31415161", "31015161"},
+        {&QslRec::PRESETS, "31415161", "32415161", "32415161"},
+        {&QslRec::POSTAL, "1234567", "123-4567", "1234567"},
+        {&QslRec::NAME, "Tanaka", "Tanaka", "Tanaka"},
+        {&QslRec::NAME, "Tanaka", "*Tanaka", "*Tanaka"},
+    };
+    for (const Case& c : cases) {
+        QslRec stored, rebuilt;
+        stored.*(c.member) = u8(c.stored);
+        rebuilt.*(c.member) = u8(c.rebuilt);
+        EXPECT_EQ(keepStoredForms(stored, rebuilt).*(c.member), u8(c.kept)) << c.stored << " / " << c.rebuilt;
+    }
+}

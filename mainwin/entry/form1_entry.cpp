@@ -1,0 +1,81 @@
+// The main window's entry panel: the time box's typing help, the band and mode boxes mirrored onto
+// the card face, and the one-shot timers that tidy the banner and the status label.
+#include "mainwin/form1.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbstring.h"
+
+namespace plovane {
+
+using namespace plat::text;
+
+void Form1::wireEntryPanel() {
+    Text29.onChange = [this] { Text29_Change(); };
+    Combo1.onChange = [this] { Combo1_Change(); };
+    Combo2.onChange = [this] { Combo2_Change(); };
+    Timer3.onTimer = [this] { Timer3_Timer(); };
+    Timer4.onTimer = [this] { Timer4_Timer(); };
+}
+
+namespace {
+bool allDigits(const QString& t) {
+    for (QChar c : t)
+        if (!c.isDigit()) return false;
+    return !t.isEmpty();
+}
+}  // namespace
+
+// Hours from "24" up and minutes from "60" up are refused while typing; the colon comes by itself.
+void Form1::Text29_Change() {
+    const QString t = Text29.Text();
+    if (t >= QLatin1String("24")) {
+        Text29.setText(QString());
+        return;
+    }
+    if (t.size() == 2) {
+        Text29.setText(t + QLatin1Char(':'));
+        Text29.setSelStart(int(Text29.Text().size()));
+        return;
+    }
+    if (t.size() != 5) return;
+    if (Right(t, 2) >= QLatin1String("60")) {
+        Text29.setText(Left(t, 3));
+        Text29.setSelStart(int(Text29.Text().size()));
+        Text29.SetFocus();
+        return;
+    }
+    // A time that is not made of digits is left as it stands.
+    if (!allDigits(Left(t, 2)) || !allDigits(Right(t, 2)) || t[2] != QLatin1Char(':')) return;
+    const auto value = TimeValue(t);
+    if (!value) return;
+    const QString hhmm = FormatDate(*value, QStringLiteral("hh:mm"));
+    Text2.setText(hhmm);
+    Text29.setText(hhmm);
+    Timer4.setEnabled(false);
+}
+
+void Form1::Combo1_Change() {
+    P.Beep();
+    Text4.setText(Trim(Combo1.Text()));
+}
+
+void Form1::Combo2_Change() {
+    P.Beep();
+    const QString trimmed = Trim(Combo2.Text());
+    if (Combo2.Text() != trimmed) Combo2.setText(trimmed);
+    Text5.setText(Trim(Combo2.Text()));
+}
+
+void Form1::Timer3_Timer() {
+    Timer3.setEnabled(false);
+    Label21.setVisible(false);
+    Command14.setVisible(false);
+    P.Beep();
+}
+
+void Form1::Timer4_Timer() {
+    Timer4.setEnabled(false);
+    Label65.setCaption(QString());
+    Label65.setVisible(false);
+}
+
+}  // namespace plovane

@@ -1,0 +1,220 @@
+// ABCGET: shows one record of the log table on the main window (card face, entry panel, own
+// block, flags, presets, design and record navigation), in the order whose nested change
+// handlers the window relies on.
+#include "lists/detail/form7.h"
+#include "lists/window/form8.h"
+#include "mainwin/entry/form5.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/logtables.h"
+
+#include <initializer_list>
+
+namespace plovane {
+
+using namespace plat::text;
+
+namespace {
+
+constexpr ui::Color kBlack = 0x000000;
+constexpr ui::Color kBlue = 0xFF0000;
+constexpr ui::Color kRed = 0x0000FF;
+
+// A preset number from two characters of the presets cell, with the row's fallback.
+int presetNumber(const QString& presets, int pos, int base, bool oneIsEmpty) {
+    const int n = int(Val(Mid(presets, pos, 2)));
+    return (n == 0 || (oneIsEmpty && n == 1)) ? base + 1 : n;
+}
+
+}  // namespace
+
+void Form1::ABCGET(int& iNO, QString& sKORU) {
+    if (sKORU == QLatin1String("SETUP")) return;
+    ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    if (iNO >= 1) {
+        // A number past the log's last row (a damaged or stale number) shows nothing new.
+        if (iNO > M.iRECCNT || iNO >= log.Rows()) return;
+        log.setCols(22);
+        log.setRows(M.iRECCNT + 3);
+        for (int c = 1; c <= 21; ++c) M.sREC[c] = log.TextMatrix(iNO, c);
+    }
+    const QslRow cell = M.sREC;
+    ui::FlexGrid& detail = P.form<Form7>().MSHFlexGrid1;
+    detail.setRedraw(false);
+
+    if (M.sMODE == QLatin1String("HK") && cell[QslCol::NAME].startsWith(kDeleteMark)) {
+        P.Beep();
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&Text6, &Text12, &Text35, &Text40, &Text41, &Label84, &Label85,
+                                                                  &Label86, &Label87, &Label88, &Label89, &Label112})
+            c->setForeColor(kBlack);
+    }
+
+    const QString call = bareCall(cell[QslCol::CALL]);
+    M.sREC[QslCol::CALL] = call;
+    Text12.setText(call);
+
+    const QString date = cell[QslCol::DATE];
+    Text1.setText(Mid(date, 3, 8));
+    Text28.setText(Mid(date, 3, 8));
+
+    Text3.setText(Left(cell[QslCol::HRS], 3));
+    Text4.setText(cell[QslCol::MHZ]);
+    Text5.setText(cell[QslCol::MODE]);
+    Text6.setText(cell[QslCol::CARDNO]);
+    Text8.setText(cell[QslCol::POWER]);
+
+    Text14.setText(QStringLiteral("〒") + M.sQSLI[14]);
+    Text15.setText(M.sQSLI[15]);
+    Text16.setText(M.sQSLI[16]);
+    Text17.setText(M.sQSLI[17]);
+    Text18.setText(M.sQSLI[18]);
+    Text19.setText(M.sQSLI[19]);
+    Text44.setText(M.sQSLI[26]);
+    Text45.setText(M.sQSLI[27]);
+    Picture3.setVisible(true);
+    Picture5.setVisible(true);
+
+    const QString band = Trim(cell[QslCol::MHZ]);
+    if (band.size() >= 1 && band.size() <= 5) Combo1.setText(band.rightJustified(5, QLatin1Char(' ')));
+    Combo2.setText(QLatin1Char(' ') + Trim(cell[QslCol::MODE]));
+
+    Check8.setValue(ui::vbUnchecked);
+
+    if (call.startsWith(QLatin1String("7N")) || call.startsWith(QLatin1String("8N"))) {
+        Tag = Str(Val(Text6.Text()));
+        Label21.setVisible(true);
+        Label21.setForeColor(kBlue);
+        Label21.setCaption(QLatin1Char(' ') + Trim(call) + QLatin1Char(' '));
+    }
+
+    ui::Label* boxes[] = {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89};
+    for (int i = 0; i < 6; ++i) boxes[i]->setCaption(Mid(call, i + 1, 1));
+
+    Label22.setCaption(Left(date, 2) + QStringLiteral("'  DATE"));
+    Label4.setCaption(Left(date, 2) + QStringLiteral("'  DATE"));
+
+    const bool twelveHours = M.sQSLI[13] == QLatin1String("12");
+    const QString time = twelveHours ? cell[QslCol::TIME] : Left(cell[QslCol::TIME], 5);
+    const QString shownTime = Format(time, twelveHours ? QStringLiteral("hh:mm AM/PM") : QStringLiteral("hh:mm"));
+    Text2.setText(shownTime);
+    Text29.setText(shownTime);
+
+    showFlags(cell[QslCol::FLAGS]);
+    showPresets(cell[QslCol::PRESETS]);
+
+    Label112.setCaption(Trim(cell[QslCol::CARDNO]));
+    Text12.setAlignment(ui::vbCenter);
+    if (M.sMODE == QLatin1String("CR") || M.sMODE == QLatin1String("SK")) Text12.setText(call);
+    if (Check8.Value() == ui::vbChecked)
+        for (ui::CheckBox* c : {&Check9, &Check10, &Check11, &Check12}) c->setValue(ui::vbUnchecked);
+
+    Text30.setText(Left(cell[QslCol::HRS], 3));
+    Text31.setText(Left(cell[QslCol::MRS], 3));
+    Text32.setText(cell[QslCol::POSTAL]);
+    Text33.setText(cell[QslCol::QTH1]);
+    Text34.setText(cell[QslCol::QTH2]);
+    Text35.setText(call);
+    Text36.setText(cell[QslCol::JCC]);
+    Text37.setText(cell[QslCol::GL]);
+    Text38.setText(cell[QslCol::MEMO1]);
+    Text39.setText(cell[QslCol::MEMO2]);
+
+    const QString nameCell = cell[QslCol::NAME];
+    const QString name = nameCell.startsWith(kDeleteMark) ? Trim(Mid(nameCell, 2, 4)) : Trim(Left(nameCell, 4));
+    Text40.setText(name);
+    Text41.setText(name);
+    Text40.setAlignment(ui::vbCenter);
+    Text41.setAlignment(ui::vbCenter);
+
+    Text43.setText(P.form<Form5>().Visible() ? Format(M.sHITNO[1], QStringLiteral("00000#")) : sixDigits(iNO));
+    Label27.setCaption(sixDigits(M.iRECCNT));
+    Label33.setCaption(QString::number(iNO));
+    const QString design = cell[QslCol::DESIGN];
+    Label79.setCaption(Left(design, 1));
+    Label112.setCaption(Trim(cell[QslCol::CARDNO]));
+    static const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                                      QStringLiteral("E")};
+    int k = 1;
+    for (int i = 0; i < 5; ++i)
+        if (design == letters[i]) k = i + 1;
+    // A missing picture leaves the box empty rather than showing another station's card.
+    Picture2.setPicture(stationPath(M.sAPPDIR, sKORU, cardSmallName(k)));
+    Label35.setCaption(letters[k - 1]);
+    Label79.setCaption(letters[k - 1]);
+
+    shown = {iNO, Text40.Text(), Text12.Text(), nameCell, cell[QslCol::CALL]};
+    detail.setRedraw(true);
+}
+
+void Form1::showFlags(const QString& flags) {
+    Check7.setValue(Mid(flags, 1, 1) == QLatin1String("U") ? ui::vbChecked : ui::vbUnchecked);
+    if (Mid(flags, 2, 1) != QLatin1String("N")) {
+        Check8.setValue(ui::vbUnchecked);
+        Label69.setForeColor(kBlue);
+        Check9.setValue(ui::vbChecked);
+        for (ui::CheckBox* c : {&Check10, &Check11, &Check12}) c->setValue(ui::vbUnchecked);
+    } else {
+        Check8.setValue(ui::vbChecked);
+        Label69.setForeColor(kRed);
+        for (ui::CheckBox* c : {&Check9, &Check10, &Check11, &Check12}) c->setValue(ui::vbUnchecked);
+        if (M.sBANNER != QLatin1String("N")) {
+            Label65.setVisible(true);
+            Label65.setEnabled(true);
+            Label65.setForeColor(kRed);
+            Label65.setCaption(QStringLiteral("QSL NO Card"));
+            Timer4.setEnabled(true);
+        }
+    }
+    const bool confirm = Mid(flags, 3, 1) == QLatin1String("C");
+    Check1.setValue(confirm ? ui::vbChecked : ui::vbUnchecked);
+    Check2.setValue(confirm ? ui::vbUnchecked : ui::vbChecked);
+    if (Mid(flags, 4, 1) == QLatin1String("J")) {
+        Check3.setValue(ui::vbChecked);
+        Check4.setValue(ui::vbUnchecked);
+        Label24.setCaption(Trim(Check3.Caption()));
+    } else {
+        Check3.setValue(ui::vbUnchecked);
+        Check4.setValue(ui::vbChecked);
+        Label24.setCaption(QStringLiteral("Utc"));
+    }
+    const bool pse = Mid(flags, 5, 1) == QLatin1String("P");
+    Check5.setValue(pse ? ui::vbChecked : ui::vbUnchecked);
+    Check6.setValue(pse ? ui::vbUnchecked : ui::vbChecked);
+    const QString route = Mid(flags, 6, 1);
+    const std::pair<const char*, ui::CheckBox*> routes[] = {
+        {"X", &Check8}, {"I", &Check9}, {"D", &Check10}, {"J", &Check11}, {"T", &Check12}};
+    for (const auto& [letter, box] : routes) {
+        if (route != QLatin1String(letter)) continue;
+        for (const auto& [other, otherBox] : routes) otherBox->setValue(otherBox == box ? ui::vbChecked : ui::vbUnchecked);
+    }
+}
+
+void Form1::showPresets(const QString& presets) {
+    struct Row {
+        int base;
+        bool oneIsEmpty;
+        ui::TextBox& line;
+        ui::VScrollBar& picker;
+        ui::Label& index;
+    };
+    Row rows[] = {{30, false, Text7, VScroll1, Label59},
+                  {40, true, Text9, VScroll2, Label60},
+                  {50, true, Text10, VScroll3, Label61},
+                  {60, true, Text11, VScroll4, Label67}};
+    for (int r = 0; r < 4; ++r) {
+        Row& row = rows[r];
+        M.iSLOT = presetNumber(presets, 1 + 2 * r, row.base, row.oneIsEmpty);
+        // A damaged record's number outside the row's items shows the row's first item.
+        if (M.iSLOT < row.base + 1 || M.iSLOT > row.base + 9) M.iSLOT = row.base + 1;
+        row.line.setText(M.sQSLI[M.iSLOT]);
+        row.picker.setMin(row.base + 1);
+        row.picker.setMax(row.base + 9);
+        row.picker.setValue(M.iSLOT);
+        row.index.setCaption(Str(M.iSLOT - row.base));
+    }
+}
+
+}  // namespace plovane

@@ -1,0 +1,181 @@
+// ABCPUT: builds a record from the main window, puts its row into both log tables (and the
+// detailed list when it shows the record) and writes it into the log file.
+#include "lists/detail/form7.h"
+#include "lists/window/form8.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/logfile.h"
+#include "store/logtables.h"
+
+namespace plovane {
+
+using namespace plat::text;
+
+namespace {
+
+// The contact's time as stored: "hh:mm" in 24 hours whatever the clock mode shows, so a time
+// shown as "03:30 PM" is saved as 15:30. A text that is no time is kept as typed.
+QString storedTime(const QString& box) {
+    const QString t = Trim(box);
+    const auto value = TimeValue(t);
+    return value ? FormatDate(*value, QStringLiteral("hh:mm")) : t;
+}
+
+// His and my report, each in its own half of the six-byte field: "59 59 ", "599599", "59 599".
+QString joinedReports(const QString& his, const QString& mine) {
+    return his.leftJustified(3, QLatin1Char(' '), true) + mine.leftJustified(3, QLatin1Char(' '), true);
+}
+
+QString presetDigits(const ui::Label& index, int base, int& keep) {
+    keep = CInt(Val(index.Caption()) + base);
+    return QString::number(keep);
+}
+
+}  // namespace
+
+bool Form1::ABCPUT(int& iNO, QString& sTA) {
+    // Record numbers outside the log write nothing; the caller raises the count to append.
+    if (iNO < 1 || iNO > M.iRECCNT) {
+        Command5.setEnabled(true);
+        Command5.SetFocus();
+        return false;
+    }
+    // The file names come from the own call the set-up chose: a call typed on the card face
+    // changes only the own-station block, so a save never goes to another station's file.
+    Form8& lists = P.form<Form8>();
+    const QslRow stored = iNO < lists.MSHFlexGrid2.Rows() ? tableRow(lists.MSHFlexGrid2, iNO) : QslRow{};
+    const bool sameRecord = shown.recno == iNO && stored[QslCol::CALL] == shown.callCell && stored[QslCol::NAME] == shown.nameCell;
+
+    // The window shows a call of nine characters or more, and a name, shortened: a box left as
+    // it was shown keeps the record's own text.
+    QString call = Trim(Text12.Text());
+    if (sameRecord && Text12.Text() == shown.callBox) call = bareCall(shown.callCell);
+    const QString callCell = (Check7.Value() == ui::vbChecked ? QString(kReceivedMark) : QStringLiteral("　")) + call;
+
+    QString name = Trim(Text40.Text());
+    bool deleted = sameRecord && isDeletedCell(shown.nameCell);
+    if (sameRecord && Text40.Text() == shown.nameBox) name = Trim(isDeletedCell(shown.nameCell) ? Mid(shown.nameCell, 2) : shown.nameCell);
+    // "11" marks the record deleted and "00" takes the mark off; any other caller keeps the
+    // mark the record has.
+    if (sTA == QLatin1String("11")) deleted = true;
+    else if (sTA == QLatin1String("00")) deleted = false;
+    const QString nameCell = (deleted ? QStringLiteral("*") : QStringLiteral(" ")) + name;
+
+    const QString card = Check8.Value() == ui::vbChecked ? QStringLiteral("CardNO") : Trim(Text6.Text());
+    const QString date = Left(Label22.Caption(), 2) + Trim(Text28.Text());
+    // The zone letter is J or U as the flags say; the time heading reads "Utc" for UTC, whose last
+    // letter would store a "c" no reader knows.
+    const QString time = storedTime(Text29.Text()) + (Check3.Value() == ui::vbChecked ? QStringLiteral("J") : QStringLiteral("U"));
+    const QString rst = joinedReports(Trim(Text30.Text()), Trim(Text31.Text()));
+    QString band = Trim(Combo1.Text());
+    band = band.size() <= 4 ? (band.isEmpty() ? band : band.rightJustified(4, QLatin1Char(' '))) : Left(band, 4);
+    const QString mode = Trim(Combo2.Text());
+    const QString postal = Trim(Text32.Text());
+    const QString dashedPostal = postal.size() == 7 ? Left(postal, 3) + QLatin1Char('-') + Right(postal, 4) : postal;
+    const QString power = UCase(Text8.Text());
+    const QString design = Trim(Label35.Caption());
+    const QString qth2 = Trim(Text34.Text()) == QLatin1String("-") ? QString() : Trim(Text34.Text());
+
+    QString route = QStringLiteral("X");
+    const std::pair<ui::CheckBox*, const char*> routes[] = {{&Check9, "I"}, {&Check10, "D"}, {&Check11, "J"}, {&Check12, "T"}};
+    for (const auto& [box, letter] : routes)
+        if (box->Value() == ui::vbChecked) route = QLatin1String(letter);
+    const auto on = [](const ui::CheckBox& c) { return c.Value() == ui::vbChecked; };
+    const QString flags = QString(on(Check7) ? u'U' : u'X') + (on(Check8) ? u'N' : u'X') + (on(Check1) ? u'C' : u'U') +
+                          (on(Check3) ? u'J' : u'U') + (on(Check5) ? u'P' : u'T') + route;
+    const QString presets = presetDigits(Label59, 30, M.iMROW) + presetDigits(Label60, 40, M.iANTNO) +
+                            presetDigits(Label61, 50, M.iRMK1NO) + presetDigits(Label67, 60, M.iRMK2NO);
+
+    // The last card number is not raised here: only issuing a card raises it, so a correction
+    // or a delete mark never leaves a gap in the card numbers.
+
+    for (ui::FlexGrid* table : {&lists.MSHFlexGrid2, &lists.MSHFlexGrid3}) {
+        table->setCols(22);
+        table->setRows(logTableRows(M.iRECCNT));
+        table->setHighLight(2);
+        table->setFocusRect(1);
+    }
+
+    QslRow row;
+    row[QslCol::LISTNO] = sixDigits(iNO);
+    row[QslCol::CALL] = callCell;
+    row[QslCol::NAME] = nameCell;
+    row[QslCol::CARDNO] = card;
+    row[QslCol::DATE] = date;
+    row[QslCol::TIME] = Left(time, 5);
+    row[QslCol::HRS] = Left(rst, 3);
+    row[QslCol::MRS] = Trim(Right(rst, 3));
+    row[QslCol::MHZ] = Trim(band);
+    row[QslCol::MODE] = mode;
+    row[QslCol::POWER] = power;
+    row[QslCol::DESIGN] = design;
+    row[QslCol::JCC] = Trim(Text36.Text());
+    row[QslCol::POSTAL] = dashedPostal;
+    row[QslCol::QTH1] = Trim(Text33.Text());
+    row[QslCol::QTH2] = qth2;
+    row[QslCol::GL] = Trim(Text37.Text());
+    row[QslCol::MEMO1] = Trim(Text38.Text());
+    row[QslCol::MEMO2] = Trim(Text39.Text());
+    row[QslCol::FLAGS] = flags;
+    row[QslCol::PRESETS] = presets;
+    row[QslCol::RECNO] = Str(iNO);
+
+    // The detailed list: the row of this record, wherever it stands (not the current row).
+    Form7& detailed = P.form<Form7>();
+    if (detailed.Visible()) {
+        ui::FlexGrid& list = detailed.MSHFlexGrid1;
+        for (int r = list.FixedRows(); r < list.Rows(); ++r) {
+            if (recnoOfCell(list.TextMatrix(r, QslCol::RECNO)) != iNO) continue;
+            QslRow shownRow = row;
+            shownRow[QslCol::DATE] = Mid(date, 3, 8);
+            shownRow[QslCol::POSTAL] = postal;
+            shownRow[QslCol::RECNO] = list.TextMatrix(r, QslCol::RECNO);
+            setTableRow(list, r, shownRow);
+            break;
+        }
+    }
+
+    replaceLogRow(lists.MSHFlexGrid2, lists.MSHFlexGrid3, M.iRECCNT, iNO, row);
+
+    QslRec rec;
+    rec.CALL = call;
+    rec.NAME = Trim(nameCell);
+    rec.CARDNO = card;
+    rec.DATE = Trim(date);
+    rec.TIME = time;
+    rec.RST = rst;
+    rec.MHZ = band;
+    rec.MODE = mode;
+    rec.POWER = power;
+    rec.JCC = row[QslCol::JCC];
+    rec.GL = row[QslCol::GL];
+    rec.FLAGS = flags;
+    rec.PRESETS = presets;
+    rec.DESIGN = design + QLatin1Char(' ');
+    rec.POSTAL = postal;
+    rec.QTH1 = row[QslCol::QTH1];
+    rec.QTH2 = qth2;
+    rec.MEMO1 = row[QslCol::MEMO1];
+    rec.MEMO2 = row[QslCol::MEMO2];
+    const QString path = logFilePath(M);
+    bool whole = false;
+    const QslRec before = path.isEmpty() ? QslRec{} : LogFile(path).read(iNO, &whole);
+    if (whole) rec = keepStoredForms(before, rec);
+    const bool written = !path.isEmpty() && LogFile(path).write(iNO, rec);
+
+    const QString keep21 = M.sREC[21];
+    M.sREC = {row[QslCol::LISTNO], callCell, nameCell, card, date, time, rst, band, mode, dashedPostal, power,
+              design, row[QslCol::JCC], postal, row[QslCol::QTH1], qth2, row[QslCol::GL], row[QslCol::MEMO1],
+              row[QslCol::MEMO2], flags, presets, keep21};
+    shown = {iNO, Text40.Text(), Text12.Text(), nameCell, callCell};
+
+    Command5.setEnabled(true);
+    Command5.SetFocus();
+    return written;
+}
+
+}  // namespace plovane

@@ -1,0 +1,250 @@
+// The main window's record transfer: what ABCGET shows (with the nested change handlers in their
+// order) and what ABCPUT writes, above all that an unedited save leaves a record's bytes alone.
+#include "app/programs.h"
+#include "lists/detail/form7.h"
+#include "lists/window/form8.h"
+#include "mainwin/form1.h"
+#include "platform/fs/drives.h"
+#include "program_test.h"
+#include "qstring_print.h"
+#include "store/folders.h"
+#include "store/logfile.h"
+#include "store/logtables.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace plovane;
+
+namespace {
+
+QslRec contact(const char* call, const char* name, const char* flags, const char* presets, const char* design,
+               const char* time, const char* rst) {
+    QslRec r;
+    r.CALL = QString::fromUtf8(call);
+    r.NAME = QString::fromUtf8(name);
+    r.CARDNO = QStringLiteral("000012");
+    r.DATE = QStringLiteral("2024/05/03");
+    r.TIME = QString::fromUtf8(time);
+    r.RST = QString::fromUtf8(rst);
+    r.MHZ = QStringLiteral(" 430");
+    r.MODE = QStringLiteral("FM");
+    r.POWER = QStringLiteral("50");
+    r.JCC = QStringLiteral("100105");
+    r.GL = QStringLiteral("PM95");
+    r.FLAGS = QString::fromUtf8(flags);
+    r.PRESETS = QString::fromUtf8(presets);
+    r.DESIGN = QString::fromUtf8(design);
+    r.POSTAL = QStringLiteral("1234567");
+    r.QTH1 = QStringLiteral("東京都千代田区");
+    r.QTH2 = QStringLiteral("丸の内");
+    r.MEMO1 = QStringLiteral("Memo one");
+    r.MEMO2 = QString();
+    return r;
+}
+
+class RecordTransfer : public testing_support::ProgramTest<Program> {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        makeFolder(QStringLiteral("PLOVANE"));
+        Module1& m = program->module1;
+        m.sQSLI[17] = QStringLiteral("ZZ0XYZ");
+        for (int i = 31; i <= 69; ++i) m.sQSLI[i] = QStringLiteral("preset %1").arg(i);
+        form<Form8>();  // its load takes the own call from item 17
+        m.sAPPDIR = QStringLiteral("C:\\PLOVANE\\");
+        m.sOWNCALL = QStringLiteral("ZZ0XYZ");
+        rebuildStationFileNames(m);
+        QslRec noCard = contact("JA1ABC", "Tanaka", "XNCJPX", "", "Z", "12:34J", "59 59 ");
+        noCard.CARDNO = QStringLiteral("CardNO");  // a no-card record carries no card number
+        const QslRec records[] = {
+            noCard,
+            contact("ZZ1ABCDEFG", "*Suzuki", "UXUUTI", "34455261", "BB", "23:05U", "599599"),
+            contact("JR2XYZ", "Sato", "XXCJPD", "31415161", "A ", "08:00", "59 599"),
+        };
+        LogFile log(logFilePath(m));
+        for (int n = 0; n < 3; ++n) ASSERT_TRUE(log.write(n + 1, records[n]));
+        Form8& f8 = form<Form8>();
+        m.iRECCNT = loadLogTables(logFilePath(m), f8.MSHFlexGrid2, f8.MSHFlexGrid3);
+        ASSERT_EQ(m.iRECCNT, 3);
+    }
+
+    Module1& M() { return program->module1; }
+    Form1& f1() { return form<Form1>(); }
+    void get(int n) {
+        QString call = M().sOWNCALL;
+        program->runEvent([&] { f1().ABCGET(n, call); });
+    }
+    void put(int n, QString ta) {
+        program->runEvent([&] { f1().ABCPUT(n, ta); });
+    }
+    QByteArray fileBytes() { return contents(QStringLiteral("PLOVANE/ZZ0XYZQSLD.dat")); }
+    QslRec stored(int n) { return LogFile(logFilePath(M())).read(n); }
+};
+
+TEST_F(RecordTransfer, abcget_noCardRecord_showsEveryControlInItsOrder) {
+    get(1);
+    Form1& f = f1();
+    EXPECT_EQ(f.Text12.Text(), "JA1ABC");
+    EXPECT_EQ(f.Text35.Text(), "JA1ABC");
+    const char* boxes[] = {"J", "A", "1", "A", "B", "C"};
+    ui::Label* labels[] = {&f.Label84, &f.Label85, &f.Label86, &f.Label87, &f.Label88, &f.Label89};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(labels[i]->Caption(), boxes[i]);
+    EXPECT_EQ(f.Text40.Text(), "Tan") << "three characters of the name after its blank";
+    EXPECT_EQ(f.Text1.Text(), "24/05/03");
+    EXPECT_EQ(f.Label22.Caption(), "20'  DATE");
+    EXPECT_EQ(f.Text29.Text(), "12:34");
+    EXPECT_EQ(f.Text2.Text(), "12:34");
+    EXPECT_EQ(f.Combo1.Text(), "  430");
+    EXPECT_EQ(f.Text4.Text(), "430") << "the band box's change mirrors it onto the card";
+    EXPECT_EQ(f.Combo2.Text(), "FM") << "the mode box's change drops the leading blank";
+    EXPECT_EQ(f.Text5.Text(), "FM");
+    EXPECT_EQ(f.Check8.Value(), ui::vbChecked);
+    for (ui::CheckBox* c : {&f.Check9, &f.Check10, &f.Check11, &f.Check12}) EXPECT_EQ(c->Value(), ui::vbUnchecked);
+    EXPECT_EQ(f.Label69.ForeColor(), 0x0000FFu);
+    EXPECT_EQ(f.Check1.Value(), ui::vbChecked);
+    EXPECT_EQ(f.Check2.Value(), ui::vbUnchecked);
+    EXPECT_EQ(f.Check3.Value(), ui::vbChecked);
+    EXPECT_EQ(f.Label24.Caption(), "24J");
+    EXPECT_EQ(f.Check5.Value(), ui::vbChecked);
+    EXPECT_TRUE(f.Label65.Visible());
+    EXPECT_EQ(f.Label65.Caption(), "QSL NO Card");
+    EXPECT_TRUE(f.Timer4.Enabled()) << "the banner's timer starts after the time box stopped it";
+    EXPECT_EQ(f.Text7.Text(), "preset 31") << "empty presets show the first item of each row";
+    EXPECT_EQ(f.Text9.Text(), "preset 41");
+    EXPECT_EQ(f.Text11.Text(), "preset 61");
+    EXPECT_EQ(f.Label59.Caption(), " 1");
+    EXPECT_EQ(f.Label35.Caption(), "A") << "a design outside A to E shows A";
+    EXPECT_TRUE(f.Picture2.Picture().endsWith("ZZ0XYZqsl352y1.jpg"));
+    EXPECT_EQ(f.Text43.Text(), "000001");
+    EXPECT_EQ(f.Label33.Caption(), "1");
+    EXPECT_EQ(f.Label27.Caption(), "000003");
+    EXPECT_EQ(f.Text32.Text(), "1234567") << "the postal cell as the log table holds it";
+    EXPECT_EQ(f.Text30.Text(), "59");
+    EXPECT_EQ(f.Text31.Text(), "59");
+}
+
+TEST_F(RecordTransfer, abcget_receivedDeletedLongCallWithPresets) {
+    M().sMODE = QStringLiteral("HK");
+    get(2);
+    Form1& f = f1();
+    EXPECT_EQ(f.Text12.Text(), "ZZ1ABCDEF") << "the box holds nine characters";
+    EXPECT_EQ(f.Text40.Text(), "Suzu") << "four characters after the delete mark";
+    EXPECT_EQ(f.Text12.ForeColor(), 0u) << "a deleted record shown while issuing is drawn black";
+    EXPECT_EQ(svc.beeper.count > 0, true);
+    EXPECT_EQ(f.Check7.Value(), ui::vbChecked);
+    EXPECT_EQ(f.Check8.Value(), ui::vbUnchecked);
+    EXPECT_EQ(f.Check9.Value(), ui::vbChecked);
+    EXPECT_EQ(f.Check2.Value(), ui::vbChecked);
+    EXPECT_EQ(f.Check4.Value(), ui::vbChecked);
+    EXPECT_EQ(f.Label24.Caption(), "Utc");
+    EXPECT_EQ(f.Check6.Value(), ui::vbChecked);
+    EXPECT_EQ(f.VScroll1.Value(), 34);
+    EXPECT_EQ(f.Label59.Caption(), " 4");
+    EXPECT_EQ(f.Text7.Text(), "preset 34");
+    EXPECT_EQ(f.VScroll2.Value(), 45);
+    EXPECT_EQ(f.VScroll3.Value(), 52);
+    EXPECT_EQ(f.VScroll4.Value(), 61);
+    EXPECT_EQ(f.Label35.Caption(), "B") << "a design stored \"BB\" is shown as its letter";
+}
+
+TEST_F(RecordTransfer, abcget_whileSettingUp_changesNothing) {
+    QString setup = QStringLiteral("SETUP");
+    int n = 1;
+    const QString before = f1().Text12.Text();
+    program->runEvent([&] { f1().ABCGET(n, setup); });
+    EXPECT_EQ(f1().Text12.Text(), before);
+}
+
+TEST_F(RecordTransfer, unchangedSave_leavesEveryRecordsBytesAlone) {
+    const QByteArray before = fileBytes();
+    QslRec was[4];
+    for (int n = 1; n <= 3; ++n) was[n] = stored(n);
+    for (const bool twelveHours : {false, true}) {
+        M().sQSLI[13] = twelveHours ? QStringLiteral("12") : QStringLiteral("24");
+        for (int n = 1; n <= 3; ++n) {
+            get(n);
+            put(n, M().sOWNCALL);
+        }
+        for (int n = 1; n <= 3; ++n)
+            for (const QslField& f : kQslFields)
+                EXPECT_EQ(stored(n).*(f.member), was[n].*(f.member)) << "record " << n << " field at " << f.offset;
+        EXPECT_TRUE(fileBytes() == before) << (twelveHours ? "12-hour display" : "24-hour display");
+    }
+    EXPECT_EQ(M().sOWNCALL, "ZZ0XYZ") << "the second argument is left alone";
+}
+
+TEST_F(RecordTransfer, save_keepsReportsApart_andTheContactsTime) {
+    M().sQSLI[13] = QStringLiteral("12");
+    get(1);
+    f1().Text30.setText(QStringLiteral("59"));
+    f1().Text31.setText(QStringLiteral("599"));
+    f1().Text29.setText(QStringLiteral("03:30 PM"));
+    put(1, M().sOWNCALL);
+    const QslRec r = stored(1);
+    EXPECT_EQ(rstHis(r), "59");
+    EXPECT_EQ(rstMine(r), "599");
+    EXPECT_EQ(r.TIME.trimmed(), "15:30J") << "a 12-hour display stores the time in 24 hours";
+}
+
+TEST_F(RecordTransfer, deleteMark_onlyChangesWhenAsked) {
+    struct Case { int recno; const char* ta; bool deleted; };
+    const Case cases[] = {{2, "ZZ0XYZ", true}, {2, "", true}, {2, "00", false}, {1, "11", true}, {1, "00", false}};
+    for (const Case& c : cases) {
+        get(c.recno);
+        put(c.recno, QString::fromUtf8(c.ta));
+        EXPECT_EQ(stored(c.recno).NAME.startsWith('*'), c.deleted) << c.recno << " " << c.ta;
+        EXPECT_TRUE(stored(c.recno).NAME.contains(c.recno == 2 ? "Suzuki" : "Tanaka")) << "the whole name is kept";
+    }
+}
+
+TEST_F(RecordTransfer, editedBoxes_areSaved_andTheLastCardNumberStays) {
+    M().sQSLI[123] = QStringLiteral("000057");
+    get(3);
+    f1().Text12.setText(QStringLiteral("JR2XYW"));
+    f1().Text40.setText(QStringLiteral("Ito"));
+    f1().Check11.setValue(ui::vbChecked);
+    f1().Check9.setValue(ui::vbChecked);
+    put(3, M().sOWNCALL);
+    const QslRec r = stored(3);
+    EXPECT_EQ(r.CALL.trimmed(), "JR2XYW");
+    EXPECT_EQ(r.NAME.trimmed(), "Ito");
+    EXPECT_EQ(r.FLAGS.right(1), "J") << "of I and J ticked together, the later route wins";
+    EXPECT_EQ(M().sQSLI[123], "000057") << "a correction issues no card number";
+    const QslRow row = tableRow(form<Form8>().MSHFlexGrid2, 3);
+    EXPECT_EQ(row[QslCol::CALL], "　JR2XYW");
+    EXPECT_EQ(row[QslCol::POSTAL], "123-4567");
+    EXPECT_EQ(row[QslCol::RECNO], " 3");
+    EXPECT_EQ(tableRow(form<Form8>().MSHFlexGrid3, 3)[QslCol::CALL], "　JR2XYW") << "both tables in step";
+}
+
+TEST_F(RecordTransfer, save_replacesTheDetailedListRowOfItsRecord_notTheCurrentRow) {
+    Form7& f7 = form<Form7>();
+    ui::FlexGrid& list = f7.MSHFlexGrid1;
+    list.setCols(22);
+    list.setRows(3);
+    for (int r = 1; r <= 2; ++r) {
+        setTableRow(list, r, tableRow(form<Form8>().MSHFlexGrid2, r));
+    }
+    list.setRow(1);
+    f7.Show();
+    get(2);
+    f1().Text40.setText(QStringLiteral("Kato"));
+    put(2, M().sOWNCALL);
+    EXPECT_TRUE(list.TextMatrix(1, QslCol::NAME).contains("Tanaka")) << "the current row is another record";
+    EXPECT_TRUE(list.TextMatrix(2, QslCol::NAME).contains("Kato"));
+    EXPECT_EQ(list.TextMatrix(2, QslCol::DATE), "24/05/03");
+}
+
+TEST_F(RecordTransfer, ownCallTypedOnTheCard_doesNotMoveTheSaveToAnotherFile) {
+    M().sQSLI[17] = QStringLiteral("JA9NEW");
+    get(1);
+    f1().Text38.setText(QStringLiteral("changed memo"));
+    put(1, M().sOWNCALL);
+    EXPECT_EQ(M().sOWNCALL, "ZZ0XYZ");
+    EXPECT_EQ(stored(1).MEMO1.trimmed(), "changed memo");
+    EXPECT_FALSE(present(QStringLiteral("PLOVANE/JA9NEWQSLD.dat")));
+}
+
+}  // namespace
