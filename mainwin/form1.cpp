@@ -20,6 +20,7 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
 
     wireEntryPanel();
     wireCardFace();
+    wirePresetRows();
 }
 
 }  // namespace plovane

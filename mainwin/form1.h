@@ -336,6 +336,16 @@ public:
     void Label32_Click();
     void Label105_Click();
 
+    // Preset rows (mainwin/card/presetrows.cpp): Rig, Ant, Rmks1 and Rmks2 pick one of nine
+    // preset texts of the station settings with their pickers.
+    struct PresetRow;
+    PresetRow presetRow(int row);  // 0 Rig, 1 Ant, 2 Rmks1, 3 Rmks2
+    void wirePresetRows();
+    void PresetPicker_Change(int row);
+    void PresetIndex_Click(int row);
+    void PresetLine_KeyPress(int row, int& KeyAscii);
+    void PresetLine_MouseDown(int row);
+
 private:
     void wireEntryPanel();
 

@@ -1,0 +1,77 @@
+// The card face's four preset rows: each picker names the station item whose text its line shows;
+// the index label shows the number within the row; Enter in a line rewrites that preset.
+#include "mainwin/card/station_file.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+
+namespace plovane {
+
+using namespace plat::text;
+
+struct Form1::PresetRow {
+    int base;                 // items base + 1 .. base + 9
+    const char* name;         // in the question
+    ui::TextBox& line;
+    ui::VScrollBar& picker;
+    ui::Label& index;
+    int& kept;                // the module-wide number of the row
+};
+
+Form1::PresetRow Form1::presetRow(int row) {
+    switch (row) {
+    case 0: return {30, "Rig", Text7, VScroll1, Label59, M.iCARDNO};
+    case 1: return {40, "Ant", Text9, VScroll2, Label60, M.iANTPOS};
+    case 2: return {50, "Rmks1", Text10, VScroll3, Label61, M.iRMK1POS};
+    default: return {60, "Rmks2", Text11, VScroll4, Label67, M.iRMK2POS};
+    }
+}
+
+void Form1::wirePresetRows() {
+    for (int row = 0; row < 4; ++row) {
+        PresetRow r = presetRow(row);
+        r.picker.onChange = [this, row] { PresetPicker_Change(row); };
+        r.index.onClick = [this, row] { PresetIndex_Click(row); };
+        r.line.onKeyPress = [this, row](int& KeyAscii) { PresetLine_KeyPress(row, KeyAscii); };
+        r.line.onMouseDown = [this, row](int, int, double, double) { PresetLine_MouseDown(row); };
+    }
+}
+
+void Form1::PresetPicker_Change(int row) {
+    PresetRow r = presetRow(row);
+    P.Beep();
+    r.kept = r.picker.Value();
+    r.index.setCaption(Str(r.kept - r.base));
+    r.line.setText(r.kept >= 1 && r.kept < int(M.sQSLI.size()) ? M.sQSLI[r.kept] : QString());
+}
+
+// "1" without the blank, then the picker back to the row's first item: its change shows the
+// first preset, unless the picker stood there already.
+void Form1::PresetIndex_Click(int row) {
+    PresetRow r = presetRow(row);
+    r.index.setCaption(QStringLiteral("1"));
+    r.picker.setMin(r.base + 1);
+    r.picker.setMax(r.base + 9);
+    r.picker.setValue(r.base + 1);
+}
+
+void Form1::PresetLine_KeyPress(int row, int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    PresetRow r = presetRow(row);
+    const QString name = QString::fromUtf8(r.name);
+    const int answer = P.MsgBox(name + QStringLiteral("の書替え保存しますか？ はい(Y) / いいえ(N)"),
+                                ui::vbYesNo + ui::vbQuestion, QStringLiteral("書替え保存します？"));
+    if (answer == ui::vbYes) {
+        const int item = r.picker.Value();
+        if (item >= 1 && item < int(M.sQSLI.size())) {
+            M.sQSLI[item] = Trim(r.line.Text());
+            rewriteStationFile(M);
+        }
+    }
+    r.line.setBackColor(0xFFFFC0);
+    if (row == 3) Command6.SetFocus();
+}
+
+void Form1::PresetLine_MouseDown(int row) { presetRow(row).line.setBackColor(0xFFFFFF); }
+
+}  // namespace plovane
