@@ -34,4 +34,20 @@ bool HostShell::start(const QString& winPath, const QString& arguments, int wind
     return QProcess::startDetached(host, args, QFileInfo(host).absolutePath());
 }
 
+int HostShell::runAndWait(const QString& winPath, const QString& arguments, int timeoutMs) {
+    const QString host = plat::fs::hostPath(winPath);
+    if (host.isEmpty() || !QFileInfo(host).isExecutable()) return kNotStarted;
+    QProcess process;
+    process.setWorkingDirectory(QFileInfo(host).absolutePath());
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(host, QProcess::splitCommand(arguments));
+    if (!process.waitForStarted()) return kNotStarted;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return kTimedOut;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : kCrashed;
+}
+
 }  // namespace plat::sys

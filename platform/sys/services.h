@@ -53,12 +53,20 @@ public:
 enum WindowStyle { vbHide = 0, vbNormalFocus = 1, vbMinimizedFocus = 2, vbMaximizedFocus = 3,
                    vbNormalNoFocus = 4, vbMinimizedNoFocus = 6 };
 
-// Starts an outside program (a Windows path on the program's drive) without waiting.
+// Starts an outside program (a Windows path on the program's drive) without waiting, or runs one
+// and waits for its end where a caller must know whether it did its work.
 class Shell {
 public:
     virtual ~Shell() = default;
     // Returns false when the program could not be started.
     virtual bool start(const QString& winPath, const QString& arguments, int windowStyle) = 0;
+
+    // What runAndWait gives besides the program's own exit code (0 and up).
+    static constexpr int kNotStarted = -1;
+    static constexpr int kTimedOut = -2;  // still running after timeoutMs: it was stopped
+    static constexpr int kCrashed = -3;
+    // Runs the program without a window and waits up to timeoutMs for its end.
+    virtual int runAndWait(const QString& winPath, const QString& arguments, int timeoutMs) = 0;
 };
 
 struct PrintFont {

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -79,6 +80,7 @@ public:
 struct StartedProgram {
     QString path, arguments;
     int windowStyle = 0;
+    bool waited = false;  // run with runAndWait
 };
 
 class RecordingShell : public plat::sys::Shell {
@@ -87,6 +89,14 @@ public:
     bool start(const QString& winPath, const QString& arguments, int windowStyle) override {
         started.push_back({winPath, arguments, windowStyle});
         return true;
+    }
+    // A program run and waited for is recorded too; what it does and gives is the test's:
+    // onRun when set (it may make the files the program would), else runResult.
+    int runResult = 0;
+    std::function<int(const StartedProgram&)> onRun;
+    int runAndWait(const QString& winPath, const QString& arguments, int) override {
+        started.push_back({winPath, arguments, 0, true});
+        return onRun ? onRun(started.back()) : runResult;
     }
 };
 
