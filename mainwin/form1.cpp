@@ -21,6 +21,7 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     wireEntryPanel();
     wireCardFace();
     wirePresetRows();
+    wireLifecycle();
 }
 
 }  // namespace plovane

@@ -346,6 +346,18 @@ public:
     void PresetLine_KeyPress(int row, int& KeyAscii);
     void PresetLine_MouseDown(int row);
 
+    // Start-up, title screen and exit (lifecycle)
+    void wireLifecycle();   // connects them; the constructor calls it after the design
+    void Form_Load();       // the program's start-up, or the re-entry from a list
+    void ABCSET(int& iNO);  // turns the window into the own-station set-up screen (iNO unused)
+    void Command17_Click();  // "終　了": the exit
+    void Command17_MouseDown(int Button, int Shift, double X, double Y);  // keeps the window's place
+    // Record browser (mainwin/entry/form1_browse.cpp): the change step of HScroll2, and its
+    // placing on a record already shown (range 1 to the count, up to the bar's 32767), quietly.
+    void wireRecordBrowser();
+    void HScroll2_Change();
+    void placeRecordBrowser(int count, int recno);
+
 private:
     void wireEntryPanel();
 

@@ -35,6 +35,7 @@ bool Module1::variable(const QString& name, QString& value) const
     if (splitIndexed(name, table, index)) {
         if (table == u"sQSLI") return tableItem(sQSLI, index, value);
         if (table == u"sQSLSET") return tableItem(sQSLSET, index, value);
+        if (table == u"sQSLSETQ") return tableItem(sQSLSETQ, index, value);
         if (table == u"sREC") return tableItem(sREC, index, value);
         if (table == u"sJCCA") return tableItem(sJCCA, index, value);
         if (table == u"sJCCC") return tableItem(sJCCC, index, value);
@@ -49,6 +50,7 @@ bool Module1::variable(const QString& name, QString& value) const
         {u"sPRTHOFS", &sPRTHOFS}, {u"sOWNJCC", &sOWNJCC}, {u"sOWNGL", &sOWNGL}, {u"sCOUNT", &sCOUNT},
         {u"sPKREC", &sPKREC}, {u"sMODE", &sMODE}, {u"sMODE2", &sMODE2}, {u"sTODAY", &sTODAY},
         {u"sSCREEN", &sSCREEN}, {u"sVER", &sVER}, {u"sSORTST", &sSORTST},
+        {u"sSYSDIR", &sSYSDIR}, {u"sWATCH", &sWATCH},
         {u"sCELL21", &sCELL21}, {u"sLISTNO", &sLISTNO}, {u"sCELL0", &sCELL0},
         {u"sNUMHEAD", &sNUMHEAD}, {u"sSRCHST", &sSRCHST}, {u"sBANNER", &sBANNER}, {u"sFINDCALL", &sFINDCALL},
     };

@@ -49,6 +49,10 @@ struct Module1 {
     QString sSCREEN;  // "1920 X 1080"
     QString sVER;     // "Ver 5.00"
     QString sSORTST;  // "SOT", "OFF" or empty
+    QString sSYSDIR;  // the layout's system folder, where the start-up looks for runtime parts
+    QString sWATCH;   // the watch panel's clock: "AA" 12-hour display, anything else 24-hour
+    // "QSLSET.qsl" as the start-up found it in the install folder, for the first-run set-up.
+    std::array<QString, 21> sQSLSETQ;
 
     // The list window: the row last clicked, the list's numbering and the range it shows.
     QString sCELL21;   // column 21 (the record number) of the list row last clicked

@@ -36,6 +36,17 @@ protected:
         return program->template form<F>();
     }
 
+    // Creates window F from now on without its Load: for the tests of the other handlers of a
+    // window whose Load is the program's start-up (the start-up has tests of its own).
+    template <class F>
+    void withoutLoad() {
+        program->registerForm(QString::fromUtf8(F::kName), [](ui::Application& a) -> std::unique_ptr<ui::Form> {
+            auto f = std::make_unique<F>(a);
+            f->onLoad = nullptr;
+            return f;
+        });
+    }
+
     TestServices svc;
     std::unique_ptr<Program> program;
     std::unique_ptr<ui::UserInput> input;

@@ -36,6 +36,7 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         if (HasFatalFailure()) return;
+        withoutLoad<plovane::Form1>();
         m = &program->module1;
         m->sAPPDIR = QStringLiteral("C:\\PLOVANE\\");
         m->sOWNCALL = QStringLiteral("JA1ZZZ");

@@ -12,7 +12,13 @@ using namespace plovane;
 
 namespace {
 
-class ButtonSets : public testing_support::ProgramTest<Program> {};
+class ButtonSets : public testing_support::ProgramTest<Program> {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        withoutLoad<Form1>();
+    }
+};
 
 TEST_F(ButtonSets, newCardPrompt_disablesTheOtherActions_andBrowseGivesThemBack) {
     Form1& f = form<Form1>();

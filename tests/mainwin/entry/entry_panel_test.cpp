@@ -13,6 +13,10 @@ namespace {
 
 class EntryPanel : public testing_support::ProgramTest<Program> {
 protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        withoutLoad<Form1>();
+    }
     Form1& shownPanel() {
         Form1& f = form<Form1>();
         f.Show();

@@ -20,6 +20,7 @@ class MainWindowView : public testing_support::ProgramTest<Program> {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
+        withoutLoad<Form1>();
         view = std::make_unique<view::QtView>(*program);
     }
     void TearDown() override {

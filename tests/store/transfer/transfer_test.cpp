@@ -48,6 +48,7 @@ class RecordTransfer : public testing_support::ProgramTest<Program> {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
+        withoutLoad<Form1>();
         makeFolder(QStringLiteral("PLOVANE"));
         Module1& m = program->module1;
         m.sQSLI[17] = QStringLiteral("ZZ0XYZ");

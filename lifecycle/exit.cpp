@@ -1,0 +1,188 @@
+// The exit from the main window: settings written, the working files copied into the work folder
+// and packed when no archive exists, the station's working files removed, the program ended.
+#include "mainwin/form1.h"
+
+#include "lifecycle/items.h"
+#include "lifecycle/messages.h"
+#include "platform/fs/fileops.h"
+#include "platform/fs/lookup.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/settings.h"
+
+namespace plovane {
+
+namespace lifecycle {
+
+using namespace plat::text;
+
+namespace {
+
+// How long the exit waits for the pack batch before it gives up on the archive.
+constexpr int kPackTimeoutMs = 120000;
+
+QString blankLed(int n) { return u' ' + QString::number(n); }
+
+struct Copy {
+    QString from, to;
+};
+
+class ExitSequence {
+public:
+    explicit ExitSequence(Form1& form) : P(static_cast<Plovane&>(form.app())), M(P.module1) {}
+
+    [[noreturn]] void run()
+    {
+        P.Beep();
+        // Without its station file the exit writes the program settings only and ends.
+        if (applyLayout(M, findLayout(MarkerSearch::Install)) && !saveAndPutAway()) P.End();
+        cleanUpInstaller();
+        P.End();
+    }
+
+private:
+    // False when the station file is missing: nothing is copied, packed or deleted then.
+    bool saveAndPutAway()
+    {
+        takeSettingsWhenUnknown();
+        rebuildStationFileNames(M);
+        M.sCOUNT = blankLed(M.iRECCNT);
+        setProgramItems();
+        writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
+        const QString station = stationFilePath(M);
+        if (station.isEmpty() || !plat::fs::FileExists(station)) return false;
+        setStationItems();
+        writeSettingsFile(station, M.sQSLI, kStationItems);
+        const bool copied = copyForNextStart();
+        if (plat::fs::FileExists(M.sAPPDIR + QString::fromUtf16(kTemplateQslset))) plat::fs::Kill(M.sAPPDIR + QStringLiteral("*.qsl"));
+        const bool packed = plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName)) || stageAndPack();
+        if (copied) removeWorkingFiles();
+        if (plat::fs::FileExists(M.sAPPDIR + cardSmallName(1))) {
+            plat::fs::Kill(M.sAPPDIR + QStringLiteral("qsl352y*.jpg"));
+            plat::fs::Kill(M.sAPPDIR + QStringLiteral("QSL522T*.JPG"));
+        }
+        if (packed && plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kStageQslset)))
+            plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStagePattern));
+        return true;
+    }
+
+    void takeSettingsWhenUnknown()
+    {
+        if (!M.sOWNCALL.isEmpty() || !plat::fs::FileExists(settingsFilePath(M))) return;
+        readSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
+        M.sOWNCALL = TrimWide(M.sQSLSET[kPrefix]);
+        M.sVER = M.sQSLSET[kSetVersion];
+        M.iRECCNT = CInt(Val(M.sQSLSET[kRecordTotal]));
+    }
+
+    void setProgramItems()
+    {
+        const int n = M.iRECCNT;
+        if (n >= 500) {
+            const QString from = blankLed(n - int(Val(M.sQSLSET[kListSize])));
+            const QString values[] = {from, M.sCOUNT, from, M.sCOUNT, QStringLiteral("1"), M.sCOUNT, from, M.sCOUNT};
+            for (int i = 0; i < 8; ++i) M.sQSLSET[kLoadFrom + i] = values[i];
+        }
+        M.sQSLSET[kSetVersion] = M.sVER;
+        M.sQSLSET[kRecordTotal] = n < 500 ? Format(double(n), QStringLiteral("00000#")) : M.sCOUNT;
+        M.sQSLSET[kEraSetting] = QStringLiteral("令 和");
+    }
+
+    void setStationItems()
+    {
+        M.sQSLI[kBits] = M.sBITS;
+        M.sQSLI[kVersionText] = M.sVER;
+        M.sQSLI[kRecordCount] = M.sCOUNT;
+        M.sQSLI[kDeletedCount] = QStringLiteral("0");
+        for (int item : {kDeletedList, kDeletedList2, 100, kPickNo, kPickRec}) M.sQSLI[item] = QString();
+        for (int item = kCopyBufferFirst; item < kCopyBufferFirst + 5; ++item) M.sQSLI[item] = QString();
+        M.sTODAY = FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
+        if (Val(M.sQSLI[kListYear]) < 2010) M.sQSLI[kListYear] = QString::number(int(Val(Left(M.sTODAY, 4))) - 5);
+        M.sQSLI[kLastCard] = QStringLiteral("1");
+        M.sQSLI[kExitMark] = QStringLiteral("XX");
+    }
+
+    // The working trio copied over the between-run copies. False, after saying so, when one
+    // could not be copied: the working files then stay in the install folder, where the next
+    // start reads them in place, instead of being deleted without a copy.
+    bool copyForNextStart()
+    {
+        const QString call = M.sOWNCALL;
+        const Copy copies[] = {
+            {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kQslsetBak)},
+            {stationFilePath(M), stationPath(M.sTMPDIR, call, QString::fromUtf16(kStationBakBase))},
+            {logFilePath(M), stationPath(M.sTMPDIR, call, QString::fromUtf16(kLogBakBase))},
+        };
+        QStringList failed;
+        for (const Copy& c : copies)
+            if (!plat::fs::FileCopy(c.from, c.to)) failed << c.from;
+        if (failed.isEmpty()) return true;
+        show(workingFilesKept(failed));
+        return false;
+    }
+
+    // The stage of unprefixed copies is packed into the archive by the pack batch. True when the
+    // batch ended well and the archive is there; otherwise the stage is kept and the user told.
+    bool stageAndPack()
+    {
+        const Copy stage[] = {
+            {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageQslset)},
+            {stationFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageStation)},
+            {logFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageLog)},
+        };
+        for (const Copy& c : stage) plat::fs::FileCopy(c.from, c.to);
+        show(backupReady());
+        const QString batch = M.sAPPDIR + (M.sBITS == u"64" ? QStringLiteral("QSLDIBK64.bat") : QStringLiteral("QSLDIBK32.bat"));
+        const int result = P.services().shell->runAndWait(batch, QString(), kPackTimeoutMs);
+        const bool archived = plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName));
+        if (result == 0 && archived) return true;
+        show(backupFailed(packFailure(result, archived)));
+        return false;
+    }
+
+    static QString packFailure(int result, bool archived)
+    {
+        if (result == plat::sys::Shell::kNotStarted) return QStringLiteral("圧縮バッチを起動できません");
+        if (result == plat::sys::Shell::kTimedOut) return QStringLiteral("圧縮バッチが終わりません");
+        if (result != 0) return QStringLiteral("圧縮バッチの終了コード %1").arg(result);
+        return archived ? QString() : QStringLiteral("圧縮ファイルがありません");
+    }
+
+    // Only this station's working files: another call sign's files lying in the install folder
+    // belong to a log this run never copied, so they are left where they are.
+    void removeWorkingFiles()
+    {
+        for (const QString& path : {settingsFilePath(M), stationFilePath(M), logFilePath(M)})
+            if (!path.isEmpty() && plat::fs::FileExists(path)) plat::fs::Kill(path);
+    }
+
+    void cleanUpInstaller()
+    {
+        if (plat::fs::FileExists(QStringLiteral("C:\\TEMP\\CARD\\setup.exe"))) plat::fs::Kill(QStringLiteral("C:\\TEMP\\CARD\\*.*"));
+        if (plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kTemplateQslset))) plat::fs::Kill(M.sTMPDIR + QStringLiteral("*.qsl"));
+    }
+
+    void show(const Message& m) { P.MsgBox(m.prompt, m.style, m.title); }
+
+    Plovane& P;
+    Module1& M;
+};
+
+}  // namespace
+
+}  // namespace lifecycle
+
+void Form1::Command17_Click() { lifecycle::ExitSequence(*this).run(); }
+
+// The press comes before the click, so the window's place is on disk before the exit starts.
+void Form1::Command17_MouseDown(int Button, int Shift, double X, double Y) {
+    M.sQSLI[lifecycle::kWindowTop] = QString::number(Top());
+    M.sQSLI[lifecycle::kWindowLeft] = QString::number(Left());
+    const QString station = stationFilePath(M);
+    if (!station.isEmpty()) writeSettingsFile(station, M.sQSLI, kStationItems);
+}
+
+}  // namespace plovane

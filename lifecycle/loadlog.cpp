@@ -1,0 +1,116 @@
+// The whole log read into both log tables and the detailed list, the derived items, and the
+// record the main window shows first.
+#include "lifecycle/startup.h"
+
+#include "lifecycle/detaillist.h"
+#include "lifecycle/items.h"
+#include "lifecycle/logsummary.h"
+#include "lists/detail/form7.h"
+#include "lists/window/form8.h"
+#include "platform/fs/recordfile.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/logtables.h"
+#include "store/settings.h"
+
+namespace plovane::lifecycle {
+
+namespace {
+
+// Palette colours 11 and 0 of the basic sixteen: light cyan headings, black heading text.
+constexpr ui::Color kLightCyan = 0xFFFF00;
+constexpr ui::Color kBlack = 0x000000;
+
+constexpr int kColumnWidths[kQslRowCells] = {800, 1200, 800, 840, 1200, 740, 450, 450, 600, 420, 450,
+                                             300, 750, 400, 1580, 600, 500, 1600, 1600, 1500, 1500, 1500};
+
+void alignColumns(ui::FlexGrid& g)
+{
+    for (int c = 0; c <= 20; ++c) {
+        const bool right = c == 0 || c == 8 || c == 10;
+        const bool heading = c == 1 || c == 2;
+        const bool centred = c == 3 || c == 4 || c == 11;
+        if (c <= 19)
+            g.setColAlignmentFixed(c, right ? ui::flexAlignRightCenter
+                                            : heading ? ui::flexAlignLeftCenter : ui::flexAlignCenterCenter);
+        g.setColAlignment(c, right ? ui::flexAlignRightCenter : centred ? ui::flexAlignCenterCenter : ui::flexAlignLeftCenter);
+    }
+}
+
+}  // namespace
+
+// The hidden tables' presentation, as the list mode shows them later.
+void StartUp::prepareLogTable(ui::FlexGrid& table, int rows, int dateWidth)
+{
+    table.setRedraw(false);
+    table.Move(200, 510, P.form<Form8>().Width() - 420, 3600);
+    table.setCols(kQslRowCells);
+    table.setRows(rows);
+    table.setFixedRows(1);
+    table.setFixedCols(1);
+    table.setRowHeight(0, 300);
+    table.setBackColorFixed(kLightCyan);
+    table.setForeColorFixed(kBlack);
+    table.setScrollBars(ui::flexScrollVertical);
+    table.setFocusRect(ui::flexFocusNone);
+    table.setAllowUserResizing(ui::flexResizeBoth);
+    table.setSelectionMode(ui::flexSelectionByRow);
+    for (int c = 0; c < kQslRowCells; ++c) table.setColWidth(c, kColumnWidths[c]);
+    table.setColWidth(QslCol::DATE, dateWidth);
+    alignColumns(table);
+}
+
+void StartUp::loadLog()
+{
+    Form8& lists = P.form<Form8>();  // its load runs here, before the log is read
+    prepareLogTable(lists.MSHFlexGrid2, logTableRows(count()), 1200);
+    prepareLogTable(lists.MSHFlexGrid3, logTableRows(count()), 1000);
+    M.sQSLI[kDeletedCount] = QStringLiteral("0");
+    M.sQSLI[kDeletedList] = M.sQSLI[kDeletedList2] = QString();
+    M.sQSLI[kLastCard] = QStringLiteral("0");
+
+    // The random-access open of the log creates a missing file, which then holds no record.
+    require(!M.sQSLDFILE.isEmpty());
+    const QString logPath = M.sAPPDIR + M.sQSLDFILE;
+    require(plat::fs::RecordFile(logPath, kQslRecLength).isOpen());
+    loaded_ = loadLogTables(logPath, lists.MSHFlexGrid2, lists.MSHFlexGrid3);
+    lists.MSHFlexGrid2.setRedraw(true);
+    lists.MSHFlexGrid3.setRedraw(true);
+
+    const LogSummary summary = summariseLog(lists.MSHFlexGrid2, loaded_);
+    if (summary.deleted > 0) {
+        M.sQSLI[kDeletedCount] = blankLed(summary.deleted);
+        M.sQSLI[kDeletedList] = M.sQSLI[kDeletedList2] = summary.deletedList;
+    }
+    M.sQSLI[kLastCard] = summary.lastCard;
+    if (loaded_ > 0) {
+        M.sQSLI[kOldestYear] = summary.oldestYear;
+        M.sQSLI[kFirstRecordYear] = M.sQSLI[kFirstYear] = summary.firstYear;
+        P.form<Form7>().Label14.setCaption(summary.firstYear);
+    }
+
+    M.iRECCNT = loaded_;
+    M.sCOUNT = blankLed(loaded_);
+    M.sQSLI[kRecordCount] = M.sQSLSET[kRecordTotal] = M.sCOUNT;
+    require(writeSettingsFile(stationFilePath(M), M.sQSLI, kStationItems));
+    lists.MSHFlexGrid2.setRows(count() + 3);
+    fillDetailList(lists.MSHFlexGrid2, P.form<Form7>().MSHFlexGrid1, count(), M.sREC);
+}
+
+// The newest record is shown (record 1 of a new log), and the record browser is placed on it
+// without running its change step: the record is shown already, and a log beyond the bar's
+// reach keeps the newest record shown while the thumb stands at the bar's end.
+void StartUp::showCurrentRecord()
+{
+    const QString firstCall = plat::text::TrimWide(P.form<Form8>().MSHFlexGrid2.TextMatrix(1, QslCol::CALL));
+    if (firstCall.startsWith(QStringView(kPlaceholderCall))) M.iRECNO = M.iRECCNT = 1;
+    else M.iRECNO = M.iRECCNT;
+    f.ABCGET(M.iRECNO, M.sOWNCALL);
+    const QString shownCount = sixDigits(count());
+    f.Text43.setText(shownCount);
+    f.Label27.setCaption(shownCount);
+    f.Label33.setCaption(shownCount);
+    f.placeRecordBrowser(count(), M.iRECNO);
+}
+
+}  // namespace plovane::lifecycle

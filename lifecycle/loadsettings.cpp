@@ -1,0 +1,103 @@
+// Loading both settings files at start-up, and the counts and file names stored after the log load.
+#include "lifecycle/startup.h"
+
+#include "lifecycle/items.h"
+#include "platform/fs/lookup.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/settings.h"
+
+namespace plovane::lifecycle {
+
+using namespace plat::text;
+
+namespace {
+
+// The year from which the era name of the station file becomes the program's era setting.
+constexpr char16_t kCurrentEraBegins[] = u"2019-05-01";
+
+// The list window's first year falls back to five years ago when it was never set sensibly.
+void keepListYearSensible(Module1& M)
+{
+    if (Val(M.sQSLI[kListYear]) < 2010) M.sQSLI[kListYear] = QString::number(int(Val(Left(M.sTODAY, 4))) - 5);
+}
+
+}  // namespace
+
+// Returns false when the set-up was begun and never saved: the set-up screen takes over.
+bool StartUp::loadSettings()
+{
+    const QString qslset = settingsFilePath(M);
+    if (plat::fs::FileExists(qslset)) {
+        require(readSettingsFile(qslset, M.sQSLSET, kQslsetItems));
+        M.sOWNCALL = M.sQSLSET[kPrefix];
+    }
+    if (M.sQSLSET[kPrefix] == QStringView(kSetupPrefix)) {
+        M.iRECCNT = 1;
+        f.ABCSET(M.iRECCNT);
+        return false;
+    }
+    if (M.sOWNCALL.isEmpty()) M.sOWNCALL = M.sQSLSET[kPrefix];
+    require(readSettingsFile(stationFilePath(M), M.sQSLI, kStationItems));
+    M.sQSLI[kBits] = M.sBITS;
+    M.sTODAY = today();
+    if (M.sTODAY >= QStringView(kCurrentEraBegins)) M.sQSLSET[kEraSetting] = M.sQSLI[kEraName];
+    f.Label75.setCaption(M.sQSLI[kLogBegun]);
+    M.sCOUNT = M.sQSLI[kRecordCount];
+    M.sCLOCK = M.sQSLI[kClockMode];
+    M.sOWNZIP = M.sQSLI[kOwnZip];
+    M.sOWNQTH = M.sQSLI[kOwnQth];
+    M.sOWNNAME = M.sQSLI[kOwnName];
+    M.sOWNCALL = M.sQSLI[kOwnCall];  // from here on the station file names the own call
+    M.sOWNMAIL = M.sQSLI[kOwnMail];
+    M.sOWNHP = M.sQSLI[kOwnHomePage];
+    M.sPRTHOFS = M.sQSLI[kPrintOffset];
+    M.sOWNJCC = M.sQSLI[kOwnJcc];
+    rebuildStationFileNames(M);
+    keepListYearSensible(M);
+    M.iRECCNT = CInt(Val(M.sCOUNT));
+    require(writeSettingsFile(stationFilePath(M), M.sQSLI, kStationItems));
+    return true;
+}
+
+// A call stored padded to the length of a longer field still names the station's files by its
+// first five, six or seven characters.
+void StartUp::deriveFileNames()
+{
+    const QString stored = M.sQSLI[kOwnCall];
+    int prefix = 0;
+    switch (stored.size()) {
+    case 5: case 13: prefix = 5; break;
+    case 6: case 14: prefix = 6; break;
+    case 7: case 15: prefix = 7; break;
+    default: return;
+    }
+    const QString call = Left(stored, prefix);
+    M.sQSLIFILE = prefixedName(call, QString::fromUtf16(kStationIniBase));
+    M.sQSLDFILE = prefixedName(call, QString::fromUtf16(kLogDatBase));
+}
+
+// The count and version go into both tables; with more than 500 records the list windows'
+// ranges of the newest records are stored and the program settings written.
+void StartUp::storeCounts()
+{
+    if (loaded_ == 0) {
+        M.iRECCNT = 1;
+        M.sCOUNT = QStringLiteral(" 1");
+    }
+    M.sQSLI[kRecordCount] = M.sCOUNT;
+    M.sQSLSET[kSetVersion] = M.sVER;
+    M.sQSLSET[kRecordTotal] = M.sCOUNT;
+    if (M.iRECCNT <= 500) return;
+    M.sCOUNT = blankLed(M.iRECCNT);
+    const QString from = blankLed(M.iRECCNT - int(Val(M.sQSLSET[kListSize])));
+    const QString values[] = {from, M.sCOUNT, from, M.sCOUNT, QStringLiteral("1"), M.sCOUNT, from, M.sCOUNT};
+    for (int i = 0; i < 8; ++i) M.sQSLSET[kLoadFrom + i] = values[i];
+    M.sQSLSET[kSetVersion] = M.sVER;
+    M.sQSLSET[kRecordTotal] = blankLed(M.iRECCNT);
+    require(writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems));
+}
+
+}  // namespace plovane::lifecycle

@@ -1,0 +1,37 @@
+// The start-up's and the exit's message boxes: titles, prompts and styles.
+#pragma once
+
+#include "platform/ui/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace plovane::lifecycle {
+
+struct Message {
+    QString title;
+    QString prompt;
+    int style = ui::vbOKOnly;
+};
+
+// The screen is smaller than the program's windows need.
+Message screenTooSmall();
+// The start question; version is empty on the first start of a process.
+Message startQuestion(const QString& version);
+// A runtime part the program needs is missing; the start stops.
+Message runtimeMissing(const QString& part);
+// The archiver is not installed; its install batch follows.
+Message archiverMissing();
+// The JCC lists cannot be loaded (problem: what the JCC list load reports); the start stops.
+Message jccListsUnusable(const QString& problem);
+// The working files in the work folder are not all there (or their places in the install folder
+// are taken); nothing was moved and the start stops.
+Message workingFilesIncomplete(const QStringList& problems);
+// The exit's pack stage is ready.
+Message backupReady();
+// The pack batch did not leave an archive; the stage stays for the next exit.
+Message backupFailed(const QString& reason);
+// The exit could not copy the working files into the work folder, so it keeps them.
+Message workingFilesKept(const QStringList& notCopied);
+
+}  // namespace plovane::lifecycle

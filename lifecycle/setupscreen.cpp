@@ -1,0 +1,61 @@
+// ABCSET: the main window turned into the own-station set-up screen (the title panel beside the
+// green set-up panel), for the first run and for a set-up begun and never saved.
+#include "mainwin/form1.h"
+
+#include "lifecycle/items.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbnumber.h"
+
+namespace plovane {
+
+using namespace plat::text;
+
+namespace {
+constexpr ui::Color kDarkGrey = 0x404040;
+constexpr ui::Color kWhite = 0xFFFFFF;
+}  // namespace
+
+void Form1::ABCSET(int& iNO) {
+    using namespace lifecycle;
+    if (M.sQSLI[kWindowTop].isEmpty()) Move(1000, 1000, 11900, 8300);
+    else Move(CInt(Val(M.sQSLI[kWindowLeft])), CInt(Val(M.sQSLI[kWindowTop])), 11900, 8300);
+    setBackColor(kDarkGrey);
+    Show();
+    M.sVER = Label49.Caption();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Frame1, &Frame4, &Frame7, &Line3, &Line6, &Picture2})
+        c->setVisible(false);
+    Option4.setEnabled(false);
+    Option5.setEnabled(false);
+
+    const bool firstRun = M.sQSLSET[kPrefix].isEmpty();
+    if (firstRun) {
+        Frame2.setVisible(true);
+        Frame2.setEnabled(true);
+        Frame2.Move(5840, 1560);
+        Frame3.setVisible(true);
+        Frame3.setEnabled(true);
+        Label41.setCaption(M.sVER);
+        Label95.setCaption(M.sVER);
+    } else {
+        const QString own[] = {M.sOWNNAME, M.sOWNCALL, M.sOWNZIP, M.sOWNQTH, M.sOWNMAIL, M.sOWNHP, M.sOWNJCC};
+        ui::TextBox* boxes[] = {&Text20, &Text21, &Text22, &Text23, &Text24, &Text25, &Text26};
+        for (int i = 0; i < 7; ++i) boxes[i]->setText(own[i]);
+        // There is no own grid locator kept apart from the card face, so its box starts empty.
+        Text27.setText(QString());
+        Label41.setCaption(M.sQSLSET[kSetVersion]);
+        Label49.setCaption(M.sQSLSET[kSetVersion]);
+    }
+    Label70.setVisible(true);
+    Label70.setCaption(QStringLiteral(" Mirelka 初期設定 "));
+    Label73.setCaption(QStringLiteral("000001"));
+    const QString today = FormatDate(P.services().clock->Date(), QStringLiteral("yyyy年m月dd日"));
+    Label74.setCaption(today);
+    Label75.setCaption(today);
+    Label78.setCaption(QStringLiteral("0"));
+    Text20.setAlignment(ui::vbLeftJustify);
+    if (firstRun) Text20.setBackColor(kWhite);
+    // The save button, which would take the focus after a set-up begun before, is still disabled.
+    Text20.SetFocus();
+}
+
+}  // namespace plovane

@@ -1,0 +1,219 @@
+// The start-up's order of steps, its first-entry set-up, its checks and its closing steps.
+#include "lifecycle/startup.h"
+
+#include "jcc/listload.h"
+#include "lifecycle/items.h"
+#include "platform/fs/lookup.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbnumber.h"
+#include "store/folders.h"
+#include "store/settings.h"
+
+namespace plovane::lifecycle {
+
+using namespace plat::text;
+
+namespace {
+
+// The hourglass from the first step to the last, whichever way the start-up leaves.
+class Hourglass {
+public:
+    explicit Hourglass(ui::Application& app) : pointer_(app.services().pointer)
+    {
+        if (pointer_) pointer_->setHourglass(true);
+    }
+    ~Hourglass()
+    {
+        if (pointer_) pointer_->setHourglass(false);
+    }
+
+private:
+    plat::sys::Pointer* pointer_;
+};
+
+QString archiverPath(const Module1& M) { return M.sPFDIR + QString::fromUtf16(kArchiver); }
+
+QString archiverInstallBatch(const Module1& M)
+{
+    return M.sAPPDIR + (M.sBITS == u"64" ? QStringLiteral("Q7ZIP64.bat") : QStringLiteral("Q7ZIP32.bat"));
+}
+
+// The screen must show at least 1024 by 768; the size is compared as text, as every user of it does.
+constexpr char16_t kSmallestScreen[] = u"1024 X 768";
+
+}  // namespace
+
+QString blankLed(int n) { return u' ' + QString::number(n); }
+
+StartUp::StartUp(Form1& form) : f(form), P(static_cast<Plovane&>(form.app())), M(P.module1) {}
+
+void StartUp::run()
+{
+    Hourglass busy(P);
+    try {
+        steps();
+    } catch (const StartUpStopped&) {
+        // The steps not yet done are skipped; the window stays as far as the start-up got.
+    }
+}
+
+void StartUp::steps()
+{
+    firstEntry();
+    if (M.sMODE2 == u"List8") {
+        reEntry();
+        closingSteps();
+        return;
+    }
+    const bool inPlace = plat::fs::FileExists(settingsFilePath(M));
+    if (inPlace || normalStart()) {
+        if (loadSettings()) {
+            loadLog();
+            showCurrentRecord();
+            titleWindow();
+            deriveFileNames();
+            sideWindows();
+            storeCounts();
+            titleTexts();
+            cardPicture();
+            dateLine();
+            showTitle();
+        }
+    }
+    archiverOffer();
+    closingSteps();
+}
+
+// Only the first load of the window in a process: later loads keep every table and value.
+void StartUp::firstEntry()
+{
+    if (!M.sBITS.isEmpty()) return;
+    M.sJCCA.fill(QString());
+    M.sJCCC.fill(QString());
+    M.sQSLI.fill(QString());
+    M.sQSLSET.fill(QString());
+    M.sQSLSETQ.fill(QString());
+    M.sREC.fill(QString());
+    M.sTODAY = today();
+    M.sMODE = M.sMODE2 = QStringLiteral("ST");
+    applyLayout(M, findLayout(MarkerSearch::InstallX86Only));
+    M.sQSLI[kBits] = M.sBITS;
+}
+
+// The working files come back from the work folder and the machine is checked; false when the
+// first-run set-up screen took over instead.
+bool StartUp::normalStart()
+{
+    startArchiverInstall(true);
+    M.sQSLI[kStartStamp] = M.sTODAY + u' ' + DateText(P.services().clock->Time());
+    checkScreen();
+    f.Move(itemNumber(kWindowLeft), itemNumber(kWindowTop));
+    readTemplate();
+    if (!plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kQslsetBak))) {
+        f.Command17.setEnabled(false);
+        f.Label41.setCaption(M.sVER);
+        M.iRECCNT = 1;
+        f.ABCSET(M.iRECCNT);
+        return false;
+    }
+    require(readSettingsFile(M.sTMPDIR + QString::fromUtf16(kQslsetBak), M.sQSLSET, kQslsetItems));
+    M.sOWNCALL = M.sQSLSET[kPrefix];
+    M.sMODE2 = QStringLiteral("BK");
+    restoreWorkingFiles();
+    restorePictures();
+    askToStart();
+    checkJccLists();
+    checkRuntime();
+    return true;
+}
+
+// The archiver's install batch when the archiver is missing; at the start only when the batch is
+// there, at the offer after the load whatever happens.
+void StartUp::startArchiverInstall(bool onlyWhenPresent)
+{
+    if (plat::fs::FileExists(archiverPath(M))) return;
+    const QString batch = archiverInstallBatch(M);
+    if (onlyWhenPresent && !plat::fs::FileExists(batch)) return;
+    require(P.services().shell->start(batch, QString(), plat::sys::vbMinimizedFocus));
+}
+
+void StartUp::checkScreen()
+{
+    M.sSCREEN = P.services().screen->sizeText();
+    if (M.sSCREEN < QStringView(kSmallestScreen)) endWith(screenTooSmall());
+}
+
+void StartUp::readTemplate()
+{
+    const QString path = M.sAPPDIR + QString::fromUtf16(kTemplateQslset);
+    if (!plat::fs::FileExists(path)) {
+        M.sMODE2 = QStringLiteral("F0");
+        return;
+    }
+    require(readSettingsFile(path, M.sQSLSETQ, kQslsetItems));
+    M.sOWNCALL = M.sQSLSETQ[kPrefix];
+    M.sMODE2 = QStringLiteral("UP");
+}
+
+void StartUp::askToStart()
+{
+    if (M.sMODE == u"SK") return;
+    const Message m = startQuestion(M.sVER);
+    if (P.MsgBox(m.prompt, m.style, m.title) != ui::vbYes) endProgram();
+    if (!plat::fs::FileExists(settingsFilePath(M))) restoreWorkingFiles();
+    f.Hide();  // the title screen shows it again
+}
+
+// A list that is missing or does not fit its table stops the start with the reason.
+void StartUp::checkJccLists()
+{
+    const JccListLoad result = loadJccLists(M);
+    if (jccListLoadFailed(result)) endWith(jccListsUnusable(jccListLoadMessage(result, M.sAPPDIR)));
+}
+
+// The grid and the window parts are built into the program; what it takes from the system at
+// run time is the Japanese calendar of the date line, so that is the part checked here.
+void StartUp::checkRuntime()
+{
+    if (M.sBITS == u"64") M.sSYSDIR = QStringLiteral("c:\\Windows\\sysWow64\\");
+    else if (M.sBITS == u"32") M.sSYSDIR = QStringLiteral("c:\\Windows\\system32\\");
+    else endWith(runtimeMissing(QStringLiteral("フォルダ配置 ") + M.sBITS));
+    if (EraName(DateSerial(2019, 5, 1)) != u"令和") endWith(runtimeMissing(QStringLiteral("和暦の暦データ")));
+}
+
+void StartUp::archiverOffer()
+{
+    if (plat::fs::FileExists(archiverPath(M))) return;
+    const Message m = archiverMissing();
+    P.MsgBox(m.prompt, m.style, m.title);
+    startArchiverInstall(false);
+}
+
+void StartUp::closingSteps()
+{
+    if (f.Top() < 0 || f.Left() < 0) f.Move(0, 0);
+    else f.Move(itemNumber(kWindowLeft), itemNumber(kWindowTop));
+    M.sMODE = QStringLiteral("ST");
+    M.sMODE2 = QStringLiteral("F0");
+    M.sSORTST = QStringLiteral("OFF");
+    M.sQSLI[kExitMark] = QStringLiteral("XX");
+}
+
+void StartUp::endWith(const Message& m)
+{
+    P.MsgBox(m.prompt, m.style, m.title);
+    endProgram();
+}
+
+// Ends at once, without the exit's file handling: the working files stay where they are.
+void StartUp::endProgram()
+{
+    P.Unload(f);
+    P.End();
+}
+
+int StartUp::itemNumber(int item) const { return CInt(Val(M.sQSLI[item])); }
+
+QString StartUp::today() const { return FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd")); }
+
+}  // namespace plovane::lifecycle

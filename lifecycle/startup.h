@@ -1,0 +1,73 @@
+// The main window's start-up, step by step: folders, the working files brought back, the checks,
+// the settings and the log loaded, the title screen, and the re-entry from a list.
+#pragma once
+
+#include "mainwin/form1.h"
+#include "lifecycle/messages.h"
+#include "platform/ui/flexgrid.h"
+
+namespace plovane::lifecycle {
+
+// Thrown where the start-up meets a failure it does not announce (a file missing at a read, a
+// move or copy that fails, a program that cannot be started): the start-up stops there and
+// returns; what was done stays done.
+struct StartUpStopped {};
+inline void require(bool ok)
+{
+    if (!ok) throw StartUpStopped{};
+}
+
+class StartUp {
+public:
+    explicit StartUp(Form1& form);
+    // The whole load handling, the hourglass shown meanwhile.
+    void run();
+
+private:
+    void steps();
+    void firstEntry();
+    bool normalStart();  // false when the first-run set-up screen took over
+    void startArchiverInstall(bool onlyWhenPresent);
+    void checkScreen();
+    void readTemplate();
+    void restoreWorkingFiles();
+    void restorePictures();
+    void askToStart();
+    void checkJccLists();
+    void checkRuntime();
+    void archiverOffer();
+    void closingSteps();
+    [[noreturn]] void endWith(const Message& m);
+    [[noreturn]] void endProgram();
+
+    // Loading the settings and the log (loadsettings.cpp, loadlog.cpp).
+    bool loadSettings();  // false when the set-up screen took over
+    void loadLog();
+    void prepareLogTable(ui::FlexGrid& table, int rows, int dateWidth);
+    void showCurrentRecord();
+    void deriveFileNames();
+    void storeCounts();
+
+    // The title screen (titlescreen.cpp) and the re-entry (reentry.cpp).
+    void titleWindow();
+    void sideWindows();
+    void titleTexts();
+    void cardPicture();
+    void dateLine();
+    void showTitle();
+    void reEntry();
+
+    int count() const { return M.iRECCNT; }
+    int itemNumber(int item) const;  // a station item's leading number, 0 when it has none
+    QString today() const;
+
+    Form1& f;
+    Plovane& P;
+    Module1& M;
+    int loaded_ = 0;  // whole records the log load found
+};
+
+// A number as the settings keep counts: one blank, then the digits.
+QString blankLed(int n);
+
+}  // namespace plovane::lifecycle

@@ -1,0 +1,17 @@
+// Connects the main window's load, its exit button and its record browser to their handlers.
+#include "mainwin/form1.h"
+
+#include "lifecycle/startup.h"
+
+namespace plovane {
+
+void Form1::wireLifecycle() {
+    onLoad = [this] { Form_Load(); };
+    Command17.onClick = [this] { Command17_Click(); };
+    Command17.onMouseDown = [this](int Button, int Shift, double X, double Y) { Command17_MouseDown(Button, Shift, X, Y); };
+    wireRecordBrowser();
+}
+
+void Form1::Form_Load() { lifecycle::StartUp(*this).run(); }
+
+}  // namespace plovane

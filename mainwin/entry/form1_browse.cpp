@@ -1,0 +1,93 @@
+// The record browser HScroll2: every change of its value shows that record on the main window.
+#include "lists/window/form8.h"
+#include "mainwin/entry/form5.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbstring.h"
+#include "store/logtables.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace plovane {
+
+using namespace plat::text;
+
+namespace {
+
+constexpr ui::Color kLightYellow = 0xC0FFFF;
+constexpr ui::Color kLightGreen = 0xC0FFC0;
+constexpr ui::Color kBlue = 0xFF0000;
+constexpr ui::Color kRed = 0x0000FF;
+
+// One click beside the thumb moves further the longer the log is.
+int largeStep(int count) {
+    if (count < 500) return 1;
+    if (count < 3000) return 10;
+    if (count < 5000) return 100;
+    if (count < 10000) return 200;
+    if (count < 30000) return 300;
+    return 500;
+}
+
+}  // namespace
+
+void Form1::wireRecordBrowser() { HScroll2.onChange = [this] { HScroll2_Change(); }; }
+
+void Form1::HScroll2_Change() {
+    P.Beep();
+    for (const char* side : {"Form4", "Form6", "Form12"}) P.Unload(QString::fromLatin1(side));
+    HScroll2.LargeChange = largeStep(M.iRECCNT);
+    Text12.setAlignment(ui::vbCenter);
+    Command2.setEnabled(false);
+    Text29.setBackColor(kLightYellow);
+    Text30.setBackColor(kLightYellow);
+    if (Trim(Tag) == QString::number(M.iRECCNT)) Tag.clear();
+
+    M.iRECNO = HScroll2.Value();
+    Option2.setValue(false);
+    Option3.setValue(false);
+    if (M.iRECNO == 1) Option2.setValue(true);
+    if (M.iRECNO == M.iRECCNT) {
+        Option3.setValue(true);
+        Option2.setValue(false);
+    }
+    if (isDeletedCell(P.form<Form8>().MSHFlexGrid2.TextMatrix(M.iRECNO, QslCol::NAME))) {
+        Label65.setVisible(true);
+        Label65.setForeColor(kRed);
+        Label65.setCaption(QStringLiteral("削除フアイル"));
+        Timer4.setEnabled(true);
+    }
+    if (M.sMODE == QLatin1String("SK")) {
+        Label21.setBackColor(kLightGreen);
+        Label21.setForeColor(kBlue);
+        const ui::Form* hits = P.loadedForm(QString::fromUtf8(Form5::kName));
+        if (hits && hits->Visible()) {
+            Label21.setCaption(QStringLiteral(" QSL 一部訂正 "));
+            P.form<Form5>().List1.setListIndex(-1);
+        }
+    }
+    ABCGET(M.iRECNO, M.sOWNCALL);
+    const QString card = Format(M.sREC[QslCol::CARDNO], QStringLiteral("00000#"));
+    Text6.setText(card);
+    Label112.setCaption(card);
+    Text43.setText(sixDigits(M.iRECNO));
+    Label33.setCaption(QString::number(M.iRECNO));
+    Show();
+}
+
+// The bar's range and value are 16-bit, so it serves logs of up to 32767 records: a longer log
+// is browsed with the bar over its first 32767 records, the thumb standing at the bar's end for
+// any later record (the newest after the start-up, or one reached through "E" or a typed number).
+void Form1::placeRecordBrowser(int count, int recno) {
+    constexpr int kBarLimit = 32767;
+    const int last = std::clamp(count, 1, kBarLimit);
+    const auto change = std::exchange(HScroll2.onChange, nullptr);
+    HScroll2.setEnabled(true);
+    HScroll2.setMin(1);
+    HScroll2.setMax(last);
+    HScroll2.setValue(std::clamp(recno, 1, last));
+    HScroll2.onChange = change;
+}
+
+}  // namespace plovane

@@ -1,0 +1,213 @@
+// The exit from the main window: the settings written, the working files copied into the work
+// folder and packed when no archive exists, this station's working files removed, the end.
+#include "station_drive.h"
+
+#include "lifecycle/items.h"
+#include "mainwin/form1.h"
+
+#include <QDir>
+
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+const QString kArchive = kWork + "QSLIDSBK.zip";
+
+class ExitTest : public StationDrive {
+protected:
+    void SetUp() override {
+        StationDrive::SetUp();
+        installArchiver();
+    }
+    void startStation(int records = 3, const std::map<int, QString>& programItems = {},
+                      const std::map<int, QString>& stationItems = {}) {
+        stopStation(contacts(records), programItems, stationItems);
+        startAnswering(ui::vbYes);
+    }
+    // The pack batch as it works: the stage packed into the archive.
+    void packBatchMakesTheArchive() {
+        svc.shell.onRun = [this](const testing_support::StartedProgram&) {
+            makeFile(kArchive, "PK");
+            return 0;
+        };
+    }
+    void clickExit() { ASSERT_TRUE(input->click(form<Form1>().Command17)); }
+    QStringList installFilesEndingIn(const QString& suffix) {
+        return QDir(host(kApp)).entryList({"*" + suffix}, QDir::Files);
+    }
+};
+
+TEST_F(ExitTest, withoutArchive_copiesTheTrio_packsTheStage_andLeavesNoWorkingFile) {
+    startStation();
+    packBatchMakesTheArchive();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    clickExit();
+
+    EXPECT_TRUE(program->ended());
+    for (const char* name : {"QSLSET.bak", "JA1ZZZQSLI.bak", "JA1ZZZQSLD.bak", "QSLIDSBK.zip"})
+        EXPECT_TRUE(present(kWork + name)) << name;
+    for (const char* stage : {"QSLS.bak", "QSLI.bak", "QSLD.bak"}) EXPECT_FALSE(present(kWork + stage)) << stage;
+    EXPECT_TRUE(installFilesEndingIn(".ini").isEmpty());
+    EXPECT_TRUE(installFilesEndingIn(".dat").isEmpty());
+    EXPECT_FALSE(present(kApp + "qsl352y1.jpg"));
+    EXPECT_FALSE(present(kApp + "QSL522T3.JPG"));
+    EXPECT_FALSE(present(kApp + "QSLSET.qsl"));
+    EXPECT_TRUE(present(kApp + "JA1ZZZqsl352y1.jpg"));
+    EXPECT_TRUE(present(kApp + "kousin.jpg"));
+
+    const auto& ready = svc.dialogs.shown().back();
+    EXPECT_EQ(ready.title, "");
+    EXPECT_EQ(ready.prompt, "BAC UP 準備OK　Yes（OK) ");
+    EXPECT_EQ(ready.style, ui::vbOKOnly);
+    ASSERT_EQ(svc.shell.started.size(), 1u);
+    EXPECT_EQ(svc.shell.started[0].path, "C:\\Program Files (x86)\\PLOVANE\\QSLDIBK64.bat");
+    EXPECT_TRUE(svc.shell.started[0].waited);
+    EXPECT_EQ(contents(kWork + "JA1ZZZQSLD.bak"), logBytes(contacts(3)));
+}
+
+struct PackFailure {
+    int result;
+    const char* reason;
+};
+
+class PackFails : public ExitTest, public ::testing::WithParamInterface<PackFailure> {};
+
+TEST_P(PackFails, packBatchFails_keepsTheStageAndSaysSo) {
+    startStation(2);
+    svc.shell.runResult = GetParam().result;
+    svc.dialogs.queueAnswer(ui::vbOK);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    clickExit();
+    EXPECT_TRUE(program->ended());
+    const auto& box = svc.dialogs.shown().back();
+    EXPECT_EQ(box.title, " ★BAC UP 失敗");
+    EXPECT_EQ(box.style, ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground);
+    EXPECT_TRUE(box.prompt.contains(QString::fromUtf8(GetParam().reason))) << box.prompt.toStdString();
+    for (const char* stage : {"QSLS.bak", "QSLI.bak", "QSLD.bak"}) EXPECT_TRUE(present(kWork + stage)) << stage;
+    EXPECT_TRUE(present(kWork + "JA1ZZZQSLD.bak"));
+    EXPECT_FALSE(present(kApp + "JA1ZZZQSLD.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, PackFails,
+                         ::testing::Values(PackFailure{1, "終了コード 1"},
+                                           PackFailure{plat::sys::Shell::kTimedOut, "終わりません"},
+                                           PackFailure{plat::sys::Shell::kNotStarted, "起動できません"},
+                                           PackFailure{0, "圧縮ファイルがありません"}));
+
+TEST_F(ExitTest, archivePresent_noStageNoBatchNoMessage) {
+    startStation();
+    makeFile(kArchive, "PK");
+    const size_t boxes = svc.dialogs.shown().size();
+    clickExit();
+    EXPECT_EQ(svc.dialogs.shown().size(), boxes);
+    EXPECT_TRUE(svc.shell.started.empty());
+    EXPECT_FALSE(present(kWork + "QSLS.bak"));
+    EXPECT_TRUE(present(kWork + "QSLSET.bak"));
+    EXPECT_FALSE(present(kApp + "QSLSET.ini"));
+}
+
+TEST_F(ExitTest, anotherStationsWorkingFiles_stayInTheInstallFolder) {
+    startStation();
+    makeFile(kArchive, "PK");
+    makeFile(kApp + "JA9OLDQSLI.ini");
+    makeFile(kApp + "JA9OLDQSLD.dat");
+    clickExit();
+    EXPECT_TRUE(present(kApp + "JA9OLDQSLI.ini"));
+    EXPECT_TRUE(present(kApp + "JA9OLDQSLD.dat"));
+    EXPECT_FALSE(present(kWork + "JA9OLDQSLD.bak"));
+    EXPECT_FALSE(present(kApp + "JA1ZZZQSLD.dat"));
+}
+
+TEST_F(ExitTest, workFolderGone_keepsTheWorkingFilesAndSaysSo) {
+    startStation();
+    ASSERT_TRUE(QDir(host(kWork)).removeRecursively());
+    svc.dialogs.queueAnswer(ui::vbOK);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    clickExit();
+    EXPECT_TRUE(program->ended());
+    EXPECT_TRUE(titlesShown().contains(" ★DATA 保存できません"));
+    for (const char* name : {"QSLSET.ini", "JA1ZZZQSLI.ini", "JA1ZZZQSLD.dat"}) EXPECT_TRUE(present(kApp + name)) << name;
+}
+
+TEST_F(ExitTest, stationFileMissing_writesTheProgramSettingsOnlyAndEnds) {
+    startStation();
+    makeFile(kArchive, "PK");
+    QFile::remove(host(kApp + "JA1ZZZQSLI.ini"));
+    // The click alone: a click's press writes the station file before it.
+    program->runEvent([&] { form<Form1>().Command17.raiseClick(); });
+    EXPECT_TRUE(program->ended());
+    EXPECT_TRUE(present(kApp + "QSLSET.ini"));
+    EXPECT_TRUE(present(kApp + "JA1ZZZQSLD.dat"));
+    EXPECT_FALSE(present(kWork + "QSLSET.bak"));
+}
+
+struct CountCase {
+    int count;
+    const char* listSize;
+    const char* total;     // item 19
+    const char* loadFrom;  // item 10
+};
+
+class ExitCounts : public ExitTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(ExitCounts, programSettings_rangesFrom500Records_totalSixDigitsBelow) {
+    const CountCase c = GetParam();
+    startStation(1, {{lifecycle::kListSize, c.listSize}, {lifecycle::kLoadFrom, "7"}});
+    makeFile(kArchive, "PK");
+    M().iRECCNT = c.count;
+    clickExit();
+    const QString file = kWork + "QSLSET.bak";
+    EXPECT_EQ(fileItem(file, lifecycle::kRecordTotal), c.total);
+    EXPECT_EQ(fileItem(file, lifecycle::kLoadFrom), c.loadFrom);
+    EXPECT_EQ(fileItem(file, lifecycle::kEraSetting), "令 和");
+    EXPECT_EQ(fileItem(kWork + "JA1ZZZQSLI.bak", lifecycle::kRecordCount), " " + QString::number(c.count));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, ExitCounts,
+                         ::testing::Values(CountCase{499, "500", "000499", "7"}, CountCase{500, "500", " 500", " 0"},
+                                           CountCase{500, "XXX", " 500", " 500"}));
+
+TEST_F(ExitTest, stationItems_resetForTheNextStart) {
+    startStation(3, {}, {{lifecycle::kListYear, "1998"}, {lifecycle::kPickRec, "12"}});
+    makeFile(kArchive, "PK");
+    clickExit();
+    const QString file = kWork + "JA1ZZZQSLI.bak";
+    EXPECT_EQ(fileItem(file, lifecycle::kListYear), "2019");
+    EXPECT_EQ(fileItem(file, lifecycle::kPickRec), "");
+    EXPECT_EQ(fileItem(file, lifecycle::kLastCard), "1");
+    EXPECT_EQ(fileItem(file, lifecycle::kDeletedCount), "0");
+    EXPECT_EQ(fileItem(file, lifecycle::kBits), "64");
+    EXPECT_EQ(fileItem(file, lifecycle::kVersionText), "Ver 5.00");
+}
+
+TEST_F(ExitTest, pressOnTheExitButton_storesTheWindowsPlaceFirst) {
+    startStation(3, {}, {{lifecycle::kWindowTop, " 600"}, {lifecycle::kWindowLeft, " 900"}});
+    Form1& f = form<Form1>();
+    program->runEvent([&] { f.Move(1200, 450); });
+    ASSERT_TRUE(input->mouseDown(f.Command17));
+    EXPECT_EQ(fileItem(kApp + "JA1ZZZQSLI.ini", lifecycle::kWindowTop), "450");
+    EXPECT_EQ(fileItem(kApp + "JA1ZZZQSLI.ini", lifecycle::kWindowLeft), "1200");
+}
+
+TEST_F(ExitTest, nextStart_findsEverythingTheExitLeft) {
+    std::vector<QslRec> records = contacts(4);
+    records[1].NAME = QStringLiteral("*鈴木");
+    stopStation(records);
+    startAnswering(ui::vbYes);
+    makeFile(kArchive, "PK");
+    clickExit();
+
+    program = std::make_unique<plovane::Program>(svc.services());
+    input = std::make_unique<ui::UserInput>(*program);
+    startAnswering(ui::vbYes);
+    EXPECT_EQ(svc.dialogs.shown().back().title, "     Mirelka ");
+    EXPECT_EQ(M().iRECCNT, 4);
+    EXPECT_EQ(item(lifecycle::kDeletedList), "000002/");
+    EXPECT_EQ(item(lifecycle::kLastCard), "000004");
+    EXPECT_TRUE(form<Form1>().Frame3.Visible());
+    EXPECT_TRUE(present(kApp + "JA1ZZZQSLD.dat"));
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The start paths: normal start with its question, first run, start in place, and the ways the
+// start-up ends the program (screen too small, an answer of no, missing working files or lists).
+#include "station_drive.h"
+
+#include "lifecycle/items.h"
+#include "mainwin/form1.h"
+
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+class StartUpTest : public StationDrive {};
+
+const QString kStartPrompt = QStringLiteral("起動します？ はい(Y) / いいえ(N)\r\rDataをLOADします??\r");
+
+TEST_F(StartUpTest, normalStart_asksOnce_thenTakesTheTrioBackAndLoadsTheLog) {
+    installArchiver();
+    stopStation(contacts(3));
+    startAnswering(ui::vbYes);
+
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    const auto& question = svc.dialogs.shown()[0];
+    EXPECT_EQ(question.title, QStringLiteral("     Mirelka "));
+    EXPECT_EQ(question.prompt, kStartPrompt);
+    EXPECT_EQ(question.style, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground);
+    for (const char* name : {"QSLSET.ini", "JA1ZZZQSLI.ini", "JA1ZZZQSLD.dat"}) EXPECT_TRUE(present(kApp + name)) << name;
+    for (const char* name : {"QSLSET.bak", "JA1ZZZQSLI.bak", "JA1ZZZQSLD.bak"}) EXPECT_FALSE(present(kWork + name)) << name;
+    EXPECT_EQ(M().iRECCNT, 3);
+    EXPECT_EQ(M().iRECNO, 3);
+    EXPECT_TRUE(form<Form1>().Visible());
+    EXPECT_EQ(M().sMODE, "ST");
+    EXPECT_EQ(M().sMODE2, "F0");
+    EXPECT_EQ(M().sSORTST, "OFF");
+    EXPECT_EQ(item(lifecycle::kExitMark), "XX");
+    EXPECT_EQ(M().sSCREEN, "1920 X 1080");
+    EXPECT_FALSE(M().sJCCA[1].isEmpty());
+    EXPECT_TRUE(svc.shell.started.empty());
+    EXPECT_FALSE(svc.pointer.busy);
+}
+
+TEST_F(StartUpTest, answerNo_endsWithTheTrioMoved_andTheNextStartReadsItInPlaceWithoutAsking) {
+    installArchiver();
+    stopStation(contacts(2));
+    startAnswering(ui::vbNo);
+    EXPECT_TRUE(program->ended());
+    EXPECT_TRUE(present(kApp + "QSLSET.ini"));
+    EXPECT_TRUE(present(kApp + "JA1ZZZQSLD.dat"));
+
+    program = std::make_unique<plovane::Program>(svc.services());
+    input = std::make_unique<ui::UserInput>(*program);
+    start();
+    EXPECT_EQ(svc.dialogs.shown().size(), 1u);  // only the first start's question
+    EXPECT_EQ(M().iRECCNT, 2);
+    EXPECT_TRUE(M().sJCCA[1].isEmpty());  // a start in place reads no lists and checks nothing
+    EXPECT_TRUE(form<Form1>().Frame3.Visible());
+}
+
+TEST_F(StartUpTest, firstRun_showsTheSetUpScreenWithoutAQuestion_andLoadsNoLog) {
+    installArchiver();
+    start();
+    const Form1& f = form<Form1>();
+    EXPECT_TRUE(svc.dialogs.shown().empty());
+    EXPECT_TRUE(f.Visible());
+    EXPECT_TRUE(f.Frame2.Visible());
+    EXPECT_TRUE(f.Frame3.Visible());
+    EXPECT_FALSE(f.Frame1.Visible());
+    EXPECT_FALSE(f.Command17.Enabled());
+    EXPECT_EQ(f.Label70.Caption(), " Mirelka 初期設定 ");
+    EXPECT_EQ(f.Label74.Caption(), "2024年5月01日");
+    EXPECT_EQ(program->focused(), &f.Text20);
+    EXPECT_FALSE(program->isLoaded("Form8"));
+    EXPECT_EQ(M().sQSLSETQ[1], "SETUP");  // the template read for the set-up
+    EXPECT_EQ(M().sMODE2, "F0");
+    EXPECT_EQ(item(lifecycle::kStartStamp), "2024-05-01 10:30:00");
+}
+
+TEST_F(StartUpTest, archiverMissing_startsItsInstallBatchBeforeAndAfterTheLoad) {
+    stopStation(contacts(1));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    ASSERT_EQ(svc.shell.started.size(), 2u);
+    for (const auto& s : svc.shell.started) {
+        EXPECT_EQ(s.path, "C:\\Program Files (x86)\\PLOVANE\\Q7ZIP64.bat");
+        EXPECT_EQ(s.windowStyle, plat::sys::vbMinimizedFocus);
+    }
+    const auto& offer = svc.dialogs.shown().back();
+    EXPECT_EQ(offer.title, " ★ 圧縮/解凍ソフトウェア ★ ");
+    EXPECT_EQ(offer.prompt, "ソフトウェアのインストール　Yes（OK) ");
+    EXPECT_EQ(offer.style, ui::vbOKOnly + ui::vbCritical + ui::vbMsgBoxSetForeground);
+}
+
+TEST_F(StartUpTest, archiverAndItsBatchMissing_startsNothingBeforeTheLoad_onlyAfterTheOffer) {
+    QFile::remove(host(kApp + "Q7ZIP64.bat"));
+    stopStation(contacts(1));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_EQ(M().iRECCNT, 1);
+    EXPECT_EQ(titlesShown(), QStringList({"     Mirelka ", " ★ 圧縮/解凍ソフトウェア ★ "}));
+    EXPECT_EQ(svc.shell.started.size(), 1u);
+}
+
+// The size is compared as text: "800 X 600" sorts after "1024 X 768", "1024 X 1024" before it.
+struct ScreenCase {
+    int width, height;
+    bool refused;
+};
+
+class ScreenSize : public StationDrive, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreenSize, screenSizeText_belowTheSmallestInTextOrder_endsTheProgram) {
+    const ScreenCase c = GetParam();
+    installArchiver();
+    stopStation(contacts(1));
+    svc.screen.w = c.width;
+    svc.screen.h = c.height;
+    svc.dialogs.queueAnswer(c.refused ? ui::vbOK : ui::vbNo);
+    start();
+    EXPECT_TRUE(program->ended());
+    const auto& box = svc.dialogs.shown().back();
+    if (c.refused) {
+        EXPECT_EQ(box.title, "  ★画面解像度を上げて下さい");
+        EXPECT_EQ(box.prompt, "画面解像度が足りません　Yes（OK) ");
+        EXPECT_EQ(box.style, ui::vbOKOnly + ui::vbCritical);
+        EXPECT_TRUE(present(kWork + "QSLSET.bak"));  // nothing was moved yet
+    } else {
+        EXPECT_EQ(box.title, "     Mirelka ");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, ScreenSize,
+                         ::testing::Values(ScreenCase{1024, 600, true}, ScreenCase{1024, 1024, true},
+                                           ScreenCase{800, 600, false}, ScreenCase{1280, 720, false},
+                                           ScreenCase{1366, 768, false}, ScreenCase{1024, 768, false}));
+
+TEST_F(StartUpTest, workingFileMissingInTheWorkFolder_movesNothingAndSaysWhich) {
+    installArchiver();
+    stopStation(contacts(2));
+    QFile::remove(host(kWork + "JA1ZZZQSLD.bak"));
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_TRUE(program->ended());
+    const auto& box = svc.dialogs.shown().back();
+    EXPECT_EQ(box.title, " ★DATA が揃っていません");
+    EXPECT_TRUE(box.prompt.contains("C:\\Program Files (x86)\\QSLTMP\\JA1ZZZQSLD.bak がありません")) << box.prompt.toStdString();
+    EXPECT_TRUE(present(kWork + "QSLSET.bak"));
+    EXPECT_TRUE(present(kWork + "JA1ZZZQSLI.bak"));
+    EXPECT_FALSE(present(kApp + "QSLSET.ini"));
+}
+
+TEST_F(StartUpTest, jccListMissing_endsTheStartWithTheReason) {
+    installArchiver();
+    stopStation(contacts(1));
+    QFile::remove(host(kApp + "JCC201601c.txt"));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_TRUE(program->ended());
+    const auto& box = svc.dialogs.shown().back();
+    EXPECT_EQ(box.title, " ★JCC リスト");
+    EXPECT_TRUE(box.prompt.startsWith("JCC リスト C:\\Program Files (x86)\\PLOVANE\\JCC201601c.txt が見つかりません。"))
+        << box.prompt.toStdString();
+    EXPECT_FALSE(program->isLoaded("Form8"));
+}
+
+TEST_F(StartUpTest, jccListTooLong_endsTheStartWithTheReason) {
+    installArchiver();
+    stopStation(contacts(1));
+    QByteArray lines;
+    for (int i = 0; i < 2146; ++i) lines += "\"x\"\r\n";
+    makeFile(kApp + "JCC201601a.txt", lines);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_TRUE(program->ended());
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("行数が多すぎます（2145 行まで）"));
+}
+
+TEST_F(StartUpTest, startPicturePresent_copiesNoPicture_missing_copiesAllTwelve) {
+    installArchiver();
+    stopStation(contacts(1));
+    startAnswering(ui::vbYes);
+    EXPECT_TRUE(present(kApp + "JA1ZZZQSL522T5.JPG"));
+    EXPECT_TRUE(present(kApp + "JA1ZZZkousin.jpg"));
+}
+
+TEST_F(StartUpTest, savedPlaceWithNegativeTop_opensAtTheScreensCorner) {
+    installArchiver();
+    leaveStationRunning(contacts(1), {}, {{28, QStringLiteral("-300")}, {29, QStringLiteral(" 900")}});
+    start();
+    EXPECT_EQ(form<Form1>().Top(), 0);
+    EXPECT_EQ(form<Form1>().Left(), 0);
+}
+
+TEST_F(StartUpTest, savedPlace_isWhereTheWindowOpens) {
+    installArchiver();
+    leaveStationRunning(contacts(1), {}, {{28, QStringLiteral(" 450")}, {29, QStringLiteral(" 900")}});
+    start();
+    EXPECT_EQ(form<Form1>().Top(), 450);
+    EXPECT_EQ(form<Form1>().Left(), 900);
+}
+
+TEST_F(StartUpTest, setUpBegunAndNeverSaved_showsTheSetUpScreenAgain) {
+    installArchiver();
+    leaveStationRunning(contacts(1), {{1, QStringLiteral("SETUP")}});
+    start();
+    const Form1& f = form<Form1>();
+    EXPECT_EQ(f.Label70.Caption(), " Mirelka 初期設定 ");
+    EXPECT_EQ(f.Text21.Text(), "SETUP");
+    EXPECT_FALSE(program->isLoaded("Form8"));
+    EXPECT_EQ(M().sMODE2, "F0");
+}
+
+}  // namespace

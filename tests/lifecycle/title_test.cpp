@@ -1,0 +1,164 @@
+// The title screen after a start: title frame, date line, texts, a random card picture, and the
+// side windows placed and hidden.
+#include "station_drive.h"
+
+#include "lifecycle/items.h"
+#include "lists/window/form8.h"
+#include "mainwin/entry/form12.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbdate.h"
+
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+class TitleTest : public StationDrive {
+protected:
+    void startWith(const std::map<int, QString>& stationItems = {}, int records = 123) {
+        installArchiver();
+        stopStation(contacts(records), {}, stationItems);
+        startAnswering(ui::vbYes);
+    }
+};
+
+TEST_F(TitleTest, afterANormalStart_theTitleFrameAndWatchShowOverADarkWindow) {
+    startWith({{lifecycle::kWindowTop, " 600"}, {lifecycle::kWindowLeft, " 900"}});
+    const Form1& f = form<Form1>();
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(f.BackColor(), 0x404040u);
+    EXPECT_EQ(f.Width(), 11800);
+    EXPECT_EQ(f.Height(), 8310);
+    EXPECT_EQ(f.Top(), 600);
+    EXPECT_EQ(f.Left(), 900);
+    EXPECT_TRUE(f.Frame3.Visible());
+    EXPECT_TRUE(f.Frame7.Visible());
+    EXPECT_FALSE(f.Frame1.Visible());
+    EXPECT_FALSE(f.Frame2.Visible());
+    EXPECT_FALSE(f.Frame4.Visible());
+    EXPECT_TRUE(f.Command15.Enabled());
+    EXPECT_TRUE(f.Command17.Enabled());
+    EXPECT_TRUE(f.Timer1.Enabled());
+    EXPECT_TRUE(f.Timer5.Enabled());
+    EXPECT_TRUE(f.Option3.Value());
+}
+
+TEST_F(TitleTest, titleTexts_countVersionEraAndMaker) {
+    startWith();
+    const Form1& f = form<Form1>();
+    EXPECT_EQ(f.Label22.Caption(), "20 ` DATE");
+    EXPECT_EQ(f.Label45.Caption(), "アマチュア無線 Mirelka");
+    EXPECT_EQ(f.Label73.Caption(), " 123");
+    EXPECT_EQ(f.Label75.Caption(), "2020/01/15");
+    EXPECT_EQ(f.Text43.Text(), "123");
+    EXPECT_EQ(f.Label33.Caption(), "000123");
+    EXPECT_EQ(f.Label33.ForeColor(), 0xFF0000u);
+    EXPECT_EQ(f.Label79.Caption(), " 123");
+    EXPECT_EQ(f.Label49.Caption(), "Ver 5.00");
+    EXPECT_EQ(M().sVER, "Ver 5.00");
+    EXPECT_EQ(f.Command25.Caption(), "令和");
+    EXPECT_EQ(f.Label94.Caption(), "製作 JA1ZZZ");
+    EXPECT_EQ(f.Label65.Caption(), "Mirelka");
+    EXPECT_EQ(f.Label65.ForeColor(), 0x0000FFu);
+    EXPECT_EQ(f.Text28.Text(), "24/05/01");
+    EXPECT_EQ(f.Text29.Text(), "10:30");
+    EXPECT_EQ(f.Text30.Text(), "59");
+    EXPECT_EQ(f.Text31.Text(), "59");
+    EXPECT_EQ(f.Text6.Text(), "QSLNo");
+    EXPECT_EQ(M().sQSLSET[lifecycle::kSetVersion], "Ver 5.00");
+}
+
+struct DateLineCase {
+    int year, month, day;
+    const char* date;
+    const char* weekday;
+};
+
+class DateLine : public TitleTest, public ::testing::WithParamInterface<DateLineCase> {};
+
+TEST_P(DateLine, dateLine_eraOfTheStationFileFrom2020_calendarsOwnEraBefore) {
+    const DateLineCase c = GetParam();
+    svc.clock.now = plat::text::DateSerial(c.year, c.month, c.day) + 0.5;
+    startWith();
+    EXPECT_EQ(form<Form1>().Label68.Caption(), QString::fromUtf8(c.date));
+    EXPECT_EQ(form<Form1>().Label111.Caption(), QString::fromUtf8(c.weekday));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, DateLine,
+                         ::testing::Values(DateLineCase{2024, 5, 1, "令和 6年5月1日", "水曜日"},
+                                           DateLineCase{2026, 12, 13, "令和 8年12月13日", "日曜日"},
+                                           DateLineCase{2019, 5, 1, "令和1年5月1日", "Wednes"},
+                                           DateLineCase{2019, 4, 30, "平成31年4月30日", "Tues"}));
+
+struct Draw {
+    double rnd;
+    char design;
+};
+
+class CardPicture : public TitleTest, public ::testing::WithParamInterface<Draw> {};
+
+TEST_P(CardPicture, randomNumber_picksOneOfTheFiveDesignsOfTheOwnCall) {
+    const Draw d = GetParam();
+    svc.random.value = d.rnd;
+    startWith({}, 1);
+    const Form1& f = form<Form1>();
+    EXPECT_EQ(f.Label35.Caption(), QString(QChar(d.design)));
+    EXPECT_EQ(f.Picture2.Picture(),
+              QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\JA1ZZZqsl352y%1.jpg").arg(d.design - 'A' + 1));
+    EXPECT_TRUE(f.Picture2.Visible());
+    EXPECT_EQ(svc.random.randomized, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, CardPicture,
+                         ::testing::Values(Draw{0.0, 'A'}, Draw{0.19, 'A'}, Draw{0.2, 'B'}, Draw{0.5, 'C'},
+                                           Draw{0.79, 'D'}, Draw{0.999, 'E'}));
+
+TEST_F(TitleTest, cardPictureMissing_stopsTheStartBeforeItsClosingSteps) {
+    installArchiver();
+    leaveStationRunning(contacts(1));
+    QFile::remove(host(kApp + "JA1ZZZqsl352y3.jpg"));
+    svc.random.value = 0.5;
+    start();
+    EXPECT_FALSE(program->ended());
+    EXPECT_NE(M().sSORTST, "OFF");
+    EXPECT_FALSE(svc.pointer.busy);
+}
+
+TEST_F(TitleTest, bandListEmpty_getsTheDefaultBandsInTheWindowAndTheBox) {
+    startWith({{70, ""}, {80, ""}});
+    const Form1& f = form<Form1>();
+    const Form12& bands = form<Form12>();
+    EXPECT_EQ(QStringList({bands.Text1.Text(), bands.Text2.Text(), bands.Text3.Text(), bands.Text4.Text()}),
+              QStringList({"144", "430", "1200", ""}));
+    EXPECT_EQ(f.Combo1.items(), QStringList({" 430", " 144", "1200", "", ""}));
+    EXPECT_EQ(bands.Text11.Text(), "FM");
+    EXPECT_EQ(bands.Text14.Text(), "AM");
+    EXPECT_EQ(item(83), "AM");
+    EXPECT_EQ(f.Combo2.ListCount(), 0);
+}
+
+TEST_F(TitleTest, bandListSet_leavesTheBoxEmptyAndCopiesTheTenBands) {
+    startWith();
+    EXPECT_EQ(form<Form1>().Combo1.ListCount(), 0);
+    EXPECT_EQ(form<Form12>().Text7.Text(), "1200");
+    EXPECT_EQ(form<Form12>().Text17.Text(), "");
+}
+
+TEST_F(TitleTest, sideWindows_placedBesideTheMainWindowAndHidden) {
+    startWith({{lifecycle::kWindowTop, " 600"}, {lifecycle::kWindowLeft, " 900"}, {lifecycle::kListYear, "2018"}});
+    const Form12& bands = form<Form12>();
+    EXPECT_FALSE(bands.Visible());
+    EXPECT_EQ(bands.Top(), 4600);
+    EXPECT_EQ(bands.Left(), 900 + 11800);
+    const Form8& list = form<Form8>();
+    EXPECT_FALSE(list.Visible());
+    EXPECT_EQ(list.Top(), 600);
+    EXPECT_EQ(list.Width(), 15580);
+    EXPECT_EQ(list.Height(), 4220);
+    EXPECT_EQ(list.Label13.Caption(), "10");
+    EXPECT_EQ(list.Label4.Caption(), "JA1ZZZ");
+    EXPECT_EQ(list.Label2.Caption(), "2018");
+    EXPECT_FALSE(program->isLoaded("Form15") && program->loadedForm("Form15")->Visible());
+}
+
+}  // namespace
