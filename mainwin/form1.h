@@ -358,6 +358,25 @@ public:
     void HScroll2_Change();
     void placeRecordBrowser(int count, int recno);
 
+    // New card, call search and hit stepper (mainwin/entry: newcard.cpp, callsearch.cpp,
+    // hitlist.cpp). wireCallSearch connects them; the constructor calls it after the design.
+    void wireCallSearch();
+    void Command5_Click();  // "新規発行" opens the call prompt for a new card; "新規取消" abandons it
+    void startNewCard();
+    void abandonNewCard();
+    void clearContactFields();
+    void Text12_MouseDown(int Button, int Shift, double X, double Y);  // a card search begins
+    void Text12_KeyPress(int& KeyAscii);  // Enter: search the log for the call typed
+    void prepareCallSearch();
+    int scanForCall();  // fills the hit list and sHITNO; the number of hits, at most 50
+    void openHitList(int hits);
+    void showCardSearchOutcome(int hits);
+    void showNewCardSearchOutcome(int hits);
+    void showHit(int hit);  // the record of hit `hit` on the window (iRECNO follows)
+    void prepareNewStation();
+    void HScroll1_Change();  // the hit stepper: the hit of its value on the window
+    void setHitStepperRange(int value);
+
 private:
     void wireEntryPanel();
 

@@ -25,6 +25,8 @@ Form5::Form5(ui::Application& app) : Window(app, kName) {
     set(Label4).at(120, 1680, 495, 255).fore(kRed).back(kLightYellow).framed().centred();
     set(Label5).at(660, 1800, 1860, 180).font(kPGothic, 8.25).transparent();
     set(Command1).at(1080, 2040, 735, 255).caption("CLS");
+
+    wireCallSearch();
 }
 
 }  // namespace plovane

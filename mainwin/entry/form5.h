@@ -18,6 +18,13 @@ public:
     ui::Label Label4{*this, "Label4"};
     ui::Label Label5{*this, "Label5"};
     ui::CommandButton Command1{*this, "Command1"};
+
+    // Picking a hit and closing the list (mainwin/entry/hitlist.cpp); the constructor wires them.
+    void wireCallSearch();
+    void Form_MouseMove(int Button, int Shift, double X, double Y);
+    void Command1_Click();  // "CLS"
+    void List1_MouseDown(int Button, int Shift, double X, double Y);  // loads the selected hit
+    void loadHitLine(const QString& line);
 };
 
 }  // namespace plovane

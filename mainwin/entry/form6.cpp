@@ -31,6 +31,8 @@ Form6::Form6(ui::Application& app) : Window(app, kName) {
     set(Label3).at(120, 1920, 1695, 255);
     // One-shot after creation: shows the list window's grid again.
     set(Timer1).every(1500);
+
+    wireCallSearch();
 }
 
 }  // namespace plovane

@@ -18,6 +18,21 @@ public:
     ui::Label Label5{*this, "Label5"};
     ui::Label Label3{*this, "Label3"};
     ui::Timer Timer1{*this, "Timer1"};
+
+    // The prompt's load, drag, Enter and timer (mainwin/entry/callprompt.cpp); the constructor
+    // wires them.
+    void wireCallSearch();
+    void Form_Load();
+    void Form_MouseDown(int Button, int Shift, double X, double Y);
+    void Text1_KeyPress(int& KeyAscii);  // Enter hands the call to the window sMODE names
+    void Timer1_Timer();
+    void refuseShortCall();
+    void handToMainWindow();
+    // The list windows' side of the hand-over: the parts of the list search bar and the contact
+    // editor that exist so far (their call boxes are not there yet).
+    void handToListSearchKey();
+    void handToContactEditor(bool adding);
+    void enableListBar();
 };
 
 }  // namespace plovane

@@ -1,0 +1,146 @@
+// The call-sign prompt: Enter checks the typed call's length and hands it, upper-cased, to the
+// window the mode tag names (the main window's call box, the contact editor, the list search bar).
+#include "editor/form15.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "mainwin/entry/buttonsets.h"
+#include "mainwin/entry/form6.h"
+#include "mainwin/design.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbstring.h"
+#include "store/modetags.h"
+
+#include <initializer_list>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace design;
+
+namespace {
+
+// Calls of five characters or more are taken; anything shorter is a typing slip.
+constexpr int kShortestCall = 5;
+const QString kTypingSlip = QStringLiteral("　誤字入力ミス　");
+
+void caretAfterText(ui::TextBox& box) {
+    box.setSelStart(int(RTrim(box.Text()).size()));
+    box.SetFocus();
+}
+
+}  // namespace
+
+void Form6::wireCallSearch() {
+    onLoad = [this] { Form_Load(); };
+    onMouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
+    Text1.onKeyPress = [this](int& k) { Text1_KeyPress(k); };
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+}
+
+// The number the new contact will get; the list search's own opening shows the count itself.
+void Form6::Form_Load() {
+    if (!M.sMODE.isEmpty() && M.sMODE != tag::F10) {
+        Label5.setCaption(QString::number(M.iRECCNT + 1));
+    } else {
+        M.sSRCHST = QStringLiteral("NN");
+        Label5.setCaption(QString::number(M.iRECCNT));
+    }
+}
+
+// Dragged by its background; while the contact editor shows, a later Enter corrects there.
+void Form6::Form_MouseDown(int Button, int, double, double) {
+    if (Button == ui::vbLeftButton) DragMove();
+    if (P.form<Form15>().Visible()) M.sMODE = tag::F15;
+}
+
+void Form6::Text1_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    P.form<Form8>().MSHFlexGrid1.setEnabled(true);
+    // The typed call, trimmed (the program's scratch sWKC), and the search key upper-cased.
+    const QString typed = TrimWide(Text1.Text());
+    M.sFINDCALL = UCase(typed);
+    if (typed.size() < kShortestCall) {
+        refuseShortCall();
+        enableListBar();
+        return;
+    }
+    if (M.sMODE == tag::HK || M.sMODE == tag::F0) {
+        handToMainWindow();
+        return;
+    }
+    if (M.sMODE == tag::F10) handToListSearchKey();
+    else if (M.sMODE == tag::F15) handToContactEditor(false);
+    else if (M.sMODE == tag::F15HK) handToContactEditor(true);
+    // Any other mode leaves the prompt open with its text.
+    enableListBar();
+}
+
+void Form6::refuseShortCall() {
+    P.Unload(*this);
+    Form15& editor = P.form<Form15>();
+    editor.Frame1.setForeColor(kBlue);
+    if (editor.Visible()) {
+        Form8& list = P.form<Form8>();
+        list.setEnabled(true);
+        editor.setEnabled(true);
+        list.Label18.setCaption(kTypingSlip);
+        editor.Frame1.setCaption(QStringLiteral("交信局 入力 / 新規") + QStringLiteral("   RecdNo") + M.sPKREC);
+        list.MSHFlexGrid1.SetFocus();
+    } else {
+        Form1& main = P.form<Form1>();
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&main.Command3, &main.Command4, &main.Command2,
+                                                                  &main.Command6, &main.Command18, &main.Command26})
+            c->setEnabled(true);
+        main.Label65.setVisible(true);
+        main.Label65.setCaption(kTypingSlip);
+        main.Timer4.setEnabled(true);
+        M.iRECNO = M.iRECCNT;
+        main.ABCGET(M.iRECNO, M.sOWNCALL);
+        // Showing the record's time stops the banner's timer; the slip must still clear itself.
+        main.Timer4.setEnabled(true);
+    }
+    M.sMODE = tag::F0;
+}
+
+// The call goes into the card's call box; the search runs on the user's Enter there.
+void Form6::handToMainWindow() {
+    P.Unload(*this);
+    Form1& main = P.form<Form1>();
+    applyButtonSet(main, EntryState::NewCardEntry);
+    main.Text12.setText(TrimWide(M.sFINDCALL));
+    main.Label21.setVisible(false);
+    main.Text12.setBackColor(kWhite);
+    main.Text29.setBackColor(kLightYellow);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&main.Text43, &main.Label27, &main.Label33}) {
+        c->setBackColor(kWhite);
+        c->setForeColor(kBlue);
+    }
+    main.Label27.setCaption(QString::number(M.iRECCNT));
+    for (ui::Label* box : {&main.Label84, &main.Label85, &main.Label86, &main.Label87, &main.Label88, &main.Label89})
+        box->setBackColor(kWhite);
+    caretAfterText(main.Text12);
+}
+
+void Form6::handToListSearchKey() {
+    P.Unload(*this);
+    M.sSRCHST = QStringLiteral("NN");
+}
+
+void Form6::handToContactEditor(bool adding) {
+    Form15& editor = P.form<Form15>();
+    Form8& list = P.form<Form8>();
+    editor.setEnabled(true);
+    list.setEnabled(!adding);
+    if (!adding) editor.Command3.setEnabled(true);
+    P.Unload(*this);
+}
+
+void Form6::enableListBar() { P.form<Form10>().setEnabled(true); }
+
+// One tick after the prompt opens the list grid is shown again.
+void Form6::Timer1_Timer() {
+    Timer1.setEnabled(false);
+    P.form<Form8>().MSHFlexGrid1.setVisible(true);
+}
+
+}  // namespace plovane

@@ -1,0 +1,145 @@
+// The hit list window and the hit stepper: a press on a line loads that earlier contact onto the
+// main window for correction, the stepper moves through the lines, "CLS" puts the list away.
+#include "mainwin/design.h"
+#include "mainwin/entry/form5.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/logtables.h"
+#include "store/modetags.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace design;
+
+namespace {
+
+// A hit line: "001-000123--04/11" (or "-yy/mm/dd" after the date part); hit and record number.
+int hitOfLine(const QString& line) { return int(Val(Left(line, 3))); }
+int recnoOfLine(const QString& line) { return int(Val(Mid(line, 5, 6))); }
+
+}  // namespace
+
+void Form5::wireCallSearch() {
+    onMouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
+    Command1.onClick = [this] { Command1_Click(); };
+    List1.onMouseDown = [this](int b, int s, double x, double y) { List1_MouseDown(b, s, x, y); };
+}
+
+void Form5::Form_MouseMove(int, int, double, double) { List1.SetFocus(); }
+
+void Form5::Command1_Click() {
+    if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
+    Hide();
+    if (M.sMODE != tag::HK && M.sMODE != tag::CR) return;
+    // Until the list is unloaded it points the user to the cancel button instead.
+    Command1.setVisible(false);
+    Label4.setVisible(false);
+    Label5.setCaption(QStringLiteral("取消コマンドへ？"));
+    Form1& main = P.form<Form1>();
+    main.Label55.setVisible(false);
+    main.Option2.setVisible(true);
+    main.Option3.setVisible(true);
+    main.Option3.setValue(true);
+}
+
+void Form5::List1_MouseDown(int, int, double, double) {
+    P.Beep();
+    rebuildStationFileNames(M);
+    Form1& main = P.form<Form1>();
+    const QString line = List1.Text();
+    const bool entryMode = M.sMODE == tag::SK || M.sMODE == tag::CR || M.sMODE == tag::HK;
+    // A press that selects no line (below the last one) has no contact to load.
+    if (entryMode && line.isEmpty()) return;
+
+    if (M.sMODE == tag::SK) {
+        main.Label21.setCaption(QStringLiteral(" 訂正/保存 "));
+        main.Label21.setBackColor(kLightGreen);
+        main.Label27.setBackColor(kSilver);
+        main.Command14.setVisible(true);
+        const int hit = hitOfLine(line);
+        const int recno = hit >= 1 && hit < int(M.sHITNO.size()) ? int(Val(M.sHITNO[hit])) : 0;
+        if (recno >= 1 && recno <= M.iRECCNT) {
+            M.iRECNO = recno;
+            main.ABCGET(M.iRECNO, M.sOWNCALL);
+        }
+        main.Label33.setCaption(Format(double(hit), QStringLiteral("00000#")));
+        main.Text43.setText(Format(Mid(line, 5, 6), QStringLiteral("00000#")));
+        main.setHitStepperRange(main.HScroll1.Value());
+    } else if (M.sMODE == tag::CR) {
+        main.Label55.setVisible(false);
+        main.Command14.setVisible(true);
+        main.Label21.setCaption(QStringLiteral(" 訂正/保存 "));
+        main.setHitStepperRange(main.HScroll1.Value());
+        loadHitLine(line);
+    } else if (M.sMODE == tag::HK) {
+        loadHitLine(line);
+    }
+    main.Command14.setVisible(true);
+    main.Command5.setEnabled(false);
+}
+
+void Form5::loadHitLine(const QString& line) {
+    Form1& main = P.form<Form1>();
+    const int recno = recnoOfLine(line);
+    if (recno < 1 || recno > M.iRECCNT) return;
+    M.iRECNO = recno;
+    main.ABCGET(M.iRECNO, M.sOWNCALL);
+    Label2.setCaption(Left(M.sREC[QslCol::DATE], 4) + QStringLiteral("年"));
+    main.Label33.setCaption(Format(double(hitOfLine(line)), QStringLiteral("00#")));
+    main.Text43.setText(sixDigits(recno));
+}
+
+// Range 1 to the hit count; a count that cuts the value moves it, and that is a step. Lifting a
+// stepper that was never moved (its design value 0) onto 1 is no step: it would select and load
+// hit 1 in the middle of the pick of another line.
+void Form1::setHitStepperRange(int value) {
+    const ui::Form* list = P.loadedForm(QString::fromUtf8(Form5::kName));
+    const int count = list ? int(Val(static_cast<const Form5*>(list)->Label4.Caption())) : 1;
+    {
+        const auto step = std::exchange(HScroll1.onChange, nullptr);
+        HScroll1.setMin(1);
+        HScroll1.onChange = step;
+    }
+    HScroll1.setMax(std::max(count, 1));
+    HScroll1.setValue(value);
+}
+
+void Form1::HScroll1_Change() {
+    P.Beep();
+    Label21.setBackColor(kLightGreen);
+    Label21.setForeColor(kBlue);
+    Label21.setCaption(QStringLiteral(" 訂正/保存 "));
+    Form5& list = P.form<Form5>();
+    const int step = HScroll1.Value();
+    if (list.Visible()) {
+        Label21.setCaption(QStringLiteral(" QSL 一部訂正 "));
+        // A value past the list's lines (a range left from an earlier search) keeps the line selected.
+        if (step >= 1 && step <= list.List1.ListCount()) list.List1.setListIndex(step - 1);
+        list.List1.SetFocus();
+    }
+    const QString line = list.List1.Text();
+    const int recno = recnoOfLine(line);
+    // No line to step to, or a line of another log: the card stays as it is.
+    if (recno < 1 || recno > M.iRECCNT) return;
+    M.iRECNO = recno;
+    ABCGET(M.iRECNO, M.sOWNCALL);
+    list.Label2.setCaption(Left(M.sREC[QslCol::DATE], 4) + QStringLiteral("年"));
+    Label33.setCaption(Format(double(hitOfLine(line)), QStringLiteral("00000#")));
+    Text43.setText(sixDigits(recno));
+    setHitStepperRange(hitOfLine(line));
+    Label55.setCaption(sixDigits(recno));
+    const QString card = Trim(Format(M.sREC[QslCol::CARDNO], QStringLiteral("00000#")));
+    Text6.setText(card);
+    Label112.setCaption(card);
+    Label21.setBackColor(list.List1.BackColor());
+    Show();
+}
+
+}  // namespace plovane

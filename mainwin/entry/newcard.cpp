@@ -1,0 +1,159 @@
+// "新規発行" on the main window: a new card opens the call prompt over a blanked card; the same
+// button, reading "新規取消" while the prompt shows, abandons the card and shows a record again.
+#include "lists/window/form8.h"
+#include "mainwin/design.h"
+#include "mainwin/entry/buttonsets.h"
+#include "mainwin/entry/form6.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/logtables.h"
+#include "store/modetags.h"
+
+#include <initializer_list>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace design;
+
+namespace {
+
+// An empty log holds one placeholder record; the first new card takes its place.
+bool logIsEmpty(const ui::FlexGrid& log) { return TrimWide(bareCall(log.TextMatrix(1, QslCol::CALL))) == u"ZZ0DMY"; }
+
+}  // namespace
+
+void Form1::wireCallSearch() {
+    Command5.onClick = [this] { Command5_Click(); };
+    Text12.onMouseDown = [this](int b, int s, double x, double y) { Text12_MouseDown(b, s, x, y); };
+    Text12.onKeyPress = [this](int& k) { Text12_KeyPress(k); };
+    HScroll1.onChange = [this] { HScroll1_Change(); };
+}
+
+void Form1::Command5_Click() {
+    P.Unload(QStringLiteral("Form7"));
+    setTop(int(Val(M.sQSLI[28])));
+    setLeft(int(Val(M.sQSLI[29])));
+    Tag = Label33.Caption();
+    M.sFINDCALL = Text12.Text();
+    M.sMODE = tag::HK;
+    M.sQSLI[114] = Label33.Caption();
+    // Looking at the prompt creates it hidden (its load runs) when it is not there yet.
+    if (P.form<Form6>().Visible()) abandonNewCard();
+    else startNewCard();
+}
+
+void Form1::startNewCard() {
+    Form6& prompt = P.form<Form6>();
+    prompt.setTop(Top() + 6500);
+    prompt.setLeft(Left() + 3600);
+    prompt.Show();
+    M.sMODE = tag::HK;
+    prompt.Text1.setText(QString());
+    prompt.Text1.IMEMode = ui::imeAlpha;
+    prompt.Text1.SetFocus();
+    P.Unload(QStringLiteral("Form5"));
+
+    Label33.setCaption(QString::number(M.iRECCNT));
+    Text43.setText(sixDigits(M.iRECCNT));
+    Label21.setVisible(true);
+    Label21.setBackColor(kLightCyan);
+    Label21.setForeColor(kBlue);
+    Label21.setCaption(QStringLiteral(" 追 加 保 存 "));
+    setHeight(9160);
+    applyButtonSet(*this, EntryState::NewCardPrompt);
+    Picture5.setVisible(false);
+    if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
+    M.sQSLI[114] = Text43.Text();
+    setTop(int(Val(M.sQSLI[28])));
+    setLeft(int(Val(M.sQSLI[29])));
+
+    if (logIsEmpty(P.form<Form8>().MSHFlexGrid2)) {
+        prompt.Label5.setCaption(QStringLiteral("000001"));
+    } else {
+        prompt.Label1.setCaption(QStringLiteral("交信局追加登録"));
+        prompt.Label4.setCaption(QStringLiteral("HD Recod No"));
+        prompt.Label5.setForeColor(kWhite);
+        prompt.Label5.setBackColor(kBlack);
+        prompt.Label5.setCaption(Format(double(M.iRECCNT + 1), QStringLiteral("000000#")));
+    }
+    prompt.Text1.SetFocus();
+
+    // The record-number block turns blue, its number unreadable, while the prompt is open.
+    Label27.setForeColor(kWhite);
+    Label27.setBackColor(kBlue);
+    Label33.setBackColor(kBlue);
+    Label33.setForeColor(kBlue);
+    Text43.setBackColor(kBlue);
+    Text43.setForeColor(kWhite);
+    P.Unload(QStringLiteral("Form22"));
+    M.sMODE2 = tag::BB;
+
+    // Band, mode, power, card number, presets and design stay those of the last record.
+    M.iRECNO = M.iRECCNT;
+    ABCGET(M.iRECNO, M.sOWNCALL);
+    const std::pair<ui::CheckBox*, int> flags[] = {
+        {&Check1, ui::vbChecked}, {&Check2, ui::vbUnchecked}, {&Check3, ui::vbChecked},   {&Check4, ui::vbUnchecked},
+        {&Check5, ui::vbChecked}, {&Check6, ui::vbUnchecked}, {&Check7, ui::vbUnchecked}, {&Check8, ui::vbChecked},
+        {&Check9, ui::vbUnchecked}, {&Check10, ui::vbUnchecked}, {&Check11, ui::vbUnchecked}, {&Check12, ui::vbUnchecked}};
+    for (const auto& [box, value] : flags) box->setValue(value);
+    clearContactFields();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Text12, &Label84, &Label85, &Label86, &Label87, &Label88, &Label89})
+        c->setBackColor(kLightCyan);
+    prompt.Text1.SetFocus();
+}
+
+void Form1::clearContactFields() {
+    for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text12, &Text28, &Text29, &Text30, &Text31, &Text32,
+                             &Text33, &Text34, &Text35, &Text36, &Text37, &Text38, &Text39})
+        box->setText(QString());
+    for (ui::TextBox* name : {&Text40, &Text41}) {
+        name->setAlignment(ui::vbCenter);
+        name->setText(QString());
+    }
+    Text43.setText(QString());
+    Label65.setCaption(QString());
+    for (ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) box->setCaption(QString());
+}
+
+void Form1::abandonNewCard() {
+    P.Unload(QStringLiteral("Form6"));
+    M.iLSTFROM = M.iRECCNT >= 500 ? M.iRECCNT - 500 : 1;
+    M.iLSTTO = M.iRECCNT;
+    M.iRECNO = M.iRECCNT;
+    ABCGET(M.iRECNO, M.sOWNCALL);
+    const int back = int(Val(Tag));
+    if (back == M.iRECCNT) {
+        HScroll2.setValue(M.iRECCNT);
+    } else {
+        const QString card = Format(Val(M.sQSLI[123]), QStringLiteral("00000#"));
+        Text6.setText(card);
+        Label112.setCaption(card);
+        Text43.setText(Format(Tag, QStringLiteral("00000#")));
+        Label33.setCaption(TrimWide(Tag));
+    }
+    M.sMODE = tag::F0;
+
+    applyButtonSet(*this, EntryState::Browse);
+    Command27.setCaption(QStringLiteral("D↓"));
+    Text12.setText(TrimWide(M.sREC[QslCol::CALL]));
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Text6, &Text12, &Text35, &Text40, &Text41, &Label84, &Label85,
+                                                              &Label86, &Label87, &Label88, &Label89, &Label112})
+        c->setForeColor(kBlack);
+    Text29.setBackColor(kLightYellow);
+    Label33.setCaption(QString::number(M.iRECCNT));
+    Label65.setVisible(false);
+    Label21.setVisible(false);
+
+    // A kept number that is no record of this log (a stale or damaged value) leaves the last
+    // record on the card instead of showing nothing.
+    if (back >= 1 && back <= M.iRECCNT) {
+        M.iRECNO = back;
+        ABCGET(M.iRECNO, M.sOWNCALL);
+        if (Picture6.Visible()) Picture5.setVisible(true);
+    }
+}
+
+}  // namespace plovane
