@@ -22,6 +22,7 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     wireCallSearch();
     wireCardFace();
     wirePresetRows();
+    wireFlagBoxes();
     wireLifecycle();
 }
 

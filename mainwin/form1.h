@@ -278,6 +278,22 @@ public:
     void Timer3_Timer();
     void Timer4_Timer();
 
+    // QSL flag boxes (mainwin/entry/flagboxes.cpp): presses on the pairs, the received box,
+    // the no-card box and the route boxes.
+    void wireFlagBoxes();
+    void Check1_MouseDown();
+    void Check2_MouseDown();
+    void Check5_MouseDown();
+    void Check6_MouseDown();
+    void Check7_MouseDown();
+    void Check8_MouseDown();
+    void Check9_MouseDown();
+    void Check10_MouseDown();
+    void Check11_MouseDown();
+    void Check12_MouseDown();
+    void pressPair(ui::CheckBox& partner);
+    void pressRoute(ui::CheckBox& pressed, ui::CheckBox* passTo, bool beep);
+
     // Record transfer (store/transfer): show record iNO on the window, save the window into it.
     // Both take their arguments by reference and change neither. ABCPUT returns false when the
     // record could not be written (callers that need to know check it; the window shows nothing).
