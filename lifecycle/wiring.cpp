@@ -1,4 +1,5 @@
-// Connects the main window's load, its exit button and its record browser to their handlers.
+// Connects the main window's load, its exit button, its record browser, the set-up panel and the
+// start button to their handlers.
 #include "mainwin/form1.h"
 
 #include "lifecycle/startup.h"
@@ -10,6 +11,8 @@ void Form1::wireLifecycle() {
     Command17.onClick = [this] { Command17_Click(); };
     Command17.onMouseDown = [this](int Button, int Shift, double X, double Y) { Command17_MouseDown(Button, Shift, X, Y); };
     wireRecordBrowser();
+    wireSetupScreen();
+    wireStartButton();
 }
 
 void Form1::Form_Load() { lifecycle::StartUp(*this).run(); }

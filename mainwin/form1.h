@@ -368,6 +368,33 @@ public:
     void ABCSET(int& iNO);  // turns the window into the own-station set-up screen (iNO unused)
     void Command17_Click();  // "終　了": the exit
     void Command17_MouseDown(int Button, int Shift, double X, double Y);  // keeps the window's place
+    // Own-station set-up panel (lifecycle/setup_fields.cpp, setup_save.cpp): each field's Enter,
+    // the clearing presses, "取 消", "END" and "保 存".
+    void wireSetupScreen();
+    void acceptSetupField(ui::TextBox& done, ui::TextBox* next);
+    void Text20_KeyPress(int& KeyAscii);
+    void Text21_KeyPress(int& KeyAscii);
+    void Text22_KeyPress(int& KeyAscii);
+    void Text23_KeyPress(int& KeyAscii);
+    void Text24_KeyPress(int& KeyAscii);
+    void Text25_KeyPress(int& KeyAscii);
+    void Text26_KeyPress(int& KeyAscii);
+    void Text27_KeyPress(int& KeyAscii);
+    void setupField_MouseDown(ui::TextBox& box);
+    void setupLabel_Clear(ui::TextBox& box);
+    void Command19_Click();
+    void Command20_Click();
+    void Command12_Click();
+    // "スタート" and the tool-row toggle (lifecycle/startbutton.cpp).
+    void wireStartButton();
+    void Command15_Click();
+    void showWorkingScreen();
+    void offerMouseTool();
+    int readStationForStart();  // the record count
+    void settleListWindow(int count);
+    void openWorkingWindow(int count);
+    void showNewestRecord(int count);
+    void Command27_Click();
     // Record browser (mainwin/entry/form1_browse.cpp): the change step of HScroll2, and its
     // placing on a record already shown (range 1 to the count, up to the bar's 32767), quietly.
     void wireRecordBrowser();

@@ -1,0 +1,41 @@
+// What the own-station set-up screen, its save and the start button share: colours, texts,
+// and the station file set made from the templates.
+#pragma once
+
+#include "store/module1.h"
+#include "platform/ui/control.h"
+
+#include <QString>
+
+namespace plovane::lifecycle {
+
+inline constexpr ui::Color kSetupAccepted = 0xC0FFFF;  // light yellow
+inline constexpr ui::Color kSetupWaiting = 0xFFFFFF;
+inline constexpr ui::Color kSetupRed = 0x0000FF;
+inline constexpr ui::Color kSetupBlue = 0xFF0000;
+
+// The start of every home-page address; a home page no longer than this holds nothing.
+inline constexpr char16_t kHomePagePrefix[] = u"http://www.";
+
+inline constexpr char16_t kUnsafeCallMessage[] =
+    u"＊ コールサインに \\ / : * ? \" < > | や .. は使えません ＊";
+
+// Why the station file set could not be made; empty when it was.
+struct StationSetResult {
+    bool ok = false;
+    QString reason;  // Japanese, for the user
+};
+
+// The templates and the twelve pictures the set needs, all in the install folder: "" when all
+// are there, else the first one missing.
+QString missingInstallFile(const Module1& M);
+
+// Empties the work folder without losing anything: what lies in it is moved into a folder of
+// its own beside it, named by today's date ("QSLTMP 2024-05-01", with a number when that is
+// taken). Creates the work folder when it is missing. False when a move or the creation failed.
+bool clearWorkFolder(const Module1& M, const QString& yyyyMmDd);
+
+// The 31 copies of the station file set, in their order; stops at the first that fails.
+StationSetResult copyStationFileSet(const Module1& M);
+
+}  // namespace plovane::lifecycle

@@ -1,0 +1,205 @@
+// The own-station set-up panel's fields: each Enter checks its field and moves on, the final
+// check in the home-page field enables the save; clearing presses, "取 消" and "END".
+#include "mainwin/form1.h"
+
+#include "lifecycle/setup.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace lifecycle;
+
+namespace {
+constexpr int kEnter = 13;
+}  // namespace
+
+void Form1::wireSetupScreen()
+{
+    Text20.onKeyPress = [this](int& k) { Text20_KeyPress(k); };
+    Text21.onKeyPress = [this](int& k) { Text21_KeyPress(k); };
+    Text22.onKeyPress = [this](int& k) { Text22_KeyPress(k); };
+    Text26.onKeyPress = [this](int& k) { Text26_KeyPress(k); };
+    Text27.onKeyPress = [this](int& k) { Text27_KeyPress(k); };
+    Text23.onKeyPress = [this](int& k) { Text23_KeyPress(k); };
+    Text24.onKeyPress = [this](int& k) { Text24_KeyPress(k); };
+    Text25.onKeyPress = [this](int& k) { Text25_KeyPress(k); };
+    for (ui::TextBox* box : {&Text20, &Text21, &Text22, &Text26, &Text27})
+        box->onMouseDown = [this, box](int, int, double, double) { setupField_MouseDown(*box); };
+    const std::pair<ui::Label*, ui::TextBox*> rows[] = {{&Label38, &Text20}, {&Label39, &Text21}, {&Label42, &Text22},
+                                                        {&Label43, &Text23}, {&Label53, &Text24}, {&Label90, &Text26},
+                                                        {&Label96, &Text27}};
+    for (const auto& [label, box] : rows) label->onClick = [this, box = box] { setupLabel_Clear(*box); };
+    Label54.onMouseDown = [this](int, int, double, double) { setupLabel_Clear(Text25); };
+    Command19.onClick = [this] { Command19_Click(); };
+    Command20.onClick = [this] { Command20_Click(); };
+    Command12.onClick = [this] { Command12_Click(); };
+}
+
+// The field just accepted turns light yellow, the next one waits in white.
+void Form1::acceptSetupField(ui::TextBox& done, ui::TextBox* next)
+{
+    done.setBackColor(kSetupAccepted);
+    if (next) next->setBackColor(kSetupWaiting);
+}
+
+void Form1::Text20_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii != kEnter) return;
+    M.sOWNNAME = Text20.Text();
+    if (M.sOWNNAME.isEmpty()) {
+        Text20.setText(QString());
+        Text20.SetFocus();
+        return;
+    }
+    acceptSetupField(Text20, &Text21);
+    Text21.setText(QString());
+    Text21.SetFocus();
+}
+
+// The call becomes the prefix of every file of the station, so it must be something a file
+// name can begin with; anything else is refused here, where it was typed.
+void Form1::Text21_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii != kEnter) return;
+    P.Beep();
+    M.sOWNCALL = Text21.Text();
+    if (M.sOWNCALL.isEmpty()) {
+        Text21.SetFocus();
+        return;
+    }
+    M.sOWNCALL = UCase(M.sOWNCALL);
+    const QString shown = TrimWide(M.sOWNCALL);
+    if (!shown.isEmpty() && !isSafeCallPrefix(shown)) {
+        Label40.setForeColor(kSetupRed);
+        Label40.setCaption(QString::fromUtf16(kUnsafeCallMessage));
+        M.sOWNCALL.clear();
+        Text21.setText(QString());
+        Text21.SetFocus();
+        return;
+    }
+    Text21.setText(shown);
+    acceptSetupField(Text21, &Text22);
+    Text22.SetFocus();
+}
+
+void Form1::Text22_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii != kEnter) return;
+    const QString t = TrimWide(Text22.Text());
+    M.sOWNZIP = plat::text::Left(t, 3) + u'-' + Right(t, 4);
+    if (Len(M.sOWNZIP) == 8) {
+        Text22.setText(M.sOWNZIP);
+        acceptSetupField(Text22, nullptr);
+        Text26.setText(QString());
+    } else {
+        Text22.setText(QString());
+    }
+    Text26.setBackColor(kSetupWaiting);
+    Text26.SetFocus();
+}
+
+void Form1::Text26_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii != kEnter) return;
+    M.sOWNJCC = Text26.Text();
+    Text44.setText(M.sOWNJCC);
+    acceptSetupField(Text26, &Text27);
+    Text27.SetFocus();
+}
+
+void Form1::Text27_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii != kEnter) return;
+    const QString v = UCase(Text27.Text());
+    Text45.setText(v);
+    Text27.setText(v);
+    acceptSetupField(Text27, &Text23);
+    Text23.SetFocus();
+}
+
+void Form1::Text23_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii != kEnter) return;
+    M.sOWNQTH = Text23.Text();
+    if (M.sOWNQTH.isEmpty()) {
+        Text23.SetFocus();
+        return;
+    }
+    acceptSetupField(Text23, &Text24);
+    Text24.SetFocus();
+}
+
+void Form1::Text24_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii != kEnter) return;
+    M.sOWNMAIL = Text24.Text();
+    acceptSetupField(Text24, &Text25);
+    Text25.setText(QString::fromUtf16(kHomePagePrefix));
+    Text25.setSelStart(Len(Text25.Text()));
+    Text25.SetFocus();
+}
+
+// The final check: a name, and a call of more than four characters; then the save is offered.
+void Form1::Text25_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii != kEnter) return;
+    if (Text20.Text().isEmpty()) {
+        Label40.setForeColor(kSetupRed);
+        Label40.setCaption(QStringLiteral("＊ 入力DATD無し ＊"));
+        Text20.setText(QString());
+        Text20.SetFocus();
+        return;
+    }
+    if (Len(Text21.Text()) <= 4) {
+        Label40.setForeColor(kSetupRed);
+        Label40.setCaption(QStringLiteral("＊ 入力DATD異常です ＊"));
+        Text21.setText(QString());
+        Text21.SetFocus();
+        return;
+    }
+    M.sOWNHP = Text25.Text();
+    if (Len(M.sOWNHP) <= Len(QString::fromUtf16(kHomePagePrefix))) Text25.setText(QString());
+    acceptSetupField(Text25, nullptr);
+    Label40.setForeColor(kSetupBlue);
+    Label40.setCaption(QStringLiteral("＊ 入力DATAの確認して下さい、以後保存です ＊"));
+    Command12.setEnabled(true);
+    Command12.SetFocus();
+}
+
+void Form1::setupField_MouseDown(ui::TextBox& box)
+{
+    box.setText(QString());
+    box.setAlignment(ui::vbLeftJustify);
+    if (&box == &Text22) box.SetFocus();
+}
+
+void Form1::setupLabel_Clear(ui::TextBox& box)
+{
+    box.setText(QString());
+    box.SetFocus();
+}
+
+// "取 消": the fields emptied; the save button and the message line keep their state.
+void Form1::Command19_Click()
+{
+    P.Beep();
+    for (ui::TextBox* box : {&Text20, &Text21, &Text22, &Text23, &Text24, &Text25, &Text26, &Text27})
+        box->setText(QString());
+    Frame1.setVisible(false);
+    Frame3.setVisible(true);
+    Command15.setEnabled(false);
+    Command17.setEnabled(false);
+    Text20.SetFocus();
+}
+
+// "END": nothing is written.
+void Form1::Command20_Click()
+{
+    P.Beep();
+    P.Unload(*this);
+    P.End();
+}
+
+}  // namespace plovane

@@ -1,0 +1,97 @@
+// The station file set a set-up makes from the templates: the install set checked first, the work
+// folder emptied into a dated folder (never deleted), and the 31 copies in their order.
+#include "lifecycle/setup.h"
+
+#include "platform/fs/drives.h"
+#include "platform/fs/fileops.h"
+#include "platform/fs/lookup.h"
+#include "store/folders.h"
+
+#include <QDir>
+
+namespace plovane::lifecycle {
+
+namespace {
+
+QStringList templateNames()
+{
+    return {QString::fromUtf16(kTemplateQslset), QString::fromUtf16(kTemplateStation), QString::fromUtf16(kTemplateLog)};
+}
+
+QString withoutTrailingSeparator(QString folder)
+{
+    while (folder.endsWith(u'\\')) folder.chop(1);
+    return folder;
+}
+
+// "QSLTMP 2024-05-01", or "QSLTMP 2024-05-01 (2)" ... when a set-up of the same day kept one.
+QString freeDatedFolder(const QString& workFolder, const QString& yyyyMmDd)
+{
+    const QString base = withoutTrailingSeparator(workFolder) + u' ' + yyyyMmDd;
+    QString candidate = base;
+    for (int n = 2; plat::fs::DirExists(candidate) || plat::fs::FileExists(candidate); ++n)
+        candidate = base + QStringLiteral(" (%1)").arg(n);
+    return candidate + u'\\';
+}
+
+struct Copy {
+    QString source;
+    QString target;
+};
+
+std::vector<Copy> stationCopies(const Module1& M)
+{
+    const QString& app = M.sAPPDIR;
+    const QString& work = M.sTMPDIR;
+    const QString& call = M.sOWNCALL;
+    const QString qslset = QString::fromUtf16(kTemplateQslset);
+    const QString station = QString::fromUtf16(kTemplateStation);
+    const QString log = QString::fromUtf16(kTemplateLog);
+    std::vector<Copy> copies = {
+        {app + qslset, app + QString::fromUtf16(kQslsetIni)},
+        {app + station, stationPath(app, call, QString::fromUtf16(kStationIniBase))},
+        {app + log, stationPath(app, call, QString::fromUtf16(kLogDatBase))},
+        {app + qslset, work + QString::fromUtf16(kQslsetBak)},
+        {app + station, stationPath(work, call, QString::fromUtf16(kStationBakBase))},
+        {app + log, stationPath(work, call, QString::fromUtf16(kLogBakBase))},
+    };
+    const QStringList pictures = stationPictureBases();
+    for (const QString& p : pictures) copies.push_back({app + p, stationPath(app, call, p)});
+    copies.push_back({app + QString::fromUtf16(kMarkerName), work + QString::fromUtf16(kMarkerName)});
+    for (const QString& p : pictures) copies.push_back({app + p, stationPath(work, call, p)});
+    return copies;
+}
+
+}  // namespace
+
+QString missingInstallFile(const Module1& M)
+{
+    QStringList needed = templateNames();
+    needed += stationPictureBases();
+    for (const QString& name : needed)
+        if (!plat::fs::FileExists(M.sAPPDIR + name)) return name;
+    return QString();
+}
+
+bool clearWorkFolder(const Module1& M, const QString& yyyyMmDd)
+{
+    if (!plat::fs::DirExists(M.sTMPDIR)) return plat::fs::MkDir(withoutTrailingSeparator(M.sTMPDIR));
+    const QStringList files = QDir(plat::fs::hostPath(M.sTMPDIR)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (files.isEmpty()) return true;
+    const QString kept = freeDatedFolder(M.sTMPDIR, yyyyMmDd);
+    if (!plat::fs::MkDir(withoutTrailingSeparator(kept))) return false;
+    for (const QString& name : files)
+        if (!plat::fs::Name(M.sTMPDIR + name, kept + name)) return false;
+    return true;
+}
+
+StationSetResult copyStationFileSet(const Module1& M)
+{
+    if (!isSafeCallPrefix(M.sOWNCALL)) return {false, QString::fromUtf16(kUnsafeCallMessage)};
+    for (const Copy& c : stationCopies(M))
+        if (!plat::fs::FileCopy(c.source, c.target))
+            return {false, QStringLiteral("ファイルを作れませんでした: ") + c.target};
+    return {true, QString()};
+}
+
+}  // namespace plovane::lifecycle

@@ -1,0 +1,292 @@
+// "保 存" of the set-up panel: the own station written into the templates, the station file set
+// made in the install and work folders, the new log's placeholder in the log table, the title
+// screen. Nothing is changed before the install set is known to be whole.
+#include "mainwin/form1.h"
+
+#include "lifecycle/items.h"
+#include "lifecycle/setup.h"
+#include "lists/window/form8.h"
+#include "platform/fs/lookup.h"
+#include "platform/fs/recordfile.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/logtables.h"
+#include "store/qslrec.h"
+#include "store/settings.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace lifecycle;
+
+namespace {
+
+constexpr ui::Color kDarkGrey = 0x404040;
+constexpr int kOwnGridLocator = 27;
+constexpr int kSetupOperator = 2;  // QSLSET item: the operator's name
+
+void setPointerBusy(Plovane& P, bool busy)
+{
+    if (P.services().pointer) P.services().pointer->setHourglass(busy);
+}
+
+// The fields as the save takes them, each trimmed.
+struct OwnStation {
+    QString name, call, zip, qth, mail, homePage, jcc, gridLocator;
+};
+
+void fillStationTemplate(Module1& M, const OwnStation& s, double today)
+{
+    auto& q = M.sQSLI;
+    q[kLogBegun] = FormatDate(today, QStringLiteral("yyyy/mm/dd"));
+    q[kBits] = M.sBITS;
+    q[6] = QStringLiteral("1");
+    q[7] = Str(Year(today) - 5);
+    q[8] = q[9] = QString();
+    q[kRecordCount] = QStringLiteral("1");
+    q[11] = q[12] = QString();
+    q[kClockMode] = QString();
+    q[kOwnZip] = s.zip;
+    q[kOwnQth] = s.qth;
+    q[kOwnName] = s.name;
+    q[kOwnCall] = s.call;
+    q[kOwnMail] = s.mail;
+    q[kOwnHomePage] = s.homePage;
+    q[20] = QStringLiteral("AA");
+    q[kFirstYear] = QStringLiteral("1");
+    q[kOwnJcc] = s.jcc;
+    q[kOwnGridLocator] = s.gridLocator;
+}
+
+// The log table as a new log shows it: the heading, record 1, hidden columns 19 to 21.
+constexpr int kNewLogWidths[kQslRowCells] = {800, 1200, 800, 840, 1200, 740, 450, 450, 600, 420, 450,
+                                             300, 750, 400, 1580, 600, 500, 1600, 1600, 0, 0, 0};
+
+void resetLogTable(ui::FlexGrid& g, int formWidth)
+{
+    g.setCols(kQslRowCells);
+    g.setRows(5);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    g.setBackColorFixed(0xFFFF00);
+    g.setForeColorFixed(0x000000);
+    g.setScrollBars(ui::flexScrollVertical);
+    g.setMergeCol(1, true);
+    g.setFocusRect(ui::flexFocusNone);
+    g.setAllowUserResizing(ui::flexResizeBoth);
+    g.setSelectionMode(ui::flexSelectionByRow);
+    g.Move(200, 510, formWidth - 420, 3600);
+    for (int c = 0; c <= 20; ++c) {
+        const bool right = c == 0 || c == 8 || c == 10;
+        const bool left = c == 1 || c == 2;
+        if (c <= 19)
+            g.setColAlignmentFixed(c, right ? ui::flexAlignRightCenter : left ? ui::flexAlignLeftCenter : ui::flexAlignCenterCenter);
+        const bool centred = c == 3 || c == 4 || c == 5 || c == 11;
+        g.setColAlignment(c, right ? ui::flexAlignRightCenter : centred ? ui::flexAlignCenterCenter : ui::flexAlignLeftCenter);
+    }
+    const QslRow& heading = logHeaderRow();
+    for (int c = 0; c <= 18; ++c) g.setTextMatrix(0, c, heading[c]);
+    for (int c = 0; c < kQslRowCells; ++c) g.setColWidth(c, kNewLogWidths[c]);
+}
+
+QslRow newLogRow(const QslRec& r)
+{
+    QslRow row;
+    row[0] = row[21] = sixDigits(1);
+    const QString fields[] = {r.CALL, r.NAME, r.CARDNO, r.DATE, r.TIME, Left(r.RST, 3), Right(r.RST, 3), r.MHZ, r.MODE,
+                              r.POWER, Left(r.DESIGN, 1), r.JCC, r.POSTAL, Left(r.QTH1, 8), r.QTH2, r.GL, r.MEMO1,
+                              r.MEMO2, r.FLAGS, r.PRESETS};
+    for (int c = 1; c <= 20; ++c) row[c] = TrimWide(fields[c - 1]);
+    return row;
+}
+
+QString englishWeekday(double day)
+{
+    static const char* names[] = {"Sunday", "Monday", "Tuesday", "Wednesday ", "Thursday", "Friday", "Saturday"};
+    return QString::fromLatin1(names[Weekday(day) - 1]);
+}
+
+// The save, step by step; each step that refuses returns false and leaves the rest undone.
+class SetupSave {
+public:
+    explicit SetupSave(Form1& form) : f(form), P(static_cast<Plovane&>(form.app())), M(P.module1) {}
+
+    // False when nothing was saved (a field missing, the question declined) or the station
+    // could not be made whole.
+    bool run()
+    {
+        M.sQSLSET.fill(QString());
+        applyLayout(M, M.sBITS);
+        if (!fieldsPresent()) return false;
+        const OwnStation s = takeFields();
+        M.iRECCNT = 1;
+        if (P.MsgBox(QStringLiteral("確認保存しますか？ はい(Y) / いいえ(N)"),
+                     ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground,
+                     QStringLiteral("  自局 DATAを保存しますか？")) != ui::vbYes)
+            return false;
+        if (!makeStation(s)) return false;
+        titleScreen();
+        newLogTable();
+        watchPanel();
+        M.sMODE = QStringLiteral("F0");
+        M.sMODE2 = QStringLiteral("SETOK");
+        return true;
+    }
+
+private:
+    bool fieldsPresent()
+    {
+        if (f.Text20.Text().isEmpty()) return f.Text20.SetFocus(), false;
+        if (f.Text21.Text().isEmpty()) return f.Text21.SetFocus(), false;
+        f.Frame2.setVisible(true);
+        M.sOWNCALL = TrimWide(f.Text21.Text());
+        if (M.sOWNCALL.isEmpty()) {
+            for (ui::TextBox* box : {&f.Text20, &f.Text21, &f.Text22, &f.Text23, &f.Text24, &f.Text25, &f.Text26, &f.Text27})
+                box->setText(QString());
+            f.Text20.setAlignment(ui::vbLeftJustify);
+            f.Text20.SetFocus();
+            return false;
+        }
+        // The call names every file of the station: refused here, before anything is written.
+        if (!isSafeCallPrefix(M.sOWNCALL)) {
+            f.Label40.setForeColor(kSetupRed);
+            f.Label40.setCaption(QString::fromUtf16(kUnsafeCallMessage));
+            f.Text21.setText(QString());
+            f.Text21.SetFocus();
+            return false;
+        }
+        return true;
+    }
+
+    OwnStation takeFields()
+    {
+        OwnStation s{TrimWide(f.Text20.Text()), M.sOWNCALL, TrimWide(f.Text22.Text()), TrimWide(f.Text23.Text()),
+                     TrimWide(f.Text24.Text()), TrimWide(f.Text25.Text()), TrimWide(f.Text26.Text()),
+                     TrimWide(f.Text27.Text())};
+        if (Len(s.homePage) <= 15) {
+            f.Label36.setCaption(QString());
+            f.Text25.setText(QString());
+            s.homePage.clear();
+        }
+        M.sOWNNAME = s.name;
+        M.sOWNZIP = s.zip;
+        M.sOWNQTH = s.qth;
+        M.sOWNMAIL = s.mail;
+        M.sOWNHP = s.homePage;
+        M.sOWNJCC = s.jcc;
+        return s;
+    }
+
+    // The install set is checked before anything is changed; the work folder's files are kept
+    // in a dated folder, never deleted; a station that cannot be made whole is reported.
+    bool makeStation(const OwnStation& s)
+    {
+        const QString missing = missingInstallFile(M);
+        if (!missing.isEmpty())
+            return refuse(QStringLiteral("インストールフォルダに %1 がありません。").arg(missing));
+        const double today = P.services().clock->Date();
+        if (!clearWorkFolder(M, FormatDate(today, QStringLiteral("yyyy-mm-dd"))))
+            return refuse(QStringLiteral("作業フォルダ %1 を用意できませんでした。").arg(M.sTMPDIR));
+
+        std::array<QString, 21> sQSLSETQW{};
+        const QString qslset = M.sAPPDIR + QString::fromUtf16(kTemplateQslset);
+        const QString station = M.sAPPDIR + QString::fromUtf16(kTemplateStation);
+        if (!readSettingsFile(qslset, sQSLSETQW, kQslsetItems)) return refuse(qslset);
+        sQSLSETQW[kPrefix] = M.sOWNCALL;
+        sQSLSETQW[kSetupOperator] = M.sOWNNAME;
+        sQSLSETQW[kRecordTotal] = QStringLiteral("1");
+        if (!writeSettingsFile(qslset, sQSLSETQW, kQslsetItems)) return refuse(qslset);
+        if (!readSettingsFile(station, M.sQSLI, kStationItems)) return refuse(station);
+        fillStationTemplate(M, s, today);
+        M.sVER = M.sQSLI[kVersionText];
+        f.Hide();
+        const bool written = writeSettingsFile(station, M.sQSLI, kStationItems);
+        f.Frame2.setVisible(false);
+        if (!written) return refuse(station);
+        const StationSetResult copied = copyStationFileSet(M);
+        if (!copied.ok) return refuse(copied.reason);
+        return true;
+    }
+
+    bool refuse(const QString& reason)
+    {
+        f.Show();
+        f.Frame2.setVisible(true);
+        f.Command15.setEnabled(false);
+        f.Label40.setForeColor(kSetupRed);
+        f.Label40.setCaption(QStringLiteral("＊ 自局DATAを保存できませんでした ＊"));
+        P.MsgBox(reason + QStringLiteral("\r\r自局DATAの保存を中止しました。「スタート」は使えません。"),
+                 ui::vbOKOnly + ui::vbCritical + ui::vbMsgBoxSetForeground, QStringLiteral("  自局 DATA保存 "));
+        return false;
+    }
+
+    void titleScreen()
+    {
+        f.Move(CInt(Val(M.sQSLI[kWindowLeft])), CInt(Val(M.sQSLI[kWindowTop])), 11880, 8310);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Frame1, &f.Frame2, &f.Frame4}) c->setVisible(false);
+        for (ui::CheckBox* c : {&f.Check1, &f.Check3, &f.Check5}) c->setValue(ui::vbChecked);
+        f.Option4.setEnabled(true);
+        f.Option5.setEnabled(true);
+        f.setBackColor(kDarkGrey);
+        f.Label49.setCaption(M.sQSLI[kVersionText]);
+        f.Label70.setVisible(false);
+        f.Label98.setVisible(true);
+        f.Label98.setBackColor(kDarkGrey);
+        f.Frame3.setVisible(true);
+        f.Frame7.setVisible(true);
+        f.Label75.setCaption(FormatDate(P.services().clock->Date(), QStringLiteral("yyyy/mm/dd")));
+        f.Picture2.Move(6220, 360);
+        f.Picture2.setVisible(true);
+        f.Picture2.setPicture(stationPath(M.sAPPDIR, M.sOWNCALL, QString::fromUtf16(kStartPicture)));
+        f.Command15.setEnabled(true);
+        f.Command17.setEnabled(true);
+        f.Command25.setEnabled(true);
+    }
+
+    void newLogTable()
+    {
+        Form8& lists = P.form<Form8>();
+        ui::FlexGrid& g = lists.MSHFlexGrid2;
+        resetLogTable(g, lists.Width());
+        rebuildStationFileNames(M);
+        plat::fs::RecordFile log(M.sAPPDIR + M.sQSLDFILE, kQslRecLength);
+        g.setRows(2);
+        g.setRowHeight(0, 340);
+        g.setRowHeight(1, 240);
+        if (log.isOpen()) setTableRow(g, 1, newLogRow(decodeQslRec(log.read(1))));
+    }
+
+    void watchPanel()
+    {
+        const double today = P.services().clock->Date();
+        f.Command25.setCaption(QStringLiteral("西 暦"));
+        f.Label68.setCaption(FormatDate(today, QStringLiteral("yyyy-mm-dd")));
+        f.Label111.setCaption(englishWeekday(today));
+        f.Timer5.setEnabled(true);
+    }
+
+    Form1& f;
+    Plovane& P;
+    Module1& M;
+};
+
+}  // namespace
+
+void Form1::Command12_Click()
+{
+    P.Beep();
+    setPointerBusy(P, true);
+    const bool made = SetupSave(*this).run();
+    setPointerBusy(P, false);
+    // A save refused or declined leaves the start button alone: the start reads files that only
+    // a completed save makes.
+    if (!made) return;
+    P.Beep();
+    Show();
+    Command15.setEnabled(true);
+    Command15.SetFocus();
+}
+
+}  // namespace plovane

@@ -1,0 +1,233 @@
+// "スタート" of the title screen (into the card view with the newest record, the mouse tool
+// offered) and the tool-row toggle "D↓"/"D↑" with the converter button.
+#include "mainwin/form1.h"
+
+#include "jcc/listload.h"
+#include "lifecycle/items.h"
+#include "lifecycle/startup.h"
+#include "lists/detail/form7.h"
+#include "lists/window/form8.h"
+#include "platform/fs/drives.h"
+#include "platform/fs/fileops.h"
+#include "platform/fs/lookup.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/logtables.h"
+#include "store/settings.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace lifecycle;
+
+namespace {
+
+constexpr char16_t kMouseTool[] = u"C:\\Program Files\\RUVOK\\PALMITER.EXE";
+constexpr char16_t kMouseToolInstaller[] = u"ruvok37.exe";
+constexpr char16_t kMouseToolFolder[] = u"C:\\Program Files\\";
+constexpr int kListWindow = 500;
+
+void setPointerBusy(Plovane& P, bool busy)
+{
+    if (P.services().pointer) P.services().pointer->setHourglass(busy);
+}
+
+}  // namespace
+
+void Form1::wireStartButton()
+{
+    Command15.onClick = [this] { Command15_Click(); };
+    Command27.onClick = [this] { Command27_Click(); };
+}
+
+void Form1::Command15_Click()
+{
+    if (ui::Form* era = P.loadedForm(QStringLiteral("Form23"))) P.Unload(*era);
+    setPointerBusy(P, true);
+    const QString bits = findLayout(MarkerSearch::Install);
+    if (applyLayout(M, bits)) M.sQSLI[kBits] = bits;
+    showWorkingScreen();
+    loadJccLists(M);  // a list that does not load leaves the picker's lists empty, as before
+    offerMouseTool();
+    setPointerBusy(P, false);
+    const int count = readStationForStart();
+    settleListWindow(count);
+    openWorkingWindow(count);
+    showNewestRecord(count);
+    Show();
+    M.sMODE = QStringLiteral("ST");
+    M.sMODE2 = QStringLiteral("F0");
+    setPointerBusy(P, false);
+}
+
+void Form1::showWorkingScreen()
+{
+    M.sBANNER = QStringLiteral("O");
+    Label79.setBackColor(0xFFFFFF);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label65, &Frame2, &Frame3, &Frame7}) c->setVisible(false);
+    Frame1.setVisible(true);
+    setBackColor(0xFFFFFF);
+    Frame4.setLeft(Frame3.Width() - 80);
+    Frame4.setVisible(true);
+    Picture2.setVisible(true);
+    Command15.setEnabled(true);
+    M.sSRCHST = QStringLiteral("XXXXX");
+}
+
+// The mouse tool is started when it is installed; otherwise its installer is copied and started
+// only when it lies in the install folder, and the question that follows starts the tool only
+// when it is there by then.
+void Form1::offerMouseTool()
+{
+    plat::sys::Shell& shell = *P.services().shell;
+    const QString tool = QString::fromUtf16(kMouseTool);
+    if (plat::fs::FileExists(tool)) {
+        shell.start(tool, QString(), plat::sys::vbMinimizedFocus);
+        return;
+    }
+    const QString installer = M.sAPPDIR + QString::fromUtf16(kMouseToolInstaller);
+    const QString copied = QString::fromUtf16(kMouseToolFolder) + QString::fromUtf16(kMouseToolInstaller);
+    if (plat::fs::FileExists(installer) && plat::fs::FileCopy(installer, copied)) {
+        plat::fs::ChDir(QString::fromUtf16(kMouseToolFolder));
+        shell.start(copied, QString(), plat::sys::vbMinimizedFocus);
+        plat::fs::ChDir(M.sAPPDIR);
+    }
+    const int answer = P.MsgBox(QStringLiteral("Varnixを起動します？ はい(Y) / いいえ(N)\r\rVarnixを起動します??\r"),
+                                ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground,
+                                QStringLiteral("     Varnix解凍(Mus) "));
+    if (answer == ui::vbYes && plat::fs::FileExists(tool)) shell.start(tool, QString(), plat::sys::vbMinimizedFocus);
+}
+
+// Both settings files read (when the program's is there) and the station file written back;
+// gives the record count.
+int Form1::readStationForStart()
+{
+    int count = M.iRECCNT;
+    if (plat::fs::FileExists(settingsFilePath(M))) {
+        readSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
+        M.sOWNCALL = M.sQSLSET[kPrefix];
+        M.sVER = Label49.Caption();
+        count = CInt(Val(M.sQSLSET[kRecordTotal]));
+        rebuildStationFileNames(M);
+        if (!M.sQSLIFILE.isEmpty()) readSettingsFile(M.sAPPDIR + M.sQSLIFILE, M.sQSLI, kStationItems);
+        if (FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd")) >= u"2019-05-01")
+            M.sQSLSET[kEraSetting] = M.sQSLI[kEraName] = QStringLiteral("令和");
+        M.sCLOCK = M.sQSLI[kClockMode];
+        M.sOWNZIP = M.sQSLI[kOwnZip];
+        M.sOWNQTH = M.sQSLI[kOwnQth];
+        M.sOWNNAME = M.sQSLI[kOwnName];
+        M.sOWNCALL = M.sQSLI[kOwnCall];
+        M.sOWNMAIL = M.sQSLI[kOwnMail];
+        M.sOWNHP = M.sQSLI[kOwnHomePage];
+        count = CInt(Val(M.sQSLI[kRecordCount]));
+        M.sCOUNT = blankLed(count);
+        M.sPRTHOFS = M.sQSLI[kPrintOffset];
+        M.sOWNJCC = M.sQSLI[kOwnJcc];
+    }
+    if (!M.sQSLIFILE.isEmpty()) writeSettingsFile(M.sAPPDIR + M.sQSLIFILE, M.sQSLI, kStationItems);
+    M.iRECCNT = count;
+    return count;
+}
+
+void Form1::settleListWindow(int count)
+{
+    if (count <= kListWindow) {
+        M.iLSTTO = count;
+        M.iLSTFROM = 1;
+        M.sQSLSET[kRecordTotal] = blankLed(count);
+    } else {
+        M.sQSLSET[kListSize] = QStringLiteral("500");
+        for (int item : {10, 12, 16}) M.sQSLSET[item] = blankLed(count - kListWindow);
+        for (int item : {11, 13, 15, 17, 19}) M.sQSLSET[item] = blankLed(count);
+        M.sQSLSET[14] = QStringLiteral("1");
+        M.iLSTFROM = CInt(Val(M.sQSLSET[10]));
+        M.iLSTTO = CInt(Val(M.sQSLSET[11]));
+    }
+    writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
+}
+
+void Form1::openWorkingWindow(int count)
+{
+    const bool few = count < 11;
+    if (few) Command27.setEnabled(true);
+    Command11.setEnabled(!few);
+    Command28.setEnabled(!few);
+    Move(Left(), Top(), 11960, 9120);
+    Picture2.Move(6160, 260);
+    Picture2.setVisible(true);
+    Timer5.setEnabled(false);
+    Timer6.setEnabled(true);
+    Show();
+    const QString call = M.sOWNCALL;
+    const bool ownPrefix = call.startsWith(u'7') || call.startsWith(u'J') || call.startsWith(u'8');
+    if ((Len(call) == 5 || Len(call) == 6) && ownPrefix && count > 2) {
+        for (ui::CommandButton* b : {&Command11, &Command21, &Command22, &Command28}) b->setEnabled(true);
+        Command27.setCaption(QStringLiteral("D↓"));
+    }
+    Label65.setVisible(true);
+    Label65.setEnabled(true);
+}
+
+// The placeholder of a new log is shown as record 1 with a new card's flags; a log with
+// contacts shows its newest.
+void Form1::showNewestRecord(int count)
+{
+    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    const bool placeholder = log.Rows() > 1 && TrimWide(log.TextMatrix(1, QslCol::CALL)) == QStringView(kPlaceholderCall);
+    if (placeholder) {
+        M.iRECNO = 1;
+        for (ui::CheckBox* c : {&Check1, &Check3, &Check5}) c->setValue(ui::vbChecked);
+        for (ui::CheckBox* c : {&Check2, &Check4, &Check6}) c->setValue(ui::vbUnchecked);
+    } else {
+        M.iRECNO = count;
+    }
+    ABCGET(M.iRECNO, M.sOWNCALL);
+    Text43.setText(sixDigits(count));
+    Label27.setCaption(sixDigits(count));
+    Label33.setCaption(QString::number(count));
+    HScroll2.setEnabled(true);
+    M.iRECNO = HScroll2.Value();
+    HScroll2.setMin(1);
+    HScroll2.setMax(std::max(count, 1));
+    HScroll2.setValue(count);
+}
+
+// The bottom tool row opened (height 10040) or closed (9150); the caption shows the next click.
+void Form1::Command27_Click()
+{
+    P.Beep();
+    M.sPKREC = Text43.Text();
+    if (Command27.Caption() == u"D↓") {
+        setHeight(10040);
+        Command27.setCaption(QStringLiteral("D↑"));
+        Line13.setVisible(true);
+        Timer6.setEnabled(true);
+    } else {
+        setHeight(9150);
+        Command27.setEnabled(true);
+        Command27.setCaption(QStringLiteral("D↓"));
+        Line13.setVisible(false);
+    }
+    const QString ampm = UCase(Right(Text29.Text(), 2));
+    if (ampm == u"PM" || ampm == u"AM") {
+        M.sCLOCK = M.sQSLI[kClockMode];
+        const bool twelve = M.sCLOCK == u"12";
+        Check14.setValue(twelve ? ui::vbChecked : ui::vbUnchecked);
+        Check13.setValue(twelve ? ui::vbUnchecked : ui::vbChecked);
+    }
+    M.sVER = Label49.Caption();
+    Label95.setCaption(M.sVER);
+    if (plat::fs::FileExists(M.sAPPDIR + QStringLiteral("LogList.csv"))) Command31.setEnabled(true);
+    Form7& detail = P.form<Form7>();
+    detail.MSHFlexGrid1.setFocusRect(ui::flexFocusNone);
+    detail.MSHFlexGrid1.setHighLight(ui::flexHighlightAlways);
+    detail.MSHFlexGrid1.setSelectionMode(ui::flexSelectionByRow);
+    detail.Frame2.setEnabled(true);
+    Show();
+    Command28.setEnabled(true);
+    Command28.SetFocus();
+}
+
+}  // namespace plovane
