@@ -23,6 +23,8 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     wireCardFace();
     wirePresetRows();
     wireFlagBoxes();
+    wireDateEntry();
+    wireReports();
     wireLifecycle();
 }
 

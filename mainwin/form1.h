@@ -294,6 +294,29 @@ public:
     void pressPair(ui::CheckBox& partner);
     void pressRoute(ui::CheckBox& pressed, ui::CheckBox* passTo, bool beep);
 
+    // Date and time of the contact (mainwin/entry/dateentry.cpp): Enter and presses in the date
+    // and time boxes. The "now" of a contact is UTC when the "U" box is ticked.
+    void wireDateEntry();
+    void Text28_KeyPress(int& KeyAscii);
+    void Text28_MouseDown();
+    void Text29_KeyPress(int& KeyAscii);
+    void Text29_MouseDown();
+    double contactNow();
+    QString contactToday();    // "yy/mm/dd"
+    QString contactTimeNow();  // "hh:mm"
+    void putContactDate(const QString& date);
+    void putCurrentTime();
+    bool timeAfterTypedDate(const QString& t);        // false: the focus stays or moved on already
+    bool timeAfterPlaceholderDate(const QString& t);
+
+    // Signal reports (mainwin/entry/reports.cpp): his and my report, and their heading.
+    void wireReports();
+    void Text30_KeyPress(int& KeyAscii);
+    void Text31_KeyPress(int& KeyAscii);
+    void Text30_MouseDown();
+    void Text31_MouseDown();
+    void Label25_MouseDown();
+
     // Record transfer (store/transfer): show record iNO on the window, save the window into it.
     // Both take their arguments by reference and change neither. ABCPUT returns false when the
     // record could not be written (callers that need to know check it; the window shows nothing).

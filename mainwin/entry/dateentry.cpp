@@ -1,0 +1,177 @@
+// The contact's date and time boxes of the entry panel: Enter fills in today and now, re-formats
+// the typed time and moves on; a press in the time box settles a placeholder date first.
+#include "mainwin/design.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/modetags.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace design;
+
+namespace {
+// What the name box leaves in the date box until a date is given.
+const QString kDatePlaceholder = QStringLiteral(" ? ? ?");
+}  // namespace
+
+void Form1::wireDateEntry() {
+    Text28.onKeyPress = [this](int& k) { Text28_KeyPress(k); };
+    Text28.onMouseDown = [this](int, int, double, double) { Text28_MouseDown(); };
+    Text29.onKeyPress = [this](int& k) { Text29_KeyPress(k); };
+    Text29.onMouseDown = [this](int, int, double, double) { Text29_MouseDown(); };
+    Label22.onMouseMove = [this](int, int, double, double) { Label22.setBackColor(0xFF80FF); };
+}
+
+// A contact marked UTC (the "U" box ticked) takes its date and time as UTC, nine hours behind
+// the computer's local time, date and time together.
+double Form1::contactNow() {
+    const double now = P.services().clock->Now();
+    return Check4.Value() == ui::vbChecked ? now - 0.375 : now;
+}
+
+QString Form1::contactToday() { return FormatDate(contactNow(), QStringLiteral("yy/mm/dd")); }
+QString Form1::contactTimeNow() { return FormatDate(contactNow(), QStringLiteral("hh:mm")); }
+
+void Form1::putContactDate(const QString& date) {
+    Text28.setText(date);
+    Text1.setText(date);
+}
+
+void Form1::Text28_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    P.Beep();
+    P.Unload(QStringLiteral("Form16"));
+    setHeight(9100);
+    if (Text28.Text() == kDatePlaceholder) putContactDate(contactToday());
+    const QString typed = Trim(Text28.Text());
+    if (!typed.isEmpty()) {
+        Text1.setText(typed);
+    } else {
+        putContactDate(contactToday());
+        Text2.setText(contactTimeNow());
+        Text28.setBackColor(kLightYellow);
+    }
+    Text29.setText(QString());
+    Text29.setBackColor(kWhite);
+    Text29.SetFocus();
+    Command2.setEnabled(true);
+    Command3.setEnabled(true);
+    Option2.setVisible(true);
+    Option3.setVisible(true);
+    Option2.setValue(false);
+    Option3.setValue(true);
+}
+
+void Form1::Text28_MouseDown() {
+    Text28.setSelStart(int(Text28.Text().size()));
+    Text28.SetFocus();
+    Text28.setBackColor(kWhite);
+    Command2.setEnabled(!Command14.Visible());
+}
+
+void Form1::Text29_MouseDown() {
+    if (Text28.Text() == kDatePlaceholder) putContactDate(contactToday());
+    Text29.setBackColor(kWhite);
+    Text29.setSelStart(int(Text29.Text().size()));
+    Text29.SetFocus();
+}
+
+void Form1::Text29_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    P.Beep();
+    P.Unload(QStringLiteral("Form16"));
+    Command2.setEnabled(true);
+    if (M.sMODE == tag::HK) {
+        Label21.setVisible(true);
+        Label21.setCaption(QStringLiteral(" Card 追加保存 "));
+    } else if (M.sMODE == tag::CR) {
+        Command14.setVisible(true);
+        Label21.setVisible(true);
+        Label21.setCaption(QStringLiteral(" QSL 一部訂正 "));
+    }
+    const QString t = Text29.Text();
+    const bool done = Text28.Text() == kDatePlaceholder ? timeAfterPlaceholderDate(t) : timeAfterTypedDate(t);
+    if (!done) return;
+    Text29.setBackColor(kLightYellow);
+    Text30.setBackColor(kWhite);
+    Text30.setSelStart(int(Text30.Text().size()));
+    Text30.SetFocus();
+}
+
+// A time typed as "hh:mm" or "hh:mmAM"/"hh:mmPM": the hour of the day, the marker counted
+// ("03:30PM" is 15:30, "12:10AM" is 00:10).
+static int hourOfDay(const QString& t) {
+    int hours = int(Val(Left(t, 2)));
+    if (t.size() != 7) return hours;
+    const QString marker = UCase(Right(t, 2));
+    if (marker == QLatin1String("PM") && hours < 12) hours += 12;
+    if (marker == QLatin1String("AM") && hours == 12) hours = 0;
+    return hours;
+}
+
+void Form1::putCurrentTime() {
+    Command24.setEnabled(true);
+    const QString now = contactTimeNow();
+    Text2.setText(now);
+    Text29.setText(now);
+    Text29.setBackColor(kLightYellow);
+    Text28.setBackColor(kLightYellow);
+}
+
+bool Form1::timeAfterTypedDate(const QString& t) {
+    const QString date = Text28.Text();
+    const auto typed = CDate(date);
+    if ((date.size() == 8 || M.sMODE != tag::HK) && typed) putContactDate(FormatDate(*typed, QStringLiteral("yy/mm/dd")));
+    else if (date.size() == 8 || M.sMODE != tag::HK) putContactDate(date);
+    else putContactDate(contactToday());
+    M.sCLOCK = QStringLiteral("24");
+    if (t.isEmpty()) {
+        putCurrentTime();
+        return true;
+    }
+    if (t.size() != 5 && t.size() != 7) {
+        Command24.setEnabled(true);
+        Text30.setSelStart(int(Text30.Text().size()));
+        Text30.SetFocus();
+        return false;
+    }
+    const double value = TimeSerial(hourOfDay(t), int(Val(Mid(t, 4, 2))), 0);
+    const QString pattern = M.sQSLI[13] == QLatin1String("12") ? QStringLiteral("hh:mm AM/PM") : QStringLiteral("hh:mm");
+    const QString shown = FormatDate(value, pattern);
+    Text2.setText(shown);
+    Text29.setText(shown);
+    Check13.setValue(ui::vbChecked);
+    Check14.setValue(ui::vbUnchecked);
+    Text2.setBackColor(kWhite);
+    return true;
+}
+
+bool Form1::timeAfterPlaceholderDate(const QString& t) {
+    putContactDate(contactToday());
+    Command24.setEnabled(true);
+    if (t.isEmpty()) {
+        putCurrentTime();
+        return true;
+    }
+    if (t.size() != 5 && t.size() != 7) return false;
+    if (Val(Left(t, 2)) >= 24) {
+        Text29.setText(QString());
+        return false;
+    }
+    if (Val(Right(t, 2)) >= 60) {
+        Text29.setText(Left(t, 5));
+        Text29.setSelStart(int(Text29.Text().size()));
+        return false;
+    }
+    const bool twelve = t.size() == 7 && (UCase(Right(t, 2)) == QLatin1String("AM") || UCase(Right(t, 2)) == QLatin1String("PM"));
+    M.sCLOCK = twelve ? QStringLiteral("12") : QStringLiteral("24");
+    Check13.setValue(ui::vbChecked);
+    Check14.setValue(ui::vbUnchecked);
+    Text2.setBackColor(kWhite);
+    return true;
+}
+
+}  // namespace plovane

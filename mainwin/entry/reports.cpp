@@ -1,0 +1,65 @@
+// The signal reports of the entry panel: his report (mirrored on the card face) and mine, with
+// "59" when left empty, and the heading that clears or fills both.
+#include "mainwin/design.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbstring.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace design;
+
+namespace {
+const QString kUsualReport = QStringLiteral("59");
+}
+
+void Form1::wireReports() {
+    Text30.onKeyPress = [this](int& k) { Text30_KeyPress(k); };
+    Text31.onKeyPress = [this](int& k) { Text31_KeyPress(k); };
+    Text30.onMouseDown = [this](int, int, double, double) { Text30_MouseDown(); };
+    Text31.onMouseDown = [this](int, int, double, double) { Text31_MouseDown(); };
+    Label25.onMouseDown = [this](int, int, double, double) { Label25_MouseDown(); };
+    Label25.onMouseMove = [this](int, int, double, double) { Label25.setBackColor(0xFF80FF); };
+}
+
+void Form1::Text30_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    P.Beep();
+    const QString his = Text30.Text().isEmpty() ? kUsualReport : Trim(Text30.Text());
+    Text3.setText(his);
+    Text30.setText(his);
+    Text30.setBackColor(kLightYellow);
+    Text31.setBackColor(kWhite);
+    Text31.setSelStart(int(Text31.Text().size()));
+    Text31.SetFocus();
+}
+
+void Form1::Text31_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    if (Trim(Text31.Text()).isEmpty()) Text31.setText(kUsualReport);
+    Text31.setBackColor(kLightYellow);
+    Text32.setBackColor(kLightYellow);
+    Text32.SetFocus();
+}
+
+void Form1::Text30_MouseDown() {
+    Text30.setText(QString());
+    Timer4.setEnabled(true);
+}
+
+void Form1::Text31_MouseDown() { Text31.setText(QString()); }
+
+// The heading alternates: with his report filled in it clears all three report fields,
+// otherwise it fills them with the usual report.
+void Form1::Label25_MouseDown() {
+    P.Beep();
+    const QString value = Text30.Text().isEmpty() ? kUsualReport : QString();
+    for (ui::TextBox* box : {&Text3, &Text30, &Text31}) box->setText(value);
+    Text30.setBackColor(kWhite);
+    Text31.setBackColor(kWhite);
+    if (!value.isEmpty()) Combo1.SetFocus();
+    Show();
+    Text30.SetFocus();
+}
+
+}  // namespace plovane

@@ -1,0 +1,125 @@
+// The date and time boxes of the entry panel and the signal reports, driven by typing and Enter.
+#include "app/programs.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbdate.h"
+#include "program_test.h"
+#include "qstring_print.h"
+
+#include <gtest/gtest.h>
+
+using namespace plovane;
+using plat::text::DateSerial;
+using plat::text::TimeSerial;
+
+namespace {
+
+class DateTimeEntry : public testing_support::ProgramTest<Program> {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        withoutLoad<Form1>();
+        svc.clock.now = DateSerial(2026, 12, 14) + TimeSerial(5, 20, 0);
+    }
+    Form1& panel() {
+        Form1& f = form<Form1>();
+        f.Show();
+        f.Frame4.setVisible(true);
+        return f;
+    }
+    void typeAndEnter(ui::TextBox& box, const char* text) {
+        box.setText(QString());
+        input->typeText(box, QString::fromUtf8(text));
+        input->key(box, ui::vbKeyReturn);
+    }
+};
+
+TEST_F(DateTimeEntry, timeEnter_formatsTheTypedTime_andMovesToHisReport) {
+    struct Case {
+        const char* mode;
+        const char* clockMode;  // CLOCKMODE
+        bool utc;               // the "U" box ticked
+        const char* date;
+        const char* time;  // as typed: the colon comes by itself
+        const char* dateAfter;
+        const char* timeAfter;
+        bool movesOn;  // the focus lands on his report with the time box marked done
+    };
+    const Case cases[] = {
+        {"HK", "24", false, "26/12/01", "1530", "26/12/01", "15:30", true},
+        {"HK", "12", false, "26/12/01", "1530", "26/12/01", "03:30 PM", true},
+        {"HK", "24", false, "26/12/01", "0330PM", "26/12/01", "15:30", true},  // the PM counts
+        {"HK", "12", false, "26/12/01", "0330AM", "26/12/01", "03:30 AM", true},
+        {"HK", "24", false, "26/12/01", "1210AM", "26/12/01", "00:10", true},
+        {"HK", "24", false, "26/12/01", "", "26/12/01", "05:20", true},         // now
+        {"HK", "24", true, "", "", "26/12/13", "20:20", true},                  // now in UTC, the day before
+        {"HK", "24", false, "24/5/3", "0905", "26/12/14", "09:05", true},      // a new card's short date: today
+        {"CR", "24", false, "24/5/3", "0905", "24/05/03", "09:05", true},      // otherwise read as a date
+        {"HK", "24", false, "26/12/01", "123", "26/12/01", "12:3", false},     // left as typed
+        {"HK", "24", false, " ? ? ?", "", "26/12/14", "05:20", true},           // placeholder date
+        {"HK", "24", false, " ? ? ?", "1120PM", "26/12/14", "11:20PM", true},  // kept as typed there
+    };
+    for (const Case& c : cases) {
+        Form1& f = panel();
+        program->module1.sMODE = QString::fromUtf8(c.mode);
+        program->module1.sQSLI[13] = QString::fromUtf8(c.clockMode);
+        f.Check4.setValue(c.utc ? ui::vbChecked : ui::vbUnchecked);
+        f.Text28.setText(QString::fromUtf8(c.date));
+        f.Text30.setBackColor(0xC0FFFF);
+        typeAndEnter(f.Text29, c.time);
+        const std::string name = std::string(c.mode) + " " + c.date + " " + c.time;
+        EXPECT_EQ(f.Text28.Text(), c.dateAfter) << name;
+        EXPECT_EQ(f.Text1.Text(), c.dateAfter) << name;
+        EXPECT_EQ(f.Text29.Text(), c.timeAfter) << name;
+        EXPECT_EQ(f.Text30.BackColor() == 0xFFFFFF, c.movesOn) << name;
+        EXPECT_TRUE(f.Command2.Enabled()) << name;
+        // After a placeholder date the card face keeps what the typing help gave it.
+        if (c.movesOn && std::string(c.date) != " ? ? ?") EXPECT_EQ(f.Text2.Text(), c.timeAfter) << name;
+    }
+}
+
+TEST_F(DateTimeEntry, dateEnter_emptyBox_givesTodayAndNow_thenEmptiesTheTimeBox) {
+    Form1& f = panel();
+    f.Text29.setText(QStringLiteral("11:11"));
+    typeAndEnter(f.Text28, "");
+    EXPECT_EQ(f.Text28.Text(), "26/12/14");
+    EXPECT_EQ(f.Text1.Text(), "26/12/14");
+    EXPECT_EQ(f.Text2.Text(), "05:20");
+    EXPECT_EQ(f.Text29.Text(), "");
+    EXPECT_EQ(f.Text29.BackColor(), 0xFFFFFFu);
+    EXPECT_TRUE(f.Option3.Value());
+}
+
+TEST_F(DateTimeEntry, reports_emptyBecomesTheUsualReport_hisIsTrimmedAndMirrored) {
+    struct Case {
+        const char* his;
+        const char* mine;
+        const char* hisAfter;
+        const char* mineAfter;
+    };
+    const Case cases[] = {
+        {"", "", "59", "59"},
+        {" 57", " 55", "57", " 55"},  // his written back trimmed, mine as typed
+        {"  ", "  ", "", "59"},        // blanks: his empty, mine the usual report
+        {"599", "579", "599", "579"},
+    };
+    for (const Case& c : cases) {
+        Form1& f = panel();
+        typeAndEnter(f.Text30, c.his);
+        EXPECT_EQ(f.Text30.Text(), c.hisAfter) << c.his;
+        EXPECT_EQ(f.Text3.Text(), c.hisAfter) << c.his;
+        typeAndEnter(f.Text31, c.mine);
+        EXPECT_EQ(f.Text31.Text(), c.mineAfter) << c.mine;
+    }
+}
+
+TEST_F(DateTimeEntry, reportHeading_alternatesBetweenClearAndUsualReport) {
+    Form1& f = panel();
+    ASSERT_TRUE(input->mouseDown(f.Label25));
+    EXPECT_EQ(f.Text3.Text(), "59");
+    EXPECT_EQ(f.Text31.Text(), "59");
+    ASSERT_TRUE(input->mouseDown(f.Label25));
+    EXPECT_EQ(f.Text30.Text(), "");
+    EXPECT_EQ(f.Text31.Text(), "");
+}
+
+}  // namespace
