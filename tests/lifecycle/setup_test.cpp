@@ -1,0 +1,350 @@
+// The first-run set-up through the user's input: each field's Enter rule, the save with its
+// question and the station file set in both folders, the refusals that leave nothing half made.
+#include "station_drive.h"
+
+#include "lifecycle/items.h"
+#include "lists/window/form8.h"
+#include "mainwin/form1.h"
+#include "store/folders.h"
+
+#include <QDir>
+
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+constexpr int kEnter = 13;
+const QString kNewCall = QStringLiteral("JA1ABC");
+
+class SetupTest : public StationDrive {
+protected:
+    void SetUp() override
+    {
+        StationDrive::SetUp();
+        if (HasFatalFailure()) return;
+        installArchiver();
+        start();  // a first run: no between-run copy, the set-up screen
+    }
+    Form1& f() { return form<Form1>(); }
+
+    void enter(ui::TextBox& box, const QString& text)
+    {
+        input->typeText(box, text);
+        input->key(box, kEnter);
+    }
+    // The eight fields in their order, each with its Enter, up to the enabled save button.
+    void fillStation(const QString& call = kNewCall, const QString& homePage = QStringLiteral("example.jp/ja1abc"))
+    {
+        enter(f().Text20, QStringLiteral("山田 太郎"));
+        enter(f().Text21, call);
+        enter(f().Text22, QStringLiteral("1000001"));
+        enter(f().Text26, QStringLiteral("100101"));
+        enter(f().Text27, QStringLiteral("pm95ro"));
+        enter(f().Text23, QStringLiteral("東京都千代田区"));
+        enter(f().Text24, QStringLiteral("ja1abc@example.jp"));
+        enter(f().Text25, homePage);
+    }
+    void save(int answer)
+    {
+        svc.dialogs.queueAnswer(answer);
+        input->click(f().Command12);
+    }
+    QStringList filesIn(const QString& folder) const
+    {
+        return QDir(host(folder)).entryList(QDir::Files, QDir::Name);
+    }
+};
+
+// ---- Enter rules, one field at a time on a fresh set-up screen ----
+
+struct EnterCase {
+    const char* what;
+    ui::TextBox Form1::*field;
+    QString typed;
+    QString shown;                   // the field's text after Enter
+    ui::TextBox Form1::*focusAfter;  // where the focus went
+};
+
+const EnterCase kEnterCases[] = {
+    {"name typed", &Form1::Text20, QStringLiteral("山田"), QStringLiteral("山田"), &Form1::Text21},
+    {"name empty", &Form1::Text20, QString(), QString(), &Form1::Text20},
+    {"call in lower case with blanks", &Form1::Text21, QStringLiteral(" ja1abc "), QStringLiteral("JA1ABC"), &Form1::Text22},
+    {"call of blanks only moves on", &Form1::Text21, QStringLiteral("   "), QString(), &Form1::Text22},
+    {"call with a slash is refused", &Form1::Text21, QStringLiteral("JA1AB/1"), QString(), &Form1::Text21},
+    {"call with a backslash is refused", &Form1::Text21, QStringLiteral("JA\\1AB"), QString(), &Form1::Text21},
+    {"call with two dots is refused", &Form1::Text21, QStringLiteral("..JA1"), QString(), &Form1::Text21},
+    {"postal code of seven digits", &Form1::Text22, QStringLiteral("1234567"), QStringLiteral("123-4567"), &Form1::Text26},
+    {"postal code with its dash", &Form1::Text22, QStringLiteral("123-4567"), QStringLiteral("123-4567"), &Form1::Text26},
+    {"postal code of four", &Form1::Text22, QStringLiteral("1234"), QStringLiteral("123-1234"), &Form1::Text26},
+    {"postal code of three", &Form1::Text22, QStringLiteral("123"), QString(), &Form1::Text26},
+    {"JCC", &Form1::Text26, QStringLiteral("100101"), QStringLiteral("100101"), &Form1::Text27},
+    {"grid locator upper-cased", &Form1::Text27, QStringLiteral("pm95ro"), QStringLiteral("PM95RO"), &Form1::Text23},
+    {"QTH typed", &Form1::Text23, QStringLiteral("東京都"), QStringLiteral("東京都"), &Form1::Text24},
+    {"QTH empty", &Form1::Text23, QString(), QString(), &Form1::Text23},
+    {"mail gives the home-page prefix", &Form1::Text24, QStringLiteral("a@b.jp"), QStringLiteral("a@b.jp"), &Form1::Text25},
+};
+
+TEST_F(SetupTest, fieldEnter_checksTheFieldAndMovesTheFocus_caseTable)
+{
+    for (const EnterCase& c : kEnterCases) {
+        SCOPED_TRACE(c.what);
+        ui::TextBox& box = f().*c.field;
+        box.setText(QString());
+        enter(box, c.typed);
+        EXPECT_EQ(box.Text(), c.shown);
+        EXPECT_EQ(program->focused(), &(f().*c.focusAfter));
+    }
+}
+
+TEST_F(SetupTest, fieldEnter_storesWhatTheSaveAndTheCardFaceUse)
+{
+    input->mouseDown(f().Text21);  // the press empties the call's pattern "J?3???"
+    enter(f().Text21, QStringLiteral(" ja1abc "));
+    EXPECT_EQ(M().sOWNCALL, " JA1ABC ");  // the save trims it
+    enter(f().Text22, QStringLiteral("1234"));
+    EXPECT_EQ(M().sOWNZIP, "123-1234");
+    enter(f().Text26, QStringLiteral("100101"));
+    EXPECT_EQ(f().Text44.Text(), "100101");
+    enter(f().Text27, QStringLiteral("pm95"));
+    EXPECT_EQ(f().Text45.Text(), "PM95");
+    f().Text25.setText(QStringLiteral("something"));
+    enter(f().Text24, QStringLiteral("a@b.jp"));
+    EXPECT_EQ(f().Text25.Text(), "http://www.");
+    EXPECT_EQ(f().Text25.SelStart(), 11);
+}
+
+TEST_F(SetupTest, unsafeCall_isRefusedWhereItIsTyped_withAMessage)
+{
+    enter(f().Text21, QStringLiteral("JA1/AB"));
+    EXPECT_EQ(f().Label40.Caption(), QString::fromUtf16(u"＊ コールサインに \\ / : * ? \" < > | や .. は使えません ＊"));
+    EXPECT_EQ(f().Label40.ForeColor(), 0x0000FFu);
+    EXPECT_TRUE(M().sOWNCALL.isEmpty());
+}
+
+struct FinalCase {
+    const char* what;
+    QString name, call, homePage;
+    QString message;
+    bool saveOffered;
+    QString homePageAfter;
+};
+
+const FinalCase kFinalCases[] = {
+    {"no name", QString(), QStringLiteral("JA1ABC"), QString(), QStringLiteral("＊ 入力DATD無し ＊"), false, QString()},
+    {"call of four", QStringLiteral("山田"), QStringLiteral("JA1A"), QString(), QStringLiteral("＊ 入力DATD異常です ＊"), false, QString()},
+    {"call of five, prefix only", QStringLiteral("山田"), QStringLiteral("JA1AB"), QString(),
+     QStringLiteral("＊ 入力DATAの確認して下さい、以後保存です ＊"), true, QString()},
+    {"a home page", QStringLiteral("山田"), QStringLiteral("JA1AB"), QStringLiteral("a.jp"),
+     QStringLiteral("＊ 入力DATAの確認して下さい、以後保存です ＊"), true, QStringLiteral("http://www.a.jp")},
+};
+
+TEST_F(SetupTest, homePageEnter_finalCheck_caseTable)
+{
+    for (const FinalCase& c : kFinalCases) {
+        SCOPED_TRACE(c.what);
+        f().Text20.setText(c.name);
+        f().Text21.setText(c.call);
+        f().Command12.setEnabled(false);
+        enter(f().Text24, QStringLiteral("a@b.jp"));
+        enter(f().Text25, c.homePage);
+        EXPECT_EQ(f().Label40.Caption(), c.message);
+        EXPECT_EQ(f().Command12.Enabled(), c.saveOffered);
+        if (c.saveOffered) {
+            EXPECT_EQ(f().Text25.Text(), c.homePageAfter);
+            EXPECT_EQ(program->focused(), &f().Command12);
+        }
+    }
+}
+
+TEST_F(SetupTest, clearingPresses_emptyTheirField)
+{
+    fillStation();
+    input->mouseDown(f().Text22);
+    EXPECT_TRUE(f().Text22.Text().isEmpty());
+    EXPECT_EQ(program->focused(), &f().Text22);
+    input->click(f().Label43);
+    EXPECT_TRUE(f().Text23.Text().isEmpty());
+    EXPECT_EQ(program->focused(), &f().Text23);
+    input->mouseDown(f().Label54);
+    EXPECT_TRUE(f().Text25.Text().isEmpty());
+}
+
+TEST_F(SetupTest, cancel_emptiesEveryField_andKeepsTheSaveOffered)
+{
+    fillStation();
+    input->click(f().Command19);
+    for (ui::TextBox* box : {&f().Text20, &f().Text21, &f().Text22, &f().Text23, &f().Text24, &f().Text25,
+                             &f().Text26, &f().Text27})
+        EXPECT_TRUE(box->Text().isEmpty()) << box->name().toStdString();
+    EXPECT_TRUE(f().Command12.Enabled());
+    EXPECT_FALSE(f().Command15.Enabled());
+    EXPECT_EQ(program->focused(), &f().Text20);
+}
+
+TEST_F(SetupTest, endButton_endsWithoutWritingAnything)
+{
+    fillStation();
+    input->click(f().Command20);
+    EXPECT_TRUE(program->ended());
+    EXPECT_FALSE(present(kApp + "QSLSET.ini"));
+    EXPECT_FALSE(QDir(host(kWork)).exists());
+}
+
+// ---- The save ----
+
+QStringList pictureNames(const QString& call)
+{
+    QStringList names;
+    for (const QString& base : stationPictureBases()) names << call + base;
+    return names;
+}
+
+TEST_F(SetupTest, save_asksFirst_thenMakesTheStationFileSetInBothFolders)
+{
+    const QByteArray logTemplate = contents(kApp + "QSLD.qsl");
+    fillStation();
+    save(ui::vbYes);
+
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown()[0].title, "  自局 DATAを保存しますか？");
+    EXPECT_EQ(svc.dialogs.shown()[0].prompt, "確認保存しますか？ はい(Y) / いいえ(N)");
+    EXPECT_EQ(svc.dialogs.shown()[0].style, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground);
+
+    // The templates carry the station, and the working files are their exact copies.
+    EXPECT_EQ(contents(kApp + "QSLSET.ini"), contents(kApp + "QSLSET.qsl"));
+    EXPECT_EQ(contents(kApp + "JA1ABCQSLI.ini"), contents(kApp + "QSLI.qsl"));
+    EXPECT_EQ(contents(kApp + "JA1ABCQSLD.dat"), logTemplate);
+    EXPECT_EQ(contents(kWork + "QSLSET.bak"), contents(kApp + "QSLSET.qsl"));
+    EXPECT_EQ(contents(kWork + "JA1ABCQSLI.bak"), contents(kApp + "QSLI.qsl"));
+    EXPECT_EQ(contents(kWork + "JA1ABCQSLD.bak"), logTemplate);
+    for (const QString& base : stationPictureBases()) {
+        EXPECT_EQ(contents(kApp + kNewCall + base), contents(kApp + base)) << base.toStdString();
+        EXPECT_EQ(contents(kWork + kNewCall + base), contents(kApp + base)) << base.toStdString();
+    }
+    QStringList expectedWork = pictureNames(kNewCall) << "QSLSET.bak" << "JA1ABCQSLI.bak" << "JA1ABCQSLD.bak" << "kousin.jpg";
+    expectedWork.sort();
+    EXPECT_EQ(filesIn(kWork), expectedWork);
+
+    const std::pair<int, QString> programItems[] = {{1, kNewCall}, {2, QStringLiteral("山田 太郎")}, {19, QStringLiteral("1")}};
+    for (const auto& [n, v] : programItems) EXPECT_EQ(fileItem(kApp + "QSLSET.ini", n), v) << n;
+    const std::pair<int, QString> stationItems[] = {
+        {1, "2024/05/01"}, {2, "64"}, {6, "1"}, {7, " 2019"}, {8, ""}, {10, "1"}, {13, ""},
+        {14, "100-0001"}, {15, "東京都千代田区"}, {16, "山田 太郎"}, {17, kNewCall}, {18, "ja1abc@example.jp"},
+        {19, "http://www.example.jp/ja1abc"}, {20, "AA"}, {21, "1"}, {26, "100101"}, {27, "PM95RO"}};
+    for (const auto& [n, v] : stationItems) EXPECT_EQ(fileItem(kApp + "JA1ABCQSLI.ini", n), v) << n;
+}
+
+TEST_F(SetupTest, save_leavesTheTitleScreenWithThePlaceholderInTheLogTable)
+{
+    fillStation();
+    save(ui::vbYes);
+    EXPECT_TRUE(f().Visible());
+    EXPECT_FALSE(f().Frame2.Visible());
+    EXPECT_TRUE(f().Frame3.Visible());
+    EXPECT_TRUE(f().Frame7.Visible());
+    EXPECT_FALSE(f().Label70.Visible());
+    EXPECT_EQ(f().Label49.Caption(), "Ver 5.00");
+    EXPECT_EQ(M().sVER, "Ver 5.00");
+    EXPECT_EQ(f().Label75.Caption(), "2024/05/01");
+    EXPECT_EQ(f().Label111.Caption(), "Wednesday ");
+    EXPECT_TRUE(f().Command15.Enabled());
+    EXPECT_EQ(program->focused(), &f().Command15);
+    EXPECT_EQ(M().iRECCNT, 1);
+    EXPECT_EQ(M().sMODE2, "SETOK");
+    const ui::FlexGrid& log = form<Form8>().MSHFlexGrid2;
+    EXPECT_EQ(log.Rows(), 2);
+    EXPECT_EQ(log.TextMatrix(0, 1), "↓ CALL");
+    EXPECT_EQ(log.TextMatrix(1, 0), "000001");
+    EXPECT_EQ(log.TextMatrix(1, 1), "ZZ0DMY");
+    EXPECT_EQ(log.ColWidth(19), 0);
+}
+
+TEST_F(SetupTest, save_homePageOfFifteenIsDropped_sixteenKept)
+{
+    fillStation(kNewCall, QStringLiteral("a.jp"));  // 15 characters
+    save(ui::vbYes);
+    EXPECT_EQ(fileItem(kApp + "JA1ABCQSLI.ini", 19), "");
+    EXPECT_TRUE(f().Text25.Text().isEmpty());
+}
+
+TEST_F(SetupTest, save_answeredNo_writesNothingAndKeepsTheFields)
+{
+    const QByteArray before = contents(kApp + "QSLSET.qsl");
+    fillStation();
+    save(ui::vbNo);
+    EXPECT_FALSE(present(kApp + "QSLSET.ini"));
+    EXPECT_FALSE(QDir(host(kWork)).exists());
+    EXPECT_EQ(contents(kApp + "QSLSET.qsl"), before);
+    EXPECT_EQ(f().Text20.Text(), "山田 太郎");
+    EXPECT_FALSE(f().Command15.Enabled());
+}
+
+TEST_F(SetupTest, save_workFolderOfAnotherStation_isKeptInADatedFolder_notDeleted)
+{
+    makeFile(kWork + "kousin.jpg");
+    makeFile(kWork + "JA9XYZQSLD.bak", "the other log");
+    makeFile(kWork + "QSLIDSBK.zip", "the archive");
+    fillStation();
+    save(ui::vbYes);
+    const QString kept = QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01/");
+    EXPECT_EQ(contents(kept + "JA9XYZQSLD.bak"), "the other log");
+    EXPECT_EQ(contents(kept + "QSLIDSBK.zip"), "the archive");
+    EXPECT_FALSE(present(kWork + "JA9XYZQSLD.bak"));
+    EXPECT_TRUE(present(kWork + "JA1ABCQSLD.bak"));
+    EXPECT_TRUE(f().Command15.Enabled());
+}
+
+TEST_F(SetupTest, save_secondSetUpTheSameDay_keepsBothEarlierFolders)
+{
+    makeFile(QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01/old.txt"));
+    makeFile(kWork + "QSLSET.bak", "earlier");
+    fillStation();
+    save(ui::vbYes);
+    EXPECT_EQ(contents(QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01 (2)/QSLSET.bak")), "earlier");
+    EXPECT_TRUE(present(QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01/old.txt")));
+}
+
+TEST_F(SetupTest, save_pictureMissing_changesNothing_andTheStartStaysUnusable)
+{
+    const QByteArray before = contents(kApp + "QSLSET.qsl");
+    QFile::remove(host(kApp + "QSL522T3.JPG"));
+    fillStation();
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    input->click(f().Command12);
+    ASSERT_EQ(svc.dialogs.shown().size(), 2u);
+    EXPECT_TRUE(svc.dialogs.shown()[1].prompt.contains("QSL522T3.JPG"));
+    EXPECT_EQ(svc.dialogs.shown()[1].style, ui::vbOKOnly + ui::vbCritical + ui::vbMsgBoxSetForeground);
+    EXPECT_EQ(contents(kApp + "QSLSET.qsl"), before);
+    EXPECT_FALSE(present(kApp + "QSLSET.ini"));
+    EXPECT_FALSE(QDir(host(kWork)).exists());
+    EXPECT_FALSE(f().Command15.Enabled());
+    EXPECT_TRUE(f().Frame2.Visible());
+}
+
+TEST_F(SetupTest, save_unsafeCallTypedWithoutEnter_isRefusedBeforeTheQuestion)
+{
+    fillStation();
+    f().Text21.setText(QStringLiteral("..\\JA1"));
+    input->click(f().Command12);
+    EXPECT_TRUE(svc.dialogs.shown().empty());
+    EXPECT_FALSE(present(kApp + "QSLSET.ini"));
+    EXPECT_EQ(program->focused(), &f().Text21);
+    EXPECT_FALSE(f().Command15.Enabled());
+}
+
+TEST_F(SetupTest, save_missingNameOrBlankCall_writesNothing)
+{
+    fillStation();
+    f().Text21.setText(QStringLiteral("   "));
+    input->click(f().Command12);
+    EXPECT_TRUE(svc.dialogs.shown().empty());
+    EXPECT_TRUE(f().Text20.Text().isEmpty());
+    EXPECT_EQ(program->focused(), &f().Text20);
+    input->click(f().Command12);
+    EXPECT_EQ(program->focused(), &f().Text20);
+    EXPECT_FALSE(present(kApp + "QSLSET.ini"));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// "スタート" after a first-run set-up and after a normal start: the card view with the newest
+// record, the mouse tool offered only from what is there, and the tool-row toggle.
+#include "station_drive.h"
+
+#include "mainwin/form1.h"
+
+#include <QDir>
+
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+constexpr int kEnter = 13;
+const QString kVarnixTitle = QStringLiteral("     Varnix解凍(Mus) ");
+const QString kVarnixPrompt = QStringLiteral("Varnixを起動します？ はい(Y) / いいえ(N)\r\rVarnixを起動します??\r");
+const QString kTool = QStringLiteral("C:\\Program Files\\RUVOK\\PALMITER.EXE");
+
+class StartButtonTest : public StationDrive {
+protected:
+    Form1& f() { return form<Form1>(); }
+    void enter(ui::TextBox& box, const QString& text)
+    {
+        input->typeText(box, text);
+        input->key(box, kEnter);
+    }
+    // A first run up to the saved station on the title screen.
+    void setUpStation()
+    {
+        installArchiver();
+        start();
+        const std::pair<ui::TextBox*, const char*> fields[] = {
+            {&f().Text20, "山田 太郎"}, {&f().Text21, "ja1abc"}, {&f().Text22, "1000001"}, {&f().Text26, "100101"},
+            {&f().Text27, "pm95"},      {&f().Text23, "東京都"},  {&f().Text24, "a@b.jp"},   {&f().Text25, ""}};
+        for (const auto& [box, text] : fields) enter(*box, QString::fromUtf8(text));
+        svc.dialogs.queueAnswer(ui::vbYes);
+        input->click(f().Command12);
+    }
+    void clickStart(int varnixAnswer)
+    {
+        svc.dialogs.queueAnswer(varnixAnswer);
+        input->click(f().Command15);
+    }
+};
+
+TEST_F(StartButtonTest, afterTheSetUp_showsThePlaceholderRecordAsANewCard)
+{
+    setUpStation();
+    clickStart(ui::vbNo);
+    EXPECT_TRUE(f().Frame1.Visible());
+    EXPECT_TRUE(f().Frame4.Visible());
+    EXPECT_FALSE(f().Frame3.Visible());
+    EXPECT_FALSE(f().Frame2.Visible());
+    EXPECT_EQ(f().Height(), 9120);
+    EXPECT_EQ(M().iRECNO, 1);
+    EXPECT_EQ(f().Text12.Text(), "ZZ0DMY");
+    EXPECT_EQ(f().Text43.Text(), "000001");
+    EXPECT_EQ(f().Label33.Caption(), "1");
+    EXPECT_EQ(f().Check1.Value(), ui::vbChecked);
+    EXPECT_EQ(f().Check2.Value(), ui::vbUnchecked);
+    EXPECT_EQ(f().HScroll2.Max(), 1);
+    EXPECT_FALSE(f().Command11.Enabled());  // fewer than eleven records
+    EXPECT_TRUE(f().Command27.Enabled());
+    EXPECT_EQ(M().sOWNCALL, "JA1ABC");
+    EXPECT_EQ(M().sMODE, "ST");
+    EXPECT_EQ(M().sMODE2, "F0");
+    EXPECT_EQ(fileItem(kApp + "QSLSET.ini", 20), "令和");
+    EXPECT_EQ(fileItem(kApp + "JA1ABCQSLI.ini", 4), "令和");
+}
+
+TEST_F(StartButtonTest, afterANormalStart_showsTheNewestRecord_andOpensTheButtonsOfAStation)
+{
+    installArchiver();
+    stopStation(contacts(12));
+    startAnswering(ui::vbYes);
+    clickStart(ui::vbNo);
+    EXPECT_EQ(M().iRECNO, 12);
+    EXPECT_EQ(f().Text12.Text(), contact(12).CALL);
+    EXPECT_TRUE(f().Command11.Enabled());
+    EXPECT_TRUE(f().Command21.Enabled());
+    EXPECT_EQ(f().Command27.Caption(), "D↓");
+}
+
+TEST_F(StartButtonTest, mouseToolNowhere_copiesAndStartsNothing_yetAsks_andYesStartsNothing)
+{
+    setUpStation();
+    clickStart(ui::vbYes);
+    const auto& asked = svc.dialogs.shown().back();
+    EXPECT_EQ(asked.title, kVarnixTitle);
+    EXPECT_EQ(asked.prompt, kVarnixPrompt);
+    EXPECT_TRUE(svc.shell.started.empty());
+    EXPECT_FALSE(present("Program Files/ruvok37.exe"));
+}
+
+TEST_F(StartButtonTest, mouseToolInstallerPresent_isCopiedAndStarted_thenAsked)
+{
+    setUpStation();
+    makeFile(kApp + "ruvok37.exe", "installer");
+    makeFolder("Program Files");
+    clickStart(ui::vbNo);
+    EXPECT_EQ(contents("Program Files/ruvok37.exe"), "installer");
+    ASSERT_EQ(svc.shell.started.size(), 1u);
+    EXPECT_EQ(svc.shell.started[0].path, "C:\\Program Files\\ruvok37.exe");
+    EXPECT_EQ(svc.shell.started[0].windowStyle, plat::sys::vbMinimizedFocus);
+    EXPECT_EQ(svc.dialogs.shown().back().title, kVarnixTitle);
+}
+
+TEST_F(StartButtonTest, mouseToolInstalled_isStartedAtOnce_withoutAQuestion)
+{
+    setUpStation();
+    makeFile("Program Files/RUVOK/PALMITER.EXE");
+    const size_t asked = svc.dialogs.shown().size();
+    input->click(f().Command15);
+    EXPECT_EQ(svc.dialogs.shown().size(), asked);
+    ASSERT_EQ(svc.shell.started.size(), 1u);
+    EXPECT_EQ(svc.shell.started[0].path, kTool);
+}
+
+TEST_F(StartButtonTest, toolRowToggle_opensAndClosesTheRow_andOffersTheConverterOnlyWithItsExport)
+{
+    setUpStation();
+    clickStart(ui::vbNo);
+    f().Command27.setCaption(QStringLiteral("D↓"));
+    input->click(f().Command27);
+    EXPECT_EQ(f().Height(), 10040);
+    EXPECT_EQ(f().Command27.Caption(), "D↑");
+    EXPECT_TRUE(f().Line13.Visible());
+    EXPECT_FALSE(f().Command31.Enabled());
+    EXPECT_EQ(program->focused(), &f().Command28);
+
+    makeFile(kApp + "LogList.csv");
+    input->click(f().Command27);
+    EXPECT_EQ(f().Height(), 9150);
+    EXPECT_EQ(f().Command27.Caption(), "D↓");
+    EXPECT_FALSE(f().Line13.Visible());
+    EXPECT_TRUE(f().Command31.Enabled());
+    EXPECT_EQ(M().sPKREC, "000001");
+}
+
+}  // namespace
