@@ -26,11 +26,33 @@ namespace {
 
 constexpr int kHitLimit = 50;
 
+bool isBlank(QChar c) { return c == u' ' || c == u'\u3000'; }
+
 // What a row's call cell is compared by: after the received mark the six characters of the call
-// (a longer call takes part with its first six), otherwise the cell without its blank mark.
-QString comparedCall(const QString& callCell) {
-    if (isReceivedCell(callCell)) return callCell.mid(1, 6);
-    return TrimWide(callCell);
+// (a longer call takes part with its first six), otherwise the cell without its blank mark. A
+// view into the cell: the scan reads every row of the log and must not copy one.
+QStringView comparedCall(QStringView callCell) {
+    if (!callCell.isEmpty() && callCell.front() == kReceivedMark) return callCell.mid(1, 6);
+    while (!callCell.isEmpty() && isBlank(callCell.front())) callCell = callCell.mid(1);
+    while (!callCell.isEmpty() && isBlank(callCell.back())) callCell.chop(1);
+    return callCell;
+}
+
+// Letters a-z and full-width ａ-ｚ in upper case, as UCase gives the key.
+char16_t upperLetter(char16_t c) {
+    if ((c >= u'a' && c <= u'z') || (c >= u'ａ' && c <= u'ｚ')) return char16_t(c - 0x20);
+    return c;
+}
+
+// The upper-cased key anywhere in the text, the text's letters compared in upper case.
+bool containsKey(QStringView text, QStringView key) {
+    const qsizetype last = text.size() - key.size();
+    for (qsizetype at = 0; at <= last; ++at) {
+        qsizetype k = 0;
+        while (k < key.size() && upperLetter(text[at + k].unicode()) == key[k].unicode()) ++k;
+        if (k == key.size()) return true;
+    }
+    return false;
 }
 
 // "001-000123--04/11": hit number, record number, month and day of the contact.
@@ -162,7 +184,8 @@ int Form1::scanForCall() {
     int hits = 0;
     int row = M.iRECCNT;
     for (; row >= 1; --row) {
-        if (!comparedCall(log.TextMatrix(row, QslCol::CALL)).contains(M.sFINDCALL, Qt::CaseInsensitive)) continue;
+        const QString cell = log.TextMatrix(row, QslCol::CALL);
+        if (!containsKey(comparedCall(cell), M.sFINDCALL)) continue;
         if (++hits > kHitLimit) {
             hits = kHitLimit;
             break;
@@ -175,7 +198,7 @@ int Form1::scanForCall() {
     const int last = std::max(row, 1);
     if (last <= M.iRECCNT) {
         copyRowToWork(log, last, M.sREC);
-        M.sREC[QslCol::CALL] = comparedCall(log.TextMatrix(last, QslCol::CALL));
+        M.sREC[QslCol::CALL] = comparedCall(log.TextMatrix(last, QslCol::CALL)).toString();
     }
     return hits;
 }
