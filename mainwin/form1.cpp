@@ -25,6 +25,7 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     wireFlagBoxes();
     wireDateEntry();
     wireReports();
+    wireContactFields();
     wireLifecycle();
 }
 

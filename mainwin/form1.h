@@ -317,6 +317,27 @@ public:
     void Text31_MouseDown();
     void Label25_MouseDown();
 
+    // Contact fields (mainwin/entry/contactfields.cpp): postal code, QTH, call correction, grid
+    // locator, memos and the two name boxes; Enter moves on, presses clear or focus.
+    void wireContactFields();
+    void moveToField(ui::TextBox& done, ui::TextBox& next, int caret);
+    void showCallBoxes(const QString& call);
+    void Text32_KeyPress(int& KeyAscii);
+    void Text33_KeyPress(int& KeyAscii);
+    void Text34_KeyPress(int& KeyAscii);
+    void Text35_KeyPress(int& KeyAscii);
+    void Text37_KeyPress(int& KeyAscii);
+    void Text38_KeyPress(int& KeyAscii);
+    void Text39_KeyPress(int& KeyAscii);
+    void Text40_KeyPress(int& KeyAscii);
+    void Text41_KeyPress(int& KeyAscii);
+    void Text32_MouseDown();
+    void Text33_MouseDown();
+    void Text34_MouseDown();
+    void Text35_MouseDown();
+    void Text40_MouseDown();
+    void Text41_MouseDown();
+
     // Record transfer (store/transfer): show record iNO on the window, save the window into it.
     // Both take their arguments by reference and change neither. ABCPUT returns false when the
     // record could not be written (callers that need to know check it; the window shows nothing).

@@ -1,0 +1,237 @@
+// The free-text fields of the contact: postal code, QTH, call correction, grid locator, memos
+// and the addressee's name. Enter confirms a box and moves on, so a card fills top to bottom.
+#include "mainwin/design.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbstring.h"
+#include "store/logtables.h"
+#include "store/modetags.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace design;
+
+namespace {
+constexpr ui::Color kYellow = 0x0FFFFF;  // the JCC box after a call correction
+}
+
+void Form1::wireContactFields() {
+    const std::pair<ui::TextBox*, void (Form1::*)(int&)> keys[] = {
+        {&Text32, &Form1::Text32_KeyPress}, {&Text33, &Form1::Text33_KeyPress}, {&Text34, &Form1::Text34_KeyPress},
+        {&Text35, &Form1::Text35_KeyPress}, {&Text37, &Form1::Text37_KeyPress}, {&Text38, &Form1::Text38_KeyPress},
+        {&Text39, &Form1::Text39_KeyPress}, {&Text40, &Form1::Text40_KeyPress}, {&Text41, &Form1::Text41_KeyPress}};
+    for (const auto& [box, handler] : keys) box->onKeyPress = [this, h = handler](int& k) { (this->*h)(k); };
+    const std::pair<ui::TextBox*, void (Form1::*)()> presses[] = {
+        {&Text32, &Form1::Text32_MouseDown}, {&Text33, &Form1::Text33_MouseDown}, {&Text34, &Form1::Text34_MouseDown},
+        {&Text35, &Form1::Text35_MouseDown}, {&Text40, &Form1::Text40_MouseDown}, {&Text41, &Form1::Text41_MouseDown}};
+    for (const auto& [box, handler] : presses)
+        box->onMouseDown = [this, h = handler](int, int, double, double) { (this->*h)(); };
+}
+
+// The common step of Enter: the box is done, the next one is to be filled.
+void Form1::moveToField(ui::TextBox& done, ui::TextBox& next, int caret) {
+    done.setBackColor(kLightYellow);
+    next.setSelStart(caret);
+    next.SetFocus();
+}
+
+void Form1::Text32_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    const QString postal = Trim(Text32.Text());
+    if (!postal.isEmpty()) Text32.setText(Left(postal, 3) + QLatin1Char('-') + Right(postal, 4));
+    Text33.setBackColor(kWhite);
+    Text33.IMEMode = ui::imeHiragana;
+    moveToField(Text32, Text33, int(Text33.Text().size()));
+}
+
+void Form1::Text33_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    P.Beep();
+    if (Text33.Text().isEmpty()) Text36.setBackColor(kWhite);
+    moveToField(Text33, Text34, int(Trim(Text34.Text()).size()));
+}
+
+void Form1::Text34_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    P.Beep();
+    Text36.setBackColor(kWhite);
+    moveToField(Text34, Text36, int(Trim(Text36.Text()).size()));
+}
+
+// A corrected call goes to the card; "*" in front marks a call of the deleted-records file.
+void Form1::Text35_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    P.Beep();
+    QString call = UCase(Trim(Text35.Text()));
+    if (call.isEmpty()) {
+        const QString kept = TrimWide(bareCall(M.sREC[QslCol::CALL]));
+        Text12.setText(kept);
+        Text35.setText(kept);
+    } else {
+        if (call.startsWith(QLatin1Char('*'))) {
+            call = Mid(call, 2, 8);
+            Text12.setText(call);
+            Label65.setVisible(true);
+            Label65.setCaption(QStringLiteral("削除ファイル"));
+        } else {
+            Text12.setText(call);
+            Text35.setText(Trim(call));
+            Label65.setVisible(false);
+            Label65.setCaption(QString());
+        }
+        M.sREC[QslCol::CALL] = call;
+        showCallBoxes(call);
+        Text35.setBackColor(kLightYellow);
+    }
+    Command5.setEnabled(true);
+    Text33.setBackColor(kLightYellow);
+    Text36.setBackColor(kYellow);
+    Text36.SetFocus();
+}
+
+void Form1::showCallBoxes(const QString& call) {
+    ui::Label* boxes[] = {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89};
+    for (int i = 0; i < 6; ++i) boxes[i]->setCaption(Mid(call, i + 1, 1));
+    if (Mid(call, 6, 1) == QLatin1String("/")) Label89.setCaption(QString());
+}
+
+void Form1::Text37_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
+    P.Beep();
+    Text37.setText(UCase(Text37.Text()));
+    Text38.setBackColor(kWhite);
+    moveToField(Text37, Text38, int(Text38.Text().size()));
+}
+
+void Form1::Text38_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
+    P.Beep();
+    Text39.setBackColor(kWhite);
+    Command2.setEnabled(true);
+    if (M.sMODE != tag::HK) {
+        Command14.setVisible(true);
+        Label21.setVisible(true);
+        Label21.setCaption(QStringLiteral("QSL 一部訂正"));
+    } else {
+        Label21.setCaption(QStringLiteral("Card 追加保存"));
+        Label21.setVisible(false);
+        Command14.setVisible(false);
+    }
+    moveToField(Text38, Text39, int(Text39.Text().size()));
+}
+
+void Form1::Text39_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    P.Beep();
+    Text39.setBackColor(kLightYellow);
+    if (M.sMODE == tag::CR) {
+        Label21.setVisible(true);
+        Label21.setCaption(QStringLiteral("QSL 一部訂正"));
+        Command14.setVisible(true);
+        Command14.SetFocus();
+    } else if (M.sMODE == tag::HK) {
+        Label21.setCaption(QStringLiteral("Card 追加保存"));
+        Label21.setVisible(false);
+        Command2.setEnabled(true);
+        Command2.SetFocus();
+        Command14.setVisible(false);
+    } else {
+        Label21.setCaption(QStringLiteral(" 訂正 On/Off "));
+        Command14.setCaption(QStringLiteral(" Yes/No "));
+    }
+}
+
+void Form1::Text40_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    P.Beep();
+    const QString name = Trim(Text40.Text());
+    if (name.isEmpty()) {
+        Text40.SetFocus();
+        return;
+    }
+    Label65.setVisible(false);
+    if (M.sMODE == tag::HK) Label21.setCaption(QStringLiteral("追 加 保 存"));
+    if (M.sMODE == tag::CR) {
+        Label21.setCaption(QStringLiteral("訂 正 保 存"));
+        Command14.setEnabled(true);
+    }
+    if (M.sMODE == tag::HK || M.sMODE == tag::CR) {
+        Text28.setText(QStringLiteral(" ? ? ?"));
+        Text28.setBackColor(kWhite);
+        Command11.setEnabled(false);
+        Command2.setEnabled(true);
+        for (ui::TextBox* box : {&Text40, &Text41}) {
+            box->IMEMode = ui::imeOff;
+            box->setAlignment(ui::vbCenter);
+            box->setText(name);
+            box->setBackColor(kLightYellow);
+        }
+        Text40.setForeColor(kBlue);
+    }
+    Text28.setSelStart(int(Text28.Text().size()));
+    Text28.SetFocus();
+}
+
+// The entry-panel name starts the contact's remaining fields afresh: today, now, empty address.
+void Form1::Text41_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    const QString name = Trim(Text41.Text());
+    if (name.isEmpty()) {
+        Text40.setText(QStringLiteral("NoNeme"));
+        Text41.setText(QStringLiteral("NoNeme"));
+        return;
+    }
+    for (ui::TextBox* box : {&Text40, &Text41}) {
+        box->setText(name);
+        box->setBackColor(kLightYellow);
+        box->IMEMode = ui::imeOff;
+        box->setAlignment(ui::vbCenter);
+    }
+    M.sREC[QslCol::NAME] = name;
+    Text28.setText(contactToday());
+    Text29.setText(Left(contactTimeNow(), 5));
+    for (ui::TextBox* box : {&Text32, &Text33, &Text34, &Text36, &Text37, &Text38, &Text39}) box->setText(QString());
+    Text35.setText(Trim(Text12.Text()));
+    Text43.setText(sixDigits(M.iRECCNT));
+    Label33.setCaption(QLatin1Char(' ') + QString::number(M.iRECCNT));
+    Command15.setVisible(false);
+    Text29.setSelStart(int(Trim(Text29.Text()).size()));
+    Text29.SetFocus();
+}
+
+void Form1::Text32_MouseDown() { Text32.SetFocus(); }
+void Form1::Text33_MouseDown() { Text33.SetFocus(); }
+
+void Form1::Text34_MouseDown() {
+    Text34.setText(QString());
+    Text34.SetFocus();
+}
+
+void Form1::Text35_MouseDown() {
+    P.Beep();
+    Label21.setVisible(true);
+    Label21.setCaption(QStringLiteral("CALL 訂正"));
+    Command14.setVisible(true);
+    Text35.setSelStart(int(Text35.Text().size()));
+    Text35.SetFocus();
+}
+
+void Form1::Text40_MouseDown() {
+    if (M.sMODE != tag::HK && M.sMODE != tag::CR) M.sMODE = tag::XX;
+    Text40.setText(QString());
+    Text41.setText(QString());
+    Text40.IMEMode = ui::imeHiragana;
+    Text40.setAlignment(ui::vbLeftJustify);
+    Text40.SetFocus();
+}
+
+void Form1::Text41_MouseDown() {
+    Text41.setText(QString());
+    Text41.SetFocus();
+    Text41.IMEMode = ui::imeHiragana;
+}
+
+}  // namespace plovane

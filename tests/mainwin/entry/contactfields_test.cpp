@@ -1,0 +1,93 @@
+// The contact's free-text fields: Enter formats a box and moves the focus on.
+#include "app/programs.h"
+#include "mainwin/form1.h"
+#include "program_test.h"
+#include "qstring_print.h"
+
+#include <gtest/gtest.h>
+
+using namespace plovane;
+
+namespace {
+
+class ContactFields : public testing_support::ProgramTest<Program> {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        withoutLoad<Form1>();
+    }
+    Form1& panel() {
+        Form1& f = form<Form1>();
+        f.Show();
+        f.Frame4.setVisible(true);
+        return f;
+    }
+    void typeAndEnter(ui::TextBox& box, const char* text) {
+        box.setText(QString());
+        input->typeText(box, QString::fromUtf8(text));
+        input->key(box, ui::vbKeyReturn);
+    }
+};
+
+TEST_F(ContactFields, postalCodeEnter_insertsTheDash_andMovesToQth1) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1234567", "123-4567"}, {"123-4567", "123-4567"}, {"abc", "abc-abc"}, {"  ", "  "}, {"", ""}};
+    for (const auto& [typed, after] : cases) {
+        Form1& f = panel();
+        typeAndEnter(f.Text32, typed);
+        EXPECT_EQ(f.Text32.Text(), after) << typed;
+        EXPECT_EQ(f.Text33.BackColor(), 0xFFFFFFu) << typed;
+    }
+}
+
+TEST_F(ContactFields, callCorrectionEnter_fillsTheCallBoxes) {
+    struct Case {
+        const char* typed;
+        const char* searchBox;
+        const char* correction;
+        const char* boxes;  // the six call boxes, "." for an empty one
+        bool banner;
+    };
+    const Case cases[] = {
+        {"zz0pqr", "ZZ0PQR", "ZZ0PQR", "ZZ0PQR", false},
+        {"*ZZ0PQR", "ZZ0PQR", "*ZZ0PQR", "ZZ0PQR", true},  // a call of the deleted-records file
+        {"ZZ0PQ/1", "ZZ0PQ/1", "ZZ0PQ/1", "ZZ0PQ.", false},
+        {"ZZ0PQR1", "ZZ0PQR1", "ZZ0PQR1", "ZZ0PQR", false},
+    };
+    for (const Case& c : cases) {
+        Form1& f = panel();
+        typeAndEnter(f.Text35, c.typed);
+        EXPECT_EQ(f.Text12.Text(), c.searchBox) << c.typed;
+        EXPECT_EQ(f.Text35.Text(), c.correction) << c.typed;
+        QString boxes;
+        for (ui::Label* b : {&f.Label84, &f.Label85, &f.Label86, &f.Label87, &f.Label88, &f.Label89})
+            boxes += b->Caption().isEmpty() ? QStringLiteral(".") : b->Caption();
+        EXPECT_EQ(boxes, c.boxes) << c.typed;
+        EXPECT_EQ(f.Label65.Visible(), c.banner) << c.typed;
+        EXPECT_EQ(f.Label65.Caption(), c.banner ? QStringLiteral("削除ファイル") : QString()) << c.typed;
+        EXPECT_EQ(f.Text36.BackColor(), 0x0FFFFFu) << c.typed;
+    }
+}
+
+TEST_F(ContactFields, emptyPanelName_becomesTheNoNameMark_andLeavesTheOtherBoxes) {
+    Form1& f = panel();
+    f.Text33.setText(QStringLiteral("Tokyo"));
+    typeAndEnter(f.Text41, "");
+    // Both boxes hold five characters at most, which also cuts a text the program sets.
+    EXPECT_EQ(f.Text40.Text(), "NoNem");
+    EXPECT_EQ(f.Text41.Text(), "NoNem");
+    EXPECT_EQ(f.Text33.Text(), "Tokyo");
+}
+
+TEST_F(ContactFields, memo2Enter_inANewCard_focusesQslSave) {
+    Form1& f = panel();
+    program->module1.sMODE = QStringLiteral("HK");
+    typeAndEnter(f.Text39, "memo");
+    EXPECT_TRUE(f.Command2.Enabled());
+    EXPECT_FALSE(f.Command14.Visible());
+    program->module1.sMODE = QStringLiteral("ST");
+    typeAndEnter(f.Text39, "memo");
+    EXPECT_EQ(f.Command14.Caption(), " Yes/No ");
+}
+
+}  // namespace
