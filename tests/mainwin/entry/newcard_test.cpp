@@ -2,6 +2,7 @@
 // abandons it, and the prompt's Enter hands a call of five characters or more to the call box.
 #include "card_log_fixture.h"
 
+#include "editor/form15.h"
 #include "mainwin/entry/form6.h"
 
 #include <initializer_list>
@@ -168,6 +169,38 @@ TEST_F(NewCard, promptEnter_inAModeOfNoHandOver_leavesThePromptOpen) {
     ASSERT_NE(prompt(), nullptr);
     EXPECT_TRUE(prompt()->Visible());
     EXPECT_EQ(prompt()->Text1.Text(), "ZZ1ABC");
+}
+
+TEST_F(NewCard, promptForTheContactEditor_dragTurnsAddingIntoCorrecting) {
+    logOf(5);
+    Form15& editor = form<Form15>();
+    editor.Show();
+    M().sMODE = QStringLiteral("F15HK");
+    Form6& p = form<Form6>();
+    p.Show();
+    ASSERT_TRUE(input->mouseDownForm(p));
+    EXPECT_EQ(M().sMODE, "F15");
+    EXPECT_FALSE(editor.Command3.Enabled()) << "the editor's add-save waits for the call";
+    typeAndEnter(p.Text1, QStringLiteral("JA1ABC"));
+    EXPECT_EQ(prompt(), nullptr);
+    EXPECT_TRUE(editor.Command3.Enabled());
+    EXPECT_TRUE(form<Form8>().Enabled());
+    EXPECT_EQ(M().sFINDCALL, "JA1ABC");
+}
+
+TEST_F(NewCard, promptForTheContactEditor_shortCallIsReportedInTheListWindow) {
+    logOf(5);
+    form<Form15>().Show();
+    M().sMODE = QStringLiteral("F15HK");
+    M().sPKREC = QStringLiteral("000004");
+    Form6& p = form<Form6>();
+    p.Show();
+    typeAndEnter(p.Text1, QStringLiteral("JA1"));
+    EXPECT_EQ(prompt(), nullptr);
+    EXPECT_EQ(form<Form8>().Label18.Caption(), "　誤字入力ミス　");
+    EXPECT_EQ(form<Form15>().Frame1.Caption(), "交信局 入力 / 新規   RecdNo000004");
+    EXPECT_EQ(M().sMODE, "F0");
+    EXPECT_FALSE(f1().Label65.Visible() && f1().Label65.Caption() == "　誤字入力ミス　") << "the main window is not told";
 }
 
 TEST_F(NewCard, promptLoadedWithoutAMode_showsTheCountItself) {
