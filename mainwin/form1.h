@@ -445,13 +445,17 @@ public:
     void HScroll2_Change();
     void placeRecordBrowser(int count, int recno);
 
-    // New card, call search and hit stepper (mainwin/entry: newcard.cpp, callsearch.cpp,
-    // hitlist.cpp). wireCallSearch connects them; the constructor calls it after the design.
+    // New card, call search and hit stepper: wireCallSearch (mainwin/entry/newcard.cpp)
+    // connects the three blocks below; the constructor calls it after the design.
     void wireCallSearch();
+
+    // New card (mainwin/entry/newcard.cpp): the prompt opened over a blanked card, or abandoned.
     void Command5_Click();  // "新規発行" opens the call prompt for a new card; "新規取消" abandons it
     void startNewCard();
     void abandonNewCard();
     void clearContactFields();
+
+    // Call search (mainwin/entry/callsearch.cpp): the press and the Enter of the call box.
     void Text12_MouseDown(int Button, int Shift, double X, double Y);  // a card search begins
     void Text12_KeyPress(int& KeyAscii);  // Enter: search the log for the call typed
     void prepareCallSearch();
@@ -461,6 +465,8 @@ public:
     void showNewCardSearchOutcome(int hits);
     void showHit(int hit);  // the record of hit `hit` on the window (iRECNO follows)
     void prepareNewStation();
+
+    // Hit stepper (mainwin/entry/hitlist.cpp, with the hit list window's own handlers).
     void HScroll1_Change();  // the hit stepper: the hit of its value on the window
     void setHitStepperRange(int value);
 
