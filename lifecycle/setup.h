@@ -30,9 +30,11 @@ struct StationSetResult {
 // are there, else the first one missing.
 QString missingInstallFile(const Module1& M);
 
-// Empties the work folder without losing anything: what lies in it is moved into a folder of
-// its own beside it, named by today's date ("QSLTMP 2024-05-01", with a number when that is
-// taken). Creates the work folder when it is missing. False when a move or the creation failed.
+// Clears the way for a new station without losing anything: the work folder's files, and the
+// working files of the same call left in the install folder, are moved into a folder of their
+// own beside the work folder, named by today's date ("QSLTMP 2024-05-01", with a number when
+// that is taken; an install-folder file whose name is taken there gets "PLOVANE " in front).
+// Creates the work folder when it is missing. False when a move or the creation failed.
 bool clearWorkFolder(const Module1& M, const QString& yyyyMmDd);
 
 // The 31 copies of the station file set, in their order; stops at the first that fails.

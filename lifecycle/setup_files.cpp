@@ -75,14 +75,25 @@ QString missingInstallFile(const Module1& M)
 
 bool clearWorkFolder(const Module1& M, const QString& yyyyMmDd)
 {
-    if (!plat::fs::DirExists(M.sTMPDIR)) return plat::fs::MkDir(withoutTrailingSeparator(M.sTMPDIR));
-    const QStringList files = QDir(plat::fs::hostPath(M.sTMPDIR)).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    if (files.isEmpty()) return true;
-    const QString kept = freeDatedFolder(M.sTMPDIR, yyyyMmDd);
-    if (!plat::fs::MkDir(withoutTrailingSeparator(kept))) return false;
-    for (const QString& name : files)
-        if (!plat::fs::Name(M.sTMPDIR + name, kept + name)) return false;
-    return true;
+    QStringList inTheWay;
+    // A log or settings file of the same call left in the install folder would be overwritten.
+    const QStringList working = {settingsFilePath(M), stationFilePath(M), logFilePath(M)};
+    for (const QString& path : working)
+        if (!path.isEmpty() && plat::fs::FileExists(path)) inTheWay << path;
+    const bool workFolderThere = plat::fs::DirExists(M.sTMPDIR);
+    if (workFolderThere)
+        for (const QString& name : QDir(plat::fs::hostPath(M.sTMPDIR)).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            inTheWay << M.sTMPDIR + name;
+    if (!inTheWay.isEmpty()) {
+        const QString kept = freeDatedFolder(M.sTMPDIR, yyyyMmDd);
+        if (!plat::fs::MkDir(withoutTrailingSeparator(kept))) return false;
+        for (const QString& path : inTheWay) {
+            const QString name = path.mid(path.lastIndexOf(u'\\') + 1);
+            const QString target = plat::fs::FileExists(kept + name) ? kept + QStringLiteral("PLOVANE ") + name : kept + name;
+            if (!plat::fs::Name(path, target)) return false;
+        }
+    }
+    return workFolderThere || plat::fs::MkDir(withoutTrailingSeparator(M.sTMPDIR));
 }
 
 StationSetResult copyStationFileSet(const Module1& M)

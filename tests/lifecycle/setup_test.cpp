@@ -295,6 +295,15 @@ TEST_F(SetupTest, save_workFolderOfAnotherStation_isKeptInADatedFolder_notDelete
     EXPECT_TRUE(f().Command15.Enabled());
 }
 
+TEST_F(SetupTest, save_logOfTheSameCallInTheInstallFolder_isKeptNotOverwritten)
+{
+    makeFile(kApp + "JA1ABCQSLD.dat", logBytes(contacts(3)));
+    fillStation();
+    save(ui::vbYes);
+    EXPECT_EQ(contents(QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01/JA1ABCQSLD.dat")), logBytes(contacts(3)));
+    EXPECT_EQ(contents(kApp + "JA1ABCQSLD.dat"), contents(kApp + "QSLD.qsl"));
+}
+
 TEST_F(SetupTest, save_secondSetUpTheSameDay_keepsBothEarlierFolders)
 {
     makeFile(QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01/old.txt"));
