@@ -26,6 +26,7 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     wireDateEntry();
     wireReports();
     wireContactFields();
+    wireIssueSave();
     wireLifecycle();
 }
 

@@ -338,6 +338,23 @@ public:
     void Text40_MouseDown();
     void Text41_MouseDown();
 
+    // Issuing the card (mainwin/entry/issuesave.cpp): "QSL保存" and what the save window's
+    // "保存" and "取消" do on the main window. A save that cannot write changes no count.
+    void wireIssueSave();
+    void Command2_Click();
+    void openSaveWindow();
+    bool cardStillIssued(const QString& call);
+    void saveIssuedCard(const QString& call);
+    bool placeholderOnly(const QString& log);
+    bool reportSaveFailure(const QString& why);  // always false
+    bool appendIssuedCard(const QString& log);
+    bool saveOverPlaceholder(const QString& log);
+    void showSavedCardWindow();
+    void blackenEntryTexts();
+    void storeSettingsAfterAppend();
+    void finishIssueSave();
+    void cancelIssuedCard();
+
     // Record transfer (store/transfer): show record iNO on the window, save the window into it.
     // Both take their arguments by reference and change neither. ABCPUT returns false when the
     // record could not be written (callers that need to know check it; the window shows nothing).

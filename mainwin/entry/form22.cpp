@@ -19,6 +19,7 @@ Form22::Form22(ui::Application& app) : Window(app, kName) {
     set(Command1).at(120, 1020, 735, 340).font(kPGothic, 9, true).caption("保存");
     set(Command3).at(840, 1020, 615, 340).caption("< >");
     set(Command2).at(1440, 1020, 615, 340).font(kPGothic, 9, true).caption("取消");
+    wire();
 }
 
 }  // namespace plovane

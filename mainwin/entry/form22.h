@@ -16,6 +16,13 @@ public:
     ui::CommandButton Command1{*this, "Command1", &Frame1};
     ui::CommandButton Command3{*this, "Command3", &Frame1};
     ui::CommandButton Command2{*this, "Command2", &Frame1};
+
+    // Saving the issued card (mainwin/entry/issuesave.cpp): "保存", "取消" and "< >".
+    QString namedCall;  // the call the window names; "保存" saves only a card that still holds it
+    void wire();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
 };
 
 }  // namespace plovane

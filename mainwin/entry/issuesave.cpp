@@ -1,0 +1,328 @@
+// Issuing the new card: "QSL保存" stamps it and opens the save window; "保存" there writes it as
+// the next record (or over the placeholder of an empty log) and stores the settings.
+#include "lists/window/form8.h"
+#include "mainwin/design.h"
+#include "mainwin/entry/buttonsets.h"
+#include "mainwin/entry/form22.h"
+#include "mainwin/form1.h"
+#include "platform/fs/drives.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/logfile.h"
+#include "store/logtables.h"
+#include "store/modetags.h"
+#include "store/settings.h"
+
+#include <QFile>
+#include <initializer_list>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace design;
+
+namespace {
+
+constexpr int kMostRecords = 32767;  // the record browser's range
+const QString kSaveTitle = QStringLiteral("QSL保存");
+
+void hourglass(ui::Application& app, bool busy) {
+    if (app.services().pointer) app.services().pointer->setHourglass(busy);
+}
+
+// The log can take a record: its file opens for writing (it is not created here).
+bool logIsWritable(const QString& winPath) {
+    if (winPath.isEmpty()) return false;
+    QFile file(plat::fs::hostPath(winPath));
+    return file.exists() && file.open(QIODevice::ReadWrite);
+}
+
+}  // namespace
+
+void Form1::wireIssueSave() {
+    Command2.onClick = [this] { Command2_Click(); };
+    Command2.onMouseMove = [this](int, int, double, double) { Text12.setBackColor(kWhite); };
+}
+
+void Form1::Command2_Click() {
+    P.Beep();
+    for (const char* name : {"Form6", "Form9", "Form14", "Form20", "Form15", "Form16"}) P.Unload(QString::fromLatin1(name));
+    hourglass(P, true);
+    if (Label87.Caption().isEmpty()) {
+        Text12.setText(QString());
+        Text12.SetFocus();
+        hourglass(P, false);
+        return;
+    }
+    M.sFINDCALL = Text12.Text();
+    QString card = sixDigits(int(Val(M.sQSLI[123])) + 1);
+    if (isPlaceholderCall(TrimWide(bareCall(M.sREC[QslCol::CALL])))) card = QStringLiteral("000001");
+    else if (Check8.Value() == ui::vbChecked) card = QStringLiteral("CardNO");
+    Text6.setText(card);
+    Label112.setCaption(card);
+    putContactDate(contactToday());
+    Text2.setText(contactTimeNow());
+    Text29.setText(contactTimeNow());
+    Label27.setCaption(sixDigits(M.iRECCNT));
+    Label33.setCaption(sixDigits(M.iRECCNT));
+    Text43.setText(sixDigits(M.iRECCNT));
+    Label21.setVisible(true);
+    Label21.setCaption(QStringLiteral(" 追加保存 "));
+    Label21.setForeColor(kWhite);
+    Label21.setBackColor(kBlue);
+    Check7.setValue(ui::vbUnchecked);
+    Check9.setValue(ui::vbChecked);
+    for (ui::CheckBox* route : {&Check10, &Check11, &Check12}) route->setValue(ui::vbUnchecked);
+    openSaveWindow();
+    hourglass(P, false);
+}
+
+void Form1::openSaveWindow() {
+    Form22& save = P.form<Form22>();
+    save.setTop(Height() - 2500);
+    save.setLeft(Left() + 2800);
+    save.namedCall = Trim(Text12.Text());
+    save.Label4.setCaption(save.namedCall + QStringLiteral(" 局"));
+    save.Show();
+    save.Command1.SetFocus();
+}
+
+// The card still on the window is the one the save window named: a new card with that call.
+bool Form1::cardStillIssued(const QString& call) {
+    if (M.sMODE == tag::HK && Trim(Text12.Text()) == call) return true;
+    P.MsgBox(QStringLiteral("発行中のカード（") + call + QStringLiteral("）が画面にありません。保存しません。"), ui::vbOKOnly + ui::vbExclamation,
+             kSaveTitle);
+    return false;
+}
+
+void Form1::saveIssuedCard(const QString& call) {
+    M.sQSLIFILE = M.sOWNCALL + QStringLiteral("QSLI.ini");
+    M.sQSLDFILE = M.sOWNCALL + QStringLiteral("QSLD.dat");
+    if (!cardStillIssued(call)) return;
+    const QString log = logFilePath(M);
+    bool saved = false;
+    if (M.iRECCNT == 1 && placeholderOnly(log)) saved = saveOverPlaceholder(log);
+    else saved = appendIssuedCard(log);
+    if (!saved) return;
+    finishIssueSave();
+}
+
+bool Form1::placeholderOnly(const QString& log) {
+    const QslRec first = LogFile(log).read(1);
+    M.sREC[QslCol::CALL] = first.CALL;
+    return isPlaceholderCall(Trim(first.CALL));
+}
+
+bool Form1::reportSaveFailure(const QString& why) {
+    P.MsgBox(why + QStringLiteral("\nカードは保存されていません。"), ui::vbOKOnly + ui::vbCritical, kSaveTitle);
+    return false;
+}
+
+bool Form1::appendIssuedCard(const QString& log) {
+    // What can fail is checked before the count or the card number moves.
+    if (M.iRECCNT >= kMostRecords) return reportSaveFailure(QStringLiteral("記録数が上限（32767）に達しています。"));
+    if (!logIsWritable(log)) return reportSaveFailure(QStringLiteral("ログファイルに書き込めません。"));
+    const int before = M.iRECCNT;
+    const QString countBefore = M.sQSLI[10], lastCardBefore = M.sQSLI[123];
+
+    M.iRECCNT = before + 1;
+    M.sQSLI[10] = Str(M.iRECCNT);
+    Text43.setText(sixDigits(M.iRECCNT));
+    Label33.setCaption(QString::number(M.iRECCNT));
+    Label27.setCaption(QString::number(M.iRECCNT));
+    Text43.setBackColor(kWhite);
+    Label33.setBackColor(kWhite);
+    Label21.setCaption(QStringLiteral(" 追加保存OK "));
+    Label21.setBackColor(0xFF80FF);
+    M.sQSLI[123] = sixDigits(int(Val(M.sQSLI[123])) + 1);
+    Text6.setText(M.sQSLI[123]);
+    Label112.setCaption(M.sQSLI[123]);
+    M.iRECNO = M.iRECCNT;
+    QString scratch = Trim(Left(Text12.Text(), 6));
+    if (!ABCPUT(M.iRECNO, scratch)) {
+        M.iRECCNT = before;
+        M.iRECNO = before;
+        M.sQSLI[10] = countBefore;
+        M.sQSLI[123] = lastCardBefore;
+        Form8& tables = P.form<Form8>();
+        for (ui::FlexGrid* t : {&tables.MSHFlexGrid2, &tables.MSHFlexGrid3}) t->setRows(logTableRows(before));
+        return reportSaveFailure(QStringLiteral("ログファイルに書き込めませんでした。"));
+    }
+    for (const char* name : {"Form4", "Form5", "Form22"}) P.Unload(QString::fromLatin1(name));
+    showSavedCardWindow();
+    HScroll2.setMin(1);
+    HScroll2.setMax(M.iRECCNT);
+    HScroll2.setValue(M.iRECCNT);
+    Command5.setEnabled(true);
+    Command5.SetFocus();
+    Command27.setEnabled(true);
+    Command24.setEnabled(false);
+    for (ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) box->setBackColor(kWhite);
+    storeSettingsAfterAppend();
+    return true;
+}
+
+void Form1::showSavedCardWindow() {
+    setHeight(9150);
+    setBackColor(kWhite);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Frame3, &Frame2, &Frame7, &Label21}) c->setVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Frame1, &Frame4, &Picture2}) c->setVisible(true);
+    HScroll2.setEnabled(true);
+    blackenEntryTexts();
+}
+
+void Form1::blackenEntryTexts() {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Text6, &Text12, &Text35, &Text40, &Text41, &Label84, &Label85,
+                                                              &Label86, &Label87, &Label88, &Label89, &Label112})
+        c->setForeColor(kBlack);
+}
+
+void Form1::storeSettingsAfterAppend() {
+    // The record display has refilled the own-station block, so this keeps the stored values.
+    M.sQSLI[14] = Mid(Text14.Text(), 2, 8);
+    M.sQSLI[15] = Text15.Text();
+    M.sQSLI[16] = Trim(Text16.Text());
+    M.sQSLI[17] = Trim(Text17.Text());
+    M.sQSLI[18] = Text18.Text();
+    M.sQSLI[19] = Text19.Text();
+    M.sQSLI[26] = Text44.Text();
+    M.sQSLI[27] = Text45.Text();
+    const double now = P.services().clock->Now();
+    M.sQSLI[92] = FormatDate(now, QStringLiteral("yyyy/mm/dd")) + QLatin1Char(' ') + FormatDate(now, QStringLiteral("hh:mm:ss"));
+    const QString station = stationFilePath(M);
+    const bool stationWritten = !station.isEmpty() && writeSettingsFile(station, M.sQSLI, kStationItems);
+    const int n = M.iRECCNT;
+    if (n >= 500) {
+        const QString from = QString::number(n - 500), to = Str(n), fromBlank = Str(n - 500);
+        const std::pair<int, QString> items[] = {{5, QStringLiteral("500")}, {10, from}, {11, to},     {12, fromBlank}, {13, to},
+                                                 {14, QStringLiteral("1")},   {15, QStringLiteral("500")}, {16, fromBlank}, {17, to}};
+        for (const auto& [item, value] : items) M.sQSLSET[size_t(item)] = value;
+    }
+    M.sQSLSET[1] = M.sOWNCALL;
+    M.sQSLSET[2] = M.sOWNNAME;
+    M.sQSLSET[18] = M.sVER;
+    M.sQSLSET[19] = sixDigits(n);
+    const bool setWritten = writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
+    if (!stationWritten || !setWritten)
+        P.MsgBox(QStringLiteral("設定ファイルに書き込めませんでした。カードは保存されています。"), ui::vbOKOnly + ui::vbExclamation, kSaveTitle);
+}
+
+// An empty log's placeholder record becomes the first card; the count stays 1.
+bool Form1::saveOverPlaceholder(const QString& log) {
+    if (!logIsWritable(log)) return reportSaveFailure(QStringLiteral("ログファイルに書き込めません。"));
+    const std::array<QString, 201> itemsBefore = M.sQSLI;
+    const QString totalBefore = M.sQSLSET[19];
+    M.sQSLI[6] = QStringLiteral("000001");
+    M.sQSLI[21] = QStringLiteral("000001");
+    M.sQSLSET[19] = QStringLiteral("000001");
+    M.sQSLI[123] = QStringLiteral("000001");
+    Text6.setText(QStringLiteral("000001"));
+    Text43.setText(QStringLiteral("1"));
+    Label33.setCaption(QStringLiteral("1"));
+    Label112.setCaption(QStringLiteral("000001"));
+    M.iRECCNT = 1;
+    M.iRECNO = 1;
+    QString scratch;
+    if (!ABCPUT(M.iRECNO, scratch)) {
+        M.sQSLI = itemsBefore;
+        M.sQSLSET[19] = totalBefore;
+        return reportSaveFailure(QStringLiteral("ログファイルに書き込めませんでした。"));
+    }
+    // The last card number reaches the station file at once: other handlers read the file whole
+    // and would otherwise hand out "000001" a second time.
+    const QString station = stationFilePath(M);
+    if (station.isEmpty() || !writeSettingsFile(station, M.sQSLI, kStationItems))
+        P.MsgBox(QStringLiteral("設定ファイルに書き込めませんでした。カードは保存されています。"), ui::vbOKOnly + ui::vbExclamation, kSaveTitle);
+    M.iRECNO = M.iRECCNT;
+    ABCGET(M.iRECNO, M.sOWNCALL);
+    return true;
+}
+
+void Form1::finishIssueSave() {
+    setHeight(9150);
+    for (ui::CommandButton* b : {&Command1, &Command3, &Command4, &Command5, &Command6, &Command18, &Command26, &Command27, &Command28})
+        b->setEnabled(true);
+    Command5.setCaption(QStringLiteral("QSL発行"));
+    Command14.setEnabled(false);
+    Command24.setEnabled(false);
+    Label21.setVisible(false);
+    Label55.setVisible(false);
+    if (Check8.Value() != ui::vbChecked) Label65.setVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Frame2, &Frame3, &Frame7}) c->setVisible(false);
+    setBackColor(kWhite);
+    Frame4.setVisible(true);
+    HScroll1.setEnabled(false);
+    HScroll2.setEnabled(true);
+    HScroll2.setMin(1);
+    HScroll2.setMax(M.iRECCNT);
+    HScroll2.setValue(M.iRECCNT);
+    blackenEntryTexts();
+    Command5.SetFocus();
+    Show();
+    M.sMODE = tag::F0;
+    M.sMODE2 = tag::F0;
+}
+
+void Form1::cancelIssuedCard() {
+    for (const char* name : {"Form5", "Form6", "Form22"}) P.Unload(QString::fromLatin1(name));
+    Text12.setBackColor(kWhite);
+    for (ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) box->setBackColor(kWhite);
+    Command5.setEnabled(true);
+    Command5.setCaption(QStringLiteral("QSL発行"));
+    Command14.setEnabled(false);
+    Label21.setVisible(false);
+    Command24.setEnabled(false);
+    M.iRECNO = M.iRECCNT;
+    ABCGET(M.iRECNO, M.sOWNCALL);
+    Text43.setBackColor(kWhite);
+    Text43.setForeColor(kBlue);
+    Label27.setBackColor(kWhite);
+    Label27.setForeColor(kBlue);
+    Label27.setCaption(QString::number(M.iRECCNT));
+    Label33.setBackColor(kWhite);
+    Label33.setForeColor(kBlue);
+    Label55.setVisible(false);
+    blackenEntryTexts();
+    HScroll1.setEnabled(false);
+    HScroll2.setEnabled(true);
+    HScroll2.setMin(1);
+    HScroll2.setMax(M.iRECCNT);
+    HScroll2.setValue(M.iRECCNT);
+    P.Unload(QStringLiteral("Form4"));
+    Timer3.setEnabled(true);
+    for (ui::CommandButton* b : {&Command1, &Command3, &Command4, &Command5, &Command6, &Command18, &Command26, &Command27, &Command28})
+        b->setEnabled(true);
+    Show();
+    M.sMODE = tag::F0;
+    M.sMODE2 = tag::F0;
+}
+
+// The save window's buttons.
+void Form22::wire() {
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
+    Frame1.onMouseMove = [this](int, int, double, double) { Show(); };
+}
+
+void Form22::Command1_Click() {
+    // The window goes first; the save runs with it closed, so nothing of it is used after.
+    Plovane& app = P;
+    Form1& main = app.form<Form1>();
+    const QString call = namedCall;
+    app.Unload(*this);
+    main.saveIssuedCard(call);
+}
+
+void Form22::Command2_Click() { P.form<Form1>().cancelIssuedCard(); }
+
+// Only one of the two buttons is usable after a press, so a slip cannot hit the wrong one.
+void Form22::Command3_Click() {
+    const bool saveOn = !Command1.Enabled();
+    Command1.setEnabled(saveOn);
+    Command2.setEnabled(!saveOn);
+}
+
+}  // namespace plovane
