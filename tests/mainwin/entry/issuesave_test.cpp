@@ -139,4 +139,57 @@ TEST_F(IssueSave, swapButton_leavesOneOfSaveAndCancelUsable) {
     }
 }
 
+TEST_F(IssueSave, listWindowItems_areSetFromTheFiveHundredthRecordOn) {
+    struct Case {
+        int before;
+        const char* listSize;  // QSLSET item 5 afterwards
+        const char* loadFrom;  // item 10
+        const char* loadTo;    // item 11
+    };
+    const Case cases[] = {{498, "old", "old", "old"}, {499, "500", "0", " 500"}, {500, "500", "1", " 501"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        TearDown();
+        SetUp();
+        for (int item : {5, 10, 11}) M().sQSLSET[size_t(item)] = QStringLiteral("old");
+        logOnDisk(std::vector<Contact>(size_t(c.before), Contact{"JA1AAA"}));
+        issueCard("ZZ1ABC");
+        EXPECT_EQ(M().sQSLSET[5], c.listSize);
+        EXPECT_EQ(M().sQSLSET[10], c.loadFrom);
+        EXPECT_EQ(M().sQSLSET[11], c.loadTo);
+    }
+}
+
+TEST_F(IssueSave, cardOfAUtcContact_isStampedWithTheUtcDateAndTime) {
+    logOnDisk(std::vector<Contact>(2, Contact{"JA1AAA"}));
+    Form1& f = browse();
+    ASSERT_TRUE(input->click(f.Command5));
+    typeAndEnter(static_cast<Form6*>(program->loadedForm(QStringLiteral("Form6")))->Text1, QStringLiteral("ZZ1ABC"));
+    input->key(f.Text12, ui::vbKeyReturn);
+    typeAndEnter(f.Text38, QStringLiteral("memo"));
+    f.Check4.setValue(ui::vbChecked);
+    f.Check3.setValue(ui::vbUnchecked);
+    ASSERT_TRUE(input->click(f.Command2));
+    EXPECT_EQ(f.Text28.Text(), "26/12/13") << "05:20 local is 20:20 UTC of the day before";
+    EXPECT_EQ(f.Text29.Text(), "20:20");
+    ASSERT_TRUE(input->click(form<Form22>().Command1));
+    EXPECT_EQ(trimmedField(LogFile(logFilePath(M())).read(3).TIME), "20:20U");
+}
+
+TEST_F(IssueSave, cancel_writesNothing_andShowsTheNewestRecord) {
+    logOnDisk({Contact{"JA1AAA"}, Contact{"JA2BBB"}});
+    Form1& f = browse();
+    ASSERT_TRUE(input->click(f.Command5));
+    typeAndEnter(static_cast<Form6*>(program->loadedForm(QStringLiteral("Form6")))->Text1, QStringLiteral("ZZ1ABC"));
+    input->key(f.Text12, ui::vbKeyReturn);
+    typeAndEnter(f.Text38, QStringLiteral("memo"));
+    ASSERT_TRUE(input->click(f.Command2));
+    ASSERT_TRUE(input->click(form<Form22>().Command2));
+    EXPECT_EQ(LogFile(logFilePath(M())).count(), 2);
+    EXPECT_EQ(M().sQSLI[123], "000057");
+    EXPECT_EQ(f.Text12.Text(), "JA2BBB");
+    EXPECT_EQ(M().sMODE, "F0");
+    EXPECT_EQ(program->loadedForm(QStringLiteral("Form22")), nullptr);
+}
+
 }  // namespace
