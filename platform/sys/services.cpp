@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <cmath>
+#include <csignal>
+#include <unistd.h>
 
 namespace plat::sys {
 
@@ -40,10 +42,12 @@ int HostShell::runAndWait(const QString& winPath, const QString& arguments, int 
     QProcess process;
     process.setWorkingDirectory(QFileInfo(host).absolutePath());
     process.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Its own process group, so that a timeout stops the batch and whatever it started.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(host, QProcess::splitCommand(arguments));
     if (!process.waitForStarted()) return kNotStarted;
     if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
+        ::kill(-pid_t(process.processId()), SIGKILL);
         process.waitForFinished();
         return kTimedOut;
     }
