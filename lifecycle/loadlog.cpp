@@ -7,11 +7,14 @@
 #include "lifecycle/logsummary.h"
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
+#include "platform/fs/lookup.h"
 #include "platform/fs/recordfile.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/logtables.h"
 #include "store/settings.h"
+
+#include <algorithm>
 
 namespace plovane::lifecycle {
 
@@ -63,15 +66,19 @@ void StartUp::prepareLogTable(ui::FlexGrid& table, int rows, int dateWidth)
 void StartUp::loadLog()
 {
     Form8& lists = P.form<Form8>();  // its load runs here, before the log is read
-    prepareLogTable(lists.MSHFlexGrid2, logTableRows(count()), 1200);
-    prepareLogTable(lists.MSHFlexGrid3, logTableRows(count()), 1000);
+    require(!M.sQSLDFILE.isEmpty());
+    const QString logPath = M.sAPPDIR + M.sQSLDFILE;
+    // The log table is sized for the whole file at once (with the row it gets after the load), so
+    // that it is not copied while it grows; its copy takes the log table's texts, shared, so it
+    // is given no rows of its own first.
+    const int records = int(std::max<qint64>(plat::fs::FileLen(logPath), 0) / kQslRecLength);
+    prepareLogTable(lists.MSHFlexGrid2, std::max(count(), records) + 3, 1200);
+    prepareLogTable(lists.MSHFlexGrid3, lists.MSHFlexGrid3.Rows(), 1000);
     M.sQSLI[kDeletedCount] = QStringLiteral("0");
     M.sQSLI[kDeletedList] = M.sQSLI[kDeletedList2] = QString();
     M.sQSLI[kLastCard] = QStringLiteral("0");
 
     // The random-access open of the log creates a missing file, which then holds no record.
-    require(!M.sQSLDFILE.isEmpty());
-    const QString logPath = M.sAPPDIR + M.sQSLDFILE;
     require(plat::fs::RecordFile(logPath, kQslRecLength).isOpen());
     loaded_ = loadLogTables(logPath, lists.MSHFlexGrid2, lists.MSHFlexGrid3);
     lists.MSHFlexGrid2.setRedraw(true);

@@ -7,28 +7,43 @@
 
 namespace plovane::lifecycle {
 
-using plat::text::Left;
+namespace {
+
+// The number a card-number cell reads as: its digits when it is made of digits only (the usual
+// "000012"), else the leading-number rule every reader uses.
+double cardNumber(const QString& cell)
+{
+    if (cell.isEmpty() || cell.size() > 9) return plat::text::Val(cell);
+    int n = 0;
+    for (const QChar c : cell) {
+        if (c < u'0' || c > u'9') return plat::text::Val(cell);
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+}  // namespace
 
 LogSummary summariseLog(const ui::FlexGrid& log, int count)
 {
     LogSummary s;
     double highest = 0;
     for (int n = 1; n <= count; ++n) {
-        if (isDeletedCell(log.TextMatrix(n, QslCol::NAME))) {
+        if (isDeletedCell(log.cell(n, QslCol::NAME))) {
             ++s.deleted;
             s.deletedList += sixDigits(n) + u'/';
         }
-        const QString card = log.TextMatrix(n, QslCol::CARDNO);
-        const double value = plat::text::Val(card);
+        const QString& card = log.cell(n, QslCol::CARDNO);
+        const double value = cardNumber(card);
         if (highest < value) {
             highest = value;
             s.lastCard = card;
         }
-        const QString year = Left(log.TextMatrix(n, QslCol::DATE), 4);
+        const QStringView year = QStringView(log.cell(n, QslCol::DATE)).left(4);
         if (n == 1) {
-            s.firstYear = s.oldestYear = plat::text::TrimWide(year);
-        } else if (year < s.oldestYear) {
-            s.oldestYear = year;
+            s.firstYear = s.oldestYear = plat::text::TrimWide(year.toString());
+        } else if (year < QStringView(s.oldestYear)) {
+            s.oldestYear = year.toString();
         }
     }
     return s;

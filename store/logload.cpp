@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHash>
 #include <QStringList>
+#include <cstring>
 #include <utility>
 
 namespace plovane {
@@ -21,34 +22,38 @@ enum class RowUse {
     TrimBoth,  // taken trimmed
     TrimTail,  // its first letter counts (the received flag), the rest trimmed
     FirstFive, // its first five characters only (the time)
+    FirstOne,  // its first character only (the design letter)
 };
 
 RowUse rowUse(QString QslRec::*member)
 {
-    if (member == &QslRec::CARDNO || member == &QslRec::DATE || member == &QslRec::RST || member == &QslRec::DESIGN)
-        return RowUse::AsStored;
+    if (member == &QslRec::CARDNO || member == &QslRec::DATE || member == &QslRec::RST) return RowUse::AsStored;
+    if (member == &QslRec::DESIGN) return RowUse::FirstOne;
     if (member == &QslRec::TIME) return RowUse::FirstFive;
     if (member == &QslRec::FLAGS) return RowUse::TrimTail;
     return RowUse::TrimBoth;
 }
 
 // Decodes the records of a whole log for their rows; the rows come out as rowFromRecord() makes
-// them from decodeQslRec(). Fields of plain ASCII (calls, dates, numbers, flags) skip the
-// code-page converter and lose what the row would cut off before a text is made of them, so no
-// text is made twice. Other fields (names, addresses) repeat a great deal across a log: each
-// distinct one is converted once and its text shared by every row that holds it; so is each
-// distinct report field split once.
+// them from decodeQslRec(). A field whose bytes are those of the record before (a day's date,
+// the band, the flags) takes that record's text as it is. Fields of plain ASCII (calls, dates,
+// numbers, flags) skip the code-page converter and lose what the row would cut off before a
+// text is made of them, so no text is made twice. Other fields (names, addresses) repeat a
+// great deal across a log: each distinct one is converted once and its text shared by every row
+// that holds it; so is each distinct report field split once.
 class RowDecoder {
 public:
     QslRow row(const char* record, int recno)
     {
-        QslRec rec;
         for (int f = 0; f < kQslFieldCount; ++f) {
             const QslField& field = kQslFields[f];
-            rec.*field.member = text(f, record + field.offset, field.width, rowUse(field.member));
+            const char* bytes = record + field.offset;
+            if (previous_ && std::memcmp(bytes, previous_ + field.offset, size_t(field.width)) == 0) continue;
+            rec_.*field.member = text(f, bytes, field.width, rowUse(field.member));
         }
-        const auto& [his, mine] = reports(rec);
-        return rowFromRecord(rec, recno, his, mine);
+        previous_ = record;
+        const auto& [his, mine] = reports(rec_);
+        return rowFromRecord(rec_, recno, his, mine);
     }
 
 private:
@@ -60,6 +65,7 @@ private:
             if (static_cast<unsigned char>(bytes[i]) >= 0x80) return converted(f, bytes, width, use);
         int from = 0;
         if (use == RowUse::FirstFive) width = std::min(width, 5);
+        if (use == RowUse::FirstOne) width = std::min(width, 1);
         if (use == RowUse::TrimBoth)
             while (from < width && bytes[from] == ' ') ++from;
         if (use == RowUse::TrimBoth || use == RowUse::TrimTail)
@@ -88,6 +94,8 @@ private:
 
     std::array<QHash<QByteArray, QString>, kQslFieldCount> shared_;
     QHash<QString, std::pair<QString, QString>> reports_;
+    QslRec rec_;                       // the fields of the record decoded last
+    const char* previous_ = nullptr;  // its bytes
 };
 
 // The log file's bytes, mapped when the system allows it (no copy of a large file), else read.
@@ -129,21 +137,25 @@ int loadLogTables(const QString& logPath, ui::FlexGrid& log, ui::FlexGrid& copy)
     log.setRedraw(false);
     copy.setRedraw(false);
     prepareLogTable(log, count);
-    prepareLogTable(copy, count);
     // A table filled before (a restore) may hold text in what is now the empty row.
     log.setRowTexts(count + 1, {});
-    copy.setRowTexts(count + 1, {});
     RowDecoder decoder;
-    // One list carries the cells into both tables; a cell equal to the one above keeps that
-    // one's text, so runs of equal values (a day's date, the band, the flags) share their text.
+    // A cell equal to the one above keeps that one's text, so runs of equal values (a day's
+    // date, the band, the flags) share their text.
     QStringList cells(kQslRowCells);
     for (int n = 1; n <= count; ++n) {
         QslRow row = decoder.row(file.record(n), n);
-        for (int c = 0; c < kQslRowCells; ++c)
-            if (cells[c] != row[c]) cells[c] = std::move(row[c]);
-        log.setRowTexts(n, cells);
-        copy.setRowTexts(n, cells);
+        for (int c = 0; c < kQslRowCells; ++c) {
+            const QString& above = log.cell(n - 1, c);
+            if (above == row[c]) cells[c] = above;
+            else cells[c] = std::move(row[c]);
+        }
+        log.takeRowTexts(n, cells);
     }
+    // The copy holds the same texts: shared with the log table until either of them changes.
+    copy.copyTextsFrom(log);
+    copy.setFixedRows(1);
+    copy.setFixedCols(1);
     log.setRedraw(logRedraw);
     copy.setRedraw(copyRedraw);
     return count;

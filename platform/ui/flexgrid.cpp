@@ -27,13 +27,25 @@ bool callArgs(const QString& p, const char* name, int count, int* out) {
     return true;
 }
 
-template <class T>
-void moveRange(std::vector<T>& v, int first, const std::vector<int>& order) {
+template <class List>
+void moveRange(List& v, int first, const std::vector<int>& order) {
     if (v.empty()) return;
-    std::vector<T> moved;
+    std::vector<typename List::value_type> moved;
     moved.reserve(order.size());
     for (int from : order) moved.push_back(std::move(v[from]));
     std::move(moved.begin(), moved.end(), v.begin() + first);
+}
+
+// A column's texts for rows rows: grown with empty texts, or with the texts past the last row
+// emptied. Dropped rows keep their places (a list shared with another grid stays shared) unless
+// the list would be much longer than the grid.
+void fitTexts(QList<QString>& texts, int rows) {
+    if (texts.size() < rows || texts.size() > 2 * qsizetype(rows) + 64) {
+        texts.resize(rows);
+        return;
+    }
+    for (qsizetype i = rows; i < texts.size(); ++i)
+        if (!std::as_const(texts)[i].isEmpty()) texts[i] = QString();
 }
 
 int sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
@@ -78,7 +90,7 @@ void FlexGrid::setColour(Color& field, Color value) {
 // ---- shape
 
 void FlexGrid::resizeColumn(Column& col) const {
-    col.text.resize(rows_);
+    fitTexts(col.text, rows_);
     if (!col.back.empty()) col.back.resize(rows_, 0);
 }
 
@@ -127,14 +139,18 @@ void FlexGrid::setFixedCols(int n) {
 // ---- texts
 
 QString FlexGrid::TextMatrix(int row, int col) const {
-    return inGrid(row, col) ? cols_[col].text[row] : QString();
+    return inGrid(row, col) ? at(row, col) : QString();
+}
+
+const QString& FlexGrid::noText() {
+    static const QString none;
+    return none;
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     if (!inGrid(row, col)) return;
-    QString& cell = cols_[col].text[row];
-    if (cell == text) return;
-    cell = text;
+    if (at(row, col) == text) return;  // an unchanged text leaves a shared column shared
+    cols_[col].text[row] = text;
     notify(Prop::GridCells);
 }
 
@@ -153,7 +169,7 @@ void FlexGrid::setText(const QString& text) {
 
 void FlexGrid::insertRow(int index) {
     for (Column& c : cols_) {
-        c.text.insert(c.text.begin() + index, QString());
+        c.text.insert(index, QString());
         if (!c.back.empty()) c.back.insert(c.back.begin() + index, 0);
     }
     if (!rowHeights_.empty()) rowHeights_.insert(rowHeights_.begin() + index, -1);
@@ -173,7 +189,7 @@ void FlexGrid::AddItem(const QString& tabbedCells, int index) {
 void FlexGrid::RemoveItem(int index) {
     if (!inRows(index) || index < fixedRows_ || rows_ - fixedRows_ <= 1) return;
     for (Column& c : cols_) {
-        c.text.erase(c.text.begin() + index);
+        c.text.remove(index);
         if (!c.back.empty()) c.back.erase(c.back.begin() + index);
     }
     if (!rowHeights_.empty()) rowHeights_.erase(rowHeights_.begin() + index);
@@ -184,7 +200,7 @@ void FlexGrid::RemoveItem(int index) {
 
 void FlexGrid::Clear() {
     for (Column& c : cols_) {
-        std::fill(c.text.begin(), c.text.end(), QString());
+        c.text = QList<QString>(rows_);
         c.back.clear();
     }
     notify(Prop::GridCells);
@@ -196,11 +212,41 @@ void FlexGrid::setRowTexts(int row, const QStringList& cells) {
     notify(Prop::GridCells);
 }
 
+void FlexGrid::copyTextsFrom(const FlexGrid& source) {
+    if (&source == this) return;
+    rows_ = source.rows_;
+    cols_.resize(source.cols_.size());
+    for (size_t c = 0; c < cols_.size(); ++c) {
+        cols_[c].text = source.cols_[c].text;
+        fitTexts(cols_[c].text, rows_);
+        if (!cols_[c].back.empty()) cols_[c].back.resize(rows_, 0);
+    }
+    if (!rowHeights_.empty()) rowHeights_.resize(rows_, -1);
+    fixedRows_ = std::min(fixedRows_, rows_);
+    fixedCols_ = std::min(fixedCols_, Cols());
+    keepCursorInside();
+    notify(Prop::Grid);
+}
+
+void FlexGrid::takeRowTexts(int row, QStringList& cells) {
+    if (!inRows(row)) return;
+    for (int c = 0; c < Cols(); ++c) {
+        QString& cell = cols_[c].text[row];
+        if (c < cells.size()) {
+            cell.swap(cells[c]);
+            cells[c] = QString();
+        } else {
+            cell = QString();
+        }
+    }
+    notify(Prop::GridCells);
+}
+
 QStringList FlexGrid::rowTexts(int row) const {
     QStringList out;
     if (!inRows(row)) return out;
     out.reserve(Cols());
-    for (const Column& c : cols_) out.append(c.text[row]);
+    for (const Column& c : cols_) out.append(c.text.at(row));
     return out;
 }
 
@@ -348,7 +394,7 @@ void FlexGrid::sortRows(int first, int last, const std::vector<int>& keyCols, in
     if (numeric || generic) {
         for (size_t k = 0; k < keys.size(); ++k)
             for (int r = first; r <= last; ++r) {
-                const QString& t = cols_[keys[k]].text[r];
+                const QString& t = at(r, keys[k]);
                 nums[k].push_back(numeric ? std::optional<double>(plat::text::Val(t)) : plat::text::CDbl(t));
             }
     }
@@ -359,7 +405,7 @@ void FlexGrid::sortRows(int first, int last, const std::vector<int>& keyCols, in
             if (na && nb) return sign(*na - *nb);
             if (na || nb) return na ? -1 : 1;  // numbers before other texts
         }
-        return QString::compare(cols_[keys[k]].text[a], cols_[keys[k]].text[b], cs);
+        return QString::compare(at(a, keys[k]), at(b, keys[k]), cs);
     };
     auto before = [&](int a, int b) {
         for (size_t k = 0; k < keys.size(); ++k)

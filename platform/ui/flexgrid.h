@@ -55,8 +55,9 @@ constexpr Color vbButtonText = 0x80000012;
 // A new grid has 2 rows and 2 columns, one of each fixed, the current cell (1, 1).
 // The view is told of changes as Prop::Grid (shape, widths, heights, settings: re-read it all),
 // Prop::GridCells (texts and cell colours) and Prop::Selection (current cell, selection, top row).
-// Storage is one text vector per column (no object per cell); cell colours and row heights take
-// memory only once one of them is set, so the hidden log tables of 100,000 rows stay cheap.
+// Storage is one text list per column (no object per cell); cell colours and row heights take
+// memory only once one of them is set, so the hidden log tables of 100,000 rows stay cheap. A
+// column's texts are shared between grids by copyTextsFrom() until either grid changes them.
 class FlexGrid : public Control {
 public:
     FlexGrid(Form& f, QString name, Control* container = nullptr);
@@ -76,6 +77,9 @@ public:
 
     // ---- texts
     QString TextMatrix(int row, int col) const;
+    // The cell's text itself, without a copy: for readers that go over many cells (an empty text
+    // outside the grid). Valid until the grid next changes.
+    const QString& cell(int row, int col) const { return inGrid(row, col) ? at(row, col) : noText(); }
     void setTextMatrix(int row, int col, const QString& text);
     // The current cell's text. Setting it with FillStyle = 1 fills every selected cell.
     QString Text() const { return TextMatrix(row_, col_); }
@@ -86,8 +90,14 @@ public:
     void RemoveItem(int index);
     // Empties every cell's text and colour; the shape, widths and settings stay.
     void Clear();
+    // Every cell text of source, with its number of rows and columns: the grid's own settings
+    // (widths, alignments, colours, current cell) stay. The texts are not copied: each column's
+    // list is shared with source until one of the two grids changes it.
+    void copyTextsFrom(const FlexGrid& source);
     // The log tables' row helpers: the cells of a row as a list, and as one tab-joined text.
     void setRowTexts(int row, const QStringList& cells);  // missing cells become "", extras are dropped
+    // The same with the texts moved into the row, for bulk fills: cells is left with empty texts.
+    void takeRowTexts(int row, QStringList& cells);
     QStringList rowTexts(int row) const;
     QString rowText(int row) const;  // tab-joined, the form AddItem takes
 
@@ -179,7 +189,9 @@ public:
 
 private:
     struct Column {
-        std::vector<QString> text;  // one per row
+        // One per row, at least; texts past the last row are always empty, so a list shared with
+        // a grid of more rows (or kept when rows are dropped) never shows a stale text.
+        QList<QString> text;
         std::vector<Color> back;    // empty until a colour is set, then one per row
         int width = -1;             // -1: the default width
         int align = flexAlignGeneral;
@@ -191,6 +203,8 @@ private:
     bool inCols(int c) const { return c >= 0 && c < Cols(); }
     bool inGrid(int r, int c) const { return inRows(r) && inCols(c); }
     void resizeColumn(Column& col) const;
+    const QString& at(int row, int col) const { return cols_[col].text.at(row); }
+    static const QString& noText();
     void keepCursorInside();
     void forEachSelectedCell(const std::function<void(int row, int col)>& fn) const;
     void colourCell(int row, int col, Color c);

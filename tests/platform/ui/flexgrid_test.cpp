@@ -153,6 +153,69 @@ TEST_F(FlexGridTest, setRowTexts_replacesTheRowAndPadsMissingCells) {
     EXPECT_TRUE(grid.rowTexts(3).isEmpty());
 }
 
+TEST_F(FlexGridTest, takeRowTexts_movesTheTextsInAndPadsMissingCells) {
+    fill(3, 4);
+    QStringList cells{"a", "b"};
+    grid.takeRowTexts(1, cells);
+    EXPECT_EQ(grid.rowText(1), "a\tb\t\t");
+    EXPECT_EQ(cells, (QStringList{"", ""}));
+    QStringList outside{"x"};
+    grid.takeRowTexts(3, outside);
+    EXPECT_EQ(outside, QStringList{"x"});
+}
+
+class CopiedGrid : public FlexGridTest {
+protected:
+    FlexGrid copy{form, QStringLiteral("MSHFlexGrid3")};
+};
+
+TEST_F(CopiedGrid, copyTextsFrom_takesEveryTextAndTheShape_keepsItsOwnSettings) {
+    fill(4, 3);
+    copy.setColWidth(1, 1234);
+    copy.copyTextsFrom(grid);
+    EXPECT_EQ(copy.Rows(), 4);
+    EXPECT_EQ(copy.Cols(), 3);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(copy.rowTexts(r), grid.rowTexts(r)) << r;
+    EXPECT_EQ(copy.ColWidth(1), 1234);
+}
+
+TEST_F(CopiedGrid, afterACopy_changesToEitherGridStayInThatGrid) {
+    fill(4, 3);
+    copy.copyTextsFrom(grid);
+    grid.setTextMatrix(1, 1, "log");
+    copy.setTextMatrix(2, 2, "copy");
+    copy.RemoveItem(3);
+    grid.AddItem("new", 1);
+    EXPECT_EQ(column(1), "0.1||log|2.1|3.1");  // the added row has no column 1
+    EXPECT_EQ(copy.TextMatrix(1, 1), "1.1");
+    EXPECT_EQ(copy.TextMatrix(2, 2), "copy");
+    EXPECT_EQ(grid.TextMatrix(3, 2), "2.2");
+    EXPECT_EQ(copy.Rows(), 3);
+    grid.setSort(flexSortStringDescending);
+    EXPECT_EQ(copy.TextMatrix(2, 1), "2.1");
+}
+
+TEST_F(CopiedGrid, rowsDroppedAndAddedAgain_comeBackEmpty_alsoInASharedColumn) {
+    fill(5, 2);
+    copy.copyTextsFrom(grid);
+    copy.setRows(2);
+    copy.setRows(5);
+    EXPECT_EQ(copy.rowText(4), "\t");
+    EXPECT_EQ(grid.rowText(4), "4.0\t4.1");
+    grid.setRows(3);
+    copy.copyTextsFrom(grid);
+    copy.setRows(4);
+    EXPECT_EQ(copy.rowText(3), "\t");
+}
+
+TEST_F(CopiedGrid, clearOfACopy_leavesTheSourceAlone) {
+    fill(3, 2);
+    copy.copyTextsFrom(grid);
+    copy.Clear();
+    EXPECT_EQ(copy.rowText(1), "\t");
+    EXPECT_EQ(grid.rowText(1), "1.0\t1.1");
+}
+
 TEST_F(FlexGridTest, sort_ordersScrollingRowsByTheSettingAndKeepsEqualKeysInOrder) {
     struct Case { int how; QStringList keys; QString expected; } cases[] = {
         {flexSortStringNoCaseAscending, {"b", "A", "a", "B", "c"}, "A|a|b|B|c"},
