@@ -69,10 +69,15 @@ private:
         return true;
     }
 
+    // The program settings are read when the run never loaded them: the whole write that follows
+    // would otherwise replace the file's own call and lists with empty items (after a set-up, the
+    // table stays empty until the start button reads the file).
     void takeSettingsWhenUnknown()
     {
-        if (!M.sOWNCALL.isEmpty() || !plat::fs::FileExists(settingsFilePath(M))) return;
+        const bool tableEmpty = M.sQSLSET[kPrefix].isEmpty();
+        if ((!M.sOWNCALL.isEmpty() && !tableEmpty) || !plat::fs::FileExists(settingsFilePath(M))) return;
         readSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
+        if (!M.sOWNCALL.isEmpty()) return;
         M.sOWNCALL = TrimWide(M.sQSLSET[kPrefix]);
         M.sVER = M.sQSLSET[kSetVersion];
         M.iRECCNT = CInt(Val(M.sQSLSET[kRecordTotal]));

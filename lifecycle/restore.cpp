@@ -33,6 +33,10 @@ QStringList moveProblems(const std::vector<Move>& trio, const QString& call)
 {
     QStringList problems;
     for (const Move& m : trio) {
+        if (call.isEmpty()) {
+            problems << QStringLiteral("QSLSET.bak にコールサインがありません");
+            break;
+        }
         if (m.from.isEmpty()) {
             problems << QStringLiteral("コールサイン「%1」はファイル名に使えません").arg(call);
             break;

@@ -131,6 +131,17 @@ TEST_F(ExitTest, workFolderGone_keepsTheWorkingFilesAndSaysSo) {
     for (const char* name : {"QSLSET.ini", "JA1ZZZQSLI.ini", "JA1ZZZQSLD.dat"}) EXPECT_TRUE(present(kApp + name)) << name;
 }
 
+TEST_F(ExitTest, programSettingsNeverLoaded_areReadBeforeTheyAreWrittenWhole) {
+    startStation(3, {{lifecycle::kListSize, "300"}});
+    makeFile(kArchive, "PK");
+    M().sQSLSET.fill(QString());  // as a set-up leaves the table until the start button reads the file
+    clickExit();
+    const QString file = kWork + "QSLSET.bak";
+    EXPECT_EQ(fileItem(file, lifecycle::kPrefix), "JA1ZZZ");
+    EXPECT_EQ(fileItem(file, lifecycle::kListSize), "300");
+    EXPECT_EQ(fileItem(file, lifecycle::kRecordTotal), "000003");
+}
+
 TEST_F(ExitTest, stationFileMissing_writesTheProgramSettingsOnlyAndEnds) {
     startStation();
     makeFile(kArchive, "PK");

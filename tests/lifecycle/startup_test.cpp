@@ -150,6 +150,19 @@ TEST_F(StartUpTest, workingFileMissingInTheWorkFolder_movesNothingAndSaysWhich) 
     EXPECT_FALSE(present(kApp + "QSLSET.ini"));
 }
 
+TEST_F(StartUpTest, betweenRunSettingsWithoutACall_moveNothing) {
+    installArchiver();
+    stopStation(contacts(1), {{lifecycle::kPrefix, ""}});
+    makeFile(kWork + "QSLI.bak", "stage");  // a pack stage left beside them is no station's file
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_TRUE(program->ended());
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("QSLSET.bak にコールサインがありません"));
+    EXPECT_TRUE(present(kWork + "QSLSET.bak"));
+    EXPECT_TRUE(present(kWork + "QSLI.bak"));
+    EXPECT_FALSE(present(kApp + "QSLI.ini"));
+}
+
 TEST_F(StartUpTest, jccListMissing_endsTheStartWithTheReason) {
     installArchiver();
     stopStation(contacts(1));
