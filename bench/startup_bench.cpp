@@ -8,6 +8,7 @@
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/fs/drives.h"
 #include "platform/text/vbdate.h"
 #include "store/folders.h"
@@ -145,11 +146,26 @@ Loaded& loaded()
     return l;
 }
 
+// Fresh grids each time, as the start-up fills them.
+struct Tables {
+    ui::Form form{*loaded().program, QStringLiteral("Bench")};
+    ui::FlexGrid log{form, QStringLiteral("MSHFlexGrid2")};
+    ui::FlexGrid copy{form, QStringLiteral("MSHFlexGrid3")};
+    ui::FlexGrid detail{form, QStringLiteral("MSHFlexGrid1")};
+};
+
 void BM_LogIntoBothTables(benchmark::State& state)
 {
-    Form8& f = loaded().tables();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(loadLogTables(kAppDir + kCall + QStringLiteral("QSLD.dat"), f.MSHFlexGrid2, f.MSHFlexGrid3));
+    loaded();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto t = std::make_unique<Tables>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(loadLogTables(kAppDir + kCall + QStringLiteral("QSLD.dat"), t->log, t->copy));
+        state.PauseTiming();
+        t.reset();
+        state.ResumeTiming();
+    }
     reportPeakMemory(state);
 }
 
@@ -162,14 +178,21 @@ void BM_DerivedItems(benchmark::State& state)
 void BM_DetailedList(benchmark::State& state)
 {
     Loaded& l = loaded();
-    ui::FlexGrid& detail = l.program->form<Form7>().MSHFlexGrid1;
-    for (auto _ : state) lifecycle::fillDetailList(l.tables().MSHFlexGrid2, detail, kRecords, l.program->module1.sREC);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto t = std::make_unique<Tables>();
+        state.ResumeTiming();
+        lifecycle::fillDetailList(l.tables().MSHFlexGrid2, t->detail, kRecords, l.program->module1.sREC);
+        state.PauseTiming();
+        t.reset();
+        state.ResumeTiming();
+    }
 }
 
 // The first load in a process takes its memory from the system, as a real start does.
 BENCHMARK(BM_StartUpLoad)->Name("BM_StartUpLoad/firstInProcess")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StartUpLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LogIntoBothTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogIntoBothTables)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_DerivedItems)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DetailedList)->Unit(benchmark::kMillisecond);
 
