@@ -3,6 +3,7 @@
 
 #include "converter/form1.h"
 #include "editor/form15.h"
+#include "jcc/form4.h"
 #include "lists/detail/form7.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -16,6 +17,7 @@ namespace plovane {
 
 Program::Program(ui::Services services) : Plovane(services) {
     registerForm<Form1>();
+    registerForm<Form4>();
     registerForm<Form5>();
     registerForm<Form6>();
     registerForm<Form12>();

@@ -2,6 +2,7 @@
 // offered) and the tool-row toggle "D↓"/"D↑" with the converter button.
 #include "mainwin/form1.h"
 
+#include "jcc/form4.h"
 #include "jcc/listload.h"
 #include "lifecycle/items.h"
 #include "lifecycle/startup.h"
@@ -49,7 +50,7 @@ void Form1::Command15_Click()
     const QString bits = findLayout(MarkerSearch::Install);
     if (applyLayout(M, bits)) M.sQSLI[kBits] = bits;
     showWorkingScreen();
-    loadJccLists(M);  // a list that does not load leaves the picker's lists empty, as before
+    if (!jccListLoadFailed(loadJccLists(M))) fillJccBlockList(P.form<Form4>(), M);
     offerMouseTool();
     setPointerBusy(P, false);
     const int count = readStationForStart();

@@ -1,6 +1,7 @@
 // The start-up's order of steps, its first-entry set-up, its checks and its closing steps.
 #include "lifecycle/startup.h"
 
+#include "jcc/form4.h"
 #include "jcc/listload.h"
 #include "lifecycle/items.h"
 #include "platform/fs/lookup.h"
@@ -169,6 +170,7 @@ void StartUp::checkJccLists()
 {
     const JccListLoad result = loadJccLists(M);
     if (jccListLoadFailed(result)) endWith(jccListsUnusable(jccListLoadMessage(result, M.sAPPDIR)));
+    fillJccBlockList(P.form<Form4>(), M);
 }
 
 // The grid and the window parts are built into the program; what it takes from the system at

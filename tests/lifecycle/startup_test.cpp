@@ -2,6 +2,7 @@
 // start-up ends the program (screen too small, an answer of no, missing working files or lists).
 #include "station_drive.h"
 
+#include "jcc/form4.h"
 #include "lifecycle/items.h"
 #include "mainwin/form1.h"
 
@@ -35,6 +36,11 @@ TEST_F(StartUpTest, normalStart_asksOnce_thenTakesTheTrioBackAndLoadsTheLog) {
     EXPECT_EQ(item(lifecycle::kExitMark), "XX");
     EXPECT_EQ(M().sSCREEN, "1920 X 1080");
     EXPECT_FALSE(M().sJCCA[1].isEmpty());
+    ASSERT_TRUE(program->isLoaded("Form4")) << "the JCC picker is made with its block list";
+    const ui::ListBox& blocks = form<Form4>().List2;
+    EXPECT_EQ(blocks.ListCount(), 65);
+    EXPECT_EQ(blocks.List(0), QLatin1Char(' ') + M().sJCCC[1]);
+    EXPECT_EQ(blocks.List(64), QLatin1Char(' ') + M().sJCCC[65]);
     EXPECT_TRUE(svc.shell.started.empty());
     EXPECT_FALSE(svc.pointer.busy);
 }
