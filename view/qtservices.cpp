@@ -53,18 +53,18 @@ int QtDialogs::MsgBox(const QString& prompt, int style, const QString& title) {
     box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
     box.setIcon(iconOf(style));
-    const std::vector<BoxButton> spec = buttonsOf(style);
+    const std::vector<BoxButton> wanted = buttonsOf(style);
     std::vector<QPushButton*> made;
-    for (const BoxButton& b : spec) made.push_back(box.addButton(QString::fromUtf8(b.text), b.role));
+    for (const BoxButton& b : wanted) made.push_back(box.addButton(QString::fromUtf8(b.text), b.role));
     const size_t defaultIndex = std::min<size_t>((style >> 8) & 3, made.size() - 1);
     box.setDefaultButton(made[defaultIndex]);
     box.exec();
     // A box closed without a button (Esc, the close box) answers Cancel, else No, else its first button.
-    int fallback = spec.front().result;
-    for (const BoxButton& b : spec)
+    int fallback = wanted.front().result;
+    for (const BoxButton& b : wanted)
         if (b.result == ui::vbCancel || (b.result == ui::vbNo && fallback != ui::vbCancel)) fallback = b.result;
     for (size_t i = 0; i < made.size(); ++i)
-        if (box.clickedButton() == made[i]) return spec[i].result;
+        if (box.clickedButton() == made[i]) return wanted[i].result;
     return fallback;
 }
 
