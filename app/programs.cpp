@@ -3,6 +3,7 @@
 
 #include "converter/form1.h"
 #include "editor/form15.h"
+#include "editor/form16.h"
 #include "jcc/form4.h"
 #include "lists/detail/form7.h"
 #include "lists/window/form10.h"
@@ -26,6 +27,7 @@ Program::Program(ui::Services services) : Plovane(services) {
     registerForm<Form8>();
     registerForm<Form10>();
     registerForm<Form15>();
+    registerForm<Form16>();
 }
 
 // The main window's Load does the start-up; it is shown when the Load lets it.

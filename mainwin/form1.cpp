@@ -23,6 +23,7 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     wireCardFace();
     wirePresetRows();
     wireFlagBoxes();
+    wireCalendar();
     wireDateEntry();
     wireReports();
     wireContactFields();

@@ -355,6 +355,10 @@ public:
     void finishIssueSave();
     void cancelIssuedCard();
 
+    // Calendar of the date heading (mainwin/entry/calendar.cpp).
+    void wireCalendar();
+    void Label22_Click();
+
     // Record transfer (store/transfer): show record iNO on the window, save the window into it.
     // Both take their arguments by reference and change neither. ABCPUT returns false when the
     // record could not be written (callers that need to know check it; the window shows nothing).

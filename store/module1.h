@@ -79,6 +79,8 @@ struct Module1 {
     int iRMK1POS = 0;
     int iRMK2POS = 0;
 
+    QString sWKB;  // scratch text: the day last picked in the calendar, "yyyy/mm/dd"
+
     // Module-wide state by name for the test driver: "sMODE", "iRECCNT", "sQSLI(17)".
     // False for an unknown name or an index outside the table.
     bool variable(const QString& name, QString& value) const;

@@ -1,0 +1,24 @@
+// The calendar window's design and its day pick.
+#include "editor/form16.h"
+
+#include "platform/text/vbdate.h"
+
+namespace plovane {
+
+Form16::Form16(ui::Application& app) : Window(app, kName) {
+    BorderStyle = 1;
+    ControlBox = false;
+    setWidth(2940);
+    setHeight(2385);
+    MonthView1.Move(0, 0, 2850, 2310);
+    MonthView1.onDateClick = [this](double day) { MonthView1_DateClick(day); };
+}
+
+// Only while the contact editor is shown does the pick go on into the editor's date box; that
+// editor's boxes come with the editor itself.
+void Form16::MonthView1_DateClick(double day) {
+    M.sWKB = plat::text::FormatDate(day, QStringLiteral("yyyy/mm/dd"));
+    P.Unload(*this);
+}
+
+}  // namespace plovane

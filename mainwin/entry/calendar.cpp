@@ -1,0 +1,38 @@
+// The date heading's calendar: the first click opens it beside the entry panel with today's date
+// on the card, the second closes it and moves on to the time box.
+#include "editor/form16.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbdate.h"
+
+namespace plovane {
+
+void Form1::wireCalendar() { Label22.onClick = [this] { Label22_Click(); }; }
+
+void Form1::Label22_Click() {
+    P.Beep();
+    if (Frame3.Visible()) return;
+    const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yy/mm/dd"));
+    ui::Form* open = P.loadedForm(QStringLiteral("Form16"));
+    if (open && open->Visible()) {
+        P.Unload(*open);
+        Text1.setText(today);
+        Text28.setText(today);
+        Text29.setSelStart(int(Text29.Text().size()));
+        Text29.SetFocus();
+        Command3.setEnabled(true);
+        Command4.setEnabled(true);
+        return;
+    }
+    Form16& calendar = P.form<Form16>();
+    calendar.Move(Left() + 6180, Top() + 1660);
+    calendar.MonthView1.setEnabled(true);
+    calendar.MonthView1.setVisible(true);
+    calendar.MonthView1.setValue(P.services().clock->Date());
+    calendar.Show();
+    Text1.setText(today);
+    Text28.setText(today);
+    Command4.setEnabled(false);
+    Text28.setBackColor(0xFFFFFF);
+}
+
+}  // namespace plovane
