@@ -80,6 +80,8 @@ struct Module1 {
     int iRMK2POS = 0;
 
     QString sWKB;  // scratch text: the day last picked in the calendar, "yyyy/mm/dd"
+    QString sWKG;  // scratch text of the postal frame; "OK" leaves the grid locator as typed
+    QString sKEYCALL;  // the CALL criterion of the list searches
 
     // Module-wide state by name for the test driver: "sMODE", "iRECCNT", "sQSLI(17)".
     // False for an unknown name or an index outside the table.

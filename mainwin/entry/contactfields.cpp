@@ -63,6 +63,7 @@ void Form1::Text34_KeyPress(int& KeyAscii) {
 void Form1::Text35_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
     P.Beep();
+    M.sKEYCALL = Trim(Text35.Text());
     QString call = UCase(Trim(Text35.Text()));
     if (call.isEmpty()) {
         const QString kept = TrimWide(bareCall(M.sREC[QslCol::CALL]));
@@ -100,7 +101,7 @@ void Form1::Text37_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
     if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
     P.Beep();
-    Text37.setText(UCase(Text37.Text()));
+    if (M.sWKG != QLatin1String("OK")) Text37.setText(UCase(Text37.Text()));
     Text38.setBackColor(kWhite);
     moveToField(Text37, Text38, int(Text38.Text().size()));
 }

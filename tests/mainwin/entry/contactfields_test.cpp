@@ -69,6 +69,18 @@ TEST_F(ContactFields, callCorrectionEnter_fillsTheCallBoxes) {
     }
 }
 
+TEST_F(ContactFields, callCorrection_keepsTheTypedCallForTheListSearch_andGridLocatorFollowsThePostalFrame) {
+    Form1& f = panel();
+    typeAndEnter(f.Text35, "ja1abc");
+    EXPECT_EQ(program->module1.sKEYCALL, "ja1abc") << "kept as typed, before the upper case";
+    program->module1.sWKG = QStringLiteral("OK");
+    typeAndEnter(f.Text37, "pm95");
+    EXPECT_EQ(f.Text37.Text(), "pm95") << "the postal frame's OK leaves the locator as typed";
+    program->module1.sWKG.clear();
+    typeAndEnter(f.Text37, "pm95");
+    EXPECT_EQ(f.Text37.Text(), "PM95");
+}
+
 TEST_F(ContactFields, emptyPanelName_becomesTheNoNameMark_andLeavesTheOtherBoxes) {
     Form1& f = panel();
     f.Text33.setText(QStringLiteral("Tokyo"));
