@@ -1,6 +1,7 @@
 // The contact's free-text fields: Enter formats a box and moves the focus on.
 #include "app/programs.h"
 #include "mainwin/form1.h"
+#include "entry_panel_fixture.h"
 #include "program_test.h"
 #include "qstring_print.h"
 
@@ -10,23 +11,7 @@ using namespace plovane;
 
 namespace {
 
-class ContactFields : public testing_support::ProgramTest<Program> {
-protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        withoutLoad<Form1>();
-    }
-    Form1& panel() {
-        Form1& f = form<Form1>();
-        f.Show();
-        f.Frame4.setVisible(true);
-        return f;
-    }
-    void typeAndEnter(ui::TextBox& box, const char* text) {
-        box.setText(QString());
-        input->typeText(box, QString::fromUtf8(text));
-        input->key(box, ui::vbKeyReturn);
-    }
+class ContactFields : public entry_testing::EntryPanelTest {
 };
 
 TEST_F(ContactFields, postalCodeEnter_insertsTheDash_andMovesToQth1) {

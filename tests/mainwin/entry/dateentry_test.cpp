@@ -2,6 +2,7 @@
 #include "app/programs.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbdate.h"
+#include "entry_panel_fixture.h"
 #include "program_test.h"
 #include "qstring_print.h"
 
@@ -13,23 +14,11 @@ using plat::text::TimeSerial;
 
 namespace {
 
-class DateTimeEntry : public testing_support::ProgramTest<Program> {
+class DateTimeEntry : public entry_testing::EntryPanelTest {
 protected:
     void SetUp() override {
-        ProgramTest::SetUp();
-        withoutLoad<Form1>();
+        EntryPanelTest::SetUp();
         svc.clock.now = DateSerial(2026, 12, 14) + TimeSerial(5, 20, 0);
-    }
-    Form1& panel() {
-        Form1& f = form<Form1>();
-        f.Show();
-        f.Frame4.setVisible(true);
-        return f;
-    }
-    void typeAndEnter(ui::TextBox& box, const char* text) {
-        box.setText(QString());
-        input->typeText(box, QString::fromUtf8(text));
-        input->key(box, ui::vbKeyReturn);
     }
 };
 
