@@ -28,6 +28,7 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     wireReports();
     wireContactFields();
     wireIssueSave();
+    wireTopReturn();
     wireLifecycle();
 }
 

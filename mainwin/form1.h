@@ -355,6 +355,15 @@ public:
     void finishIssueSave();
     void cancelIssuedCard();
 
+    // "TOP" (mainwin/entry/topreturn.cpp): back to the title screen with a fresh card picture.
+    void wireTopReturn();
+    void Command3_Click();
+    QString yearTextForTitle();
+    void topWindowLayout();
+    void topPanels();
+    void topTitlePanel();
+    void topCardPicture();
+
     // Calendar of the date heading (mainwin/entry/calendar.cpp).
     void wireCalendar();
     void Label22_Click();

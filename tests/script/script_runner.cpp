@@ -2,9 +2,11 @@
 #include "script_runner.h"
 
 #include "platform/fs/drives.h"
+#include "platform/fs/fileops.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vbdate.h"
 #include "platform/ui/flexgrid.h"
+#include "store/logfile.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -134,6 +136,7 @@ bool ScriptRunner::step(const QStringList& w) {
         return false;
     };
     if (verb == QLatin1String("expect")) return need(2) && expect(w);
+    if (verb == QLatin1String("write")) return need(5) && writeFile(w);
     if (verb == QLatin1String("install")) {
         QString error;
         if (!installer_) fail(QStringLiteral("no install set is known to this runner"));
@@ -305,6 +308,40 @@ QString ScriptRunner::fileCheck(const QStringList& w, QString& expected) {
     // bytes: the CP932 bytes of the expected text at the offset
     const QByteArray want = plat::text::toCp932(expected);
     return plat::text::fromCp932(bytes.mid(w[3].toInt(), want.size()));
+}
+
+// Prepares a file the way another run of the program would have left it: one line of a CP932
+// text file, or one contact of a log file (the fields the scenario does not name get usual values).
+bool ScriptRunner::writeFile(const QStringList& w) {
+    const QString host = plat::fs::hostPath(w[2]);
+    bool ok = false;
+    if (w[1] == QLatin1String("line")) {
+        QFile f(host);
+        QList<QByteArray> lines;
+        if (!host.isEmpty() && f.open(QIODevice::ReadOnly)) lines = f.readAll().split('\n');
+        const int n = w[3].toInt();
+        if (n >= 1 && n <= lines.size()) {
+            lines[n - 1] = plat::text::toCp932(w[4]) + (lines[n - 1].endsWith('\r') ? "\r" : "");
+            ok = plat::fs::writeFileAtomic(w[2], lines.join('\n'));
+        }
+    } else if (w[1] == QLatin1String("record") && w.size() >= 7) {
+        plovane::QslRec r;
+        r.CALL = w[4];
+        r.DATE = w[5];
+        r.CARDNO = w[6];
+        r.NAME = QStringLiteral("Taro");
+        r.TIME = QStringLiteral("12:34J");
+        r.RST = QStringLiteral("59 59 ");
+        r.MHZ = QStringLiteral(" 430");
+        r.MODE = QStringLiteral("FM");
+        r.FLAGS = QStringLiteral("XXCJPI");
+        r.DESIGN = QStringLiteral("AA");
+        const plovane::LogFile log(w[2]);
+        const int n = w[3].toInt();
+        ok = n >= 1 && n <= log.count() + 1 && log.write(n, r);  // a log is written without gaps
+    }
+    if (!ok) fail(QStringLiteral("cannot write ") + w.mid(1).join(QLatin1Char(' ')));
+    return ok;
 }
 
 bool ScriptRunner::expect(const QStringList& w) {

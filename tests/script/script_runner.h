@@ -46,6 +46,7 @@ private:
     ui::Control* control(const QString& path, bool load);
     bool readProperty(const QString& path, QString& value);
     QString fileCheck(const QStringList& words, QString& expected);
+    bool writeFile(const QStringList& words);
 
     QString driveRoot_;
     TestServices svc_;

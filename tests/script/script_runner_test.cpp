@@ -3,6 +3,7 @@
 #include "programs.h"
 #include "script_runner.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -80,6 +81,26 @@ TEST(ScriptRunner, passingRun_reportsCounts_andUnansweredBoxFailsNamingItsTitle)
         return std::make_unique<Boxy>(s);
     });
     EXPECT_TRUE(answered.runner.run("answer Yes\nstart Boxy\nexpect Demo.Tag \"yes\"\nexpect msg \"t\" \"本当に?\""));
+}
+
+TEST(ScriptRunner, writeSteps_changeOnlyWhatTheyName_andFailOnWhatIsNotThere) {
+    ScriptRun r;
+    QFile ini(r.drive.path() + "/s.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("\"a\"\r\n\"b\"\r\n");
+    ini.close();
+    EXPECT_TRUE(r.runner.run("write line \"C:\\s.ini\" 2 \"\\\"取\\\"\"\n"
+                             "write record \"C:\\log.dat\" 1 \"JA1AAA\" \"2026/11/10\" \"000048\"\n"
+                             "expect bytes \"C:\\log.dat\" 20 \"0000482026/11/10\"\n"
+                             "expect file \"C:\\log.dat\" size 203"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), QByteArray("\"a\"\r\n\"\x8e\xe6\"\r\n"));
+
+    for (const char* wrong : {"write line \"C:\\s.ini\" 9 \"x\"", "write line \"C:\\none.ini\" 1 \"x\"",
+                              "write record \"C:\\log.dat\" 3 \"JA1AAA\" \"2026/11/10\" \"000048\""}) {
+        ScriptRun w;
+        EXPECT_FALSE(w.runner.run(QString::fromUtf8(wrong))) << wrong;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// "TOP" from the card view of a started station: the title screen in either layout, the card
+// picture drawn again, the contact fields emptied, and the large picture view left first.
+#include "station_drive.h"
+
+#include "mainwin/entry/form6.h"
+#include "mainwin/form1.h"
+
+#include <QFile>
+
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+class TopReturn : public StationDrive {
+protected:
+    void SetUp() override
+    {
+        StationDrive::SetUp();
+        installArchiver();
+        stopStation(contacts(12));
+        startAnswering(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbNo);  // the mouse tool
+        ASSERT_TRUE(input->click(f().Command15));
+        ASSERT_TRUE(f().Frame1.Visible());
+    }
+    Form1& f() { return form<Form1>(); }
+    void pressTop() { ASSERT_TRUE(input->click(f().Command3)); }
+};
+
+TEST_F(TopReturn, fullLayout_showsTheTitle_emptiesTheContactFieldsButQth2_andKeepsANewCardsMode)
+{
+    // A new card begun and its date entered, which opens "TOP".
+    ASSERT_TRUE(input->click(f().Command5));
+    ASSERT_TRUE(input->key(f().Text28, ui::vbKeyReturn));
+    ASSERT_EQ(M().sMODE, "HK");
+    ASSERT_TRUE(form<Form6>().Visible());
+    f().Text33.setText(QStringLiteral("東京都"));
+    f().Text34.setText(QStringLiteral("千代田区"));
+    f().Text38.setText(QStringLiteral("memo"));
+    svc.random.value = 0.5;  // draw 4 of six: design "D"
+    pressTop();
+
+    EXPECT_TRUE(f().Frame3.Visible());
+    EXPECT_FALSE(f().Frame1.Visible());
+    EXPECT_FALSE(f().Frame4.Visible());
+    EXPECT_TRUE(f().Frame7.Visible());
+    EXPECT_TRUE(f().Timer5.Enabled());
+    EXPECT_EQ(f().Width(), 11800);
+    EXPECT_EQ(f().Height(), 8160);
+    EXPECT_EQ(f().BackColor(), 0x404040u);
+    EXPECT_EQ(f().Label73.Caption(), "000012");
+    EXPECT_EQ(f().Label65.Caption(), "Mirelka");
+    EXPECT_TRUE(f().Timer4.Enabled());
+    EXPECT_EQ(f().Label35.Caption(), "D");
+    EXPECT_TRUE(f().Picture2.Picture().endsWith(QStringLiteral("JA1ZZZqsl352y4.jpg"))) << f().Picture2.Picture().toStdString();
+    EXPECT_EQ(f().Text33.Text(), "");
+    EXPECT_EQ(f().Text38.Text(), "");
+    EXPECT_EQ(f().Combo1.Text(), "");
+    EXPECT_EQ(f().Text34.Text(), "千代田区");
+    EXPECT_EQ(program->focused(), &f().Command15);
+    EXPECT_EQ(M().sMODE, "HK") << "a card in progress is not cancelled";
+    EXPECT_FALSE(form<Form6>().Visible());
+    EXPECT_EQ(f().Command25.Caption(), "令 和");
+    EXPECT_EQ(item(7), "0024") << "the era button did not name the year";
+}
+
+TEST_F(TopReturn, compactLayout_isNarrowAndBlackWithoutTheEntryPanel)
+{
+    f().Option5.setValue(true);
+    f().Command25.setCaption(QStringLiteral("2024"));
+    pressTop();
+    EXPECT_EQ(item(7), "2024") << "the calendar button named this year";
+    EXPECT_EQ(f().Width(), 5900);
+    EXPECT_EQ(f().BackColor(), 0x000000u);
+    EXPECT_FALSE(f().Frame4.Visible());
+    EXPECT_FALSE(f().Check8.Visible());
+    EXPECT_TRUE(f().Frame3.Visible());
+}
+
+TEST_F(TopReturn, sixthDraw_keepsThePicture_andAStationWithoutACallGetsTheStartPicture)
+{
+    const QString shown = f().Picture2.Picture();
+    const QString letter = f().Label35.Caption();
+    svc.random.value = 0.9;
+    pressTop();
+    EXPECT_EQ(M().iSLOT, 6);
+    EXPECT_EQ(f().Picture2.Picture(), shown);
+    EXPECT_EQ(f().Label35.Caption(), letter);
+
+    ASSERT_TRUE(QFile::remove(host(kApp + "JA1ZZZqsl352y2.jpg")));
+    svc.random.value = 0.2;  // draw 2, whose picture is gone: the card shown stays
+    pressTop();
+    EXPECT_EQ(f().Picture2.Picture(), shown);
+    EXPECT_EQ(f().Label35.Caption(), letter);
+
+    M().sQSLI[17].clear();
+    pressTop();
+    EXPECT_TRUE(f().Picture2.Picture().endsWith(QStringLiteral("\\qsl352st1.jpg"))) << f().Picture2.Picture().toStdString();
+}
+
+TEST_F(TopReturn, largePictureShown_onlyMovesTheFocusToThePictureSizeButton)
+{
+    f().Text33.setText(QStringLiteral("東京都"));
+    f().Picture2.setHeight(6000);
+    pressTop();
+    EXPECT_FALSE(f().Frame3.Visible());
+    EXPECT_TRUE(f().Frame1.Visible());
+    EXPECT_EQ(program->focused(), &f().Command1);
+    EXPECT_EQ(f().Text33.Text(), "東京都");
+    EXPECT_TRUE(f().Timer1.Enabled());
+}
+
+}  // namespace
