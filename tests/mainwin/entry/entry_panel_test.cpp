@@ -37,6 +37,7 @@ TEST_F(EntryPanel, timeBoxTypingHelp) {
         {"1275", "12:"},      // minutes from 60 are cut back
         {"0930", "09:30"},
         {"12:3", "12:"},      // a second colon makes the minutes compare above "60": cut back
+        {"1a3b", "1a:3b"},    // not a time of digits: left as typed, nothing fails
     };
     for (const Case& c : cases) {
         Form1& f = shownPanel();
