@@ -37,7 +37,7 @@ void Program::start() { form<Form1>().Show(); }
 
 namespace brondaxel {
 
-Program::Program(ui::Services services) : ui::Application(services) { registerForm<Form1>(); }
+Program::Program(ui::Services services) : Brondaxel(services) { registerForm<Form1>(); }
 
 void Program::start() { form<Form1>().Show(); }
 

@@ -1,6 +1,7 @@
 // The two program objects: each owns its forms' registry and knows its first window.
 #pragma once
 
+#include "converter/brondaxel.h"
 #include "platform/ui/application.h"
 #include "store/plovane.h"
 
@@ -17,7 +18,8 @@ public:
 
 namespace brondaxel {
 
-class Program : public ui::Application {
+// Knows the converter's window and its module-wide state.
+class Program : public Brondaxel {
 public:
     explicit Program(ui::Services services);
     void start() override;

@@ -136,7 +136,7 @@ bool ScriptRunner::step(const QStringList& w) {
         return false;
     };
     if (verb == QLatin1String("expect")) return need(2) && expect(w);
-    if (verb == QLatin1String("write")) return need(5) && writeFile(w);
+    if (verb == QLatin1String("write")) return need(4) && writeFile(w);
     if (verb == QLatin1String("install")) {
         QString error;
         if (!installer_) fail(QStringLiteral("no install set is known to this runner"));
@@ -310,12 +310,15 @@ QString ScriptRunner::fileCheck(const QStringList& w, QString& expected) {
     return plat::text::fromCp932(bytes.mid(w[3].toInt(), want.size()));
 }
 
-// Prepares a file the way another run of the program would have left it: one line of a CP932
-// text file, or one contact of a log file (the fields the scenario does not name get usual values).
+// Prepares a file the way another run of the program (or another program) would have left it:
+// a whole CP932 text file, one line of one, or one contact of a log file (the fields the
+// scenario does not name get usual values).
 bool ScriptRunner::writeFile(const QStringList& w) {
     const QString host = plat::fs::hostPath(w[2]);
     bool ok = false;
-    if (w[1] == QLatin1String("line")) {
+    if (w[1] == QLatin1String("text")) {
+        ok = plat::fs::writeFileAtomic(w[2], plat::text::toCp932(w[3]));
+    } else if (w[1] == QLatin1String("line") && w.size() >= 5) {
         QFile f(host);
         QList<QByteArray> lines;
         if (!host.isEmpty() && f.open(QIODevice::ReadOnly)) lines = f.readAll().split('\n');

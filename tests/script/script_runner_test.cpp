@@ -92,12 +92,17 @@ TEST(ScriptRunner, writeSteps_changeOnlyWhatTheyName_andFailOnWhatIsNotThere) {
     EXPECT_TRUE(r.runner.run("write line \"C:\\s.ini\" 2 \"\\\"取\\\"\"\n"
                              "write record \"C:\\log.dat\" 1 \"JA1AAA\" \"2026/11/10\" \"000048\"\n"
                              "expect bytes \"C:\\log.dat\" 20 \"0000482026/11/10\"\n"
-                             "expect file \"C:\\log.dat\" size 203"));
+                             "expect file \"C:\\log.dat\" size 203\n"
+                             "write text \"C:\\export.csv\" \"JA1AAA,取\\r\\n\""));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), QByteArray("\"a\"\r\n\"\x8e\xe6\"\r\n"));
+    QFile csv(r.drive.path() + "/export.csv");
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll(), QByteArray("JA1AAA,\x8e\xe6\r\n"));
 
     for (const char* wrong : {"write line \"C:\\s.ini\" 9 \"x\"", "write line \"C:\\none.ini\" 1 \"x\"",
-                              "write record \"C:\\log.dat\" 3 \"JA1AAA\" \"2026/11/10\" \"000048\""}) {
+                              "write record \"C:\\log.dat\" 3 \"JA1AAA\" \"2026/11/10\" \"000048\"",
+                              "write text \"C:\\missing\\a.csv\" \"x\""}) {
         ScriptRun w;
         EXPECT_FALSE(w.runner.run(QString::fromUtf8(wrong))) << wrong;
     }

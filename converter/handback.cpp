@@ -1,0 +1,92 @@
+// "MirelkaOn" hands the work folder back to the main program; "終 了" ends; "全CLS" clears the boxes.
+#include "converter/form1.h"
+
+#include "platform/fs/fileops.h"
+#include "platform/fs/lookup.h"
+#include "store/folders.h"
+#include "store/settings.h"
+
+namespace brondaxel {
+
+using plat::fs::FileExists;
+
+namespace {
+
+constexpr ui::Color kRed = 0x0000FF;
+
+void deleteIfPresent(const QString& path)
+{
+    if (!path.isEmpty() && FileExists(path)) plat::fs::Kill(path);
+}
+
+// The main program's working files left in the install folder are removed so that it restores
+// the station from the work folder; only while the work folder holds all three copies, so the
+// station's only files are never the ones deleted.
+void removeInstallWorkingFiles(const Module1& M)
+{
+    if (logDatPath(M).isEmpty() || !FileExists(logDatPath(M))) return;
+    if (!FileExists(settingsBakPath(M)) || !FileExists(stationBakPath(M)) || !FileExists(logBakPath(M))) return;
+    deleteIfPresent(settingsIniPath(M));
+    deleteIfPresent(stationIniPath(M));
+    deleteIfPresent(logDatPath(M));
+}
+
+}  // namespace
+
+// The window closes and loads again, which runs the start-up anew: the boxes show "Qlist.txt"
+// again, and those values are tested and saved before the main program starts.
+void Form1::Command2_Click()
+{
+    Brondaxel& program = P;
+    Module1& state = M;
+    program.Unload(*this);  // this window is gone from here on: only `program` and `state` are used
+    if (!setLayout(state, plovane::findLayout(plovane::MarkerSearch::WorkFolder))) program.End();
+    deleteIfPresent(logListPath(state));
+    Form1& f = program.form<Form1>();
+    state.sQLIST[1] = f.Text1.Text();
+    if (state.sQLIST[1].isEmpty()) {
+        f.Label2.setForeColor(kRed);
+        f.Label2.setCaption(QStringLiteral("JCC 記録無し "));
+        f.Show();
+        f.Timer1.setInterval(1500);
+        f.Timer1.setEnabled(true);
+        f.Command3.SetFocus();
+        return;
+    }
+    state.sQLIST[11] = f.Text11.Text();
+    if (state.sQLIST[11].isEmpty()) {
+        f.Label2.setForeColor(kRed);
+        f.Label2.setCaption(QStringLiteral("MHz 記録無し "));
+        f.Timer1.setEnabled(true);
+        return;
+    }
+    int items = 20;
+    f.QLISTPUT(items);
+    removeInstallWorkingFiles(state);
+    if (f.Visible()) program.Unload(f);
+    const QString plovaneExe = state.sAPPDIR + QStringLiteral("PLOVANE.exe");
+    if (!program.services().shell->start(plovaneExe, QString(), plat::sys::vbNormalNoFocus))
+        program.MsgBox(QStringLiteral("%1 を起動できません。").arg(plovaneExe), ui::vbExclamation + ui::vbOKOnly,
+                       QStringLiteral("  ★PLOVANE"));
+}
+
+void Form1::Command3_Click()
+{
+    removeInstallWorkingFiles(M);
+    deleteIfPresent(logListPath(M));
+    P.End();
+}
+
+// Each column is emptied when its first box holds text, else filled again from "Qlist.txt".
+void Form1::Command4_Click()
+{
+    const auto boxes = settingsBoxes();
+    for (int first : {1, 11}) {
+        const bool filled = !boxes[size_t(first - 1)]->Text().isEmpty();
+        if (!filled) plovane::readSettingsFile(qlistPath(M), M.sQLIST, 20);
+        for (int k = first; k < first + 10; ++k)
+            boxes[size_t(k - 1)]->setText(filled ? QString() : M.sQLIST[size_t(k)]);
+    }
+}
+
+}  // namespace brondaxel

@@ -1,0 +1,105 @@
+// The JCC pass of the conversion: area block, QTH match and the write-back of a taken-up record.
+#include "converter/jccpass.h"
+
+#include "converter/loglist.h"
+#include "jcc/listformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/qslrec.h"
+
+namespace brondaxel {
+
+using namespace plat::text;
+
+JccEntry jccEntryOfLine(const QString& line)
+{
+    QString code = NumText(Val(Left(line, 7)));
+    if (line.startsWith(u'0')) code.prepend(u'0');
+    return {Trim(Right(line, plovane::jcc::kLongestName)), code};
+}
+
+int callAreaDigit(const QString& call)
+{
+    const int length = Len(call);
+    const QString digit = (length == 7 || length == 8) ? Right(call, 1) : Mid(call, 3, 1);
+    return digit.size() == 1 && digit[0] >= u'0' && digit[0] <= u'9' ? digit[0].unicode() - u'0' : 0;
+}
+
+std::vector<JccEntry> areaEntries(std::span<const QString> cityLines, int areaDigit)
+{
+    const auto area = plovane::jcc::callArea(QString::number(areaDigit));
+    std::vector<JccEntry> entries;
+    if (!area) return entries;
+    for (int line = area->firstCityLine + 1; line <= area->lastCityLine && size_t(line) < cityLines.size(); ++line) {
+        JccEntry entry = jccEntryOfLine(cityLines[size_t(line)]);
+        if (!entry.name.isEmpty()) entries.push_back(entry);
+    }
+    return entries;
+}
+
+QString matchJcc(const QString& qth, const QString& suffix, const std::vector<JccEntry>& entries)
+{
+    const int p = InStr(1, qth, suffix, vbTextCompare);
+    if (p == 0) return {};
+    // The place name with its suffix: after the prefecture's three characters, or from the start.
+    const QString wanted = p >= 5 ? Mid(qth, 4, p - 3) : Left(qth, p);
+    for (const JccEntry& entry : entries) {
+        const QString key = entry.name + suffix;
+        if (InStr(1, qth, key, vbTextCompare) > 0 && wanted == key) return entry.code;
+    }
+    return {};
+}
+
+QString normalisedRst(const QString& field)
+{
+    QString his = Left(field, 3);
+    const QString mine = Right(field, 3);
+    bool fits = false;
+    if (Len(Trim(his) + Trim(mine)) == 4) {
+        his = Left(his, 2) + u' ' + Trim(Left(mine, 2)) + u' ';
+        fits = true;
+    }
+    if (Len(Trim(his) + Trim(mine)) == 6) {
+        his = Left(his, 3) + Trim(Left(mine, 3));
+        fits = true;
+    }
+    return fits ? Trim(his) : Trim(field);
+}
+
+namespace {
+
+bool takenUp(const plovane::QslRec& rec)
+{
+    return Len(Trim(rec.JCC)) < 4 && !Trim(rec.QTH1).isEmpty();
+}
+
+// Every field trimmed and in its stored form; the whole name is kept.
+plovane::QslRec writtenBack(const plovane::QslRec& read, const QString& code, const QString& power)
+{
+    plovane::QslRec rec;
+    for (const plovane::QslField& field : plovane::kQslFields) rec.*field.member = Trim(read.*field.member);
+    rec.CARDNO = QStringLiteral("THMDNo");
+    rec.DESIGN = QStringLiteral("AA");
+    rec.DATE = logDate(read.DATE).value_or(Trim(read.DATE));
+    rec.RST = normalisedRst(read.RST);
+    rec.MHZ = alignedRight(Trim(read.MHZ), 4);
+    rec.POWER = alignedRight(Trim(power), 3);
+    if (!code.isEmpty()) rec.JCC = code;
+    return rec;
+}
+
+}  // namespace
+
+void assignJccNumbers(std::vector<QByteArray>& records, std::span<const QString> cityLines, const QString& suffix,
+                      const QString& power)
+{
+    for (QByteArray& bytes : records) {
+        const plovane::QslRec read = plovane::decodeQslRec(bytes);
+        if (!takenUp(read)) continue;
+        const auto entries = areaEntries(cityLines, callAreaDigit(Trim(read.CALL)));
+        const QString code = matchJcc(Trim(read.QTH1), suffix, entries);
+        bytes = plovane::encodeQslRec(writtenBack(read, code, power));
+    }
+}
+
+}  // namespace brondaxel

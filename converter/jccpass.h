@@ -1,0 +1,41 @@
+// JCC numbers for converted contacts that came without one, found from their QTH text.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <span>
+#include <vector>
+
+namespace brondaxel {
+
+// One line of the JCC city list as the converter reads it.
+struct JccEntry {
+    QString name;  // the line's last ten characters, trimmed
+    QString code;  // the number at its head, keeping the list's leading zero
+};
+JccEntry jccEntryOfLine(const QString& line);
+
+// The area digit of a call sign (trimmed): the last character of a call of seven or eight
+// characters, else the third; a character that is no digit counts as 0.
+int callAreaDigit(const QString& call);
+
+// The entries the area's block offers, from the city list lines (element n = line n): the
+// block's lines after its first one. Lines without a name are no entries.
+std::vector<JccEntry> areaEntries(std::span<const QString> cityLines, int areaDigit);
+
+// The code of the first entry whose name and suffix (区, 郡 or 市) stand at the place the suffix
+// first takes in the QTH: at its very start, or right after three characters (a prefecture).
+// "" when none does.
+QString matchJcc(const QString& qth, const QString& suffix, const std::vector<JccEntry>& entries);
+
+// The report field in the main program's spacing: "59 59", or two three-digit reports joined;
+// a report that fits neither is kept as it stands, trimmed.
+QString normalisedRst(const QString& field);
+
+// The pass over the converted records (203 bytes each): a record without a JCC of four or more
+// characters and with a QTH gets the code that matches, and is written back in the main
+// program's conventions with the window's power text.
+void assignJccNumbers(std::vector<QByteArray>& records, std::span<const QString> cityLines, const QString& suffix,
+                      const QString& power);
+
+}  // namespace brondaxel

@@ -1,0 +1,99 @@
+// Start-up of the converter window (each time it is loaded), its settings file and its timers.
+#include "converter/form1.h"
+
+#include "platform/fs/fileops.h"
+#include "platform/fs/lookup.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/settings.h"
+
+namespace brondaxel {
+
+using plat::fs::FileExists;
+
+namespace {
+
+constexpr ui::Color kBlue = 0xFF0000;
+
+// A file the main program left in the install folder replaces the older copy in the work
+// folder: the install folder's file is the one the main program last worked on.
+void moveIntoWorkFolder(const QString& from, const QString& to)
+{
+    if (!from.isEmpty() && !to.isEmpty() && FileExists(from))
+        plat::fs::Name(from, to, plat::fs::ReplacePolicy::Replace);
+}
+
+}  // namespace
+
+void Form1::Form_Load()
+{
+    M.sQLIST.fill(QString());
+    M.sQSLSET.fill(QString());
+    M.sJCCA.fill(QString());
+    if (!setLayout(M, plovane::findLayout(plovane::MarkerSearch::WorkFolder))) P.End();
+    const bool mainProgramFilesOut = FileExists(settingsIniPath(M));
+    if (mainProgramFilesOut) {
+        moveIntoWorkFolder(settingsIniPath(M), settingsBakPath(M));
+    } else if (!FileExists(settingsBakPath(M))) {
+        P.MsgBox(QStringLiteral("DATA無しです　（OK) "), ui::vbCritical + ui::vbOKOnly, QStringLiteral("  ★DATA無し"));
+        P.End();
+    }
+    plovane::readSettingsFile(settingsBakPath(M), M.sQSLSET, plovane::kQslsetItems);
+    M.sOWNCALL = plat::text::Trim(M.sQSLSET[1]);
+    if (mainProgramFilesOut) {
+        moveIntoWorkFolder(stationIniPath(M), stationBakPath(M));
+        moveIntoWorkFolder(logDatPath(M), logBakPath(M));
+    }
+    Timer1.setEnabled(true);
+    setTop(2000);
+    setLeft(3000);
+    setHeight(6800);
+    showStartTexts();
+    Label20.setCaption(plat::text::Left(M.sOWNCALL, 6));
+    // Without the file the boxes keep their first values; the first save creates it.
+    if (plovane::readSettingsFile(qlistPath(M), M.sQLIST, 20)) {
+        const auto boxes = settingsBoxes();
+        for (int k = 1; k <= 20; ++k) boxes[size_t(k - 1)]->setText(M.sQLIST[size_t(k)]);
+    }
+    Show();
+    Command1.SetFocus();
+}
+
+// The status lines as the window starts; the suffix options bring them back.
+void Form1::showStartTexts()
+{
+    Label2.setForeColor(kBlue);
+    Label2.setCaption(QStringLiteral(" 変 換 開 始 "));
+    Label3.setForeColor(kBlue);
+    Label3.setCaption(QStringLiteral(" >  C://\\Tubo HAMLOG\\LogList.csv"));
+    Label18.setForeColor(kBlue);
+    Label18.setCaption(QStringLiteral(" >  保存 C://\\QSLTMP\\QSLD.bak"));
+}
+
+// Saves the twenty boxes into "Qlist.txt", unless the first route box or the first band box is
+// empty; iNO is not read.
+void Form1::QLISTPUT(int& iNO)
+{
+    (void)iNO;
+    M.sQLIST[1] = Text1.Text();
+    if (M.sQLIST[1].isEmpty()) return refuseSettingsSave(QStringLiteral("J 変 換 無 "));
+    M.sQLIST[11] = Text11.Text();
+    if (M.sQLIST[11].isEmpty()) return refuseSettingsSave(QStringLiteral("M 変 換 無 "));
+    const auto boxes = settingsBoxes();
+    for (int k = 1; k <= 20; ++k) M.sQLIST[size_t(k)] = boxes[size_t(k - 1)]->Text();
+    plovane::writeSettingsFile(qlistPath(M), M.sQLIST, 20);
+}
+
+// The status line says which column's first box is empty, for a short while.
+void Form1::refuseSettingsSave(const QString& status)
+{
+    Label2.setCaption(status);
+    Timer1.setInterval(1500);
+    Timer1.setEnabled(true);
+}
+
+void Form1::Timer1_Timer() { Timer1.setEnabled(false); }
+
+void Form1::Timer2_Timer() { Timer2.setEnabled(false); }
+
+}  // namespace brondaxel

@@ -1,0 +1,207 @@
+// "開  始": the export's contacts become the station's log in the work folder, field by field.
+#include "converter_drive.h"
+
+#include "converter/loglist.h"
+#include "platform/text/cp932.h"
+
+namespace converter_testing {
+namespace {
+
+using brondaxel::ExportContact;
+
+class Conversion : public ConverterDrive {};
+
+const QString kContact = "JA1XYZ,24/05/03,12:34J,59,57,430,FM,100101,PM95RO,J*,Taro,東京都千代田区,memo one,\"memo, two\",x";
+
+TEST_F(Conversion, conversion_contact_writtenByteForByte)
+{
+    writeLogList({kContact});
+    startAndConvert();
+    const QByteArray expected = plat::text::toCp932(
+        QStringLiteral("JA1XYZ    Taro      THMDNo2024/05/0312:34J 59 57  430FM  10100101PM95RO  UXCJPJ31415161AA"
+                       "        東京都千代田区            ")
+        + QStringLiteral("memo one").leftJustified(40) + QStringLiteral("memo, two").leftJustified(40));
+    ASSERT_EQ(expected.size(), 203);
+    EXPECT_EQ(logBak(), expected);
+    EXPECT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
+    EXPECT_EQ(f().Label2.ForeColor(), 0x0000FFu);
+    EXPECT_EQ(f().Label3.Caption(), " >  C:///\\QSLTMP\\QSLD.bak");
+    EXPECT_EQ(f().Label3.ForeColor(), 0xFF0000u);
+    EXPECT_EQ(svc.beeper.count, 1);
+    EXPECT_FALSE(svc.pointer.busy);
+    EXPECT_GE(svc.pointer.switches, 2);
+}
+
+TEST(ContactRecord, contactRecord_fieldRules)
+{
+    const ExportContact base = {"JA1XYZ", "2024/05/03", "12:34J", "59", "57", "430", "FM", "", "", "J",
+                                "Taro",   "",           "",       "",   ""};
+    struct Case {
+        int column;  // 1-based; 0 changes only the power
+        QString value;
+        QString plovane::QslRec::*field;
+        QString expected;
+    } cases[] = {
+        {6, "7", &plovane::QslRec::MHZ, "   7"},
+        {6, "1200", &plovane::QslRec::MHZ, "1200"},
+        {0, "5", &plovane::QslRec::POWER, "  5"},
+        {0, "100", &plovane::QslRec::POWER, "100"},
+        {10, "J", &plovane::QslRec::FLAGS, "XXCJPJ"},
+        {10, "J*", &plovane::QslRec::FLAGS, "UXCJPJ"},
+        {10, "N**", &plovane::QslRec::FLAGS, "UXCJPN"},
+        {10, "", &plovane::QslRec::FLAGS, "XXCJP "},
+        {4, "599", &plovane::QslRec::RST, "599 57"},
+        {2, "2024/5/3", &plovane::QslRec::DATE, "2024/05/03"},
+        {2, "99/12/31", &plovane::QslRec::DATE, "1999/12/31"},
+        {3, " 12:34J", &plovane::QslRec::TIME, " 12:34 "},
+        {1, " JA1XYZ/1234 ", &plovane::QslRec::CALL, "JA1XYZ/123"},
+        {11, "山田太郎次郎", &plovane::QslRec::NAME, "山田太郎次"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        ExportContact csv = base;
+        if (c.column > 0) csv[size_t(c.column - 1)] = c.value;
+        const auto rec = brondaxel::contactRecord(csv, c.column == 0 ? c.value : QStringLiteral("10"));
+        ASSERT_TRUE(rec);
+        // As stored: cut at the field's width and padded with blanks.
+        const plovane::QslRec stored = plovane::decodeQslRec(plovane::encodeQslRec(*rec));
+        EXPECT_EQ(stored.*c.field, c.expected);
+    }
+}
+
+TEST_F(Conversion, conversion_itemsCountedAcrossLines_quotedCommaStaysInItsItem)
+{
+    const QString first15 = "JA1AAA,2024/05/01,10:00J,59,59,7,CW,,,J,A,\"Q, one\",,,";
+    writeLogList({"JA1AAA,2024/05/01,10:00J,59,59,7,CW", ",,J,A,\"Q, one\",,,",
+                  QString(first15).replace("JA1AAA", "JA1BBB") + "," + QString(first15).replace("JA1AAA", "JA1CCC")});
+    startAndConvert();
+    ASSERT_EQ(logBak().size(), 3 * 203);
+    EXPECT_TRUE(record(1).startsWith("JA1AAA    A         "));
+    EXPECT_TRUE(record(2).startsWith("JA1BBB"));
+    EXPECT_TRUE(record(3).startsWith("JA1CCC"));
+    EXPECT_EQ(record(1).mid(97, 16), "Q, one          ");
+    EXPECT_EQ(f().Label2.Caption(), "交信数3局 変換成功 ");
+}
+
+TEST_F(Conversion, conversion_emptyExport_reportsNoContact_createsMissingLogAndKeepsExistingOne)
+{
+    writeLogList({});
+    startAndConvert();
+    EXPECT_EQ(f().Label2.Caption(), "交信数0局 変換成功 ");
+    EXPECT_TRUE(present(kWork + "JA1ABCQSLD.bak"));
+    EXPECT_EQ(logBak().size(), 0);
+
+    makeFile(kWork + "JA1ABCQSLD.bak", QByteArray(406, 'L'));
+    ASSERT_TRUE(input->click(f().Command1));
+    EXPECT_EQ(logBak(), QByteArray(406, 'L'));
+}
+
+TEST_F(Conversion, conversion_longerLog_replacedWholeByTheExport)
+{
+    makeFile(kWork + "JA1ABCQSLD.bak", QByteArray(3 * 203, 'L'));
+    writeLogList({kContact});
+    startAndConvert();
+    EXPECT_EQ(logBak().size(), 203);
+    EXPECT_TRUE(logBak().startsWith("JA1XYZ"));
+}
+
+TEST_F(Conversion, conversion_exportNameInOtherLetterCase_countsAsMissing)
+{
+    writeText(kApp + "loglist.csv", {kContact});
+    svc.dialogs.queueAnswer(ui::vbOK);
+    startAndConvert();
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown()[0].title, "  ★DATA無し");
+    EXPECT_EQ(svc.dialogs.shown()[0].prompt, "DATA無しです　（OK) ");
+    EXPECT_TRUE(program->ended());
+    EXPECT_FALSE(present(kWork + "JA1ABCQSLD.bak"));
+}
+
+TEST_F(Conversion, conversion_powerBelowOne_endsWithoutConverting)
+{
+    struct Case {
+        QString power;
+        bool converts;
+        QByteArray written;
+    } cases[] = {{"0", false, ""}, {"", false, ""}, {"W", false, ""}, {"0.5", false, ""}, {"0.6", true, "0.6"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.power.toStdString());
+        QFile::remove(host(kWork + "JA1ABCQSLD.bak"));
+        writeLogList({kContact});
+        freshProgram();
+        start();
+        f().Text21.setText(c.power);
+        ASSERT_TRUE(input->click(f().Command1));
+        EXPECT_EQ(program->ended(), !c.converts);
+        EXPECT_EQ(present(kWork + "JA1ABCQSLD.bak"), c.converts);
+        if (c.converts) EXPECT_EQ(record(1).mid(56, 3), c.written);
+        EXPECT_TRUE(svc.dialogs.shown().empty());
+    }
+}
+
+TEST_F(Conversion, conversion_unreadableOrCutShortExport_writesNothingAndSaysWhy)
+{
+    struct Case {
+        QStringList lines;
+        QString prompt;
+    } cases[] = {
+        {{kContact, "JA1BBB,5/3/2024x,,,,,,,,,,,,,"}, "LogList.csv の 2 件目の日付「5/3/2024x」が日付として読めません。\r変換しませんでした。"},
+        {{kContact, "JA1BBB,24/05/03,12:00J"}, "LogList.csv の最後の交信が途中で切れています（3 項目）。\r変換しませんでした。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prompt.toStdString());
+        freshProgram();
+        makeFile(kWork + "JA1ABCQSLD.bak", QByteArray(203, 'L'));
+        writeLogList(c.lines);
+        svc.dialogs.queueAnswer(ui::vbOK);
+        startAndConvert();
+        EXPECT_EQ(svc.dialogs.shown().back().prompt, c.prompt);
+        EXPECT_EQ(logBak(), QByteArray(203, 'L'));
+        EXPECT_EQ(f().Label2.Caption(), " 変 換 開 始 ");
+    }
+}
+
+TEST_F(Conversion, conversion_blankLinesAtTheEnd_areNoContact)
+{
+    writeLogList({kContact, "", ""});
+    startAndConvert();
+    EXPECT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
+}
+
+TEST_F(Conversion, conversion_statusAndFocusBySuffix)
+{
+    struct Case {
+        ui::OptionButton brondaxel::Form1::*option;
+        QString line;
+        bool focusOnExit;
+    } cases[] = {
+        {&brondaxel::Form1::Option1, "　  区記録ＯＫ", false},
+        {&brondaxel::Form1::Option2, " 　 郡記録ＯＫ", false},
+        {&brondaxel::Form1::Option3, " 　 市記録ＯＫ", true},
+    };
+    writeLogList({kContact});
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        ASSERT_TRUE(input->click(f().*c.option));
+        ASSERT_TRUE(input->click(f().Command1));
+        EXPECT_EQ(f().Label18.Caption(), c.line);
+        EXPECT_EQ(f().Label18.ForeColor(), 0x0000FFu);
+        EXPECT_EQ(f().Command3.hasFocus(), c.focusOnExit);
+    }
+}
+
+TEST_F(Conversion, conversion_noSettingsFileYet_savesTheBoxesFirst)
+{
+    QFile::remove(host(kApp + "Qlist.txt"));
+    writeLogList({kContact});
+    startAndConvert();
+    const QStringList lines = fileLines(kApp + "Qlist.txt");
+    ASSERT_EQ(lines.size(), 20);
+    EXPECT_EQ(lines[0], "\"J\"");
+    EXPECT_EQ(lines[10], "\"7\"");
+    EXPECT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
+}
+
+}  // namespace
+}  // namespace converter_testing

@@ -1,0 +1,128 @@
+// "MirelkaOn" hands the work folder back and starts the main program; "終 了" ends; "全CLS" clears.
+#include "converter_drive.h"
+
+namespace converter_testing {
+namespace {
+
+class HandBack : public ConverterDrive {
+protected:
+    // The main program's working files of station JA1ABC left in the install folder, beside the
+    // files of another station.
+    void leaveWorkingFiles()
+    {
+        writeSettings(kApp + "QSLSET.ini", {"JA1ABC"});
+        for (const char* call : {"JA1ABC", "JA2XYZ"}) {
+            makeFile(kApp + call + "QSLI.ini");
+            makeFile(kApp + call + "QSLD.dat");
+        }
+    }
+};
+
+TEST_F(HandBack, mirelkaOn_savesTheReloadedBoxesDeletesExportAndStartsMainProgram)
+{
+    writeLogList({});
+    start();
+    f().Text2.setText("typed since the last save");
+    const QByteArray saved = contents(kApp + "Qlist.txt");
+    ASSERT_TRUE(input->click(f().Command2));
+    EXPECT_EQ(contents(kApp + "Qlist.txt"), saved);
+    EXPECT_FALSE(present(kApp + "LogList.csv"));
+    ASSERT_EQ(svc.shell.started.size(), 1u);
+    EXPECT_EQ(svc.shell.started[0].path, kWinApp + "PLOVANE.exe");
+    EXPECT_EQ(svc.shell.started[0].arguments, "");
+    EXPECT_EQ(svc.shell.started[0].windowStyle, plat::sys::vbNormalNoFocus);
+    EXPECT_TRUE(program->ended());
+}
+
+TEST_F(HandBack, mirelkaOn_firstItemOfAColumnEmptyInFile_staysWithoutStarting)
+{
+    struct Case {
+        int emptyItem;
+        QString status;
+    } cases[] = {{1, "JCC 記録無し "}, {11, "MHz 記録無し "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status.toStdString());
+        QStringList items(20, "v");
+        items[c.emptyItem - 1] = "";
+        writeSettings(kApp + "Qlist.txt", items);
+        freshProgram();
+        start();
+        f().Text1.setText("J");
+        f().Text11.setText("7");
+        ASSERT_TRUE(input->click(f().Command2));
+        EXPECT_FALSE(program->ended());
+        EXPECT_TRUE(f().Visible());
+        EXPECT_EQ(f().Label2.Caption(), c.status);
+        EXPECT_EQ(f().Label2.ForeColor(), 0x0000FFu);
+        EXPECT_TRUE(f().Timer1.Enabled());
+        EXPECT_TRUE(svc.shell.started.empty());
+    }
+}
+
+TEST_F(HandBack, mirelkaOn_routeColumnRefusal_focusesExit)
+{
+    QStringList items(20, "v");
+    items[0] = "";
+    writeSettings(kApp + "Qlist.txt", items);
+    start();
+    ASSERT_TRUE(input->click(f().Command2));
+    EXPECT_TRUE(f().Command3.hasFocus());
+    EXPECT_EQ(f().Timer1.Interval(), 1500);
+}
+
+TEST_F(HandBack, exitAndMirelkaOn_leaveNoStationFilesInInstallFolder_exitKeepsThemWithoutWorkFolderCopies)
+{
+    using Click = ui::CommandButton brondaxel::Form1::*;
+    const Click buttons[] = {&brondaxel::Form1::Command2, &brondaxel::Form1::Command3};
+    for (Click button : buttons) {
+        makeFile(kWork + "JA1ABCQSLD.bak");
+        start();
+        leaveWorkingFiles();
+        ASSERT_TRUE(input->click(f().*button));
+        EXPECT_TRUE(program->ended());
+        for (const char* name : {"QSLSET.ini", "JA1ABCQSLI.ini", "JA1ABCQSLD.dat"}) EXPECT_FALSE(present(kApp + name)) << name;
+        EXPECT_TRUE(present(kApp + "JA2XYZQSLD.dat"));
+        freshProgram();
+    }
+    // Without the work folder's log copy the install folder's files are the station's only ones.
+    QFile::remove(host(kWork + "JA1ABCQSLD.bak"));
+    start();
+    leaveWorkingFiles();
+    ASSERT_TRUE(input->click(f().Command3));
+    EXPECT_TRUE(present(kApp + "QSLSET.ini"));
+    EXPECT_TRUE(present(kApp + "JA1ABCQSLD.dat"));
+}
+
+TEST_F(HandBack, exit_deletesExportWithoutConversion_andWritesNoSettings)
+{
+    writeLogList({"JA1XYZ"});
+    start();
+    f().Text2.setText("changed");
+    const QByteArray saved = contents(kApp + "Qlist.txt");
+    ASSERT_TRUE(input->click(f().Command3));
+    EXPECT_TRUE(program->ended());
+    EXPECT_FALSE(present(kApp + "LogList.csv"));
+    EXPECT_EQ(contents(kApp + "Qlist.txt"), saved);
+    EXPECT_TRUE(svc.shell.started.empty());
+}
+
+TEST_F(HandBack, clearAll_emptiesAFilledColumn_refillsAnEmptyOneFromTheFile)
+{
+    start();
+    f().Text3.setText("typed");
+    ASSERT_TRUE(input->click(f().Command4));
+    for (ui::TextBox* box : f().settingsBoxes()) EXPECT_EQ(box->Text(), "") << box->name().toStdString();
+    ASSERT_TRUE(input->click(f().Command4));
+    EXPECT_EQ(f().Text3.Text(), "T");
+    EXPECT_EQ(f().Text20.Text(), "tub");
+
+    f().Text11.setText("");
+    ASSERT_TRUE(input->click(f().Command4));
+    EXPECT_EQ(f().Text1.Text(), "");
+    EXPECT_EQ(f().Text11.Text(), "7");
+    EXPECT_EQ(f().Text12.Text(), "14");
+    EXPECT_EQ(f().Text21.Text(), "10");
+}
+
+}  // namespace
+}  // namespace converter_testing

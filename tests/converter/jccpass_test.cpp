@@ -1,0 +1,115 @@
+// The JCC pass of the conversion: a code for contacts without one, found from the QTH text.
+#include "converter_drive.h"
+
+#include "converter/jccpass.h"
+#include "platform/text/cp932.h"
+
+namespace converter_testing {
+namespace {
+
+class JccPass : public ConverterDrive {
+protected:
+    void SetUp() override
+    {
+        ConverterDrive::SetUp();
+        writeCityList({
+            {2, cityLine("0101", "札幌")},      // area 8: lines 1 to 315
+            {3, cityLine("010101", "中央")},
+            {503, cityLine("0999", "長野")},    // area 0: the block's first line is passed over
+            {550, cityLine("0901", "長野")},
+            {607, cityLine("1099", "千代田")},  // area 1: first line passed over
+            {700, cityLine("100101", "千代田")},
+            {702, cityLine("100102", "中央")},
+            {703, cityLine("100199", "中央")},  // the same name later in the list
+            {1400, cityLine("2507", "堺")},     // area 3
+        });
+    }
+
+    // The JCC field of the only contact, converted with the given suffix option.
+    QByteArray convertedJcc(const QString& call, const QString& jcc, const QString& qth,
+                            ui::OptionButton brondaxel::Form1::*suffix)
+    {
+        freshProgram();
+        writeLogList({QStringList{call, "24/05/03", "12:34J", "59", "59", "430", "FM", jcc, "", "J", "山田太郎",
+                                  qth, "", "", ""}
+                          .join(',')});
+        start();
+        input->click(f().*suffix);
+        input->click(f().Command1);
+        return record(1).mid(59, 6);
+    }
+};
+
+TEST_F(JccPass, jccPass_codeFromQthByAreaAndSuffix)
+{
+    using F = brondaxel::Form1;
+    struct Case {
+        const char* call;
+        const char* jcc;
+        const char* qth;
+        ui::OptionButton F::*suffix;
+        QByteArray expected;
+    } cases[] = {
+        {"JA1XYZ", "", "東京都千代田区一ツ橋", &F::Option1, "100101"},
+        {"JA1XYZ", "12", "東京都千代田区", &F::Option1, "100101"},      // under four characters: taken up
+        {"JA1XYZ", "1001", "東京都千代田区", &F::Option1, "1001  "},    // four characters: left
+        {"JA1XYZ", "12", "", &F::Option1, "12    "},                    // no QTH: left
+        {"JA1XYZ", "", "東京都中央区", &F::Option1, "100102"},          // the earlier of two equal names
+        {"JA1XYZ", "", "東京都港区", &F::Option1, "      "},            // no entry: unchanged
+        {"JA1XYZ", "", "東京都千代田区", &F::Option3, "      "},         // no 市 in the QTH
+        {"JA8XYZ", "", "札幌市中央区", &F::Option3, "0101  "},          // the suffix within the first four
+        {"JA8XYZ", "", "札幌市中央区", &F::Option1, "010101"},          // leading zero kept, six digits
+        {"JA1XYZ/3", "", "大阪府堺市北区", &F::Option3, "2507  "},      // 8 characters: the last one
+        {"JAXABC", "", "長野県長野市", &F::Option3, "0901  "},          // a letter counts as area 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + " " + c.qth);
+        EXPECT_EQ(convertedJcc(c.call, c.jcc, c.qth, c.suffix), c.expected);
+    }
+}
+
+TEST_F(JccPass, jccPass_takenUpRecord_keepsItsWholeName)
+{
+    convertedJcc("JA1XYZ", "", "東京都港区", &brondaxel::Form1::Option1);
+    EXPECT_EQ(record(1).mid(10, 10), plat::text::toCp932("山田太郎  "));
+    EXPECT_EQ(record(1).mid(43, 6), "59 59 ");
+}
+
+TEST_F(JccPass, jccPass_missingCityList_convertsWithoutCodesAndSaysSo)
+{
+    QFile::remove(host(kApp + "JCC201601a.txt"));
+    svc.dialogs.queueAnswer(ui::vbOK);
+    EXPECT_EQ(convertedJcc("JA1XYZ", "", "東京都千代田区", &brondaxel::Form1::Option1), "      ");
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown()[0].title, "  ★JCC 無し");
+    EXPECT_TRUE(svc.dialogs.shown()[0].prompt.contains("JCC201601a.txt"));
+    EXPECT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
+}
+
+TEST(JccRules, callAreaDigit_byLengthOfTheCall)
+{
+    const std::pair<QString, int> cases[] = {{"ZZ0PQR", 0}, {"JA1ABC", 1}, {"JA1ABC/3", 3}, {"JA1AB/3", 3},
+                                             {"JAXABC", 0}, {"JA1ABCDE3", 1}, {"J", 0}};
+    for (const auto& [call, digit] : cases) EXPECT_EQ(brondaxel::callAreaDigit(call), digit) << call.toStdString();
+}
+
+TEST(JccRules, jccEntryOfLine_keepsTheListsLeadingZero)
+{
+    const std::pair<QString, QString> cases[] = {{"0101", "0101"}, {"1001", "1001"}, {"01001", "01001"},
+                                                 {"010101", "010101"}};
+    for (const auto& [number, code] : cases) {
+        const brondaxel::JccEntry entry = brondaxel::jccEntryOfLine(cityLine(number, "札幌"));
+        EXPECT_EQ(entry.code, code);
+        EXPECT_EQ(entry.name, "札幌");
+    }
+}
+
+TEST(JccRules, normalisedRst_spacedOrJoinedReports)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"59 59 ", "59 59"}, {"599599", "599599"}, {"599 59", "599 59"}, {"59    ", "59"}};
+    for (const auto& [field, rst] : cases) EXPECT_EQ(brondaxel::normalisedRst(field), rst) << field.toStdString();
+}
+
+}  // namespace
+}  // namespace converter_testing

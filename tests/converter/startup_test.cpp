@@ -1,0 +1,179 @@
+// The converter's start-up: layout by the work folder's marker, the station's files, its
+// settings file, and the save of its settings boxes.
+#include "converter_drive.h"
+
+#include "form_design_checks.h"
+
+#include <QDir>
+
+namespace converter_testing {
+namespace {
+
+class StartUp : public ConverterDrive {};
+
+TEST_F(StartUp, design_textsAndPlaces)
+{
+    withoutLoad<brondaxel::Form1>();
+    using testing_support::colourText;
+    testing_support::expectUniqueNamesWithContainersFirst(f());
+    testing_support::expectDesignSamples(f(), {
+        {"Label1", "Label", "Form1", {{"Caption", "TubHAM > Mirelka"}, {"ForeColor", colourText(0xFF0000)}}},
+        {"Label2", "Label", "Form1", {{"Caption", "変 換 開 始"}, {"ForeColor", colourText(0x0000FF)}}},
+        {"Label21", "Label", "Form1", {{"Caption", "局名>"}}},
+        {"Command2", "CommandButton", "Form1", {{"Caption", "MirelkaOn"}, {"Left", "240"}}},
+        {"Command1", "CommandButton", "Form1", {{"Caption", "開  始"}, {"Left", "1680"}}},
+        {"Option3", "OptionButton", "Form1", {{"Caption", "市"}, {"Left", "1320"}}},
+        {"Text21", "TextBox", "Form1", {{"Text", "10"}, {"MaxLength", "3"}, {"ToolTipText", " OutPut On/Off "}}},
+        {"Text6", "TextBox", "Form1", {{"Text", "J*"}, {"Top", "4080"}, {"BackColor", colourText(0xE0E0E0)}}},
+        {"Text20", "TextBox", "Form1", {{"Text", "tub"}, {"Left", "1920"}, {"Top", "5520"}}},
+        {"Label4", "Label", "Form1", {{"Caption", " 1)"}}},
+        {"Label35", "Label", "Form1", {{"Caption", "10)"}}},
+        {"Command3", "CommandButton", "Form1", {{"Caption", "終 了"}}},
+        {"Command4", "CommandButton", "Form1", {{"Caption", "全CLS"}}},
+        {"Timer1", "Timer", "Form1", {{"Interval", "3000"}, {"Enabled", "False"}}},
+    });
+    EXPECT_EQ(f().Caption(), "Mirelka");
+    EXPECT_TRUE(f().Option1.Value());
+}
+
+TEST_F(StartUp, startUp_layoutByWorkFolderMarker_x86FirstAndLetterCaseCounts)
+{
+    struct Case {
+        const char* name;
+        bool x86Marker, x86OtherCase;
+        QString bits, appDir;
+    } cases[] = {
+        {"both markers", true, false, "64", kWinApp},
+        {"plain only", false, false, "32", "C:\\Program Files\\PLOVANE\\"},
+        {"(x86) named Kousin.jpg", false, true, "32", "C:\\Program Files\\PLOVANE\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(host(kWork)).removeRecursively();
+        if (c.x86Marker) makeFile(kWork + "kousin.jpg");
+        if (c.x86OtherCase) makeFile(kWork + "Kousin.jpg");
+        makeFile(kWork32 + "kousin.jpg");
+        QStringList settings(20, QString());
+        settings[0] = "JA1ABC";
+        writeSettings((c.bits == "64" ? kWork : kWork32) + "QSLSET.bak", settings);
+        freshProgram();
+        start();
+        QString bits, appDir;
+        program->variable("sBITS", bits);
+        program->variable("sAPPDIR", appDir);
+        EXPECT_EQ(bits, c.bits);
+        EXPECT_EQ(appDir, c.appDir);
+        EXPECT_TRUE(f().Visible());
+    }
+}
+
+TEST_F(StartUp, startUp_noMarker_endsWithoutWindowNorMove)
+{
+    QFile::remove(host(kWork + "kousin.jpg"));
+    makeFile(kApp + "QSLSET.ini", "\"JA1ABC\"\r\n");
+    start();
+    EXPECT_TRUE(program->ended());
+    EXPECT_TRUE(svc.dialogs.shown().empty());
+    EXPECT_TRUE(present(kApp + "QSLSET.ini"));
+}
+
+TEST_F(StartUp, startUp_mainProgramFilesInInstallFolder_movedIntoWorkFolderOverOlderCopies)
+{
+    writeSettings(kApp + "QSLSET.ini", {"JA1ABC", "new"});
+    makeFile(kApp + "JA1ABCQSLI.ini", "\"station\"\r\n");
+    makeFile(kApp + "JA1ABCQSLD.dat", QByteArray(203, 'L'));
+    start();
+    EXPECT_EQ(fileLines(kWork + "QSLSET.bak").value(1), "\"new\"");
+    EXPECT_EQ(contents(kWork + "JA1ABCQSLI.bak"), "\"station\"\r\n");
+    EXPECT_EQ(contents(kWork + "JA1ABCQSLD.bak"), QByteArray(203, 'L'));
+    for (const char* name : {"QSLSET.ini", "JA1ABCQSLI.ini", "JA1ABCQSLD.dat"}) EXPECT_FALSE(present(kApp + name)) << name;
+}
+
+TEST_F(StartUp, startUp_noSettingsInEitherFolder_saysDataMissingAndEnds)
+{
+    QFile::remove(host(kWork + "QSLSET.bak"));
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown()[0].title, "  ★DATA無し");
+    EXPECT_EQ(svc.dialogs.shown()[0].prompt, "DATA無しです　（OK) ");
+    EXPECT_EQ(svc.dialogs.shown()[0].style, ui::vbCritical + ui::vbOKOnly);
+    EXPECT_TRUE(program->ended());
+}
+
+TEST_F(StartUp, startUp_showsSettingsOwnCallAndStartTexts_focusOnStart)
+{
+    QStringList settings(20, QString());
+    settings[0] = " JA1ABCDE ";
+    writeSettings(kWork + "QSLSET.bak", settings);
+    writeSettings(kApp + "Qlist.txt", {"j1", "", "", "", "", "", "", "", "", "", "b11", "", "", "", "", "", "", "",
+                                       "", "b20"});
+    start();
+    EXPECT_EQ(f().Text1.Text(), "j1");
+    EXPECT_EQ(f().Text2.Text(), "");
+    EXPECT_EQ(f().Text11.Text(), "b11");
+    EXPECT_EQ(f().Text20.Text(), "b20");
+    EXPECT_EQ(f().Label20.Caption(), "JA1ABC");
+    EXPECT_EQ(f().Label2.Caption(), " 変 換 開 始 ");
+    EXPECT_EQ(f().Label2.ForeColor(), 0xFF0000u);
+    EXPECT_EQ(f().Label3.Caption(), " >  C://\\Tubo HAMLOG\\LogList.csv");
+    EXPECT_EQ(f().Label18.Caption(), " >  保存 C://\\QSLTMP\\QSLD.bak");
+    EXPECT_EQ(f().Top(), 2000);
+    EXPECT_EQ(f().Left(), 3000);
+    EXPECT_EQ(f().Height(), 6800);
+    EXPECT_TRUE(f().Timer1.Enabled());
+    EXPECT_TRUE(f().Command1.hasFocus());
+    EXPECT_TRUE(f().Option1.Value());
+}
+
+TEST_F(StartUp, startUp_withoutSettingsFile_keepsFirstValuesOfTheBoxes)
+{
+    QFile::remove(host(kApp + "Qlist.txt"));
+    start();
+    const char* first[20] = {"J", "D", "T", "I", "N", "J*", "D*", "T*", "I*", "N*",
+                             "7", "14", "28", "50", "144", "430", "1200", "5000", "", "tub"};
+    const auto boxes = f().settingsBoxes();
+    for (int k = 0; k < 20; ++k) EXPECT_EQ(boxes[size_t(k)]->Text(), first[k]) << "Text" << k + 1;
+    EXPECT_EQ(f().Text21.Text(), "10");
+}
+
+TEST_F(StartUp, qlistput_writesEveryBoxQuoted_anEmptyOneAsTwoQuotes)
+{
+    start();
+    f().Text3.setText("X3");
+    int items = 20;
+    program->runEvent([&] { f().QLISTPUT(items); });
+    const QStringList lines = fileLines(kApp + "Qlist.txt");
+    ASSERT_EQ(lines.size(), 20);
+    EXPECT_EQ(lines[2], "\"X3\"");
+    EXPECT_EQ(lines[18], "\"\"");
+    EXPECT_EQ(lines[19], "\"tub\"");
+}
+
+TEST_F(StartUp, qlistput_firstBoxOfAColumnEmpty_refusesAndLeavesFile)
+{
+    struct Case {
+        ui::TextBox brondaxel::Form1::*emptied;
+        QString status;
+    } cases[] = {{&brondaxel::Form1::Text1, "J 変 換 無 "}, {&brondaxel::Form1::Text11, "M 変 換 無 "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status.toStdString());
+        freshProgram();
+        start();
+        const QByteArray before = contents(kApp + "Qlist.txt");
+        f().Text1.setText("changed");
+        (f().*c.emptied).setText("");
+        int items = 20;
+        program->runEvent([&] { f().QLISTPUT(items); });
+        EXPECT_EQ(f().Label2.Caption(), c.status);
+        EXPECT_EQ(f().Label2.ForeColor(), 0xFF0000u);  // the colour stays
+        EXPECT_EQ(f().Timer1.Interval(), 1500);
+        EXPECT_EQ(contents(kApp + "Qlist.txt"), before);
+        QString item1;
+        program->variable("sQLIST(1)", item1);
+        EXPECT_EQ(item1, f().Text1.Text());
+    }
+}
+
+}  // namespace
+}  // namespace converter_testing
