@@ -19,6 +19,7 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     designBottomRows();
 
     wireEntryPanel();
+    wireBandMode();
     wireCallSearch();
     wireCardFace();
     wirePresetRows();

@@ -500,6 +500,24 @@ public:
     void HScroll1_Change();  // the hit stepper: the hit of its value on the window
     void setHitStepperRange(int value);
 
+    // Band and mode pickers (mainwin/entry/bandmode.cpp): each focus offers the station's list
+    // afresh, Enter moves on; "  MHz" and "MODE" show or hide the lists window Form12 filled from
+    // the station file; the "C" labels empty a list in the station file at once.
+    void wireBandMode();
+    void Combo1_GotFocus();
+    void Combo2_GotFocus();
+    void Combo1_KeyPress(int& KeyAscii);
+    void Combo2_KeyPress(int& KeyAscii);
+    void Label5_MouseDown(int Button, int Shift, double X, double Y);
+    void Label16_MouseDown(int Button, int Shift, double X, double Y);
+    void Label103_MouseDown(int Button, int Shift, double X, double Y);
+    void Label104_MouseDown(int Button, int Shift, double X, double Y);
+    void offerStationList(ui::ComboBox& combo, ui::TextBox& face, int first, int last, int width);
+    void toggleListsWindow(bool bands);
+    void fillListsForBands();
+    void fillListsForModes();
+    void emptyStationList(ui::ComboBox& combo, ui::TextBox& face, int first, int last);
+
 private:
     void wireEntryPanel();
 

@@ -35,6 +35,7 @@ Form12::Form12(ui::Application& app) : Window(app, kName) {
     designModeBoxes();
     set(Command1).at(240, 3240, 855, 375).caption("保存");
     set(Command2).at(1320, 3240, 855, 375).caption("CLS");
+    wireListEditing();
 }
 
 // What a freshly loaded window shows until a filler replaces it.

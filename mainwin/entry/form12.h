@@ -4,6 +4,8 @@
 #include "platform/ui/controls.h"
 #include "store/plovane.h"
 
+#include <array>
+
 namespace plovane {
 
 class Form12 : public Window {
@@ -34,6 +36,18 @@ public:
     ui::TextBox Text17{*this, "Text17", &Frame1};
     ui::CommandButton Command1{*this, "Command1"};
     ui::CommandButton Command2{*this, "Command2"};
+
+    // Editing the lists (mainwin/entry/form12_edit.cpp): Enter keeps a box's text in its item, a
+    // press empties the box, "保存" writes the station file, "CLS" hands the first band and mode
+    // to the main window's pickers.
+    void wireListEditing();
+    ui::TextBox& itemBox(int n);  // Text1 .. Text17, editing station item 69 + n
+    std::array<ui::TextBox*, 10> bandBoxes();
+    std::array<ui::TextBox*, 7> modeBoxes();
+    void ItemBox_KeyPress(int n, int& KeyAscii);
+    void ItemBox_MouseDown(int n);
+    void Command1_Click();
+    void Command2_Click();
 
 private:
     void designBandBoxes();

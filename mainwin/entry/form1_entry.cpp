@@ -55,14 +55,14 @@ void Form1::Text29_Change() {
 
 void Form1::Combo1_Change() {
     P.Beep();
-    Text4.setText(Trim(Combo1.Text()));
+    Text4.setText(TrimWide(Combo1.Text()));
 }
 
 void Form1::Combo2_Change() {
     P.Beep();
-    const QString trimmed = Trim(Combo2.Text());
+    const QString trimmed = TrimWide(Combo2.Text());
     if (Combo2.Text() != trimmed) Combo2.setText(trimmed);
-    Text5.setText(Trim(Combo2.Text()));
+    Text5.setText(TrimWide(Combo2.Text()));
 }
 
 void Form1::Timer3_Timer() {

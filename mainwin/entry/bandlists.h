@@ -1,0 +1,38 @@
+// The station's band and mode lists as the pickers offer them, and the whole station file read and
+// write that the lists' handlers use.
+#pragma once
+
+#include "store/module1.h"
+
+#include <QString>
+
+namespace plovane {
+
+// Items of the station file holding the lists.
+inline constexpr int kBandItemFirst = 70;  // bands 70 to 79
+inline constexpr int kBandItemLast = 79;
+inline constexpr int kModeItemFirst = 80;  // modes 80 to 89; the lists window edits 80 to 86
+inline constexpr int kModeItemLast = 89;
+inline constexpr int kModePickLast = 87;   // the mode picker offers at most eight
+inline constexpr int kBandEntryWidth = 5;
+inline constexpr int kModeEntryWidth = 4;
+
+// A picker entry: the trimmed item right-aligned in `width` characters; too long an item gives "".
+QString pickerEntry(const QString& item, int width);
+
+// The entries of items first..last up to the first item that is empty after trimming.
+QStringList pickerEntries(const Module1& m, int first, int last, int width);
+
+// Reads the whole station file into sQSLI. False, and the items unchanged, when the station has
+// no own call yet or the file cannot be read.
+bool reloadStationItems(Module1& m);
+
+// Replaces the station file with items 1 to 200, each trimmed (the items in memory stay as they
+// are). False when the station has no own call yet or the file cannot be written.
+bool writeStationItemsTrimmed(const Module1& m);
+
+// The message when the station file could not be written, and its title.
+QString stationWriteFailedText();
+QString listsWindowTitle();
+
+}  // namespace plovane

@@ -1,0 +1,116 @@
+// The band and mode pickers of the entry panel: each focus offers the station's list afresh, Enter
+// moves on, the "  MHz" and "MODE" headings open and close the lists window, the "C" labels empty
+// a list in the station file at once.
+#include "mainwin/entry/bandlists.h"
+#include "mainwin/entry/form12.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbstring.h"
+
+namespace plovane {
+
+using namespace plat::text;
+
+namespace {
+constexpr ui::Color kPointedCaption = 0xFF80FF;  // a clickable caption under the pointer
+}  // namespace
+
+void Form1::wireBandMode() {
+    Combo1.onGotFocus = [this] { Combo1_GotFocus(); };
+    Combo2.onGotFocus = [this] { Combo2_GotFocus(); };
+    Combo1.onKeyPress = [this](int& k) { Combo1_KeyPress(k); };
+    Combo2.onKeyPress = [this](int& k) { Combo2_KeyPress(k); };
+    Label5.onMouseDown = [this](int b, int s, double x, double y) { Label5_MouseDown(b, s, x, y); };
+    Label16.onMouseDown = [this](int b, int s, double x, double y) { Label16_MouseDown(b, s, x, y); };
+    Label5.onMouseMove = [this](int, int, double, double) { Label5.setBackColor(kPointedCaption); };
+    Label16.onMouseMove = [this](int, int, double, double) { Label16.setBackColor(kPointedCaption); };
+    Label103.onMouseDown = [this](int b, int s, double x, double y) { Label103_MouseDown(b, s, x, y); };
+    Label104.onMouseDown = [this](int b, int s, double x, double y) { Label104_MouseDown(b, s, x, y); };
+}
+
+// Entering a picker starts a fresh choice: the list as the station file holds it now, the box
+// and its card-face mirror empty.
+void Form1::offerStationList(ui::ComboBox& combo, ui::TextBox& face, int first, int last, int width) {
+    P.Beep();
+    reloadStationItems(M);
+    combo.Clear();
+    for (const QString& entry : pickerEntries(M, first, last, width)) combo.AddItem(entry);
+    face.setText(TrimWide(combo.Text()));
+}
+
+void Form1::Combo1_GotFocus() { offerStationList(Combo1, Text4, kBandItemFirst, kBandItemLast, kBandEntryWidth); }
+void Form1::Combo2_GotFocus() { offerStationList(Combo2, Text5, kModeItemFirst, kModePickLast, kModeEntryWidth); }
+
+// A pick from the drop-down list reaches the card face here at the latest.
+void Form1::Combo1_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    P.Beep();
+    Text4.setText(TrimWide(Combo1.Text()));
+    Combo2.SetFocus();
+}
+
+void Form1::Combo2_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    P.Beep();
+    Text5.setText(TrimWide(Combo2.Text()));
+    Text32.SetFocus();
+}
+
+void Form1::Label5_MouseDown(int, int, double, double) { toggleListsWindow(true); }
+void Form1::Label16_MouseDown(int, int, double, double) { toggleListsWindow(false); }
+
+// The headings show the lists window filled from the station file, or hide it when it shows.
+void Form1::toggleListsWindow(bool bands) {
+    P.Beep();
+    P.Unload(QStringLiteral("Form4"));
+    P.Unload(QStringLiteral("Form5"));
+    if (auto* lists = P.loadedForm(QString::fromLatin1(Form12::kName)); lists && lists->Visible()) {
+        lists->Hide();
+        return;
+    }
+    if (bands && M.sOWNCALL.isEmpty()) return;
+    reloadStationItems(M);
+    if (bands) fillListsForBands();
+    else fillListsForModes();
+    Form12& lists = P.form<Form12>();
+    lists.setTop(Top() + 4000);
+    lists.setLeft(Left() + Width());
+    lists.Show();
+    ui::TextBox& first = bands ? lists.Text1 : lists.Text11;
+    first.setSelStart(int(first.Text().size()));
+    first.SetFocus();
+}
+
+// The mode boxes take each mode with two blanks behind it, as far as the box's limit lets them.
+void Form1::fillListsForBands() {
+    Form12& lists = P.form<Form12>();
+    Combo1.Clear();
+    const auto bands = lists.bandBoxes();
+    for (size_t i = 0; i < bands.size(); ++i) bands[i]->setText(M.sQSLI[kBandItemFirst + i]);
+    const auto modes = lists.modeBoxes();
+    for (size_t i = 0; i < modes.size(); ++i) modes[i]->setText(M.sQSLI[kModeItemFirst + i] + QStringLiteral("  "));
+    Combo1.setText(QStringLiteral("  ") + M.sQSLI[kBandItemFirst]);
+}
+
+void Form1::fillListsForModes() {
+    Combo2.Clear();
+    const auto modes = P.form<Form12>().modeBoxes();
+    for (size_t i = 0; i < modes.size(); ++i) modes[i]->setText(M.sQSLI[kModeItemFirst + i]);
+    Combo2.setText(M.sQSLI[kModeItemFirst]);
+}
+
+void Form1::Label103_MouseDown(int, int, double, double) { emptyStationList(Combo1, Text4, kBandItemFirst, kBandItemLast); }
+void Form1::Label104_MouseDown(int, int, double, double) { emptyStationList(Combo2, Text5, kModeItemFirst, kModeItemLast); }
+
+// The list is emptied in the station file at once; the picker's focus then offers the empty list.
+void Form1::emptyStationList(ui::ComboBox& combo, ui::TextBox& face, int first, int last) {
+    P.Beep();
+    combo.Clear();
+    for (int n = first; n <= last; ++n) M.sQSLI[size_t(n)].clear();
+    if (!writeStationItemsTrimmed(M))
+        P.MsgBox(stationWriteFailedText(), ui::vbOKOnly + ui::vbExclamation, listsWindowTitle());
+    combo.SetFocus();
+    // A picker that had the focus already gets no focus event: the card face follows it here.
+    face.setText(TrimWide(combo.Text()));
+}
+
+}  // namespace plovane

@@ -1,0 +1,94 @@
+// The band and mode registration window's handlers: Enter in a box, the press that empties a box,
+// "保存" and "CLS".
+#include "mainwin/entry/bandlists.h"
+#include "mainwin/entry/form12.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+
+namespace plovane {
+
+using namespace plat::text;
+
+namespace {
+constexpr int kItemBeforeFirstBox = kBandItemFirst - 1;
+constexpr int kBoxes = 17;
+constexpr int kLastBandBox = 10;
+constexpr int kLastBeepingBox = 6;
+}  // namespace
+
+void Form12::wireListEditing() {
+    for (int n = 1; n <= kBoxes; ++n) {
+        itemBox(n).onKeyPress = [this, n](int& k) { ItemBox_KeyPress(n, k); };
+        itemBox(n).onMouseDown = [this, n](int, int, double, double) { ItemBox_MouseDown(n); };
+    }
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+}
+
+std::array<ui::TextBox*, 10> Form12::bandBoxes() {
+    return {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10};
+}
+
+std::array<ui::TextBox*, 7> Form12::modeBoxes() { return {&Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17}; }
+
+ui::TextBox& Form12::itemBox(int n) {
+    return n <= kLastBandBox ? *bandBoxes()[size_t(n - 1)] : *modeBoxes()[size_t(n - kLastBandBox - 1)];
+}
+
+// Enter keeps the box's text in its item (in memory only) and moves on. An empty first box empties
+// its list's first item, so the list offers nothing; an empty later box leaves its item and ends
+// on "保存". Modes are kept upper-cased, bands as typed.
+void Form12::ItemBox_KeyPress(int n, int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    if (n <= kLastBeepingBox) P.Beep();
+    ui::TextBox& box = itemBox(n);
+    QString t = TrimWide(box.Text());
+    const bool firstOfList = n == 1 || n == kLastBandBox + 1;
+    const bool lastOfList = n == kLastBandBox || n == kBoxes;
+    if (t.isEmpty() && !firstOfList) {
+        Command1.SetFocus();
+        return;
+    }
+    if (n > kLastBandBox && !t.isEmpty()) {
+        t = UCase(t);
+        box.setText(t);
+    }
+    M.sQSLI[size_t(kItemBeforeFirstBox + n)] = t;
+    if (lastOfList) {
+        Command1.SetFocus();
+        return;
+    }
+    ui::TextBox& next = itemBox(n + 1);
+    next.setSelStart(int(next.Text().size()));
+    next.SetFocus();
+}
+
+void Form12::ItemBox_MouseDown(int n) {
+    itemBox(n).setText(QString());
+    itemBox(n).SetFocus();
+}
+
+// "保存": the boxes as they stand become the items, and the station file is written whole. When it
+// cannot be written the window stays, so that nothing typed is lost and the save can be tried again.
+void Form12::Command1_Click() {
+    P.Beep();
+    rebuildStationFileNames(M);
+    for (int n = 1; n <= kBoxes; ++n) M.sQSLI[size_t(kItemBeforeFirstBox + n)] = itemBox(n).Text();
+    if (!writeStationItemsTrimmed(M)) {
+        P.MsgBox(stationWriteFailedText(), ui::vbOKOnly + ui::vbExclamation, listsWindowTitle());
+        return;
+    }
+    P.Unload(*this);
+}
+
+// "CLS": the first band and mode as held in memory go to the pickers; nothing is written.
+void Form12::Command2_Click() {
+    P.Beep();
+    Form1& main = P.form<Form1>();
+    main.Combo1.setText(M.sQSLI[kBandItemFirst]);
+    main.Combo2.setText(M.sQSLI[kModeItemFirst]);
+    P.Unload(*this);
+}
+
+}  // namespace plovane

@@ -1,0 +1,197 @@
+// The band and mode pickers of the entry panel: the lists offered at each focus, typing and Enter,
+// the headings that show and hide the lists window, and the "C" labels that empty a list.
+#include "band_lists_fixture.h"
+
+using namespace entry_testing;
+using namespace plovane;
+
+namespace {
+
+const std::map<int, QString> kUsualLists = {{70, "144"}, {71, "430"}, {72, "1200"}, {73, ""},
+                                            {80, "FM"},  {81, "SSB"}, {82, "CW"},   {83, ""}};
+
+class BandModePickers : public BandLists {};
+
+struct ListCase {
+    const char* what;
+    std::map<int, QString> items;
+    bool bands;
+    QStringList offered;
+};
+
+class OfferedList : public BandLists, public testing::WithParamInterface<ListCase> {};
+
+TEST_P(OfferedList, focus_offersTheStoredListUpToTheFirstBlankItem_andEmptiesBoxAndCard) {
+    const ListCase& c = GetParam();
+    startWith(c.items);
+    ui::ComboBox& combo = c.bands ? f().Combo1 : f().Combo2;
+    ui::TextBox& card = c.bands ? f().Text4 : f().Text5;
+    ASSERT_FALSE(card.Text().isEmpty());
+    const int before = beeps();
+    ASSERT_TRUE(input->click(combo));
+    EXPECT_EQ(combo.items(), c.offered);
+    EXPECT_EQ(combo.Text(), "");
+    EXPECT_EQ(card.Text(), "");
+    EXPECT_EQ(beeps() - before, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, OfferedList,
+    testing::Values(
+        ListCase{"threeBands", {{70, "144"}, {71, "430"}, {72, "1200"}, {73, ""}, {74, "7"}}, true, {"  144", "  430", " 1200"}},
+        ListCase{"blanksEndTheList", {{70, "7"}, {71, u8"\u3000 "}, {72, "21"}}, true, {"    7"}},
+        ListCase{"tooLongABand", {{70, "123456"}, {71, " 50 "}, {72, ""}}, true, {"", "   50"}},
+        ListCase{"noBands", {{70, ""}, {71, "144"}}, true, {}},
+        ListCase{"eightModesOfNine",
+                 {{80, "FM"}, {81, "SSB"}, {82, "CW"}, {83, "AM"}, {84, "RTTY"}, {85, "FT8"}, {86, "FT4"}, {87, "PSK"}, {88, "SSTV"}},
+                 false,
+                 {"  FM", " SSB", "  CW", "  AM", "RTTY", " FT8", " FT4", " PSK"}}),
+    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.what); });
+
+TEST_F(BandModePickers, focus_readsTheStationFile_droppingItemsChangedOnlyInMemory) {
+    startWith(kUsualLists);
+    M().sQSLI[70] = QStringLiteral("50");
+    storeItem(72, QStringLiteral("2400"));
+    ASSERT_TRUE(input->click(f().Combo1));
+    EXPECT_EQ(f().Combo1.items(), (QStringList{"  144", "  430", " 2400"}));
+    EXPECT_EQ(item(70), "144");
+}
+
+TEST_F(BandModePickers, typedBand_followsOnTheCardWithABeepEach_andEnterMovesToAFreshModePicker) {
+    startWith(kUsualLists);
+    ASSERT_EQ(f().Combo1.Text(), "  430");
+    const int before = beeps();
+    ASSERT_TRUE(input->typeText(f().Combo1, QStringLiteral("5")));
+    EXPECT_EQ(f().Text4.Text(), "5");
+    ASSERT_TRUE(input->typeText(f().Combo1, QStringLiteral("0")));
+    EXPECT_EQ(f().Text4.Text(), "50");
+    EXPECT_EQ(beeps() - before, 3) << "the focus, then one a character";
+    ASSERT_TRUE(input->key(f().Combo1, ui::vbKeyReturn));
+    EXPECT_EQ(program->focused(), &f().Combo2);
+    EXPECT_EQ(f().Combo2.items(), (QStringList{"  FM", " SSB", "  CW"}));
+    EXPECT_EQ(f().Combo2.Text(), "");
+    EXPECT_EQ(f().Text5.Text(), "");
+    EXPECT_EQ(f().Combo1.Text(), "50");
+}
+
+TEST_F(BandModePickers, typedMode_losesItsBlanksAsTheyAreTyped_butNotItsCase) {
+    startWith(kUsualLists);
+    ASSERT_TRUE(input->typeText(f().Combo2, QStringLiteral(" ssb ")));
+    EXPECT_EQ(f().Combo2.Text(), "ssb");
+    EXPECT_EQ(f().Text5.Text(), "ssb");
+    ASSERT_TRUE(input->key(f().Combo2, ui::vbKeyReturn));
+    EXPECT_EQ(program->focused(), &f().Text32);
+}
+
+TEST_F(BandModePickers, pickFromTheList_reachesTheCardOnlyWithEnter) {
+    startWith(kUsualLists);
+    ASSERT_TRUE(input->click(f().Combo1));
+    ASSERT_TRUE(input->pick(f().Combo1, 0));
+    EXPECT_EQ(f().Combo1.Text(), "  144");
+    EXPECT_EQ(f().Text4.Text(), "") << "a pick raises no change";
+    ASSERT_TRUE(input->key(f().Combo1, ui::vbKeyReturn));
+    EXPECT_EQ(f().Text4.Text(), "144");
+}
+
+TEST_F(BandModePickers, mhzHeading_fillsTheListsWindowFromTheFile_andShowsItBesideTheMainWindow) {
+    startWith(kUsualLists);
+    storeItem(75, QStringLiteral("50"));
+    ASSERT_TRUE(input->mouseDown(f().Label5));
+    ASSERT_TRUE(listsShown());
+    Form12& w = lists();
+    EXPECT_EQ(f().Combo1.Text(), "  144");
+    EXPECT_EQ(f().Combo1.ListCount(), 0);
+    EXPECT_EQ(f().Text4.Text(), "144");
+    EXPECT_EQ(w.Text1.Text(), "144");
+    EXPECT_EQ(w.Text4.Text(), "") << "band boxes take the items as stored";
+    EXPECT_EQ(w.Text6.Text(), "50");
+    EXPECT_EQ(w.Text12.Text(), "SSB ") << "a mode with two blanks, cut to the box";
+    EXPECT_EQ(w.Top(), f().Top() + 4000);
+    EXPECT_EQ(w.Left(), f().Left() + f().Width());
+    EXPECT_EQ(program->focused(), &w.Text1);
+    EXPECT_EQ(w.Text1.SelStart(), 3);
+}
+
+TEST_F(BandModePickers, headingWhileTheWindowShows_onlyHidesIt) {
+    startWith(kUsualLists);
+    ASSERT_TRUE(input->mouseDown(f().Label5));
+    storeItem(70, QStringLiteral("7"));
+    const int before = beeps();
+    ASSERT_TRUE(input->mouseDown(f().Label16));
+    EXPECT_FALSE(listsShown());
+    EXPECT_EQ(beeps() - before, 1);
+    EXPECT_EQ(item(70), "144") << "nothing was read";
+    EXPECT_EQ(lists().Text1.Text(), "144");
+}
+
+TEST_F(BandModePickers, modeHeading_fillsOnlyTheModeBoxes_soAFreshWindowShowsItsOwnBands) {
+    startWith({{70, "144"}, {71, ""}, {80, "cw"}, {81, "SSB"}, {82, ""}});
+    program->runEvent([&] { program->Unload(QStringLiteral("Form12")); });
+    ASSERT_TRUE(input->mouseDown(f().Label16));
+    ASSERT_TRUE(listsShown());
+    Form12& w = lists();
+    EXPECT_EQ(f().Combo2.Text(), "cw");
+    EXPECT_EQ(f().Text5.Text(), "cw");
+    EXPECT_EQ(w.Text11.Text(), "cw");
+    EXPECT_EQ(w.Text12.Text(), "SSB");
+    EXPECT_EQ(w.Text13.Text(), "");
+    QStringList bands;
+    for (ui::TextBox* b : w.bandBoxes()) bands << b->Text();
+    EXPECT_EQ(bands, (QStringList{"430", "144", "1200", "7", "21", "50", "", "", "", ""}));
+    EXPECT_EQ(program->focused(), &w.Text11);
+}
+
+TEST_F(BandModePickers, mhzHeadingWithoutAnOwnCall_opensNothing) {
+    startWith(kUsualLists);
+    M().sOWNCALL.clear();
+    ASSERT_TRUE(input->mouseDown(f().Label5));
+    EXPECT_FALSE(listsShown());
+    EXPECT_EQ(f().Combo1.Text(), "  430");
+}
+
+TEST_F(BandModePickers, headings_turnLightMagentaUnderThePointer) {
+    startWith(kUsualLists);
+    for (ui::Label* heading : {&f().Label5, &f().Label16}) {
+        ASSERT_TRUE(input->mouseMove(*heading));
+        EXPECT_EQ(heading->BackColor(), 0xFF80FFu) << heading->name().toStdString();
+    }
+}
+
+struct ClearCase {
+    const char* what;
+    bool bands;
+    int first, last;
+};
+
+class ClearLabel : public BandLists, public testing::WithParamInterface<ClearCase> {};
+
+TEST_P(ClearLabel, emptiesTheWholeListInMemoryAndFile_andThePickerAndCard) {
+    const ClearCase& c = GetParam();
+    std::map<int, QString> items;
+    for (int n = 70; n <= 89; ++n) items[n] = QStringLiteral("X%1").arg(n);
+    items[69] = QStringLiteral(" kept ");
+    startWith(items);
+    ui::ComboBox& combo = c.bands ? f().Combo1 : f().Combo2;
+    ui::TextBox& card = c.bands ? f().Text4 : f().Text5;
+    ASSERT_TRUE(input->click(combo));  // the focus stays in the picker: the label takes none
+    input->typeText(combo, QStringLiteral("7"));
+    ASSERT_EQ(card.Text(), "7");
+    ASSERT_TRUE(input->mouseDown(c.bands ? f().Label103 : f().Label104));
+    for (int n = c.first; n <= c.last; ++n) {
+        EXPECT_EQ(item(n), "") << n;
+        EXPECT_EQ(storedItem(n), "") << n;
+    }
+    const int other = c.bands ? 80 : 70;
+    EXPECT_EQ(storedItem(other), QStringLiteral("X%1").arg(other));
+    EXPECT_EQ(storedItem(69), "kept") << "the file is written with every item trimmed";
+    EXPECT_EQ(combo.ListCount(), 0);
+    EXPECT_EQ(combo.Text(), "");
+    EXPECT_EQ(card.Text(), "");
+    EXPECT_EQ(program->focused(), &combo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, ClearLabel,
+                         testing::Values(ClearCase{"bands", true, 70, 79}, ClearCase{"modes", false, 80, 89}),
+                         [](const testing::TestParamInfo<ClearCase>& info) { return std::string(info.param.what); });
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The band and mode registration window: Enter in its boxes, the press that empties a box, "保存"
+// writing the station file and "CLS" handing the first band and mode to the pickers.
+#include "band_lists_fixture.h"
+
+#include <QFile>
+
+using namespace entry_testing;
+using namespace plovane;
+
+namespace {
+
+const std::map<int, QString> kStoredLists = {{70, "430"}, {71, "144"}, {72, "1200"}, {73, "7"}, {74, "21"}, {75, "50"},
+                                             {76, ""},    {77, ""},    {78, ""},     {79, ""},  {80, "FM"}, {81, "SSB"},
+                                             {82, "AM"},  {83, ""},    {84, ""},     {85, ""},  {86, ""}};
+
+// The window as the "  MHz" heading opens it.
+class ListsWindow : public BandLists {
+protected:
+    void open() {
+        startWith(kStoredLists);
+        ASSERT_TRUE(input->mouseDown(f().Label5));
+        ASSERT_TRUE(listsShown());
+    }
+    // The user's way to a new text: a press empties the box, then the typing.
+    void retype(ui::TextBox& box, const QString& text) {
+        ASSERT_TRUE(input->mouseDown(box));
+        ASSERT_TRUE(input->typeText(box, text));
+    }
+};
+
+struct EnterCase {
+    const char* what;
+    int box;
+    const char* typed;
+    const char* item;  // item 69 + box afterwards
+    const char* focus;
+    const char* boxAfter;
+    int beeps;
+};
+
+class EnterInBox : public ListsWindow, public testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterInBox, keepsTheTextInItsItemOnly_andMovesOn) {
+    const EnterCase& c = GetParam();
+    open();
+    ui::TextBox& box = lists().itemBox(c.box);
+    retype(box, QString::fromUtf8(c.typed));
+    const QString storedBefore = storedItem(69 + c.box);
+    const int before = beeps();
+    ASSERT_TRUE(input->key(box, ui::vbKeyReturn));
+    EXPECT_EQ(item(69 + c.box), QString::fromUtf8(c.item));
+    EXPECT_EQ(box.Text(), QString::fromUtf8(c.boxAfter));
+    EXPECT_EQ(beeps() - before, c.beeps);
+    ASSERT_NE(program->focused(), nullptr);
+    EXPECT_EQ(program->focused()->name(), QString::fromUtf8(c.focus));
+    if (auto* next = dynamic_cast<ui::TextBox*>(program->focused()))
+        EXPECT_EQ(next->SelStart(), next->Text().size()) << "the caret at the end of the next box";
+    EXPECT_EQ(storedItem(69 + c.box), storedBefore) << "Enter writes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, EnterInBox,
+    testing::Values(EnterCase{"firstBand", 1, "7", "7", "Text2", "7", 1},
+                    EnterCase{"emptyFirstBand", 1, "", "", "Text2", "", 1},
+                    EnterCase{"emptyLaterBand", 3, "", "1200", "Command1", "", 1},
+                    EnterCase{"bandKeptAsTyped", 7, " 28 ", "28", "Text8", " 28 ", 0},
+                    EnterCase{"lastBand", 10, "28", "28", "Command1", "28", 0},
+                    EnterCase{"emptyFirstMode", 11, "", "", "Text12", "", 0},
+                    EnterCase{"emptyLaterMode", 12, "", "SSB", "Command1", "", 0},
+                    EnterCase{"modeUpperCased", 14, " cw", "CW", "Text15", "CW", 0},
+                    EnterCase{"lastMode", 17, "rtty", "RTTY", "Command1", "RTTY", 0}),
+    [](const testing::TestParamInfo<EnterCase>& info) { return std::string(info.param.what); });
+
+TEST_F(ListsWindow, press_emptiesTheBox_andKeepsTheItem) {
+    open();
+    ASSERT_TRUE(input->mouseDown(lists().Text3));
+    EXPECT_EQ(lists().Text3.Text(), "");
+    EXPECT_EQ(program->focused(), &lists().Text3);
+    EXPECT_EQ(item(72), "1200");
+}
+
+TEST_F(ListsWindow, save_storesTheBoxesAsTheyStand_writesTheFileTrimmed_andUnloads) {
+    open();
+    retype(lists().Text12, QStringLiteral("ssb"));
+    retype(lists().Text2, QStringLiteral(" 145"));
+    ASSERT_TRUE(input->mouseDown(lists().Text4));
+    ASSERT_TRUE(input->click(lists().Command1));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form12")));
+    EXPECT_EQ(item(81), "ssb") << "not upper-cased without Enter";
+    EXPECT_EQ(item(71), " 145");
+    EXPECT_EQ(storedItem(71), "145");
+    EXPECT_EQ(storedItem(73), "");
+    EXPECT_EQ(storedItem(74), "21") << "items behind the gap stay stored";
+    EXPECT_EQ(storedItem(82), "AM");
+    ASSERT_TRUE(input->click(f().Combo1));
+    EXPECT_EQ(f().Combo1.items(), (QStringList{"  430", "  145", " 1200"}));
+    ASSERT_TRUE(input->click(f().Combo2));
+    EXPECT_EQ(f().Combo2.items(), (QStringList{"  FM", " ssb", "  AM"}));
+}
+
+TEST_F(ListsWindow, cls_handsTheFirstBandAndModeToThePickers_andWritesNothing) {
+    open();
+    retype(lists().Text1, QStringLiteral("50"));
+    ASSERT_TRUE(input->key(lists().Text1, ui::vbKeyReturn));
+    ASSERT_TRUE(input->click(lists().Command2));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form12")));
+    EXPECT_EQ(f().Combo1.Text(), "50");
+    EXPECT_EQ(f().Text4.Text(), "50");
+    EXPECT_EQ(f().Combo2.Text(), "FM");
+    EXPECT_EQ(f().Text5.Text(), "FM");
+    EXPECT_EQ(storedItem(70), "430");
+}
+
+TEST_F(ListsWindow, save_thatCannotWriteTheStationFile_saysSo_andKeepsTheWindow) {
+    open();
+    retype(lists().Text1, QStringLiteral("7"));
+    const QString file = lifecycle_testing::kApp + QStringLiteral("JA1ZZZQSLI.ini");
+    ASSERT_TRUE(QFile::remove(host(file)));
+    makeFile(file + QStringLiteral("/blocker"));  // a folder where the file belongs
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(lists().Command1));
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    EXPECT_EQ(svc.dialogs.shown().back().title, QStringLiteral("MHz / Mode 登録"));
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, QStringLiteral("設定ファイルに書き込めませんでした。"));
+    EXPECT_TRUE(listsShown());
+    EXPECT_EQ(lists().Text1.Text(), "7");
+}
+
+}  // namespace
