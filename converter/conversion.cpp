@@ -108,12 +108,13 @@ void Form1::Command1_Click()
         P.End();
     }
     plovane::readSettingsFile(settingsBakPath(M), M.sQSLSET, plovane::kQslsetItems);
-    const QString logBak = plovane::stationPath(M.sTMPDIR, plat::text::Trim(M.sQSLSET[1]), QStringLiteral("QSLD.bak"));
-    if (plat::text::Trim(M.sQSLSET[1]).isEmpty() || logBak.isEmpty())
-        return stopConversion(QStringLiteral("作業フォルダーの QSLSET.bak に自局のコールがありません。"));
+    const QString ownCall = plat::text::Trim(M.sQSLSET[1]);
+    const QString logBak = plovane::stationPath(M.sTMPDIR, ownCall, QString::fromUtf16(plovane::kLogBakBase));
+    if (ownCall.isEmpty() || logBak.isEmpty())
+        return stopConversion(QStringLiteral("作業フォルダーの QSLSET.bak の自局コールがないか、ファイル名に使えない文字を含みます。"));
     Converted converted = convertExport(logListPath(M), Text21.Text());
     if (!converted.problem.isEmpty()) return stopConversion(converted.problem);
-    const QString listProblem = readCityList();
+    const QString listProblem = converted.records.empty() ? QString() : readCityList();
     if (listProblem.isEmpty()) assignJccNumbers(converted.records, M.sJCCA, chosenSuffix(), Text21.Text());
     if (!writeLog(logBak, converted.records))
         return stopConversion(QStringLiteral("%1 に書き込めません。").arg(logBak));

@@ -161,6 +161,18 @@ TEST_F(Conversion, conversion_unreadableOrCutShortExport_writesNothingAndSaysWhy
     }
 }
 
+TEST_F(Conversion, conversion_ownCallUnfitForAFileName_writesNothing)
+{
+    writeSettings(kWork + "QSLSET.bak", {"..\\JA1ABC"});
+    writeLogList({kContact});
+    svc.dialogs.queueAnswer(ui::vbOK);
+    startAndConvert();
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown()[0].title, "  ★変換中止");
+    EXPECT_EQ(entries(kWork), QStringList({"JA1ABCQSLI.bak", "QSLSET.bak", "kousin.jpg"}));
+    EXPECT_EQ(entries("Program Files (x86)"), QStringList({"PLOVANE", "QSLTMP"}));
+}
+
 TEST_F(Conversion, conversion_blankLinesAtTheEnd_areNoContact)
 {
     writeLogList({kContact, "", ""});
