@@ -9,6 +9,7 @@
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
+#include "mainwin/card/form3.h"
 #include "mainwin/entry/form5.h"
 #include "mainwin/entry/form6.h"
 #include "mainwin/entry/form12.h"
@@ -18,6 +19,7 @@ namespace plovane {
 
 Program::Program(ui::Services services) : Plovane(services) {
     registerForm<Form1>();
+    registerForm<Form3>();
     registerForm<Form4>();
     registerForm<Form5>();
     registerForm<Form6>();

@@ -436,6 +436,88 @@ public:
     void PresetLine_KeyPress(int row, int& KeyAscii);
     void PresetLine_MouseDown(int row);
 
+    // Card designs and picture views (mainwin/card/designs.cpp): the size button between the
+    // small and the large picture, the five design buttons, the design switch, the banner switch
+    // and help picture A.
+    void wireDesigns();
+    void Command1_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command16_Click();
+    void Label79_MouseDown(int Button, int Shift, double X, double Y);
+    void Label35_MouseDown(int Button, int Shift, double X, double Y);
+    void Command23_Click();
+    void findFoldersOrEnd(bool inWorkFolder);  // by the marker picture; none: the program ends
+    void readProgramSettingsForView();
+    void switchToLargeView();
+    void switchToSmallView();
+    void tailOfViewSwitch();
+    void pickDesign(int design, int codeCell, bool beep);
+    void flipBannerSwitch();
+    void showHelpPictureA();
+    void leaveHelpPictureA();
+    bool showDesignPicture(int design, bool large);  // false: the picture file is missing
+
+    // Card picture save and restore (mainwin/card/picturecopies.cpp): "画保存" and "画戻し".
+    void wirePictureCopies();
+    void Command21_Click();
+    void Command22_Click();
+    void reportInBanner(const QString& text, ui::Color colour);  // shown, with the timer
+    bool copyStationPictures(const QString& from, const QString& to, const QStringList& names);
+
+    // Postal-code frame and sender block (mainwin/card/postalframe.cpp): the postal view and
+    // back, the frame's switch and the address window opened and closed from the frame.
+    void wirePostalFrame();
+    void Command6_Click();
+    void Command6_MouseMove(int Button, int Shift, double X, double Y);
+    void Command26_Click();
+    void Frame9_MouseDown(int Button, int Shift, double X, double Y);
+    void Picture5_MouseDown(int Button, int Shift, double X, double Y);
+    void switchToPostalView();
+    void switchToCardView();
+    void refillOwnStationBlock();
+    void hideForAddressWindow();
+    void openAddressWindow(bool readAddressFirst);
+    void returnToTaggedRecord();
+
+    // Clocks and watch panel (mainwin/card/clocks.cpp): the watch's tick, its time and date
+    // switches and highlights, and the status clock of the bottom row.
+    void wireClocks();
+    void Timer5_Timer();
+    void Timer6_Timer();
+    void Label62_MouseDown(int Button, int Shift, double X, double Y);
+    void Label68_MouseDown(int Button, int Shift, double X, double Y);
+    void drawWatchTime();
+    void drawWatchDate(int weekday);
+
+    // Window dragging, size and position (mainwin/card/windowplace.cpp): the drag by the card
+    // face, the title panel and "M", the place kept in the station items, layouts "A" and "B".
+    void wireWindowPlace();
+    void Frame1_MouseDown(int Button, int Shift, double X, double Y);
+    void Frame1_MouseMove(int Button, int Shift, double X, double Y);
+    void Frame2_MouseMove(int Button, int Shift, double X, double Y);
+    void Frame3_MouseMove(int Button, int Shift, double X, double Y);
+    void Label107_MouseDown(int Button, int Shift, double X, double Y);
+    void Form_MouseDown(int Button, int Shift, double X, double Y);
+    void Timer1_Timer();
+    void Label45_Click();
+    void Option4_MouseDown(int Button, int Shift, double X, double Y);
+    void Option5_MouseDown(int Button, int Shift, double X, double Y);
+    void storeWindowPlace(bool blankLed);
+
+    // Card-face capture through Paint (mainwin/card/paintcapture.cpp): the capture view, "文面印刷"
+    // and "Painｔ 起動".
+    void wirePaintCapture();
+    void CAPTUREVIEW();
+    void Command4_MouseMove(int Button, int Shift, double X, double Y);
+    void Command4_Click();
+    void Command18_MouseMove(int Button, int Shift, double X, double Y);
+    void Command18_MouseDown(int Button, int Shift, double X, double Y);
+    void narrowToCardFace();
+    void startPaint(const QString& path);
+
     // Start-up, title screen and exit (lifecycle)
     void wireLifecycle();   // connects them; the constructor calls it after the design
     void Form_Load();       // the program's start-up, or the re-entry from a list

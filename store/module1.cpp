@@ -52,7 +52,7 @@ bool Module1::variable(const QString& name, QString& value) const
         {u"sSCREEN", &sSCREEN}, {u"sVER", &sVER}, {u"sSORTST", &sSORTST},
         {u"sSYSDIR", &sSYSDIR}, {u"sWATCH", &sWATCH},
         {u"sCELL21", &sCELL21}, {u"sLISTNO", &sLISTNO}, {u"sCELL0", &sCELL0},
-        {u"sNUMHEAD", &sNUMHEAD}, {u"sSRCHST", &sSRCHST}, {u"sBANNER", &sBANNER}, {u"sWKB", &sWKB}, {u"sWKG", &sWKG}, {u"sKEYCALL", &sKEYCALL}, {u"sFINDCALL", &sFINDCALL},
+        {u"sNUMHEAD", &sNUMHEAD}, {u"sSRCHST", &sSRCHST}, {u"sBANNER", &sBANNER}, {u"sWKB", &sWKB}, {u"sWKG", &sWKG}, {u"sWKE", &sWKE}, {u"sWKF", &sWKF}, {u"sADRNO", &sADRNO}, {u"sQRA", &sQRA}, {u"sKEYCALL", &sKEYCALL}, {u"sFINDCALL", &sFINDCALL},
     };
     for (const auto& [known, text] : texts) {
         if (name == QStringView(known)) {

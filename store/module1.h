@@ -81,6 +81,12 @@ struct Module1 {
 
     QString sWKB;  // scratch text: the day last picked in the calendar, "yyyy/mm/dd"
     QString sWKG;  // scratch text of the postal frame; "OK" leaves the grid locator as typed
+    // The address handed to the postcard address window when it opens (postal code, first and
+    // second address line, addressee name). sWKE and sWKF are scratch texts of other handlers too.
+    QString sWKE;
+    QString sWKF;
+    QString sADRNO;
+    QString sQRA;
     QString sKEYCALL;  // the CALL criterion of the list searches
 
     // Module-wide state by name for the test driver: "sMODE", "iRECCNT", "sQSLI(17)".

@@ -12,6 +12,8 @@ inline constexpr int kOwnMail = 18;
 inline constexpr int kOwnHomePage = 19;
 inline constexpr int kOwnJcc = 26;
 inline constexpr int kOwnGridLocator = 27;
+inline constexpr int kWindowTop = 28;   // the main window's place, twips
+inline constexpr int kWindowLeft = 29;
 inline constexpr int kLastCard = 123;
 
 // Work-row cells (sREC) that keep what was last confirmed on the card face until the next record

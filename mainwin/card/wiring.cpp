@@ -60,6 +60,13 @@ void Form1::wireCardFace() {
 
     Label32.onClick = [this] { Label32_Click(); };
     Label105.onClick = [this] { Label105_Click(); };
+
+    wireDesigns();
+    wirePictureCopies();
+    wirePostalFrame();
+    wireClocks();
+    wireWindowPlace();
+    wirePaintCapture();
 }
 
 }  // namespace plovane

@@ -1,7 +1,9 @@
 // The main window as the Qt view draws it: at the title screen's size and at the card's size,
-// with a record shown, saved as screenshots and checked for their size and for drawn content.
+// with a record shown, its postal side and the postcard address window, saved as screenshots and
+// checked for their size and for drawn content.
 #include "app/programs.h"
 #include "lists/window/form8.h"
+#include "mainwin/card/form3.h"
 #include "mainwin/form1.h"
 #include "program_test.h"
 #include "store/folders.h"
@@ -65,7 +67,7 @@ protected:
         return f;
     }
 
-    QImage shot(Form1& f, const char* file) {
+    QImage shot(ui::Form& f, const char* file) {
         QImage image = view->renderForm(f);
         image.save(QStringLiteral(SHOTS_DIR "/%1").arg(QString::fromUtf8(file)));
         return image;
@@ -102,6 +104,34 @@ TEST_F(MainWindowView, titleScreenSize_andCardSize_areDrawnFromTheModel) {
     EXPECT_EQ(card.width(), 11880 / 15);
     EXPECT_GT(distinctColours(card), 8);
     EXPECT_NE(card, title);
+}
+
+TEST_F(MainWindowView, postalSide_andTheAddressWindow_areDrawn) {
+    Form1& f = withRecord();
+    program->runEvent([&] {
+        f.Show();
+        f.Frame3.setVisible(false);
+        f.Frame1.setVisible(true);
+        f.setWidth(5600);
+        f.placeRecordBrowser(1, 1);  // as the start leaves it: on the record shown
+    });
+    const QImage cardSide = shot(f, "form1-card-side.png");
+    ASSERT_TRUE(input->click(f.Command6));
+    ASSERT_FALSE(f.Label105.Visible());
+    const QImage postalSide = shot(f, "form1-postal-side.png");
+    EXPECT_EQ(postalSide.width(), 5600 / 15);
+    EXPECT_GT(distinctColours(postalSide), 4);
+    EXPECT_NE(postalSide, cardSide);
+
+    ASSERT_TRUE(input->mouseDown(f.Picture5));  // the address window beside the card
+    Form3& address = form<Form3>();
+    ASSERT_TRUE(address.Visible());
+    address.Text9.setText(QStringLiteral("2310001"));
+    ASSERT_TRUE(input->key(address.Text9, ui::vbKeyReturn));
+    const QImage window = shot(address, "form3-address.png");
+    EXPECT_NEAR(window.width(), address.Width() / 15.0, 1);
+    EXPECT_NEAR(window.height(), address.Height() / 15.0, 1);
+    EXPECT_GT(distinctColours(window), 4);
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+// The watch panel of the title screen (weekday, Western or era date, 24- or 12-hour time with a
+// blinking point) and the status clock of the bottom row.
+#include "mainwin/card/designs.h"
+#include "mainwin/card/station_file.h"
+#include "mainwin/form1.h"
+
+#include "platform/text/vbdate.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+
+#include <array>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace card;
+
+namespace {
+
+constexpr int kDisplayCode = 2;  // station item: the date label's first character and the watch mode
+constexpr int kEraName = 4;
+constexpr ui::Color kWatchPanel = 0xFFC0C0;  // RGB(192,192,255)
+const QString kTwelveHours = QStringLiteral("AA");
+
+const std::array<QString, 7> kEnglishDays = {
+    QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
+    QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday")};
+const std::array<QString, 7> kJapaneseDays = {
+    QStringLiteral("日曜日"), QStringLiteral("月曜日"), QStringLiteral("火曜日"), QStringLiteral("水曜日"),
+    QStringLiteral("木曜日"), QStringLiteral("金曜日"), QStringLiteral("土曜日")};
+
+// Sunday red, Saturday blue, other days black.
+void colourWeekday(ui::Label& day, int weekday) {
+    day.setForeColor(weekday == 1 ? kRed : weekday == 7 ? kBlue : ui::vbBlack);
+}
+
+}  // namespace
+
+void Form1::wireClocks() {
+    Timer5.onTimer = [this] { Timer5_Timer(); };
+    Timer6.onTimer = [this] { Timer6_Timer(); };
+    Label62.onMouseDown = [this](int b, int s, double x, double y) { Label62_MouseDown(b, s, x, y); };
+    Label68.onMouseDown = [this](int b, int s, double x, double y) { Label68_MouseDown(b, s, x, y); };
+    Label62.onMouseMove = [this](int, int, double, double) { Label62.setBackColor(kBlue); };
+    Label68.onMouseMove = [this](int, int, double, double) { Label68.setBackColor(kPink); };
+    Frame7.onMouseMove = [this](int, int, double, double) {
+        Label62.setBackColor(ui::vbBlack);
+        Label68.setBackColor(kWatchPanel);
+        Label111.setBackColor(kWatchPanel);
+    };
+}
+
+// The tag holds the weekday drawn last: a new day (or a record number left there) draws the
+// date part first, and the time follows from the next tick.
+void Form1::Timer5_Timer() {
+    const int weekday = Weekday(P.services().clock->Now());
+    if (Tag == Str(weekday)) drawWatchTime();
+    else drawWatchDate(weekday);
+}
+
+// In the 12-hour mode the counter (shared with the lists, which leave their own values in it)
+// shows the point for two ticks and the blank for three.
+void Form1::drawWatchTime() {
+    const double now = P.services().clock->Now();
+    if (M.sWATCH != kTwelveHours) {
+        Label101.setCaption(QStringLiteral("Watch 24"));
+        const QString time = FormatDate(now, QStringLiteral("h:mm:ss"));
+        Label62.setCaption(time.size() <= 7 ? QStringLiteral("0") + time : time);
+        return;
+    }
+    Label101.setCaption(QStringLiteral("Watch 12"));
+    int& counter = M.iLSTTO;
+    if (counter <= 2) {
+        ++counter;
+        Label62.setCaption(FormatDate(now, QStringLiteral("h:mm.AM/PM")));
+    }
+    if (counter >= 3) {
+        ++counter;
+        Label62.setCaption(FormatDate(now, QStringLiteral("h:mm AM/PM")));
+    }
+    if (counter >= 6) counter = 0;
+}
+
+void Form1::drawWatchDate(int weekday) {
+    Tag = Str(weekday);
+    colourWeekday(Label111, weekday);
+    if (Right(Label111.Caption(), 1) == u"y") {
+        Label68.setCaption(FormatDate(P.services().clock->Date(), QStringLiteral("yyyy年mm月dd日")));
+        Label111.setCaption(kEnglishDays[weekday - 1]);
+    } else {
+        Label111.setCaption(kJapaneseDays[weekday - 1]);
+    }
+}
+
+void Form1::Timer6_Timer() {
+    const double now = P.services().clock->Now();
+    const bool twelve = Check14.Value() == ui::vbChecked;
+    Label99.setCaption(FormatDate(now, twelve ? QStringLiteral("h:mm:ss AM/PM") : QStringLiteral("hh:mm:ss")));
+}
+
+void Form1::Label62_MouseDown(int, int, double, double) {
+    P.Beep();
+    M.sWATCH = M.sWATCH == kTwelveHours ? QStringLiteral("BB") : kTwelveHours;
+    QString& code = M.sQSLI[kDisplayCode];
+    code = Left(code, 1) + M.sWATCH;
+    if (M.iRECCNT != 0) rewriteStationFile(M);
+}
+
+// The date label's first character tells the form shown: "2" a Western date, anything else the era.
+void Form1::Label68_MouseDown(int, int, double, double) {
+    P.Beep();
+    const double today = P.services().clock->Date();
+    const int weekday = Weekday(today);
+    Label68.setForeColor(ui::vbBlack);
+    Label111.setFontName(QStringLiteral("MS UI Gothic"));
+    colourWeekday(Label111, weekday);
+    const QString shown = Left(Label68.Caption(), 1);
+    const QString eraName = M.sQSLI[kEraName];
+    if (shown != u"2") {
+        Command25.setCaption(QStringLiteral("西 暦"));
+        Label68.setCaption(FormatDate(today, QStringLiteral("yyyy-mm-dd")));
+        Label111.setCaption(kEnglishDays[weekday - 1]);
+    } else {
+        if (FormatDate(today, QStringLiteral("yyyy-mm-dd")) < QStringLiteral("2019-05-01"))
+            Label68.setCaption(FormatDate(today, QStringLiteral("ggge年m月d日")));
+        else
+            Label68.setCaption(eraName + u' ' + QString::number(Year(today) - 2018)
+                               + FormatDate(today, QStringLiteral("年m月d日")));
+        Command25.setCaption(Left(eraName, 1) + u' ' + Right(eraName, 1));
+        Label111.setCaption(kJapaneseDays[weekday - 1]);
+    }
+    if (M.iRECCNT == 0) return;
+    QString& code = M.sQSLI[kDisplayCode];
+    code = shown + Mid(code, 2, 2);
+    rewriteStationFile(M);
+}
+
+}  // namespace plovane

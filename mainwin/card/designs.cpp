@@ -1,0 +1,331 @@
+// The card picture beside the card face: the small and the large view, the five designs, the
+// no-card banner switch and help picture A.
+#include "mainwin/card/busy.h"
+#include "mainwin/card/designs.h"
+#include "mainwin/card/groups.h"
+#include "mainwin/form1.h"
+
+#include "platform/fs/lookup.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/settings.h"
+
+#include <initializer_list>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace card;
+
+namespace card {
+
+int designOfLetter(const QString& letter) {
+    if (letter.size() != 1) return 0;
+    const char16_t c = letter.at(0).unicode();
+    return c >= u'A' && c <= u'E' ? c - u'A' + 1 : 0;
+}
+
+int designOfCode(const QString& code) {
+    return code.size() == 2 && code.at(0) == code.at(1) ? designOfLetter(code.left(1)) : 0;
+}
+
+QString designLetter(int design) { return QString(QChar(u'A' + design - 1)); }
+QString designCode(int design) { return designLetter(design).repeated(2); }
+
+}  // namespace card
+
+namespace {
+
+const QString kNoCard = QStringLiteral("QSL NO CARD");
+const QString kHelpPictureA = QStringLiteral("QSLHELPa.jpg");
+constexpr int kSmallPictureLimit = 6000;  // a picture box higher than this holds a large picture
+constexpr int kHelpWidthLimit = 12255;    // wider: a help picture or list layout, not the card
+
+// The rules, the design letter and the bottom row's buttons, which help picture A puts away.
+void showCardTools(Form1& f, bool shown) {
+    showAll({&f.Line3, &f.Line4, &f.Label35, &f.Label106, &f.Command1, &f.Command2, &f.Command3, &f.Command4,
+                &f.Command6, &f.Command7, &f.Command8, &f.Command9, &f.Command10, &f.Command11, &f.Command16,
+                &f.Command18, &f.Command21, &f.Command22, &f.Command26, &f.Command27},
+               shown);
+    enableAll({&f.Command28, &f.Command29}, shown);
+}
+
+}  // namespace
+
+void Form1::wireDesigns() {
+    Command1.onClick = [this] { Command1_Click(); };
+    Command7.onClick = [this] { Command7_Click(); };
+    Command8.onClick = [this] { Command8_Click(); };
+    Command9.onClick = [this] { Command9_Click(); };
+    Command10.onClick = [this] { Command10_Click(); };
+    Command16.onClick = [this] { Command16_Click(); };
+    Command23.onClick = [this] { Command23_Click(); };
+    Label79.onMouseDown = [this](int b, int s, double x, double y) { Label79_MouseDown(b, s, x, y); };
+    Label35.onMouseDown = [this](int b, int s, double x, double y) { Label35_MouseDown(b, s, x, y); };
+}
+
+void Form1::findFoldersOrEnd(bool inWorkFolder) {
+    if (applyLayout(M, findLayout(inWorkFolder ? MarkerSearch::WorkFolder : MarkerSearch::Install))) return;
+    P.Unload(*this);
+    P.End();
+}
+
+// The own call, version and count as the program settings file holds them, when it is there.
+void Form1::readProgramSettingsForView() {
+    const QString ini = M.sAPPDIR + QString::fromUtf16(kQslsetIni);
+    if (plat::fs::FileExists(ini) && readSettingsFile(ini, M.sQSLSET, kQslsetItems)) {
+        M.sOWNCALL = TrimWide(M.sQSLSET[1]);
+        M.sVER = M.sQSLSET[18];
+        M.iRECCNT = CInt(Val(M.sQSLSET[19]));
+    }
+    rebuildStationFileNames(M);
+}
+
+// A design picture of the station from the install folder; a missing file leaves the picture
+// that is up.
+bool Form1::showDesignPicture(int design, bool large) {
+    const QString path =
+        stationPath(M.sAPPDIR, M.sOWNCALL, large ? cardLargeName(design) : cardSmallName(design));
+    if (path.isEmpty() || !plat::fs::FileExists(path)) return false;
+    Picture2.setPicture(path);
+    return true;
+}
+
+void Form1::Command1_Click() {
+    P.Beep();
+    Hourglass busy(P);
+    findFoldersOrEnd(true);
+    readProgramSettingsForView();
+    const bool noCard = Check8.Value() == ui::vbChecked;
+    Label69.setForeColor(noCard ? kRed : kBlue);
+    Label65.setVisible(noCard);
+    if (noCard) Label65.setForeColor(kRed);
+    Label65.setCaption(kNoCard);
+    if (noCard) Timer4.setEnabled(true);
+    M.iRECNO = CInt(Val(Text43.Text()));
+    if (M.iRECNO == 0) M.iRECNO = M.iRECCNT;
+    Tag = QString::number(M.iRECNO);
+
+    P.Unload(QStringLiteral("Form12"));
+    Frame3.setVisible(false);
+    enableAll({&Command2, &Command3, &Command4, &Command27, &Command28, &Command29}, false);
+    showAll({&Command12, &Command14}, false);
+    hideIfLoaded(P, "Form4");
+    hideIfLoaded(P, "Form5");
+    showAll({&Command21, &Command22, &Command30, &Frame1}, true);
+
+    // A deleted record keeps the view; "TOP" and "文面印刷" change together.
+    if (M.sREC[2].startsWith(u'*')) {
+        Label65.setVisible(true);
+        const bool topOn = Command3.Enabled();
+        enableAll({&Command3, &Command4}, !topOn);
+        tailOfViewSwitch();
+        return;
+    }
+    if (Frame4.Visible()) {
+        switchToLargeView();
+        return;
+    }
+    switchToSmallView();
+    tailOfViewSwitch();
+}
+
+void Form1::switchToLargeView() {
+    Picture2.setVisible(false);
+    Command18.setEnabled(true);
+    Command26.setEnabled(false);
+    const QString century = Left(Label4.Caption(), 2);
+    Label4.setCaption(QStringLiteral("    DATE"));
+    Text1.setText(century + Text28.Text());
+    showAll({&Text40, &Text41, &Label44, &Label21, &Label56, &Label59, &Label60, &Label61, &Label67, &Label98,
+                &Label72, &Label112, &VScroll1, &VScroll2, &VScroll3, &VScroll4, &Check7},
+               false);
+    Picture2.BorderStyle = 1;
+    Picture2.Move(5660, 260);
+    setWidth(11300);
+    setHeight(9130);
+    // Rules above and below the card and the picture.
+    Line3.setVisible(false);
+    Line4.DrawMode = 2;
+    Line4.setEnds(240, 8280, 11200, 8280);
+    Line4.setVisible(true);
+    Line8.DrawMode = 2;
+    Line8.setEnds(240, 80, 11200, 80);
+    Line8.setVisible(true);
+    showAll({&Command21, &Command22}, false);
+    M.sREC[kDesignLetterCell] = Label35.Caption();
+    const int design = designOfLetter(M.sREC[kDesignLetterCell]);
+    if (design) {
+        showDesignPicture(design, true);
+        Label35.setCaption(designLetter(design));
+    }
+    Picture2.setVisible(true);
+    Frame4.setVisible(false);
+}
+
+// The design is the one stored when the large view was entered, or the shown record's.
+void Form1::switchToSmallView() {
+    Text12.setBackColor(kWhite);
+    Frame4.setVisible(true);
+    Command26.setEnabled(true);
+    Line8.setVisible(false);
+    P.Unload(QStringLiteral("Form3"));
+    P.Beep();
+    setWidth(11960);
+    Picture2.Move(6160, 260);
+    if (const int design = designOfLetter(M.sREC[kDesignLetterCell])) {
+        showDesignPicture(design, false);
+        Label35.setCaption(designLetter(design));
+        Label79.setCaption(designLetter(design));
+    }
+    Picture2.setVisible(true);
+    enableAll({&Command3, &Command4}, true);
+    Command21.setVisible(true);
+    Command27.setCaption(QStringLiteral("D↓"));
+    enableAll({&Command28, &Command29, &Command30}, true);
+    Frame4.setVisible(true);
+    Label4.setCaption(Label22.Caption());
+    Text1.setText(Text28.Text());
+    Text12.setEnabled(true);
+    for (ui::TextBox* name : {&Text40, &Text41}) {
+        name->setVisible(true);
+        name->setAlignment(ui::vbCenter);
+    }
+    showAll({&Label44, &Label56, &Label98, &Label112}, true);
+    if (Label105.Visible()) showAll({&Label67, &VScroll4}, true);
+}
+
+void Form1::tailOfViewSwitch() {
+    showAll({&Label105, &Label59, &Label60, &Label61, &Label72, &VScroll1, &VScroll2, &VScroll3, &VScroll4}, true);
+    const auto preset = [this](const ui::Label& index, int base) {
+        const int item = CInt(Val(index.Caption())) + base;
+        return item >= 1 && item < int(M.sQSLI.size()) ? M.sQSLI[item] : QString();
+    };
+    Text7.setText(preset(Label59, 30));
+    Text9.setText(preset(Label60, 40));
+    Text10.setText(preset(Label61, 50));
+    Text11.setText(preset(Label67, 60));
+    if (Option4.Value()) {
+        showAll({&Line3, &Line4, &Line6, &Line7}, true);
+        Line4.setEnds(240, 8280, 5640, 8280);
+    } else {
+        showAll({&Line6, &Line7}, true);
+    }
+    showAll({&Check7, &Check8}, true);
+    enableAll({&Command2, &Command18, &Command27}, true);
+    Label65.setVisible(M.sREC[2].startsWith(u'*'));
+    HScroll1.setEnabled(false);
+    for (ui::Control* c : Controls{&Label1, &Text12}) c->setLeft(720);
+    Label1.setAlignment(ui::vbCenter);
+    Text12.setAlignment(ui::vbCenter);
+    Line1.setEnds(720, Line1.Y1(), 1920, Line1.Y2());
+    Picture1.setVisible(true);
+    Command1.setEnabled(true);
+    Command1.SetFocus();
+    Frame4.setVisible(true);
+}
+
+void Form1::Command7_Click() { pickDesign(1, kDesignCodeCellLow, true); }
+void Form1::Command8_Click() { pickDesign(2, kDesignCodeCellLow, false); }
+void Form1::Command9_Click() { pickDesign(3, kDesignCodeCellLow, true); }
+void Form1::Command10_Click() { pickDesign(4, kDesignCodeCellHigh, true); }
+void Form1::Command16_Click() { pickDesign(5, kDesignCodeCellHigh, true); }
+
+// The picture keeps its size class: a small picture is replaced by a small one, a large by a large.
+void Form1::pickDesign(int design, int codeCell, bool beep) {
+    if (beep) P.Beep();
+    Label65.setVisible(false);
+    Label65.setForeColor(kRed);
+    Label65.setCaption(QString());
+    if (design == 1 && Check8.Value() == ui::vbChecked) Label65.setVisible(true);
+    const bool small = Picture2.Height() < kSmallPictureLimit;
+    setWidth(small ? 11900 : 11300);
+    Picture2.setTop(260);
+    showDesignPicture(design, !small);
+    Label35.setCaption(designLetter(design));
+    Label79.setCaption(designLetter(design));
+    M.sREC[codeCell] = designCode(design);
+    setBackColor(kWhite);
+}
+
+void Form1::Label79_MouseDown(int, int, double, double) {
+    P.Beep();
+    Label65.setVisible(false);
+    flipBannerSwitch();
+    const int next = designOfLetter(Label79.Caption()) % 5 + 1;  // after "E" or anything else: A
+    showDesignPicture(next, false);
+    Label35.setCaption(designLetter(next));
+    Label79.setCaption(designLetter(next));
+    M.sREC[kDesignCodeCellLow] = designCode(next);
+    setBackColor(kWhite);
+}
+
+void Form1::Label35_MouseDown(int, int, double, double) {
+    P.Beep();
+    flipBannerSwitch();
+}
+
+// "N" keeps the no-card banner away when a record is shown; the pink letters say so.
+void Form1::flipBannerSwitch() {
+    const bool wasOff = M.sBANNER == u"N";
+    M.sBANNER = wasOff ? QStringLiteral("O") : QStringLiteral("N");
+    const ui::Color colour = wasOff ? kWhite : kPink;
+    Label35.setBackColor(colour);
+    Label79.setBackColor(colour);
+}
+
+void Form1::Command23_Click() {
+    P.Beep();
+    findFoldersOrEnd(false);
+    if (Frame1.Visible()) {
+        Frame1.setVisible(false);
+        if (Width() <= kHelpWidthLimit) {
+            showHelpPictureA();
+            return;
+        }
+    } else {
+        showCardTools(*this, true);
+        Frame3.setVisible(false);
+        Frame1.setVisible(true);
+    }
+    leaveHelpPictureA();
+}
+
+void Form1::showHelpPictureA() {
+    showCardTools(*this, false);
+    showAll({&Frame3, &Frame1, &Frame4}, false);
+    setHeight(10100);
+    setWidth(14700);
+    Show();
+    hideIfLoaded(P, "Form4");
+    Label65.setVisible(false);
+    Picture2.setEnabled(true);
+    const QString help = M.sAPPDIR + kHelpPictureA;
+    if (plat::fs::FileExists(help)) Picture2.setPicture(help);
+    Picture2.Move(10, 10);
+    Picture2.BorderStyle = 0;
+}
+
+// Back to the card with the entry panel: design A, or the design whose code "D" or "E" left.
+void Form1::leaveHelpPictureA() {
+    Command15.setEnabled(true);
+    Picture2.setLeft(6360);
+    showDesignPicture(1, false);
+    Label35.setCaption(designLetter(1));
+    setWidth(12100);
+    showAll({&Text40, &Frame4, &Label44, &Label56, &Label72, &Check7, &Check8}, true);
+    Command3.setEnabled(true);
+    Command18.setEnabled(false);
+    Command27.setEnabled(true);
+    Picture2.Move(6360, 240);
+    Picture2.BorderStyle = 1;
+    Picture2.setVisible(true);
+    if (const int design = designOfCode(M.sREC[kDesignCodeCellHigh])) {
+        showDesignPicture(design, false);
+        Label35.setCaption(designLetter(design));
+    }
+    showAll({&Option2, &Option3, &Picture1}, true);
+}
+
+}  // namespace plovane

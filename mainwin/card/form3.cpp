@@ -1,0 +1,127 @@
+// The postcard address window's handlers: the typed postal code spread over the seven boxes, the
+// Enter chain through the address lines, the name handed back to the main window, close and drag.
+#include "mainwin/card/form3.h"
+
+#include "mainwin/form1.h"
+#include "platform/text/vbstring.h"
+
+namespace plovane {
+
+using namespace plat::text;
+
+namespace {
+
+constexpr ui::Color kRed = 0x0000FF;
+constexpr ui::Color kWhite = 0xFFFFFF;
+constexpr int kNameCell = 2;
+
+bool isEnter(int KeyAscii) { return KeyAscii == ui::vbKeyReturn; }
+
+}  // namespace
+
+Form3::Form3(ui::Application& app) : Window(app, kName) {
+    design();
+    wire();
+}
+
+void Form3::wire() {
+    onLoad = [this] { Form_Load(); };
+    onMouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
+    Frame2.onMouseDown = [this](int b, int s, double x, double y) { Frame2_MouseDown(b, s, x, y); };
+    Command1.onClick = [this] { Command1_Click(); };
+    Text9.onKeyPress = [this](int& k) { Text9_KeyPress(k); };
+    ui::TextBox* chain[] = {&Text3, &Text4, &Text5, &Text6, &Text7, &Text8};
+    for (int i = 0; i < 5; ++i) chain[i]->onKeyPress = [this, next = chain[i + 1]](int& k) { DigitBox_KeyPress(*next, k); };
+    Text8.onKeyPress = [this](int& k) { Text8_KeyPress(k); };
+    Text1.onKeyPress = [this](int& k) { Text1_KeyPress(k); };
+    Text10.onKeyPress = [this](int& k) { Text10_KeyPress(k); };
+    Text11.onKeyPress = [this](int& k) { Text11_KeyPress(k); };
+}
+
+void Form3::Form_Load() {
+    Label5.setCaption(QStringLiteral("赤線内、範囲を決めて180度回転後葉書面へ移動後貼付けです"));
+    Label8.setCaption(QStringLiteral("書き込後(PrintScreen)を押す、Paint起動で貼付てす"));
+    Label5.setForeColor(kRed);
+    Label8.setForeColor(kRed);
+}
+
+void Form3::Form_MouseDown(int Button, int, double, double) {
+    if (Button == ui::vbLeftButton) DragMove();
+}
+
+void Form3::Frame2_MouseDown(int, int, double, double) { Frame2.setVisible(false); }
+
+void Form3::Command1_Click() {
+    P.form<Form1>().Frame4.setVisible(true);
+    P.Unload(*this);
+}
+
+void Form3::Text9_KeyPress(int& KeyAscii) {
+    if (!isEnter(KeyAscii)) return;
+    spreadPostalCode(Text9.Text());
+    Label4.setVisible(false);
+    Text9.setText(QString());
+    Text9.setBackColor(kWhite);
+    moveToAddressBox(Text1, M.sWKF);
+}
+
+// Seven characters, or any text whose fourth character is not a separator, go one a box and also
+// become the contact's postal code; "123-4567" and "123 4567" skip the separator and leave the
+// contact's code alone.
+void Form3::spreadPostalCode(const QString& code) {
+    const bool separated = code.size() != 7 && code.size() >= 4 && (code.at(3) == u' ' || code.at(3) == u'-');
+    const int plain[] = {1, 2, 3, 4, 5, 6, 7};
+    const int skipping[] = {1, 2, 3, 5, 6, 7, 8};
+    ui::TextBox* boxes[] = {&Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8};
+    for (int i = 0; i < 7; ++i) boxes[i]->setText(Mid(code, separated ? skipping[i] : plain[i], 1));
+    if (separated) return;
+    P.form<Form1>().Text32.setText(code);
+    M.sWKG = Right(code, 4);
+}
+
+void Form3::DigitBox_KeyPress(ui::TextBox& next, int& KeyAscii) {
+    if (isEnter(KeyAscii)) next.SetFocus();
+}
+
+void Form3::Text8_KeyPress(int& KeyAscii) {
+    if (!isEnter(KeyAscii)) return;
+    Label4.setVisible(false);
+    Text9.setVisible(false);
+    Text1.setText(QString());
+    Text1.SetFocus();
+}
+
+// Each box of the chain starts again from the text handed over when the window opened.
+void Form3::moveToAddressBox(ui::TextBox& box, const QString& handedOver) {
+    box.setText(Trim(handedOver));
+    box.setSelStart(box.Text().size());
+    box.SetFocus();
+}
+
+void Form3::Text1_KeyPress(int& KeyAscii) {
+    if (!isEnter(KeyAscii)) return;
+    if (!Text1.Text().isEmpty()) moveToAddressBox(Text10, M.sADRNO);
+    Text1.setBackColor(kWhite);
+}
+
+void Form3::Text10_KeyPress(int& KeyAscii) {
+    if (!isEnter(KeyAscii)) return;
+    Text10.setBackColor(kWhite);
+    moveToAddressBox(Text11, M.sQRA);
+}
+
+// The name goes back to the card and the entry panel with the honorific added here only.
+void Form3::Text11_KeyPress(int& KeyAscii) {
+    if (!isEnter(KeyAscii) || Text11.Text().isEmpty()) return;
+    const QString name = Trim(Text11.Text());
+    Form1& main = P.form<Form1>();
+    M.sREC[kNameCell] = name;
+    main.Text40.setText(name);
+    main.Text41.setText(name);
+    Text11.setText(name + QStringLiteral("  様"));
+    Text11.setBackColor(kWhite);
+    main.Command18.setEnabled(true);
+    main.Command18.SetFocus();
+}
+
+}  // namespace plovane

@@ -1,0 +1,66 @@
+// The postcard address window: the address side of a postcard drawn with its postal-code boxes,
+// into which the contacted station's postal code, address and name are typed for a screen capture.
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "store/plovane.h"
+
+namespace plovane {
+
+class Form3 : public Window {
+public:
+    static constexpr const char* kName = "Form3";
+    explicit Form3(ui::Application& app);
+
+    ui::Shape Shape1{*this, "Shape1"};
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::Label Label1{*this, "Label1", &Frame1};
+    ui::Shape Shape8{*this, "Shape8", &Frame1};
+    ui::Shape Shape9{*this, "Shape9", &Frame1};
+    ui::Shape Shape10{*this, "Shape10", &Frame1};
+    ui::Shape Shape11{*this, "Shape11", &Frame1};
+    ui::Shape Shape12{*this, "Shape12", &Frame1};
+    ui::Shape Shape13{*this, "Shape13", &Frame1};
+    ui::Shape Shape14{*this, "Shape14", &Frame1};
+    ui::Line Line1{*this, "Line1", &Frame1};
+    ui::TextBox Text2{*this, "Text2", &Frame1};
+    ui::TextBox Text3{*this, "Text3", &Frame1};
+    ui::TextBox Text4{*this, "Text4", &Frame1};
+    ui::TextBox Text5{*this, "Text5", &Frame1};
+    ui::TextBox Text6{*this, "Text6", &Frame1};
+    ui::TextBox Text7{*this, "Text7", &Frame1};
+    ui::TextBox Text8{*this, "Text8", &Frame1};
+    ui::Frame Frame2{*this, "Frame2"};
+    ui::Shape Shape15{*this, "Shape15", &Frame2};
+    ui::Label Label6{*this, "Label6", &Frame2};
+    ui::Label Label4{*this, "Label4"};
+    ui::TextBox Text9{*this, "Text9"};
+    ui::TextBox Text1{*this, "Text1"};
+    ui::TextBox Text10{*this, "Text10"};
+    ui::TextBox Text11{*this, "Text11"};
+    ui::Label Label3{*this, "Label3"};
+    ui::CommandButton Command1{*this, "Command1"};
+    ui::Label Label8{*this, "Label8"};
+    ui::Label Label5{*this, "Label5"};
+    ui::Label Label2{*this, "Label2"};
+
+    // The window's own handlers (mainwin/card/form3.cpp); the constructor wires them.
+    void Form_Load();
+    void Form_MouseDown(int Button, int Shift, double X, double Y);
+    void Frame2_MouseDown(int Button, int Shift, double X, double Y);
+    void Command1_Click();
+    void Text9_KeyPress(int& KeyAscii);
+    void DigitBox_KeyPress(ui::TextBox& next, int& KeyAscii);  // Text3 to Text7
+    void Text8_KeyPress(int& KeyAscii);
+    void Text1_KeyPress(int& KeyAscii);
+    void Text10_KeyPress(int& KeyAscii);
+    void Text11_KeyPress(int& KeyAscii);
+
+private:
+    void design();
+    void wire();
+    void spreadPostalCode(const QString& code);
+    void moveToAddressBox(ui::TextBox& box, const QString& handedOver);
+};
+
+}  // namespace plovane

@@ -1,0 +1,275 @@
+// The card face's two sides: the card view with the own-station block and the postal view with
+// the sender lines, the upside-down postal-code frame and the stamp box; a press on the frame
+// opens the postcard address window beside the main window, or closes it.
+#include "mainwin/card/designs.h"
+#include "mainwin/card/form3.h"
+#include "mainwin/card/items.h"
+#include "mainwin/card/groups.h"
+#include "mainwin/form1.h"
+
+#include "platform/fs/lookup.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace card;
+
+namespace {
+
+const QString kPostalButton = QStringLiteral("郵便 ON/OFF");
+const QString kPostalMark = QStringLiteral("〒");
+constexpr int kScrollLimit = 32767;
+constexpr int kEntryPanelPictureLimit = 5000;  // a higher picture is a large one, without the entry panel
+
+bool addressWindowOpen(ui::Application& app) {
+    const ui::Form* f = app.loadedForm(QString::fromLatin1(Form3::kName));
+    return f && f->Visible();
+}
+
+// The record browser over the whole log, as far as its 16-bit range reaches. An empty log leaves
+// it alone: there is no record for it to show.
+void setBrowserRange(ui::HScrollBar& browser, int count) {
+    if (count < 1) return;
+    browser.setMin(1);
+    browser.setMax(std::min(count, kScrollLimit));
+}
+
+// The contact's postal code, address lines and name, handed to the address window.
+void readAddressHandOver(const Form1& f, Module1& m) {
+    m.sWKE = f.Text32.Text();
+    m.sWKF = f.Text33.Text();
+    m.sADRNO = f.Text34.Text();
+    m.sQRA = f.Text41.Text();
+}
+
+}  // namespace
+
+void Form1::wirePostalFrame() {
+    Command6.onClick = [this] { Command6_Click(); };
+    Command6.onMouseMove = [this](int b, int s, double x, double y) { Command6_MouseMove(b, s, x, y); };
+    Command26.onClick = [this] { Command26_Click(); };
+    Frame9.onMouseDown = [this](int b, int s, double x, double y) { Frame9_MouseDown(b, s, x, y); };
+    Picture5.onMouseDown = [this](int b, int s, double x, double y) { Picture5_MouseDown(b, s, x, y); };
+}
+
+void Form1::Command6_Click() {
+    P.Beep();
+    if (!Frame3.Visible()) {
+        Command6.setCaption(kPostalButton);
+        Frame1.setVisible(true);
+        Command4.setEnabled(true);
+        showAll({&Command26, &Command27}, true);
+        if (Label105.Visible()) switchToPostalView();
+        else switchToCardView();
+    }
+    if (Option4.Value()) showAll({&Line4, &Line6, &Line7}, true);
+    else Line3.setVisible(false);
+}
+
+void Form1::switchToPostalView() {
+    const auto& item = M.sQSLI;
+    Tag = Text43.Text();
+    Line9.setVisible(true);
+    Text11.BorderStyle = 0;
+    Text11.setForeColor(kBlue);
+    Text11.setText(kPostalMark + item[kOwnPostal] + u' ' + item[kOwnQth]);
+    Text13.setVisible(true);
+    Text13.setBackColor(kWhite);
+    showAll({&Text14, &Text15, &Text16, &Text17, &Text18, &Text19, &Text44, &Text45, &Label29, &Label30, &Label32,
+                &Label36, &Picture3, &Label105, &Label67},
+               false);
+    showAll({&Frame9, &Shape8, &Picture5, &Picture6}, true);
+    const QString sender = stationPath(M.sAPPDIR, M.sOWNCALL, QString::fromUtf16(kMarkerName));
+    if (!sender.isEmpty() && plat::fs::FileExists(sender)) Picture6.setPicture(sender);
+    Picture1.setVisible(true);
+    for (ui::Control* c : Controls{&Label1, &Text12}) c->setLeft(720);
+    Label1.setAlignment(ui::vbCenter);
+    Text12.setAlignment(ui::vbCenter);
+    Line1.setEnds(720, Line1.Y1(), 1920, Line1.Y2());
+    VScroll4.setVisible(false);
+    setBrowserRange(HScroll2, M.iRECCNT);
+    const QString jcc = item[kOwnJcc].isEmpty() ? QString() : QStringLiteral("JCC#") + item[kOwnJcc] + QStringLiteral("  ");
+    Text13.setText(item[kOwnName] + QStringLiteral("  ") + item[kOwnCall] + QStringLiteral("  ") + jcc
+                   + QStringLiteral("GL:") + item[kOwnGridLocator]);
+}
+
+void Form1::switchToCardView() {
+    const auto& item = M.sQSLI;
+    Label105.setVisible(true);
+    const int rmks2 = VScroll4.Value();
+    Text11.setText(rmks2 >= 1 && rmks2 < int(item.size()) ? item[rmks2] : QString());
+    Label67.setCaption(QString::number(rmks2 - 60));
+    refillOwnStationBlock();
+    if (addressWindowOpen(P)) {
+        P.Unload(QString::fromLatin1(Form3::kName));
+        P.Unload(QStringLiteral("Form11"));
+        setWidth(12100);
+        Command3.setEnabled(true);
+    }
+    Frame4.setVisible(Picture2.Height() <= kEntryPanelPictureLimit);
+    showAll({&Line6, &Line7}, true);
+    Line9.setVisible(false);
+    Text11.setEnabled(true);
+    Text11.BorderStyle = 1;
+    Text11.setForeColor(0x000000);
+    Text13.setVisible(false);
+    showAll({&Text14, &Text15, &Text16, &Text17}, true);
+    showAll({&Picture5, &Frame9}, false);
+    Frame1.BorderStyle = 0;
+    for (ui::TextBox* box : {&Text28, &Text29, &Text30, &Text31, &Text32, &Text35, &Text36, &Text37, &Text38, &Text39})
+        box->setBackColor(kEntryYellow);
+    Text35.setText(Trim(M.sREC[1]));
+    HScroll2.setEnabled(true);
+    setBrowserRange(HScroll2, M.iRECCNT);
+    showAll({&Label59, &Label60, &Label61, &VScroll1, &VScroll2, &VScroll3, &VScroll4, &Label67, &Label80, &Text39,
+                &Command30},
+               true);
+    // Judged on the boxes as they are, before the mail and home page are filled in again.
+    const bool mail = !Text18.Text().isEmpty();
+    const bool homePage = !Text19.Text().isEmpty();
+    showAll({&Text18, &Label32}, mail);
+    showAll({&Text19, &Label36}, homePage);
+    showAll({&Picture6, &Picture5}, false);
+    if (!item[kOwnJcc].isEmpty()) {
+        Label29.setVisible(true);
+        Label29.setCaption(QStringLiteral("JCC#"));
+        Text44.setVisible(true);
+        Text44.setText(item[kOwnJcc]);
+    }
+    if (!item[kOwnGridLocator].isEmpty()) {
+        Label30.setVisible(true);
+        Label30.setCaption(QStringLiteral("G.L:"));
+        Text45.setVisible(true);
+        Text45.setText(item[kOwnGridLocator]);
+    }
+    if (!item[kOwnMail].isEmpty()) {
+        Text18.setText(item[kOwnMail]);
+        Text19.setText(item[kOwnHomePage]);
+    } else {
+        showAll({&Label32, &Label36}, false);
+    }
+    if (Picture2.Height() < 7800) M.iRECNO = CInt(Val(Tag));
+}
+
+// The own-station block from the station items; no call sign, no sender picture.
+void Form1::refillOwnStationBlock() {
+    const auto& item = M.sQSLI;
+    Text14.setText(kPostalMark + item[kOwnPostal]);
+    Text15.setText(item[kOwnQth]);
+    Text16.setText(item[kOwnName]);
+    Text17.setText(item[kOwnCall]);
+    const QString sender = stationPath(M.sAPPDIR, M.sOWNCALL, QString::fromUtf16(kMarkerName));
+    Picture3.setVisible(!Text17.Text().isEmpty());
+    if (Picture3.Visible() && !sender.isEmpty() && plat::fs::FileExists(sender)) Picture3.setPicture(sender);
+}
+
+// The editing marks leave the card face as the mouse comes to the postal switch.
+void Form1::Command6_MouseMove(int, int, double, double) {
+    if (Label59.Visible()) CAPTUREVIEW();
+}
+
+void Form1::Command26_Click() {
+    P.Beep();
+    if (!VScroll4.Visible() && !Text15.Visible()) {
+        if (Picture5.Visible()) {
+            showAll({&Picture5, &Frame9, &Line9}, false);
+        } else {
+            showAll({&Picture5, &Line9, &Frame9, &Shape8}, true);
+        }
+    }
+    Command6.setEnabled(true);
+    Command6.SetFocus();
+}
+
+void Form1::Frame9_MouseDown(int, int, double, double) {
+    P.Beep();
+    if (!Picture3.Visible()) showAll({&Frame9, &Line9, &Picture5}, false);
+}
+
+void Form1::Picture5_MouseDown(int, int, double, double) {
+    P.Beep();
+    hideIfLoaded(P, "Form7");
+    hideIfLoaded(P, "Form13");
+    if (addressWindowOpen(P)) {
+        Frame4.setVisible(true);
+        P.Unload(QString::fromLatin1(Form3::kName));
+        returnToTaggedRecord();
+        return;
+    }
+    if (Frame4.Visible()) {
+        // Beside the card face alone, the main window at its saved height and the address window
+        // under it, at the left of the screen when the main window stands near it.
+        Tag = Label33.Caption();
+        P.Beep();
+        P.Unload(QStringLiteral("Form12"));
+        hideIfLoaded(P, "Form4");
+        hideIfLoaded(P, "Form5");
+        setWidth(5600);
+        hideForAddressWindow();
+        readAddressHandOver(*this, M);
+        Command27.setCaption(QStringLiteral("D↓"));
+        const int oldLeft = Left();
+        Form3& address = P.form<Form3>();
+        setTop(CInt(Val(M.sQSLI[kWindowTop])));
+        setLeft(address.Width() + 300);
+        setHeight(9140);
+        address.setTop(Top() + 5200);
+        address.setLeft(oldLeft >= 5560 ? Left() - 5600 : 300);
+        openAddressWindow(false);
+        return;
+    }
+    P.Unload(QStringLiteral("Form11"));
+    setWidth(Picture2.Height() > kEntryPanelPictureLimit ? 11280 : 5880);
+    Form3& address = P.form<Form3>();
+    address.setTop(Top() + 5200);
+    address.setLeft(Left() >= 5560 ? Left() - 5600 : 300);
+    openAddressWindow(true);
+    hideIfLoaded(P, "Form4");
+    hideIfLoaded(P, "Form5");
+    setLeft(address.Width() + 300);
+    Command27.setCaption(QStringLiteral("D↓"));
+    hideForAddressWindow();
+    address.Text9.SetFocus();
+    returnToTaggedRecord();
+}
+
+void Form1::hideForAddressWindow() {
+    showAll({&Frame4, &VScroll1, &VScroll2, &VScroll3, &VScroll4, &Line13, &Label13, &Label21, &Label30, &Label44,
+                &Label56, &Label59, &Label60, &Label61, &Label67, &Label72, &Label80, &Text39, &Text40, &Check7},
+               false);
+}
+
+// The address window at its design state, filled from the hand-over texts; with
+// readAddressAfterShow they are taken from the entry panel once it is shown.
+void Form1::openAddressWindow(bool readAddressAfterShow) {
+    Form3& address = P.form<Form3>();
+    address.setWidth(5560);
+    address.setHeight(3920);
+    address.Show();
+    if (readAddressAfterShow) readAddressHandOver(*this, M);
+    address.Text9.setText(M.sWKE);
+    address.Text1.setText(M.sWKF);
+    address.Text10.setText(M.sADRNO);
+    address.Text11.setText(M.sQRA);
+    address.Text9.setText(Trim(M.sWKE));
+    address.Text9.setSelStart(address.Text9.Text().size());
+    address.Text9.SetFocus();
+}
+
+// The record kept in the tag goes back on the card through the record browser; a number the
+// browser cannot hold (an empty tag, or outside the log) leaves the browser where it was.
+void Form1::returnToTaggedRecord() {
+    HScroll2.setEnabled(true);
+    setBrowserRange(HScroll2, M.iRECCNT);
+    const int recno = CInt(Val(Tag));
+    if (recno >= 1 && recno <= std::min(M.iRECCNT, kScrollLimit)) HScroll2.setValue(recno);
+    Command6.setCaption(kPostalButton);
+}
+
+}  // namespace plovane

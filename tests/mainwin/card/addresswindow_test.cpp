@@ -1,0 +1,118 @@
+// The address window opened and closed by a press on the postal-code frame of a started station:
+// its place beside the narrowed main window, the address handed over, and the record kept in the
+// tag shown again on closing.
+#include "station_drive.h"
+
+#include "mainwin/card/form3.h"
+#include "mainwin/form1.h"
+
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+class AddressWindowOpening : public StationDrive {
+protected:
+    void SetUp() override {
+        StationDrive::SetUp();
+        installArchiver();
+        stopStation(contacts(12), {}, {{28, QStringLiteral("900")}});
+        startAnswering(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbNo);  // the mouse tool
+        ASSERT_TRUE(input->click(f().Command15));
+        ASSERT_TRUE(f().Frame4.Visible());
+        ASSERT_TRUE(f().Picture5.Visible());
+        f().Text32.setText(QStringLiteral("2310001"));
+        f().Text33.setText(QStringLiteral(" 横浜市中区 "));
+        f().Text34.setText(QStringLiteral("1-2-3"));
+        f().Text41.setText(QStringLiteral("山田"));
+    }
+    Form1& f() { return form<Form1>(); }
+    Form3* address() { return static_cast<Form3*>(program->loadedForm(QStringLiteral("Form3"))); }
+    void pressFrame() { ASSERT_TRUE(input->mouseDown(f().Picture5)); }
+};
+
+TEST_F(AddressWindowOpening, fromTheEntryPanel_narrowsTheMainWindow_andPlacesTheAddressWindowUnderIt) {
+    const struct {
+        int left;
+        int addressLeft;
+    } cases[] = {{6000, 250}, {5000, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        f().setLeft(c.left);
+        f().Frame4.setVisible(true);
+        pressFrame();
+        ASSERT_NE(address(), nullptr);
+        EXPECT_TRUE(address()->Visible());
+        EXPECT_EQ(f().Width(), 5600);
+        EXPECT_EQ(f().Height(), 9140);
+        EXPECT_EQ(f().Top(), 900);
+        EXPECT_EQ(f().Left(), 5850);
+        EXPECT_EQ(address()->Top(), 6100);
+        EXPECT_EQ(address()->Left(), c.addressLeft);
+        EXPECT_EQ(address()->Width(), 5560);
+        EXPECT_EQ(address()->Height(), 3920);
+        EXPECT_EQ(address()->Text9.Text(), "2310001");
+        EXPECT_EQ(address()->Text1.Text(), " 横浜市中区 ");
+        EXPECT_EQ(address()->Text11.Text(), "山田");
+        EXPECT_EQ(program->focused(), &address()->Text9);
+        EXPECT_FALSE(f().Frame4.Visible());
+        EXPECT_FALSE(f().VScroll1.Visible());
+        EXPECT_EQ(f().Tag, "12");
+        EXPECT_EQ(f().Command27.Caption(), "D↓");
+        // A second press closes it and keeps the main window where it is.
+        pressFrame();
+        EXPECT_EQ(address(), nullptr);
+        EXPECT_TRUE(f().Frame4.Visible());
+        EXPECT_EQ(f().Width(), 5600);
+        EXPECT_EQ(f().Command6.Caption(), "郵便 ON/OFF");
+    }
+}
+
+TEST_F(AddressWindowOpening, closing_showsTheRecordKeptInTheTag) {
+    pressFrame();
+    f().Tag = QStringLiteral("5");
+    pressFrame();
+    EXPECT_EQ(f().HScroll2.Value(), 5);
+    EXPECT_EQ(M().iRECNO, 5);
+    EXPECT_EQ(f().Label33.Caption(), "5");
+}
+
+TEST_F(AddressWindowOpening, closing_withATagOutsideTheLog_leavesTheBrowser) {
+    pressFrame();
+    f().Tag.clear();
+    pressFrame();
+    EXPECT_EQ(f().HScroll2.Value(), 12);
+}
+
+TEST_F(AddressWindowOpening, fromTheLargeView_keepsTheMainWindowsHeight_andReadsTheAddressAfterShowing) {
+    ASSERT_TRUE(input->click(f().Command1));  // the large view: the entry panel hidden
+    ASSERT_FALSE(f().Frame4.Visible());
+    f().Tag = QStringLiteral("7");
+    f().setLeft(6000);
+    const int top = f().Top();
+    const int height = f().Height();
+    pressFrame();
+    ASSERT_NE(address(), nullptr);
+    EXPECT_EQ(f().Width(), 11280);
+    EXPECT_EQ(f().Left(), 5860);
+    EXPECT_EQ(f().Top(), top);
+    EXPECT_EQ(f().Height(), height);
+    EXPECT_EQ(address()->Left(), 400);
+    EXPECT_EQ(address()->Top(), top + 5200);
+    EXPECT_EQ(address()->Text9.Text(), "2310001");
+    EXPECT_EQ(program->focused(), &address()->Text9);
+    EXPECT_EQ(f().HScroll2.Value(), 7);
+}
+
+TEST_F(AddressWindowOpening, cardViewSwitch_andTop_closeTheAddressWindow) {
+    pressFrame();
+    ASSERT_TRUE(input->click(f().Command6));  // to the postal view
+    ASSERT_NE(address(), nullptr);
+    ASSERT_TRUE(input->click(f().Command6));  // back to the card view
+    EXPECT_EQ(address(), nullptr);
+    EXPECT_EQ(f().Width(), 12100);
+    EXPECT_TRUE(f().Command3.Enabled());
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The watch panel's tick (weekday, date and the 24- or 12-hour time with its blinking point), its
+// time and date switches, the highlights, and the status clock of the bottom row.
+#include "card_face_fixture.h"
+
+#include "platform/text/vbdate.h"
+
+#include <gtest/gtest.h>
+
+using namespace card_test;
+using plat::text::DateSerial;
+using plat::text::TimeSerial;
+
+namespace {
+
+class Clocks : public CardFace {
+protected:
+    void SetUp() override {
+        CardFace::SetUp();
+        if (HasFatalFailure()) return;
+        at(2026, 12, 14, 21, 5, 7);  // a Monday
+        f->Tag = QStringLiteral(" 2");
+        m->sWATCH = QStringLiteral("BB");
+        m->sQSLI[2] = QStringLiteral("64");
+        m->sQSLI[4] = QStringLiteral("令和");
+    }
+    void at(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {
+        svc.clock.now = DateSerial(y, mo, d) + TimeSerial(h, mi, s);
+    }
+    void tickWatch() { input->tick(f->Timer5); }
+    QString watch() const { return f->Label62.Caption(); }
+};
+
+TEST_F(Clocks, watch24_showsTwoDigitHours) {
+    f->Timer5.setEnabled(true);
+    tickWatch();
+    EXPECT_EQ(watch(), "21:05:07");
+    EXPECT_EQ(f->Label101.Caption(), "Watch 24");
+    at(2026, 12, 14, 9, 5, 7);
+    tickWatch();
+    EXPECT_EQ(watch(), "09:05:07");
+}
+
+TEST_F(Clocks, watch12_showsThePointForTwoTicks_andTheBlankForThree) {
+    f->Timer5.setEnabled(true);
+    m->sWATCH = QStringLiteral("AA");
+    m->iLSTTO = 0;
+    QStringList shown;
+    for (int i = 0; i < 5; ++i) {
+        tickWatch();
+        shown << watch();
+    }
+    EXPECT_EQ(shown, (QStringList{"9:05.PM", "9:05.PM", "9:05 PM", "9:05 PM", "9:05 PM"}));
+    EXPECT_EQ(m->iLSTTO, 0);
+    EXPECT_EQ(f->Label101.Caption(), "Watch 12");
+
+    m->iLSTTO = 500;  // left by a list window
+    tickWatch();
+    EXPECT_EQ(watch(), "9:05 PM");
+    EXPECT_EQ(m->iLSTTO, 0);
+}
+
+TEST_F(Clocks, firstTickOfADay_drawsTheWeekdayInItsColour_andLeavesTheTime) {
+    f->Timer5.setEnabled(true);
+    const struct {
+        int day;
+        const char* name;
+        const char* tag;
+        unsigned colour;
+    } days[] = {{13, "日曜日", " 1", 0x0000FF}, {14, "月曜日", " 2", 0x000000}, {19, "土曜日", " 7", 0xFF0000}};
+    for (const auto& d : days) {
+        SCOPED_TRACE(d.name);
+        at(2026, 12, d.day, 21, 5, 7);
+        f->Tag = QStringLiteral("000012");  // a record number left by another handler
+        f->Label62.setCaption(QStringLiteral("before"));
+        tickWatch();
+        EXPECT_EQ(watch(), "before");
+        EXPECT_EQ(f->Label111.Caption(), u8(d.name));
+        EXPECT_EQ(f->Label111.ForeColor(), d.colour);
+        EXPECT_EQ(f->Tag, u8(d.tag));
+    }
+}
+
+TEST_F(Clocks, firstTickInEnglishMode_drawsTheDateAndTheEnglishName) {
+    f->Timer5.setEnabled(true);
+    f->Tag.clear();
+    f->Label111.setCaption(QStringLiteral("Sunday"));
+    tickWatch();
+    EXPECT_EQ(f->Label111.Caption(), "Monday");
+    EXPECT_EQ(f->Label68.Caption(), "2026年12月14日");
+}
+
+TEST_F(Clocks, statusClock_followsTheTwelveHourBox) {
+    f->Timer6.setEnabled(true);
+    f->Check14.setValue(ui::vbChecked);
+    input->tick(f->Timer6);
+    EXPECT_EQ(f->Label99.Caption(), "9:05:07 PM");
+    f->Check14.setValue(ui::vbUnchecked);
+    input->tick(f->Timer6);
+    EXPECT_EQ(f->Label99.Caption(), "21:05:07");
+    at(2026, 12, 14, 9, 5, 7);
+    input->tick(f->Timer6);
+    EXPECT_EQ(f->Label99.Caption(), "09:05:07");
+}
+
+TEST_F(Clocks, timePress_togglesTheWatchMode_intoItemTwo_writingTheFileOnlyWithALog) {
+    f->Frame7.setVisible(true);
+    m->iRECCNT = 0;
+    ASSERT_TRUE(input->mouseDown(f->Label62));
+    EXPECT_EQ(m->sWATCH, "AA");
+    EXPECT_EQ(m->sQSLI[2], "6AA");
+    EXPECT_FALSE(present(u8(kStationFile)));
+    m->iRECCNT = 3;
+    ASSERT_TRUE(input->mouseDown(f->Label62));
+    EXPECT_EQ(m->sWATCH, "BB");
+    EXPECT_EQ(stationFileItem(2), "6BB");
+}
+
+TEST_F(Clocks, datePress_switchesBetweenEraAndWesternDates) {
+    f->Frame7.setVisible(true);
+    m->iRECCNT = 3;
+    at(2024, 5, 13);
+    f->Label68.setCaption(QStringLiteral("2022"));  // the design text counts as a Western date
+    ASSERT_TRUE(input->mouseDown(f->Label68));
+    expectAll({{"Label68.Caption", "令和 6年5月13日"}, {"Command25.Caption", "令 和"}, {"Label111.Caption", "月曜日"},
+               {"sQSLI(2)", "24"}});
+    EXPECT_EQ(stationFileItem(2), "24");
+
+    ASSERT_TRUE(input->mouseDown(f->Label62));  // the watch mode into item 2: "2AA"
+    ASSERT_TRUE(input->mouseDown(f->Label68));
+    expectAll({{"Label68.Caption", "2024-05-13"}, {"Command25.Caption", "西 暦"}, {"Label111.Caption", "Monday"},
+               {"sQSLI(2)", "令AA"}});
+}
+
+TEST_F(Clocks, datePress_beforeTheEraChange_usesTheCalendarsEra) {
+    f->Frame7.setVisible(true);
+    at(2019, 4, 30);
+    f->Label68.setCaption(QStringLiteral("2019-04-30"));
+    ASSERT_TRUE(input->mouseDown(f->Label68));
+    EXPECT_EQ(f->Label68.Caption(), "平成31年4月30日");
+    EXPECT_EQ(m->sQSLI[2], "64") << "no log: item 2 stays";
+}
+
+TEST_F(Clocks, mouseOver_highlightsTheTimeAndDate_andThePanelResetsThem) {
+    f->Frame7.setVisible(true);
+    ASSERT_TRUE(input->mouseMove(f->Label62));
+    ASSERT_TRUE(input->mouseMove(f->Label68));
+    expectAll({{"Label62.BackColor", "16711680"}, {"Label68.BackColor", "16761087"}});
+    ASSERT_TRUE(input->mouseMove(f->Frame7));
+    expectAll({{"Label62.BackColor", "0"}, {"Label68.BackColor", "16761024"}, {"Label111.BackColor", "16761024"}});
+}
+
+}  // namespace

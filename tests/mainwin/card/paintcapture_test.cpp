@@ -1,0 +1,125 @@
+// The capture view of the card face, "文面印刷" narrowing the window for the screen capture and
+// starting Paint on yes, and "Painｔ 起動" starting Paint where it is found.
+#include "card_face_fixture.h"
+
+#include "mainwin/card/form3.h"
+
+#include <gtest/gtest.h>
+
+using namespace card_test;
+
+namespace {
+
+const QString kTitle = QString(20, u' ') + QStringLiteral("★ 葉書面Peintへ保存 ★");
+const QString kPrompt = QStringLiteral("   先にPrintScreen Key投下後  はい(Y) / いいえ(N)\r\r   Peintで葉書面のみコーピ（交信局CALLで保存）です");
+
+class PaintCapture : public CardFace {
+protected:
+    void SetUp() override {
+        CardFace::SetUp();
+        if (HasFatalFailure()) return;
+        m->sBITS = QStringLiteral("64");
+        f->Move(5000, 1200, 12000, 10020);
+        f->Label59.setVisible(true);
+        f->Command18.setEnabled(true);
+    }
+    QString lastStarted() const {
+        return svc.shell.started.empty() ? QStringLiteral("(none)") : svc.shell.started.back().path;
+    }
+};
+
+TEST_F(PaintCapture, mouseOverCapture_recordsPlaceAndWidth_andAppliesTheCaptureViewOnce) {
+    f->Text6.setForeColor(0x0000FF);
+    f->Text9.setBackColor(0xC0FFFF);
+    ASSERT_TRUE(input->mouseMove(f->Command4));
+    expectAll({{"sQSLI(28)", " 1200"}, {"sQSLI(29)", " 5000"}, {"sSORTST", "12000"}, {"Text9.BackColor", kWhite},
+               {"Text6.ForeColor", "0"}, {"Label59.Visible", "False"}, {"Text40.Visible", "False"},
+               {"VScroll4.Visible", "False"}, {"Label72.Visible", "False"}, {"Check7.Visible", "False"}});
+    // Later passes only record: the boxes keep what was set since.
+    f->Text9.setBackColor(0xC0FFFF);
+    f->setWidth(5620);
+    ASSERT_TRUE(input->mouseMove(f->Command4));
+    EXPECT_EQ(m->sSORTST, "5620");
+    EXPECT_EQ(f->Text9.BackColor(), 0xC0FFFFu);
+}
+
+TEST_F(PaintCapture, captureFromTheWideWindow_yesNarrowsToTheCardAndStartsPaint) {
+    ASSERT_TRUE(input->mouseMove(f->Command4));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(f->Command4));
+    const auto& box = svc.dialogs.shown().back();
+    EXPECT_EQ(box.title, kTitle);
+    EXPECT_EQ(box.prompt, kPrompt);
+    EXPECT_EQ(box.style, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground);
+    EXPECT_EQ(f->Top(), 1200);
+    EXPECT_EQ(f->Left(), 4000);
+    EXPECT_EQ(f->Width(), 5620);
+    EXPECT_EQ(f->Height(), 9120);
+    expectAll({{"Frame1.Width", "5200"}, {"Frame1.Height", "7935"}, {"Command4.Caption", "文面印刷"}});
+    EXPECT_EQ(lastStarted(), "C:\\Windows\\SysWOW64\\mspaint.exe");
+}
+
+TEST_F(PaintCapture, captureAnsweredNo_leavesTheWindowAt3300WideAgain) {
+    ASSERT_TRUE(input->mouseMove(f->Command4));
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(f->Command4));
+    EXPECT_EQ(f->Left(), 3300);
+    EXPECT_EQ(f->Width(), 12040);
+    EXPECT_EQ(f->Height(), 9120);
+    expectAll({{"Frame1.Width", "5200"}, {"Frame1.Height", "7935"}});
+    EXPECT_TRUE(svc.shell.started.empty());
+}
+
+TEST_F(PaintCapture, captureFromANarrowWindow_orWithoutARecordedWidth_asksNothing_andWidens) {
+    for (const char* width : {"11000", "5620", "SOT"}) {
+        SCOPED_TRACE(width);
+        m->sSORTST = u8(width);
+        ASSERT_TRUE(input->click(f->Command4));
+        EXPECT_TRUE(svc.dialogs.shown().empty());
+        EXPECT_EQ(f->Width(), 12040);
+        EXPECT_EQ(f->Height(), 9120);
+        EXPECT_EQ(f->Command4.Caption(), "文面印刷");
+    }
+}
+
+TEST_F(PaintCapture, captureWithTheAddressWindowOpen_onlyShowsTheEntryPanel) {
+    program->runEvent([&] { form<plovane::Form3>().Show(); });
+    f->Frame4.setVisible(false);
+    m->sSORTST = QStringLiteral("12000");
+    ASSERT_TRUE(input->click(f->Command4));
+    EXPECT_TRUE(f->Frame4.Visible());
+    EXPECT_TRUE(svc.dialogs.shown().empty());
+    EXPECT_EQ(f->Width(), 12000);
+}
+
+TEST_F(PaintCapture, paintButton_startsPaintWhereItIsFound_withThePerUserFallbackOnLayout64) {
+    const struct {
+        const char* bits;
+        const char* installed;  // below the drive root, "" for none
+        const char* started;
+    } cases[] = {
+        {"64", "Windows/SysWOW64/mspaint.exe", "C:\\Windows\\SysWOW64\\mspaint.exe"},
+        {"64", "", "C:\\users\\tovel\\appdata\\local\\microsoft\\windowsapps\\mspaint.exe"},
+        {"32", "windows/system32/mspaint.exe", "C:\\windows\\system32\\mspaint.exe"},
+        {"32", "", "(none)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.started);
+        QDir(host(QStringLiteral("Windows"))).removeRecursively();
+        QDir(host(QStringLiteral("windows"))).removeRecursively();
+        if (*c.installed) makeFile(u8(c.installed), "#!/bin/sh\n");
+        svc.shell.started.clear();
+        m->sBITS = u8(c.bits);
+        ASSERT_TRUE(input->mouseDown(f->Command18, ui::vbRightButton));
+        EXPECT_EQ(lastStarted(), u8(c.started));
+    }
+}
+
+TEST_F(PaintCapture, paintButtonMouseOver_appliesTheCaptureView_whateverIsShown) {
+    f->Label59.setVisible(false);
+    f->Text40.setVisible(true);
+    ASSERT_TRUE(input->mouseMove(f->Command18));
+    EXPECT_FALSE(f->Text40.Visible());
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// "画保存" and "画戻し": the station's pictures copied into the work folder and back after two
+// questions, the outcome in the banner, and nothing half copied when a picture is missing.
+#include "card_pictures_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace card_test;
+
+namespace {
+
+const QString kPrefix = QStringLiteral("JA1ZZZ");
+
+class PictureCopies : public CardPictures {
+protected:
+    void expectBanner(const char* text, const char* colour, bool timer) {
+        expectAll({{"Label65.Visible", "True"}, {"Label65.Caption", text}, {"Label65.ForeColor", colour},
+                   {"Timer4.Enabled", timer ? "True" : "False"}});
+    }
+    // Every name of the set in the folder, with its content.
+    std::map<QString, QByteArray> set(const QString& folder) {
+        std::map<QString, QByteArray> files;
+        for (const QString& base : plovane::stationPictureBases())
+            if (present(folder + kPrefix + base)) files[base] = contents(folder + kPrefix + base);
+        return files;
+    }
+};
+
+TEST_F(PictureCopies, save_bothYes_copiesTheMarkerAndTheTwelvePictures_andEnablesRestore) {
+    f->Command22.setEnabled(false);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(f->Command21));
+    EXPECT_EQ(svc.dialogs.shown().at(0).title, "   QSLTMP\\ へ画像を保存します?");
+    EXPECT_EQ(svc.dialogs.shown().at(0).prompt, " 画像 & DATAを保存します？ はい(Y) / いいえ(N)");
+    EXPECT_EQ(svc.dialogs.shown().at(1).title, "   再度確認 QSLTMP\\ へ画像を保存します?");
+    EXPECT_EQ(set(kWorkFolder), set(kInstall));
+    EXPECT_EQ(set(kWorkFolder).size(), 12u);
+    EXPECT_TRUE(present(kWorkFolder + QStringLiteral("kousin.jpg")));
+    expectBanner("転 送 完 了", "16711680", true);
+    EXPECT_TRUE(f->Command22.Enabled());
+    EXPECT_EQ(focusedName(), "Command1");
+}
+
+TEST_F(PictureCopies, save_withoutTheStartPicture_asksNothing_copiesNothing_butEnablesRestore) {
+    QFile::remove(host(kInstall + kPrefix + QStringLiteral("qsl352st1.jpg")));
+    f->Command22.setEnabled(false);
+    ASSERT_TRUE(input->click(f->Command21));
+    EXPECT_TRUE(svc.dialogs.shown().empty());
+    EXPECT_TRUE(set(kWorkFolder).empty());
+    expectBanner("初 期 画 像 無 し", "16711680", true);
+    EXPECT_TRUE(f->Command22.Enabled());
+}
+
+TEST_F(PictureCopies, save_noToTheSecondQuestion_copiesNothing) {
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(f->Command21));
+    EXPECT_TRUE(set(kWorkFolder).empty());
+    expectBanner("転送 キャンセル", "255", true);
+}
+
+TEST_F(PictureCopies, save_withoutDesignASmallPicture_onlyChangesTheBannerText) {
+    QFile::remove(host(kInstall + kPrefix + QStringLiteral("qsl352y1.jpg")));
+    f->Label65.setVisible(false);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(f->Command21));
+    EXPECT_TRUE(set(kWorkFolder).empty());
+    expectAll({{"Label65.Visible", "False"}, {"Label65.Caption", "転送 キャンセル"}, {"Timer4.Enabled", "False"}});
+}
+
+TEST_F(PictureCopies, save_aPictureMissingFurtherOn_copiesNothing_andSaysWhich) {
+    QFile::remove(host(kInstall + kPrefix + QStringLiteral("QSL522T4.JPG")));
+    makeFile(kWorkFolder + kPrefix + QStringLiteral("qsl352y2.jpg"), "older copy");
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(f->Command21));
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains(QStringLiteral("JA1ZZZQSL522T4.JPG")));
+    EXPECT_EQ(contents(kWorkFolder + kPrefix + QStringLiteral("qsl352y2.jpg")), "older copy");
+    EXPECT_FALSE(present(kWorkFolder + kPrefix + QStringLiteral("qsl352st1.jpg")));
+    expectBanner("転 送 失 敗", "255", true);
+}
+
+TEST_F(PictureCopies, save_withoutTheInstallMarker_endsTheProgram) {
+    QFile::remove(host(kInstall + QStringLiteral("kousin.jpg")));
+    input->click(f->Command21);
+    EXPECT_TRUE(program->ended());
+}
+
+TEST_F(PictureCopies, restore_bothYes_bringsBackTheTwelvePictures_butNotTheMarker) {
+    for (const QString& base : plovane::stationPictureBases())
+        makeFile(kWorkFolder + kPrefix + base, "saved " + base.toLatin1());
+    QFile::remove(host(kInstall + QStringLiteral("kousin.jpg")));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(f->Command22));
+    EXPECT_EQ(svc.dialogs.shown().at(0).title, "  PLOVANE\\ へ画像を転送します？");
+    EXPECT_EQ(svc.dialogs.shown().at(1).prompt, " 画像を戻します？ はい(Y) / いいえ(N)");
+    EXPECT_EQ(set(kInstall), set(kWorkFolder));
+    EXPECT_FALSE(present(kInstall + QStringLiteral("kousin.jpg")));
+    expectBanner("転 送 完 了", "16711680", true);
+    EXPECT_EQ(focusedName(), "Command1");
+}
+
+TEST_F(PictureCopies, restore_withoutASavedStartPicture_orAnsweredNo_copiesNothing) {
+    ASSERT_TRUE(input->click(f->Command22));
+    expectBanner(" 画像無し未転送", "255", true);
+    EXPECT_TRUE(svc.dialogs.shown().empty());
+
+    makeFile(kWorkFolder + kPrefix + QStringLiteral("qsl352st1.jpg"), "saved");
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(f->Command22));
+    expectBanner("転 送 キャンセル", "255", true);
+    EXPECT_NE(contents(kInstall + kPrefix + QStringLiteral("qsl352st1.jpg")), "saved");
+}
+
+TEST_F(PictureCopies, restore_afterTheCallSignChanged_looksForTheNewCallsPictures) {
+    for (const QString& base : plovane::stationPictureBases()) makeFile(kWorkFolder + kPrefix + base, "saved");
+    m->sOWNCALL = QStringLiteral("JA1NEW");
+    ASSERT_TRUE(input->click(f->Command22));
+    expectBanner(" 画像無し未転送", "255", true);
+}
+
+}  // namespace
