@@ -7,6 +7,7 @@
 #include "jcc/form4.h"
 #include "lists/detail/form7.h"
 #include "lists/window/form10.h"
+#include "lists/stats/form9.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
 #include "mainwin/card/form3.h"
@@ -28,6 +29,7 @@ Program::Program(ui::Services services) : Plovane(services) {
     registerForm<Form7>();
     registerForm<Form8>();
     registerForm<Form10>();
+    registerForm<Form9>();
     registerForm<Form15>();
     registerForm<Form16>();
 }

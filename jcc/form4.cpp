@@ -1,15 +1,122 @@
-// The JCC picker window's design and its block list fill.
+// The JCC picker window: its design, the block click, the entry click and its small handlers.
 #include "jcc/form4.h"
+
+#include "jcc/cityentry.h"
+#include "jcc/placename.h"
+#include "mainwin/design.h"
+#include "mainwin/form1.h"
+#include "store/modetags.h"
+
+#include <algorithm>
 
 namespace plovane {
 
+using namespace design;
+
+namespace {
+constexpr ui::Color kPaleGreen = 0xC0FFC0;
+constexpr int kCodeWidthInEntry = 7;   // the entry's code part, its blanks included
+constexpr int kNameWidthInEntry = 11;  // characters 8 to 18: at most 5 to 7 of the name survive
+}  // namespace
+
 Form4::Form4(ui::Application& app) : Window(app, kName) {
-    // The start button places the picker beside the main window in this size.
-    setWidth(2560);
-    setHeight(6760);
-    List1.Move(0, 0, 2440, 3600);
-    List2.Move(0, 3660, 2440, 2600);
+    // No title bar and no buttons on its border: dragged by "M", closed by "CLS".
+    BorderStyle = 1;
+    ControlBox = false;
+    Move(13500, 1650, 2550, 6690);
+    setBackColor(kPaleGreen);
+
+    set(Frame7).at(0, 120, 2535, 6975).back(kPaleGreen).borderless().caption("JCC");  // colour chosen
+    set(Label103).at(435, 120, 1665, 270).back(kPaleGreen).caption(" QSL JCC No ");  // colour chosen
+    set(Line8).ends(120, 600, 2400, 600).line(kRed);
+    set(Label104).at(1155, 870, 1095, 225).font(kMincho, 11.25, true).back(kPaleGreen).autoSize();  // colour chosen
+    set(Line9).ends(120, 1440, 2400, 1440).line(kRed);
+    set(Label99).at(600, 1680, 1335, 180).back(kPaleGreen).caption("JCC＃府県市");  // colour chosen
+    set(List2).at(400, 2040, 1695, 1035).font(kPMincho, 9.75).fore(kBlue).back(kLightYellow);
+    set(Label2).at(2160, 3120, 255, 255).framed().caption("M").tip("マウス移動");
+    set(Line15).ends(120, 3240, 2400, 3240).line(kRed);
+    set(Label94).at(120, 3480, 2295, 255).font(kPMincho, 9.75, true).back(kPaleGreen).caption("ＪＣＣ＃検索表示")
+        .tip("List CLS");  // colour chosen
+    set(Label98).at(120, 3840, 2235, 240).back(kPaleGreen).caption("JCC No      市区群  ");  // colour chosen
+    set(List1).at(100, 4110, 2295, 2010).font(kPMincho, 9.75).fore(kBlue).back(kLightYellow);
+    set(Label1).at(80, 6240, 2055, 195).font("MS UI Gothic", 8.25).fore(kRed).back(kPaleGreen);  // colour chosen
+    set(Command1).at(2010, 6240, 420, 220).caption("CLS");
+    wire();
 }
+
+void Form4::wire() {
+    List2.onClick = [this] { List2_Click(); };
+    List1.onClick = [this] { List1_Click(); };
+    Command1.onClick = [this] { Command1_Click(); };
+    Label94.onMouseDown = [this](int b, int s, double x, double y) { Label94_MouseDown(b, s, x, y); };
+    Label2.onMouseDown = [this](int b, int s, double x, double y) { Label2_MouseDown(b, s, x, y); };
+    Frame7.onMouseMove = [this](int b, int s, double x, double y) { Frame7_MouseMove(b, s, x, y); };
+    List2.onMouseMove = [this](int b, int s, double x, double y) { List2_MouseMove(b, s, x, y); };
+}
+
+void Form4::List2_Click() {
+    P.Beep();
+    const JccBlockRange block = jccBlockRange(List2.Text());
+    // A range outside the city list reads only the lines the table holds.
+    const int first = std::max(block.first, 0);
+    const int last = std::min(block.last, int(M.sJCCA.size()) - 1);
+    sJCCLIST.assign(size_t(std::max(last - first + 4, 1)), QString());
+    List1.Clear();
+    size_t k = 0;
+    for (int line = first; line <= last; ++line) {
+        const QString& text = M.sJCCA[size_t(line)];
+        if (isJccHeading(text)) continue;
+        const JccCityEntry entry = jccCityEntry(text);
+        sJCCLIST[++k] = entry.code;
+        if (entry.code.size() >= kShortestListedCode) List1.AddItem(jccPickerEntry(entry));
+    }
+}
+
+void Form4::List1_Click() {
+    P.Beep();
+    const QString entry = List1.Text();
+    const QString code = Left(entry, kCodeWidthInEntry).remove(QLatin1Char(' '));
+    const QString name = entry.mid(kCodeWidthInEntry, kNameWidthInEntry).remove(QLatin1Char(' '));
+    const QString place = composePlaceName(code, name);
+    switch (jccPickTarget(M.sMODE2)) {
+    case JccPickTarget::MainWindow:
+        putPickIntoMainWindow(code, place);
+        break;
+    case JccPickTarget::ContactEditor:
+        // The editor's JCC, QTH1 and QTH2 boxes are not on the contact editor yet, so the pick
+        // closes the picker as it does for the editor and goes nowhere.
+        P.Unload(*this);
+        break;
+    case JccPickTarget::Ignored:
+        break;
+    }
+}
+
+// The picker stays open, so that the user can pick again.
+void Form4::putPickIntoMainWindow(const QString& code, const QString& place) {
+    // The main window's Load is the program's start-up: a pick never creates it.
+    auto* main = static_cast<Form1*>(P.loadedForm(QString::fromLatin1(Form1::kName)));
+    if (!main) return;
+    main->Command2.setEnabled(true);
+    main->Text33.setText(place);
+    main->Text36.setText(code);
+    main->Text37.setBackColor(kWhite);
+    main->Text37.setSelStart(int(main->Text37.Text().size()));
+    main->Text37.SetFocus();
+}
+
+void Form4::Command1_Click() { P.Unload(*this); }
+
+// Hidden, its lists kept.
+void Form4::Label94_MouseDown(int, int, double, double) { Hide(); }
+
+void Form4::Label2_MouseDown(int Button, int, double, double) {
+    if (Button == ui::vbLeftButton) DragMove();
+}
+
+void Form4::Frame7_MouseMove(int, int, double, double) { List1.SetFocus(); }
+
+void Form4::List2_MouseMove(int, int, double, double) { List2.SetFocus(); }
 
 void fillJccBlockList(Form4& picker, const Module1& m) {
     picker.List2.Clear();

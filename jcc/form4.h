@@ -1,8 +1,11 @@
-// The JCC picker window: its list of cities and its list of blocks, chosen by call area.
+// The JCC picker window: blocks of the city list for one call area, the entries of the block
+// clicked, and the pick that writes a code and its place name into the window that asked.
 #pragma once
 
 #include "platform/ui/controls.h"
 #include "store/plovane.h"
+
+#include <vector>
 
 namespace plovane {
 
@@ -11,8 +14,35 @@ public:
     static constexpr const char* kName = "Form4";
     explicit Form4(ui::Application& app);
 
-    ui::ListBox List1{*this, "List1"};  // the cities of the chosen block
-    ui::ListBox List2{*this, "List2"};  // the blocks of the block list
+    ui::Frame Frame7{*this, "Frame7"};
+    ui::Label Label103{*this, "Label103", &Frame7};
+    ui::Line Line8{*this, "Line8", &Frame7};
+    ui::Label Label104{*this, "Label104", &Frame7};  // the call sign of the lookup
+    ui::Line Line9{*this, "Line9", &Frame7};
+    ui::Label Label99{*this, "Label99", &Frame7};
+    ui::ListBox List2{*this, "List2", &Frame7};  // blocks: " " & a block-list line
+    ui::Label Label2{*this, "Label2", &Frame7};  // drag handle "M"
+    ui::Line Line15{*this, "Line15", &Frame7};
+    ui::Label Label94{*this, "Label94", &Frame7};
+    ui::Label Label98{*this, "Label98", &Frame7};
+    ui::ListBox List1{*this, "List1", &Frame7};  // entries of the block: " " & code, blanks, name
+    ui::Label Label1{*this, "Label1", &Frame7};  // note line
+    ui::CommandButton Command1{*this, "Command1", &Frame7};
+
+    // Codes of the block shown, entry k (from 1) for its k-th entry line, listed or not.
+    std::vector<QString> sJCCLIST;
+
+    void List2_Click();  // the block click: the block's entries into List1
+    void List1_Click();  // the entry click: code and place name to the asking window
+    void Command1_Click();
+    void Label94_MouseDown(int Button, int Shift, double X, double Y);
+    void Label2_MouseDown(int Button, int Shift, double X, double Y);
+    void Frame7_MouseMove(int Button, int Shift, double X, double Y);
+    void List2_MouseMove(int Button, int Shift, double X, double Y);
+
+private:
+    void wire();
+    void putPickIntoMainWindow(const QString& code, const QString& place);
 };
 
 // Fills the picker's block list from the loaded block table: " " & sJCCC(i) for i = 1 to 65.

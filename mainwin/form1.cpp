@@ -25,6 +25,7 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     wirePresetRows();
     wireFlagBoxes();
     wireCalendar();
+    wireJccLookup();
     wireDateEntry();
     wireReports();
     wireContactFields();

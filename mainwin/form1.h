@@ -368,6 +368,21 @@ public:
     void wireCalendar();
     void Label22_Click();
 
+    // JCC lookup (jcc/form1_jcc.cpp): "JCC#" (button and label) opens the JCC picker on the
+    // call's area or closes it and shows the record again; Enter in the JCC box takes a typed
+    // number, or opens or closes the picker when the box is empty.
+    void wireJccLookup();
+    void Command29_MouseDown(int Button, int Shift, double X, double Y);
+    void Command29_Click();
+    void Label91_MouseDown(int Button, int Shift, double X, double Y);
+    void Label91_Click();
+    void Label91_MouseMove(int Button, int Shift, double X, double Y);
+    void Text36_KeyPress(int& KeyAscii);
+    void pressJccButton(bool fromLabel);
+    void takeTypedJcc();
+    void toggleJccPickerFromBox();
+    void enableRecordButtonsUnlessNumbered();
+
     // Record transfer (store/transfer): show record iNO on the window, save the window into it.
     // Both take their arguments by reference and change neither. ABCPUT returns false when the
     // record could not be written (callers that need to know check it; the window shows nothing).

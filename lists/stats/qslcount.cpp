@@ -1,0 +1,175 @@
+// The received-card count: one pass over the log file, counted into the statistics table.
+#include "lists/stats/qslcount.h"
+
+#include "lists/detail/form7.h"
+#include "lists/stats/form9.h"
+#include "lists/window/form10.h"
+#include "platform/fs/lookup.h"
+#include "platform/fs/recordfile.h"
+#include "platform/text/cp932.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/qslrec.h"
+#include "store/settings.h"
+
+#include <algorithm>
+#include <array>
+
+namespace plovane {
+
+using plat::text::Trim;
+
+namespace {
+
+constexpr int kBands = Form9::kBands;
+constexpr int kModes = Form9::kModes;
+constexpr int kBandItem0 = 69;  // band column b is station item 69 + b
+constexpr int kModeItem0 = 79;  // mode row k is station item 79 + k
+constexpr int kWinLeftItem = 29;
+constexpr int kMainHeightBesideTable = 7560;
+constexpr int kPlacedWidth = 4590;
+constexpr int kPlacedHeight = 2450;
+// How far above the detailed list the table sits, by the rows it shows (3 to 7).
+constexpr int kTopAboveDetailedList[] = {2460, 2790, 3170, 3530, 3890};
+
+// The stored items of the station's band and mode lists, and their trimmed keys.
+struct Lists {
+    std::array<QString, kBands> bandKeys;
+    std::array<QString, kModes> modeItems, modeKeys;
+};
+
+// Counters by mode row k and band column b, both from 1.
+using Counts = std::array<std::array<int, kBands + 1>, kModes + 1>;
+
+Lists listsOf(const Module1& M) {
+    Lists lists;
+    for (int b = 1; b <= kBands; ++b) lists.bandKeys[size_t(b - 1)] = Trim(M.sQSLI[size_t(kBandItem0 + b)]);
+    for (int k = 1; k <= kModes; ++k) {
+        lists.modeItems[size_t(k - 1)] = M.sQSLI[size_t(kModeItem0 + k)];
+        lists.modeKeys[size_t(k - 1)] = Trim(lists.modeItems[size_t(k - 1)]);
+    }
+    return lists;
+}
+
+const QslField& fieldOf(QString QslRec::*member) {
+    for (const QslField& field : kQslFields)
+        if (field.member == member) return field;
+    return kQslFields[0];
+}
+
+QString fieldText(const QByteArray& record, const QslField& field) {
+    return Trim(plat::text::fromCp932(record.mid(field.offset, field.width)));
+}
+
+// Every received record is tested against all 70 cells, so a band or mode listed twice, or an
+// empty item meeting a blank field, counts it in each such cell.
+Counts countReceivedCards(const QString& logPath, int recordCount, const Lists& lists) {
+    Counts counts{};
+    plat::fs::RecordFile log(logPath, kQslRecLength);
+    const QslField& mhzField = fieldOf(&QslRec::MHZ);
+    const QslField& modeField = fieldOf(&QslRec::MODE);
+    const int flagsAt = fieldOf(&QslRec::FLAGS).offset;
+    for (int n = 1; n <= recordCount; ++n) {
+        const QByteArray record = log.read(n);
+        if (record.at(flagsAt) != 'U') continue;
+        const QString mhz = fieldText(record, mhzField);
+        const QString mode = fieldText(record, modeField);
+        for (int b = 1; b <= kBands; ++b)
+            for (int k = 1; k <= kModes; ++k)
+                if (mode == lists.modeKeys[size_t(k - 1)] && mhz == lists.bandKeys[size_t(b - 1)]) ++counts[k][b];
+    }
+    return counts;
+}
+
+// Items of a list before its first empty one.
+int leadingItems(const Module1& M, int item0, int count, bool trimmed) {
+    int n = 0;
+    while (n < count) {
+        const QString& item = M.sQSLI[size_t(item0 + n + 1)];
+        if ((trimmed ? Trim(item) : item).isEmpty()) break;
+        ++n;
+    }
+    return n;
+}
+
+void rereadStationSettings(Module1& M) {
+    rebuildStationFileNames(M);
+    // A station file that cannot be read leaves the items held in memory to count with.
+    if (!M.sQSLIFILE.isEmpty()) readSettingsFile(M.sAPPDIR + M.sQSLIFILE, M.sQSLI, kStationItems);
+}
+
+void place(Plovane& P, Form9& table, StatsRun run) {
+    if (run == StatsRun::ListBar) {
+        const Form10& bar = P.form<Form10>();
+        const int winLeft = int(plat::text::Val(P.module1.sQSLI[kWinLeftItem]));
+        table.Move(winLeft + bar.Width(), bar.Top(), kPlacedWidth, kPlacedHeight);
+    } else {
+        if (ui::Form* main = P.loadedForm(QStringLiteral("Form1"))) main->setHeight(kMainHeightBesideTable);
+        table.Move(P.form<Form7>().Left(), table.Top(), kPlacedWidth, kPlacedHeight);
+    }
+}
+
+void fill(Form9& table, const Lists& lists, const Counts& counts) {
+    int grand = 0;
+    for (int b = 1; b <= kBands; ++b) {
+        if (!lists.bandKeys[size_t(b - 1)].isEmpty()) table.bandHeading(b).setCaption(lists.bandKeys[size_t(b - 1)]);
+        int column = 0;
+        for (int k = 1; k <= kModes; ++k) {
+            table.cell(k, b).setCaption(QString::number(counts[k][b]));
+            column += counts[k][b];
+        }
+        table.bandTotal(b).setCaption(QString::number(column));
+        grand += column;
+    }
+    table.Label102.setCaption(QString::number(grand));
+}
+
+void setHourglass(Plovane& P, bool busy) {
+    if (P.services().pointer) P.services().pointer->setHourglass(busy);
+}
+
+// The pointer returns to the default however the run ends.
+struct Hourglass {
+    explicit Hourglass(Plovane& p) : P(p) { setHourglass(P, true); }
+    ~Hourglass() { setHourglass(P, false); }
+    Plovane& P;
+};
+
+}  // namespace
+
+void runQslStatistics(Plovane& P, StatsRun run) {
+    Module1& M = P.module1;
+    const bool listBar = run == StatsRun::ListBar;
+    if (listBar) P.Beep();
+    const Hourglass busy(P);
+    if (ui::Form* shown = P.loadedForm(QString::fromLatin1(Form9::kName)); shown && shown->Visible()) {
+        P.Unload(*shown);
+        return;
+    }
+    if (listBar) P.Unload(QStringLiteral("Form1"));
+    else rereadStationSettings(M);
+
+    const QString logPath = M.sAPPDIR + M.sQSLDFILE;
+    if (M.sQSLDFILE.isEmpty() || !plat::fs::FileExists(logPath)) {
+        P.MsgBox(QStringLiteral("ログ ファイル ") + logPath + QStringLiteral(" がありません。受取 Card は数えられません。"),
+                 ui::vbOKOnly + ui::vbExclamation, QStringLiteral("QSL 受取統計"));
+        return;
+    }
+    const Lists lists = listsOf(M);
+    Form9& table = P.form<Form9>();
+    place(P, table, run);
+    const Counts counts = countReceivedCards(logPath, M.iRECCNT, lists);
+
+    const int nm = leadingItems(M, kModeItem0, kModes, true);
+    const bool mode82Empty = (listBar ? M.sQSLI[82] : Trim(M.sQSLI[82])).isEmpty();
+    table.layOut(leadingItems(M, kBandItem0, kBands, !listBar), nm, lists.modeItems, mode82Empty);
+    if (!listBar) {
+        const int rows = std::clamp(nm, 3, kModes);
+        table.setTop(P.form<Form7>().Top() - kTopAboveDetailedList[rows - 3]);
+    }
+    fill(table, lists, counts);
+    table.Show();
+}
+
+}  // namespace plovane

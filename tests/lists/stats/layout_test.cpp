@@ -1,0 +1,181 @@
+// The statistics table's size, headings and place after a run, by the station's lists and by the
+// button that ran it; the window's own "CLS" and drag handle.
+#include "stats_fixture.h"
+
+#include "lists/detail/form7.h"
+#include "lists/window/form10.h"
+#include "store/settings.h"
+
+#include <QStringList>
+
+using namespace stats_testing;
+using plovane::StatsRun;
+
+namespace {
+
+QStringList split(const char* text) { return QString::fromUtf8(text).split(u'|'); }
+
+struct WidthCase {
+    std::vector<const char*> bands;
+    int width;
+    const char* firstFiveHeadings;  // "|"-separated
+};
+
+class TableWidth : public StatsTest, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(TableWidth, byBandItems_widthAndTheFirstFiveHeadings)
+{
+    setLists(GetParam().bands, {"FM"});
+    writeLog({});
+    run(StatsRun::ListBar);
+    EXPECT_EQ(table().Width(), GetParam().width);
+    const QStringList expected = split(GetParam().firstFiveHeadings);
+    for (int b = 1; b <= 5; ++b) EXPECT_EQ(table().bandHeading(b).Caption(), expected[b - 1]) << b;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stats, TableWidth, ::testing::Values(
+    WidthCase{{}, 4590, "430|144|1200|X|X"},  // no band item: the window as designed
+    WidthCase{{"50"}, 4580, "50|X|X|X|X"},
+    WidthCase{{"430", "144", "1200"}, 4580, "430|144|1200|X|X"},
+    WidthCase{{"430", "", "144"}, 4580, "430|X|144|X|X"},  // an item past the gap still names its column
+    WidthCase{{"7", "14", "21", "28", "50"}, 4580, "7|14|21|28|50"},
+    WidthCase{{"7", "14", "21", "28", "50", "144"}, 5310, "7|14|21|28|50"},
+    WidthCase{{"1", "2", "3", "4", "5", "6", "7", "8", "9"}, 7470, "1|2|3|4|5"},
+    WidthCase{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 8190, "1|2|3|4|5"}));
+
+struct HeightCase {
+    std::vector<const char*> modes;
+    int height;
+    int frameTop;
+    const char* rowHeadings;  // rows shown
+};
+
+class TableHeight : public StatsTest, public ::testing::WithParamInterface<HeightCase> {};
+
+TEST_P(TableHeight, byModeItems_heightTotalsRowAndRowHeadings)
+{
+    setLists({"430"}, GetParam().modes);
+    writeLog({});
+    run(StatsRun::ListBar);
+    EXPECT_EQ(table().Height(), GetParam().height);
+    EXPECT_EQ(table().Frame1.Top(), GetParam().frameTop);
+    const QStringList expected = split(GetParam().rowHeadings);
+    for (int k = 1; k <= int(expected.size()); ++k) EXPECT_EQ(table().modeHeading(k).Caption(), expected[k - 1]) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stats, TableHeight, ::testing::Values(
+    HeightCase{{}, 2440, 1930, "||XX"},
+    HeightCase{{"FM", "SSB"}, 2440, 1930, "FM|SSB|XX"},
+    HeightCase{{" FM ", "SSB", "CW"}, 2440, 1930, " FM |SSB|CW"},  // shown as stored
+    HeightCase{{"FM", "SSB", "CW", "AM"}, 2800, 2290, "FM|SSB|CW|AM"},
+    HeightCase{{"FM", "SSB", "CW", "AM", "RTT", "DV"}, 3520, 3010, "FM|SSB|CW|AM|RTT|DV"},
+    HeightCase{{"FM", "SSB", "CW", "AM", "RTT", "DV", "FT8"}, 3880, 3370, "FM|SSB|CW|AM|RTT|DV|FT8"}));
+
+TEST_F(StatsTest, listBarRun_beepsClosesTheMainWindowAndSitsRightOfTheBar)
+{
+    form<plovane::Form1>();
+    M().sQSLI[29] = QStringLiteral("2000");
+    writeLog({});
+    run(StatsRun::ListBar);
+    const plovane::Form10& bar = form<plovane::Form10>();
+    EXPECT_EQ(svc.beeper.count, 1);
+    EXPECT_FALSE(program->isLoaded("Form1"));
+    EXPECT_EQ(table().Top(), bar.Top());
+    EXPECT_EQ(table().Left(), 2000 + bar.Width());
+    EXPECT_FALSE(svc.pointer.busy);
+}
+
+TEST_F(StatsTest, listBarRun_leftItemWithoutANumber_countsAsZero)
+{
+    M().sQSLI[29] = QStringLiteral("abc");
+    writeLog({});
+    run(StatsRun::ListBar);
+    EXPECT_EQ(table().Left(), form<plovane::Form10>().Width());
+}
+
+// The detailed list's run sits right above the list, higher the more rows it shows.
+struct AboveListCase {
+    std::vector<const char*> modes;
+    int above;
+};
+
+class AboveDetailedList : public StatsTest, public ::testing::WithParamInterface<AboveListCase> {};
+
+TEST_P(AboveDetailedList, detailedRun_keepsTheMainWindowOpenAndSitsAboveTheList)
+{
+    setLists({"430"}, GetParam().modes);
+    writeLog({});
+    form<plovane::Form1>();
+    form<plovane::Form7>().Move(300, 6000);
+    run(StatsRun::DetailedList);
+    EXPECT_EQ(svc.beeper.count, 0);
+    ASSERT_TRUE(program->isLoaded("Form1"));
+    EXPECT_EQ(form<plovane::Form1>().Height(), 7560);
+    EXPECT_EQ(table().Left(), 300);
+    EXPECT_EQ(table().Top(), 6000 - GetParam().above);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stats, AboveDetailedList, ::testing::Values(
+    AboveListCase{{"FM"}, 2460}, AboveListCase{{"FM", "SSB", "CW", "AM"}, 2790},
+    AboveListCase{{"FM", "SSB", "CW", "AM", "RTT"}, 3170}, AboveListCase{{"FM", "SSB", "CW", "AM", "RTT", "DV"}, 3530},
+    AboveListCase{{"FM", "SSB", "CW", "AM", "RTT", "DV", "FT8"}, 3890}));
+
+TEST_F(StatsTest, detailedRun_countsWithTheStationFilesItems_notTheOnesOnlyInMemory)
+{
+    std::array<QString, 201> station;
+    station[17] = QStringLiteral("ZZ0XYZ");
+    station[70] = QStringLiteral("50");
+    station[80] = QStringLiteral("CW");
+    makeFolder(QStringLiteral("PLOVANE"));
+    ASSERT_TRUE(plovane::writeSettingsFile(QStringLiteral("C:\\PLOVANE\\ZZ0XYZQSLI.ini"), station, 200));
+    writeLog({{"  50", "CW", "UXCJPI"}, {" 430", "FM", "UXCJPI"}});
+    run(StatsRun::DetailedList);
+    EXPECT_EQ(M().sQSLI[70], "50");
+    EXPECT_EQ(table().bandHeading(1).Caption(), "50");
+    EXPECT_EQ(cell(1, 1), "1");
+    EXPECT_EQ(grand(), "1");
+}
+
+// Blank-only items: the list bar counts them as items, the detailed list as empty.
+TEST_F(StatsTest, blankItems_areItemsOnTheListBar_butEmptyOnTheDetailedList)
+{
+    setLists({"430", "  ", "144", "50", "28", "21"}, {"FM", "SSB", " "});
+    writeLog({});
+    run(StatsRun::ListBar);
+    EXPECT_EQ(table().Width(), 5310);
+    EXPECT_EQ(table().modeHeading(3).Caption(), " ");
+    run(StatsRun::ListBar);  // closes it
+
+    form<plovane::Form7>();
+    run(StatsRun::DetailedList);  // no station file: the items held are used
+    EXPECT_EQ(table().Width(), 4580);
+    EXPECT_EQ(table().modeHeading(3).Caption(), "XX");
+}
+
+// Records the system move a window asks for.
+class MoveRecorder : public ui::Observer {
+public:
+    void formLoaded(ui::Form&) override {}
+    void formUnloaded(ui::Form&) override {}
+    void formChanged(ui::Form&, ui::Prop) override {}
+    void controlChanged(ui::Control&, ui::Prop) override {}
+    void programEnded() override {}
+    void beginMove(ui::Form& f) override { moved << f.name(); }
+    QStringList moved;
+};
+
+TEST_F(StatsTest, pictureDrag_movesOnlyWithTheLeftButtonAlone)
+{
+    writeLog({});
+    run(StatsRun::ListBar);
+    MoveRecorder recorder;
+    program->setObserver(&recorder);
+    input->mouseMove(table().Picture1, ui::vbRightButton);
+    input->mouseMove(table().Picture1, ui::vbLeftButton | ui::vbRightButton);
+    EXPECT_TRUE(recorder.moved.isEmpty());
+    input->mouseMove(table().Picture1, ui::vbLeftButton);
+    EXPECT_EQ(recorder.moved, QStringList{QStringLiteral("Form9")});
+    program->setObserver(nullptr);
+}
+
+}  // namespace
