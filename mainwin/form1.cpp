@@ -30,6 +30,10 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     wireReports();
     wireContactFields();
     wireIssueSave();
+    wireRecordNavigation();
+    wireCallBoxSearch();
+    wireSearchAndCorrect();
+    wireCorrectionSave();
     wireTopReturn();
     wireLifecycle();
 }

@@ -572,6 +572,52 @@ public:
     void HScroll2_Change();
     void placeRecordBrowser(int count, int recno);
 
+    // Record navigation (mainwin/entry/navigation.cpp): "T" and "E" jump to the first and the
+    // last record, Enter in the record-number box to a typed one; moveRecordBrowser sets the
+    // browser's range and value, its change step showing the record when the value moves.
+    void wireRecordNavigation();
+    void Option2_MouseDown();
+    void Option3_MouseDown();
+    void Text43_KeyPress(int& KeyAscii);
+    void Text43_MouseDown();
+    void jumpToEnd(int recno);
+    void moveRecordBrowser(int recno);
+    void showBrowseRecordBlock();
+    void endSearchOnBrowser();
+
+    // Call-box search (mainwin/entry/callboxsearch.cpp): call box 1 or 2 empties the card for a
+    // call to search and, pressed again, brings back the record kept.
+    void wireCallBoxSearch();
+    void Label84_MouseDown();
+    void Label85_MouseDown();
+    void pressCallBox(bool firstBox);
+    void callBoxSearchOn(bool firstBox);
+    void callBoxSearchOff(bool firstBox);
+
+    // Search-and-correct (mainwin/entry/searchcorrect.cpp): "検索/訂正" lists the earlier
+    // contacts with the card's call and loads the newest, or leaves; the status label goes back.
+    void wireSearchAndCorrect();
+    void Command11_MouseDown();
+    void Label21_MouseDown();
+    void enterSearchAndCorrect();
+    void markSearchAndCorrect();
+    int scanForCorrection();  // fills the hit list and sHITNO; the number of hits, at most 50
+    void showSingleCorrectionHit();
+    void showCorrectionHits(int hits);
+    void openCorrectionList(int hits);
+    void leaveSearchAndCorrect();
+
+    // Correction save and entry cancel (mainwin/entry/correctionsave.cpp).
+    void wireCorrectionSave();
+    void Command14_Click();  // "訂正/保存": the record shown written back under its number
+    void saveCorrection();
+    void dropCorrection();
+    QString shownRecordCall();
+    void Command24_MouseDown();  // " 入 力   取 消": back to the record kept when the entry began
+    void showEntryStart();
+    void cancelledPanel();
+    void cancelledButtons();
+
     // New card, call search and hit stepper: wireCallSearch (mainwin/entry/newcard.cpp)
     // connects the three blocks below; the constructor calls it after the design.
     void wireCallSearch();

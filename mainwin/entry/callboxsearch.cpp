@@ -1,0 +1,93 @@
+// The call-box search: a press on call box 1 or 2 empties the card for a call to search and keeps
+// the record shown; a second press before the search brings that record back.
+#include "mainwin/design.h"
+#include "mainwin/entry/form5.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbnumber.h"
+#include "store/logtables.h"
+#include "store/modetags.h"
+
+#include <initializer_list>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace design;
+
+namespace {
+
+// Items of the station settings table.
+constexpr int kLblRecNo = 130;  // the record shown when the search was switched on
+
+}  // namespace
+
+void Form1::wireCallBoxSearch() {
+    Label84.onMouseDown = [this](int, int, double, double) { Label84_MouseDown(); };
+    Label85.onMouseDown = [this](int, int, double, double) { Label85_MouseDown(); };
+}
+
+void Form1::Label84_MouseDown() { pressCallBox(true); }
+
+void Form1::Label85_MouseDown() { pressCallBox(false); }
+
+void Form1::pressCallBox(bool firstBox) {
+    P.Beep();
+    if (M.sMODE == tag::F1) callBoxSearchOff(firstBox);
+    else callBoxSearchOn(firstBox);
+
+    showBrowseRecordBlock();
+    Command27.setEnabled(true);
+    M.sMODE2.clear();
+}
+
+void Form1::callBoxSearchOn(bool firstBox) {
+    Tag = Label33.Caption();
+    M.sQSLI[kLblRecNo] = Label33.Caption();
+    M.sMODE = tag::F1;
+    for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) box->setText(QString());
+    const QString nextCard = sixDigits(M.iRECCNT + 1);
+    if (firstBox) Text6.setText(nextCard);
+    Text12.setAlignment(ui::vbCenter);
+    Text12.setText(QString());
+    for (ui::TextBox* box : {&Text28, &Text29, &Text30, &Text31, &Text32, &Text33, &Text34, &Text35, &Text36, &Text37,
+                             &Text38, &Text39, &Text40})
+        box->setText(QString());
+    for (ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) box->setCaption(QString());
+    if (firstBox) Label112.setCaption(nextCard);
+    Command24.setEnabled(true);
+    Text12.SetFocus();
+}
+
+void Form1::callBoxSearchOff(bool firstBox) {
+    P.Beep();
+    M.sMODE.clear();
+    endSearchOnBrowser();
+    Command1.setEnabled(true);
+    Command2.setEnabled(false);
+    for (ui::CommandButton* b : {&Command3, &Command4, &Command5}) b->setEnabled(true);
+    if (!firstBox) Command5.setCaption(QStringLiteral("QSL発行"));
+    Command14.setVisible(false);
+    Command24.setEnabled(false);
+    Label21.setBackColor(kWhite);
+    Label21.setCaption(QString());
+    Label21.setVisible(false);
+    for (ui::Label* l : {&Label27, &Label33}) {
+        l->setBackColor(kWhite);
+        l->setForeColor(kBlue);
+    }
+    for (ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) box->setBackColor(kWhite);
+    P.form<Form5>().Hide();
+
+    const int kept = CInt(Val(M.sQSLI[kLblRecNo]));
+    M.iRECNO = kept;
+    if (kept == 0) return;
+    // A kept number past the log (records removed since, or an older run's value) brings back
+    // the newest record rather than an empty card.
+    if (kept < 1 || kept > M.iRECCNT) M.iRECNO = M.iRECCNT;
+    ABCGET(M.iRECNO, M.sOWNCALL);
+    moveRecordBrowser(M.iRECNO);
+    Command28.setEnabled(true);
+    if (!firstBox) Command5.SetFocus();
+}
+
+}  // namespace plovane

@@ -1,0 +1,167 @@
+// "訂正/保存" writes the record shown back under its own number after one question; " 入 力   取 消"
+// abandons an entry or a search and returns to the record kept when it began.
+#include "lists/window/form8.h"
+#include "mainwin/design.h"
+#include "mainwin/entry/form5.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/logtables.h"
+#include "store/settings.h"
+
+#include <initializer_list>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace design;
+
+namespace {
+
+constexpr int kSavedRec = 114;  // station item: the record to return to
+constexpr ui::Color kLightOrange = 0xC0E0FF;
+
+void normalPointer(ui::Application& app) {
+    if (app.services().pointer) app.services().pointer->setHourglass(false);
+}
+
+}  // namespace
+
+void Form1::wireCorrectionSave() {
+    Command14.onClick = [this] { Command14_Click(); };
+    Command24.onMouseDown = [this](int, int, double, double) { Command24_MouseDown(); };
+}
+
+void Form1::Command14_Click() {
+    P.Unload(QStringLiteral("Form16"));
+    P.Beep();
+    // A call of fewer than five characters is no call to save.
+    if (TrimWide(Label88.Caption()).isEmpty()) {
+        P.Beep();
+        normalPointer(P);
+        return;
+    }
+    if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
+    rebuildStationFileNames(M);
+    const QString title = QStringLiteral("  RecodNo ") + TrimWide(Text43.Text()) + QStringLiteral(" 訂正保存しますか？");
+    const QString prompt = Text12.Text() + QStringLiteral(" 局を訂正保存しますか？ はい(Y) / いいえ(N) ");
+    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) saveCorrection();
+    else dropCorrection();
+
+    Label21.setVisible(false);
+    Command14.setVisible(false);
+    const QString station = stationFilePath(M);
+    if (!station.isEmpty()) writeSettingsFile(station, M.sQSLI, kStationItems);
+    normalPointer(P);
+}
+
+void Form1::saveCorrection() {
+    Label21.setCaption(QStringLiteral(" 訂正保存 OK"));
+    Label21.setBackColor(kLightOrange);
+    Command24.setEnabled(false);
+    M.sMODE2 = QStringLiteral("11");
+    M.sMODE = QStringLiteral("TT");
+    M.iRECNO = CInt(Val(Text43.Text()));
+    // A copy of the own call: the writer leaves the power text in it.
+    QString scratch = M.sOWNCALL;
+    if (!ABCPUT(M.iRECNO, scratch))
+        P.MsgBox(QStringLiteral("記録番号 ") + TrimWide(Text43.Text()) + QStringLiteral(" に書き込めませんでした。\n訂正は保存されていません。"),
+                 ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
+}
+
+// "No": nothing is written; the correction ends on the record shown, the typed fields kept.
+void Form1::dropCorrection() {
+    if (const ui::Form* hits = P.loadedForm(QString::fromUtf8(Form5::kName)); hits && hits->Visible()) P.Unload(QStringLiteral("Form5"));
+    Label21.setCaption(QStringLiteral(" 取 消 "));
+    Label21.setBackColor(kLightOrange);
+    Command11.setEnabled(true);
+    Command14.setVisible(false);
+    // The record number box names the record shown; the label beside it may hold a hit number.
+    M.iRECNO = CInt(Val(Text43.Text()));
+    Text12.setForeColor(kBlack);
+    Text12.setText(shownRecordCall());
+    for (ui::CheckBox* box : {&Check1, &Check3, &Check5}) box->setValue(ui::vbChecked);
+    Check8.setValue(ui::vbUnchecked);
+    Label65.setVisible(false);
+    Label65.setCaption(QString());
+    for (ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) {
+        box->setBackColor(kWhite);
+        box->setForeColor(kBlack);
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label27, &Label33, &Text43}) c->setBackColor(kWhite);
+    HScroll2.setEnabled(true);
+    moveRecordBrowser(M.iRECNO);
+    Label21.setVisible(false);
+}
+
+// The call of the record the number box names. A search that found the shown record alone leaves
+// the work row on the last row it read, whose call is another station's.
+QString Form1::shownRecordCall() {
+    if (M.iRECNO < 1 || M.iRECNO > M.iRECCNT) return TrimWide(M.sREC[QslCol::CALL]);
+    return TrimWide(bareCall(P.form<Form8>().MSHFlexGrid2.TextMatrix(M.iRECNO, QslCol::CALL)));
+}
+
+void Form1::Command24_MouseDown() {
+    P.Beep();
+    M.sMODE.clear();
+    endSearchOnBrowser();
+
+    // A Tag without a number (no entry kept one) skips the showing.
+    M.iRECNO = CInt(Val(Tag));
+    if (M.iRECNO != 0) showEntryStart();
+    cancelledPanel();
+    cancelledButtons();
+    M.sMODE2.clear();
+
+    // The record kept in the station item; one outside this log leaves the browser where it is.
+    const int saved = CInt(Val(M.sQSLI[kSavedRec]));
+    if (saved < 1 || saved > M.iRECCNT) return;
+    M.iRECNO = saved;
+    const int before = HScroll2.Value();
+    HScroll2.setEnabled(true);
+    moveRecordBrowser(saved);
+    // The browser stood there already: the card still shows what the entry left, so it is
+    // shown from the log here.
+    if (HScroll2.Value() == before) ABCGET(M.iRECNO, M.sOWNCALL);
+}
+
+void Form1::showEntryStart() {
+    ABCGET(M.iRECNO, M.sOWNCALL);
+    Show();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Text6, &Text12, &Text35, &Text40, &Text41, &Label84, &Label85,
+                                                              &Label86, &Label87, &Label88, &Label89, &Label112})
+        c->setForeColor(kBlack);
+    HScroll2.setEnabled(true);
+    moveRecordBrowser(M.iRECNO);
+    Command28.setEnabled(true);
+    Label21.setBackColor(kWhite);
+    Label21.setCaption(QString());
+    Label21.setVisible(false);
+}
+
+void Form1::cancelledPanel() {
+    showBrowseRecordBlock();
+    Label15.setCaption(QStringLiteral("番号JP"));
+    Label27.setForeColor(kBlue);
+    Label28.setCaption(QStringLiteral(" T     Recod No    E "));
+    Label33.setBackColor(kWhite);
+    Label33.setForeColor(kBlue);
+    Label33.setCaption(QString::number(M.iRECNO));
+    Text43.setText(sixDigits(M.iRECNO));
+    for (ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) box->setBackColor(kWhite);
+    Option2.setVisible(true);
+    Option3.setVisible(true);
+}
+
+void Form1::cancelledButtons() {
+    for (ui::CommandButton* b : {&Command1, &Command3, &Command4, &Command5, &Command6, &Command11, &Command18, &Command26, &Command27})
+        b->setEnabled(true);
+    Command5.setCaption(QStringLiteral("QSL発行"));
+    Command2.setEnabled(false);
+    Command24.setEnabled(false);
+    Command14.setVisible(false);
+    Command5.SetFocus();
+}
+
+}  // namespace plovane

@@ -1,0 +1,94 @@
+// Record navigation beside the browser: "T" and "E" jump to the first and the last record, the
+// record-number box jumps to a typed number.
+#include "mainwin/design.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbnumber.h"
+#include "store/modetags.h"
+
+#include <algorithm>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace design;
+
+void Form1::wireRecordNavigation() {
+    Option2.onMouseDown = [this](int, int, double, double) { Option2_MouseDown(); };
+    Option3.onMouseDown = [this](int, int, double, double) { Option3_MouseDown(); };
+    Text43.onKeyPress = [this](int& k) { Text43_KeyPress(k); };
+    Text43.onMouseDown = [this](int, int, double, double) { Text43_MouseDown(); };
+}
+
+// The browser on record recno, range 1 to the count: its change step shows the record when the
+// value moves. The bar's 16-bit range holds 32767 records; a later record leaves the thumb at
+// the end, and the caller shows the record itself.
+void Form1::moveRecordBrowser(int recno) {
+    constexpr int kBarLimit = 32767;
+    HScroll2.setMin(1);
+    HScroll2.setMax(std::clamp(M.iRECCNT, 1, kBarLimit));
+    HScroll2.setValue(std::min(recno, kBarLimit));
+}
+
+void Form1::Option2_MouseDown() { jumpToEnd(1); }
+
+void Form1::Option3_MouseDown() { jumpToEnd(M.iRECCNT); }
+
+void Form1::jumpToEnd(int recno) {
+    P.Beep();
+    // Hiding a window that is not there would only create it hidden.
+    for (const char* side : {"Form7", "Form13"})
+        if (ui::Form* w = P.loadedForm(QString::fromLatin1(side))) w->Hide();
+    moveRecordBrowser(recno);
+    // Shown again also when the browser stood there already.
+    M.iRECNO = recno;
+    ABCGET(M.iRECNO, M.sOWNCALL);
+}
+
+void Form1::Text43_MouseDown() {
+    P.Beep();
+    Text43.setText(QString());
+}
+
+void Form1::Text43_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    P.Beep();
+    P.Unload(QStringLiteral("Form7"));
+    setHeight(9150);
+    // No number, 0, a negative number or one past the log all mean the last record.
+    const double typed = RoundHalfEven(Val(Text43.Text()));
+    int recno = M.iRECCNT;
+    if (typed >= 1 && typed <= M.iRECCNT) recno = int(typed);
+    else P.Beep();
+    moveRecordBrowser(recno);
+    M.iRECNO = recno;
+    ABCGET(M.iRECNO, M.sOWNCALL);
+    HScroll2.SetFocus();
+    M.sMODE = tag::F1;
+}
+
+// The record block and its hint as browsing shows them, after a search or a return from one.
+void Form1::showBrowseRecordBlock() {
+    Text28.setBackColor(kLightYellow);
+    Text40.setAlignment(ui::vbCenter);
+    Text41.setAlignment(ui::vbCenter);
+    Label27.setBackColor(kWhite);
+    Label27.setCaption(QString::number(M.iRECCNT));
+    Label55.setVisible(false);
+    Label58.setVisible(true);
+    Label58.setCaption(QStringLiteral("-------- QSL Rcod 選択 ---------"));
+    Command11.setEnabled(true);
+}
+
+// A search or an entry given up: its side windows closed, the browser on, the call box empty.
+void Form1::endSearchOnBrowser() {
+    P.Unload(QStringLiteral("Form4"));
+    P.Unload(QStringLiteral("Form5"));
+    HScroll1.setEnabled(false);
+    HScroll2.setEnabled(true);
+    Text12.setText(QString());
+    Text12.setBackColor(kWhite);
+    Text43.setForeColor(kBlue);
+    Text43.setBackColor(kWhite);
+}
+
+}  // namespace plovane

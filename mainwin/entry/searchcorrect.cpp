@@ -1,0 +1,298 @@
+// Search-and-correct: "検索/訂正" finds the earlier contacts with the call on the card, lists them
+// newest first and loads the newest for correction; pressed again it returns to the record shown
+// before. A press on the status label goes back to the record kept in the window's Tag.
+#include "lists/detail/form7.h"
+#include "lists/window/form8.h"
+#include "mainwin/design.h"
+#include "mainwin/entry/form5.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/logtables.h"
+#include "store/modetags.h"
+
+#include <initializer_list>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace design;
+
+namespace {
+
+constexpr int kHitLimit = 50;
+constexpr int kSavedRec = 114;  // station item: the record to return to
+const QString kRecordHint = QStringLiteral("-------- QSL Rcod 選択 ---------");
+
+void hourglass(ui::Application& app, bool busy) {
+    if (app.services().pointer) app.services().pointer->setHourglass(busy);
+}
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\u3000'; }
+
+QStringView trimmed(QStringView s) {
+    while (!s.isEmpty() && isBlank(s.front())) s = s.mid(1);
+    while (!s.isEmpty() && isBlank(s.back())) s.chop(1);
+    return s;
+}
+
+// The part of a row's call compared with a key of `length` characters: after the received mark
+// the characters following it, otherwise the call's first characters. A view: the scan reads
+// every row of the log and copies none.
+QStringView callPrefix(QStringView callCell, qsizetype length) {
+    QStringView call = trimmed(callCell);
+    if (!call.isEmpty() && call.front() == kReceivedMark) call = call.mid(1);
+    return trimmed(call.left(length));
+}
+
+// "001-000123-23/04/11": hit number, record number, the contact's date.
+QString hitLine(int hit, int recno, const QString& dateCell) {
+    return Format(double(hit), QStringLiteral("00#")) + u'-' + sixDigits(recno) + u'-' + Mid(TrimWide(dateCell), 3, 8);
+}
+
+}  // namespace
+
+void Form1::wireSearchAndCorrect() {
+    Command11.onMouseDown = [this](int, int, double, double) { Command11_MouseDown(); };
+    Label21.onMouseDown = [this](int, int, double, double) { Label21_MouseDown(); };
+}
+
+void Form1::Command11_MouseDown() {
+    P.Beep();
+    hourglass(P, true);
+    // A log this small is looked through without a search.
+    if (M.iRECCNT > 5) {
+        const ui::Form* hits = P.loadedForm(QString::fromUtf8(Form5::kName));
+        if (Label85.BackColor() == kLightGreen) {
+            P.Beep();
+            leaveSearchAndCorrect();
+        } else if (hits && hits->Visible()) {
+            leaveSearchAndCorrect();
+        } else {
+            enterSearchAndCorrect();
+        }
+    }
+    hourglass(P, false);
+}
+
+void Form1::enterSearchAndCorrect() {
+    P.Unload(QStringLiteral("Form6"));
+    P.Unload(QStringLiteral("Form12"));
+    M.sMODE = tag::SK;
+    rebuildStationFileNames(M);
+    M.sPKREC = Text43.Text();
+    HScroll2.setEnabled(false);
+    HScroll1.setEnabled(false);
+    M.sQSLI[kSavedRec] = Text43.Text();
+    Label21.setVisible(true);
+    markSearchAndCorrect();
+
+    const int hits = scanForCorrection();
+    // One hit means the scan ran through the whole log: only the limit stops it early.
+    if (hits == 1) showSingleCorrectionHit();
+    else showCorrectionHits(hits);
+}
+
+// The window's look while the mode is on: the call boxes light green (the mode's sign), the
+// record block naming hits, the tools off.
+void Form1::markSearchAndCorrect() {
+    const QString call = Text12.Text();
+    if (!call.startsWith(QLatin1String("7N")) && !call.startsWith(QLatin1String("8N"))) {
+        Label21.setForeColor(kBlue);
+        Label21.setCaption(QStringLiteral(" 訂正/保存 "));
+        Text12.setBackColor(kLightGreen);
+        Label27.setVisible(true);
+        Command14.setVisible(true);
+    } else {
+        Label21.setBackColor(kLightGreen);
+        Label21.setForeColor(kBlue);
+        Label21.setCaption(u' ' + call + u' ');
+    }
+    Text12.setAlignment(ui::vbCenter);
+    Option2.setVisible(false);
+    Option3.setVisible(false);
+    Label28.setCaption(QStringLiteral("No"));
+    Label15.setCaption(QStringLiteral("Recod No"));
+    for (ui::CommandButton* b : {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command26}) b->setEnabled(false);
+    for (ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) box->setBackColor(kLightGreen);
+    Text43.setEnabled(true);
+    Label33.setEnabled(true);
+    Label13.setCaption(QStringLiteral("発行枠番"));
+    Label55.setVisible(false);
+}
+
+// Every row from the newest down whose call begins with the card's call (its first six
+// characters); at most 50, listed in the hit list and kept in sHITNO.
+int Form1::scanForCorrection() {
+    const QString key = TrimWide(Left(TrimWide(Text12.Text()), 6));
+    Form5& list = P.form<Form5>();
+    list.List1.Clear();
+    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    P.form<Form8>().MSHFlexGrid2.setVisible(true);
+    P.form<Form7>().MSHFlexGrid1.setVisible(true);
+
+    int hits = 0;
+    int row = M.iRECCNT;
+    QString lastHitCell;
+    for (; row >= 1; --row) {
+        const QString cell = log.TextMatrix(row, QslCol::CALL);
+        if (callPrefix(cell, key.size()) != key) continue;
+        if (++hits > kHitLimit) {
+            hits = kHitLimit;
+            list.Label5.setCaption(QStringLiteral(" 回以上交信 ") + TrimWide(cell));
+            break;
+        }
+        M.sHITNO[size_t(hits)] = Str(row);
+        list.List1.AddItem(hitLine(hits, row, log.TextMatrix(row, QslCol::DATE)));
+        lastHitCell = cell;
+    }
+    if (row < 1) list.Label5.setCaption(QStringLiteral(" 回以交信 ") + TrimWide(Left(TrimWide(lastHitCell), 6)));
+    if (hits >= 1)
+        for (size_t k = size_t(hits) + 1; k < M.sHITNO.size(); ++k) M.sHITNO[k].clear();
+
+    // The work row and the search call end on the last row the scan read (row 1 after a whole
+    // scan); the rows before it would only have been overwritten.
+    const int last = row < 1 ? 1 : row;
+    if (last <= M.iRECCNT) {
+        for (int c = 1; c < kQslRowCells; ++c) M.sREC[size_t(c)] = TrimWide(log.TextMatrix(last, c));
+        M.sFINDCALL = callPrefix(log.TextMatrix(last, QslCol::CALL), key.size()).toString();
+    }
+    return hits;
+}
+
+// The only contact with the station is the one on the card: it stays, no list opens.
+void Form1::showSingleCorrectionHit() {
+    Label13.setCaption(QStringLiteral("1枚 発行"));
+    Label21.setVisible(true);
+    Label21.setBackColor(kLightGreen);
+    Label21.setForeColor(kBlue);
+    Label21.setCaption(QStringLiteral(" 1 回交信 "));
+    Label27.setBackColor(kLightGreen);
+    Label27.setCaption(QString::number(M.iRECCNT));
+    Command14.setVisible(true);
+}
+
+void Form1::showCorrectionHits(int hits) {
+    Label58.setCaption(kRecordHint);
+    Label13.setCaption(QString::number(hits) + QStringLiteral("枚 発行"));
+    if (hits >= 2) {
+        Label33.setBackColor(kLightGreen);
+        Label33.setForeColor(kBlue);
+    }
+    Label21.setVisible(true);
+    Label21.setBackColor(kLightGreen);
+    Label21.setForeColor(kBlue);
+    Label21.setCaption(Str(hits) + QStringLiteral(" 回交信 "));
+    Label27.setCaption(QString::number(M.iRECCNT));
+    Command14.setVisible(true);
+    Label27.setBackColor(kSilver);
+    setHeight(8390);
+    openCorrectionList(hits);
+    if (hits < 1) return;
+
+    M.iRECNO = int(Val(M.sHITNO[1]));
+    ABCGET(M.iRECNO, M.sOWNCALL);
+    Form5& list = P.form<Form5>();
+    list.List1.setListIndex(0);
+    list.List1.SetFocus();
+    Command27.setEnabled(false);
+    Label21.setVisible(true);
+    Label21.setBackColor(kLightGreen);
+    Label21.setForeColor(kBlue);
+    Command14.setVisible(true);
+    Label33.setBackColor(kLightGreen);
+    Label33.setForeColor(kBlue);
+    Text43.setBackColor(kLightGreen);
+}
+
+// The hit list just right of the main window, over the lower part of the entry panel.
+void Form1::openCorrectionList(int hits) {
+    Form5& list = P.form<Form5>();
+    list.setTop(Top() + 6300);
+    list.setHeight(2080);
+    list.setWidth(2560);
+    list.setLeft(Left() + Width() + 10);
+    list.List1.setBackColor(kLightGreen);
+    list.Show();
+    list.List1.setWidth(hits > 5 ? 2460 : 2220);
+    HScroll1.setEnabled(true);
+    list.Label1.setCaption(QStringLiteral("QSL Card発行"));
+    list.Label2.setCaption(QStringLiteral("????年"));
+    list.Label3.setCaption(QStringLiteral("  枚　 RecdNo    交信日"));
+    list.Label4.setCaption(QString::number(hits));
+    list.Show();
+}
+
+void Form1::leaveSearchAndCorrect() {
+    P.Unload(QStringLiteral("Form5"));
+    Frame1.setVisible(true);
+    Label21.setVisible(false);
+    Label21.setCaption(QString());
+    Option2.setVisible(true);
+    Option3.setVisible(true);
+    Label28.setCaption(QStringLiteral("T     Recod No     E"));
+    Label15.setCaption(QStringLiteral("番号JP"));
+    HScroll1.setEnabled(false);
+    HScroll2.setEnabled(true);
+    Command3.setEnabled(true);
+    Command14.setVisible(false);
+    Command27.setEnabled(true);
+    Command27.SetFocus();
+    if (M.iRECCNT > 10) Command28.setEnabled(true);
+    Combo1.setBackColor(kLightYellow);
+    Combo2.setBackColor(kLightYellow);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Option2, &Option3, &Command1, &Command3, &Command4, &Command6,
+                                                              &Command26, &Command30})
+        c->setEnabled(true);
+    Text12.setBackColor(kWhite);
+    Text12.setEnabled(true);
+    Text43.setEnabled(true);
+    Label13.setCaption(QStringLiteral("記 録 数"));
+    Label17.setCaption(QStringLiteral("発行枚数"));
+
+    // The record kept on entering; a kept number that is no record of this log (a station file
+    // made from the template holds none) returns to the newest record.
+    M.iRECNO = CInt(Val(M.sQSLI[kSavedRec]));
+    if (M.iRECNO < 1 || M.iRECNO > M.iRECCNT) M.iRECNO = M.iRECCNT;
+    HScroll2.setValue(M.iRECNO);
+    ABCGET(M.iRECNO, M.sOWNCALL);
+
+    setHeight(9120);
+    Text6.setForeColor(kBlack);
+    Text12.setAlignment(ui::vbCenter);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Text43, &Command3, &Command4, &Command5, &Command6, &Command7,
+                                                              &Command8, &Command9, &Command27})
+        c->setEnabled(true);
+    Label27.setBackColor(kWhite);
+    Label27.setForeColor(kBlue);
+    Label27.setCaption(sixDigits(M.iRECCNT));
+    Label33.setBackColor(kWhite);
+    Label33.setForeColor(kBlue);
+    Label55.setVisible(false);
+    Label55.setCaption(sixDigits(M.iRECNO));
+    Label58.setVisible(true);
+    Label58.setCaption(kRecordHint);
+    for (ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) box->setBackColor(kWhite);
+    Text43.setBackColor(kWhite);
+    Text43.setForeColor(kBlue);
+    moveRecordBrowser(M.iRECNO);
+}
+
+void Form1::Label21_MouseDown() {
+    P.Unload(QStringLiteral("Form5"));
+    // Only a number naming a record of this log is gone back to.
+    const int back = CInt(Val(Tag));
+    if (back >= 1 && back <= M.iRECCNT) {
+        M.iRECNO = back;
+        ABCGET(M.iRECNO, M.sOWNCALL);
+        Show();
+        moveRecordBrowser(M.iRECNO);
+        Command28.setEnabled(true);
+    }
+    showBrowseRecordBlock();
+    Command24.setEnabled(false);
+}
+
+}  // namespace plovane
