@@ -35,6 +35,11 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     wireSearchAndCorrect();
     wireCorrectionSave();
     wireTopReturn();
+    wireTimeZone();
+    wireEraToggle();
+    wireHousekeeping();
+    wireClearLabels();
+    wirePictureHelp();
     wireLifecycle();
 }
 

@@ -368,6 +368,54 @@ public:
     void wireCalendar();
     void Label22_Click();
 
+    // Time zone and clock form (mainwin/entry/timezone.cpp): presses on the JST/UTC boxes, the
+    // 24/12 boxes and the time heading convert or re-write the contact's date and time.
+    void wireTimeZone();
+    void Check3_MouseDown();
+    void Check4_MouseDown();
+    void Check13_MouseDown();
+    void Check14_MouseDown();
+    void Label24_MouseDown();
+    void showContactTime(const QString& time);
+    void pressClockBox(bool twelve);
+    void rewriteInClockForm(bool twelve);
+
+    // Era and Western calendar (mainwin/entry/eratoggle.cpp): the watch panel's date and weekday.
+    void wireEraToggle();
+    void Command25_Click();
+
+    // Entry panel housekeeping (mainwin/entry/housekeeping.cpp): the pointer over the panel and
+    // the card picture, and the correction toggles "DATA入力" and call box 6.
+    void wireHousekeeping();
+    bool sideWindowShowing(const char* name);  // loaded and visible; never loads it
+    void Frame4_MouseMove();
+    void resetEntryColours();
+    void Label31_MouseDown();
+    void Label89_MouseDown();
+    void hideCorrectionStatus();
+
+    // Field clear labels (mainwin/entry/clearlabels.cpp): captions that empty their boxes.
+    void wireClearLabels();
+    void putCaretAtEnd(ui::TextBox& box);
+    void clearForRetyping(ui::TextBox& box);
+    void offerCorrectionSave(const QString& status);
+    void clearWithHiddenCaption(ui::Label& caption, ui::TextBox& box);
+    void Label14_MouseDown();
+    void Label102_MouseDown();
+    void Label19_MouseDown();
+    void Label92_MouseDown();
+    void Label18_MouseDown();
+    void Label20_MouseDown();
+
+    // Picture help (mainwin/entry/picturehelp.cpp): "Help B" shows the help picture over the
+    // window and brings the card view back.
+    void wirePictureHelp();
+    void Command30_Click();
+    std::vector<ui::Control*> helpHiddenTools();
+    void showHelpPicture();
+    void bringToolsBack();
+    void restoreCardView();
+
     // JCC lookup (jcc/form1_jcc.cpp): "JCC#" (button and label) opens the JCC picker on the
     // call's area or closes it and shows the record again; Enter in the JCC box takes a typed
     // number, or opens or closes the picker when the box is empty.

@@ -1,0 +1,64 @@
+// The title panel's calendar button: the watch panel's date and weekday switched between the
+// Japanese era form and the Western form; the button's caption names the form on display.
+#include "mainwin/design.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbstring.h"
+
+#include <array>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace design;
+
+namespace {
+
+constexpr int kEraName = 4;  // station item: the era name, two characters ("令和")
+constexpr int kEraFirstYearBefore = 2018;
+
+// Sunday first, as Weekday counts. The English names end in "y" with no blank after it: the
+// watch panel's day change tells the English form by that letter.
+const std::array<QString, 7> kJapaneseDays = {
+    QStringLiteral("日曜日"), QStringLiteral("月曜日"), QStringLiteral("火曜日"), QStringLiteral("水曜日"),
+    QStringLiteral("木曜日"), QStringLiteral("金曜日"), QStringLiteral("土曜日")};
+const std::array<QString, 7> kEnglishDays = {
+    QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
+    QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday")};
+
+// An era year below 2 means a computer date before the era's second year: the calendar's own
+// era name of that date is written after the station's era name.
+QString eraDateLine(const QString& eraName, double today) {
+    const int eraYear = Year(today) - kEraFirstYearBefore;
+    if (eraYear < 2) return QStringLiteral("令和") + FormatDate(today, QStringLiteral("ggg/mm/dd "));
+    return eraName + u' ' + QString::number(eraYear) + FormatDate(today, QStringLiteral("年m月d日"));
+}
+
+}  // namespace
+
+void Form1::wireEraToggle() { Command25.onClick = [this] { Command25_Click(); }; }
+
+// The form on display is read back from the date label itself: a label that begins with the
+// era name shows the era form; anything else counts as Western.
+void Form1::Command25_Click() {
+    const double today = P.services().clock->Date();
+    const int weekday = Weekday(today);
+    Label68.setForeColor(kBlack);
+    Label111.setForeColor(kBlack);
+    Label111.setFontName(QStringLiteral("MS UI Gothic"));
+    if (weekday == 7) Label111.setForeColor(kBlue);
+    if (weekday == 1) Label111.setForeColor(kRed);
+
+    const QString eraName = M.sQSLI[kEraName];
+    if (Left(Label68.Caption(), 2) == Left(eraName, 2)) {
+        Command25.setCaption(QStringLiteral("西 暦"));
+        Label68.setCaption(FormatDate(today, QStringLiteral("yyyy-mm-dd")));
+        Label111.setCaption(kEnglishDays[size_t(weekday - 1)]);
+        return;
+    }
+    Label68.setCaption(eraDateLine(eraName, today));
+    Command25.setCaption(Left(eraName, 1) + u' ' + Right(eraName, 1));
+    Label111.setCaption(kJapaneseDays[size_t(weekday - 1)]);
+}
+
+}  // namespace plovane

@@ -1,0 +1,104 @@
+// "Help B": the help picture shown over the whole main window in place of the card face and its
+// tools, and the card face, the entry panel and the current design's picture brought back.
+#include "mainwin/form1.h"
+#include "platform/fs/lookup.h"
+#include "store/folders.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace plovane {
+
+namespace {
+
+constexpr int kNarrowWindow = 12255;  // wider windows are already showing something else
+constexpr int kHelpWidth = 19800;
+constexpr int kHelpHeight = 10100;
+constexpr int kCardWindowWidth = 12100;
+const QString kHelpPicture = QStringLiteral("QSLHELPb.jpg");
+
+}  // namespace
+
+void Form1::wirePictureHelp() { Command30.onClick = [this] { Command30_Click(); }; }
+
+// The tools that make no sense over the help picture.
+std::vector<ui::Control*> Form1::helpHiddenTools() {
+    return {&Line3,    &Line4,     &Label35,   &Label106,  &Command1,  &Command2,  &Command3,  &Command4,
+            &Command6, &Command7,  &Command8,  &Command9,  &Command10, &Command11, &Command16, &Command18,
+            &Command21, &Command22, &Command26, &Command27};
+}
+
+void Form1::Command30_Click() {
+    P.Beep();
+    // The install folder is taken again from its marker; without the "(x86)" marker the other
+    // layout's folders are used and the layout text is left as it was.
+    const QString bits = M.sBITS;
+    const QString layout = findLayout(MarkerSearch::InstallX86Only);
+    applyLayout(M, layout);
+    if (layout != u"64") M.sBITS = bits;
+
+    if (Frame1.Visible()) {
+        const bool helpFits = Width() <= kNarrowWindow;
+        // Without its picture the help would leave an empty window: the card stays.
+        if (helpFits && !plat::fs::FileExists(M.sAPPDIR + kHelpPicture)) return;
+        Frame1.setVisible(false);
+        if (helpFits) {
+            showHelpPicture();
+            return;
+        }
+    } else {
+        bringToolsBack();
+    }
+    restoreCardView();
+}
+
+void Form1::showHelpPicture() {
+    for (ui::Control* c : helpHiddenTools()) c->setVisible(false);
+    Command28.setEnabled(false);
+    Command29.setEnabled(false);
+    Frame3.setVisible(false);
+    Picture2.setEnabled(false);
+    setHeight(kHelpHeight);
+    setWidth(kHelpWidth);
+    if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
+    Label65.setVisible(false);
+    Frame4.setVisible(false);
+    Picture2.BorderStyle = 0;
+    Picture2.setPicture(M.sAPPDIR + kHelpPicture);
+    Picture2.setTop(100);
+    Picture2.setLeft(60);
+    Picture2.setEnabled(true);
+}
+
+void Form1::bringToolsBack() {
+    for (ui::Control* c : helpHiddenTools()) c->setVisible(true);
+    Command29.setEnabled(true);
+    Frame3.setVisible(false);
+    Frame1.setVisible(true);
+}
+
+// The card face's own design letter picks the picture; a letter outside "A" to "E" becomes "A".
+// A station picture missing on disk leaves the picture box as it is.
+void Form1::restoreCardView() {
+    Command15.setEnabled(true);
+    setWidth(kCardWindowWidth);
+    Picture2.setTop(240);
+    Picture2.setLeft(6360);
+    const QString letter = Label35.Caption();
+    int design = 1;
+    if (letter.size() == 1 && letter[0] >= u'A' && letter[0] <= u'E') design = letter[0].unicode() - u'A' + 1;
+    else Label35.setCaption(QStringLiteral("A"));
+    const QString picture = stationPath(M.sAPPDIR, M.sOWNCALL, cardSmallName(design));
+    if (!picture.isEmpty() && plat::fs::FileExists(picture)) Picture2.setPicture(picture);
+
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Text40, &Frame4, &Label44, &Label56, &Label72, &Check7,
+                                                              &Check8, &Option2, &Option3, &Picture1})
+        c->setVisible(true);
+    Command3.setEnabled(true);
+    Command18.setEnabled(false);
+    Command27.setEnabled(true);
+    Command28.setEnabled(true);
+    Picture2.BorderStyle = 1;
+}
+
+}  // namespace plovane

@@ -1,0 +1,134 @@
+// The contact's time zone and clock form: presses on the JST and UTC boxes, on the 24- and
+// 12-hour boxes and on the time heading, which convert or re-write the date and time fields.
+#include "mainwin/card/station_file.h"
+#include "mainwin/design.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/logtables.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace design;
+
+namespace {
+
+constexpr int kClockMode = 13;  // station item: "12" for the 12-hour form, anything else 24
+constexpr double kUtcBehindJst = 0.375;  // nine hours
+constexpr ui::Color kHover = 0xFF80FF;
+const QString kDatePlaceholder = QStringLiteral(" ? ? ?");
+const QString kShortDate = QStringLiteral("yy/mm/dd");
+const QString kLongDate = QStringLiteral("yyyy/mm/dd");
+
+bool twelveHours(const QString& clock) { return TrimWide(clock) == u"12"; }
+QString timePattern(bool twelve) { return twelve ? QStringLiteral("hh:mm AM/PM") : QStringLiteral("hh:mm"); }
+QString clockPrefix(bool twelve) { return twelve ? QStringLiteral("12") : QStringLiteral("24"); }
+bool ticked(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
+
+}  // namespace
+
+void Form1::wireTimeZone() {
+    const std::pair<ui::Control*, void (Form1::*)()> presses[] = {
+        {&Check3, &Form1::Check3_MouseDown},   {&Check4, &Form1::Check4_MouseDown},
+        {&Check13, &Form1::Check13_MouseDown}, {&Check14, &Form1::Check14_MouseDown},
+        {&Label24, &Form1::Label24_MouseDown}};
+    for (const auto& [control, handler] : presses)
+        control->onMouseDown = [this, h = handler](int, int, double, double) { (this->*h)(); };
+    Label24.onMouseMove = [this](int, int, double, double) { Label24.setBackColor(kHover); };
+}
+
+void Form1::showContactTime(const QString& time) {
+    Text2.setText(time);
+    Text29.setText(time);
+}
+
+// JST: the date and time kept by the record display or the last UTC press come back as they
+// were; the station file is written at once so the clock form is kept.
+void Form1::Check3_MouseDown() {
+    P.Beep();
+    rebuildStationFileNames(M);
+    Check4.setValue(ui::vbUnchecked);
+    Command5.setEnabled(true);
+    M.sCLOCK = M.sQSLI[kClockMode];
+    const bool twelve = twelveHours(M.sCLOCK);
+    const QString caption = clockPrefix(twelve) + u'J';
+    Check3.setCaption(caption);
+    Label24.setCaption(caption);
+    putContactDate(Format(M.sREC[QslCol::DATE], kShortDate));
+    showContactTime(Format(M.sREC[QslCol::TIME], timePattern(twelve)));
+    rewriteStationFile(M);
+}
+
+// UTC: the shown JST date and time are kept, then shown nine hours earlier, date and time
+// together. A date or time that does not read (an empty box, the new card's placeholder) is
+// left as it stands: there is nothing to convert.
+void Form1::Check4_MouseDown() {
+    P.Beep();
+    Check3.setValue(ui::vbUnchecked);
+    rebuildStationFileNames(M);
+    M.sREC[QslCol::DATE] = TrimWide(Text1.Text());
+    M.sREC[QslCol::TIME] = TrimWide(Text2.Text());
+    M.sCLOCK = M.sQSLI[kClockMode];
+    const bool twelve = twelveHours(M.sCLOCK);
+    Check3.setCaption(clockPrefix(twelve) + u'U');
+    Label24.setCaption(QStringLiteral("UTC"));
+    const auto day = DateValue(M.sREC[QslCol::DATE]);
+    const auto time = TimeValue(M.sREC[QslCol::TIME]);
+    if (day && time) {
+        const double utc = *day + *time - kUtcBehindJst;
+        putContactDate(FormatDate(utc, kShortDate));
+        showContactTime(FormatDate(utc, timePattern(twelve)));
+    }
+    if (twelve) Command5.setEnabled(true);
+    rewriteStationFile(M);
+}
+
+void Form1::Check13_MouseDown() { pressClockBox(false); }
+void Form1::Check14_MouseDown() { pressClockBox(true); }
+
+// Both clock boxes are cleared; a left click's own toggle then ticks the pressed one. The new
+// form is kept in memory and reaches the station file with its next whole write.
+void Form1::pressClockBox(bool twelve) {
+    P.Beep();
+    Check13.setValue(ui::vbUnchecked);
+    Check14.setValue(ui::vbUnchecked);
+    M.sQSLI[kClockMode] = clockPrefix(twelve);
+    M.sCLOCK = clockPrefix(twelve);
+    rewriteInClockForm(twelve);
+}
+
+// A JST contact shows its date with the century on the card face and short in the entry panel;
+// a UTC one keeps the dates the UTC press wrote. Texts that do not read stay as they are.
+void Form1::rewriteInClockForm(bool twelve) {
+    const bool jst = ticked(Check3);
+    const QString caption = clockPrefix(twelve) + (jst ? u'J' : u'U');
+    Check3.setCaption(caption);
+    Label24.setCaption(jst ? caption : QStringLiteral("UTC"));
+    const auto day = DateValue(Text28.Text());
+    if (jst && day) {
+        Text1.setText(FormatDate(*day, kLongDate));
+        Text28.setText(FormatDate(*day, kShortDate));
+    }
+    if (const auto time = TimeValue(Text29.Text())) showContactTime(FormatDate(*time, timePattern(twelve)));
+}
+
+// The time heading starts a new time: both time boxes emptied, today on the card face, the
+// 24-hour box ticked for the typing (the lasting clock form is not changed).
+void Form1::Label24_MouseDown() {
+    P.Beep();
+    if (Frame3.Visible()) return;
+    Label24.setCaption(QStringLiteral("JT24 Input"));
+    if (Text28.Text() == kDatePlaceholder) Text28.setText(contactToday());
+    Text1.setText(FormatDate(contactNow(), kLongDate));
+    showContactTime(QString());
+    Text29.setBackColor(kWhite);
+    Check14.setValue(ui::vbUnchecked);
+    Check13.setValue(ui::vbChecked);
+    Command3.setEnabled(true);
+    Text29.SetFocus();
+}
+
+}  // namespace plovane

@@ -1,0 +1,72 @@
+// The title panel's calendar button switching the watch panel between the era and Western forms.
+#include "entry_panel_fixture.h"
+#include "platform/text/vbdate.h"
+#include "qstring_print.h"
+
+#include <gtest/gtest.h>
+
+using namespace plovane;
+using plat::text::DateSerial;
+using plat::text::TimeSerial;
+
+namespace {
+
+class EraToggle : public entry_testing::EntryPanelTest {
+protected:
+    Form1& titlePanel(int year, int month, int day)
+    {
+        svc.clock.now = DateSerial(year, month, day) + TimeSerial(9, 0, 0);
+        program->module1.sQSLI[4] = QStringLiteral("令和");
+        Form1& f = panel();
+        f.Frame3.setVisible(true);
+        f.Command25.setEnabled(true);
+        return f;
+    }
+};
+
+TEST_F(EraToggle, click_switchesBetweenTheForms_theCaptionNamingTheFormShown)
+{
+    struct Case {
+        int year, month, day;
+        const char* shownBefore;
+        const char* dateAfter;
+        const char* weekdayAfter;
+        const char* captionAfter;
+        ui::Color weekdayColour;
+    };
+    const Case cases[] = {
+        {2024, 5, 3, "令和 6年5月3日", "2024-05-03", "Friday", "西 暦", 0x000000},
+        {2024, 5, 1, "令和 6年5月1日", "2024-05-01", "Wednesday", "西 暦", 0x000000},  // no blank after it
+        {2024, 5, 4, "2024-05-04", "令和 6年5月4日", "土曜日", "令 和", 0xFF0000},
+        {2024, 5, 5, "2022", "令和 6年5月5日", "日曜日", "令 和", 0x0000FF},      // the design text counts as Western
+        {2030, 1, 15, "2030-01-15", "令和 12年1月15日", "火曜日", "令 和", 0x000000},  // two-digit era year
+        {2019, 6, 3, "2019-06-03", "令和令和/06/03 ", "月曜日", "令 和", 0x000000},  // first era year
+    };
+    for (const Case& c : cases) {
+        Form1& f = titlePanel(c.year, c.month, c.day);
+        f.Label68.setCaption(QString::fromUtf8(c.shownBefore));
+        f.Label111.setForeColor(0x123456);
+        ASSERT_TRUE(input->click(f.Command25));
+        const std::string name = c.shownBefore;
+        EXPECT_EQ(f.Label68.Caption(), c.dateAfter) << name;
+        EXPECT_EQ(f.Label111.Caption(), c.weekdayAfter) << name;
+        EXPECT_EQ(f.Command25.Caption(), c.captionAfter) << name;
+        EXPECT_EQ(f.Label111.ForeColor(), c.weekdayColour) << name;
+        EXPECT_EQ(f.Label68.ForeColor(), 0x000000u) << name;
+        EXPECT_EQ(f.Label111.font().name, "MS UI Gothic") << name;
+    }
+}
+
+TEST_F(EraToggle, twoClicks_returnToTheFormFirstShown)
+{
+    Form1& f = titlePanel(2024, 5, 3);
+    f.Label68.setCaption(QStringLiteral("令和 6年5月3日"));
+    ASSERT_TRUE(input->click(f.Command25));
+    ASSERT_TRUE(input->click(f.Command25));
+    EXPECT_EQ(f.Label68.Caption(), "令和 6年5月3日");
+    EXPECT_EQ(f.Label111.Caption(), "金曜日");
+    EXPECT_EQ(f.Command25.Caption(), "令 和");
+    EXPECT_EQ(svc.beeper.count, 0) << "the toggle is silent";
+}
+
+}  // namespace

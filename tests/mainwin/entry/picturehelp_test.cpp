@@ -1,0 +1,82 @@
+// "Help B" on a started station: the help picture over the window and the card view brought back.
+#include "card_view_fixture.h"
+
+#include <QFile>
+
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+class PictureHelp : public entry_testing::CardView {
+protected:
+    bool pictureIs(const char* name) { return f().Picture2.Picture().endsWith(QString::fromUtf8(name)); }
+};
+
+TEST_F(PictureHelp, twoPresses_showTheHelpOverAWideWindow_thenTheCardWithItsDesign)
+{
+    openCard();
+    f().Label35.setCaption(QStringLiteral("C"));
+    ASSERT_TRUE(input->click(f().Command30));
+    EXPECT_FALSE(f().Frame1.Visible());
+    EXPECT_FALSE(f().Frame4.Visible());
+    EXPECT_FALSE(f().Frame3.Visible());
+    EXPECT_TRUE(pictureIs("PLOVANE\\QSLHELPb.jpg")) << f().Picture2.Picture().toStdString();
+    EXPECT_EQ(f().Picture2.Top(), 100);
+    EXPECT_EQ(f().Picture2.Left(), 60);
+    EXPECT_EQ(f().Picture2.BorderStyle, 0);
+    EXPECT_EQ(f().Width(), 19800);
+    EXPECT_EQ(f().Height(), 10100);
+    for (ui::Control* c : {(ui::Control*)&f().Command2, (ui::Control*)&f().Command27, (ui::Control*)&f().Label35,
+                           (ui::Control*)&f().Line3})
+        EXPECT_FALSE(c->Visible()) << c->name().toStdString();
+    EXPECT_FALSE(f().Command28.Enabled());
+    EXPECT_FALSE(f().Command29.Enabled());
+    for (ui::Control* c : {(ui::Control*)&f().Command23, (ui::Control*)&f().Command30, (ui::Control*)&f().Check13,
+                           (ui::Control*)&f().Check14})
+        EXPECT_TRUE(c->Visible()) << c->name().toStdString() << " stays";
+
+    ASSERT_TRUE(input->click(f().Command30));
+    EXPECT_TRUE(f().Frame1.Visible());
+    EXPECT_TRUE(f().Frame4.Visible());
+    EXPECT_TRUE(pictureIs("JA1ZZZqsl352y3.jpg")) << f().Picture2.Picture().toStdString();
+    EXPECT_EQ(f().Label35.Caption(), "C");
+    EXPECT_TRUE(f().Label35.Visible());
+    EXPECT_EQ(f().Picture2.Top(), 240);
+    EXPECT_EQ(f().Picture2.Left(), 6360);
+    EXPECT_EQ(f().Picture2.BorderStyle, 1);
+    EXPECT_EQ(f().Width(), 12100);
+    EXPECT_EQ(f().Height(), 10100) << "the help's height is kept";
+    EXPECT_TRUE(f().Command28.Enabled());
+    EXPECT_TRUE(f().Command29.Enabled());
+    EXPECT_FALSE(f().Command18.Enabled());
+    EXPECT_TRUE(f().Option2.Visible());
+}
+
+TEST_F(PictureHelp, pressOnTheTitleScreen_opensTheCardView_andAnUnknownDesignBecomesA)
+{
+    ASSERT_TRUE(f().Frame3.Visible());
+    f().Label35.setCaption(QStringLiteral("?"));
+    ASSERT_TRUE(input->click(f().Command30));
+    EXPECT_FALSE(f().Frame3.Visible());
+    EXPECT_TRUE(f().Frame1.Visible());
+    EXPECT_TRUE(f().Frame4.Visible());
+    EXPECT_EQ(f().Label35.Caption(), "A");
+    EXPECT_TRUE(pictureIs("JA1ZZZqsl352y1.jpg")) << f().Picture2.Picture().toStdString();
+    EXPECT_TRUE(f().Command15.Enabled());
+}
+
+TEST_F(PictureHelp, withoutTheX86Marker_theOtherFoldersAreUsed_andTheLayoutTextIsKept)
+{
+    openCard();
+    ASSERT_TRUE(QFile::remove(drive_.path() + QStringLiteral("/") + kApp + QStringLiteral("kousin.jpg")));
+    M().sBITS = QStringLiteral("64");
+    ASSERT_TRUE(input->click(f().Command30));
+    EXPECT_EQ(M().sAPPDIR, "C:\\Program Files\\PLOVANE\\");
+    EXPECT_EQ(M().sPFDIR, "C:\\Program Files\\");
+    EXPECT_EQ(M().sTMPDIR, "C:\\Program Files\\QSLTMP\\");
+    EXPECT_EQ(M().sBITS, "64");
+    EXPECT_TRUE(f().Frame1.Visible()) << "no help picture there: the card stays";
+}
+
+}  // namespace

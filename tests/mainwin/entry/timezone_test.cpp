@@ -1,0 +1,187 @@
+// The JST/UTC boxes, the 24/12 boxes and the time heading on the card view of a started station.
+#include "card_view_fixture.h"
+
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+const QString kStationFile = kApp + kCall + QStringLiteral("QSLI.ini");
+
+class TimeZone : public entry_testing::CardView {
+protected:
+    void SetUp() override
+    {
+        CardView::SetUp();
+        openCard();
+    }
+    void showOnCard(const char* date, const char* time)
+    {
+        f().Text1.setText(QString::fromUtf8(date));
+        f().Text2.setText(QString::fromUtf8(time));
+    }
+    void expectContact(const char* date, const char* time, const std::string& why)
+    {
+        EXPECT_EQ(f().Text1.Text(), date) << why;
+        EXPECT_EQ(f().Text28.Text(), date) << why;
+        EXPECT_EQ(f().Text2.Text(), time) << why;
+        EXPECT_EQ(f().Text29.Text(), time) << why;
+    }
+    bool ticked(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
+};
+
+TEST_F(TimeZone, utcPress_showsNineHoursEarlier_andJstPressGivesTheKeptValuesBack)
+{
+    struct Case {
+        const char* clockMode;
+        const char* date;
+        const char* time;
+        const char* utcDate;
+        const char* utcTime;
+        const char* utcCaption;
+        const char* jstCaption;
+        bool enablesNewCard;
+    };
+    const Case cases[] = {
+        {"24", "23/05/02", "01:30", "23/05/01", "16:30", "24U", "24J", false},  // back over midnight
+        {"12", "23/05/01", "03:15 PM", "23/05/01", "06:15 AM", "12U", "12J", true},
+    };
+    for (const Case& c : cases) {
+        M().sQSLI[13] = QString::fromUtf8(c.clockMode);
+        f().Check3.setValue(ui::vbChecked);
+        f().Check4.setValue(ui::vbUnchecked);
+        showOnCard(c.date, c.time);
+        f().Command5.setEnabled(false);
+
+        ASSERT_TRUE(input->click(f().Check4));
+        expectContact(c.utcDate, c.utcTime, c.clockMode);
+        EXPECT_EQ(f().Check3.Caption(), c.utcCaption);
+        EXPECT_EQ(f().Label24.Caption(), "UTC");
+        EXPECT_TRUE(ticked(f().Check4));
+        EXPECT_FALSE(ticked(f().Check3));
+        EXPECT_EQ(f().Command5.Enabled(), c.enablesNewCard) << c.clockMode;
+        EXPECT_EQ(fileItem(kStationFile, 13), c.clockMode) << "the station file is written at once";
+
+        f().Text28.setText(QStringLiteral("99/01/01"));  // typed meanwhile: dropped by the JST press
+        ASSERT_TRUE(input->click(f().Check3));
+        expectContact(c.date, c.time, c.clockMode);
+        EXPECT_EQ(f().Check3.Caption(), c.jstCaption);
+        EXPECT_EQ(f().Label24.Caption(), c.jstCaption);
+        EXPECT_TRUE(ticked(f().Check3));
+        EXPECT_FALSE(ticked(f().Check4));
+        EXPECT_TRUE(f().Command5.Enabled());
+    }
+}
+
+TEST_F(TimeZone, utcPress_onAPlaceholderDate_convertsNothingButShowsUtc)
+{
+    showOnCard(" ? ? ?", "");
+    ASSERT_TRUE(input->click(f().Check4));
+    EXPECT_EQ(f().Text1.Text(), " ? ? ?");
+    EXPECT_EQ(f().Text2.Text(), "");
+    EXPECT_EQ(f().Label24.Caption(), "UTC");
+}
+
+TEST_F(TimeZone, pressOnTheTickedJstBox_showsTheKeptValues_writesTheFile_andLeavesBothUnticked)
+{
+    M().sREC[4] = QStringLiteral("2023/05/02");
+    M().sREC[5] = QStringLiteral("01:30");
+    M().sQSLI[13] = QStringLiteral("24");
+    ASSERT_TRUE(ticked(f().Check3));
+    ASSERT_TRUE(input->click(f().Check3));
+    expectContact("23/05/02", "01:30", "kept values");
+    EXPECT_FALSE(ticked(f().Check3));
+    EXPECT_FALSE(ticked(f().Check4));
+    EXPECT_EQ(fileItem(kStationFile, 13), "24");
+}
+
+TEST_F(TimeZone, clockPresses_rewriteAJstContact_andKeepTheClockModeInMemoryOnly)
+{
+    M().sQSLI[13] = QStringLiteral("12");
+    f().Check3.setValue(ui::vbChecked);
+    const QString onFile = fileItem(kStationFile, 13);
+    f().Text28.setText(QStringLiteral("23/05/01"));
+    f().Text29.setText(QStringLiteral("03:15 PM"));
+
+    ASSERT_TRUE(input->click(f().Check13));
+    EXPECT_EQ(f().Text1.Text(), "2023/05/01");
+    EXPECT_EQ(f().Text28.Text(), "23/05/01");
+    EXPECT_EQ(f().Text2.Text(), "15:15");
+    EXPECT_EQ(f().Text29.Text(), "15:15");
+    EXPECT_EQ(f().Check3.Caption(), "24J");
+    EXPECT_EQ(f().Label24.Caption(), "24J");
+    EXPECT_EQ(item(13), "24");
+    EXPECT_EQ(M().sCLOCK, "24");
+    EXPECT_TRUE(ticked(f().Check13));
+    EXPECT_FALSE(ticked(f().Check14));
+
+    ASSERT_TRUE(input->click(f().Check14));
+    EXPECT_EQ(f().Text2.Text(), "03:15 PM");
+    EXPECT_EQ(f().Text29.Text(), "03:15 PM");
+    EXPECT_EQ(f().Check3.Caption(), "12J");
+    EXPECT_EQ(item(13), "12");
+    EXPECT_TRUE(ticked(f().Check14));
+    EXPECT_FALSE(ticked(f().Check13));
+    EXPECT_EQ(fileItem(kStationFile, 13), onFile) << "the clock boxes do not write the station file";
+}
+
+TEST_F(TimeZone, clockPressWhileUtcIsShown_keepsTheUtcDisplayInTheNewForm)
+{
+    M().sQSLI[13] = QStringLiteral("24");
+    showOnCard("23/05/02", "01:30");
+    ASSERT_TRUE(input->click(f().Check4));
+    ASSERT_TRUE(input->click(f().Check14));
+    expectContact("23/05/01", "04:30 PM", "UTC in 12-hour form");
+    EXPECT_EQ(f().Check3.Caption(), "12U");
+    EXPECT_EQ(f().Label24.Caption(), "UTC");
+}
+
+TEST_F(TimeZone, rightPressOn24_untickBothClockBoxes_andSetsThe24HourMode)
+{
+    M().sQSLI[13] = QStringLiteral("12");
+    ASSERT_TRUE(input->click(f().Check13, ui::vbRightButton));
+    EXPECT_FALSE(ticked(f().Check13));
+    EXPECT_FALSE(ticked(f().Check14));
+    EXPECT_EQ(item(13), "24");
+}
+
+TEST_F(TimeZone, timeHeadingPress_emptiesTheTimes_putsTodayOnTheCard_andTicks24ForTyping)
+{
+    M().sQSLI[13] = QStringLiteral("12");
+    f().Text28.setText(QStringLiteral("23/05/13"));
+    f().Command3.setEnabled(false);
+    ASSERT_TRUE(input->click(f().Check14));
+    ASSERT_TRUE(input->click(f().Label24));
+    EXPECT_EQ(f().Label24.Caption(), "JT24 Input");
+    EXPECT_EQ(f().Text1.Text(), "2024/05/01");
+    EXPECT_EQ(f().Text28.Text(), "23/05/13") << "the entry date stays until the time's Enter";
+    EXPECT_EQ(f().Text2.Text(), "");
+    EXPECT_EQ(f().Text29.Text(), "");
+    EXPECT_EQ(f().Text29.BackColor(), 0xFFFFFFu);
+    EXPECT_TRUE(ticked(f().Check13));
+    EXPECT_FALSE(ticked(f().Check14));
+    EXPECT_EQ(item(13), "12") << "the lasting clock form is kept";
+    EXPECT_TRUE(f().Command3.Enabled());
+    EXPECT_EQ(program->focused(), &f().Text29);
+}
+
+TEST_F(TimeZone, timeHeadingPress_turnsANewCardsPlaceholderIntoToday)
+{
+    f().Text28.setText(QStringLiteral(" ? ? ?"));
+    ASSERT_TRUE(input->click(f().Label24));
+    EXPECT_EQ(f().Text28.Text(), "24/05/01");
+}
+
+TEST_F(TimeZone, timeHeadingPress_onTheTitleScreen_onlyBeeps)
+{
+    f().Frame3.setVisible(true);
+    f().Label24.setCaption(QStringLiteral("24J"));
+    const QString time = f().Text29.Text();
+    const int beeps = svc.beeper.count;
+    ASSERT_TRUE(input->mouseDown(f().Label24));
+    EXPECT_EQ(svc.beeper.count, beeps + 1);
+    EXPECT_EQ(f().Label24.Caption(), "24J");
+    EXPECT_EQ(f().Text29.Text(), time);
+}
+
+}  // namespace
