@@ -5,6 +5,9 @@
 #include "editor/form15.h"
 #include "editor/form16.h"
 #include "jcc/form4.h"
+#include "lifecycle/form17.h"
+#include "lifecycle/form18.h"
+#include "lifecycle/form23.h"
 #include "lists/detail/form7.h"
 #include "lists/window/form10.h"
 #include "lists/stats/form9.h"
@@ -32,6 +35,9 @@ Program::Program(ui::Services services) : Plovane(services) {
     registerForm<Form9>();
     registerForm<Form15>();
     registerForm<Form16>();
+    registerForm<Form17>();
+    registerForm<Form18>();
+    registerForm<Form23>();
 }
 
 // The main window's Load does the start-up; it is shown when the Load lets it.

@@ -2,6 +2,7 @@
 // and packed when no archive exists, the station's working files removed, the program ended.
 #include "mainwin/form1.h"
 
+#include "lifecycle/archiver.h"
 #include "lifecycle/items.h"
 #include "lifecycle/messages.h"
 #include "platform/fs/fileops.h"
@@ -20,9 +21,6 @@ namespace lifecycle {
 using namespace plat::text;
 
 namespace {
-
-// How long the exit waits for the pack batch before it gives up on the archive.
-constexpr int kPackTimeoutMs = 120000;
 
 QString blankLed(int n) { return u' ' + QString::number(n); }
 
@@ -140,20 +138,10 @@ private:
         };
         for (const Copy& c : stage) plat::fs::FileCopy(c.from, c.to);
         show(backupReady());
-        const QString batch = M.sAPPDIR + (M.sBITS == u"64" ? QStringLiteral("QSLDIBK64.bat") : QStringLiteral("QSLDIBK32.bat"));
-        const int result = P.services().shell->runAndWait(batch, QString(), kPackTimeoutMs);
-        const bool archived = plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName));
-        if (result == 0 && archived) return true;
-        show(backupFailed(packFailure(result, archived)));
+        const QString problem = runPackBatch(P);
+        if (problem.isEmpty()) return true;
+        show(backupFailed(problem));
         return false;
-    }
-
-    static QString packFailure(int result, bool archived)
-    {
-        if (result == plat::sys::Shell::kNotStarted) return QStringLiteral("圧縮バッチを起動できません");
-        if (result == plat::sys::Shell::kTimedOut) return QStringLiteral("圧縮バッチが終わりません");
-        if (result != 0) return QStringLiteral("圧縮バッチの終了コード %1").arg(result);
-        return archived ? QString() : QStringLiteral("圧縮ファイルがありません");
     }
 
     // Only this station's working files: another call sign's files lying in the install folder

@@ -1,5 +1,5 @@
-// The whole log read into both log tables and the detailed list, the derived items, and the
-// record the main window shows first.
+// The whole log read into both log tables and the detailed list with the derived items (at the
+// start-up and after a restore), and the record the main window shows first.
 #include "lifecycle/startup.h"
 
 #include "lifecycle/detaillist.h"
@@ -40,13 +40,11 @@ void alignColumns(ui::FlexGrid& g)
     }
 }
 
-}  // namespace
-
 // The hidden tables' presentation, as the list mode shows them later.
-void StartUp::prepareLogTable(ui::FlexGrid& table, int rows, int dateWidth)
+void prepareLogTable(ui::FlexGrid& table, int rows, int dateWidth, int listWidth)
 {
     table.setRedraw(false);
-    table.Move(200, 510, P.form<Form8>().Width() - 420, 3600);
+    table.Move(200, 510, listWidth - 420, 3600);
     table.setCols(kQslRowCells);
     table.setRows(rows);
     table.setFixedRows(1);
@@ -63,46 +61,52 @@ void StartUp::prepareLogTable(ui::FlexGrid& table, int rows, int dateWidth)
     alignColumns(table);
 }
 
-void StartUp::loadLog()
+}  // namespace
+
+bool loadWholeLog(Plovane& P, int& loaded)
 {
+    Module1& M = P.module1;
     Form8& lists = P.form<Form8>();  // its load runs here, before the log is read
-    require(!M.sQSLDFILE.isEmpty());
+    if (M.sQSLDFILE.isEmpty()) return false;
     const QString logPath = M.sAPPDIR + M.sQSLDFILE;
     // The log table is sized for the whole file at once (with the row it gets after the load), so
     // that it is not copied while it grows; its copy takes the log table's texts, shared, so it
     // is given no rows of its own first.
     const int records = int(std::max<qint64>(plat::fs::FileLen(logPath), 0) / kQslRecLength);
-    prepareLogTable(lists.MSHFlexGrid2, std::max(count(), records) + 3, 1200);
-    prepareLogTable(lists.MSHFlexGrid3, lists.MSHFlexGrid3.Rows(), 1000);
+    prepareLogTable(lists.MSHFlexGrid2, std::max(M.iRECCNT, records) + 3, 1200, lists.Width());
+    prepareLogTable(lists.MSHFlexGrid3, lists.MSHFlexGrid3.Rows(), 1000, lists.Width());
     M.sQSLI[kDeletedCount] = QStringLiteral("0");
     M.sQSLI[kDeletedList] = M.sQSLI[kDeletedList2] = QString();
     M.sQSLI[kLastCard] = QStringLiteral("0");
 
     // The random-access open of the log creates a missing file, which then holds no record.
-    require(plat::fs::RecordFile(logPath, kQslRecLength).isOpen());
-    loaded_ = loadLogTables(logPath, lists.MSHFlexGrid2, lists.MSHFlexGrid3);
+    if (!plat::fs::RecordFile(logPath, kQslRecLength).isOpen()) return false;
+    loaded = loadLogTables(logPath, lists.MSHFlexGrid2, lists.MSHFlexGrid3);
     lists.MSHFlexGrid2.setRedraw(true);
     lists.MSHFlexGrid3.setRedraw(true);
 
-    const LogSummary summary = summariseLog(lists.MSHFlexGrid2, loaded_);
+    const LogSummary summary = summariseLog(lists.MSHFlexGrid2, loaded);
     if (summary.deleted > 0) {
         M.sQSLI[kDeletedCount] = blankLed(summary.deleted);
         M.sQSLI[kDeletedList] = M.sQSLI[kDeletedList2] = summary.deletedList;
     }
     M.sQSLI[kLastCard] = summary.lastCard;
-    if (loaded_ > 0) {
+    if (loaded > 0) {
         M.sQSLI[kOldestYear] = summary.oldestYear;
         M.sQSLI[kFirstRecordYear] = M.sQSLI[kFirstYear] = summary.firstYear;
         P.form<Form7>().Label14.setCaption(summary.firstYear);
     }
 
-    M.iRECCNT = loaded_;
-    M.sCOUNT = blankLed(loaded_);
+    M.iRECCNT = loaded;
+    M.sCOUNT = blankLed(loaded);
     M.sQSLI[kRecordCount] = M.sQSLSET[kRecordTotal] = M.sCOUNT;
-    require(writeSettingsFile(stationFilePath(M), M.sQSLI, kStationItems));
-    lists.MSHFlexGrid2.setRows(count() + 3);
-    fillDetailList(lists.MSHFlexGrid2, P.form<Form7>().MSHFlexGrid1, count(), M.sREC);
+    if (!writeSettingsFile(stationFilePath(M), M.sQSLI, kStationItems)) return false;
+    lists.MSHFlexGrid2.setRows(M.iRECCNT + 3);
+    fillDetailList(lists.MSHFlexGrid2, P.form<Form7>().MSHFlexGrid1, M.iRECCNT, M.sREC);
+    return true;
 }
+
+void StartUp::loadLog() { require(loadWholeLog(P, loaded_)); }
 
 // The newest record is shown (record 1 of a new log), and the record browser is placed on it
 // without running its change step: the record is shown already, and a log beyond the bar's

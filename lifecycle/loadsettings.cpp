@@ -26,6 +26,19 @@ void keepListYearSensible(Module1& M)
 
 }  // namespace
 
+void takeOwnStationItems(Module1& M)
+{
+    M.sCLOCK = M.sQSLI[kClockMode];
+    M.sOWNZIP = M.sQSLI[kOwnZip];
+    M.sOWNQTH = M.sQSLI[kOwnQth];
+    M.sOWNNAME = M.sQSLI[kOwnName];
+    M.sOWNCALL = M.sQSLI[kOwnCall];
+    M.sOWNMAIL = M.sQSLI[kOwnMail];
+    M.sOWNHP = M.sQSLI[kOwnHomePage];
+    M.sPRTHOFS = M.sQSLI[kPrintOffset];
+    M.sOWNJCC = M.sQSLI[kOwnJcc];
+}
+
 // Returns false when the set-up was begun and never saved: the set-up screen takes over.
 bool StartUp::loadSettings()
 {
@@ -46,15 +59,7 @@ bool StartUp::loadSettings()
     if (M.sTODAY >= QStringView(kCurrentEraBegins)) M.sQSLSET[kEraSetting] = M.sQSLI[kEraName];
     f.Label75.setCaption(M.sQSLI[kLogBegun]);
     M.sCOUNT = M.sQSLI[kRecordCount];
-    M.sCLOCK = M.sQSLI[kClockMode];
-    M.sOWNZIP = M.sQSLI[kOwnZip];
-    M.sOWNQTH = M.sQSLI[kOwnQth];
-    M.sOWNNAME = M.sQSLI[kOwnName];
-    M.sOWNCALL = M.sQSLI[kOwnCall];  // from here on the station file names the own call
-    M.sOWNMAIL = M.sQSLI[kOwnMail];
-    M.sOWNHP = M.sQSLI[kOwnHomePage];
-    M.sPRTHOFS = M.sQSLI[kPrintOffset];
-    M.sOWNJCC = M.sQSLI[kOwnJcc];
+    takeOwnStationItems(M);  // from here on the station file names the own call
     rebuildStationFileNames(M);
     keepListYearSensible(M);
     M.iRECCNT = CInt(Val(M.sCOUNT));

@@ -1,4 +1,4 @@
-// The start-up's and the exit's message texts.
+// The start-up's, the exit's, the backup window's and the hand-off's message texts.
 #include "lifecycle/messages.h"
 
 namespace plovane::lifecycle {
@@ -6,6 +6,7 @@ namespace plovane::lifecycle {
 namespace {
 constexpr int kStop = ui::vbOKOnly + ui::vbCritical + ui::vbMsgBoxSetForeground;
 constexpr int kWarn = ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground;
+constexpr int kQuestion = ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground;
 }  // namespace
 
 Message screenTooSmall()
@@ -65,6 +66,73 @@ Message workingFilesKept(const QStringList& notCopied)
             QStringLiteral("作業フォルダへ写せなかったファイルがあります。\r") + notCopied.join(u'\r')
                 + QStringLiteral("\rDATA はインストールフォルダに残します。次の起動でそのまま読みます　Yes（OK) "),
             kWarn};
+}
+
+Message handOffRefused(const QStringList& files)
+{
+    return {QStringLiteral(" ★ TuboHAMLOG 変換"),
+            QStringLiteral("作業ファイルを変換ソフトへ渡せません。\r") + files.join(u'\r')
+                + QStringLiteral("\rDATA はインストールフォルダに残します　Yes（OK) "),
+            kWarn};
+}
+
+Message converterNotStarted(const QString& path)
+{
+    return {QStringLiteral(" ★ TuboHAMLOG 変換"),
+            QStringLiteral("変換ソフト %1 を起動できません。\rDATA はインストールフォルダに戻しました　Yes（OK) ").arg(path),
+            kWarn};
+}
+
+Message packQuestion()
+{
+    return {QString(15, u' ') + QStringLiteral(" >>> DataをBacUP圧縮保存します？<<<"),
+            QStringLiteral(" Dataを圧縮保存しますか？ はい(Y) / いいえ(N) "), kQuestion};
+}
+
+Message packDone()
+{
+    return {QString(10, u' ') + QStringLiteral(" >>> DataをBacUP準備OKです？<<<"), QStringLiteral(" Dataを圧縮保存？ ( OK ) "),
+            kQuestion};
+}
+
+Message packFailed(const QString& reason)
+{
+    return {QStringLiteral(" ★BAC UP 失敗"),
+            QStringLiteral("圧縮保存できませんでした（%1）。\r今までの QSLIDSBK.zip はそのままです　Yes（OK) ").arg(reason), kWarn};
+}
+
+Message betweenRunCopyFailed(const QString& file)
+{
+    return {QStringLiteral(" ★ DATA 控え"),
+            QStringLiteral("作業フォルダの控えを更新できませんでした。\r%1　Yes（OK) ").arg(file), kWarn};
+}
+
+Message noArchive()
+{
+    return {QStringLiteral("    >>> 保存DETAが有りません？ <<<"), QStringLiteral(" 保存DATDが有りません？"),
+            ui::vbOKOnly + ui::vbQuestion + ui::vbMsgBoxSetForeground};
+}
+
+Message unpackQuestion()
+{
+    return {QStringLiteral("  >>>Dataを解凍します？<<<"), QStringLiteral(" 保存Dataを解凍しますか？ はい(Y) / いいえ(N) "), kQuestion};
+}
+
+Message useUnpacked()
+{
+    return {QStringLiteral("  >>> 解凍成功です？ <<<"), QStringLiteral(" 解凍DATAを使用しますか？ はい(Y) / いいえ(N) "), kQuestion};
+}
+
+Message restoreFailed(const QString& reason)
+{
+    return {QStringLiteral(" ★解凍 DATA を使えません"),
+            QStringLiteral("保存DATAを戻せませんでした（%1）。\rDATA は変わっていません　Yes（OK) ").arg(reason), kWarn};
+}
+
+Message restoredNotReloaded()
+{
+    return {QStringLiteral(" ★解凍 DATA"),
+            QStringLiteral("保存DATAは戻しましたが、ログを読み直せません。\r終了して再度起動して下さい　Yes（OK) "), kWarn};
 }
 
 }  // namespace plovane::lifecycle

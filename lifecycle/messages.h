@@ -1,4 +1,4 @@
-// The start-up's and the exit's message boxes: titles, prompts and styles.
+// The start-up's, the exit's, the backup window's and the hand-off's message boxes: titles, prompts and styles.
 #pragma once
 
 #include "platform/ui/dialogs.h"
@@ -33,5 +33,27 @@ Message backupReady();
 Message backupFailed(const QString& reason);
 // The exit could not copy the working files into the work folder, so it keeps them.
 Message workingFilesKept(const QStringList& notCopied);
+
+// The hand-off to the converter found these working files missing or could not move them; the
+// files stay in the install folder.
+Message handOffRefused(const QStringList& files);
+// The converter could not be started; the working files are back in the install folder.
+Message converterNotStarted(const QString& path);
+
+// The backup window: the pack's question and its confirmation once the batch has run.
+Message packQuestion();
+Message packDone();
+// The pack did not make a new archive (reason: what went wrong); the old archive stays.
+Message packFailed(const QString& reason);
+// The between-run copies in the work folder could not be refreshed from this working file.
+Message betweenRunCopyFailed(const QString& file);
+// The restore: no archive, the unpack question, and using the unpacked data.
+Message noArchive();
+Message unpackQuestion();
+Message useUnpacked();
+// The restore changed nothing (reason: what went wrong).
+Message restoreFailed(const QString& reason);
+// The restored files are in place but the log could not be read again.
+Message restoredNotReloaded();
 
 }  // namespace plovane::lifecycle

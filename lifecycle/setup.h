@@ -6,6 +6,8 @@
 #include "platform/ui/control.h"
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace plovane::lifecycle {
 
@@ -29,6 +31,17 @@ struct StationSetResult {
 // The templates and the twelve pictures the set needs, all in the install folder: "" when all
 // are there, else the first one missing.
 QString missingInstallFile(const Module1& M);
+
+// A file moved aside instead of being overwritten or deleted: where it was, where it is now.
+struct KeptFile {
+    QString from, to;
+};
+
+// Moves the files into a new folder beside the work folder named by the date ("QSLTMP
+// 2024-05-01", with a number when that is taken); a name already taken there gets "PLOVANE " in
+// front. Nothing for an empty list. False when the folder cannot be made or a move fails; kept
+// lists the moves made until then.
+bool keepInDatedFolder(const Module1& M, const QStringList& paths, const QString& yyyyMmDd, std::vector<KeptFile>& kept);
 
 // Clears the way for a new station without losing anything: the work folder's files, and the
 // working files of the same call left in the install folder, are moved into a folder of their

@@ -73,6 +73,20 @@ QString missingInstallFile(const Module1& M)
     return QString();
 }
 
+bool keepInDatedFolder(const Module1& M, const QStringList& paths, const QString& yyyyMmDd, std::vector<KeptFile>& kept)
+{
+    if (paths.isEmpty()) return true;
+    const QString folder = freeDatedFolder(M.sTMPDIR, yyyyMmDd);
+    if (!plat::fs::MkDir(withoutTrailingSeparator(folder))) return false;
+    for (const QString& path : paths) {
+        const QString name = path.mid(path.lastIndexOf(u'\\') + 1);
+        const QString target = plat::fs::FileExists(folder + name) ? folder + QStringLiteral("PLOVANE ") + name : folder + name;
+        if (!plat::fs::Name(path, target)) return false;
+        kept.push_back({path, target});
+    }
+    return true;
+}
+
 bool clearWorkFolder(const Module1& M, const QString& yyyyMmDd)
 {
     QStringList inTheWay;
@@ -84,15 +98,8 @@ bool clearWorkFolder(const Module1& M, const QString& yyyyMmDd)
     if (workFolderThere)
         for (const QString& name : QDir(plat::fs::hostPath(M.sTMPDIR)).entryList(QDir::Files | QDir::Hidden | QDir::System))
             inTheWay << M.sTMPDIR + name;
-    if (!inTheWay.isEmpty()) {
-        const QString kept = freeDatedFolder(M.sTMPDIR, yyyyMmDd);
-        if (!plat::fs::MkDir(withoutTrailingSeparator(kept))) return false;
-        for (const QString& path : inTheWay) {
-            const QString name = path.mid(path.lastIndexOf(u'\\') + 1);
-            const QString target = plat::fs::FileExists(kept + name) ? kept + QStringLiteral("PLOVANE ") + name : kept + name;
-            if (!plat::fs::Name(path, target)) return false;
-        }
-    }
+    std::vector<KeptFile> kept;
+    if (!keepInDatedFolder(M, inTheWay, yyyyMmDd, kept)) return false;
     return workFolderThere || plat::fs::MkDir(withoutTrailingSeparator(M.sTMPDIR));
 }
 

@@ -115,17 +115,9 @@ int Form1::readStationForStart()
         if (!M.sQSLIFILE.isEmpty()) readSettingsFile(M.sAPPDIR + M.sQSLIFILE, M.sQSLI, kStationItems);
         if (FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd")) >= u"2019-05-01")
             M.sQSLSET[kEraSetting] = M.sQSLI[kEraName] = QStringLiteral("令和");
-        M.sCLOCK = M.sQSLI[kClockMode];
-        M.sOWNZIP = M.sQSLI[kOwnZip];
-        M.sOWNQTH = M.sQSLI[kOwnQth];
-        M.sOWNNAME = M.sQSLI[kOwnName];
-        M.sOWNCALL = M.sQSLI[kOwnCall];
-        M.sOWNMAIL = M.sQSLI[kOwnMail];
-        M.sOWNHP = M.sQSLI[kOwnHomePage];
+        takeOwnStationItems(M);
         count = CInt(Val(M.sQSLI[kRecordCount]));
         M.sCOUNT = blankLed(count);
-        M.sPRTHOFS = M.sQSLI[kPrintOffset];
-        M.sOWNJCC = M.sQSLI[kOwnJcc];
     }
     if (!M.sQSLIFILE.isEmpty()) writeSettingsFile(M.sAPPDIR + M.sQSLIFILE, M.sQSLI, kStationItems);
     M.iRECCNT = count;

@@ -3,6 +3,8 @@
 
 #include "jcc/form4.h"
 #include "jcc/listload.h"
+#include "lifecycle/archiver.h"
+#include "lifecycle/hourglass.h"
 #include "lifecycle/items.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbdate.h"
@@ -15,29 +17,6 @@ namespace plovane::lifecycle {
 using namespace plat::text;
 
 namespace {
-
-// The hourglass from the first step to the last, whichever way the start-up leaves.
-class Hourglass {
-public:
-    explicit Hourglass(ui::Application& app) : pointer_(app.services().pointer)
-    {
-        if (pointer_) pointer_->setHourglass(true);
-    }
-    ~Hourglass()
-    {
-        if (pointer_) pointer_->setHourglass(false);
-    }
-
-private:
-    plat::sys::Pointer* pointer_;
-};
-
-QString archiverPath(const Module1& M) { return M.sPFDIR + QString::fromUtf16(kArchiver); }
-
-QString archiverInstallBatch(const Module1& M)
-{
-    return M.sAPPDIR + (M.sBITS == u"64" ? QStringLiteral("Q7ZIP64.bat") : QStringLiteral("Q7ZIP32.bat"));
-}
 
 // The screen must show at least 1024 by 768; the size is compared as text, as every user of it does.
 constexpr char16_t kSmallestScreen[] = u"1024 X 768";
@@ -185,10 +164,7 @@ void StartUp::checkRuntime()
 
 void StartUp::archiverOffer()
 {
-    if (plat::fs::FileExists(archiverPath(M))) return;
-    const Message m = archiverMissing();
-    P.MsgBox(m.prompt, m.style, m.title);
-    startArchiverInstall(false);
+    require(offerArchiverInstall(P));
 }
 
 void StartUp::closingSteps()

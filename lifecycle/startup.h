@@ -43,7 +43,6 @@ private:
     // Loading the settings and the log (loadsettings.cpp, loadlog.cpp).
     bool loadSettings();  // false when the set-up screen took over
     void loadLog();
-    void prepareLogTable(ui::FlexGrid& table, int rows, int dateWidth);
     void showCurrentRecord();
     void deriveFileNames();
     void storeCounts();
@@ -69,5 +68,20 @@ private:
 
 // A number as the settings keep counts: one blank, then the digits.
 QString blankLed(int n);
+
+// Reads the whole log of the own call into both log tables and the detailed list, and works out
+// what the start-up keeps of it: the count (iRECCNT, sCOUNT, station item 10, program item 19),
+// the deleted records, the highest card number and the years; the station file is written.
+// loaded is the number of whole records read. False when the log cannot be opened or the
+// station file not written.
+bool loadWholeLog(Plovane& P, int& loaded);
+
+// The own-station items of the station file copied into the module variables: clock mode,
+// postal code, address, name, call, mail, home page, print offset, JCC.
+void takeOwnStationItems(Module1& M);
+
+// The main window's date line in the era of eraName: the name, a blank, the era year (the year
+// less 2018, no blank before it) and the day as "年m月d日" ("令和 7年5月3日").
+QString eraDateLine(const QString& eraName, double day);
 
 }  // namespace plovane::lifecycle

@@ -182,13 +182,17 @@ void StartUp::dateLine()
     f.Timer5.setEnabled(true);
     const int year = Year(day);
     if (year >= 2020) {
-        f.Label68.setCaption(M.sQSLI[kEraName] + u' ' + QString::number(year - 2018)
-                             + FormatDate(day, QStringLiteral("年m月d日")));
+        f.Label68.setCaption(eraDateLine(M.sQSLI[kEraName], day));
         f.Label111.setCaption(kWeekdaysJapanese[weekday - 1]);
     } else {
         f.Label68.setCaption(FormatDate(day, QStringLiteral("ggge年m月d日")));
         f.Label111.setCaption(kWeekdaysShort[weekday - 1]);
     }
+}
+
+QString eraDateLine(const QString& eraName, double day)
+{
+    return eraName + u' ' + QString::number(Year(day) - 2018) + FormatDate(day, QStringLiteral("年m月d日"));
 }
 
 void StartUp::showTitle()

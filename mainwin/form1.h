@@ -604,6 +604,12 @@ public:
     void Command19_Click();
     void Command20_Click();
     void Command12_Click();
+    // The era window opened and closed from the main window (lifecycle/form23.cpp), and the
+    // hand-off of the working files to the converter (lifecycle/handoff.cpp).
+    void Label98_MouseDown(int Button, int Shift, double X, double Y);
+    void Frame3_MouseDown(int Button, int Shift, double X, double Y);
+    void Command31_Click();
+    bool moveWorkingFilesOut();
     // "スタート" and the tool-row toggle (lifecycle/startbutton.cpp).
     void wireStartButton();
     void Command15_Click();

@@ -108,6 +108,13 @@ void StationDrive::startAnswering(int answer)
     start();
 }
 
+void StationDrive::startStopped(const std::vector<QslRec>& records, const std::map<int, QString>& stationItems)
+{
+    installArchiver();
+    stopStation(records, {}, stationItems);
+    startAnswering(ui::vbYes);
+}
+
 QString StationDrive::fileItem(const QString& relative, int n)
 {
     std::array<QString, 201> items;

@@ -39,6 +39,8 @@ protected:
                              const std::map<int, QString>& stationItems = {});
     // Starts with the start question answered.
     void startAnswering(int answer);
+    // The archiver installed, the station stopped with these records and started to its title screen.
+    void startStopped(const std::vector<plovane::QslRec>& records, const std::map<int, QString>& stationItems = {});
 
     plovane::Module1& M() { return program->module1; }
     QString item(int n) { return program->module1.sQSLI[size_t(n)]; }

@@ -1,0 +1,29 @@
+// The archiver and its batch files: its install offered when it is missing, the pack and the
+// unpack batch run and waited for.
+#pragma once
+
+#include "store/plovane.h"
+
+#include <QString>
+
+namespace plovane::lifecycle {
+
+// sPFDIR & "7-Zip\7z.exe".
+QString archiverPath(const Module1& M);
+// "Q7ZIP64.bat" for layout "64", else "Q7ZIP32.bat", in the install folder.
+QString archiverInstallBatch(const Module1& M);
+
+// When the archiver is missing: says so and starts its install batch, minimised, without
+// waiting. False when the batch could not be started; true otherwise (also when nothing was due).
+bool offerArchiverInstall(Plovane& P);
+
+// Runs the pack batch of the layout (the stage into "QSLIDSBK.zip") and waits for its end:
+// "" when it ended well and the archive is there, otherwise why not, for the user.
+QString runPackBatch(Plovane& P);
+
+// Runs the unpack batch of the layout and waits for its end: "" when it ended well and
+// "QSLSET.bak", "QSLI.bak" and "QSLD.bak" lie in the work folder, otherwise why not. The batch
+// replaces nothing unless all three came out of the archive.
+QString runUnpackBatch(Plovane& P);
+
+}  // namespace plovane::lifecycle

@@ -1,0 +1,79 @@
+// The backup window's pack: the working files staged in the work folder, packed into the archive
+// by the pack batch, the dated copy and the between-run copies made, the stage removed.
+#include "lifecycle/form18.h"
+
+#include "lifecycle/archiver.h"
+#include "lifecycle/hourglass.h"
+#include "lifecycle/items.h"
+#include "lifecycle/logsort.h"
+#include "lifecycle/startup.h"
+#include "lifecycle/messages.h"
+#include "platform/fs/fileops.h"
+#include "platform/fs/lookup.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+
+namespace plovane {
+
+using namespace lifecycle;
+
+namespace {
+
+int ask(Plovane& P, const Message& m) { return P.MsgBox(m.prompt, m.style, m.title); }
+
+// The working trio as the unprefixed stage; "" when all three were copied, else the first not.
+QString stageWorkingFiles(const Module1& M) {
+    const QString copies[][2] = {
+        {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageQslset)},
+        {stationFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageStation)},
+        {logFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageLog)},
+    };
+    for (const auto& c : copies)
+        if (c[0].isEmpty() || !plat::fs::FileCopy(c[0], c[1])) return c[0].isEmpty() ? M.sOWNCALL : c[0];
+    return QString();
+}
+
+void removeStage(const Module1& M) { plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStagePattern)); }
+
+}  // namespace
+
+void Form18::Command1_Click() {
+    Hourglass busy(P);
+    M.sOWNCALL = plat::text::TrimWide(M.sQSLI[kOwnCall]);
+    rebuildStationFileNames(M);
+    M.sMODE2 = QStringLiteral("List8");
+    enableListWindows(P, false);
+    setCaption(QStringLiteral("Data圧縮"));
+    if (ask(P, packQuestion()) == ui::vbYes) packWorkingFiles();
+    // The rewrite follows the copies, so the archive holds the file as it was before it.
+    if (Option1.Value()) {
+        M.sCOUNT = blankLed(M.iRECCNT);
+        HDISK(P, M.sCOUNT, M.sOWNCALL);
+    }
+    P.Unload(*this);
+    P.Beep();
+    enableListWindows(P, true);
+}
+
+// The program waits for the pack batch, so the question after it is asked once the archive is
+// made; a batch that fails is reported and the old archive stays as it was.
+bool Form18::packWorkingFiles() {
+    const QString notStaged = stageWorkingFiles(M);
+    QString problem = notStaged.isEmpty() ? runPackBatch(P) : notStaged + QStringLiteral(" を写せません");
+    if (!problem.isEmpty()) {
+        removeStage(M);
+        ask(P, packFailed(problem));
+        return false;
+    }
+    if (ask(P, packDone()) != ui::vbYes) {
+        removeStage(M);
+        return true;
+    }
+    copyArchiveForToday(P);
+    if (plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kStageQslset))) removeStage(M);
+    const QString notCopied = refreshBetweenRunCopies(M);
+    if (!notCopied.isEmpty()) ask(P, betweenRunCopyFailed(notCopied));
+    return true;
+}
+
+}  // namespace plovane

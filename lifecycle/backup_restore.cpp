@@ -1,0 +1,178 @@
+// The backup window's restore: the archive unpacked by the unpack batch, the unpacked files put
+// in place of the working files (the replaced ones kept in a dated folder), settings and log
+// reloaded.
+#include "lifecycle/form18.h"
+
+#include "lifecycle/archiver.h"
+#include "lifecycle/hourglass.h"
+#include "lifecycle/items.h"
+#include "lifecycle/messages.h"
+#include "lifecycle/setup.h"
+#include "lifecycle/startup.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "platform/fs/fileops.h"
+#include "platform/fs/lookup.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/settings.h"
+
+#include <array>
+
+namespace plovane {
+
+using namespace lifecycle;
+using namespace plat::text;
+
+namespace {
+
+constexpr ui::Color kLightCyanFixed = 0xFFFF00;  // palette colour 11, the list's headings
+
+int ask(Plovane& P, const Message& m) { return P.MsgBox(m.prompt, m.style, m.title); }
+
+QString today(Plovane& P) { return FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd")); }
+
+struct Put {
+    QString unpacked, working;
+};
+
+std::array<Put, 3> unpackedTrio(const Module1& M) {
+    return {{
+        {M.sTMPDIR + QString::fromUtf16(kQslsetBak), settingsFilePath(M)},
+        {M.sTMPDIR + QString::fromUtf16(kStageStation), stationFilePath(M)},
+        {M.sTMPDIR + QString::fromUtf16(kStageLog), logFilePath(M)},
+    }};
+}
+
+// The archive must be this station's: another call's settings would name files this run does
+// not have, and its log would be written under this station's name.
+QString otherStation(const Module1& M) {
+    std::array<QString, 21> items;
+    if (!readSettingsFile(M.sTMPDIR + QString::fromUtf16(kQslsetBak), items, kQslsetItems))
+        return QStringLiteral("QSLSET.bak を読めません");
+    const QString call = TrimWide(items[1]);
+    if (call == M.sOWNCALL) return QString();
+    return QStringLiteral("保存DATAは別の局 %1 のものです").arg(call);
+}
+
+void putBack(const std::vector<KeptFile>& kept, const QStringList& copied) {
+    for (const QString& path : copied) plat::fs::Kill(path);
+    for (const KeptFile& k : kept) plat::fs::Name(k.to, k.from, plat::fs::ReplacePolicy::Replace);
+}
+
+}  // namespace
+
+void Form18::Command2_Click() {
+    P.Unload(*this);
+    Hourglass busy(P);
+    M.sOWNCALL = TrimWide(M.sQSLI[kOwnCall]);
+    rebuildStationFileNames(M);
+    M.sMODE2 = QStringLiteral("ListS");
+    M.sSORTST.clear();
+    restoreFromArchive();
+    M.sSORTST.clear();
+    P.Beep();
+}
+
+// The program waits for the unpack batch, so the question after it is asked once the files are
+// there. Whatever stops the restore leaves the working files as they were and says so.
+void Form18::restoreFromArchive() {
+    if (!plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName))) {
+        ask(P, noArchive());
+        return;
+    }
+    if (ask(P, unpackQuestion()) != ui::vbYes) return;
+    QString problem = runUnpackBatch(P);
+    if (!problem.isEmpty()) {
+        ask(P, restoreFailed(problem));
+        return;
+    }
+    const bool use = ask(P, useUnpacked()) == ui::vbYes;
+    if (use) problem = otherStation(M);
+    if (use && problem.isEmpty() && putUnpackedInPlace(problem)) {
+        plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStagePattern));
+        reloadRestoredData();
+        return;
+    }
+    // The unpack laid the archive's settings over the between-run copy; it is made again.
+    const QString notCopied = refreshBetweenRunCopies(M);
+    if (!problem.isEmpty()) ask(P, restoreFailed(problem));
+    if (!notCopied.isEmpty()) ask(P, betweenRunCopyFailed(notCopied));
+}
+
+// The working files the unpacked ones replace are moved into a dated folder first; a copy that
+// fails puts them back, so the working files are either all restored or all as they were.
+bool Form18::putUnpackedInPlace(QString& problem) {
+    const std::array<Put, 3> trio = unpackedTrio(M);
+    QStringList replaced;
+    for (const Put& p : trio) {
+        if (p.working.isEmpty()) {
+            problem = QStringLiteral("コールサイン %1 はファイル名に使えません").arg(M.sOWNCALL);
+            return false;
+        }
+        if (plat::fs::FileExists(p.working)) replaced << p.working;
+    }
+    std::vector<KeptFile> kept;
+    if (!keepInDatedFolder(M, replaced, today(P), kept)) {
+        putBack(kept, {});
+        problem = QStringLiteral("今の DATA を退避できません");
+        return false;
+    }
+    QStringList copied;
+    for (const Put& p : trio) {
+        if (!plat::fs::FileCopy(p.unpacked, p.working)) {
+            putBack(kept, copied);
+            problem = p.unpacked + QStringLiteral(" を写せません");
+            return false;
+        }
+        copied << p.working;
+    }
+    return true;
+}
+
+// Both settings files and the whole log are read again as the start-up reads them, so the
+// tables, the detailed list and the items taken from the log all follow the restored data.
+void Form18::reloadRestoredData() {
+    readSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
+    M.sOWNCALL = M.sQSLSET[kPrefix];
+    rebuildStationFileNames(M);
+    readSettingsFile(stationFilePath(M), M.sQSLI, kStationItems);
+    if (today(P) >= u"2019-05-01") M.sQSLSET[kEraSetting] = M.sQSLI[kEraName] = QStringLiteral("令和");
+    takeOwnStationItems(M);
+    for (int item = kCopyBufferFirst; item < kCopyBufferFirst + 5; ++item) M.sQSLI[item].clear();
+    M.iRECCNT = CInt(Val(M.sQSLI[kRecordCount]));
+    M.sCOUNT = blankLed(M.iRECCNT);
+    int loaded = 0;
+    if (!loadWholeLog(P, loaded)) ask(P, restoredNotReloaded());
+    resetListGrid();
+}
+
+// The list keeps its old cells until the user lists again; its size and look are reset.
+void Form18::resetListGrid() {
+    ui::FlexGrid& list = P.form<Form8>().MSHFlexGrid1;
+    Form10& bar = P.form<Form10>();
+    list.setRedraw(false);
+    list.setHeight(300);
+    const int size = CInt(Val(M.sQSLSET[kListSize]));
+    if (size >= 100) {
+        list.setRows(size + 1);
+        bar.Text3.setText(TrimWide(M.sQSLSET[kListSize]));
+        bar.VScroll3.setValue(size);
+    } else {
+        list.setRows(501);
+        bar.Text3.setText(QStringLiteral("XXX"));
+    }
+    list.setFixedRows(1);
+    list.setFixedCols(1);
+    list.setFocusRect(ui::flexFocusNone);
+    list.setHighLight(ui::flexHighlightAlways);
+    list.setSelectionMode(ui::flexSelectionByRow);
+    list.setAllowUserResizing(ui::flexResizeBoth);
+    list.setBackColorFixed(kLightCyanFixed);
+    list.setForeColorFixed(0x000000);
+    list.setRedraw(true);
+}
+
+}  // namespace plovane

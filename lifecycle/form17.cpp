@@ -1,0 +1,92 @@
+// The list sort notice: its design, the sort of the shown list by date and time, and its close.
+#include "lifecycle/form17.h"
+
+#include "lifecycle/form18.h"
+#include "lifecycle/hourglass.h"
+#include "lifecycle/items.h"
+#include "lists/window/form8.h"
+#include "mainwin/design.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/logtables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace plovane {
+
+using namespace design;
+
+namespace {
+
+constexpr ui::Color kLightGrey = 0xC0C0C0;
+
+QString sortKey(const QslRow& row)
+{
+    return plat::text::Trim(row[QslCol::DATE]) + plat::text::Trim(row[QslCol::TIME]);
+}
+
+// Ascending by date and time, equal keys in their order; rows without a date and time (the
+// empty rows a longer list gets) stay behind the listed ones instead of rising above them.
+bool earlier(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty()) return !a.isEmpty() && b.isEmpty();
+    return a < b;
+}
+
+void sortRows(ui::FlexGrid& list, int rows)
+{
+    std::vector<std::pair<QString, QslRow>> keyed;
+    keyed.reserve(size_t(std::max(rows, 0)));
+    for (int r = 1; r <= rows; ++r) {
+        QslRow row = tableRow(list, r);
+        keyed.emplace_back(sortKey(row), std::move(row));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return earlier(x.first, y.first); });
+    for (int r = 1; r <= rows; ++r) setTableRow(list, r, keyed[size_t(r - 1)].second);
+}
+
+}  // namespace
+
+Form17::Form17(ui::Application& app) : Window(app, kName) {
+    BorderStyle = 1;
+    ControlBox = false;
+    setWidth(1260);
+    setHeight(1650);
+
+    set(Label1).at(120, 120, 1095, 255).back(kWhite).fore(kBlue).font(kPGothic, 9, true).caption("DATA 並替");
+    set(Command1).at(100, 480, 975, 375).caption("Command1");
+    set(Command2).at(100, 1080, 975, 375).caption("Command2");
+
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onMouseDown = [this](int Button, int Shift, double X, double Y) { Command2_MouseDown(Button, Shift, X, Y); };
+}
+
+// The records not marked deleted are the rows ordered; the backup window stands as a busy notice.
+void Form17::Command1_Click() {
+    P.Beep();
+    P.Unload(QStringLiteral("Form15"));
+    lifecycle::Hourglass busy(P);
+    const int rows = int(std::lround(M.iRECCNT - plat::text::Val(M.sQSLI[lifecycle::kDeletedCount])));
+    Form18& notice = P.form<Form18>();
+    Form8& lists = P.form<Form8>();
+    ui::FlexGrid& list = lists.MSHFlexGrid1;
+    list.setCols(kQslRowCells);
+    list.setRows(std::max(rows, 0) + 1);
+    list.setBackColorFixed(kLightGrey);
+    lists.Show();
+    notice.Show();
+    list.setRedraw(false);
+    sortRows(list, rows);
+    list.setRedraw(true);
+    lists.Show();
+    P.Unload(notice);
+}
+
+void Form17::Command2_MouseDown(int, int, double, double) {
+    P.Unload(*this);
+    P.Beep();
+}
+
+}  // namespace plovane

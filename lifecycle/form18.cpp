@@ -1,0 +1,146 @@
+// The backup window's design, its set-up beside the contact editor, the rewrite option and the
+// cancel, and the editor's button that opens and closes it.
+#include "lifecycle/form18.h"
+
+#include "editor/form15.h"
+#include "lifecycle/archiver.h"
+#include "lifecycle/items.h"
+#include "lifecycle/logsort.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "mainwin/design.h"
+#include "platform/fs/fileops.h"
+#include "platform/fs/lookup.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbstring.h"
+#include "store/logtables.h"
+#include "store/folders.h"
+
+namespace plovane {
+
+using namespace design;
+
+namespace {
+constexpr char16_t kSortedNotice[] = u"　SOUT OK 再表示　";
+}
+
+Form18::Form18(ui::Application& app) : Window(app, kName) {
+    setCaption(QStringLiteral("Data Sot"));
+    BorderStyle = 1;
+    ShowInTaskbar = false;
+    Move(0, 0, 2295, 1640);
+    setBackColor(kLightCyan);
+
+    set(Label1).at(240, 120, 1695, 255).font(kPGothic, 9, true).fore(kBlue).centred().caption("QSL Data BacUP");
+    set(Option1).at(360, 360, 1575, 255).fore(kBlue).caption("Hdisk 書換保存");
+    set(Command1).at(120, 720, 975, 375).caption("Data圧縮");
+    set(Command2).at(1200, 720, 855, 375).caption("QSL解凍");
+    set(Command3).at(1200, 1320, 855, 375).caption("取 消").hidden();
+    set(Command4).at(120, 1320, 975, 375).caption("SOT OK");
+
+    Option1.onClick = [this] { Option1_Click(); };
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
+    Command4.onClick = [this] { Command4_Click(); };
+}
+
+void Form18::setUpForBackup(int editorTop, int editorLeft, int editorWidth) {
+    Move(editorLeft + editorWidth, editorTop, 2295, 1640);
+    Command1.setVisible(true);
+    Command1.setCaption(QStringLiteral("QSL圧縮"));
+    Command2.setVisible(true);
+    Command2.Move(1200, 720);
+    Command2.setCaption(QStringLiteral("QSL解凍"));
+    Command3.setVisible(false);
+    Command4.setVisible(false);
+}
+
+void Form18::setUpForSort(int editorTop, int editorLeft) {
+    Move(editorLeft + 3000, editorTop, 2295, 1640);
+    Command1.setVisible(false);
+    Command2.setVisible(false);
+    Label1.setCaption(QStringLiteral("Hdisk保存 "));
+    Command3.setVisible(true);
+    Command3.Move(1200, 720);
+    Command3.setCaption(QStringLiteral("取 消"));
+    Command4.setVisible(true);
+    Command4.setEnabled(true);
+    Command4.Move(120, 720);
+    Command4.setCaption(QStringLiteral("D/T SOT"));
+    Option1.setValue(false);
+}
+
+// The caption the date-time sort reads as "rewrite the log file too"; the option stays set
+// while the window is open.
+void Form18::Option1_Click() { Command4.setCaption(QStringLiteral(" 記 録 ")); }
+
+// The sort is made once: a confirmation after "SOT" only closes the window and sets the lists.
+void Form18::Command4_Click() {
+    Form8& lists = P.form<Form8>();
+    if (M.sSORTST != u"SOT") {
+        setCaption(QStringLiteral("DataSot"));
+        M.sCOUNT = M.sQSLI[lifecycle::kRecordCount];
+        lifecycle::F15SC(P, M.iRECCNT);
+        lists.MSHFlexGrid1.setHeight(300);
+        lists.Label18.setCaption(QString::fromUtf16(kSortedNotice));
+        M.sQSLI[lifecycle::kOldestYear] = plat::text::Trim(Left(lists.MSHFlexGrid2.TextMatrix(1, QslCol::DATE), 4));
+        M.sSORTST = QStringLiteral("SOT");
+    }
+    P.Unload(*this);
+    lists.Label18.setCaption(QString::fromUtf16(kSortedNotice));
+    Form10& bar = P.form<Form10>();
+    bar.Text3.setBackColor(0xFFFF80);
+    bar.Text3.setText(QStringLiteral("SOT"));
+}
+
+// The sort made before the window opened stays in the tables.
+void Form18::Command3_Click() { P.Unload(*this); }
+
+namespace lifecycle {
+
+void toggleBackupWindow(Plovane& P) {
+    ui::Form* shown = P.loadedForm(QString::fromUtf8(Form18::kName));
+    if (shown && shown->Visible()) {
+        P.Unload(*shown);
+    } else {
+        const Form15& editor = P.form<Form15>();
+        Form18& window = P.form<Form18>();
+        window.setUpForBackup(editor.Top(), editor.Left(), editor.Width());
+        window.Show();
+        window.Command1.SetFocus();
+        offerArchiverInstall(P);
+    }
+    copyArchiveForToday(P);
+    plat::fs::Kill(P.module1.sTMPDIR + QString::fromUtf16(kStagePattern));
+    P.module1.sSORTST = QStringLiteral("OFF");
+}
+
+void enableListWindows(Plovane& P, bool enabled) {
+    for (const char* name : {"Form8", "Form15"})
+        if (ui::Form* f = P.loadedForm(QString::fromLatin1(name))) f->setEnabled(enabled);
+}
+
+// A copy made earlier the same day is replaced: it is an older state of the same archive.
+void copyArchiveForToday(Plovane& P) {
+    const Module1& M = P.module1;
+    const QString archive = M.sTMPDIR + QString::fromUtf16(kArchiveName);
+    if (!plat::fs::FileExists(archive)) return;
+    const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
+    plat::fs::FileCopy(archive, M.sPFDIR + datedArchiveName(today));
+}
+
+QString refreshBetweenRunCopies(const Module1& M) {
+    const QString copies[][2] = {
+        {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kQslsetBak)},
+        {stationFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kStationBakBase))},
+        {logFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kLogBakBase))},
+    };
+    for (const auto& c : copies)
+        if (c[0].isEmpty() || c[1].isEmpty() || !plat::fs::FileCopy(c[0], c[1])) return c[0];
+    return QString();
+}
+
+}  // namespace lifecycle
+
+}  // namespace plovane

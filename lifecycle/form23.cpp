@@ -1,0 +1,95 @@
+// The era name window: its design, Enter previewing the name on the main window, "OK" storing it
+// in both settings files.
+#include "lifecycle/form23.h"
+
+#include "lifecycle/items.h"
+#include "lifecycle/startup.h"
+#include "mainwin/design.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/settings.h"
+
+namespace plovane {
+
+using namespace design;
+using namespace lifecycle;
+
+Form23::Form23(ui::Application& app) : Window(app, kName) {
+    BorderStyle = 1;
+    ControlBox = false;
+    setWidth(1350);
+    setHeight(1350);
+    setBackColor(kLightCyan);
+
+    // Width and height of the heading are not part of the design; it fits the box below it.
+    set(Label1).at(120, 120, 1095, 255).font(kPGothic, 9.75, true).fore(kBlue).transparent().caption("和 名 変 更");
+    set(Text1).at(120, 480, 1095, 285).font(kMincho, 9.75, true).back(kLightYellow).fore(0xFF8080);
+    set(Command1).at(360, 840, 615, 375).caption("OK");
+
+    onLoad = [this] { Form_Load(); };
+    Text1.onMouseDown = [this](int Button, int Shift, double X, double Y) { Text1_MouseDown(Button, Shift, X, Y); };
+    Text1.onKeyPress = [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); };
+    Command1.onClick = [this] { Command1_Click(); };
+}
+
+void Form23::Form_Load() {
+    Form1& main = P.form<Form1>();
+    setTop(main.Top() + 4560);
+    setLeft(main.Left() + main.Width() - 1100);
+    readSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
+}
+
+void Form23::Text1_MouseDown(int, int, double, double) { Text1.setText(QString()); }
+
+// Enter shows the name as typed, blanks included, without storing it.
+void Form23::Text1_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    showEraOnMainWindow(Text1.Text());
+    Command1.SetFocus();
+    Text1.setAlignment(ui::vbCenter);
+}
+
+// Both files are read before the name goes in, so the write carries the files' own items.
+// A file that cannot be read or written is reported and the window stays open.
+void Form23::Command1_Click() {
+    const QString name = plat::text::TrimWide(Text1.Text());
+    P.form<Form1>().Command25.setCaption(name);
+    const QString program = settingsFilePath(M);
+    const QString station = stationFilePath(M);
+    const bool read = readSettingsFile(program, M.sQSLSET, kQslsetItems)
+                      && !station.isEmpty() && readSettingsFile(station, M.sQSLI, kStationItems);
+    if (read) {
+        M.sQSLSET[kEraSetting] = name;
+        M.sQSLI[kEraName] = name;
+        showEraOnMainWindow(M.sQSLI[kEraName]);
+    }
+    if (!read || !writeSettingsFile(program, M.sQSLSET, kQslsetItems) || !writeSettingsFile(station, M.sQSLI, kStationItems)) {
+        P.MsgBox(QStringLiteral("設定ファイルを読み書きできません。和名を保存できませんでした　Yes（OK) "),
+                 ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 和名変更"));
+        return;
+    }
+    P.Unload(*this);
+}
+
+void Form23::showEraOnMainWindow(const QString& eraName) {
+    Form1& main = P.form<Form1>();
+    main.Label68.setCaption(eraDateLine(eraName, P.services().clock->Date()));
+    main.Command25.setCaption(eraName);
+}
+
+}  // namespace plovane
+
+// The main window's presses that open and close the era window.
+namespace plovane {
+
+void Form1::Label98_MouseDown(int, int, double, double) {
+    ui::Form* era = P.loadedForm(QString::fromUtf8(Form23::kName));
+    if (era && era->Visible()) P.Unload(*era);
+    else P.form<Form23>().Show();
+}
+
+void Form1::Frame3_MouseDown(int, int, double, double) { P.Unload(QString::fromUtf8(Form23::kName)); }
+
+}  // namespace plovane

@@ -1,0 +1,84 @@
+// The hand-off to the converter: the working files moved into the work folder under their .bak
+// names, the converter started, the program ended.
+#include "mainwin/form1.h"
+
+#include "lifecycle/messages.h"
+#include "platform/fs/fileops.h"
+#include "platform/fs/lookup.h"
+#include "store/folders.h"
+
+namespace plovane {
+
+namespace {
+
+struct FileMove {
+    QString from, to;
+};
+
+std::vector<FileMove> handOffMoves(const Module1& M)
+{
+    return {
+        {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kQslsetBak)},
+        {stationFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kStationBakBase))},
+        {logFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kLogBakBase))},
+    };
+}
+
+void moveBack(const std::vector<FileMove>& moved)
+{
+    for (const FileMove& m : moved) plat::fs::Name(m.to, m.from);
+}
+
+QString converterPath(const QString& bits)
+{
+    return bits == u"64" ? QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\Brondaxel.exe")
+                         : QStringLiteral("C:\\Program Files\\PLOVANE\\Brondaxel.exe");
+}
+
+void show(Plovane& P, const lifecycle::Message& m) { P.MsgBox(m.prompt, m.style, m.title); }
+
+}  // namespace
+
+// No question is asked; the settings files move as they lie on disk. A converter that cannot be
+// started gets the files back into the install folder, and the program goes on.
+void Form1::Command31_Click()
+{
+    const QString bits = M.sBITS;
+    if (!applyLayout(M, bits)) return;
+    if (!plat::fs::FileExists(settingsFilePath(M))) return;
+    if (!moveWorkingFilesOut()) return;
+    if (!P.services().shell->start(converterPath(M.sBITS), QString(), plat::sys::vbNormalFocus)) {
+        moveBack(handOffMoves(M));
+        show(P, lifecycle::converterNotStarted(converterPath(M.sBITS)));
+        return;
+    }
+    P.Unload(*this);
+    P.End();
+}
+
+// All three or none: a station file or log missing (or an own call that cannot name a file)
+// stops the hand-off before anything moves, and a move that fails puts the moved ones back.
+bool Form1::moveWorkingFilesOut()
+{
+    const std::vector<FileMove> moves = handOffMoves(M);
+    QStringList missing;
+    for (const FileMove& m : moves)
+        if (m.from.isEmpty() || m.to.isEmpty() || !plat::fs::FileExists(m.from))
+            missing << (m.from.isEmpty() ? M.sOWNCALL : m.from);
+    if (!missing.isEmpty()) {
+        show(P, lifecycle::handOffRefused(missing));
+        return false;
+    }
+    std::vector<FileMove> moved;
+    for (const FileMove& m : moves) {
+        if (!plat::fs::Name(m.from, m.to, plat::fs::ReplacePolicy::Replace)) {
+            moveBack(moved);
+            show(P, lifecycle::handOffRefused({m.from}));
+            return false;
+        }
+        moved.push_back(m);
+    }
+    return true;
+}
+
+}  // namespace plovane

@@ -1,0 +1,21 @@
+// The log tables put into date-and-time order, and the log file rewritten whole from the log table.
+#pragma once
+
+#include "store/plovane.h"
+
+namespace plovane::lifecycle {
+
+// Orders rows 1 to iRECCNT of both log tables by date, time and list number (oldest first,
+// letter case ignored, equal keys keeping their order) and renumbers them: list number
+// "00000#" and record number " k". HDISK then writes the log file from the table when rows
+// moved, or whenever the backup window's sort button reads " 記 録 " (its rewrite option), so
+// the file never lies in another order than the tables. sEND holds the count.
+void F15SC(Plovane& P, int& sEND);
+
+// Rewrites records 1 to sEND (a count, as a number text) of sKORU's log file from rows 1 to
+// sEND of the log table, after finding the folders again by the install marker. Records after
+// them stay. The file is replaced whole or not at all; a failure is reported and leaves it
+// as it was. False then.
+bool HDISK(Plovane& P, const QString& sEND, const QString& sKORU);
+
+}  // namespace plovane::lifecycle

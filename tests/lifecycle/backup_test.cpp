@@ -1,0 +1,289 @@
+// The backup window beside the contact editor: opening and closing it, the pack into the archive
+// and the restore from it, with the batches as the install set's scripts behave.
+#include "station_drive.h"
+
+#include "editor/form15.h"
+#include "lifecycle/form18.h"
+#include "lifecycle/items.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "store/logtables.h"
+#include "store/settings.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+const QString kArchive = kWork + "QSLIDSBK.zip";
+const QString kDated = QStringLiteral("Program Files (x86)/2024-05-01QSLIDSBK.zip");
+const QString kKept = QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01/");
+const QStringList kStage = {kWork + "QSLS.bak", kWork + "QSLI.bak", kWork + "QSLD.bak"};
+
+class BackupTest : public StationDrive {
+protected:
+    void SetUp() override {
+        StationDrive::SetUp();
+        startStopped(contacts(3));
+    }
+    Form18& window() { return form<Form18>(); }
+    void toggle() {
+        program->runEvent([&] { lifecycle::toggleBackupWindow(*program); });
+    }
+    QString lastPrompt() const { return svc.dialogs.shown().back().prompt; }
+    QString lastTitle() const { return svc.dialogs.shown().back().title; }
+    void answer(std::initializer_list<int> answers) {
+        for (int a : answers) svc.dialogs.queueAnswer(a);
+    }
+    // The pack batch as it works: what it finds staged is packed into the archive.
+    QByteArray packedLog;
+    void packBatchWorks() {
+        svc.shell.onRun = [this](const testing_support::StartedProgram&) {
+            packedLog = contents(kWork + "QSLD.bak");
+            makeFile(kArchive, "PK new");
+            return 0;
+        };
+    }
+    // The unpack batch as it works: the archive's three files laid down in the work folder.
+    void unpackBatchGives(const std::vector<QslRec>& records, const QString& call = kCall,
+                          const QString& listSize = "500") {
+        svc.shell.onRun = [=, this](const testing_support::StartedProgram&) {
+            const QString win = QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\");
+            std::array<QString, 21> program{};
+            std::array<QString, 201> station{};
+            readSettingsFile(QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\QSLSET.ini"), program, 20);
+            readSettingsFile(QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLI.ini"), station, 200);
+            program[1] = call;
+            program[5] = listSize;
+            station[10] = u' ' + QString::number(records.size());
+            station[150] = "copied";
+            writeSettingsFile(win + "QSLSET.bak", program, 20);
+            writeSettingsFile(win + "QSLI.bak", station, 200);
+            makeFile(kWork + "QSLD.bak", logBytes(records));
+            return 0;
+        };
+    }
+    std::vector<QslRec> twoRestored() {
+        std::vector<QslRec> records = {contact(7), contact(8)};
+        records[0].RST = "599599";
+        records[1].RST = "59 59 ";
+        return records;
+    }
+};
+
+TEST_F(BackupTest, opens_besideTheEditorInBackupMode_andClosesOnTheSecondClick) {
+    const Form15& editor = form<Form15>();
+    toggle();
+    ASSERT_TRUE(window().Visible());
+    EXPECT_EQ(window().Left(), editor.Left() + editor.Width());
+    EXPECT_EQ(window().Top(), editor.Top());
+    EXPECT_EQ(window().Width(), 2295);
+    EXPECT_EQ(window().Height(), 1640);
+    EXPECT_EQ(window().Command1.Caption(), "QSL圧縮");
+    EXPECT_EQ(window().Command2.Caption(), "QSL解凍");
+    EXPECT_FALSE(window().Command3.Visible());
+    EXPECT_FALSE(window().Command4.Visible());
+    EXPECT_EQ(program->focused(), &window().Command1);
+    EXPECT_EQ(M().sSORTST, "OFF");
+    toggle();
+    EXPECT_FALSE(program->isLoaded("Form18"));
+}
+
+TEST_F(BackupTest, eitherClick_makesTodaysDatedCopy_replacingOneOfTheSameDay_andRemovesTheStage) {
+    makeFile(kArchive, "PK 1");
+    makeFile(kDated, "PK earlier today");
+    for (const QString& stage : kStage) makeFile(stage);
+    toggle();
+    EXPECT_EQ(contents(kDated), "PK 1");
+    for (const QString& stage : kStage) EXPECT_FALSE(present(stage));
+    makeFile(kArchive, "PK 2");
+    M().sSORTST = "SOT";
+    toggle();
+    EXPECT_EQ(contents(kDated), "PK 2");
+    EXPECT_EQ(M().sSORTST, "OFF");
+}
+
+TEST_F(BackupTest, archiverMissing_offersItsInstallBatch) {
+    ASSERT_TRUE(QFile::remove(host("Program Files (x86)/7-Zip/7z.exe")));
+    answer({ui::vbOK});
+    toggle();
+    EXPECT_EQ(lastTitle(), " ★ 圧縮/解凍ソフトウェア ★ ");
+    EXPECT_EQ(lastPrompt(), "ソフトウェアのインストール　Yes（OK) ");
+    ASSERT_FALSE(svc.shell.started.empty());
+    EXPECT_EQ(svc.shell.started.back().path, "C:\\Program Files (x86)\\PLOVANE\\Q7ZIP64.bat");
+    EXPECT_EQ(svc.shell.started.back().windowStyle, plat::sys::vbMinimizedFocus);
+}
+
+TEST_F(BackupTest, pack_stagesTheTrio_packsIt_keepsTheDatedCopyAndTheBetweenRunCopies) {
+    packBatchWorks();
+    toggle();
+    answer({ui::vbYes, ui::vbYes});
+    ASSERT_TRUE(input->click(window().Command1));
+
+    const auto& shown = svc.dialogs.shown();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[shown.size() - 2].title, QString(15, u' ') + " >>> DataをBacUP圧縮保存します？<<<");
+    EXPECT_EQ(shown[shown.size() - 2].prompt, " Dataを圧縮保存しますか？ はい(Y) / いいえ(N) ");
+    EXPECT_EQ(lastTitle(), QString(10, u' ') + " >>> DataをBacUP準備OKです？<<<");
+    EXPECT_EQ(lastPrompt(), " Dataを圧縮保存？ ( OK ) ");
+    EXPECT_EQ(packedLog, contents(kApp + kCall + "QSLD.dat"));
+    EXPECT_EQ(svc.shell.started.back().path, "C:\\Program Files (x86)\\PLOVANE\\QSLDIBK64.bat");
+    EXPECT_EQ(contents(kDated), "PK new");
+    for (const QString& stage : kStage) EXPECT_FALSE(present(stage)) << stage.toStdString();
+    EXPECT_EQ(contents(kWork + "QSLSET.bak"), contents(kApp + "QSLSET.ini"));
+    EXPECT_EQ(contents(kWork + kCall + "QSLD.bak"), contents(kApp + kCall + "QSLD.dat"));
+    EXPECT_FALSE(program->isLoaded("Form18"));
+    EXPECT_EQ(M().sMODE2, "List8");
+    EXPECT_TRUE(form<Form8>().Enabled());
+    EXPECT_TRUE(form<Form15>().Enabled());
+}
+
+TEST_F(BackupTest, pack_noAfterTheBatch_removesTheStage_andKeepsTheCopiesAsTheyWere) {
+    packBatchWorks();
+    toggle();
+    answer({ui::vbYes, ui::vbNo});
+    input->click(window().Command1);
+    for (const QString& stage : kStage) EXPECT_FALSE(present(stage));
+    EXPECT_FALSE(present(kDated));
+    EXPECT_FALSE(present(kWork + "QSLSET.bak"));
+}
+
+TEST_F(BackupTest, pack_batchFails_saysSo_keepsTheOldArchive_andRemovesTheStage) {
+    makeFile(kArchive, "PK old");
+    svc.shell.runResult = 1;
+    toggle();
+    answer({ui::vbYes, ui::vbOK});
+    input->click(window().Command1);
+    EXPECT_EQ(lastTitle(), " ★BAC UP 失敗");
+    EXPECT_TRUE(lastPrompt().contains("圧縮バッチの終了コード 1"));
+    EXPECT_EQ(contents(kArchive), "PK old");
+    for (const QString& stage : kStage) EXPECT_FALSE(present(stage));
+    EXPECT_FALSE(program->isLoaded("Form18"));
+}
+
+TEST_F(BackupTest, pack_withRewriteOptionAndNo_writesTheLogFromTheTableOnly) {
+    ui::FlexGrid& log = form<Form8>().MSHFlexGrid2;
+    log.setTextMatrix(2, QslCol::NAME, " 鈴木");
+    toggle();
+    input->click(window().Option1);
+    EXPECT_EQ(window().Command4.Caption(), " 記 録 ");
+    answer({ui::vbNo});
+    input->click(window().Command1);
+    EXPECT_TRUE(svc.shell.started.empty());
+    for (const QString& stage : kStage) EXPECT_FALSE(present(stage));
+    const QslRec second = decodeQslRec(contents(kApp + kCall + "QSLD.dat").mid(kQslRecLength, kQslRecLength));
+    EXPECT_EQ(trimmedField(second.NAME), "鈴木");
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat").size(), 3 * kQslRecLength);
+}
+
+TEST_F(BackupTest, restore_withoutArchive_onlySaysSo) {
+    toggle();
+    answer({ui::vbOK});
+    input->click(window().Command2);
+    EXPECT_EQ(lastTitle(), "    >>> 保存DETAが有りません？ <<<");
+    EXPECT_EQ(lastPrompt(), " 保存DATDが有りません？");
+    EXPECT_EQ(svc.dialogs.shown().back().style, ui::vbOKOnly + ui::vbQuestion + ui::vbMsgBoxSetForeground);
+    EXPECT_TRUE(svc.shell.started.empty());
+    EXPECT_EQ(M().sSORTST, "");
+    EXPECT_EQ(M().sMODE2, "ListS");
+    EXPECT_FALSE(program->isLoaded("Form18"));
+}
+
+TEST_F(BackupTest, restore_putsTheUnpackedTrioInPlace_keepsTheReplacedOnes_andReloads) {
+    makeFile(kArchive, "PK");
+    const QByteArray oldLog = contents(kApp + kCall + "QSLD.dat");
+    const QByteArray oldSettings = contents(kApp + "QSLSET.ini");
+    unpackBatchGives(twoRestored());
+    toggle();
+    answer({ui::vbYes, ui::vbYes});
+    input->click(window().Command2);
+
+    EXPECT_EQ(svc.dialogs.shown()[svc.dialogs.shown().size() - 2].title, "  >>>Dataを解凍します？<<<");
+    EXPECT_EQ(lastTitle(), "  >>> 解凍成功です？ <<<");
+    EXPECT_EQ(lastPrompt(), " 解凍DATAを使用しますか？ はい(Y) / いいえ(N) ");
+    EXPECT_EQ(svc.shell.started.back().path, "C:\\Program Files (x86)\\PLOVANE\\QSLDIFF64.bat");
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), logBytes(twoRestored()));
+    EXPECT_EQ(contents(kKept + kCall + "QSLD.dat"), oldLog);
+    EXPECT_EQ(contents(kKept + "QSLSET.ini"), oldSettings);
+    EXPECT_TRUE(present(kKept + kCall + "QSLI.ini"));
+    EXPECT_FALSE(present(kWork + "QSLI.bak"));
+    EXPECT_FALSE(present(kWork + "QSLD.bak"));
+
+    EXPECT_EQ(M().iRECCNT, 2);
+    const ui::FlexGrid& log = form<Form8>().MSHFlexGrid2;
+    EXPECT_EQ(log.TextMatrix(1, QslCol::HRS), "599");
+    EXPECT_EQ(log.TextMatrix(1, QslCol::MRS), "599");
+    EXPECT_EQ(log.TextMatrix(2, QslCol::HRS), "59");
+    EXPECT_EQ(log.TextMatrix(2, QslCol::MRS), "59");
+    EXPECT_EQ(log.TextMatrix(2, QslCol::CARDNO), "000008");
+    EXPECT_EQ(M().sQSLI[lifecycle::kEraName], "令和");
+    EXPECT_EQ(M().sQSLI[150], "");
+    EXPECT_EQ(M().sSORTST, "");
+    EXPECT_EQ(form<Form8>().MSHFlexGrid1.Rows(), 501);
+    EXPECT_EQ(form<Form8>().MSHFlexGrid1.Height(), 300);
+    EXPECT_EQ(form<Form10>().Text3.Text(), "500");
+}
+
+struct ListSizeCase {
+    const char* item;
+    int rows;
+    const char* shown;
+};
+
+class RestoreListSize : public BackupTest, public ::testing::WithParamInterface<ListSizeCase> {};
+
+TEST_P(RestoreListSize, listGridAndBarFollowTheRestoredListSize) {
+    makeFile(kArchive, "PK");
+    unpackBatchGives(twoRestored(), kCall, QString::fromUtf8(GetParam().item));
+    toggle();
+    answer({ui::vbYes, ui::vbYes});
+    input->click(window().Command2);
+    EXPECT_EQ(form<Form8>().MSHFlexGrid1.Rows(), GetParam().rows);
+    EXPECT_EQ(form<Form10>().Text3.Text(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, RestoreListSize,
+                         ::testing::Values(ListSizeCase{"1000", 1001, "1000"}, ListSizeCase{"0", 501, "XXX"},
+                                           ListSizeCase{"XXX", 501, "XXX"}));
+
+TEST_F(BackupTest, restore_noToUsingTheUnpackedData_refreshesTheBetweenRunCopiesOnly) {
+    makeFile(kArchive, "PK");
+    const QByteArray log = contents(kApp + kCall + "QSLD.dat");
+    unpackBatchGives(twoRestored());
+    toggle();
+    answer({ui::vbYes, ui::vbNo});
+    input->click(window().Command2);
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), log);
+    EXPECT_EQ(contents(kWork + "QSLSET.bak"), contents(kApp + "QSLSET.ini"));
+    EXPECT_EQ(contents(kWork + kCall + "QSLD.bak"), log);
+    EXPECT_TRUE(present(kWork + "QSLD.bak"));
+    EXPECT_FALSE(QDir(host(kKept)).exists());
+    EXPECT_EQ(M().iRECCNT, 3);
+}
+
+TEST_F(BackupTest, restore_unpackFailsOrAnotherStationsArchive_changesNothingAndSaysSo) {
+    makeFile(kArchive, "PK");
+    const QByteArray log = contents(kApp + kCall + "QSLD.dat");
+    svc.shell.runResult = 2;
+    toggle();
+    answer({ui::vbYes, ui::vbOK});
+    input->click(window().Command2);
+    EXPECT_EQ(lastTitle(), " ★解凍 DATA を使えません");
+    EXPECT_TRUE(lastPrompt().contains("解凍バッチの終了コード 2"));
+
+    unpackBatchGives(twoRestored(), "JA9OLD");
+    toggle();
+    answer({ui::vbYes, ui::vbYes, ui::vbOK});
+    input->click(window().Command2);
+    EXPECT_TRUE(lastPrompt().contains("JA9OLD"));
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), log);
+    EXPECT_EQ(fileItem(kApp + "QSLSET.ini", 1), kCall);
+    EXPECT_EQ(contents(kWork + "QSLSET.bak"), contents(kApp + "QSLSET.ini"));
+    EXPECT_FALSE(QDir(host(kKept)).exists());
+    EXPECT_EQ(M().iRECCNT, 3);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The era name window: opened and closed from the main window, Enter previewing the name, "OK"
+// storing it trimmed in both settings files.
+#include "station_drive.h"
+
+#include "lifecycle/form23.h"
+#include "lifecycle/items.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbdate.h"
+
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+constexpr int kEnter = 13;
+const QString kProgramFile = kApp + "QSLSET.ini";
+const QString kStationFile = kApp + kCall + "QSLI.ini";
+
+class EraNameTest : public StationDrive {
+protected:
+    void SetUp() override {
+        StationDrive::SetUp();
+        startStopped(contacts(3), {{lifecycle::kEraName, "令和"}});
+        ASSERT_TRUE(input->mouseDown(f().Label98));
+        ASSERT_TRUE(program->isLoaded("Form23"));
+    }
+    Form1& f() { return form<Form1>(); }
+    Form23& era() { return form<Form23>(); }
+    void type(const QString& name) {
+        input->mouseDown(era().Text1);
+        input->typeText(era().Text1, name);
+    }
+};
+
+TEST_F(EraNameTest, pressOnTheToolRowLabel_opensTheWindowAtTheMainWindowsRightSide) {
+    EXPECT_TRUE(era().Visible());
+    EXPECT_EQ(era().Top(), f().Top() + 4560);
+    EXPECT_EQ(era().Left(), f().Left() + f().Width() - 1100);
+    EXPECT_EQ(era().Label1.Caption(), "和 名 変 更");
+    EXPECT_EQ(era().Command1.Caption(), "OK");
+}
+
+TEST_F(EraNameTest, enter_previewsTheNameAsTyped_andStoresNothing) {
+    type("  平成 ");
+    input->key(era().Text1, kEnter);
+    EXPECT_EQ(f().Command25.Caption(), "  平成 ");
+    EXPECT_EQ(f().Label68.Caption(), "  平成  6年5月1日");
+    EXPECT_EQ(program->focused(), &era().Command1);
+    EXPECT_EQ(era().Text1.Alignment(), ui::vbCenter);
+    EXPECT_EQ(fileItem(kStationFile, lifecycle::kEraName), "令和");
+    EXPECT_TRUE(era().Visible());
+}
+
+TEST_F(EraNameTest, ok_storesTheTrimmedNameInBothFiles_showsItsDateLine_andCloses) {
+    type("　平成 ");
+    input->key(era().Text1, kEnter);
+    svc.clock.now = plat::text::DateSerial(2025, 5, 3);
+    ASSERT_TRUE(input->click(era().Command1));
+    EXPECT_EQ(fileItem(kStationFile, lifecycle::kEraName), "平成");
+    EXPECT_EQ(fileItem(kProgramFile, lifecycle::kEraSetting), "平成");
+    EXPECT_EQ(f().Command25.Caption(), "平成");
+    EXPECT_EQ(f().Label68.Caption(), "平成 7年5月3日");
+    EXPECT_FALSE(program->isLoaded("Form23"));
+}
+
+TEST_F(EraNameTest, ok_readsBothFilesFirst_soUnwrittenTableChangesGiveWayToTheFiles) {
+    const QString onDisk = fileItem(kStationFile, 30);
+    M().sQSLI[30] = "not written";
+    type("令和");
+    input->click(era().Command1);
+    EXPECT_EQ(M().sQSLI[30], onDisk);
+    EXPECT_EQ(fileItem(kStationFile, 30), onDisk);
+    EXPECT_EQ(f().Label68.Caption(), "令和 6年5月1日");
+}
+
+TEST_F(EraNameTest, emptyBox_storesAnEmptyName) {
+    input->mouseDown(era().Text1);
+    input->click(era().Command1);
+    EXPECT_EQ(fileItem(kStationFile, lifecycle::kEraName), "");
+    EXPECT_EQ(f().Command25.Caption(), "");
+    EXPECT_EQ(f().Label68.Caption(), " 6年5月1日");
+}
+
+TEST_F(EraNameTest, secondPressOrTitlePanelPress_closesWithoutStoring) {
+    type("平成");
+    input->mouseDown(f().Label98);
+    EXPECT_FALSE(program->isLoaded("Form23"));
+    input->mouseDown(f().Label98);
+    EXPECT_TRUE(era().Visible());
+    EXPECT_EQ(era().Text1.Text(), "");
+    input->mouseDown(f().Frame3);
+    EXPECT_FALSE(program->isLoaded("Form23"));
+    EXPECT_EQ(fileItem(kStationFile, lifecycle::kEraName), "令和");
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The hand-off to the converter: the working trio moved into the work folder under its .bak
+// names, the converter started, the program ended; all three or none.
+#include "station_drive.h"
+
+#include "mainwin/form1.h"
+
+#include <QFile>
+
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+class HandOffTest : public StationDrive {
+protected:
+    void SetUp() override {
+        StationDrive::SetUp();
+        startStopped(contacts(3));
+        svc.dialogs.queueAnswer(ui::vbNo);  // the mouse tool
+        input->click(f().Command15);
+        makeFile(kApp + "LogList.csv");
+        input->click(f().Command27);
+        ASSERT_TRUE(f().Command31.Enabled());
+    }
+    Form1& f() { return form<Form1>(); }
+    QStringList trio(const QString& folder, const QString& ini, const QString& dat) {
+        return {folder + "QSLSET" + ini, folder + kCall + "QSLI" + ini, folder + kCall + "QSLD" + dat};
+    }
+};
+
+TEST_F(HandOffTest, movesTheTrioOverTheOldCopies_startsTheConverter_andEnds) {
+    for (const QString& stale : trio(kWork, ".bak", ".bak")) makeFile(stale, "stale");
+    const QByteArray log = contents(kApp + kCall + "QSLD.dat");
+    const QByteArray settings = contents(kApp + "QSLSET.ini");
+    input->click(f().Command31);
+
+    EXPECT_TRUE(program->ended());
+    for (const QString& moved : trio(kApp, ".ini", ".dat")) EXPECT_FALSE(present(moved)) << moved.toStdString();
+    EXPECT_EQ(contents(kWork + kCall + "QSLD.bak"), log);
+    EXPECT_EQ(contents(kWork + "QSLSET.bak"), settings);
+    EXPECT_NE(contents(kWork + kCall + "QSLI.bak"), "stale");
+    ASSERT_FALSE(svc.shell.started.empty());
+    const auto& converter = svc.shell.started.back();
+    EXPECT_EQ(converter.path, "C:\\Program Files (x86)\\PLOVANE\\Brondaxel.exe");
+    EXPECT_EQ(converter.arguments, "");
+    EXPECT_EQ(converter.windowStyle, plat::sys::vbNormalFocus);
+    EXPECT_FALSE(converter.waited);
+}
+
+TEST_F(HandOffTest, logMissing_movesNothing_saysSo_andStays) {
+    const QString log = kApp + kCall + "QSLD.dat";
+    ASSERT_TRUE(QFile::remove(host(log)));
+    const size_t started = svc.shell.started.size();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    input->click(f().Command31);
+
+    EXPECT_FALSE(program->ended());
+    EXPECT_TRUE(present(kApp + "QSLSET.ini"));
+    EXPECT_TRUE(present(kApp + kCall + "QSLI.ini"));
+    EXPECT_FALSE(present(kWork + "QSLSET.bak"));
+    EXPECT_EQ(svc.shell.started.size(), started);
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("JA1ZZZQSLD.dat"));
+}
+
+TEST_F(HandOffTest, withoutLayoutOrProgramSettings_theClickDoesNothing) {
+    const size_t boxes = svc.dialogs.shown().size();
+    M().sBITS = "16";
+    input->click(f().Command31);
+    M().sBITS = "64";
+    ASSERT_TRUE(QFile::remove(host(kApp + "QSLSET.ini")));
+    input->click(f().Command31);
+
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(svc.dialogs.shown().size(), boxes);
+    EXPECT_TRUE(present(kApp + kCall + "QSLD.dat"));
+    EXPECT_FALSE(present(kWork + kCall + "QSLD.bak"));
+}
+
+}  // namespace
