@@ -5,6 +5,7 @@
 #include "jcc/form4.h"
 #include "jcc/listload.h"
 #include "lifecycle/items.h"
+#include "lifecycle/mousetool.h"
 #include "lifecycle/startup.h"
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
@@ -25,7 +26,6 @@ using namespace lifecycle;
 
 namespace {
 
-constexpr char16_t kMouseTool[] = u"C:\\Program Files\\RUVOK\\PALMITER.EXE";
 constexpr char16_t kMouseToolInstaller[] = u"ruvok37.exe";
 constexpr char16_t kMouseToolFolder[] = u"C:\\Program Files\\";
 constexpr int kListWindow = 500;
@@ -82,23 +82,31 @@ void Form1::showWorkingScreen()
 // when it is there by then.
 void Form1::offerMouseTool()
 {
-    plat::sys::Shell& shell = *P.services().shell;
-    const QString tool = QString::fromUtf16(kMouseTool);
-    if (plat::fs::FileExists(tool)) {
-        shell.start(tool, QString(), plat::sys::vbMinimizedFocus);
-        return;
-    }
-    const QString installer = M.sAPPDIR + QString::fromUtf16(kMouseToolInstaller);
-    const QString copied = QString::fromUtf16(kMouseToolFolder) + QString::fromUtf16(kMouseToolInstaller);
-    if (plat::fs::FileExists(installer) && plat::fs::FileCopy(installer, copied)) {
-        plat::fs::ChDir(QString::fromUtf16(kMouseToolFolder));
-        shell.start(copied, QString(), plat::sys::vbMinimizedFocus);
-        plat::fs::ChDir(M.sAPPDIR);
-    }
+    if (startMouseTool(P)) return;
+    installMouseTool(P);
     const int answer = P.MsgBox(QStringLiteral("Varnixを起動します？ はい(Y) / いいえ(N)\r\rVarnixを起動します??\r"),
                                 ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground,
                                 QStringLiteral("     Varnix解凍(Mus) "));
-    if (answer == ui::vbYes && plat::fs::FileExists(tool)) shell.start(tool, QString(), plat::sys::vbMinimizedFocus);
+    if (answer == ui::vbYes) startMouseTool(P);
+}
+
+bool lifecycle::startMouseTool(Plovane& P)
+{
+    const QString tool = QString::fromUtf16(kMouseTool);
+    if (!plat::fs::FileExists(tool)) return false;
+    P.services().shell->start(tool, QString(), plat::sys::vbMinimizedFocus);
+    return true;
+}
+
+bool lifecycle::installMouseTool(Plovane& P)
+{
+    const QString installer = P.module1.sAPPDIR + QString::fromUtf16(kMouseToolInstaller);
+    const QString copied = QString::fromUtf16(kMouseToolFolder) + QString::fromUtf16(kMouseToolInstaller);
+    if (!plat::fs::FileExists(installer) || !plat::fs::FileCopy(installer, copied)) return false;
+    plat::fs::ChDir(QString::fromUtf16(kMouseToolFolder));
+    P.services().shell->start(copied, QString(), plat::sys::vbMinimizedFocus);
+    plat::fs::ChDir(P.module1.sAPPDIR);
+    return true;
 }
 
 // Both settings files read (when the program's is there) and the station file written back;

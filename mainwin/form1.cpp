@@ -41,6 +41,7 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     wireClearLabels();
     wirePictureHelp();
     wireLifecycle();
+    wireDetailList();
 }
 
 }  // namespace plovane

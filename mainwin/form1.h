@@ -581,6 +581,11 @@ public:
     void narrowToCardFace();
     void startPaint(const QString& path);
 
+    // "詳細 List" (lists/detail/form1_detail.cpp): opens the detailed list under the window, any
+    // mouse button, and puts the window into its card-issuing state.
+    void wireDetailList();
+    void Command28_MouseDown(int Button, int Shift, double X, double Y);
+
     // Start-up, title screen and exit (lifecycle)
     void wireLifecycle();   // connects them; the constructor calls it after the design
     void Form_Load();       // the program's start-up, or the re-entry from a list

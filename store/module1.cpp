@@ -53,6 +53,8 @@ bool Module1::variable(const QString& name, QString& value) const
         {u"sSYSDIR", &sSYSDIR}, {u"sWATCH", &sWATCH},
         {u"sCELL21", &sCELL21}, {u"sLISTNO", &sLISTNO}, {u"sCELL0", &sCELL0},
         {u"sNUMHEAD", &sNUMHEAD}, {u"sSRCHST", &sSRCHST}, {u"sBANNER", &sBANNER}, {u"sWKB", &sWKB}, {u"sWKG", &sWKG}, {u"sWKE", &sWKE}, {u"sWKF", &sWKF}, {u"sADRNO", &sADRNO}, {u"sQRA", &sQRA}, {u"sKEYCALL", &sKEYCALL}, {u"sFINDCALL", &sFINDCALL},
+        {u"sKEYJCC", &sKEYJCC}, {u"sKEYMHZ", &sKEYMHZ}, {u"sKEYMODE", &sKEYMODE}, {u"sKEYCARD", &sKEYCARD},
+        {u"sCELL1", &sCELL1}, {u"sCELL4", &sCELL4}, {u"sCELLRC", &sCELLRC}, {u"sCOLSEL", &sCOLSEL},
     };
     for (const auto& [known, text] : texts) {
         if (name == QStringView(known)) {
@@ -62,7 +64,7 @@ bool Module1::variable(const QString& name, QString& value) const
     }
     const std::pair<const char16_t*, int> numbers[] = {
         {u"iRECNO", iRECNO}, {u"iRECCNT", iRECCNT},
-        {u"iLSTROWS", iLSTROWS}, {u"iLSTFROM", iLSTFROM}, {u"iLSTTO", iLSTTO},
+        {u"iLSTROWS", iLSTROWS}, {u"iLSTFROM", iLSTFROM}, {u"iLSTTO", iLSTTO}, {u"iCOL", iCOL}, {u"iROWH", iROWH},
         {u"iMROW", iMROW}, {u"iMCOL", iMCOL}, {u"iANTNO", iANTNO}, {u"iRMK1NO", iRMK1NO}, {u"iRMK2NO", iRMK2NO},
         {u"iSLOT", iSLOT}, {u"iCARDNO", iCARDNO}, {u"iANTPOS", iANTPOS}, {u"iRMK1POS", iRMK1POS}, {u"iRMK2POS", iRMK2POS},
     };

@@ -63,6 +63,13 @@ struct Module1 {
     int iLSTROWS = 0;  // rows the last list fill put into the list
     int iLSTFROM = 0;  // first record of the shown range
     int iLSTTO = 0;    // last record of the shown range
+    // The detailed list: the other criteria of the list searches ("X" = not used), the rows a list
+    // fill wrote, the picked row's cells 1 to 4 and the clicked cell, the last heading choice.
+    QString sKEYJCC, sKEYMHZ, sKEYMODE, sKEYCARD;
+    int iCOL = 0;
+    QString sCELL1, sCELL2, sCELL3, sCELL4, sCELLRC;
+    QString sCOLSEL;
+    int iROWH = 0;  // row height of the list window's lists, twips
 
     // Main-window record transfer and entry.
     QString sBANNER;                // "N" suppresses the no-card banner over the card picture

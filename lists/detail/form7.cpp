@@ -35,6 +35,11 @@ Form7::Form7(ui::Application& app) : Window(app, kName) {
     set(Label20).at(4200, 1560, 2415, 375).font(kPGothic, 14.25, true).fore(kRed).centred().transparent().caption("該当なし");
     // Runs from the moment the window is loaded.
     set(Timer2).every(800);
+
+    wireSearch();
+    wireCriteriaBar();
+    wirePaging();
+    wireRowPick();
 }
 
 void Form7::designCriteriaBar() {

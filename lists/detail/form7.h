@@ -60,10 +60,105 @@ public:
     // Gives the focus back to the search button.
     ui::Timer Timer2{*this, "Timer2"};
 
+    // The search (search.cpp): "検索" lists the range again or lists the records that meet the
+    // criteria; its press takes the criteria, a move over it shows the please-wait notice.
+    void Command1_Click();
+    void Command1_MouseDown(int Button, int Shift, double X, double Y);
+    void Command1_MouseMove(int Button, int Shift, double X, double Y);
+
+    // The criteria bar (criteria.cpp): the boxes, their headings, the pickers, the year, the full
+    // reset and the focus return to "検索".
+    void Text1_KeyPress(int& KeyAscii);
+    void Text1_MouseDown(int Button, int Shift, double X, double Y);
+    void Text2_KeyPress(int& KeyAscii);
+    void Text2_MouseDown(int Button, int Shift, double X, double Y);
+    void Label1_Click();
+    void Label2_MouseDown(int Button, int Shift, double X, double Y);
+    void Label4_MouseDown(int Button, int Shift, double X, double Y);
+    void Label5_MouseDown(int Button, int Shift, double X, double Y);
+    void Label6_MouseDown(int Button, int Shift, double X, double Y);
+    void Label7_MouseDown(int Button, int Shift, double X, double Y);
+    void Label8_MouseDown(int Button, int Shift, double X, double Y);
+    void VScroll1_Change();
+    void VScroll2_Change();
+    void VScroll3_Change();
+    void Label14_Click();
+    void Frame2_MouseMove(int Button, int Shift, double X, double Y);
+    void Label10_Click();
+    void Label10_MouseMove(int Button, int Shift, double X, double Y);
+    void Command6_MouseMove(int Button, int Shift, double X, double Y);
+    void Timer2_Timer();
+
+    // Paging through the log file (paging.cpp): "D↑", "U↓" and the search reach "E/2"/"TOP".
+    void Command2_MouseDown(int Button, int Shift, double X, double Y);
+    void Command2_Click();
+    void Command8_Click();
+    void Check1_Click();
+
+    // The delete mark of the picked record (deletemark.cpp).
+    void Command6_Click();
+
+    // Row pick, closing and the window's tools (rowpick.cpp).
+    void MSHFlexGrid1_Click();
+    void MSHFlexGrid1_MouseDown(int Button, int Shift, double X, double Y);
+    void MSHFlexGrid1_MouseMove(int Button, int Shift, double X, double Y);
+    void Command4_MouseDown(int Button, int Shift, double X, double Y);
+    void Command4_Click();
+    void Command5_MouseDown(int Button, int Shift, double X, double Y);
+    void Label22_MouseDown(int Button, int Shift, double X, double Y);
+    void Label22_MouseMove(int Button, int Shift, double X, double Y);
+    void Label17_MouseDown(int Button, int Shift, double X, double Y);
+
 private:
     // Design values, one part of the window a function.
     void designCriteriaBar();
     void designTopStrip();
+    // Handlers connected, one part of the window a function.
+    void wireSearch();
+    void wireCriteriaBar();
+    void wirePaging();
+    void wireRowPick();
+
+    // The search's steps (search.cpp).
+    void refreshStationCopies();
+    void takeCriteria();
+    void prepareSearchList();
+    void chooseSearchRange();
+    void scan(bool search);
+    bool matches() const;
+    void showHits();
+    void showNoHit();
+    void showListing();
+
+    // Steps of the criteria bar (criteria.cpp).
+    void readCriteria(bool upperCall);
+    void countsUndecided();
+    void pick(ui::VScrollBar& picker, int first, bool band);
+    void setYear(int year);
+    void resetListWindows();
+
+    // The please-wait notice (notice.cpp): shown, given its criteria line, hidden or unloaded.
+    ui::Form* notice();
+    void showNotice(const QString& ending);
+    void showSearchNotice();
+    void setNoticeCriteria(const QString& ending);
+    void hideNotice();
+    void unloadNotice();
+
+    // Paging's steps (paging.cpp).
+    void readPagingCriteria(bool writeCallBack);
+    bool criteriaSet() const;
+    int pageTo(int from, int to);
+    int lastListedRecord(int rows);
+
+    // Delete mark's steps (deletemark.cpp).
+    bool confirmMark(bool clear, const QString& heading, const QString& recno, const QString& name);
+    void rebuildMarksFromFile();
+    void recountMarks();
+
+    // Close's steps (rowpick.cpp).
+    void restoreMainWindow();
+    void startMouseToolIfPresent(const QString& path);
 };
 
 }  // namespace plovane

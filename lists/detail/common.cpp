@@ -1,0 +1,106 @@
+// The detailed list's shared steps and the forms of its rows.
+#include "lists/detail/common.h"
+
+#include "platform/text/vbdate.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace plovane::detail {
+
+using namespace plat::text;
+
+namespace {
+// Rows of the list in view at its opened height.
+constexpr int kRowsInView = 12;
+}  // namespace
+
+void setBusy(Plovane& P, bool busy)
+{
+    if (P.services().pointer) P.services().pointer->setHourglass(busy);
+}
+
+void unloadIfLoaded(Plovane& P, const char* name)
+{
+    if (ui::Form* f = P.loadedForm(QString::fromUtf8(name))) P.Unload(*f);
+}
+
+int num(const QString& text) { return CInt(Val(text)); }
+
+QString blankLed(int n) { return Str(n); }
+
+void takeStationCopies(Module1& M)
+{
+    M.sCLOCK = M.sQSLI[kClockMode];
+    M.sOWNZIP = M.sQSLI[kOwnZip];
+    M.sOWNQTH = M.sQSLI[15];
+    M.sOWNNAME = M.sQSLI[16];
+    M.sOWNCALL = M.sQSLI[kOwnCall];
+    M.sOWNMAIL = M.sQSLI[18];
+    M.sOWNHP = M.sQSLI[kOwnHomePage];
+    M.sPRTHOFS = M.sQSLI[kPrintOffset];
+    M.sOWNJCC = M.sQSLI[kOwnJcc];
+}
+
+QString today(Plovane& P) { return FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd")); }
+
+void selectRow(ui::FlexGrid& list, int row)
+{
+    list.setRow(row);
+    if (row < list.TopRow() || row >= list.TopRow() + kRowsInView)
+        list.setTopRow(std::max(list.FixedRows(), row - kRowsInView + 1));
+}
+
+void writeListRow(ui::FlexGrid& list, int row, const QslRow& cells, const QString& number, int recno, RowForm form)
+{
+    const bool search = form == RowForm::Search;
+    QStringList out(kQslRowCells);
+    const QString name = Trim(cells[QslCol::NAME]);
+    out[QslCol::LISTNO] = number;
+    out[QslCol::CALL] = cells[QslCol::CALL];
+    out[QslCol::NAME] = isDeletedCell(name) ? name : u' ' + name;
+    out[QslCol::CARDNO] = cells[QslCol::CARDNO];
+    out[QslCol::DATE] = Mid(cells[QslCol::DATE], 3, 8);
+    out[QslCol::TIME] = search ? Left(cells[QslCol::TIME], 5) : Trim(cells[QslCol::TIME]);
+    out[QslCol::HRS] = Trim(search ? cells[QslCol::HRS] : Left(cells[QslCol::HRS], 3));
+    for (int c : {QslCol::MRS, QslCol::MHZ, QslCol::MODE, QslCol::POWER, QslCol::QTH1, QslCol::QTH2})
+        out[c] = Trim(cells[c]);
+    out[QslCol::DESIGN] = Left(cells[QslCol::DESIGN], 1);
+    for (int c : {QslCol::JCC, QslCol::POSTAL, QslCol::GL, QslCol::MEMO1, QslCol::MEMO2}) out[c] = cells[c];
+    if (search) {
+        out[QslCol::FLAGS] = cells[QslCol::FLAGS];
+        out[QslCol::PRESETS] = cells[QslCol::PRESETS];
+    }
+    out[QslCol::RECNO] = blankLed(recno);
+    list.setRowTexts(row, out);
+}
+
+void writePagedRow(ui::FlexGrid& list, int row, const QslRec& rec, int recno)
+{
+    QStringList out(kQslRowCells);
+    const bool received = rec.FLAGS.startsWith(u'U');
+    out[0] = QString::number(recno);
+    out[1] = (received ? QStringLiteral("↓") : QStringLiteral("　")) + rec.CALL;
+    out[2] = rec.NAME;
+    out[3] = Format(rec.CARDNO, QStringLiteral("00000#"));
+    out[4] = Mid(rec.DATE, 3, 8);
+    out[5] = Trim(rec.TIME);
+    out[6] = Trim(Left(rec.RST, 3));
+    out[7] = Trim(Mid(rec.RST, 4, 3));
+    out[8] = Trim(rec.MHZ);
+    out[9] = Trim(rec.MODE);
+    out[10] = Trim(rec.POWER);
+    out[11] = Left(rec.DESIGN, 1);
+    out[12] = rec.JCC;
+    out[13] = rec.POSTAL;
+    out[14] = Trim(rec.QTH1);
+    out[15] = Trim(rec.QTH2);
+    // The record's own number, so that a pick or a save finds the record of a reused row.
+    out[QslCol::RECNO] = blankLed(recno);
+    list.setRowTexts(row, out);
+}
+
+}  // namespace plovane::detail

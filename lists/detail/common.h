@@ -1,0 +1,56 @@
+// Steps the detailed list's handlers share: settings item numbers, colours, the pointer, the
+// windows they close, number texts, row selection and the list's row forms.
+#pragma once
+
+#include "platform/ui/flexgrid.h"
+#include "store/logtables.h"
+#include "store/plovane.h"
+#include "store/qslrec.h"
+
+#include <QString>
+
+namespace plovane::detail {
+
+// Station settings items (sQSLI).
+inline constexpr int kSetDate = 1, kBits = 2, kEraName = 4, kVersionText = 5, kYearText = 7, kRecordCount = 10,
+                     kClockMode = 13, kOwnZip = 14, kOwnCall = 17, kOwnHomePage = 19, kFirstYear = 21,
+                     kPrintOffset = 25, kOwnJcc = 26, kOwnGl = 27, kWinTop = 28, kWinLeft = 29, kBandFirst = 70,
+                     kModeFirst = 80, kDelCount = 95, kDelList = 96, kDelList2 = 97, kF8Year = 117, kLastCard = 123,
+                     kYearFilter = 140, kPickRec = 145, kCopyBufFirst = 150, kListYear = 155, kDelMemo = 156;
+// Program settings items (sQSLSET, "QSLSET.ini").
+inline constexpr int kPrefix = 1, kOpName = 2, kListSize = 5, kLoadFrom = 10, kLoadTo = 11, kF7From = 12, kF7To = 13,
+                     kPageOne = 14, kWinSize2 = 15, kF8From = 16, kF8To = 17, kSetVersion = 18, kRecordTotal = 19,
+                     kEraSet = 20;
+
+// Colours as &HBBGGRR.
+inline constexpr ui::Color kWhite = 0xFFFFFF, kBlack = 0x000000, kBlue = 0xFF0000, kRed = 0x0000FF,
+                           kLightGrey = 0xE0E0E0, kLightCyan = 0xFFFFC0, kHeadingCyan = 0xFFFF00,
+                           kHitHeading = 0x808000, kPaleYellow = 0xC0FFFF;
+
+// The criterion value that means "not used".
+inline const QString kOff = QStringLiteral("X");
+
+void setBusy(Plovane& P, bool busy);
+// Unloads a window when it is loaded (the statistics table, the notice, the side windows).
+void unloadIfLoaded(Plovane& P, const char* name);
+// The number at the start of a text, 0 when there is none.
+int num(const QString& text);
+// " 12": the runtime's number text with its blank before a non-negative number.
+QString blankLed(int n);
+// The module's copies of the station items: clock mode, own station, print offset, own JCC.
+void takeStationCopies(Module1& M);
+// Today as "yyyy-mm-dd".
+QString today(Plovane& P);
+
+// Row j becomes the current row and is brought into view.
+void selectRow(ui::FlexGrid& list, int row);
+
+// The list's rows made from a log-table row (cells 0 to 21 of the table's row): the opening's
+// form (columns 0 to 18) or the search's (columns 0 to 21). number goes into column 0, the
+// record number blank-led into column 21 (read back by the row pick and the record writer).
+enum class RowForm { Opening, Search };
+void writeListRow(ui::FlexGrid& list, int row, const QslRow& cells, const QString& number, int recno, RowForm form);
+// A row read from the log file by the paging: columns 0 to 15 from the record, 21 its number.
+void writePagedRow(ui::FlexGrid& list, int row, const QslRec& rec, int recno);
+
+}  // namespace plovane::detail

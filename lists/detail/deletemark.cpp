@@ -1,0 +1,132 @@
+// "削印On/Off": the delete mark of the picked record set or cleared after two confirmations, then
+// the deleted-record bookkeeping rebuilt from the log file. No record is ever removed.
+#include "lists/detail/common.h"
+#include "lists/detail/form7.h"
+#include "lists/window/form8.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/logfile.h"
+#include "store/settings.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace detail;
+
+void Form7::Command6_Click()
+{
+    setBusy(P, true);
+    rebuildStationFileNames(M);
+    Form1& main = P.form<Form1>();
+    const QString name = Trim(main.Text40.Text());
+    const QString heading = Trim(MSHFlexGrid1.TextMatrix(0, 0));
+    // The questions name the current record, whose card the window shows: that is the record
+    // written, even when the row picked last was another one.
+    const int recno = M.iRECNO;
+    if (recno >= 1 && recno <= M.iRECCNT) {
+        const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+        const bool clear = Trim(log.TextMatrix(recno, QslCol::NAME)).startsWith(kDeleteMark);
+        if (confirmMark(clear, heading, log.TextMatrix(recno, QslCol::RECNO), name)) {
+            for (ui::Control* c : std::initializer_list<ui::Control*>{&main.Text6, &main.Text12, &main.Text35, &main.Text40,
+                                                                      &main.Text41, &main.Label112})
+                c->setForeColor(kRed);
+            main.Label65.setVisible(true);
+            main.Label65.setCaption(QStringLiteral("削 除 フアイル"));
+            QString mark = clear ? QStringLiteral("00") : QStringLiteral("11");
+            M.iRECNO = recno;
+            main.ABCPUT(M.iRECNO, mark);
+            MSHFlexGrid1.setFocusRect(ui::flexFocusNone);
+            MSHFlexGrid1.setHighLight(ui::flexHighlightWithFocus);
+            MSHFlexGrid1.setSelectionMode(ui::flexSelectionByRow);
+            Show();
+            MSHFlexGrid1.SetFocus();
+            rebuildMarksFromFile();
+            recountMarks();
+            Label9.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDelCount]) + QStringLiteral(" 件"));
+            main.Command27.setCaption(QStringLiteral("D↓"));
+            const QString station = stationFilePath(M);
+            if (!station.isEmpty()) writeSettingsFile(station, M.sQSLI, kStationItems);
+        }
+    }
+    Show();
+    setBusy(P, false);
+}
+
+// Two questions; the second asks again ("再確認"). True when both were answered Yes.
+bool Form7::confirmMark(bool clear, const QString& heading, const QString& recno, const QString& name)
+{
+    const QString head = QStringLiteral("     ") + heading + recno;
+    const QString lead = QStringLiteral("  ") + name;
+    struct Box {
+        QString title, prompt;
+        int style;
+    };
+    const int asked = ui::vbYesNo + ui::vbQuestion;
+    const Box boxes[2] = {
+        clear ? Box{head + QStringLiteral("番 ") + name + QStringLiteral("様 削除印（＊）を解除しますか？"),
+                    lead + QStringLiteral("様を解除します？ はい(Y) / いいえ(N)\r"), asked + ui::vbMsgBoxSetForeground}
+              : Box{head + QStringLiteral("番 ") + name + QStringLiteral("様 削除印（＊）印字?します？"),
+                    lead + QStringLiteral("様を削除印（＊）印字？ はい(Y) / いいえ(N)"), asked},
+        clear ? Box{head + QStringLiteral("番  ＞＞＞ 再確認です削除印（＊）を解除します？"),
+                    lead + QStringLiteral("様を削除印(*)解除？ はい(Y) / いいえ(N)\r"), asked + ui::vbMsgBoxSetForeground}
+              : Box{head + QStringLiteral("番  ＞＞＞ 再確認です削除印（＊）を付けます？"),
+                    lead + QStringLiteral("様を削除印（＊）印字？ はい(Y) / いいえ(N)\r"), ui::vbYesNo + ui::vbCritical},
+    };
+    for (const Box& box : boxes)
+        if (P.MsgBox(box.prompt, box.style, box.title) != ui::vbYes) return false;
+    return true;
+}
+
+// The first cells of every row of the log tables from the log file, the marked records listed
+// and the highest card number found. The cells are written as the whole-log load writes them,
+// so that a name is never shortened in the tables a later save reads.
+void Form7::rebuildMarksFromFile()
+{
+    Form8& tables = P.form<Form8>();
+    ui::FlexGrid& log = tables.MSHFlexGrid2;
+    log.setEnabled(true);
+    log.setRedraw(false);
+    log.setCols(kQslRowCells);
+    log.setRows(logTableRows(M.iRECCNT));
+    log.Move(200, 510, log.Width(), 3080);
+    M.iROWH = 240;
+    M.sQSLI[kDelCount] = QStringLiteral("1");
+    M.sQSLI[kDelList] = M.sQSLI[kDelList2] = QString();
+    M.sQSLI[kLastCard] = QStringLiteral("0");
+    M.iRECCNT = num(M.sQSLI[kRecordCount]);
+    const LogFile file(logFilePath(M));
+    int marked = 0;
+    for (int n = 1; n <= M.iRECCNT; ++n) {
+        const QslRec rec = file.read(n);
+        const QslRow row = rowFromRecord(rec, n);
+        for (ui::FlexGrid* table : {&log, &tables.MSHFlexGrid3})
+            for (int c : {QslCol::LISTNO, QslCol::CALL, QslCol::NAME}) table->setTextMatrix(n, c, row[c]);
+        if (isDeletedCell(row[QslCol::NAME])) {
+            M.sQSLI[kDelCount] = blankLed(++marked);
+            M.sQSLI[kDelList] += sixDigits(n) + u'/';
+            M.sQSLI[kDelList2] += sixDigits(n) + u'/';
+        }
+        if (num(rec.CARDNO) > num(M.sQSLI[kLastCard])) M.sQSLI[kLastCard] = rec.CARDNO;
+    }
+    P.form<Form1>().Show();
+    M.sQSLI[kDelMemo].clear();
+    const QString station = stationFilePath(M);
+    if (!station.isEmpty()) writeSettingsFile(station, M.sQSLI, kStationItems);
+}
+
+// The count and both lists of marked records from the log table, a record number an entry.
+void Form7::recountMarks()
+{
+    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    M.sQSLI[kDelCount] = M.sQSLI[kDelList] = M.sQSLI[kDelList2] = QString();
+    int marked = 0;
+    for (int n = 1; n <= M.iRECCNT; ++n) {
+        if (!isDeletedCell(log.TextMatrix(n, QslCol::NAME))) continue;
+        M.sQSLI[kDelCount] = blankLed(++marked);
+        M.sQSLI[kDelList] += sixDigits(n) + u'/';
+        M.sQSLI[kDelList2] += sixDigits(n) + u'/';
+    }
+}
+
+}  // namespace plovane

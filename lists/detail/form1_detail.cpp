@@ -1,0 +1,17 @@
+// "詳細 List" of the main window's bottom row: any mouse button opens the detailed list afresh.
+#include "lists/detail/opening.h"
+#include "mainwin/form1.h"
+
+namespace plovane {
+
+void Form1::wireDetailList()
+{
+    Command28.onMouseDown = [this](int Button, int Shift, double X, double Y) { Command28_MouseDown(Button, Shift, X, Y); };
+}
+
+void Form1::Command28_MouseDown(int Button, int Shift, double X, double Y)
+{
+    detail::Opening(*this, P).run();
+}
+
+}  // namespace plovane

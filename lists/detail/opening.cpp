@@ -1,0 +1,330 @@
+// The opening sequence of the detailed list: docking, clearing, the grid's layout, the range,
+// the fill from the log table and the labels by mode tag.
+#include "lists/detail/opening.h"
+
+#include "lists/detail/common.h"
+#include "lists/detail/form7.h"
+#include "lists/window/form8.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/settings.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace plovane::detail {
+
+using namespace plat::text;
+
+namespace {
+
+constexpr int kPage = 500;
+constexpr int kListColumns = 19;
+
+struct ListColumn {
+    const char* heading;
+    int width;
+    int headingAlign;
+    int cellAlign;
+};
+
+constexpr int L = ui::flexAlignLeftCenter, C = ui::flexAlignCenterCenter, R = ui::flexAlignRightCenter;
+// Column 4's heading is made from today's century.
+constexpr ListColumn kColumns[kListColumns] = {
+    {"RecdNo", 800, R, R}, {"↓ CALL", 1150, L, L}, {"*Name", 700, L, L}, {"Card #", 820, C, C}, {"", 1000, C, C},
+    {"Time", 740, C, C},   {"Hrs", 450, C, L},     {"Mrs", 450, C, L},  {"MHz", 600, R, R},    {"Mod", 420, C, L},
+    {"Out", 450, C, R},    {"H", 300, C, C},       {"JCC", 750, L, L},  {"〒", 400, C, L},     {"QTH1", 1580, C, L},
+    {"QTH2", 900, C, L},   {"G:L", 500, C, L},     {"Memo1", 1900, C, C}, {"Memo2", 1450, C, C},
+};
+
+}  // namespace
+
+Opening::Opening(Form1& main, Plovane& program)
+    : f(main), d(program.form<Form7>()), P(program), M(program.module1) {}
+
+void Opening::run()
+{
+    P.Beep();
+    // A log of the placeholder alone, or of very few records, gets no list.
+    if (count() <= 3) {
+        f.Command5.SetFocus();
+        setBusy(P, false);
+        return;
+    }
+    setBusy(P, true);
+    prelude();
+    placeMainFirst();
+    dockFirst();
+    clearCriteria();
+    if (!mode(u"List8")) {
+        panelSwitch();
+        d.setTop(f.Top() + f.Height());
+    }
+    placeMainSecond();
+    layOutGrids();
+    provisionalWindow();
+    dockSecond();
+    settingsReread();
+    windowSettingsReset();
+    buttonAndClockState();
+    const bool ownCallPassed = ownCallCheck();
+    if (ownCallPassed) {
+        if (tableTestSkipsList()) {
+            finish();
+            return;
+        }
+        cardFaceReset();
+    }
+    fill(finalRange(ownCallPassed), count());
+    d.MSHFlexGrid1.setRedraw(true);
+    d.setLeft(f.Left() - 20);
+    d.setWidth(12020);
+    labelsByMode();
+    finish();
+}
+
+void Opening::dockFirst()
+{
+    const bool small = M.sSCREEN < u"1024 X 768";
+    d.setTop(f.Top() + (small ? f.Height() : 6820));
+    d.setLeft(f.Left());
+    d.setWidth(12000);
+    d.setHeight(4360);
+}
+
+void Opening::clearCriteria()
+{
+    for (ui::TextBox* box : {&d.Text1, &d.Text2}) {
+        box->setText(kOff);
+        box->setBackColor(kWhite);
+    }
+    for (ui::Label* label : {&d.Label6, &d.Label7, &d.Label8}) {
+        label->setCaption(kOff);
+        label->setBackColor(kWhite);
+    }
+    d.Label10.setBackColor(kWhite);
+    d.Label11.setCaption(QStringLiteral("0"));
+    d.Label12.setCaption(QStringLiteral("検索数 ") + QStringLiteral("未定") + QStringLiteral(" 0件"));
+    d.Label14.setForeColor(kWhite);
+    d.Label14.setBackColor(kBlue);
+    d.Label18.setCaption(QStringLiteral("0"));
+    d.VScroll1.setValue(70);
+    d.VScroll2.setValue(80);
+    d.Command7.setEnabled(true);
+    d.Command8.setEnabled(false);
+    d.Frame2.setTop(3540);
+    M.sSRCHST = QStringLiteral("XXXXX");
+    navigationHeading();
+    d.Command6.setEnabled(false);
+}
+
+void Opening::layOutGrids()
+{
+    ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    log.setRedraw(false);
+    log.setCols(kQslRowCells);
+    log.setRows(logTableRows(count()));
+
+    ui::FlexGrid& list = d.MSHFlexGrid1;
+    list.setRedraw(false);
+    M.iMROW = list.MouseRow();
+    M.iMCOL = list.MouseCol();
+    list.Move(120, 480, 11840, 3040);
+    list.setCols(kListColumns);
+    list.setRows(501);
+    list.setFixedRows(1);
+    list.setFixedCols(1);
+    list.setRowHeight(0, 340);
+    list.setBackColorFixed(kHeadingCyan);
+    list.setForeColorFixed(kBlack);
+    list.setFocusRect(ui::flexFocusHeavy);
+    list.setHighLight(ui::flexHighlightWithFocus);
+    list.setSelectionMode(ui::flexSelectionByRow);
+    const QString century = Left(today(P), 2) + QStringLiteral("'") + QStringLiteral(" DATE");
+    for (int c = 0; c < kListColumns; ++c) {
+        list.setColAlignmentFixed(c, kColumns[c].headingAlign);
+        list.setColAlignment(c, kColumns[c].cellAlign);
+        list.setTextMatrix(0, c, c == QslCol::DATE ? century : QString::fromUtf8(kColumns[c].heading));
+        list.setColWidth(c, kColumns[c].width);
+    }
+    list.setRedraw(true);
+}
+
+// A provisional window of the newest records; the final range replaces it, the settings stay.
+void Opening::provisionalWindow()
+{
+    if (mode(u"HK")) return;
+    int start;
+    if (mode(u"F1") || mode(u"List8")) {
+        start = count() <= kPage ? 1 : count() - kPage;
+    } else {
+        const int size = num(M.sQSLSET[kListSize]);
+        start = size >= count() ? 1 : count() - size;
+    }
+    M.sQSLSET[kLoadFrom] = QString::number(start);
+    M.sQSLSET[kLoadTo] = QString::number(count());
+    M.iLSTFROM = std::max(start, 1);
+    M.iLSTTO = count();
+    if (mode(u"List8")) {
+        placeForList8();
+        return;
+    }
+    writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
+}
+
+void Opening::dockSecond()
+{
+    d.setLeft(f.Left() - 10);
+    d.setWidth(11960);
+    d.Text1.setText(kOff);
+    d.Text2.setText(kOff);
+    for (ui::Label* label : {&d.Label6, &d.Label7, &d.Label8}) label->setCaption(kOff);
+    d.Label6.setBackColor(kWhite);
+    d.Label7.setBackColor(kWhite);
+    d.Label17.setCaption(QStringLiteral("検索範囲 ") + sixDigits(num(M.sQSLSET[kLoadFrom])) + QStringLiteral("-") +
+                         sixDigits(count()));
+    d.Label18.setCaption(sixDigits(num(M.sPKREC)));
+    d.Show();
+    M.sHITNO.fill(QString());
+    lookupWindow();
+}
+
+// Every list view's window of the newest records, written to "QSLSET.ini" for a long log.
+void Opening::windowSettingsReset()
+{
+    if (count() <= kPage) {
+        M.iLSTFROM = 1;
+        M.iLSTTO = count();
+        M.sQSLSET[kLoadFrom] = blankLed(1);
+        M.sQSLSET[kLoadTo] = blankLed(count());
+        return;
+    }
+    M.sQSLSET[kListSize] = QStringLiteral("500");
+    const int from = count() - num(M.sQSLSET[kListSize]);
+    for (int item : {kLoadFrom, kF7From, kF8From}) M.sQSLSET[item] = blankLed(from);
+    for (int item : {kLoadTo, kF7To, kWinSize2, kF8To, kRecordTotal}) M.sQSLSET[item] = blankLed(count());
+    M.sQSLSET[kPageOne] = QStringLiteral("1");
+    M.iLSTFROM = num(M.sQSLSET[kLoadFrom]);
+    M.iLSTTO = num(M.sQSLSET[kLoadTo]);
+    writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
+}
+
+// The first record listed; the last is always the newest.
+int Opening::finalRange(bool ownCallPassed)
+{
+    int start = 1;
+    if (ownCallPassed && mode(u"ST")) {
+        const int size = num(M.sQSLSET[kListSize]);
+        M.sQSLSET[kLoadFrom] = blankLed(size >= count() ? 1 : count() - size);
+        M.sQSLSET[kLoadTo] = blankLed(count());
+        M.iRECNO = count();
+        f.ABCGET(M.iRECNO, M.sOWNCALL);
+    } else if (!(ownCallPassed && mode(u"List8"))) {
+        navigationReset();
+        if (num(M.sPKREC) == 0) start = std::max(count() - kPage, 1);
+        else start = iLEN == count() ? count() - kPage : iLEN;
+        if (count() < kPage) start = 1;
+    }
+    // After a pick in a list these tags list from the picked record to the newest; with no
+    // record picked (none yet, or the list was closed) they list the newest records.
+    if (mode(u"ST") || mode(u"List8")) {
+        M.iRECNO = num(M.sPKREC) != 0 ? num(M.sPKREC) : count();
+        start = M.iRECNO == count() ? count() - kPage : M.iRECNO;
+    }
+    start = std::max(start, 1);
+    M.iLSTFROM = start;
+    M.iLSTTO = count();
+    M.iCOL = M.iLSTROWS = 0;
+    ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    log.setRedraw(false);
+    log.setCols(kQslRowCells);
+    log.setRows(logTableRows(count()));
+    d.MSHFlexGrid1.setRedraw(false);
+    d.MSHFlexGrid1.setCols(kQslRowCells);
+    return start;
+}
+
+// Rows 1, 2, ... from the log table; the first row written drops what the list held before.
+void Opening::fill(int from, int to)
+{
+    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    ui::FlexGrid& list = d.MSHFlexGrid1;
+    for (int r = from; r <= to; ++r) {
+        const int k = ++M.iCOL;
+        ++M.iLSTROWS;
+        const QslRow row = tableRow(log, r);
+        std::copy_n(row.begin(), 19, M.sREC.begin());
+        list.setRows(k + 1);
+        writeListRow(list, k, row, sixDigits(r), r, RowForm::Opening);
+    }
+}
+
+void Opening::rangeLabels()
+{
+    const QString from = sixDigits(num(M.sQSLSET[kLoadFrom]));
+    d.Label18.setCaption(from);
+    d.Label11.setCaption(sixDigits(count()));
+    d.Label15.setCaption(sixDigits(M.iCOL));
+    d.Label17.setCaption(QStringLiteral("検索範囲 ") + from + QStringLiteral("-") + sixDigits(count()));
+    d.Label9.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDelCount]) + QStringLiteral("件"));
+}
+
+void Opening::labelsByMode()
+{
+    ui::FlexGrid& list = d.MSHFlexGrid1;
+    if (mode(u"ST")) {
+        rangeLabels();
+        list.setRows(M.iCOL + 1);
+        selectRow(list, M.iCOL);
+    } else if (mode(u"List7") || mode(u"F0")) {
+        rangeLabels();
+        M.iRECNO = count();
+        // A long list ends in an empty row, the one selected.
+        list.setRows(count() > 499 ? 503 : count() + 1);
+        selectRow(list, count() > 499 ? 501 : 1);
+    } else if (mode(u"List8")) {
+        answerList8(M.iRECNO != count());
+    }
+}
+
+// Back from the full-screen list: from the picked record on, or (No) the newest as after a start.
+void Opening::answerList8(bool ask)
+{
+    ui::FlexGrid& list = d.MSHFlexGrid1;
+    d.Label11.setCaption(sixDigits(count()));
+    if (ask) {
+        const QString prompt = blankLed(M.iRECNO) + QStringLiteral(" 番表示？ はい(Y) / いいえ(N)");
+        const QString title = QStringLiteral("        ＞＞＞ ") + f.Text41.Text() + QStringLiteral(" 様以降表示") +
+                              blankLed(M.iRECNO) + QStringLiteral("番");
+        if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, title) == ui::vbYes) {
+            d.Label17.setCaption(QStringLiteral("検索範囲 ") + sixDigits(M.iRECNO) + QStringLiteral("-") + sixDigits(count()));
+            d.Label18.setCaption(sixDigits(M.iRECNO));
+            selectRow(list, 1);
+            return;
+        }
+    }
+    d.Label20.setCaption(QStringLiteral(" CLS 再 検 "));
+    M.iRECNO = count();
+    f.ABCGET(M.iRECNO, M.sOWNCALL);
+    d.Label17.setCaption(QStringLiteral("検索範囲 ") + sixDigits(M.iLSTFROM) + QStringLiteral("-") + sixDigits(count()));
+    d.Label18.setCaption(sixDigits(M.iLSTFROM));
+    list.setRows(M.iCOL + 1);
+    selectRow(list, M.iCOL);
+    if (!ask) d.Show();
+}
+
+void Opening::finish()
+{
+    d.Label6.setCaption(kOff);
+    d.Label7.setCaption(kOff);
+    ui::FlexGrid& list = d.MSHFlexGrid1;
+    list.setEnabled(true);
+    list.setFocusRect(ui::flexFocusNone);
+    list.setHighLight(ui::flexHighlightAlways);
+    list.setSelectionMode(ui::flexSelectionByRow);
+    d.Show();
+    setBusy(P, false);
+}
+
+}  // namespace plovane::detail

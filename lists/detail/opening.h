@@ -1,0 +1,68 @@
+// The opening of the detailed list by "詳細 List": the list rebuilt under the main window, and the
+// main window put into its card-issuing state on the way.
+#pragma once
+
+#include "store/plovane.h"
+
+namespace plovane {
+
+class Form1;
+class Form7;
+
+namespace detail {
+
+class Opening {
+public:
+    Opening(Form1& main, Plovane& program);
+    void run();
+
+private:
+    int count() const { return M.iRECCNT; }
+    bool mode(const char16_t* tag) const { return M.sMODE == QStringView(tag); }
+
+    // The opening's own steps (opening.cpp).
+    void dockFirst();
+    void clearCriteria();
+    void layOutGrids();
+    void provisionalWindow();
+    void dockSecond();
+    void windowSettingsReset();
+    int finalRange(bool ownCallPassed);
+    void fill(int from, int to);
+    void labelsByMode();
+    void rangeLabels();
+    void answerList8(bool ask);
+    void finish();
+
+    // Placement by screen size (placement.cpp).
+    void placeMainFirst();
+    void placeMainSecond();
+    void placeForList8();
+    void dock();
+
+    // The main window's blocks (mainstate.cpp).
+    void prelude();
+    void rereadStationSettings();
+    void navigationHeading();
+    void panelSwitch();
+    void lookupWindow();
+    void settingsReread();
+    void buttonAndClockState();
+    bool ownCallCheck();
+    bool tableTestSkipsList();
+    void cardFaceReset();
+    void clockMode();
+    void ownStationBlock();
+    void presets();
+    void navigationReset();
+    void writeStationFile();
+
+    Form1& f;
+    Form7& d;
+    Plovane& P;
+    Module1& M;
+    int iLEN = 0;  // the record label's number when the button was pressed
+};
+
+}  // namespace detail
+}  // namespace plovane

@@ -1,0 +1,233 @@
+// Paging the detailed list through the log file: "D↑" towards older records and "U↓" back, a
+// page of LISTSIZE records read from the file; and the search reach "E/2" / "TOP".
+#include "lists/detail/common.h"
+#include "lists/detail/form7.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbstring.h"
+#include "store/logfile.h"
+
+#include <algorithm>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace detail;
+
+namespace {
+constexpr int kPage = 500;
+// The record browser reaches this far.
+constexpr int kBrowserEnd = 32767;
+}  // namespace
+
+void Form7::wirePaging()
+{
+    Command2.onMouseDown = [this](int b, int s, double x, double y) { Command2_MouseDown(b, s, x, y); };
+    Command2.onClick = [this] { Command2_Click(); };
+    Command8.onClick = [this] { Command8_Click(); };
+    Check1.onClick = [this] { Check1_Click(); };
+}
+
+void Form7::Command2_MouseDown(int Button, int Shift, double X, double Y)
+{
+    M.sKEYJCC = Text2.Text();
+    if (M.sKEYJCC.isEmpty()) {
+        M.sKEYJCC = kOff;
+        Text2.setText(kOff);
+    }
+}
+
+// The criteria from the bar; the paged rows are not filtered by them.
+void Form7::readPagingCriteria(bool writeBoxes)
+{
+    M.sKEYCALL = UCase(Trim(Text1.Text()));
+    if (!M.sKEYCALL.isEmpty() || writeBoxes) Text1.setText(M.sKEYCALL.isEmpty() ? kOff : M.sKEYCALL);
+    if (M.sKEYCALL.isEmpty()) M.sKEYCALL = kOff;
+    M.sKEYJCC = Trim(Text2.Text());
+    if (M.sKEYJCC.isEmpty()) M.sKEYJCC = kOff;
+    if (writeBoxes) Text2.setText(M.sKEYJCC);
+    M.sKEYMHZ = Trim(Label6.Caption());
+    M.sKEYMODE = Trim(Label7.Caption());
+    M.sKEYCARD = Label8.Caption() == u"↓" ? QStringLiteral("U") : Label8.Caption();
+}
+
+bool Form7::criteriaSet() const
+{
+    for (const QString* key : {&M.sKEYCALL, &M.sKEYJCC, &M.sKEYMHZ, &M.sKEYMODE, &M.sKEYCARD})
+        if (*key != kOff) return true;
+    return false;
+}
+
+// Records from to to read from the log file into rows 1, 2, ...; the rows listed.
+int Form7::pageTo(int from, int to)
+{
+    ui::FlexGrid& list = MSHFlexGrid1;
+    const LogFile log(M.sAPPDIR + M.sQSLDFILE);
+    int rows = 0;
+    for (int n = from; n <= to; ++n) {
+        const QslRec rec = M.sQSLDFILE.isEmpty() ? QslRec{} : log.read(n);
+        list.setRedraw(false);
+        list.setRows(++rows + 1);
+        writePagedRow(list, rows, rec, n);
+    }
+    list.setRedraw(true);
+    list.setRowHeight(0, 340);
+    return rows;
+}
+
+// The record number of the last listed row (the heading's, 0, when nothing was listed).
+int Form7::lastListedRecord(int rows)
+{
+    return num(MSHFlexGrid1.TextMatrix(rows, 0));
+}
+
+void Form7::Command2_Click()
+{
+    setBusy(P, true);
+    const int count = M.iRECCNT;
+    int from = 1, to = count;
+    if (M.sSRCHST == u"XXXXX") {
+        if (count < kPage) {
+            Command2.setEnabled(false);
+            Command8.setEnabled(false);
+        } else {
+            const int size = num(M.sQSLSET[kListSize]);
+            M.sQSLSET[kF7From] = blankLed(num(M.sQSLSET[kF7From]) - size);
+            M.sQSLSET[kF7To] = blankLed(num(M.sQSLSET[kF7To]) - size);
+            from = num(M.sQSLSET[kF7From]);
+            to = num(M.sQSLSET[kF7To]);
+            if (from > kPage) {
+                Command2.setEnabled(true);
+                Command8.setEnabled(true);
+            } else {
+                // The oldest page begins at record 1 and holds LISTSIZE records.
+                M.sQSLSET[kF7From] = QStringLiteral("1");
+                M.sQSLSET[kF7To] = M.sQSLSET[kListSize];
+                from = 1;
+                to = size;
+                Command2.setEnabled(false);
+            }
+        }
+    }
+    Form1& main = P.form<Form1>();
+    Move(main.Left(), main.Top() + 6820, main.Width() + 20, 4360);
+    Frame2.setTop(3540);
+    MSHFlexGrid1.setHeight(3040);
+    readPagingCriteria(true);
+    Label11.setCaption(Trim(M.sQSLSET[kF7To]));
+    Label18.setCaption(Trim(M.sQSLSET[kF7From]));
+    const int rows = pageTo(from, to);
+    if (criteriaSet()) {
+        main.HScroll2.setEnabled(true);
+        main.HScroll2.setMin(1);
+        main.HScroll2.setMax(std::clamp(rows, 1, kBrowserEnd));
+        main.HScroll2.setValue(num(Label11.Caption()));
+    } else if (count < 1000) {
+        main.HScroll2.setEnabled(true);
+        main.HScroll2.setMin(1);
+        main.HScroll2.setMax(std::clamp(count, 1, kBrowserEnd));
+        main.HScroll2.setValue(count);
+    } else {
+        selectRow(MSHFlexGrid1, rows);
+    }
+    M.iRECNO = lastListedRecord(rows);
+    if (M.iRECNO != 0) {
+        main.ABCGET(M.iRECNO, M.sOWNCALL);
+        Label18.setCaption(M.sQSLSET[kF7From]);
+        Label11.setCaption(M.sQSLSET[kF7To]);
+    }
+    Label12.setCaption(QStringLiteral("検索数 ") + Trim(M.sQSLSET[kF7To]) + QStringLiteral(" 件"));
+    Show();
+    MSHFlexGrid1.SetFocus();
+    setBusy(P, false);
+}
+
+void Form7::Command8_Click()
+{
+    setBusy(P, true);
+    Form1& main = P.form<Form1>();
+    setTop(main.Top() + 6820);
+    setLeft(main.Left());
+    Show();
+    MSHFlexGrid1.setHeight(3040);
+    const int count = M.iRECCNT;
+    if (num(Label11.Caption()) == count) {
+        Command8.setEnabled(false);
+        Show();
+        MSHFlexGrid1.SetFocus();
+        setBusy(P, false);
+        return;
+    }
+    Command8.setEnabled(true);
+    readPagingCriteria(false);
+    int from = 1, to = count;
+    if (M.sSRCHST != u"XXXXX" || count < kPage) {
+        Command2.setEnabled(false);
+        Command8.setEnabled(false);
+    } else {
+        M.sQSLSET[kListSize] = QStringLiteral("500");
+        const int size = num(M.sQSLSET[kListSize]);
+        M.sQSLSET[kF7From] = blankLed(num(M.sQSLSET[kF7From]) + size);
+        M.sQSLSET[kF7To] = blankLed(num(M.sQSLSET[kF7To]) + size);
+        if (num(M.sQSLSET[kF7To]) >= count) {
+            M.sQSLSET[kF7From] = blankLed(count - size);
+            M.sQSLSET[kF7To] = blankLed(count);
+            Command8.setEnabled(false);
+            Label11.setCaption(M.sQSLSET[kF7To]);
+            Label12.setCaption(QStringLiteral("検索数 ") + Trim(M.sQSLSET[kF7To]) + QStringLiteral(" 件"));
+        } else {
+            Command2.setEnabled(true);
+        }
+        from = num(M.sQSLSET[kF7From]);
+        to = num(M.sQSLSET[kF7To]);
+        Label18.setCaption(M.sQSLSET[kF7From]);
+        Label11.setCaption(M.sQSLSET[kF7To]);
+    }
+    const int rows = pageTo(from, to);
+    if (num(Label11.Caption()) > 0) {
+        const bool set = criteriaSet(), long_ = count >= 1000;
+        if (set && long_) {
+            main.HScroll2.setEnabled(true);
+            main.HScroll2.setMin(1);
+            main.HScroll2.setMax(std::clamp(num(M.sQSLSET[kListSize]), 1, kBrowserEnd));
+        } else if (set) {
+            selectRow(MSHFlexGrid1, rows);
+        } else if (long_) {
+            main.HScroll2.setEnabled(true);
+            main.HScroll2.setMin(1);
+            main.HScroll2.setMax(std::min(count, kBrowserEnd));
+            main.HScroll2.setValue(num(Label11.Caption()));
+            selectRow(MSHFlexGrid1, rows);
+        }
+        M.iRECNO = lastListedRecord(rows);
+        if (M.iRECNO != 0) {
+            main.ABCGET(M.iRECNO, M.sOWNCALL);
+            main.Show();
+            Label18.setCaption(M.sQSLSET[kF7From]);
+            Label11.setCaption(M.sQSLSET[kF7To]);
+        }
+    }
+    Show();
+    MSHFlexGrid1.SetFocus();
+    setBusy(P, false);
+}
+
+// The caption follows the value: "TOP" while ticked (the search covers the whole log).
+void Form7::Check1_Click()
+{
+    if (Check1.Caption() == u"TOP") {
+        Check1.setCaption(QStringLiteral("E/2"));
+        Command2.setEnabled(true);
+        Command8.setEnabled(false);
+    } else {
+        Check1.setCaption(QStringLiteral("TOP"));
+        Command2.setEnabled(false);
+        Command8.setEnabled(false);
+    }
+    Label14.setEnabled(true);
+    Label14.setBackColor(kBlue);
+    Label14.setForeColor(kWhite);
+    Label14.setCaption(M.sQSLI[kFirstYear]);
+    Show();
+}
+
+}  // namespace plovane

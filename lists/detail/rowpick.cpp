@@ -1,0 +1,166 @@
+// The detailed list's row pick (the record onto the card), its close "CLS" (the main window's
+// normal layout back), the mouse tool, the drag handle "M" and the range line's press.
+#include "lifecycle/mousetool.h"
+#include "lists/detail/common.h"
+#include "lists/detail/form7.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+
+#include <algorithm>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace detail;
+
+void Form7::wireRowPick()
+{
+    MSHFlexGrid1.onClick = [this] { MSHFlexGrid1_Click(); };
+    MSHFlexGrid1.onMouseDown = [this](int b, int s, double x, double y) { MSHFlexGrid1_MouseDown(b, s, x, y); };
+    MSHFlexGrid1.onMouseMove = [this](int b, int s, double x, double y) { MSHFlexGrid1_MouseMove(b, s, x, y); };
+    Command6.onClick = [this] { Command6_Click(); };
+    Command4.onMouseDown = [this](int b, int s, double x, double y) { Command4_MouseDown(b, s, x, y); };
+    Command4.onClick = [this] { Command4_Click(); };
+    Command5.onMouseDown = [this](int b, int s, double x, double y) { Command5_MouseDown(b, s, x, y); };
+    Label22.onMouseDown = [this](int b, int s, double x, double y) { Label22_MouseDown(b, s, x, y); };
+    Label22.onMouseMove = [this](int b, int s, double x, double y) { Label22_MouseMove(b, s, x, y); };
+    Label17.onMouseDown = [this](int b, int s, double x, double y) { Label17_MouseDown(b, s, x, y); };
+}
+
+// The clicked row's record onto the main window's card.
+void Form7::MSHFlexGrid1_Click()
+{
+    setBusy(P, true);
+    M.sOWNCALL = Trim(M.sQSLSET[kPrefix]);
+    rebuildStationFileNames(M);
+    M.sMODE = QStringLiteral("List7");
+    lifecycle::startMouseTool(P);
+    M.sKEYCALL = UCase(Trim(Text1.Text()));
+    if (M.sKEYCALL.isEmpty()) M.sKEYCALL = kOff;
+    M.sKEYJCC = Trim(Text2.Text());
+    if (M.sKEYJCC.isEmpty()) M.sKEYJCC = kOff;
+    ui::FlexGrid& list = MSHFlexGrid1;
+    M.iMROW = list.MouseRow();
+    M.iMCOL = list.MouseCol();
+    list.setFocusRect(ui::flexFocusHeavy);
+    list.setHighLight(ui::flexHighlightAlways);
+    list.setSelectionMode(ui::flexSelectionByRow);
+    M.sMODE2 = list.TextMatrix(0, 0);
+    QString* cells[] = {&M.sCELL0, &M.sCELL1, &M.sCELL2, &M.sCELL3, &M.sCELL4};
+    for (int c = 0; c < 5; ++c) *cells[c] = list.TextMatrix(M.iMROW, c);
+    M.sPKREC = list.TextMatrix(M.iMROW, QslCol::RECNO);
+    if (M.sPKREC.isEmpty()) M.sPKREC = M.sCELL0;
+    M.sCELLRC = list.TextMatrix(0, 0);
+    M.sQSLI[kPickRec] = M.sPKREC;
+    Form1& main = P.form<Form1>();
+    if (M.sCELLRC == u"ListNo") {
+        main.Label21.setVisible(false);
+        main.Command14.setVisible(false);
+    }
+    if (!M.sCELL1.isEmpty()) {
+        M.iRECNO = num(M.sPKREC);
+        main.ABCGET(M.iRECNO, M.sOWNCALL);
+        const int yy = num(Left(M.sCELL4, 2));
+        M.sCOLSEL = yy >= 60 && yy <= 99 ? QStringLiteral("19'") : QStringLiteral("20'");
+        list.setTextMatrix(0, QslCol::DATE, M.sCOLSEL + QStringLiteral(" DATE"));
+    }
+    Label6.setCaption(kOff);
+    Label7.setCaption(kOff);
+    list.setRedraw(true);
+    list.setFocusRect(ui::flexFocusLight);
+    list.setHighLight(ui::flexHighlightAlways);
+    list.setSelectionMode(ui::flexSelectionByRow);
+    Command6.setEnabled(true);
+    list.SetFocus();
+    Show();
+    setBusy(P, false);
+}
+
+// The list takes the keyboard and the wheel while the mouse is over it.
+void Form7::MSHFlexGrid1_MouseDown(int Button, int Shift, double X, double Y) { MSHFlexGrid1.SetFocus(); }
+void Form7::MSHFlexGrid1_MouseMove(int Button, int Shift, double X, double Y) { MSHFlexGrid1.SetFocus(); }
+
+void Form7::Command4_MouseDown(int Button, int Shift, double X, double Y) { lifecycle::startMouseTool(P); }
+
+// "CLS": the list closed, nothing picked, no criteria, the main window browsing from the newest.
+void Form7::Command4_Click()
+{
+    setBusy(P, true);
+    unloadIfLoaded(P, "Form4");
+    unloadIfLoaded(P, "Form5");
+    P.Unload(*this);
+    hideNotice();
+    M.sPKREC.clear();
+    M.sMODE = QStringLiteral("ST");
+    M.sMODE2 = QStringLiteral("List7");
+    for (QString* key : {&M.sKEYCALL, &M.sKEYJCC, &M.sKEYMHZ, &M.sKEYMODE, &M.sKEYCARD}) *key = kOff;
+    if (ui::Form* stats = P.loadedForm(QStringLiteral("Form9")); stats && stats->Visible()) stats->Hide();
+    restoreMainWindow();
+    setBusy(P, false);
+}
+
+void Form7::restoreMainWindow()
+{
+    const int barHeight = P.form<Form10>().Height();
+    Form1& main = P.form<Form1>();
+    // The window keeps its left edge: no handler keeps another one for it.
+    main.Move(main.Left(), barHeight, 11960, 9120);
+    main.Picture2.setLeft(6160);
+    main.Label21.setVisible(false);
+    main.Command14.setVisible(false);
+    main.Show();
+    main.Timer1.setEnabled(true);
+    main.Command27.setCaption(QStringLiteral("D↓"));
+    main.Label58.setCaption(QStringLiteral("-------- QSL Rcod 選択 ---------"));
+    const int count = M.iRECCNT;
+    main.HScroll1.setEnabled(false);
+    main.HScroll2.setEnabled(true);
+    main.HScroll2.setMin(1);
+    main.HScroll2.setMax(std::clamp(count, 1, 32767));
+    main.HScroll2.setValue(std::clamp(count, 1, 32767));
+    main.Option2.setVisible(true);
+    main.Option3.setVisible(true);
+    main.Option2.setValue(false);
+    main.Option3.setValue(true);
+    for (ui::CommandButton* b : {&main.Command3, &main.Command4, &main.Command18, &main.Command2}) b->setEnabled(true);
+    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    M.sQSLI[kListYear] = Left(Trim(log.TextMatrix(1, QslCol::DATE)), 4);
+    M.sMODE = QStringLiteral("ST");
+    M.sMODE2 = QStringLiteral("ST");
+    main.Text43.setText(sixDigits(count));
+    main.Label33.setCaption(sixDigits(count));
+    main.Show();
+}
+
+// "Mus": the mouse tool, or its installer when the tool is not installed.
+void Form7::Command5_MouseDown(int Button, int Shift, double X, double Y)
+{
+    if (!lifecycle::startMouseTool(P)) {
+        setBusy(P, true);
+        lifecycle::installMouseTool(P);
+        setBusy(P, false);
+    }
+}
+
+void Form7::Label22_MouseDown(int Button, int Shift, double X, double Y) { unloadIfLoaded(P, "Form9"); }
+
+void Form7::Label22_MouseMove(int Button, int Shift, double X, double Y)
+{
+    if (Button == ui::vbLeftButton) DragMove();
+}
+
+void Form7::Label17_MouseDown(int Button, int Shift, double X, double Y)
+{
+    Form1& main = P.form<Form1>();
+    main.setHeight(10515);
+    M.sCOLSEL = QStringLiteral("Z");
+    main.Label27.setCaption(QStringLiteral("???"));
+    main.Label33.setCaption(QStringLiteral("???"));
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&main.Combo1, &main.Combo2, &main.Text36})
+        c->setBackColor(kPaleYellow);
+}
+
+}  // namespace plovane

@@ -1,0 +1,319 @@
+// "検索" of the detailed list: the range listed again from the log table, or the records that
+// meet the criteria, with the counts, the range and the last record shown on the card.
+#include "lists/detail/common.h"
+#include "lists/detail/form7.h"
+#include "lists/window/form8.h"
+#include "mainwin/form1.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace detail;
+
+namespace {
+constexpr int kPage = 500;
+}  // namespace
+
+void Form7::wireSearch()
+{
+    Command1.onClick = [this] { Command1_Click(); };
+    Command1.onMouseDown = [this](int b, int s, double x, double y) { Command1_MouseDown(b, s, x, y); };
+    Command1.onMouseMove = [this](int b, int s, double x, double y) { Command1_MouseMove(b, s, x, y); };
+}
+
+void Form7::Command1_MouseDown(int Button, int Shift, double X, double Y)
+{
+    M.sKEYCALL = UCase(Trim(Text1.Text()));
+    Text1.setText(M.sKEYCALL);
+    M.sKEYJCC = Trim(Text2.Text());
+    M.sKEYCARD = Label8.Caption();
+    M.sKEYMHZ = Trim(Label6.Caption());
+    M.sKEYMODE = Trim(Label7.Caption());
+    if (M.sKEYCALL.isEmpty()) M.sKEYCALL = kOff;
+    M.sMODE2 = QStringLiteral("List7");
+    M.sSRCHST = QStringLiteral("NN");
+}
+
+void Form7::Command1_MouseMove(int Button, int Shift, double X, double Y)
+{
+    showSearchNotice();
+}
+
+void Form7::Command1_Click()
+{
+    setBusy(P, true);
+    refreshStationCopies();
+    takeCriteria();
+    const bool search = M.sSRCHST == u"NN";
+    prepareSearchList();
+    chooseSearchRange();
+    scan(search);
+    MSHFlexGrid1.setRedraw(true);
+    MSHFlexGrid1.setEnabled(true);
+    Label10.setBackColor(kLightGrey);
+    Label17.setCaption(QStringLiteral("検索範囲 ") + QStringLiteral("1") + QStringLiteral(" -") + blankLed(M.iRECCNT));
+    Label9.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDelCount]) + QStringLiteral("件"));
+    if (!search) showListing();
+    else if (M.iCOL >= 1) showHits();
+    else showNoHit();
+    MSHFlexGrid1.setFocusRect(ui::flexFocusNone);
+    MSHFlexGrid1.setHighLight(ui::flexHighlightAlways);
+    MSHFlexGrid1.setSelectionMode(ui::flexSelectionByRow);
+    Show();
+    MSHFlexGrid1.SetFocus();
+    setBusy(P, false);
+}
+
+void Form7::refreshStationCopies()
+{
+    if (today(P) >= u"2019-05-01") M.sQSLSET[kEraSet] = M.sQSLI[kEraName] = QStringLiteral("令和");
+    M.sVER = M.sQSLI[kVersionText];
+    takeStationCopies(M);
+    M.iRECCNT = num(M.sQSLI[kRecordCount]);
+    M.sCOUNT = blankLed(M.iRECCNT);
+    M.sQSLI[kListYear] = Label14.Caption();
+    rebuildStationFileNames(M);
+}
+
+// The criteria from the bar: all five "X" make a listing, any other value a search.
+void Form7::takeCriteria()
+{
+    Text1.setText(UCase(Trim(Text1.Text())));
+    if (Text1.Text().isEmpty()) Text1.setText(kOff);
+    M.sKEYCALL = Text1.Text();
+    M.sKEYJCC = Trim(Text2.Text());
+    M.sKEYMHZ = Trim(Label6.Caption());
+    M.sKEYMODE = Trim(Label7.Caption());
+    M.sKEYCARD = Label8.Caption();
+    Label10.setBackColor(kBlue);
+    const bool listing = M.sKEYCALL == kOff && M.sKEYJCC == kOff && M.sKEYMHZ == kOff && M.sKEYMODE == kOff &&
+                         M.sKEYCARD == kOff;
+    M.sSRCHST = listing ? QStringLiteral("XXXXX") : QStringLiteral("NN");
+    MSHFlexGrid1.setTextMatrix(0, 0, listing ? QStringLiteral("RecdNo") : QStringLiteral("ListNo"));
+    if (!listing) P.form<Form1>().Label28.setCaption(QStringLiteral("T     List No     E"));
+    Command2.setEnabled(M.iRECCNT > kPage);
+    Command8.setEnabled(false);
+    Command6.setEnabled(false);
+
+    if (Trim(Text2.Text()).isEmpty()) Text2.setText(kOff);
+    if (Label8.Caption().isEmpty()) Label8.setCaption(kOff);
+    M.sKEYCALL = UCase(Trim(Text1.Text()));
+    if (M.sKEYCALL.isEmpty()) M.sKEYCALL = kOff;
+    Text1.setText(M.sKEYCALL);
+    M.sKEYJCC = Trim(Text2.Text());
+    if (M.sKEYJCC.isEmpty()) M.sKEYJCC = kOff;
+    Text2.setText(M.sKEYJCC);
+    M.sKEYCARD = Label8.Caption() == u"↓" ? QStringLiteral("U") : kOff;
+}
+
+void Form7::prepareSearchList()
+{
+    ui::FlexGrid& list = MSHFlexGrid1;
+    list.setRedraw(false);
+    list.Move(120, 480, 11840, 3040);
+    list.setRows(M.iRECCNT + 2);
+    list.setMergeCol(1, true);
+    if (M.iMROW >= 1) {
+        list.setFixedRows(1);
+        list.setFixedCols(1);
+    }
+    list.setRowHeight(0, 340);
+    list.setFocusRect(ui::flexFocusLight);
+    list.setHighLight(ui::flexHighlightAlways);
+    list.setSelectionMode(ui::flexSelectionByRow);
+
+    M.sMODE = QStringLiteral("List7");
+    Form1& main = P.form<Form1>();
+    main.HScroll1.setEnabled(false);
+    main.HScroll2.setEnabled(false);
+    main.Combo1.setBackColor(kPaleYellow);
+    main.Combo2.setBackColor(kPaleYellow);
+    main.Text6.setForeColor(kBlack);
+
+    for (ui::TextBox* box : {&Text1, &Text2})
+        if (box->Text() != kOff) box->setBackColor(kLightCyan);
+    for (ui::Label* box : {&Label6, &Label7, &Label8})
+        if (box->Caption() != kOff) box->setBackColor(kLightCyan);
+    Label10.setBackColor(kLightGrey);
+    Command2.setEnabled(false);
+    Command3.setVisible(false);
+    Command8.setEnabled(false);
+}
+
+// The newest 501 records of a long log, or the whole log.
+void Form7::chooseSearchRange()
+{
+    const int count = M.iRECCNT;
+    if (count > kPage) {
+        M.sQSLSET[kListSize] = QStringLiteral("500");
+        const int from = count - num(M.sQSLSET[kListSize]);
+        for (int item : {kLoadFrom, kF7From, kF8From}) M.sQSLSET[item] = blankLed(from);
+        for (int item : {kLoadTo, kF7To, kWinSize2, kF8To}) M.sQSLSET[item] = blankLed(count);
+        M.sQSLSET[kPageOne] = QStringLiteral("1");
+        M.sCOUNT = M.sQSLSET[kRecordTotal];
+    }
+    M.iLSTFROM = 1;
+    M.iLSTTO = count;
+    if (Check1.Value() != ui::vbChecked && count > kPage) {
+        Command2.setEnabled(true);
+        Command3.setEnabled(true);
+        Command6.setVisible(true);
+        M.iLSTFROM = count - num(M.sQSLSET[kListSize]);
+    }
+    M.iCOL = M.iLSTROWS = 0;
+}
+
+void Form7::scan(bool search)
+{
+    ui::FlexGrid& list = MSHFlexGrid1;
+    Form8& tables = P.form<Form8>();
+    ui::FlexGrid& log = tables.MSHFlexGrid2;
+    list.setRedraw(false);
+    if (M.iRECCNT >= 5) {
+        list.setVisible(true);
+        log.setVisible(true);
+        list.setRedraw(false);
+    }
+    for (ui::FlexGrid* g : {&tables.MSHFlexGrid1, &log}) {
+        g->setCols(kQslRowCells);
+        g->setRows(logTableRows(M.iRECCNT));
+    }
+    const int year = num(Trim(Label14.Caption()));
+    const int last = M.iLSTTO;
+    for (int i = M.iLSTFROM; i <= last; ++i) {
+        copyRowToWork(log, i, M.sREC);
+        ++M.iLSTROWS;
+        if (num(M.sREC[QslCol::CARDNO]) > num(M.sQSLI[kLastCard])) M.sQSLI[kLastCard] = M.sREC[QslCol::CARDNO];
+        if (year > num(Left(M.sREC[QslCol::DATE], 4))) {
+            Label14.setBackColor(kRed);
+            continue;
+        }
+        if (search && !matches()) continue;
+        const int k = ++M.iCOL;
+        const QString number = sixDigits(search ? k : k + M.iLSTFROM - 1);
+        writeListRow(list, k, M.sREC, number, i, RowForm::Search);
+    }
+}
+
+// Each criterion is off ("X") or equals the record's value, and at least one equals it.
+bool Form7::matches() const
+{
+    const QslRow& r = M.sREC;
+    const QString call = Trim(r[QslCol::CALL]);
+    const int at = InStr(1, call, M.sKEYCALL, vbTextCompare);
+    QString callFound;
+    if (at > 0) callFound = Mid(call, at, Len(M.sKEYCALL));
+    else callFound = Len(M.sKEYCALL) == 1 ? kOff : Left(call, Len(M.sKEYCALL));
+    const std::pair<QString, const QString*> tests[] = {
+        {callFound, &M.sKEYCALL},
+        {Trim(r[QslCol::JCC]), &M.sKEYJCC},
+        {Trim(r[QslCol::MHZ]), &M.sKEYMHZ},
+        {Trim(r[QslCol::MODE]), &M.sKEYMODE},
+        {r[QslCol::FLAGS].startsWith(u'U') ? QStringLiteral("U") : kOff, &M.sKEYCARD},
+    };
+    bool any = false;
+    for (const auto& [value, key] : tests) {
+        const bool match = value == *key;
+        if (!match && *key != kOff) return false;
+        any = any || match;
+    }
+    return any;
+}
+
+void Form7::showHits()
+{
+    ui::FlexGrid& list = MSHFlexGrid1;
+    Form1& main = P.form<Form1>();
+    M.iMROW = list.MouseRow();
+    M.sCELLRC = list.TextMatrix(M.iMROW, 3);
+    M.sPKREC = list.TextMatrix(M.iCOL, QslCol::RECNO);
+    list.setBackColorFixed(kHitHeading);
+    list.setForeColorFixed(kWhite);
+    Label18.setCaption(QStringLiteral("000001"));
+    Label11.setCaption(sixDigits(M.iCOL));
+    Label12.setCaption(QStringLiteral("検索数 ") + QString::number(M.iCOL) + QStringLiteral(" 件"));
+    main.Label33.setCaption(QString::number(M.iLSTROWS));
+    main.Text43.setText(sixDigits(M.iLSTROWS));
+    Label15.setCaption(sixDigits(M.iLSTTO - M.iLSTFROM));
+    Label17.setCaption(QStringLiteral("検索範囲 ") + sixDigits(M.iLSTFROM) + QStringLiteral("-") + sixDigits(M.iRECCNT));
+    list.setRows(M.iCOL + 1);
+    selectRow(list, M.iCOL);
+    M.iRECNO = num(M.sPKREC) != 0 ? num(M.sPKREC) : M.iRECCNT;
+    main.ABCGET(M.iRECNO, M.sOWNCALL);
+}
+
+// The list shrinks to its heading, uncovering the message behind it; rows and card stay.
+void Form7::showNoHit()
+{
+    ui::FlexGrid& list = MSHFlexGrid1;
+    list.setHeight(400);
+    list.setRowHeight(0, 340);
+    list.setBackColorFixed(kHeadingCyan);
+    list.setForeColorFixed(kBlack);
+    Label20.setCaption(QStringLiteral("該当なし"));
+    Form1& main = P.form<Form1>();
+    main.Label33.setCaption(QStringLiteral("0"));
+    main.Text43.setText(QStringLiteral("000000"));
+}
+
+void Form7::showListing()
+{
+    ui::FlexGrid& list = MSHFlexGrid1;
+    Form1& main = P.form<Form1>();
+    list.setVisible(true);
+    list.setRedraw(true);
+    list.setBackColorFixed(kHeadingCyan);
+    list.setForeColorFixed(kBlack);
+    const QString card = list.TextMatrix(M.iCOL, QslCol::CARDNO);
+    const int count = M.iRECCNT;
+    Label12.setForeColor(kRed);
+    if (count <= kPage) {
+        main.Text6.setText(card);
+        main.Label33.setCaption(QString::number(count));
+        main.Text43.setText(sixDigits(count));
+        list.setRows(M.iCOL + 1);
+        selectRow(list, M.iCOL);
+        Label18.setCaption(QStringLiteral("000001"));
+        Label11.setCaption(sixDigits(M.iCOL));
+        Label12.setCaption(QStringLiteral("検索数 ") + blankLed(M.iCOL) + QStringLiteral(" 件"));
+        Label17.setCaption(QStringLiteral("検索範囲 ") + Format(M.sQSLSET[kLoadFrom], QStringLiteral("00000#")) +
+                           QStringLiteral("-") + sixDigits(count));
+        list.SetFocus();
+        M.iRECNO = count;
+        if (M.iRECNO == 0) return;
+        main.ABCGET(M.iRECNO, M.sOWNCALL);
+        main.Option3.setValue(true);
+        M.iRECNO = num(M.sPKREC) != 0 ? num(M.sPKREC) : count;
+        main.ABCGET(M.iRECNO, M.sOWNCALL);
+        return;
+    }
+    main.Label112.setCaption(card);
+    Label12.setCaption(QStringLiteral("検索数 ") +
+                       (M.iLSTFROM != 1 ? Trim(M.sQSLSET[kListSize]) : QString::number(M.iCOL)) + QStringLiteral(" 件"));
+    main.Label33.setCaption(QString::number(M.iCOL));
+    main.Text43.setText(sixDigits(M.iCOL));
+    Label17.setCaption(QStringLiteral("検索範囲 ") + sixDigits(M.iLSTFROM) + QStringLiteral("-") + sixDigits(count));
+    list.SetFocus();
+    M.iRECNO = count;
+    if (Check1.Value() == ui::vbChecked) {
+        Label18.setCaption(QStringLiteral("000001"));
+        Label11.setCaption(sixDigits(M.iCOL));
+        main.ABCGET(M.iRECNO, M.sOWNCALL);
+        list.setRows(M.iCOL + 1);
+        selectRow(list, M.iCOL);
+        return;
+    }
+    // A long listing ends in one empty row, the one selected.
+    Label18.setCaption(sixDigits(M.iLSTFROM));
+    Label11.setCaption(sixDigits(count));
+    M.sMODE = QStringLiteral("List7");
+    Show();
+    main.ABCGET(M.iRECNO, M.sOWNCALL);
+    list.setRows(M.iCOL + 2);
+    selectRow(list, M.iCOL + 1);
+}
+
+}  // namespace plovane

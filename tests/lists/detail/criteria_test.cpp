@@ -1,0 +1,159 @@
+// The criteria bar: the call and JCC boxes' Enter, the frame crossing, the band picker with its
+// mode preset and its wrap, the card toggle, the year picker, the full reset and the notice.
+#include "detail_fixture.h"
+
+#include "platform/ui/controls.h"
+
+using namespace detail_testing;
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+// The please-wait notice window as the criteria bar reaches it: its labels by name.
+class NoticeStandIn : public ui::Form {
+public:
+    explicit NoticeStandIn(ui::Application& app) : ui::Form(app, QStringLiteral("Form13")) {}
+    ui::Label Label1{*this, "Label1"};
+    ui::Label Label2{*this, "Label2"};
+    ui::Label Label3{*this, "Label3"};
+    ui::Label Label4{*this, "Label4"};
+};
+
+class CriteriaBar : public DetailList {
+protected:
+    void open(int count = 30, const std::map<int, QString>& stationItems = {})
+    {
+        startWith(contacts(count), {}, stationItems);
+        openList();
+    }
+    void enter(ui::TextBox& box, const char* text)
+    {
+        ASSERT_TRUE(input->click(box));
+        ASSERT_TRUE(input->typeText(box, QString::fromUtf8(text)));
+        ASSERT_TRUE(input->key(box, ui::vbKeyReturn));
+    }
+};
+
+TEST_F(CriteriaBar, callBoxEnter_keepsTheFirstSixCharactersUpperCased_andFocusesTheSearch)
+{
+    open();
+    enter(d().Text1, "ja1abcde");
+    EXPECT_EQ(d().Text1.Text(), "JA1ABC");
+    EXPECT_EQ(M().sKEYCALL, "JA1ABC");
+    EXPECT_EQ(d().Text1.BackColor(), 0xFFFFC0u);
+    EXPECT_EQ(program->focused(), &d().Command1);
+}
+
+TEST_F(CriteriaBar, emptyCallBoxEnter_leavesTheKeyEmpty_untilTheFrameIsCrossed)
+{
+    open();
+    enter(d().Text1, "");
+    EXPECT_EQ(M().sKEYCALL, "");
+    ASSERT_TRUE(input->mouseMove(d().Frame2));
+    EXPECT_EQ(d().Text1.Text(), "X");
+    EXPECT_EQ(M().sKEYCALL, "X");
+}
+
+TEST_F(CriteriaBar, jccBoxEnter_keepsTheWholeNumberOnly)
+{
+    const std::pair<const char*, const char*> cases[] = {{"0101", "101"}, {"abc", ""}, {"12ab", "12"}};
+    open();
+    for (const auto& [typed, kept] : cases) {
+        SCOPED_TRACE(typed);
+        enter(d().Text2, typed);
+        EXPECT_EQ(d().Text2.Text(), QString::fromUtf8(kept));
+        EXPECT_EQ(M().sKEYJCC, QString::fromUtf8(kept));
+    }
+}
+
+TEST_F(CriteriaBar, bandPick_presetsTheMode_andStartsAgainPastTheListsEnd)
+{
+    std::map<int, QString> bands = {{70, QStringLiteral("7")}, {71, QStringLiteral("144")}, {72, QStringLiteral("28")}};
+    for (int item = 73; item <= 79; ++item) bands[item] = QString();
+    open(30, bands);
+    const std::tuple<int, const char*, const char*> picks[] = {{71, "144", "FM"}, {72, "28", "FM"}, {73, "7", "SSB"}};
+    for (const auto& [value, band, mode] : picks) {
+        SCOPED_TRACE(value);
+        ASSERT_TRUE(input->scroll(d().VScroll1, value));
+        EXPECT_EQ(d().Label6.Caption(), band);
+        EXPECT_EQ(d().Label7.Caption(), mode);
+        EXPECT_EQ(M().sKEYMHZ, band);
+    }
+    EXPECT_EQ(d().VScroll1.Value(), 70);
+    EXPECT_EQ(d().Label6.BackColor(), 0xFFFFC0u);
+    EXPECT_EQ(d().Label12.Caption(), "検索数 未定 枚");
+}
+
+TEST_F(CriteriaBar, cardLabel_twoPressesReturnToXOnGrey)
+{
+    open();
+    ASSERT_TRUE(input->mouseDown(d().Label8));
+    EXPECT_EQ(d().Label8.Caption(), "↓");
+    EXPECT_EQ(M().sKEYCARD, "↓");
+    ASSERT_TRUE(input->mouseDown(d().Label8));
+    EXPECT_EQ(d().Label8.Caption(), "X");
+    EXPECT_EQ(d().Label8.BackColor(), 0xE0E0E0u);
+}
+
+TEST_F(CriteriaBar, yearPick_followsThePicker_unlessTheFilterIsSwitchedOff)
+{
+    open();
+    M().sQSLI[140] = QStringLiteral("2020");
+    ASSERT_TRUE(input->scroll(d().VScroll3, 2022));
+    EXPECT_EQ(d().Label14.Caption(), "2022");
+    EXPECT_EQ(d().VScroll3.Min(), 2017);
+    EXPECT_EQ(d().VScroll3.Max(), 2024);
+    M().sQSLI[140] = QStringLiteral("8000");
+    ASSERT_TRUE(input->scroll(d().VScroll3, 2023));
+    EXPECT_EQ(d().Label14.Caption(), "2022");
+    EXPECT_EQ(d().VScroll3.Min(), 2017);
+}
+
+TEST_F(CriteriaBar, fullReset_longLog_makesEveryListWindowTheNewestRecordsInTheSettingsFile)
+{
+    open(1234);
+    ASSERT_TRUE(input->click(d().Check1));
+    d().Text1.setText(QStringLiteral("JA1"));
+    ASSERT_TRUE(input->click(d().Label10));
+    const QString qslset = kApp + QStringLiteral("QSLSET.ini");
+    for (int item : {10, 12, 16}) EXPECT_EQ(fileItem(qslset, item), " 734") << item;
+    for (int item : {11, 13, 15, 17}) EXPECT_EQ(fileItem(qslset, item), " 1234") << item;
+    EXPECT_EQ(fileItem(qslset, 14), "1");
+    EXPECT_EQ(d().Text1.Text(), "X");
+    EXPECT_EQ(d().Check1.Caption(), "E/2");
+    EXPECT_TRUE(d().Command2.Enabled());
+    EXPECT_EQ(list().Height(), 330);
+    EXPECT_EQ(d().Label20.Caption(), "DATA CLS");
+    EXPECT_EQ(d().Label14.Caption(), "2023");
+    EXPECT_EQ(M().sSRCHST, "XXXXX");
+}
+
+TEST_F(CriteriaBar, fullReset_shortLog_leavesTheSettingsFileAlone)
+{
+    open(30);
+    const QByteArray before = contents(kApp + QStringLiteral("QSLSET.ini"));
+    ASSERT_TRUE(input->click(d().Label10));
+    EXPECT_EQ(contents(kApp + QStringLiteral("QSLSET.ini")), before);
+}
+
+TEST_F(CriteriaBar, notice_namesTheCriteria_aPressOnTheCallBoxShowsFiveX)
+{
+    program->registerForm(QStringLiteral("Form13"), [](ui::Application& a) { return std::make_unique<NoticeStandIn>(a); });
+    open();
+    d().Text2.setText(QStringLiteral("1001"));
+    ASSERT_TRUE(input->click(d().Text1));
+    auto& notice = static_cast<NoticeStandIn&>(program->form(QStringLiteral("Form13")));
+    EXPECT_TRUE(notice.Visible());
+    EXPECT_EQ(notice.Label3.Caption(), "X X X X X = 検索項目");
+    EXPECT_EQ(notice.Top(), d().Top() - 1740);
+    EXPECT_EQ(notice.Left(), f().Left() + 4300);
+    ASSERT_TRUE(input->mouseMove(d().Label10));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form13")));
+    ASSERT_TRUE(input->mouseMove(d().Command1));
+    auto& again = static_cast<NoticeStandIn&>(program->form(QStringLiteral("Form13")));
+    EXPECT_EQ(again.Label2.Caption(), "2023年以降表示");
+    EXPECT_EQ(again.Label4.Caption(), "交信ファイル検索中お待ち下さい ");
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// "削印On/Off": two questions, the mark written into the log file, the card marked, and the
+// deleted records counted again from the file.
+#include "detail_fixture.h"
+
+#include "platform/text/cp932.h"
+
+using namespace detail_testing;
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+class DeleteMark : public DetailList {
+protected:
+    void pick(int row) { ASSERT_TRUE(input->clickCell(list(), row, 1)); }
+    void press() { ASSERT_TRUE(input->click(d().Command6)); }
+    // The name field's bytes of record n in the log file.
+    QByteArray nameBytes(int n) { return logFileBytes().mid((n - 1) * kQslRecLength + 10, 10); }
+};
+
+TEST_F(DeleteMark, setAfterTwoYes_writesTheMarkIntoTheFile_marksTheCard_andCountsIt)
+{
+    startWith(20);
+    openList();
+    pick(5);
+    ASSERT_TRUE(d().Command6.Enabled());
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    press();
+    const auto& boxes = svc.dialogs.shown();
+    ASSERT_GE(boxes.size(), 2u);
+    const auto& first = boxes[boxes.size() - 2];
+    const auto& second = boxes.back();
+    EXPECT_EQ(first.title, "     RecdNo000005番 山田様 削除印（＊）印字?します？");
+    EXPECT_EQ(first.prompt, "  山田様を削除印（＊）印字？ はい(Y) / いいえ(N)");
+    EXPECT_EQ(second.title, "     RecdNo000005番  ＞＞＞ 再確認です削除印（＊）を付けます？");
+    EXPECT_EQ(second.style & ui::vbCritical, ui::vbCritical) << "the second question carries the stop icon";
+    EXPECT_EQ(nameBytes(5), plat::text::toCp932(QStringLiteral("*山田     ")));
+    EXPECT_EQ(fileRecord(5).CALL.trimmed(), "JA5ABF") << "the rest of the record stays";
+    EXPECT_EQ(M().sQSLI[95], " 1");
+    EXPECT_EQ(M().sQSLI[97], "000005/");
+    EXPECT_EQ(fileItem(kApp + kCall + QStringLiteral("QSLI.ini"), 95), " 1");
+    EXPECT_EQ(d().Label9.Caption(), "削除(*) 1 件");
+    EXPECT_EQ(f().Text12.ForeColor(), 0x0000FFu);
+    EXPECT_EQ(f().Label65.Caption(), "削 除 フアイル");
+    EXPECT_TRUE(logTable().TextMatrix(5, 2).startsWith(u'*'));
+    EXPECT_EQ(cell(5, 2).left(1), "*") << "the list's row follows";
+}
+
+class DeleteMarkRefused : public DeleteMark, public ::testing::WithParamInterface<std::vector<int>> {};
+
+TEST_P(DeleteMarkRefused, aNoAtEitherQuestion_changesNothing)
+{
+    startWith(20);
+    openList();
+    pick(5);
+    const QByteArray before = logFileBytes();
+    const QString deleted = M().sQSLI[95];
+    for (int a : GetParam()) svc.dialogs.queueAnswer(a);
+    press();
+    EXPECT_EQ(logFileBytes(), before);
+    EXPECT_NE(f().Text12.ForeColor(), 0x0000FFu);
+    EXPECT_EQ(M().sQSLI[95], deleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DeleteMarkRefused,
+                         ::testing::Values(std::vector<int>{ui::vbNo}, std::vector<int>{ui::vbYes, ui::vbNo}));
+
+TEST_F(DeleteMark, markedRecord_getsTheClearingQuestions_andLosesItsMark)
+{
+    std::vector<QslRec> records = contacts(20);
+    records[4].NAME = QStringLiteral("*山田");
+    startWith(records);
+    openList();
+    pick(5);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    press();
+    const auto& boxes = svc.dialogs.shown();
+    EXPECT_EQ(boxes[boxes.size() - 2].title, "     RecdNo000005番 山田様 削除印（＊）を解除しますか？");
+    EXPECT_EQ(boxes.back().prompt, "  山田様を削除印(*)解除？ はい(Y) / いいえ(N)\r");
+    EXPECT_EQ(nameBytes(5), plat::text::toCp932(QStringLiteral("山田      ")));
+    EXPECT_EQ(M().sQSLI[95], "");
+    EXPECT_EQ(d().Label9.Caption(), "削除(*)  件");
+}
+
+}  // namespace

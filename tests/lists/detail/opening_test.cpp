@@ -1,0 +1,172 @@
+// "詳細 List" on a started station: the records listed and their rows, the range labels, the
+// window docked by screen size, the return from the full-screen list, and the refusal of a tiny log.
+#include "detail_fixture.h"
+
+#include "jcc/form4.h"
+
+using namespace detail_testing;
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+class Opening : public DetailList {};
+
+TEST_F(Opening, logOfThreeRecords_onlyMovesTheFocusToNewCard)
+{
+    startWith(3);
+    f().Command28.setEnabled(true);
+    openList();
+    EXPECT_FALSE(d().Visible());
+    EXPECT_EQ(program->focused(), &f().Command5);
+}
+
+TEST_F(Opening, afterStart_listsEveryRecordOfAShortLog_inItsColumnForms_newestSelected)
+{
+    std::vector<QslRec> records = contacts(120);
+    records[4].NAME = QStringLiteral("*山田");
+    records[6].NAME = QStringLiteral("*鈴木");
+    records[2].FLAGS = QStringLiteral("UXCJPJ");
+    startWith(records, {}, {{95, QStringLiteral(" 2")}});
+    openList();
+
+    ASSERT_TRUE(d().Visible());
+    EXPECT_EQ(list().Rows(), 121);
+    EXPECT_EQ(list().Row(), 120);
+    EXPECT_EQ(cell(1, 0), "000001");
+    EXPECT_EQ(cell(120, 0), "000120");
+    EXPECT_EQ(cell(0, 4), "20' DATE");
+    EXPECT_EQ(cell(5, 2), "*山田") << "a deleted record's name has no blank before its mark";
+    EXPECT_EQ(cell(1, 2), " 山田");
+    EXPECT_EQ(cell(3, 1), "↓JA3ABD");
+    EXPECT_EQ(cell(1, 1), "  JA1ABB");
+    EXPECT_EQ(cell(1, 4), "23/05/02");
+    EXPECT_EQ(cell(1, 5), "10:01");
+    EXPECT_EQ(cell(1, 6), "599");
+    EXPECT_EQ(cell(1, 11), "A");
+    EXPECT_EQ(d().Label18.Caption(), "000001");
+    EXPECT_EQ(d().Label11.Caption(), "000120");
+    EXPECT_EQ(d().Label17.Caption(), "検索範囲 000001-000120");
+    EXPECT_EQ(d().Label9.Caption(), "削除(*) 2件");
+    EXPECT_EQ(d().Label12.Caption(), "検索数 未定 0件");
+    EXPECT_EQ(d().Text1.Text(), "X");
+    EXPECT_FALSE(d().Command8.Enabled());
+    EXPECT_FALSE(d().Command6.Enabled());
+    EXPECT_TRUE(d().Command7.Enabled());
+    EXPECT_EQ(M().sSRCHST, "XXXXX");
+    EXPECT_EQ(f().Text12.Text(), "JA0ABQ") << "the newest record is on the card";
+    EXPECT_EQ(d().Top(), f().Top() + f().Height());
+    EXPECT_EQ(d().Width(), 12020);
+    EXPECT_EQ(d().Height(), 4360);
+}
+
+TEST_F(Opening, secondPressWithTheRightButton_rebuildsTheSameList)
+{
+    startWith(40);
+    openList();
+    list().setRows(3);
+    openList(ui::vbRightButton);
+    EXPECT_TRUE(d().Visible());
+    EXPECT_EQ(list().Rows(), 41);
+    EXPECT_EQ(list().Row(), 40);
+    EXPECT_EQ(cell(40, 0), "000040");
+}
+
+TEST_F(Opening, longLog_listsTheNewest501Records_andKeepsThePageInTheSettings)
+{
+    startWith(1200);
+    openList();
+    EXPECT_EQ(list().Rows(), 502);
+    EXPECT_EQ(cell(1, 0), "000700");
+    EXPECT_EQ(cell(501, 0), "001200");
+    EXPECT_EQ(list().Row(), 501);
+    EXPECT_EQ(d().Label17.Caption(), "検索範囲 000700-001200");
+    EXPECT_EQ(d().Label18.Caption(), "000700");
+    EXPECT_EQ(fileItem(kApp + QStringLiteral("QSLSET.ini"), 12), " 700");
+    EXPECT_EQ(fileItem(kApp + QStringLiteral("QSLSET.ini"), 13), " 1200");
+}
+
+// Back from the full-screen list with a record picked there: from it to the newest, after a question.
+class BackFromFullList : public DetailList, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BackFromFullList, asksWhetherToListFromThePickedRecord)
+{
+    const int answer = GetParam();
+    startWith(900);
+    M().sMODE = QStringLiteral("List8");
+    M().sPKREC = QStringLiteral(" 300");
+    svc.dialogs.queueAnswer(answer);
+    openList();
+    const auto& box = svc.dialogs.shown().back();
+    EXPECT_EQ(box.prompt, " 300 番表示？ はい(Y) / いいえ(N)");
+    EXPECT_EQ(box.title, QStringLiteral("        ＞＞＞ ") + f().Text41.Text() + QStringLiteral(" 様以降表示 300番"));
+    EXPECT_EQ(list().Rows(), 602);
+    EXPECT_EQ(cell(1, 0), "000300");
+    if (answer == ui::vbYes) {
+        EXPECT_EQ(list().Row(), 1);
+        EXPECT_EQ(d().Label18.Caption(), "000300");
+    } else {
+        EXPECT_EQ(list().Row(), 601);
+        EXPECT_EQ(d().Label20.Caption(), " CLS 再 検 ");
+        EXPECT_EQ(M().iRECNO, 900);
+        EXPECT_EQ(f().Label33.Caption(), "900");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, BackFromFullList, ::testing::Values(int(ui::vbYes), int(ui::vbNo)));
+
+struct Placement {
+    const char* screen;
+    int mainTop, mainLeft, mainWidth, listTop;
+};
+
+TEST_F(Opening, placesTheMainWindowAndDocksTheListByTheScreenSizeText)
+{
+    // Saved place: top 600, left 300. The size text is compared as text: 800 X 600 sorts above
+    // 1920 X 1080; 1366 X 768 lies between 1280 X 800 and 1600 X 900.
+    const Placement cases[] = {
+        {"1920 X 1080", 600, 300, 11800, 600 + 6820}, {"800 X 600", 600, 300, 11800, 600 + 6820},
+        {"1600 X 900", 600, 300, 11960, 600 + 6820},  {"1366 X 768", 0, 300, 11960, 6820},
+        {"1024 X 768", 0, 0, 11960, 6820},
+    };
+    startWith(contacts(20), {}, {{28, QStringLiteral("600")}, {29, QStringLiteral("300")}});
+    for (const Placement& c : cases) {
+        SCOPED_TRACE(c.screen);
+        M().sSCREEN = QString::fromUtf8(c.screen);
+        M().sQSLI[28] = QStringLiteral("600");
+        M().sQSLI[29] = QStringLiteral("300");
+        openList();
+        EXPECT_EQ(f().Top(), c.mainTop);
+        EXPECT_EQ(f().Left(), c.mainLeft);
+        EXPECT_EQ(f().Width(), c.mainWidth);
+        EXPECT_EQ(f().Height(), 6820);
+        EXPECT_EQ(d().Top(), c.listTop);
+        EXPECT_EQ(d().Left(), f().Left() - 20);
+    }
+}
+
+TEST_F(Opening, putsTheMainWindowIntoItsCardIssuingState)
+{
+    startWith(contacts(20), {}, {{13, QStringLiteral(" 12 ")}, {31, QStringLiteral("IC-705")}});
+    form<Form4>();
+    f().Check2.setValue(ui::vbChecked);
+    f().Frame3.setVisible(true);
+    openList();
+    EXPECT_FALSE(f().Frame3.Visible());
+    EXPECT_TRUE(f().Frame1.Visible());
+    EXPECT_TRUE(f().Frame4.Visible());
+    EXPECT_EQ(f().Check1.Value(), ui::vbChecked);
+    EXPECT_EQ(f().Check2.Value(), ui::vbUnchecked);
+    EXPECT_EQ(f().Check14.Value(), ui::vbChecked) << "a clock mode of 12 with blanks is the 12-hour mode";
+    EXPECT_EQ(f().Label24.Caption(), "12J");
+    EXPECT_EQ(f().Label59.Caption(), " 1");
+    EXPECT_EQ(f().Label67.Caption(), " 1");
+    EXPECT_EQ(M().sFINDCALL, "XX");
+    EXPECT_EQ(fileItem(kApp + kCall + QStringLiteral("QSLI.ini"), 10), " 20");
+    Form4& picker = form<Form4>();
+    EXPECT_FALSE(picker.Visible());
+    EXPECT_EQ(picker.Left(), f().Left() + f().Width() + 10);
+    EXPECT_EQ(picker.Width(), 2560);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// "D↑" and "U↓": pages of the log read from the log file, their steps and buttons, the rows as the
+// file holds the records, and the whole log after a search.
+#include "detail_fixture.h"
+
+using namespace detail_testing;
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+class Paging : public DetailList {
+protected:
+    void up() { ASSERT_TRUE(input->click(d().Command2)); }
+    void down() { ASSERT_TRUE(input->click(d().Command8)); }
+    int firstListed() { return cell(1, 0).toInt(); }
+    int lastListed() { return cell(list().Rows() - 1, 0).toInt(); }
+};
+
+struct Step {
+    bool older;
+    int first, last;
+    bool upOn, downOn;
+};
+
+TEST_F(Paging, twoThousandRecords_pageByFiveHundred_sharingTheBoundaryRecord)
+{
+    const Step steps[] = {
+        {true, 1000, 1500, true, true}, {true, 1, 500, false, true},       {false, 501, 1000, true, true},
+        {false, 1001, 1500, true, true}, {false, 1500, 2000, true, false},
+    };
+    startWith(2000);
+    openList();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.first);
+        if (s.older) up();
+        else down();
+        EXPECT_EQ(firstListed(), s.first);
+        EXPECT_EQ(lastListed(), s.last);
+        EXPECT_EQ(d().Command2.Enabled(), s.upOn);
+        EXPECT_EQ(d().Command8.Enabled(), s.downOn);
+        EXPECT_EQ(M().iRECNO, s.last) << "the page's last record is on the card";
+        EXPECT_EQ(d().Label18.Caption().trimmed(), QString::number(s.first));
+    }
+    EXPECT_EQ(d().Label12.Caption(), "検索数 2000 件");
+}
+
+TEST_F(Paging, rowsAreReadFromTheLogFile_withTheirFieldsAsStored)
+{
+    std::vector<QslRec> records = contacts(700);
+    records[299].FLAGS = QStringLiteral("UXCJPJ");
+    records[299].TIME = QStringLiteral("12:34J");
+    records[299].CARDNO = QStringLiteral("CardNO");
+    startWith(records);
+    openList();
+    up();
+    EXPECT_EQ(firstListed(), 1);
+    EXPECT_EQ(lastListed(), 500);
+    EXPECT_FALSE(d().Command2.Enabled());
+    EXPECT_FALSE(d().Command8.Enabled()) << "as the opening left it";
+    EXPECT_EQ(cell(300, 0), "300");
+    EXPECT_EQ(cell(300, 1), "↓JA0ABO    ");
+    EXPECT_EQ(cell(1, 1), "　JA1ABB    ");
+    EXPECT_EQ(cell(300, 2), "山田      ");
+    EXPECT_EQ(cell(300, 3), "CardNO");
+    EXPECT_EQ(cell(1, 3), "000001");
+    EXPECT_EQ(cell(300, 5), "12:34J");
+    EXPECT_EQ(cell(300, 7), "579");
+    EXPECT_EQ(cell(300, 21), " 300");
+}
+
+TEST_F(Paging, shortLog_eitherButtonListsEveryRecord_andTurnsBothOff)
+{
+    startWith(30);
+    openList();
+    up();
+    EXPECT_EQ(list().Rows(), 31);
+    EXPECT_FALSE(d().Command2.Enabled());
+    EXPECT_FALSE(d().Command8.Enabled());
+}
+
+TEST_F(Paging, afterASearch_olderPageListsTheWholeLog)
+{
+    startWith(600);
+    openList();
+    d().Text1.setText(QStringLiteral("JA1"));
+    ASSERT_TRUE(input->click(d().Command1));
+    ASSERT_EQ(M().sSRCHST, "NN");
+    d().Text2.setText(QString());
+    up();
+    EXPECT_EQ(d().Text2.Text(), "X") << "the press puts X into an empty JCC box";
+    EXPECT_EQ(firstListed(), 1);
+    EXPECT_EQ(lastListed(), 600);
+}
+
+TEST_F(Paging, searchReachBox_TOPTurnsBothPagingButtonsOff_E2TurnsOlderOn)
+{
+    startWith(30);
+    openList();
+    ASSERT_TRUE(input->click(d().Check1));
+    EXPECT_EQ(d().Check1.Caption(), "TOP");
+    EXPECT_FALSE(d().Command2.Enabled());
+    EXPECT_EQ(d().Label14.Caption(), M().sQSLI[21]) << "the year of the first record";
+    ASSERT_TRUE(input->click(d().Check1));
+    EXPECT_EQ(d().Check1.Caption(), "E/2");
+    EXPECT_TRUE(d().Command2.Enabled());
+    EXPECT_FALSE(d().Command8.Enabled());
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// A click on a listed row (the record onto the card), "CLS" (the main window's normal layout),
+// the mouse tool and its installer, and the range line's press.
+#include "detail_fixture.h"
+
+using namespace detail_testing;
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+class RowPick : public DetailList {
+protected:
+    void pick(int row, int col = 1) { ASSERT_TRUE(input->clickCell(list(), row, col)); }
+    QString lastStarted() { return svc.shell.started.empty() ? QString() : svc.shell.started.back().path; }
+};
+
+TEST_F(RowPick, aRowsRecordGoesOntoTheCard_andTheDeleteMarkIsOffered)
+{
+    startWith(30);
+    openList();
+    d().Label6.setCaption(QStringLiteral("144"));
+    pick(10, 3);
+    EXPECT_EQ(f().Text12.Text(), "JA0ABK");
+    EXPECT_EQ(M().iRECNO, 10);
+    EXPECT_EQ(M().sPKREC, " 10");
+    EXPECT_EQ(M().sQSLI[145], " 10");
+    EXPECT_EQ(M().sMODE, "List7");
+    EXPECT_EQ(M().sMODE2, "RecdNo");
+    EXPECT_EQ(M().sCELLRC, "RecdNo");
+    EXPECT_EQ(M().sCELL4, "23/05/11");
+    EXPECT_EQ(d().Label6.Caption(), "X");
+    EXPECT_TRUE(d().Command6.Enabled());
+    EXPECT_EQ(cell(0, 4), "20' DATE");
+}
+
+TEST_F(RowPick, dateHeading_namesTheCenturyOfThePickedRow)
+{
+    const std::pair<const char*, const char*> cases[] = {{"1998/07/01", "19' DATE"}, {"2005/01/01", "20' DATE"}};
+    std::vector<QslRec> records = contacts(30);
+    records[0].DATE = QString::fromUtf8(cases[0].first);
+    records[1].DATE = QString::fromUtf8(cases[1].first);
+    startWith(records);
+    openList();
+    for (int row : {1, 2}) {
+        pick(row);
+        EXPECT_EQ(cell(0, 4), cases[row - 1].second);
+    }
+}
+
+TEST_F(RowPick, pickInAHitList_hidesTheCorrectionButton_aPlainListLeavesIt)
+{
+    startWith(30);
+    openList();
+    f().Command14.setVisible(true);
+    pick(3);
+    EXPECT_TRUE(f().Command14.Visible());
+    d().Text1.setText(QStringLiteral("JA1"));
+    ASSERT_TRUE(input->click(d().Command1));
+    pick(2);
+    EXPECT_FALSE(f().Command14.Visible());
+    EXPECT_EQ(M().iRECNO, 11) << "the hit's own record number, not its place in the list";
+}
+
+TEST_F(RowPick, close_givesTheMainWindowItsNormalLayout_withNothingPickedAndNoCriteria)
+{
+    startWith(30);
+    openList();
+    pick(4);
+    d().Text1.setText(QStringLiteral("JA1"));
+    ASSERT_TRUE(input->click(d().Command4));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form7")));
+    EXPECT_EQ(f().Width(), 11960);
+    EXPECT_EQ(f().Height(), 9120);
+    EXPECT_EQ(f().Command27.Caption(), "D↓");
+    EXPECT_EQ(f().Text43.Text(), "000030");
+    EXPECT_EQ(f().HScroll2.Value(), 30);
+    EXPECT_TRUE(f().Option3.Value());
+    EXPECT_EQ(M().sMODE, "ST");
+    EXPECT_EQ(M().sMODE2, "ST");
+    EXPECT_EQ(M().sPKREC, "");
+    EXPECT_EQ(M().sKEYCALL, "X");
+    EXPECT_EQ(M().sQSLI[155], "2023");
+}
+
+TEST_F(RowPick, installedMouseTool_startsOnEveryPickAndEveryPressOnCLS)
+{
+    startWith(30);
+    makeFile(QStringLiteral("Program Files/RUVOK/PALMITER.EXE"));
+    openList();
+    svc.shell.started.clear();
+    pick(4);
+    EXPECT_EQ(lastStarted(), "C:\\Program Files\\RUVOK\\PALMITER.EXE");
+    EXPECT_EQ(svc.shell.started.back().windowStyle, plat::sys::vbMinimizedFocus);
+    ASSERT_TRUE(input->mouseDown(d().Command4));
+    EXPECT_EQ(svc.shell.started.size(), 2u);
+}
+
+TEST_F(RowPick, musWithoutTheTool_copiesItsInstallerAndStartsIt_withTheToolStartsTheTool)
+{
+    startWith(30);
+    makeFile(kApp + QStringLiteral("ruvok37.exe"), "installer");
+    makeFolder(QStringLiteral("Program Files"));
+    openList();
+    ASSERT_TRUE(input->mouseDown(d().Command5));
+    EXPECT_EQ(lastStarted(), "C:\\Program Files\\ruvok37.exe");
+    EXPECT_EQ(contents(QStringLiteral("Program Files/ruvok37.exe")), "installer");
+    makeFile(QStringLiteral("Program Files/RUVOK/PALMITER.EXE"));
+    ASSERT_TRUE(input->mouseDown(d().Command5));
+    EXPECT_EQ(lastStarted(), "C:\\Program Files\\RUVOK\\PALMITER.EXE");
+}
+
+}  // namespace
