@@ -5,6 +5,7 @@
 #include "lists/detail/form7.h"
 #include "lists/window/form10.h"
 #include "store/settings.h"
+#include "tests/mainwin/card/move_recorder.h"
 
 #include <QStringList>
 
@@ -152,23 +153,11 @@ TEST_F(StatsTest, blankItems_areItemsOnTheListBar_butEmptyOnTheDetailedList)
     EXPECT_EQ(table().modeHeading(3).Caption(), "XX");
 }
 
-// Records the system move a window asks for.
-class MoveRecorder : public ui::Observer {
-public:
-    void formLoaded(ui::Form&) override {}
-    void formUnloaded(ui::Form&) override {}
-    void formChanged(ui::Form&, ui::Prop) override {}
-    void controlChanged(ui::Control&, ui::Prop) override {}
-    void programEnded() override {}
-    void beginMove(ui::Form& f) override { moved << f.name(); }
-    QStringList moved;
-};
-
 TEST_F(StatsTest, pictureDrag_movesOnlyWithTheLeftButtonAlone)
 {
     writeLog({});
     run(StatsRun::ListBar);
-    MoveRecorder recorder;
+    card_test::MoveRecorder recorder;
     program->setObserver(&recorder);
     input->mouseMove(table().Picture1, ui::vbRightButton);
     input->mouseMove(table().Picture1, ui::vbLeftButton | ui::vbRightButton);
