@@ -1,13 +1,16 @@
 // "Help B": the help picture shown over the whole main window in place of the card face and its
 // tools, and the card face, the entry panel and the current design's picture brought back.
+#include "mainwin/card/designs.h"
+#include "mainwin/card/groups.h"
 #include "mainwin/form1.h"
 #include "platform/fs/lookup.h"
 #include "store/folders.h"
 
-#include <initializer_list>
 #include <vector>
 
 namespace plovane {
+
+using namespace card;
 
 namespace {
 
@@ -54,19 +57,16 @@ void Form1::Command30_Click() {
 
 void Form1::showHelpPicture() {
     for (ui::Control* c : helpHiddenTools()) c->setVisible(false);
-    Command28.setEnabled(false);
-    Command29.setEnabled(false);
+    enableAll({&Command28, &Command29}, false);
     Frame3.setVisible(false);
     Picture2.setEnabled(false);
     setHeight(kHelpHeight);
     setWidth(kHelpWidth);
-    if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
-    Label65.setVisible(false);
-    Frame4.setVisible(false);
+    hideIfLoaded(P, "Form4");
+    showAll({&Label65, &Frame4}, false);
     Picture2.BorderStyle = 0;
     Picture2.setPicture(M.sAPPDIR + kHelpPicture);
-    Picture2.setTop(100);
-    Picture2.setLeft(60);
+    Picture2.Move(60, 100);
     Picture2.setEnabled(true);
 }
 
@@ -82,22 +82,16 @@ void Form1::bringToolsBack() {
 void Form1::restoreCardView() {
     Command15.setEnabled(true);
     setWidth(kCardWindowWidth);
-    Picture2.setTop(240);
-    Picture2.setLeft(6360);
-    const QString letter = Label35.Caption();
-    int design = 1;
-    if (letter.size() == 1 && letter[0] >= u'A' && letter[0] <= u'E') design = letter[0].unicode() - u'A' + 1;
-    else Label35.setCaption(QStringLiteral("A"));
-    const QString picture = stationPath(M.sAPPDIR, M.sOWNCALL, cardSmallName(design));
-    if (!picture.isEmpty() && plat::fs::FileExists(picture)) Picture2.setPicture(picture);
-
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Text40, &Frame4, &Label44, &Label56, &Label72, &Check7,
-                                                              &Check8, &Option2, &Option3, &Picture1})
-        c->setVisible(true);
-    Command3.setEnabled(true);
+    Picture2.Move(6360, 240);
+    int design = designOfLetter(Label35.Caption());
+    if (!design) {
+        design = 1;
+        Label35.setCaption(designLetter(design));
+    }
+    showDesignPicture(design, false);
+    showAll({&Text40, &Frame4, &Label44, &Label56, &Label72, &Check7, &Check8, &Option2, &Option3, &Picture1}, true);
+    enableAll({&Command3, &Command27, &Command28}, true);
     Command18.setEnabled(false);
-    Command27.setEnabled(true);
-    Command28.setEnabled(true);
     Picture2.BorderStyle = 1;
 }
 
