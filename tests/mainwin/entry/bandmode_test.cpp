@@ -18,6 +18,7 @@ struct ListCase {
     bool bands;
     QStringList offered;
 };
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.what; }
 
 class OfferedList : public BandLists, public testing::WithParamInterface<ListCase> {};
 
@@ -162,6 +163,7 @@ struct ClearCase {
     bool bands;
     int first, last;
 };
+void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.what; }
 
 class ClearLabel : public BandLists, public testing::WithParamInterface<ClearCase> {};
 

@@ -37,6 +37,7 @@ struct EnterCase {
     const char* boxAfter;
     int beeps;
 };
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.what; }
 
 class EnterInBox : public ListsWindow, public testing::WithParamInterface<EnterCase> {};
 
