@@ -1,7 +1,7 @@
 // The JCC lookup from the main window of a started station: "JCC#" and its label open the picker
 // on the blocks of the call's area and close it again, and Enter in the JCC box takes a number or
 // toggles the picker.
-#include "station_drive.h"
+#include "card_view_fixture.h"
 
 #include "jcc/form4.h"
 #include "mainwin/entry/form5.h"
@@ -12,20 +12,15 @@ using namespace plovane;
 
 namespace {
 
-class JccLookupTest : public StationDrive {
+class JccLookupTest : public entry_testing::CardView {
 protected:
     void SetUp() override
     {
-        StationDrive::SetUp();
-        installArchiver();
-        stopStation(contacts(12));
-        startAnswering(ui::vbYes);
-        svc.dialogs.queueAnswer(ui::vbNo);  // the mouse tool
-        ASSERT_TRUE(input->click(f().Command15));
+        CardView::SetUp();
+        openCard();
         ASSERT_TRUE(f().Frame4.Visible());
     }
 
-    Form1& f() { return form<Form1>(); }
     Form4& picker() { return form<Form4>(); }
     bool pickerShown() { return program->isLoaded("Form4") && picker().Visible(); }
 

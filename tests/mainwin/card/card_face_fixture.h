@@ -61,7 +61,9 @@ protected:
     void typeAndEnter(const char* box, const char* typed) {
         ui::TextBox& b = textBox(box);
         b.setText(QString());
-        if (*typed) ASSERT_TRUE(input->typeText(b, u8(typed)));
+        if (*typed) {
+            ASSERT_TRUE(input->typeText(b, u8(typed)));
+        }
         ASSERT_TRUE(input->key(b, ui::vbKeyReturn));
     }
 

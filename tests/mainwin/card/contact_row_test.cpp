@@ -65,7 +65,9 @@ TEST_P(ContactRowEnter, storesCopiesAndMovesOn) {
     expectAll(c.expected);
     EXPECT_EQ(focusedName(), u8(c.focus));
     // Band and mode boxes of the panel beep on their own change; only the card's own beeps count.
-    if (c.beeps >= 0) EXPECT_EQ(svc.beeper.count - beepsBefore, c.beeps);
+    if (c.beeps >= 0) {
+        EXPECT_EQ(svc.beeper.count - beepsBefore, c.beeps);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Card, ContactRowEnter, ::testing::ValuesIn(kCases),

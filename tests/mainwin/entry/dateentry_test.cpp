@@ -62,7 +62,9 @@ TEST_F(DateTimeEntry, timeEnter_formatsTheTypedTime_andMovesToHisReport) {
         EXPECT_EQ(f.Text30.BackColor() == 0xFFFFFF, c.movesOn) << name;
         EXPECT_TRUE(f.Command2.Enabled()) << name;
         // After a placeholder date the card face keeps what the typing help gave it.
-        if (c.movesOn && std::string(c.date) != " ? ? ?") EXPECT_EQ(f.Text2.Text(), c.timeAfter) << name;
+        if (c.movesOn && std::string(c.date) != " ? ? ?") {
+            EXPECT_EQ(f.Text2.Text(), c.timeAfter) << name;
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 // "TOP" from the card view of a started station: the title screen in either layout, the card
 // picture drawn again, the contact fields emptied, and the large picture view left first.
-#include "station_drive.h"
+#include "card_view_fixture.h"
 
 #include "mainwin/entry/form6.h"
 #include "mainwin/form1.h"
@@ -12,19 +12,13 @@ using namespace plovane;
 
 namespace {
 
-class TopReturn : public StationDrive {
+class TopReturn : public entry_testing::CardView {
 protected:
     void SetUp() override
     {
-        StationDrive::SetUp();
-        installArchiver();
-        stopStation(contacts(12));
-        startAnswering(ui::vbYes);
-        svc.dialogs.queueAnswer(ui::vbNo);  // the mouse tool
-        ASSERT_TRUE(input->click(f().Command15));
-        ASSERT_TRUE(f().Frame1.Visible());
+        CardView::SetUp();
+        openCard();
     }
-    Form1& f() { return form<Form1>(); }
     void pressTop() { ASSERT_TRUE(input->click(f().Command3)); }
 };
 
