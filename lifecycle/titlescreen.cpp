@@ -3,6 +3,7 @@
 #include "lifecycle/startup.h"
 
 #include "lifecycle/items.h"
+#include "mainwin/weekdays.h"
 #include "lists/window/form8.h"
 #include "mainwin/entry/form12.h"
 #include "platform/fs/lookup.h"
@@ -28,9 +29,6 @@ constexpr ui::Color kRed = 0x0000FF;
 constexpr int kWindowWidth = 11800;
 constexpr int kWindowHeight = 8310;
 
-const std::array<QString, 7> kWeekdaysJapanese = {
-    QStringLiteral("日曜日"), QStringLiteral("月曜日"), QStringLiteral("火曜日"), QStringLiteral("水曜日"),
-    QStringLiteral("木曜日"), QStringLiteral("金曜日"), QStringLiteral("土曜日")};
 const std::array<QString, 7> kWeekdaysShort = {QStringLiteral("Sun"),    QStringLiteral("Mon"),   QStringLiteral("Tues"),
                                                QStringLiteral("Wednes"), QStringLiteral("Thurs"), QStringLiteral("Fri"),
                                                QStringLiteral("Satur")};
@@ -183,7 +181,7 @@ void StartUp::dateLine()
     const int year = Year(day);
     if (year >= 2020) {
         f.Label68.setCaption(eraDateLine(M.sQSLI[kEraName], day));
-        f.Label111.setCaption(kWeekdaysJapanese[weekday - 1]);
+        f.Label111.setCaption(kJapaneseDays[weekday - 1]);
     } else {
         f.Label68.setCaption(FormatDate(day, QStringLiteral("ggge年m月d日")));
         f.Label111.setCaption(kWeekdaysShort[weekday - 1]);

@@ -3,6 +3,7 @@
 #include "mainwin/card/designs.h"
 #include "mainwin/card/station_file.h"
 #include "mainwin/form1.h"
+#include "mainwin/weekdays.h"
 
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
@@ -21,13 +22,6 @@ constexpr int kDisplayCode = 2;  // station item: the date label's first charact
 constexpr int kEraName = 4;
 constexpr ui::Color kWatchPanel = 0xFFC0C0;  // RGB(192,192,255)
 const QString kTwelveHours = QStringLiteral("AA");
-
-const std::array<QString, 7> kEnglishDays = {
-    QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
-    QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday")};
-const std::array<QString, 7> kJapaneseDays = {
-    QStringLiteral("日曜日"), QStringLiteral("月曜日"), QStringLiteral("火曜日"), QStringLiteral("水曜日"),
-    QStringLiteral("木曜日"), QStringLiteral("金曜日"), QStringLiteral("土曜日")};
 
 // Sunday red, Saturday blue, other days black.
 void colourWeekday(ui::Label& day, int weekday) {

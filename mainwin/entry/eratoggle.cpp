@@ -2,6 +2,7 @@
 // Japanese era form and the Western form; the button's caption names the form on display.
 #include "mainwin/design.h"
 #include "mainwin/form1.h"
+#include "mainwin/weekdays.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbstring.h"
 
@@ -16,15 +17,6 @@ namespace {
 
 constexpr int kEraName = 4;  // station item: the era name, two characters ("令和")
 constexpr int kEraFirstYearBefore = 2018;
-
-// Sunday first, as Weekday counts. The English names end in "y" with no blank after it: the
-// watch panel's day change tells the English form by that letter.
-const std::array<QString, 7> kJapaneseDays = {
-    QStringLiteral("日曜日"), QStringLiteral("月曜日"), QStringLiteral("火曜日"), QStringLiteral("水曜日"),
-    QStringLiteral("木曜日"), QStringLiteral("金曜日"), QStringLiteral("土曜日")};
-const std::array<QString, 7> kEnglishDays = {
-    QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
-    QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday")};
 
 // An era year below 2 means a computer date before the era's second year: the calendar's own
 // era name of that date is written after the station's era name.
