@@ -7,10 +7,13 @@
 #include "lifecycle/hourglass.h"
 #include "lifecycle/items.h"
 #include "lifecycle/messages.h"
+#include "lifecycle/restoreswitch.h"
 #include "lifecycle/setup.h"
 #include "lifecycle/startup.h"
+#include "lifecycle/stationset.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
+#include "platform/fs/drives.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbdate.h"
@@ -18,6 +21,8 @@
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/settings.h"
+
+#include <QDir>
 
 #include <array>
 
@@ -55,11 +60,6 @@ QString otherStation(const Module1& M) {
     const QString call = TrimWide(items[1]);
     if (call == M.sOWNCALL) return QString();
     return QStringLiteral("保存DATAは別の局 %1 のものです").arg(call);
-}
-
-void putBack(const std::vector<KeptFile>& kept, const QStringList& copied) {
-    for (const QString& path : copied) plat::fs::Kill(path);
-    for (const KeptFile& k : kept) plat::fs::Name(k.to, k.from, plat::fs::ReplacePolicy::Replace);
 }
 
 }  // namespace
@@ -102,34 +102,47 @@ void Form18::restoreFromArchive() {
     if (!notCopied.isEmpty()) ask(P, betweenRunCopyFailed(notCopied));
 }
 
-// The working files the unpacked ones replace are moved into a dated folder first; a copy that
-// fails puts them back, so the working files are either all restored or all as they were.
+// The unpacked set is checked, then copied into a staging folder under the working names; the
+// working files it replaces go into a dated folder. The moves are recorded before the first is
+// made, so a crash part way leaves a switch that the next start completes: the working files are
+// either all restored or all as they were.
 bool Form18::putUnpackedInPlace(QString& problem) {
     const std::array<Put, 3> trio = unpackedTrio(M);
-    QStringList replaced;
     for (const Put& p : trio) {
         if (p.working.isEmpty()) {
             problem = QStringLiteral("コールサイン %1 はファイル名に使えません").arg(M.sOWNCALL);
             return false;
         }
-        if (plat::fs::FileExists(p.working)) replaced << p.working;
     }
-    std::vector<KeptFile> kept;
-    if (!keepInDatedFolder(M, replaced, today(P), kept)) {
-        putBack(kept, {});
-        problem = QStringLiteral("今の DATA を退避できません");
+    const QStringList unusable = stationSetProblems({trio[0].unpacked, trio[1].unpacked, trio[2].unpacked});
+    if (!unusable.isEmpty()) {
+        problem = unusable.join(QStringLiteral("、"));
         return false;
     }
-    QStringList copied;
+    const QString staging = restoreStagingFolder(M);
+    if ((plat::fs::DirExists(staging) && !QDir(plat::fs::hostPath(staging)).removeRecursively())
+        || !plat::fs::MkDir(staging.chopped(1))) {
+        problem = QStringLiteral("%1 を作れません").arg(staging);
+        return false;
+    }
+    std::vector<SwitchMove> moves;
+    QString kept;
     for (const Put& p : trio) {
-        if (!plat::fs::FileCopy(p.unpacked, p.working)) {
-            putBack(kept, copied);
+        const QString name = p.working.mid(p.working.lastIndexOf(u'\\') + 1);
+        if (!plat::fs::FileCopy(p.unpacked, staging + name)) {
             problem = p.unpacked + QStringLiteral(" を写せません");
             return false;
         }
-        copied << p.working;
+        if (!plat::fs::FileExists(p.working)) continue;
+        if (kept.isEmpty()) kept = makeDatedFolder(M, today(P));
+        if (kept.isEmpty()) {
+            problem = QStringLiteral("今の DATA を退避できません");
+            return false;
+        }
+        moves.push_back({p.working, kept + name});
     }
-    return true;
+    for (const Put& p : trio) moves.push_back({staging + p.working.mid(p.working.lastIndexOf(u'\\') + 1), p.working});
+    return makeRecordedSwitch(M, moves, problem);
 }
 
 // Both settings files and the whole log are read again as the start-up reads them, so the

@@ -46,12 +46,15 @@ private:
     bool saveAndPutAway()
     {
         takeSettingsWhenUnknown();
+        // Program settings that were never read (and are not on disk to be read) are not written.
+        if (TrimWide(M.sQSLSET[kPrefix]).isEmpty()) return false;
         rebuildStationFileNames(M);
         M.sCOUNT = blankLed(M.iRECCNT);
         setProgramItems();
         writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
         const QString station = stationFilePath(M);
         if (station.isEmpty() || !plat::fs::FileExists(station)) return false;
+        if (!stationTableRead(M) && !readSettingsFile(station, M.sQSLI, kStationItems)) return false;
         setStationItems();
         writeSettingsFile(station, M.sQSLI, kStationItems);
         const bool copied = copyForNextStart();
@@ -80,6 +83,11 @@ private:
         M.sVER = M.sQSLSET[kSetVersion];
         M.iRECCNT = CInt(Val(M.sQSLSET[kRecordTotal]));
     }
+
+    // A run that never read the station file (the start stopped before it) holds only the
+    // layout and the start stamp in its table: written whole, it would replace the station's
+    // own name, QTH, call, start date and last card number with empty items.
+    static bool stationTableRead(const Module1& M) { return !TrimWide(M.sQSLI[kOwnCall]).isEmpty(); }
 
     void setProgramItems()
     {
@@ -145,10 +153,12 @@ private:
     }
 
     // Only this station's working files: another call sign's files lying in the install folder
-    // belong to a log this run never copied, so they are left where they are.
+    // belong to a log this run never copied, so they are left where they are. The settings file
+    // goes last: while it is there, the next start reads the files in place and takes back from
+    // the work folder any that a crash left deleted.
     void removeWorkingFiles()
     {
-        for (const QString& path : {settingsFilePath(M), stationFilePath(M), logFilePath(M)})
+        for (const QString& path : {stationFilePath(M), logFilePath(M), settingsFilePath(M)})
             if (!path.isEmpty() && plat::fs::FileExists(path)) plat::fs::Kill(path);
     }
 
@@ -174,8 +184,10 @@ void Form1::Command17_Click() { lifecycle::ExitSequence(*this).run(); }
 void Form1::Command17_MouseDown(int Button, int Shift, double X, double Y) {
     M.sQSLI[lifecycle::kWindowTop] = QString::number(Top());
     M.sQSLI[lifecycle::kWindowLeft] = QString::number(Left());
+    // Only a station table that was read is written; see the exit.
     const QString station = stationFilePath(M);
-    if (!station.isEmpty()) writeSettingsFile(station, M.sQSLI, kStationItems);
+    if (!station.isEmpty() && !plat::text::TrimWide(M.sQSLI[lifecycle::kOwnCall]).isEmpty())
+        writeSettingsFile(station, M.sQSLI, kStationItems);
 }
 
 }  // namespace plovane

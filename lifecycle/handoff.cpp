@@ -17,10 +17,12 @@ struct FileMove {
 
 std::vector<FileMove> handOffMoves(const Module1& M)
 {
+    // The settings file goes last: while it lies in the install folder the next start takes the
+    // files from there and brings back any that a crash left moved out already.
     return {
-        {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kQslsetBak)},
         {stationFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kStationBakBase))},
         {logFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kLogBakBase))},
+        {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kQslsetBak)},
     };
 }
 

@@ -79,8 +79,8 @@ bool loadWholeLog(Plovane& P, int& loaded)
     M.sQSLI[kDeletedList] = M.sQSLI[kDeletedList2] = QString();
     M.sQSLI[kLastCard] = QStringLiteral("0");
 
-    // The random-access open of the log creates a missing file, which then holds no record.
-    if (!plat::fs::RecordFile(logPath, kQslRecLength).isOpen()) return false;
+    // A missing log is never replaced by an empty one: the records belong somewhere else.
+    if (!plat::fs::FileExists(logPath) || !plat::fs::RecordFile(logPath, kQslRecLength).isOpen()) return false;
     loaded = loadLogTables(logPath, lists.MSHFlexGrid2, lists.MSHFlexGrid3);
     lists.MSHFlexGrid2.setRedraw(true);
     lists.MSHFlexGrid3.setRedraw(true);
@@ -106,7 +106,11 @@ bool loadWholeLog(Plovane& P, int& loaded)
     return true;
 }
 
-void StartUp::loadLog() { require(loadWholeLog(P, loaded_)); }
+void StartUp::loadLog()
+{
+    require(loadWholeLog(P, loaded_), QStringLiteral("ログファイル %1 を読めないか、%2 に書き込めません")
+                                          .arg(M.sAPPDIR + M.sQSLDFILE, stationFilePath(M)));
+}
 
 // The newest record is shown (record 1 of a new log), and the record browser is placed on it
 // without running its change step: the record is shown already, and a log beyond the bar's

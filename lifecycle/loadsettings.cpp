@@ -24,6 +24,11 @@ void keepListYearSensible(Module1& M)
     if (Val(M.sQSLI[kListYear]) < 2010) M.sQSLI[kListYear] = QString::number(int(Val(Left(M.sTODAY, 4))) - 5);
 }
 
+QString cannotWrite(const QString& path)
+{
+    return QStringLiteral("%1 に書き込めません。ディスクの空きとフォルダに書き込めるかを確かめて下さい").arg(path);
+}
+
 }  // namespace
 
 void takeOwnStationItems(Module1& M)
@@ -44,7 +49,7 @@ bool StartUp::loadSettings()
 {
     const QString qslset = settingsFilePath(M);
     if (plat::fs::FileExists(qslset)) {
-        require(readSettingsFile(qslset, M.sQSLSET, kQslsetItems));
+        require(readSettingsFile(qslset, M.sQSLSET, kQslsetItems), QStringLiteral("%1 を読めません").arg(qslset));
         M.sOWNCALL = M.sQSLSET[kPrefix];
     }
     if (M.sQSLSET[kPrefix] == QStringView(kSetupPrefix)) {
@@ -53,7 +58,9 @@ bool StartUp::loadSettings()
         return false;
     }
     if (M.sOWNCALL.isEmpty()) M.sOWNCALL = M.sQSLSET[kPrefix];
-    require(readSettingsFile(stationFilePath(M), M.sQSLI, kStationItems));
+    bringWorkingFilesIn(true);
+    require(readSettingsFile(stationFilePath(M), M.sQSLI, kStationItems),
+            QStringLiteral("%1 を読めません").arg(stationFilePath(M)));
     M.sQSLI[kBits] = M.sBITS;
     M.sTODAY = today();
     if (M.sTODAY >= QStringView(kCurrentEraBegins)) M.sQSLSET[kEraSetting] = M.sQSLI[kEraName];
@@ -63,7 +70,7 @@ bool StartUp::loadSettings()
     rebuildStationFileNames(M);
     keepListYearSensible(M);
     M.iRECCNT = CInt(Val(M.sCOUNT));
-    require(writeSettingsFile(stationFilePath(M), M.sQSLI, kStationItems));
+    require(writeSettingsFile(stationFilePath(M), M.sQSLI, kStationItems), cannotWrite(stationFilePath(M)));
     return true;
 }
 
@@ -102,7 +109,7 @@ void StartUp::storeCounts()
     for (int i = 0; i < 8; ++i) M.sQSLSET[kLoadFrom + i] = values[i];
     M.sQSLSET[kSetVersion] = M.sVER;
     M.sQSLSET[kRecordTotal] = blankLed(M.iRECCNT);
-    require(writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems));
+    require(writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems), cannotWrite(settingsFilePath(M)));
 }
 
 }  // namespace plovane::lifecycle

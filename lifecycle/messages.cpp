@@ -38,11 +38,34 @@ Message jccListsUnusable(const QString& problem)
     return {QStringLiteral(" ★JCC リスト"), problem + QStringLiteral("\r起動を中止します　Yes（OK) "), kStop};
 }
 
-Message workingFilesIncomplete(const QStringList& problems)
+Message stationFilesUnusable(const QStringList& problems)
 {
-    return {QStringLiteral(" ★DATA が揃っていません"),
-            QStringLiteral("作業フォルダの DATA を戻せません。ファイルは移動していません。\r") + problems.join(u'\r')
-                + QStringLiteral("\r起動を中止します　Yes（OK) "),
+    return {QStringLiteral(" ★DATA が合いません"),
+            problems.join(u'\r') + QStringLiteral("\rファイルは変更していません。起動を中止します　Yes（OK) "), kStop};
+}
+
+Message startUpFailed(const QString& reason)
+{
+    return {QStringLiteral(" ★起動できません"), reason + QStringLiteral("\r起動を中止します　Yes（OK) "), kStop};
+}
+
+Message logTailKept(const QString& log, int strayBytes, const QString& sideFile, int records)
+{
+    return {QStringLiteral(" ★ログの最後が欠けています"),
+            QStringLiteral("%1 の最後の記録が途中で切れています（%2 バイト）。\r切れた部分は %3 に残しました。\r"
+                           "ログは %4 件で読みます　Yes（OK) ")
+                .arg(log)
+                .arg(strayBytes)
+                .arg(sideFile)
+                .arg(records),
+            kWarn};
+}
+
+Message restoreSwitchUnfinished(const QString& reason)
+{
+    return {QStringLiteral(" ★解凍 DATA"),
+            QStringLiteral("前回の解凍 DATA の入れ替えを終えられません（%1）。\rファイルはそのままです。起動を中止します　Yes（OK) ")
+                .arg(reason),
             kStop};
 }
 

@@ -24,9 +24,17 @@ Message runtimeMissing(const QString& part);
 Message archiverMissing();
 // The JCC lists cannot be loaded (problem: what the JCC list load reports); the start stops.
 Message jccListsUnusable(const QString& problem);
-// The working files in the work folder are not all there (or their places in the install folder
-// are taken); nothing was moved and the start stops.
-Message workingFilesIncomplete(const QStringList& problems);
+// The station's settings files and log do not belong together or are not whole (problems name
+// the files); nothing was changed and the start stops.
+Message stationFilesUnusable(const QStringList& problems);
+// A step of the start-up failed (reason: which file or program, and why); the start stops.
+Message startUpFailed(const QString& reason);
+// The log ended in part of a record: its bytes were kept in sideFile and the log is read
+// without them.
+Message logTailKept(const QString& log, int strayBytes, const QString& sideFile, int records);
+// A restore interrupted before the last start could not be completed (reason: what stands in
+// the way); the files stay as they are.
+Message restoreSwitchUnfinished(const QString& reason);
 // The exit's pack stage is ready.
 Message backupReady();
 // The pack batch did not leave an archive; the stage stays for the next exit.

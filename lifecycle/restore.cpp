@@ -2,11 +2,15 @@
 #include "lifecycle/startup.h"
 
 #include "lifecycle/items.h"
+#include "lifecycle/stationset.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
+#include "platform/text/vbstring.h"
 #include "store/folders.h"
 
 namespace plovane::lifecycle {
+
+using plat::text::TrimWide;
 
 namespace {
 
@@ -28,35 +32,65 @@ std::vector<Move> workingTrio(const Module1& M)
     };
 }
 
-// What would stop one of the moves, one line each; empty when all three can be made.
-QStringList moveProblems(const std::vector<Move>& trio, const QString& call)
-{
+// Where each file of the trio lies now, and the moves that bring the others in.
+struct TrioPlan {
+    StationFiles at;
+    std::vector<Move> moves;
     QStringList problems;
-    for (const Move& m : trio) {
-        if (call.isEmpty()) {
-            problems << QStringLiteral("QSLSET.bak にコールサインがありません");
-            break;
-        }
-        if (m.from.isEmpty()) {
-            problems << QStringLiteral("コールサイン「%1」はファイル名に使えません").arg(call);
-            break;
-        }
-        if (!plat::fs::FileExists(m.from)) problems << QStringLiteral("%1 がありません").arg(m.from);
-        else if (plat::fs::FileExists(m.to)) problems << QStringLiteral("%1 が既にあります").arg(m.to);
+};
+
+// The settings file is the switch between the two places: the start moves it in first and the
+// exit and the hand-off take it out last. So with "QSLSET.ini" in the install folder, a station
+// file or log found only in the work folder is one that an interrupted exit, hand-off or start
+// left there, and it is moved in; its between-run copy beside a working file is older and stays.
+// Without "QSLSET.ini" the work folder's copies are the current ones; a file found in both
+// places cannot be told apart and stops the start.
+TrioPlan planTrio(const Module1& M, bool settingsInPlace)
+{
+    TrioPlan plan;
+    if (TrimWide(M.sOWNCALL).isEmpty()) {
+        const QString settings = settingsInPlace ? settingsFilePath(M) : M.sTMPDIR + QString::fromUtf16(kQslsetBak);
+        plan.problems << QStringLiteral("%1 にコールサインがありません").arg(settings);
+        return plan;
     }
-    return problems;
+    QString* places[] = {&plan.at.settings, &plan.at.station, &plan.at.log};
+    const std::vector<Move> trio = workingTrio(M);
+    for (size_t i = 0; i < trio.size(); ++i) {
+        const Move& m = trio[i];
+        if (m.from.isEmpty()) {
+            plan.problems << QStringLiteral("コールサイン「%1」はファイル名に使えません").arg(M.sOWNCALL);
+            return plan;
+        }
+        const bool inWork = plat::fs::FileExists(m.from);
+        const bool inPlace = plat::fs::FileExists(m.to);
+        // A file missing from both places is named where this start looks for it first.
+        *places[i] = inPlace || (!inWork && settingsInPlace) ? m.to : m.from;
+        if (inPlace && (settingsInPlace || !inWork)) continue;
+        if (inPlace) plan.problems << QStringLiteral("%1 と %2 の両方があり、どちらが新しいか分かりません").arg(m.from, m.to);
+        else if (inWork) plan.moves.push_back(m);
+        else if (i == 0) plan.problems << QStringLiteral("%1 がありません").arg(m.from);
+    }
+    if (plan.problems.isEmpty()) plan.problems = stationSetProblems(plan.at);
+    return plan;
 }
 
 }  // namespace
 
-// The three moves are made only when all three can be: a trio taken back in part would leave the
-// settings of one run beside the log of another.
-void StartUp::restoreWorkingFiles()
+// The three files are checked where they lie and moved only when all of them can be: a trio
+// taken back in part would leave the settings of one run beside the log of another. A move that
+// fails puts the ones made back, so the stop leaves the files as they were.
+void StartUp::bringWorkingFilesIn(bool settingsInPlace)
 {
-    const std::vector<Move> trio = workingTrio(M);
-    const QStringList problems = moveProblems(trio, M.sOWNCALL);
-    if (!problems.isEmpty()) endWith(workingFilesIncomplete(problems));
-    for (const Move& m : trio) require(plat::fs::Name(m.from, m.to));
+    const TrioPlan plan = planTrio(M, settingsInPlace);
+    if (!plan.problems.isEmpty()) endWith(stationFilesUnusable(plan.problems));
+    std::vector<Move> made;
+    for (const Move& m : plan.moves) {
+        if (!plat::fs::Name(m.from, m.to)) {
+            for (auto it = made.rbegin(); it != made.rend(); ++it) plat::fs::Name(it->to, it->from);
+            endWith(startUpFailed(QStringLiteral("%1 を %2 へ移せません。フォルダに書き込めるか確かめて下さい").arg(m.from, m.to)));
+        }
+        made.push_back(m);
+    }
 }
 
 // The station's twelve pictures come back when its start picture is missing in the install folder.
@@ -72,7 +106,8 @@ void StartUp::restorePictures()
     for (int design = 1; design <= 5; ++design) names << cardLargeName(design);
     for (const QString& name : names) {
         const QString from = stationPath(M.sTMPDIR, M.sOWNCALL, name);
-        require(!from.isEmpty() && plat::fs::FileCopy(from, stationPath(M.sAPPDIR, M.sOWNCALL, name)));
+        const QString to = stationPath(M.sAPPDIR, M.sOWNCALL, name);
+        require(!from.isEmpty() && plat::fs::FileCopy(from, to), QStringLiteral("カードの画像 %1 を %2 へ写せません").arg(from, to));
     }
 }
 

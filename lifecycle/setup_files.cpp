@@ -73,11 +73,17 @@ QString missingInstallFile(const Module1& M)
     return QString();
 }
 
+QString makeDatedFolder(const Module1& M, const QString& yyyyMmDd)
+{
+    const QString folder = freeDatedFolder(M.sTMPDIR, yyyyMmDd);
+    return plat::fs::MkDir(withoutTrailingSeparator(folder)) ? folder : QString();
+}
+
 bool keepInDatedFolder(const Module1& M, const QStringList& paths, const QString& yyyyMmDd, std::vector<KeptFile>& kept)
 {
     if (paths.isEmpty()) return true;
-    const QString folder = freeDatedFolder(M.sTMPDIR, yyyyMmDd);
-    if (!plat::fs::MkDir(withoutTrailingSeparator(folder))) return false;
+    const QString folder = makeDatedFolder(M, yyyyMmDd);
+    if (folder.isEmpty()) return false;
     for (const QString& path : paths) {
         const QString name = path.mid(path.lastIndexOf(u'\\') + 1);
         const QString target = plat::fs::FileExists(folder + name) ? folder + QStringLiteral("PLOVANE ") + name : folder + name;

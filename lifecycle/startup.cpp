@@ -6,6 +6,7 @@
 #include "lifecycle/archiver.h"
 #include "lifecycle/hourglass.h"
 #include "lifecycle/items.h"
+#include "lifecycle/restoreswitch.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
@@ -32,14 +33,15 @@ void StartUp::run()
     Hourglass busy(P);
     try {
         steps();
-    } catch (const StartUpStopped&) {
-        // The steps not yet done are skipped; the window stays as far as the start-up got.
+    } catch (const StartUpStopped& stop) {
+        endWith(startUpFailed(stop.reason));
     }
 }
 
 void StartUp::steps()
 {
     firstEntry();
+    completeRecordedRestore();
     if (M.sMODE2 == u"List8") {
         reEntry();
         closingSteps();
@@ -96,10 +98,11 @@ bool StartUp::normalStart()
         f.ABCSET(M.iRECCNT);
         return false;
     }
-    require(readSettingsFile(M.sTMPDIR + QString::fromUtf16(kQslsetBak), M.sQSLSET, kQslsetItems));
+    const QString betweenRun = M.sTMPDIR + QString::fromUtf16(kQslsetBak);
+    require(readSettingsFile(betweenRun, M.sQSLSET, kQslsetItems), QStringLiteral("%1 を読めません").arg(betweenRun));
     M.sOWNCALL = M.sQSLSET[kPrefix];
     M.sMODE2 = QStringLiteral("BK");
-    restoreWorkingFiles();
+    bringWorkingFilesIn(false);
     restorePictures();
     askToStart();
     checkJccLists();
@@ -114,7 +117,8 @@ void StartUp::startArchiverInstall(bool onlyWhenPresent)
     if (plat::fs::FileExists(archiverPath(M))) return;
     const QString batch = archiverInstallBatch(M);
     if (onlyWhenPresent && !plat::fs::FileExists(batch)) return;
-    require(P.services().shell->start(batch, QString(), plat::sys::vbMinimizedFocus));
+    require(P.services().shell->start(batch, QString(), plat::sys::vbMinimizedFocus),
+            QStringLiteral("%1 を起動できません").arg(batch));
 }
 
 void StartUp::checkScreen()
@@ -130,7 +134,7 @@ void StartUp::readTemplate()
         M.sMODE2 = QStringLiteral("F0");
         return;
     }
-    require(readSettingsFile(path, M.sQSLSETQ, kQslsetItems));
+    require(readSettingsFile(path, M.sQSLSETQ, kQslsetItems), QStringLiteral("%1 を読めません").arg(path));
     M.sOWNCALL = M.sQSLSETQ[kPrefix];
     M.sMODE2 = QStringLiteral("UP");
 }
@@ -140,7 +144,7 @@ void StartUp::askToStart()
     if (M.sMODE == u"SK") return;
     const Message m = startQuestion(M.sVER);
     if (P.MsgBox(m.prompt, m.style, m.title) != ui::vbYes) endProgram();
-    if (!plat::fs::FileExists(settingsFilePath(M))) restoreWorkingFiles();
+    if (!plat::fs::FileExists(settingsFilePath(M))) bringWorkingFilesIn(false);
     f.Hide();  // the title screen shows it again
 }
 
@@ -164,7 +168,7 @@ void StartUp::checkRuntime()
 
 void StartUp::archiverOffer()
 {
-    require(offerArchiverInstall(P));
+    require(offerArchiverInstall(P), QStringLiteral("%1 を起動できません").arg(archiverInstallBatch(M)));
 }
 
 void StartUp::closingSteps()
@@ -175,6 +179,15 @@ void StartUp::closingSteps()
     M.sMODE2 = QStringLiteral("F0");
     M.sSORTST = QStringLiteral("OFF");
     M.sQSLI[kExitMark] = QStringLiteral("XX");
+}
+
+// A restore that a crash interrupted is finished (or, never recorded, undone) before any path
+// reads the working files.
+void StartUp::completeRecordedRestore()
+{
+    if (M.sTMPDIR.isEmpty()) return;
+    const QString problem = settleInterruptedRestore(M);
+    if (!problem.isEmpty()) endWith(restoreSwitchUnfinished(problem));
 }
 
 void StartUp::endWith(const Message& m)

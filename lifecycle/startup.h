@@ -8,13 +8,15 @@
 
 namespace plovane::lifecycle {
 
-// Thrown where the start-up meets a failure it does not announce (a file missing at a read, a
-// move or copy that fails, a program that cannot be started): the start-up stops there and
-// returns; what was done stays done.
-struct StartUpStopped {};
-inline void require(bool ok)
+// Thrown where the start-up meets a failure (a file missing at a read, a move or copy that fails,
+// a program that cannot be started): the start-up says what failed and ends the program, so that
+// nothing after it (the exit above all) writes tables that were never read.
+struct StartUpStopped {
+    QString reason;  // Japanese, for the user
+};
+inline void require(bool ok, const QString& reason)
 {
-    if (!ok) throw StartUpStopped{};
+    if (!ok) throw StartUpStopped{reason};
 }
 
 class StartUp {
@@ -30,13 +32,16 @@ private:
     void startArchiverInstall(bool onlyWhenPresent);
     void checkScreen();
     void readTemplate();
-    void restoreWorkingFiles();
+    // Checks the station's working files where they lie and brings those still in the work
+    // folder into the install folder, all or none; settingsInPlace: "QSLSET.ini" is there.
+    void bringWorkingFilesIn(bool settingsInPlace);
     void restorePictures();
     void askToStart();
     void checkJccLists();
     void checkRuntime();
     void archiverOffer();
     void closingSteps();
+    void completeRecordedRestore();
     [[noreturn]] void endWith(const Message& m);
     [[noreturn]] void endProgram();
 

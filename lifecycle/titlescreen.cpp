@@ -166,7 +166,7 @@ void StartUp::cardPicture()
     f.Picture2.setVisible(true);
     const int design = std::clamp(int(random.Rnd() * 5 + 1), 1, 5);
     const QString picture = stationPath(M.sAPPDIR, M.sOWNCALL, cardSmallName(design));
-    require(!picture.isEmpty() && plat::fs::FileExists(picture));
+    require(!picture.isEmpty() && plat::fs::FileExists(picture), QStringLiteral("カードの画像 %1 がありません").arg(picture));
     f.Picture2.setPicture(picture);
     f.Label35.setCaption(QString(QChar(u'A' + design - 1)));
 }

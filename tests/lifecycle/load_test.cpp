@@ -87,15 +87,16 @@ TEST_F(LoadTest, lastRecordCutShort_loadsEveryWholeRecord) {
     EXPECT_EQ(fileItem(kApp + "JA1ZZZQSLI.ini", lifecycle::kRecordCount), " 10");
 }
 
-TEST_F(LoadTest, missingLog_isCreatedEmpty_andCountsAsOne) {
+// A missing log is never replaced by an empty one: the start says so and creates nothing.
+TEST_F(LoadTest, missingLog_stopsTheStart_andCreatesNoLog) {
     installArchiver();
     leaveStationRunning({});
     QFile::remove(host(kApp + "JA1ZZZQSLD.dat"));
+    svc.dialogs.queueAnswer(ui::vbOK);
     start();
-    EXPECT_TRUE(present(kApp + "JA1ZZZQSLD.dat"));
-    EXPECT_EQ(M().iRECCNT, 1);
-    EXPECT_EQ(M().sCOUNT, " 1");
-    EXPECT_TRUE(form<Form1>().Frame3.Visible());
+    EXPECT_TRUE(program->ended());
+    EXPECT_FALSE(present(kApp + "JA1ZZZQSLD.dat"));
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith("ログファイル C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLD.dat がありません"));
 }
 
 TEST_F(LoadTest, detailedList_rowsAreTrimmedWithShortDateReportsAndBlankLedNumber) {
@@ -147,10 +148,16 @@ TEST_F(LoadTest, upTo500Records_leavesTheProgramSettingsFileAlone) {
     EXPECT_EQ(M().sQSLSET[lifecycle::kEraSetting], "令和");
 }
 
-TEST_F(LoadTest, ownCallPaddedToThirteen_namesTheFilesByItsFirstFive) {
-    startInPlace(contacts(1), {}, {{lifecycle::kOwnCall, QStringLiteral("JA1ZZZ").leftJustified(13, u' ')}});
-    EXPECT_EQ(M().sQSLIFILE, "JA1ZZQSLI.ini");
-    EXPECT_EQ(M().sQSLDFILE, "JA1ZZQSLD.dat");
+// A call padded to thirteen names the files by its first five: a station file whose first five
+// are not the program settings' call would name another log, so the start stops (the case where
+// they agree loads; see the damaged-start tests).
+TEST_F(LoadTest, ownCallPaddedToThirteen_namingOtherFiles_stopsTheStart) {
+    installArchiver();
+    leaveStationRunning(contacts(1), {}, {{lifecycle::kOwnCall, QStringLiteral("JA1ZZZ").leftJustified(13, u' ')}});
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_TRUE(program->ended());
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("17 行目のコールサイン JA1ZZ が")) << svc.dialogs.shown().back().prompt.toStdString();
 }
 
 TEST_F(LoadTest, logBeyondTheBrowsersReach_showsTheNewestRecordWithTheThumbAtTheEnd) {

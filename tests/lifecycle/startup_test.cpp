@@ -149,7 +149,7 @@ TEST_F(StartUpTest, workingFileMissingInTheWorkFolder_movesNothingAndSaysWhich) 
     start();
     EXPECT_TRUE(program->ended());
     const auto& box = svc.dialogs.shown().back();
-    EXPECT_EQ(box.title, " ★DATA が揃っていません");
+    EXPECT_EQ(box.title, " ★DATA が合いません");
     EXPECT_TRUE(box.prompt.contains("C:\\Program Files (x86)\\QSLTMP\\JA1ZZZQSLD.bak がありません")) << box.prompt.toStdString();
     EXPECT_TRUE(present(kWork + "QSLSET.bak"));
     EXPECT_TRUE(present(kWork + "JA1ZZZQSLI.bak"));

@@ -113,13 +113,16 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, CardPicture,
                          ::testing::Values(Draw{0.0, 'A'}, Draw{0.19, 'A'}, Draw{0.2, 'B'}, Draw{0.5, 'C'},
                                            Draw{0.79, 'D'}, Draw{0.999, 'E'}));
 
-TEST_F(TitleTest, cardPictureMissing_stopsTheStartBeforeItsClosingSteps) {
+TEST_F(TitleTest, cardPictureMissing_saysWhichAndEndsBeforeTheClosingSteps) {
     installArchiver();
     leaveStationRunning(contacts(1));
     QFile::remove(host(kApp + "JA1ZZZqsl352y3.jpg"));
     svc.random.value = 0.5;
+    svc.dialogs.queueAnswer(ui::vbOK);
     start();
-    EXPECT_FALSE(program->ended());
+    EXPECT_TRUE(program->ended());
+    EXPECT_EQ(svc.dialogs.shown().back().title, " ★起動できません");
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith("カードの画像 C:\\Program Files (x86)\\PLOVANE\\JA1ZZZqsl352y3.jpg がありません"));
     EXPECT_NE(M().sSORTST, "OFF");
     EXPECT_FALSE(svc.pointer.busy);
 }

@@ -1,0 +1,97 @@
+// The restore's recorded switch: the record written whole before the first move, the moves made
+// in order, the record and the staging folder removed after the last.
+#include "lifecycle/restoreswitch.h"
+
+#include "platform/fs/drives.h"
+#include "platform/fs/fileops.h"
+#include "platform/fs/lookup.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace plovane::lifecycle {
+
+namespace {
+
+constexpr char16_t kStagingFolder[] = u"QSLRESTORE\\";
+constexpr char16_t kSwitchRecord[] = u"switch.txt";
+
+QString recordPath(const Module1& M) { return restoreStagingFolder(M) + QString::fromUtf16(kSwitchRecord); }
+
+QByteArray encode(const std::vector<SwitchMove>& moves)
+{
+    QString text;
+    for (const SwitchMove& m : moves) text += m.from + u'\t' + m.to + QStringLiteral("\r\n");
+    return text.toUtf8();
+}
+
+bool decode(const QByteArray& bytes, std::vector<SwitchMove>& moves)
+{
+    for (const QString& line : QString::fromUtf8(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(u'\t');
+        if (parts.size() != 2) return false;
+        moves.push_back({parts[0], parts[1]});
+    }
+    return true;
+}
+
+bool removeStaging(const Module1& M)
+{
+    const QString folder = restoreStagingFolder(M);
+    return !plat::fs::DirExists(folder) || QDir(plat::fs::hostPath(folder)).removeRecursively();
+}
+
+// Each move once: one whose source is gone and whose target is there was made before the crash.
+QString completeMoves(const std::vector<SwitchMove>& moves)
+{
+    for (const SwitchMove& m : moves) {
+        const bool from = plat::fs::FileExists(m.from);
+        const bool to = plat::fs::FileExists(m.to);
+        if (!from && to) continue;
+        if (!from) return QStringLiteral("%1 がありません").arg(m.from);
+        if (to) return QStringLiteral("%1 が既にあります").arg(m.to);
+        if (!plat::fs::Name(m.from, m.to)) return QStringLiteral("%1 を %2 へ移せません").arg(m.from, m.to);
+    }
+    return QString();
+}
+
+}  // namespace
+
+QString restoreStagingFolder(const Module1& M) { return M.sTMPDIR + QString::fromUtf16(kStagingFolder); }
+
+bool makeRecordedSwitch(const Module1& M, const std::vector<SwitchMove>& moves, QString& problem)
+{
+    if (!plat::fs::writeFileAtomic(recordPath(M), encode(moves))) {
+        problem = QStringLiteral("%1 を書けません").arg(recordPath(M));
+        return false;
+    }
+    std::vector<SwitchMove> made;
+    for (const SwitchMove& m : moves) {
+        if (!plat::fs::Name(m.from, m.to)) {
+            for (auto it = made.rbegin(); it != made.rend(); ++it) plat::fs::Name(it->to, it->from);
+            plat::fs::Kill(recordPath(M));
+            problem = QStringLiteral("%1 を %2 へ移せません").arg(m.from, m.to);
+            return false;
+        }
+        made.push_back(m);
+    }
+    removeStaging(M);
+    return true;
+}
+
+QString settleInterruptedRestore(const Module1& M)
+{
+    if (!plat::fs::DirExists(restoreStagingFolder(M))) return QString();
+    const QString record = recordPath(M);
+    if (plat::fs::FileExists(record)) {
+        QFile file(plat::fs::hostPath(record));
+        std::vector<SwitchMove> moves;
+        if (!file.open(QIODevice::ReadOnly) || !decode(file.readAll(), moves))
+            return QStringLiteral("%1 を読めません").arg(record);
+        const QString problem = completeMoves(moves);
+        if (!problem.isEmpty()) return problem;
+    }
+    return removeStaging(M) ? QString() : QStringLiteral("%1 を消せません").arg(restoreStagingFolder(M));
+}
+
+}  // namespace plovane::lifecycle

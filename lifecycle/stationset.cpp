@@ -1,0 +1,75 @@
+// The checks that keep the start-up from loading a station's files that do not belong together.
+#include "lifecycle/stationset.h"
+
+#include "lifecycle/items.h"
+#include "platform/fs/lookup.h"
+#include "platform/fs/textfiles.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/settings.h"
+
+#include <array>
+
+namespace plovane::lifecycle {
+
+using plat::text::TrimWide;
+
+int wholeSettingsLines(const QString& winPath, int count)
+{
+    const QStringList lines = plat::fs::readTextLines(winPath);
+    if (lines.size() < count) return int(lines.size());
+    // Every writer closes each item with its quote and a line end; a last item without its
+    // closing quote is a file cut inside it.
+    return lines[count - 1].trimmed().endsWith(u'"') && lines[count - 1].count(u'"') >= 2 ? count : count - 1;
+}
+
+QString stationFileCall(const QString& item17)
+{
+    switch (item17.size()) {
+    case 5: case 13: return item17.left(5);
+    case 6: case 14: return item17.left(6);
+    case 7: case 15: return item17.left(7);
+    default: return TrimWide(item17);
+    }
+}
+
+namespace {
+
+QString cutShort(const QString& path, int lines, int count)
+{
+    return QStringLiteral("%1 が途中で切れています（%2 行／%3 行）").arg(path).arg(lines).arg(count);
+}
+
+}  // namespace
+
+QStringList stationSetProblems(const StationFiles& files)
+{
+    QStringList problems;
+    if (!plat::fs::FileExists(files.settings)) return {QStringLiteral("%1 がありません").arg(files.settings)};
+    const int settingsLines = wholeSettingsLines(files.settings, kQslsetItems);
+    if (settingsLines < kQslsetItems) problems << cutShort(files.settings, settingsLines, kQslsetItems);
+    std::array<QString, kQslsetItems + 1> settings;
+    readSettingsFile(files.settings, settings, kQslsetItems);
+    const QString call = TrimWide(settings[kPrefix]);
+    if (call.isEmpty()) problems << QStringLiteral("%1 の 1 行目にコールサインがありません").arg(files.settings);
+
+    if (files.station.isEmpty() || !plat::fs::FileExists(files.station)) {
+        problems << QStringLiteral("局の設定ファイル %1 がありません").arg(files.station.isEmpty() ? call : files.station);
+    } else {
+        const int stationLines = wholeSettingsLines(files.station, kStationItems);
+        if (stationLines < kStationItems) problems << cutShort(files.station, stationLines, kStationItems);
+        std::array<QString, kStationItems + 1> station;
+        readSettingsFile(files.station, station, kStationItems);
+        const QString named = stationFileCall(station[kOwnCall]);
+        if (named.isEmpty())
+            problems << QStringLiteral("%1 の 17 行目にコールサインがありません").arg(files.station);
+        else if (!call.isEmpty() && named != call)
+            problems << QStringLiteral("%1 の 17 行目のコールサイン %2 が %3 の %4 と違います")
+                            .arg(files.station, named, files.settings, call);
+    }
+    if (files.log.isEmpty() || !plat::fs::FileExists(files.log))
+        problems << QStringLiteral("ログファイル %1 がありません").arg(files.log.isEmpty() ? call : files.log);
+    return problems;
+}
+
+}  // namespace plovane::lifecycle

@@ -1,0 +1,246 @@
+// Starts on damaged or unusual station files: every stop says which file is wrong and why, and
+// leaves every file as it was; interrupted moves and restores are completed, never replaced by an
+// empty log.
+#include "station_drive.h"
+
+#include "lifecycle/items.h"
+#include "mainwin/form1.h"
+#include "store/folders.h"
+
+#include <QDirIterator>
+
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+// Every file below the two folders with its bytes: what a start must leave unchanged.
+using Snapshot = std::map<QString, QByteArray>;
+
+class DamagedStartTest : public StationDrive {
+protected:
+    Snapshot snapshot() {
+        Snapshot files;
+        for (const QString& folder : {kApp, kWork}) {
+            QDirIterator it(host(folder), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                files[path.mid(host(QString()).size())] = contents(path.mid(host(QString()).size()));
+            }
+        }
+        return files;
+    }
+    // Settings lines as a file holds them: only the first `lines`, the last one cut after `cut` bytes.
+    void cutFile(const QString& relative, int lines, int cut = -1) {
+        QByteArray bytes = contents(relative);
+        int at = 0;
+        for (int i = 0; i < lines; ++i) at = int(bytes.indexOf("\r\n", at)) + 2;
+        if (cut >= 0) at = int(bytes.lastIndexOf("\r\n", at - 3)) + 2 + cut;
+        makeFile(relative, bytes.left(at));
+    }
+    const testing_support::MsgBoxRecord& lastBox() const { return svc.dialogs.shown().back(); }
+};
+
+struct DamageCase {
+    const char* name;
+    bool inPlace;  // the files lie in the install folder (the last run ended without the exit)
+    std::map<int, QString> stationItems;
+    int stationLines;  // the station file cut to this many lines (0: whole)
+    int settingsLines;
+    bool removeLog;
+    const char* says;  // what the message names
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedStationFiles : public DamagedStartTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedStationFiles, startStopsWithTheFileNamed_andChangesNothing) {
+    const DamageCase& c = GetParam();
+    installArchiver();
+    const QString folder = c.inPlace ? kApp : kWork;
+    const QString settings = folder + (c.inPlace ? "QSLSET.ini" : "QSLSET.bak");
+    const QString station = folder + kCall + (c.inPlace ? "QSLI.ini" : "QSLI.bak");
+    const QString log = folder + kCall + (c.inPlace ? "QSLD.dat" : "QSLD.bak");
+    if (c.inPlace) leaveStationRunning(contacts(3), {}, c.stationItems);
+    else stopStation(contacts(3), {}, c.stationItems);
+    if (c.stationLines) cutFile(station, c.stationLines);
+    if (c.settingsLines) cutFile(settings, c.settingsLines);
+    if (c.removeLog) QFile::remove(host(log));
+    const Snapshot before = snapshot();
+
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+
+    EXPECT_TRUE(program->ended());
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    EXPECT_EQ(lastBox().title, " ★DATA が合いません");
+    EXPECT_TRUE(lastBox().prompt.contains(QString::fromUtf8(c.says))) << lastBox().prompt.toStdString();
+    EXPECT_TRUE(lastBox().prompt.endsWith("ファイルは変更していません。起動を中止します　Yes（OK) "));
+    EXPECT_EQ(snapshot(), before);
+}
+
+const QString kWinWork = QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\");
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, DamagedStationFiles,
+    ::testing::Values(
+        DamageCase{"anotherCall", false, {{17, "JA9XXX"}}, 0, 0, false,
+                   "JA1ZZZQSLI.bak の 17 行目のコールサイン JA9XXX が C:\\Program Files (x86)\\QSLTMP\\QSLSET.bak の JA1ZZZ と違います"},
+        DamageCase{"anotherCallInPlace", true, {{17, "JA9XXX"}}, 0, 0, false, "17 行目のコールサイン JA9XXX が"},
+        DamageCase{"noCall", false, {{17, ""}}, 0, 0, false, "JA1ZZZQSLI.bak の 17 行目にコールサインがありません"},
+        DamageCase{"stationCutShort", false, {}, 120, 0, false, "JA1ZZZQSLI.bak が途中で切れています（120 行／200 行）"},
+        DamageCase{"stationCutShortInPlace", true, {}, 16, 0, false, "JA1ZZZQSLI.ini が途中で切れています（16 行／200 行）"},
+        DamageCase{"settingsCutShort", false, {}, 0, 12, false, "QSLSET.bak が途中で切れています（12 行／20 行）"},
+        DamageCase{"logMissingInPlace", true, {}, 0, 0, true, "ログファイル C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLD.dat がありません"},
+        DamageCase{"logMissing", false, {}, 0, 0, true, "ログファイル C:\\Program Files (x86)\\QSLTMP\\JA1ZZZQSLD.bak がありません"}));
+
+// A station file cut inside its last item (no closing quote, no line end) is cut short too.
+TEST_F(DamagedStartTest, stationFileCutInsideItsLastItem_isRefused) {
+    installArchiver();
+    stopStation(contacts(2));
+    const QString station = kWork + kCall + "QSLI.bak";
+    QByteArray bytes = contents(station);
+    bytes.chop(3);  // '"' CR LF of item 200
+    makeFile(station, bytes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_TRUE(program->ended());
+    EXPECT_TRUE(lastBox().prompt.contains("JA1ZZZQSLI.bak が途中で切れています（199 行／200 行）")) << lastBox().prompt.toStdString();
+    EXPECT_EQ(contents(station), bytes);
+}
+
+// A station file padded to a longer field keeps naming the same files: the start goes on.
+TEST_F(DamagedStartTest, stationCallPaddedToThirteen_namesTheSameFiles_andLoads) {
+    installArchiver();
+    stopStation(contacts(2), {{1, "JA1ZZ"}}, {{17, "JA1ZZ        "}});
+    for (const char* base : {"QSLI.bak", "QSLD.bak"}) QFile::rename(host(kWork + kCall + base), host(kWork + "JA1ZZ" + base));
+    for (const QString& base : stationPictureBases()) QFile::rename(host(kWork + kCall + base), host(kWork + "JA1ZZ" + base));
+    startAnswering(ui::vbYes);
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(M().iRECCNT, 2);
+    EXPECT_EQ(M().sQSLIFILE, "JA1ZZQSLI.ini");
+    EXPECT_EQ(M().sQSLDFILE, "JA1ZZQSLD.dat");
+}
+
+// The exit removes the settings file last and the hand-off moves it out last, so a crash part
+// way leaves it in the install folder: the next start brings back what was moved out already.
+TEST_F(DamagedStartTest, settingsInPlace_logAndStationOnlyInTheWorkFolder_areBroughtBackAndLoaded) {
+    installArchiver();
+    leaveStationRunning(contacts(4));
+    for (const char* base : {"QSLI", "QSLD"}) {
+        const QString ext = base == QByteArrayView("QSLI") ? ".ini" : ".dat";
+        QFile::rename(host(kApp + kCall + base + ext), host(kWork + kCall + base + ".bak"));
+    }
+    start();
+    EXPECT_FALSE(program->ended());
+    EXPECT_TRUE(svc.dialogs.shown().empty());
+    EXPECT_EQ(M().iRECCNT, 4);
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), logBytes(contacts(4)));
+    EXPECT_FALSE(present(kWork + kCall + "QSLD.bak"));
+}
+
+// An older between-run copy beside the working file (a pack made it) is not taken.
+TEST_F(DamagedStartTest, settingsInPlace_workingLogBesideAnOlderCopy_theWorkingOneIsLoaded) {
+    installArchiver();
+    leaveStationRunning(contacts(4));
+    makeFile(kWork + kCall + "QSLD.bak", logBytes(contacts(2)));
+    start();
+    EXPECT_EQ(M().iRECCNT, 4);
+    EXPECT_EQ(contents(kWork + kCall + "QSLD.bak"), logBytes(contacts(2)));
+}
+
+// Both the working log and a copy in the work folder on a normal start: which one is newer cannot
+// be told, so nothing is moved and the user is told of both.
+TEST_F(DamagedStartTest, normalStart_logInBothFolders_movesNothingAndNamesBoth) {
+    installArchiver();
+    stopStation(contacts(2));
+    makeFile(kApp + kCall + "QSLD.dat", logBytes(contacts(3)));
+    const Snapshot before = snapshot();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_TRUE(program->ended());
+    EXPECT_TRUE(lastBox().prompt.contains("JA1ZZZQSLD.bak と C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLD.dat の両方があり"))
+        << lastBox().prompt.toStdString();
+    EXPECT_EQ(snapshot(), before);
+}
+
+// A move that fails part way (here the log's place is taken by a folder) puts the moved files
+// back and says which move failed: the next start finds the files where they were.
+TEST_F(DamagedStartTest, moveFailsPartWay_putsTheMovedFilesBack_andSaysWhich) {
+    installArchiver();
+    stopStation(contacts(2));
+    makeFolder(kApp + kCall + "QSLD.dat");
+    const Snapshot before = snapshot();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_TRUE(program->ended());
+    EXPECT_EQ(lastBox().title, " ★起動できません");
+    EXPECT_TRUE(lastBox().prompt.startsWith(kWinWork + "JA1ZZZQSLD.bak を C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLD.dat へ移せません"))
+        << lastBox().prompt.toStdString();
+    EXPECT_EQ(snapshot(), before);
+}
+
+// A work folder the program may not write: the first move fails, is said, and nothing changes.
+// (An administrator writes into any folder, so this runs only as an ordinary user.)
+TEST_F(DamagedStartTest, workFolderReadOnly_startSaysSo_andChangesNothing) {
+    if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the administrator";
+    installArchiver();
+    stopStation(contacts(2));
+    const Snapshot before = snapshot();
+    QFile::setPermissions(host(kWork), QFile::ReadOwner | QFile::ExeOwner);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    QFile::setPermissions(host(kWork), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(program->ended());
+    EXPECT_EQ(lastBox().title, " ★起動できません");
+    EXPECT_EQ(snapshot(), before);
+}
+
+// A restore interrupted after its switch was recorded: the next start completes it, so the
+// restored files are the working files and the replaced ones lie in the dated folder.
+TEST_F(DamagedStartTest, restoreRecordedAndInterrupted_isCompletedByTheNextStart) {
+    installArchiver();
+    leaveStationRunning(contacts(5));
+    const QString staging = kWork + "QSLRESTORE/";
+    const QString kept = "Program Files (x86)/QSLTMP 2024-05-01/";
+    makeFolder(kept);
+    makeFile(staging + "QSLSET.ini", contents(kApp + "QSLSET.ini"));
+    makeFile(staging + kCall + "QSLI.ini", contents(kApp + kCall + "QSLI.ini"));
+    makeFile(staging + kCall + "QSLD.dat", logBytes(contacts(2)));
+    const QString winApp = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
+    const QString winKept = QStringLiteral("C:\\Program Files (x86)\\QSLTMP 2024-05-01\\");
+    const QString winStaging = kWinWork + "QSLRESTORE\\";
+    QString record;
+    for (const QString& name : {QStringLiteral("QSLSET.ini"), kCall + "QSLI.ini", kCall + "QSLD.dat"})
+        record += winApp + name + '\t' + winKept + name + "\r\n";
+    for (const QString& name : {QStringLiteral("QSLSET.ini"), kCall + "QSLI.ini", kCall + "QSLD.dat"})
+        record += winStaging + name + '\t' + winApp + name + "\r\n";
+    makeFile(staging + "switch.txt", record.toUtf8());
+    // The crash came after the first two moves.
+    const QByteArray oldLog = contents(kApp + kCall + "QSLD.dat");
+    QFile::rename(host(kApp + "QSLSET.ini"), host(kept + "QSLSET.ini"));
+    QFile::rename(host(kApp + kCall + "QSLI.ini"), host(kept + kCall + "QSLI.ini"));
+
+    start();
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(M().iRECCNT, 2);
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), logBytes(contacts(2)));
+    EXPECT_EQ(contents(kept + kCall + "QSLD.dat"), oldLog);
+    EXPECT_FALSE(present(staging));
+}
+
+// Staged files without a record: the crash came before the switch, so the staging is dropped and
+// the working files are loaded as they were.
+TEST_F(DamagedStartTest, restoreStagedButNotRecorded_isRolledBack) {
+    installArchiver();
+    leaveStationRunning(contacts(5));
+    makeFile(kWork + "QSLRESTORE/QSLSET.ini", contents(kApp + "QSLSET.ini"));
+    makeFile(kWork + "QSLRESTORE/" + kCall + "QSLD.dat", logBytes(contacts(2)));
+    start();
+    EXPECT_EQ(M().iRECCNT, 5);
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), logBytes(contacts(5)));
+    EXPECT_FALSE(present(kWork + "QSLRESTORE"));
+}
+
+}  // namespace
