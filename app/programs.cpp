@@ -4,6 +4,7 @@
 #include "converter/form1.h"
 #include "editor/form15.h"
 #include "editor/form16.h"
+#include "editor/form25.h"
 #include "jcc/form4.h"
 #include "lifecycle/form17.h"
 #include "lifecycle/form18.h"
@@ -35,6 +36,7 @@ Program::Program(ui::Services services) : Plovane(services) {
     registerForm<Form9>();
     registerForm<Form15>();
     registerForm<Form16>();
+    registerForm<Form25>();
     registerForm<Form17>();
     registerForm<Form18>();
     registerForm<Form23>();

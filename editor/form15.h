@@ -2,21 +2,188 @@
 #pragma once
 
 #include "platform/ui/controls.h"
+#include "store/logtables.h"
 #include "store/plovane.h"
+
+#include <array>
 
 namespace plovane {
 
-// Holds the controls that the list window and the start-up reach now; the editor's own work
-// adds the rest of the window.
 class Form15 : public Window {
 public:
     static constexpr const char* kName = "Form15";
     explicit Form15(ui::Application& app);
 
-    // The frame round the fields; its caption is the editor's header.
+    // The frame round the fields; its caption is the editor's header. The record boxes, each
+    // under its heading, first row then second row.
     ui::Frame Frame1{*this, "Frame1"};
-    ui::Label Label3{*this, "Label3", &Frame1};  // heading of the card number
-    ui::CommandButton Command3{*this, "Command3"};  // "追加保存", add-save
+    ui::Label Label26{*this, "Label26", &Frame1};  // "全件数 " and the record count
+    ui::Label Label1{*this, "Label1", &Frame1};    // "↓  CALL"; its red back colour marks an add
+    ui::TextBox Text1{*this, "Text1", &Frame1};    // call, with the received mark in front
+    ui::Label Label2{*this, "Label2", &Frame1};    // "*NAME"
+    ui::TextBox Text2{*this, "Text2", &Frame1};    // name, with the delete mark in front
+    ui::Label Label3{*this, "Label3", &Frame1};    // "CardNo"
+    ui::TextBox Text3{*this, "Text3", &Frame1};    // card number
+    ui::Label Label4{*this, "Label4", &Frame1};    // "DATE"; its first two characters are the century
+    ui::TextBox Text4{*this, "Text4", &Frame1};    // date "yy/mm/dd"
+    ui::Label Label5{*this, "Label5", &Frame1};    // "Time J"; its last letter is the zone
+    ui::TextBox Text5{*this, "Text5", &Frame1};    // time "hh:mm"
+    ui::Label Label6{*this, "Label6", &Frame1};    // "His"
+    ui::TextBox Text6{*this, "Text6", &Frame1};    // report given
+    ui::Label Label7{*this, "Label7", &Frame1};    // "My"
+    ui::TextBox Text7{*this, "Text7", &Frame1};    // report received
+    ui::Label Label8{*this, "Label8", &Frame1};    // "MHz"
+    ui::TextBox Text8{*this, "Text8", &Frame1};    // band
+    ui::Label Label9{*this, "Label9", &Frame1};    // "Mod"
+    ui::TextBox Text9{*this, "Text9", &Frame1};    // mode
+    ui::Label Label10{*this, "Label10", &Frame1};  // "Out"
+    ui::TextBox Text10{*this, "Text10", &Frame1};  // power
+    ui::Label Label11{*this, "Label11", &Frame1};  // "H"
+    ui::TextBox Text11{*this, "Text11", &Frame1};  // card design letter
+    ui::Label Label12{*this, "Label12", &Frame1};  // "  JCC": the JCC picker on and off
+    ui::TextBox Text12{*this, "Text12", &Frame1};  // JCC code
+    ui::Label Label13{*this, "Label13", &Frame1};  // "〒"
+    ui::TextBox Text13{*this, "Text13", &Frame1};  // postal code
+    ui::Label Label14{*this, "Label14", &Frame1};  // "QTH1"
+    ui::TextBox Text14{*this, "Text14", &Frame1};
+    ui::Label Label15{*this, "Label15", &Frame1};  // "QTH2"
+    ui::TextBox Text15{*this, "Text15", &Frame1};
+    ui::Label Label16{*this, "Label16", &Frame1};  // "G.L#"
+    ui::TextBox Text16{*this, "Text16", &Frame1};  // grid locator
+    ui::Label Label17{*this, "Label17", &Frame1};  // "Memo1"
+    ui::TextBox Text17{*this, "Text17", &Frame1};
+    ui::Label Label18{*this, "Label18", &Frame1};  // "Memo2"
+    ui::TextBox Text18{*this, "Text18", &Frame1};
+    // Preset digits: preset item = digit + 30, 40, 50, 60.
+    ui::Label Label19{*this, "Label19", &Frame1};  // "Rig"
+    ui::TextBox Text19{*this, "Text19", &Frame1};
+    ui::Label Label20{*this, "Label20", &Frame1};  // "Antn"
+    ui::TextBox Text20{*this, "Text20", &Frame1};
+    ui::Label Label21{*this, "Label21", &Frame1};  // "Rmks1"
+    ui::TextBox Text21{*this, "Text21", &Frame1};
+    ui::Label Label22{*this, "Label22", &Frame1};  // "Rmks2"
+    ui::TextBox Text22{*this, "Text22", &Frame1};
+    // Buttons and pickers of the first row.
+    ui::CommandButton Command6{*this, "Command6", &Frame1};  // "↓": received mark on and off
+    ui::CommandButton Command9{*this, "Command9", &Frame1};  // "CLS": empties the call box
+    ui::CommandButton Command5{*this, "Command5", &Frame1};  // " * ": delete mark on and off
+    ui::Label Label24{*this, "Label24", &Frame1};            // "RST": empties both reports
+    ui::HScrollBar HScroll1{*this, "HScroll1", &Frame1};     // band picker, items 70 to 79
+    ui::HScrollBar HScroll2{*this, "HScroll2", &Frame1};     // mode picker, items 80 to 87
+    ui::CheckBox Check13{*this, "Check13", &Frame1};         // "SCopy": cell copy from the list
+    // The flag boxes.
+    ui::CheckBox Check1{*this, "Check1", &Frame1};    // "Confirming Our OSO"
+    ui::CheckBox Check2{*this, "Check2", &Frame1};    // "UrPeception Repot"
+    ui::CheckBox Check3{*this, "Check3", &Frame1};    // "J24"
+    ui::CheckBox Check4{*this, "Check4", &Frame1};    // "UTC"
+    ui::CheckBox Check5{*this, "Check5", &Frame1};    // "Pse QSO"
+    ui::CheckBox Check6{*this, "Check6", &Frame1};    // "Tnx"
+    ui::CheckBox Check7{*this, "Check7", &Frame1};    // " 受 取"
+    ui::CheckBox Check8{*this, "Check8", &Frame1};    // "Card NO"
+    ui::Label Label30{*this, "Label30", &Frame1};     // ">"
+    ui::CheckBox Check9{*this, "Check9", &Frame1};    // "I"
+    ui::CheckBox Check10{*this, "Check10", &Frame1};  // "D"
+    ui::CheckBox Check11{*this, "Check11", &Frame1};  // "J"
+    ui::CheckBox Check12{*this, "Check12", &Frame1};  // "T"
+    ui::Line Line1{*this, "Line1", &Frame1};
+    ui::Line Line2{*this, "Line2", &Frame1};
+    ui::Line Line3{*this, "Line3", &Frame1};
+    ui::Line Line4{*this, "Line4", &Frame1};
+    ui::Line Line5{*this, "Line5", &Frame1};
+    ui::Line Line6{*this, "Line6", &Frame1};
+    ui::CommandButton Command8{*this, "Command8", &Frame1};  // "圧縮/解凍BucUP": the backup window
+    ui::Label Label25{*this, "Label25", &Frame1};            // "一 行"
+    ui::CommandButton Command7{*this, "Command7", &Frame1};  // "削 除": one-line delete
+    // The bulk rewrites and the date/time sort.
+    ui::CommandButton Command12{*this, "Command12", &Frame1};
+    ui::OptionButton Option1{*this, "Option1", &Frame1};  // "連 続"
+    ui::CommandButton Command13{*this, "Command13", &Frame1};  // "開 始"
+    ui::OptionButton Option2{*this, "Option2", &Frame1};  // "OFF"
+    ui::CommandButton Command14{*this, "Command14", &Frame1};  // "ST"
+    ui::CommandButton Command15{*this, "Command15", &Frame1};  // "ST"
+    ui::CommandButton Command16{*this, "Command16", &Frame1};  // "DT/Sot"
+    // Laid out hidden; nothing shows them.
+    ui::CheckBox Check14{*this, "Check14", &Frame1};  // "範囲"
+    ui::TextBox Text23{*this, "Text23", &Frame1};
+    ui::TextBox Text24{*this, "Text24", &Frame1};
+    // The bottom row.
+    ui::CommandButton Command3{*this, "Command3"};   // "追加保存", add-save
+    ui::CommandButton Command11{*this, "Command11"};  // "新規追加": start a new contact
+    ui::Label Label27{*this, "Label27"};
+    ui::Label Label23{*this, "Label23"};              // status line
+    ui::CommandButton Command4{*this, "Command4"};   // "M": drag handle (element 0 of its array)
+    ui::CommandButton Command1{*this, "Command1"};   // "訂正保存", correction save
+    ui::CommandButton Command2{*this, "Command2"};   // "CLS"
+
+    // The record the editor shows as the load left it: its number (0 while none is loaded,
+    // after a delete and while adding), the row it came from, and the texts the load put into
+    // the boxes. A save writes this record whatever the shared picked-row state says, and a
+    // box still showing the load's text saves the record's own value (boxes shorten some).
+    struct Loaded {
+        int recno = 0;
+        QslRow row;
+        std::array<QString, 23> shown;  // Text1 to Text22 as loaded
+        bool zoneJst = true;            // the record's zone as loaded
+        QString keptCard;               // the card number the no-card box put aside
+        std::array<int, 13> checks{};   // Check1 to Check12 as loaded
+    };
+    Loaded loaded;
+    // True while the load places the band and mode pickers: the pickers then only move.
+    bool placingPickers = false;
+
+    // Window (editor/window.cpp).
+    void Form_Load();
+    void Command4_MouseDown(int Button, int Shift, double X, double Y);
+    void Command4_MouseMove(int Button, int Shift, double X, double Y);
+    void Command9_Click();
+    void Command2_Click();
+    void Command5_MouseDown(int Button, int Shift, double X, double Y);
+    void Command6_Click();
+    void Command8_Click();
+    void Command1_MouseMove(int Button, int Shift, double X, double Y);
+    bool addMarkOn() const;
+    void applyMarkRule(bool coloured);
+    void applyModeRule();
+    // The record's snapshot after GETF15 filled the boxes.
+    void rememberLoaded(int recno);
+    // Correction save (editor/correctionsave.cpp).
+    void Command1_Click();
+    // Adding a contact (editor/addcontact.cpp).
+    void Command11_Click();
+    void Command3_Click();
+    void openAddDialog();
+    // One-line delete (editor/linedelete.cpp).
+    void Command7_Click();
+    // Call search (editor/callsearch.cpp).
+    void Text1_KeyPress(int& KeyAscii);
+    void Text1_MouseDown(int Button, int Shift, double X, double Y);
+    // Field entry (editor/fieldentry.cpp).
+    void wireFieldEntry();
+    void goTo(ui::TextBox& from, ui::TextBox& to);
+    // Headings and pickers (editor/headings.cpp).
+    void wireHeadings();
+    void Label1_MouseDown(int Button, int Shift, double X, double Y);
+    void HScroll1_Change();
+    void HScroll2_Change();
+    bool placePickers();  // true when a band item matched
+    // Flag boxes (editor/flagboxes.cpp).
+    void wireFlagBoxes();
+    void Check3_Click();
+    void Check4_Click();
+    void showZone(bool jst);
+    // JCC box and heading (jcc/form15_jcc.cpp).
+    void wireJcc();
+    void Label12_MouseDown(int Button, int Shift, double X, double Y);
+    void Text12_MouseDown(int Button, int Shift, double X, double Y);
+    void Text12_KeyPress(int& KeyAscii);
+
+    // The card number of the contact open in the editor, for the flag boxes that restore it.
+    QString cardOfLoaded() const;
+    std::array<int, 13> flagValues() const;  // Check1 to Check12 from element 1
+
+private:
+    void design();
+    void wire();
 };
 
 }  // namespace plovane

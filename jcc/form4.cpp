@@ -1,6 +1,8 @@
 // The JCC picker window: its design, the block click, the entry click and its small handlers.
 #include "jcc/form4.h"
 
+#include "editor/form15.h"
+
 #include "jcc/cityentry.h"
 #include "jcc/placename.h"
 #include "mainwin/design.h"
@@ -83,9 +85,7 @@ void Form4::List1_Click() {
         putPickIntoMainWindow(code, place);
         break;
     case JccPickTarget::ContactEditor:
-        // The editor's JCC, QTH1 and QTH2 boxes are not on the contact editor yet, so the pick
-        // closes the picker as it does for the editor and goes nowhere.
-        P.Unload(*this);
+        putPickIntoContactEditor(code, place);
         break;
     case JccPickTarget::Ignored:
         break;
@@ -103,6 +103,21 @@ void Form4::putPickIntoMainWindow(const QString& code, const QString& place) {
     main->Text37.setBackColor(kWhite);
     main->Text37.setSelStart(int(main->Text37.Text().size()));
     main->Text37.SetFocus();
+}
+
+// The picker closes first. The pop-up editor, the other target of these tags, is never shown,
+// so a pick while the contact editor is disabled goes nowhere.
+void Form4::putPickIntoContactEditor(const QString& code, const QString& place) {
+    P.Unload(*this);
+    auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromLatin1(Form15::kName)));
+    if (!editor || !editor->Enabled()) return;
+    editor->Text12.setBackColor(kWhite);
+    editor->Text12.setText(QLatin1Char(' ') + code);
+    editor->Text14.setText(place);
+    editor->Text12.setSelStart(int(editor->Text12.Text().size()));
+    editor->Text14.setSelStart(int(editor->Text14.Text().size()));
+    editor->Text15.setBackColor(kLightCyan);
+    editor->Text15.SetFocus();
 }
 
 void Form4::Command1_Click() { P.Unload(*this); }

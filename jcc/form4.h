@@ -43,6 +43,7 @@ public:
 private:
     void wire();
     void putPickIntoMainWindow(const QString& code, const QString& place);
+    void putPickIntoContactEditor(const QString& code, const QString& place);
 };
 
 // Fills the picker's block list from the loaded block table: " " & sJCCC(i) for i = 1 to 65.

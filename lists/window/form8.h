@@ -27,6 +27,7 @@ public:
     ui::Label Label18{*this, "Label18"};  // large status text over the list
     ui::Frame Frame1{*this, "Frame1"};  // bottom bar
     ui::Label Label10{*this, "Label10", &Frame1};  // time stamp of the last save
+    ui::CommandButton Command11{*this, "Command11", &Frame1};  // "→": widen the memo columns
     // The log table (row n = record n) and its copy, never shown.
     ui::FlexGrid MSHFlexGrid2{*this, "MSHFlexGrid2"};
     ui::FlexGrid MSHFlexGrid3{*this, "MSHFlexGrid3"};

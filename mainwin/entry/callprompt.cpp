@@ -78,6 +78,7 @@ void Form6::Text1_KeyPress(int& KeyAscii) {
 void Form6::refuseShortCall() {
     P.Unload(*this);
     Form15& editor = P.form<Form15>();
+    editor.Label1.setBackColor(kWhite);
     editor.Frame1.setForeColor(kBlue);
     if (editor.Visible()) {
         Form8& list = P.form<Form8>();
@@ -129,10 +130,17 @@ void Form6::handToListSearchKey() {
 void Form6::handToContactEditor(bool adding) {
     Form15& editor = P.form<Form15>();
     Form8& list = P.form<Form8>();
+    if (!adding) P.Unload(*this);
     editor.setEnabled(true);
     list.setEnabled(!adding);
-    if (!adding) editor.Command3.setEnabled(true);
-    P.Unload(*this);
+    if (!adding) {
+        editor.Command1.setEnabled(false);
+        editor.Command3.setEnabled(true);
+    }
+    editor.Text1.setText(M.sFINDCALL);
+    editor.Text1.setSelStart(int(M.sFINDCALL.size()));
+    editor.Text1.SetFocus();
+    if (adding) P.Unload(*this);
 }
 
 void Form6::enableListBar() { P.form<Form10>().setEnabled(true); }

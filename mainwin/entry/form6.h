@@ -28,8 +28,8 @@ public:
     void Timer1_Timer();
     void refuseShortCall();
     void handToMainWindow();
-    // The list windows' side of the hand-over: the parts of the list search bar and the contact
-    // editor that exist so far (their call boxes are not there yet).
+    // The list windows' side of the hand-over: the list search bar's call key and the contact
+    // editor's call box.
     void handToListSearchKey();
     void handToContactEditor(bool adding);
     void enableListBar();

@@ -1,0 +1,245 @@
+// Adding a contact: "新規追加" opens the call-sign prompt, "追加保存" stamps the new numbers and
+// opens the add dialog, whose "保 存" appends the record after its question and "取 消" abandons it.
+#include "editor/editorfiles.h"
+#include "editor/form15.h"
+#include "editor/form25.h"
+#include "editor/items.h"
+#include "lifecycle/hourglass.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "mainwin/entry/form6.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/modetags.h"
+
+#include <algorithm>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace editor;
+
+namespace {
+
+QString listBarCaption(int count) { return QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(count) + QStringLiteral("件"); }
+
+QString today(Plovane& P, const QString& pattern) { return FormatDate(P.services().clock->Now(), pattern); }
+
+// Band rules of the add: the usual mode of the band, and the Rig preset of 144 MHz.
+void presetsForBand(Form15& e) {
+    for (ui::TextBox* t : {&e.Text19, &e.Text20, &e.Text21, &e.Text22}) t->setText(QStringLiteral("1"));
+    const int b = CInt(Val(TrimWide(e.Text8.Text())));
+    if (b == 7 || b == 14 || b == 21) e.Text9.setText(QStringLiteral("SSB"));
+    if (b == 50 || b == 144 || b == 430 || b == 1200) e.Text9.setText(QStringLiteral("FM"));
+    if (b == 144) e.Text19.setText(QStringLiteral("2"));
+}
+
+}  // namespace
+
+void Form15::Command11_Click() {
+    P.Beep();
+    ui::Form* open = P.loadedForm(QString::fromUtf8(Form6::kName));
+    if (open && open->Visible()) {
+        // A second press abandons the add and shows the editor's record again.
+        P.Unload(*open);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &Label2, &Label3, &Text1, &Text2, &Text3})
+            c->setBackColor(kWhite);
+        for (ui::TextBox* t : {&Text1, &Text2, &Text3}) t->setText(QString());
+        Frame1.setForeColor(kBlue);
+        Frame1.setCaption(QStringLiteral(" 交信局 入力 / 訂正  ") + Str(M.iRECCNT) + QStringLiteral("件"));
+        Command3.setEnabled(false);
+        Command3.setBackColor(kLightGrey);
+        Command1.setEnabled(true);
+        Command1.SetFocus();
+        Form8& lists = P.form<Form8>();
+        lists.setEnabled(true);
+        lists.MSHFlexGrid1.setEnabled(true);
+        lists.MSHFlexGrid1.SetFocus();
+        M.sMODE = tag::F15;
+        // The record the editor had loaded, not iRECNO, which a picker step may have set to an item.
+        M.iRECNO = loaded.recno > 0 ? loaded.recno : M.iRECCNT;
+        P.form<Form10>().GETF15(M.iRECNO);
+        return;
+    }
+    Label1.setBackColor(kRed);
+    Form6& prompt = P.form<Form6>();
+    prompt.Move(Left() + 2200, Top() + 1200);
+    prompt.Text1.setBackColor(kPink);
+    prompt.Show();
+    prompt.Text1.setText(QString());
+    prompt.Text1.IMEMode = ui::imeAlpha;
+    prompt.Label5.setBackColor(kLightCyan);
+    prompt.Label5.setForeColor(kBlack);
+    prompt.Label5.setCaption(sixDigits(M.iRECCNT + 1));
+    P.form<Form10>().Frame1.setCaption(listBarCaption(M.iRECCNT));
+
+    Text1.setText(QString());
+    Text2.setText(QString());
+    Text3.setText(M.sREC[QslCol::CARDNO]);
+    Text4.setText(Mid(today(P, QStringLiteral("yyyy-mm-dd")), 3, 8));
+    Text5.setText(today(P, QStringLiteral("hh:mm:ss")));
+    for (ui::TextBox* t : {&Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18}) t->setText(QString());
+    Frame1.setForeColor(kRed);
+    Frame1.setCaption(QStringLiteral(" 交信局入力 / 追加登録  RecdNo ") + Str(M.iRECCNT + 1));
+    Check8.setValue(ui::vbUnchecked);
+    Check9.setValue(ui::vbChecked);
+    applyMarkRule(true);
+
+    M.sMODE = tag::F15HK;
+    P.form<Form8>().setEnabled(false);
+    setEnabled(false);
+    prompt.Show();
+    prompt.Text1.SetFocus();
+}
+
+void Form15::Command3_Click() {
+    lifecycle::Hourglass busy(P);
+    P.Beep();
+    M.sMODE = tag::F15HK;
+    Label3.setCaption(QStringLiteral("CardNo"));
+    Text3.setText(Format(Val(M.sQSLI[kLastCard]) + 1, QStringLiteral("00000#")));
+    Text4.setText(today(P, QStringLiteral("yy/mm/dd")));
+    Text5.setText(today(P, QStringLiteral("hh:mm")));
+    Check8.setValue(ui::vbUnchecked);
+    Check9.setValue(ui::vbChecked);
+    Command11.setEnabled(false);
+    Frame1.setCaption(QStringLiteral(" 交信局 入力 / 訂正  ") + Str(M.iRECCNT + 1) + QStringLiteral("番"));
+    Command3.setEnabled(true);
+    if (ui::Form* calendar = P.loadedForm(QStringLiteral("Form16"))) calendar->Hide();
+    openAddDialog();
+}
+
+// The dialog beside the editor, filled from it; also opened by Enter in QTH2 while adding.
+void Form15::openAddDialog() {
+    Form25& d = P.form<Form25>();
+    d.Move(Left() + Width(), Top(), 3200);
+    d.Label1.setCaption(QStringLiteral("<< 追 加 保 存 >>"));
+    d.Label13.setCaption(TrimWide(Text1.Text()));
+    d.Label5.setCaption(QStringLiteral("交 信 局 QRA "));
+    d.Label10.setCaption(TrimWide(Text2.Text()) + QStringLiteral(" 様"));
+    d.Label3.setCaption(QStringLiteral("交 　信　 日 "));
+    d.Label8.setCaption(today(P, QStringLiteral("yyyy/mm/dd")));
+    d.Label4.setCaption(QStringLiteral("交信開始時間 "));
+    d.Label9.setCaption(today(P, QStringLiteral("hh:mm")));
+    d.Label2.setCaption(QStringLiteral("HD RecodNo   "));
+    d.Label7.setCaption(sixDigits(M.iRECCNT + 1) + QStringLiteral(" 番"));
+    d.Label11.setCaption(QStringLiteral("CardNo"));
+    d.Label12.setCaption(Format(Val(M.sQSLI[kLastCard]) + 1, QStringLiteral("00000#")) + QStringLiteral(" 番"));
+    d.Show();
+    d.Command1.setEnabled(true);
+    d.Command1.SetFocus();
+}
+
+void Form25::Command1_Click() {
+    applyLayout(M, M.sQSLI[kBits] == QLatin1String("64") ? QStringLiteral("64") : QStringLiteral("32"));
+    Form15& e = P.form<Form15>();
+    Form8& lists = P.form<Form8>();
+    Form10& bar = P.form<Form10>();
+    const auto keptQslI = M.sQSLI;
+    const auto keptQslSet = M.sQSLSET;
+    // The count rises only once the record is written; until then the new number is count + 1.
+    const int count = M.iRECCNT + 1;
+    M.sQSLI[kRecCount] = sixDigits(count);
+    M.sQSLSET[kRecTotal] = sixDigits(count);
+    M.sQSLI[kLastCard] = Format(Val(M.sQSLI[kLastCard]) + 1, QStringLiteral("00000#"));
+
+    // The new contact is not received and has no card yet, whatever the station's newest
+    // contact carried.
+    e.Check7.setValue(ui::vbUnchecked);
+    if (e.Text1.Text().startsWith(kReceivedMark)) e.Text1.setText(QStringLiteral("  ") + Mid(e.Text1.Text(), 2));
+    e.Check8.setValue(ui::vbChecked);
+    e.Text3.setBackColor(kPink);
+    e.Text4.setText(FormatDate(P.services().clock->Now(), QStringLiteral("yy/mm/dd")));
+    e.Text5.setText(FormatDate(P.services().clock->Now(), QStringLiteral("hh:mm")));
+    e.Label1.setBackColor(kLightGrey);
+    e.Frame1.setCaption(listBarCaption(count));
+    bar.Frame1.setCaption(listBarCaption(count));
+    presetsForBand(e);
+
+    const QString title = QString(20, QLatin1Char(' ')) + M.sOWNCALL + QStringLiteral("局 新規追加登録 ");
+    const int answer = P.MsgBox(QStringLiteral(" 再度確認？？ はい(Y) / いいえ(N)"),
+                                ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, title);
+    bool saved = false;
+    if (answer == ui::vbYes) {
+        M.iCARDNO = CInt(Val(M.sQSLI[kLastCard]));
+        M.iRECNO = count;
+        // The dialog always adds, also when pressed again after a No.
+        M.sMODE = tag::F15HK;
+        saved = bar.PUTF15(M.iRECNO, M.iCARDNO);
+    }
+    if (!saved) {
+        M.sQSLI = keptQslI;
+        M.sQSLSET = keptQslSet;
+        if (answer == ui::vbYes) e.Frame1.setCaption(listBarCaption(M.iRECCNT));
+        bar.Frame1.setCaption(listBarCaption(M.iRECCNT));
+        Command2.SetFocus();
+    } else {
+        P.Unload(e);
+        P.Unload(*this);
+        M.sQSLI[kCardCopy] = M.sQSLI[kLastCard];
+        M.sQSLI[kRecCount] = sixDigits(count);
+        rewriteSettings(P, false, true);
+        if (count > 500) {
+            M.sQSLSET[kListSize] = bar.Text3.Text();
+            M.sQSLSET[kWinSize2] = bar.Text3.Text();
+            const int s = CInt(Val(M.sQSLSET[kListSize]));
+            for (int item : {kLoadFrom, kF7From, kF8From}) M.sQSLSET[item] = Str(count - s);
+            for (int item : {kLoadTo, kF7To, kF8To}) M.sQSLSET[item] = Str(count);
+            M.sQSLSET[kPageOne] = QStringLiteral("1");
+        }
+        M.sQSLSET[kPrefix] = M.sOWNCALL;
+        M.sQSLSET[kOpName] = M.sOWNNAME;
+        M.sQSLSET[kRecTotal] = sixDigits(count);
+        M.sQSLSET[kEraSet] = M.sQSLI[kEraName];
+        rewriteSettings(P, true, false);
+
+        ui::FlexGrid& list = lists.MSHFlexGrid1;
+        for (int r = 0; r < list.Rows(); ++r) list.setRowHeight(r, 260);
+        list.setBackColorFixed(kHeadingCyan);
+        list.setForeColorFixed(kBlack);
+        list.setFocusRect(2);
+        list.setHighLight(2);
+        list.setSelectionMode(1);
+        bar.Frame1.setCaption(listBarCaption(count));
+        bar.Show();
+        lists.Label2.setCaption(TrimWide(M.sQSLI[kListYear]));
+        listNewest(P, std::max(count - 500, 1), count);
+        lists.MSHFlexGrid3.setEnabled(false);
+        list.setEnabled(true);
+        lists.Show();
+        lists.setEnabled(true);
+        list.setRowHeight(0, 300);
+        list.setFocusRect(0);
+        list.setHighLight(1);
+        list.setSelectionMode(1);
+    }
+    bar.Command6.SetFocus();
+    M.sMODE = tag::F15;
+}
+
+void Form25::Command2_Click() {
+    P.Beep();
+    Form8& lists = P.form<Form8>();
+    lists.setEnabled(true);
+    ui::FlexGrid& list = lists.MSHFlexGrid1;
+    list.setRedraw(false);
+    list.setCols(kQslRowCells);
+    list.setRowHeight(0, 340);
+    list.setBackColorFixed(kHeadingCyan);
+    list.setForeColorFixed(kBlack);
+    list.setFocusRect(2);
+    list.setHighLight(1);
+    list.setSelectionMode(1);
+    list.setRedraw(true);
+    P.form<Form10>().Frame1.setCaption(listBarCaption(M.iRECCNT));
+    P.Unload(QString::fromUtf8(Form15::kName));
+    P.Unload(*this);
+    lists.Show();
+    M.sMODE2 = tag::F15;
+    M.sMODE = tag::F15;
+}
+
+}  // namespace plovane

@@ -1,0 +1,174 @@
+// Enter in the editor's call box: the log's contacts whose call contains the typed text, newest
+// first, into the list grid; the newest loaded into the editor, or first-contact defaults.
+#include "editor/editorfiles.h"
+#include "editor/form15.h"
+#include "editor/items.h"
+#include "lifecycle/hourglass.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/modetags.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace editor;
+
+namespace {
+
+// A search needs five characters or more.
+constexpr int kShortestKey = 5;
+
+// The editor prepared for a first contact with the call.
+void fillNoHistory(Form15& e, Plovane& P, const QString& key) {
+    e.Text1.setText(QStringLiteral("  ") + key);
+    e.Text1.setBackColor(kWhite);
+    e.Text2.setText(QStringLiteral(" 交信無"));
+    e.Text2.setBackColor(kPink);
+    e.Text3.setText(QString());
+    e.Text4.setText(FormatDate(P.services().clock->Now(), QStringLiteral("yy/mm/dd")));
+    e.Text5.setText(QString());
+    const std::pair<ui::TextBox*, const char*> defaults[] = {
+        {&e.Text6, "59"}, {&e.Text7, "59"}, {&e.Text8, "430"}, {&e.Text9, "FM"}, {&e.Text10, "20"}, {&e.Text11, "A"}};
+    for (const auto& [box, text] : defaults) box->setText(QString::fromLatin1(text));
+    for (ui::TextBox* t : {&e.Text12, &e.Text13, &e.Text14, &e.Text15, &e.Text16, &e.Text17, &e.Text18}) t->setText(QString());
+    e.Check8.setValue(ui::vbChecked);
+    for (ui::CheckBox* c : {&e.Check9, &e.Check10, &e.Check11, &e.Check12}) c->setValue(ui::vbUnchecked);
+    // No stored record stands behind these boxes: a correction save has nothing to write.
+    e.loaded.recno = 0;
+    e.Text2.setSelStart(int(e.Text2.Text().size()));
+    e.Text2.SetFocus();
+}
+
+}  // namespace
+
+void Form15::Text1_KeyPress(int& KeyAscii) {
+    Form8& lists = P.form<Form8>();
+    ui::FlexGrid& list = lists.MSHFlexGrid1;
+    const auto closingReset = [&] {
+        lists.setEnabled(true);
+        list.setRedraw(true);
+        list.setEnabled(true);
+        list.setRowHeight(0, 300);
+        list.setFocusRect(0);
+        list.setHighLight(1);
+        list.setSelectionMode(1);
+        list.setVisible(true);
+    };
+    if (KeyAscii != ui::vbKeyReturn) return closingReset();
+
+    P.Beep();
+    lifecycle::Hourglass busy(P);
+    applyLayout(M, M.sBITS == QLatin1String("64") ? QStringLiteral("64") : QStringLiteral("32"));
+    const bool adding = M.sMODE == tag::F15HK;
+    if (!adding) M.sMODE = tag::F15;
+    Command3.setEnabled(adding);
+    Command1.setEnabled(!adding);
+    const QString key = UCase(TrimWide(Text1.Text()));
+    M.sKEYCALL = key;
+    if (key.isEmpty()) {
+        Text1.SetFocus();
+        return closingReset();
+    }
+    Text1.setText(QStringLiteral("  ") + key);
+    if (key.size() < kShortestKey) {
+        Text1.setText(QString());
+        M.sMODE = tag::F15;
+        P.Unload(*this);
+        P.form<Form10>().Command6.SetFocus();
+        return closingReset();
+    }
+
+    // Newest first over the whole log, the received mark taking part like any character.
+    M.iLSTROWS = 0;
+    list.setEnabled(true);
+    list.setCols(kQslRowCells);
+    list.setRows(logTableRows(M.iRECCNT));
+    const ui::FlexGrid& log = lists.MSHFlexGrid2;
+    for (int r = M.iRECCNT; r >= 1; --r) {
+        if (!TrimWide(log.cell(r, QslCol::CALL)).contains(key, Qt::CaseInsensitive)) continue;
+        QslRow hit = tableRow(log, r);
+        hit[QslCol::LISTNO] = sixDigits(++M.iLSTROWS);
+        hit[QslCol::DATE] = TrimWide(Mid(hit[QslCol::DATE], 3, 8));
+        hit[QslCol::TIME] = TrimWide(Left(hit[QslCol::TIME], 5));
+        hit[QslCol::RECNO] = TrimWide(hit[QslCol::RECNO]);
+        setTableRow(list, M.iLSTROWS, hit);
+    }
+    const int hits = M.iLSTROWS;
+    list.setRedraw(true);
+    lists.Show();
+    lists.Label9.setCaption(QStringLiteral("1"));
+    lists.Label5.setCaption(QString::number(hits));
+    const auto loadNewest = [&] {
+        M.iRECNO = recnoOfCell(list.cell(1, QslCol::RECNO));
+        P.form<Form10>().GETF15(M.iRECNO);
+        lists.Label9.setCaption(QStringLiteral("000001"));
+        lists.Label5.setCaption(sixDigits(hits));
+        list.setRows(hits + 1);
+        list.setRow(1);
+    };
+
+    if (!adding) {
+        M.iMROW = list.MouseRow();
+        M.iMCOL = list.MouseCol();
+        list.setBackColorFixed(kHeadingCyan);
+        list.setHighLight(2);
+        list.setFocusRect(2);
+        list.setFixedRows(1);
+        list.setFixedCols(1);
+        list.setFocusRect(0);
+        list.setTextMatrix(0, 0, QStringLiteral("ListNO"));
+        Label3.setCaption(QStringLiteral("ListNo"));
+        if (hits > 0) {
+            list.setTextMatrix(0, 0, QStringLiteral("ListNo"));
+            // The call box keeps the loaded contact's own call (with its mark).
+            loadNewest();
+        }
+    } else {
+        list.setVisible(true);
+        list.setEnabled(true);
+        list.setBackColorFixed(kRed);
+        list.setTextMatrix(0, 0, QStringLiteral("ListNo"));
+        setEnabled(true);
+        Label3.setCaption(QStringLiteral("ListNo"));
+        Label3.setBackColor(kRed);
+        Command1.setEnabled(false);
+        Command3.setBackColor(kPink);
+        Command3.setEnabled(true);
+        Text1.setBackColor(kWhite);
+        Check8.setValue(ui::vbUnchecked);
+        Check9.setValue(ui::vbChecked);
+        if (hits > 0) {
+            Label23.setEnabled(true);
+            Label23.setCaption(Str(hits) + QStringLiteral(" 回　交 信 "));
+            loadNewest();
+            Frame1.setCaption(QStringLiteral("交信局 入力 / 新規") + QStringLiteral("   RecdNo") + Str(M.iRECNO));
+            Command3.setEnabled(true);
+            Command1.setEnabled(false);
+            Text6.setSelStart(int(Text6.Text().size()));
+            Text6.SetFocus();
+            Show();
+        }
+    }
+    if (hits == 0) {
+        list.setHeight(300);
+        lists.Label18.setCaption(QStringLiteral(" 交 信 歴 無 "));
+        fillNoHistory(*this, P, key);
+    }
+    closingReset();
+}
+
+// A press in the call box gives the buttons and headings the correction look.
+void Form15::Text1_MouseDown(int, int, double, double) {
+    Command3.setEnabled(true);
+    P.form<Form10>().setWidth(9060);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Text1, &Label1, &Command1}) c->setBackColor(kLightCyan);
+    Command3.setBackColor(kWhite);
+    Label27.setCaption(QString());
+}
+
+}  // namespace plovane

@@ -1,0 +1,87 @@
+// "訂正保存": the contact shown in the editor written back over its record after two questions.
+#include "editor/form15.h"
+#include "editor/items.h"
+#include "lifecycle/hourglass.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/modetags.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace editor;
+
+namespace {
+
+QString firstTitle(const Module1& M, int recno, const QString& name) {
+    const QString lead(10, QLatin1Char(' '));
+    const QString& tag = M.sMODE;
+    if (tag == tag::F15) return lead + QString::number(recno) + QStringLiteral("番 ") + name + QStringLiteral("様 ★ 訂 正 保 存 ？ ★");
+    if (tag.isEmpty() || tag == tag::CK0 || tag == tag::CK1 || tag == tag::F0 || tag == tag::F15HK || tag == tag::UK)
+        return lead + name + QStringLiteral("様 ") + M.sLISTNO + QStringLiteral("番  ★ 訂 正 保 存 ？ ★");
+    return lead + QStringLiteral("訂正 ") + TrimWide(name) + QStringLiteral("様 ") + TrimWide(M.sCELL0) +
+           (name.startsWith(kDeleteMark) ? QStringLiteral("番 に印(*)を印字します？") : QStringLiteral("番 の印(*)を解除します？"));
+}
+
+}  // namespace
+
+void Form15::Command1_Click() {
+    P.Beep();
+    lifecycle::Hourglass busy(P);
+    if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4")); picker && picker->Visible()) P.Unload(*picker);
+    Form8& lists = P.form<Form8>();
+    Form10& bar = P.form<Form10>();
+    const auto refuse = [&] {
+        Check13.setValue(ui::vbUnchecked);
+        Show();
+        P.Beep();
+    };
+    if (Val(lists.Label5.Caption()) == 1) return refuse();
+    M.sOWNCALL = TrimWide(M.sQSLI[kOwnCall]);
+    rebuildStationFileNames(M);
+    if (lists.MSHFlexGrid1.BackColorFixed() == kHeadingGrey) return refuse();
+    M.sKEYCALL = bar.Text1.Text();
+    M.sKEYJCC = bar.Text2.Text();
+    M.sKEYCARD = bar.Label9.Caption();
+    M.sKEYMHZ = bar.Label10.Caption();
+    M.sKEYMODE = bar.Label11.Caption();
+
+    // The record is the one the editor loaded, whatever a search or a list click did to the
+    // picked-row state since.
+    M.iRECNO = loaded.recno;
+    const QString name = TrimWide(Text2.Text());
+    const QString text = QStringLiteral("   ") + name + QStringLiteral(" 様 訂正保存します？ はい(Y) / いいえ(N)");
+    const int style = ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground;
+    if (P.MsgBox(text, style, firstTitle(M, M.iRECNO, name)) != ui::vbYes) {
+        P.Beep();
+        lists.MSHFlexGrid1.setBackColorFixed(kHeadingCyan);
+        lists.MSHFlexGrid1.setForeColorFixed(kBlack);
+        P.Unload(*this);
+        P.Beep();
+        return;
+    }
+    P.Beep();
+    const QString second = QString(10, QLatin1Char(' ')) + name + QStringLiteral("様 ") + M.sLISTNO +
+                           QStringLiteral("番  ＞＞＞ ★ 再度確認 ★ ＜＜＜");
+    if (P.MsgBox(text, style, second) != ui::vbYes) {
+        P.Beep();
+        M.sMODE = tag::F0;
+        Show();
+        P.Beep();
+        return;
+    }
+    M.iRECNO = loaded.recno;
+    if (M.iRECNO == 0) return refuse();
+    // A correction is never an add: the add tag left by the call heading is not handed on.
+    if (M.sMODE == tag::F15HK) M.sMODE = tag::F15;
+    bar.PUTF15(M.iRECNO, M.iCARDNO);
+    M.sMODE = tag::F0;
+    P.Beep();
+    Show();
+    P.Beep();
+}
+
+}  // namespace plovane

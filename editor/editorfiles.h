@@ -1,0 +1,32 @@
+// The file work the contact editor's saves share: the settings files, the work-folder copies,
+// and the list rows kept in step with the log table.
+#pragma once
+
+#include "store/logtables.h"
+#include "store/plovane.h"
+
+namespace plovane::editor {
+
+// Rewrites "QSLSET.ini" and the station's "QSLI.ini" (each only when asked), telling the user
+// when one cannot be written. False when any write failed.
+bool rewriteSettings(Plovane& P, bool global, bool station);
+
+// Copies "QSLSET.ini", the station file and the log into the work folder as their ".bak"
+// files; a copy that fails is told. False when any failed.
+bool refreshWorkCopies(Plovane& P);
+
+// Tells the user that the log file could not be written; nothing was changed.
+void reportLogWriteFailure(Plovane& P, const QString& path);
+
+// The list grid's row as the list shows a log-table row: the date without the century, the
+// time's first five characters, the reports trimmed.
+QslRow listRowOf(const QslRow& logRow);
+
+// Fills the list grid with records from..to of the log table, numbered by record, the last
+// one current, and sets the list range.
+void listNewest(Plovane& P, int from, int to);
+
+// The row of the log table that holds cells 1 to 20 of row, searched from near; 0 when none.
+int findLogRow(const ui::FlexGrid& log, int count, const QslRow& row, int near);
+
+}  // namespace plovane::editor

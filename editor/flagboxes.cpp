@@ -1,0 +1,160 @@
+// The editor's flag boxes: the exclusive pairs, the zone pair that re-shows the date and time in
+// JST or UTC, the received box, the no-card and delivery boxes with the card number.
+#include "editor/form15.h"
+#include "editor/form25.h"
+#include "editor/items.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbstring.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace editor;
+
+namespace {
+
+bool on(const ui::CheckBox& c) { return c.Value() == ui::vbChecked; }
+void set(ui::CheckBox& c, bool v) { c.setValue(v ? ui::vbChecked : ui::vbUnchecked); }
+
+}  // namespace
+
+void Form15::wireFlagBoxes() {
+    // Press rules read the box's value from before the press; the click then toggles it.
+    const auto pair = [](ui::CheckBox& box, ui::CheckBox& partner) {
+        box.onMouseDown = [&box, &partner](int, int, double, double) { set(partner, on(box)); };
+    };
+    pair(Check1, Check2);
+    pair(Check2, Check1);
+    pair(Check5, Check6);
+    pair(Check6, Check5);
+    Check3.onClick = [this] { Check3_Click(); };
+    Check4.onClick = [this] { Check4_Click(); };
+
+    Check7.onMouseDown = [this](int, int, double, double) {
+        QString call = Text1.Text();
+        if (call.startsWith(kReceivedMark) || call.startsWith(kIdeographicSpace)) call = call.mid(1);
+        // The whole call: one of nine or ten characters keeps its last letters.
+        call = TrimWide(call);
+        if (on(Check7)) {
+            Text1.setText(QString(kIdeographicSpace) + call);
+            Text1.setBackColor(kWhite);
+        } else {
+            Text1.setText(QString(kReceivedMark) + call);
+            Text1.setBackColor(kPink);
+        }
+    };
+    const auto dialogFollows = [this] {
+        ui::Form* dialog = P.loadedForm(QString::fromUtf8(Form25::kName));
+        if (dialog && dialog->Visible()) static_cast<Form25*>(dialog)->Label12.setCaption(Text3.Text());
+    };
+    Check8.onMouseDown = [this, dialogFollows](int, int, double, double) {
+        M.sCELL3 = TrimWide(Text3.Text());
+        loaded.keptCard = M.sCELL3;
+        if (TrimWide(Label3.Caption()) == QStringLiteral("NOCard")) {
+            Text3.setText(TrimWide(Text3.Text()));
+            Text3.setBackColor(kWhite);
+        } else {
+            if (on(Check8)) {
+                Text3.setBackColor(kWhite);
+                Text3.setText(cardOfLoaded());
+                set(Check9, true);
+            } else {
+                Text3.setText(QStringLiteral("NOCard"));
+                Text3.setBackColor(kPink);
+                set(Check9, false);
+            }
+            for (ui::CheckBox* c : {&Check10, &Check11, &Check12}) set(*c, false);
+        }
+        dialogFollows();
+    };
+    // The card number a delivery box brings back: the one the no-card box kept, or the open
+    // contact's own.
+    const auto restore = [this] {
+        const QString kept = loaded.keptCard;
+        Text3.setText(kept.isEmpty() || kept == QStringLiteral("NOCard") ? cardOfLoaded() : kept);
+    };
+    Check9.onMouseDown = [this, restore, dialogFollows](int, int, double, double) {
+        if (!on(Check9)) {
+            restore();
+            for (ui::CheckBox* c : {&Check8, &Check10, &Check11, &Check12}) set(*c, false);
+            Text3.setBackColor(kWhite);
+        } else {
+            Text3.setText(QStringLiteral("NOCard"));
+            Text3.setBackColor(kPink);
+            set(Check8, true);
+        }
+        dialogFollows();
+        static const QString letters = QStringLiteral("ABCDE");
+        const int at = Text11.Text().size() == 1 ? int(letters.indexOf(Text11.Text())) : -1;
+        if (at >= 0) Text11.setText(letters.mid((at + 1) % 5, 1));
+    };
+    Check10.onMouseDown = [this, restore](int, int, double, double) {
+        if (!on(Check10)) {
+            restore();
+            for (ui::CheckBox* c : {&Check8, &Check9, &Check11, &Check12}) set(*c, false);
+        } else {
+            set(Check8, false);
+            set(Check9, true);
+            set(Check11, false);
+            set(Check12, false);
+            restore();
+        }
+        Text3.setBackColor(kWhite);
+    };
+    Check11.onMouseDown = [this, restore](int, int, double, double) {
+        if (!on(Check11)) {
+            restore();
+            set(Check8, false);
+            set(Check9, false);
+        } else {
+            set(Check9, true);
+        }
+        for (ui::CheckBox* c : {&Check10, &Check12, &Check8}) set(*c, false);
+        Text3.setBackColor(kWhite);
+    };
+    Check12.onMouseDown = [this, restore](int, int, double, double) {
+        if (!on(Check12)) {
+            restore();
+            set(Check8, false);
+            set(Check9, false);
+        } else {
+            set(Check9, true);
+        }
+        for (ui::CheckBox* c : {&Check10, &Check11}) set(*c, false);
+        Text3.setBackColor(kWhite);
+    };
+}
+
+void Form15::Check3_Click() {
+    const bool jst = on(Check3);
+    Label5.setCaption(jst ? QStringLiteral(" Time J") : QStringLiteral(" Time U"));
+    set(Check4, !jst);
+    showZone(jst);
+    Show();
+}
+
+void Form15::Check4_Click() {
+    const bool utc = on(Check4);
+    Label5.setCaption(utc ? QStringLiteral(" Time U") : QStringLiteral(" Time J"));
+    set(Check3, !utc);
+    showZone(!utc);
+    Show();
+}
+
+// The loaded record's stored date and time (JST), or nine hours earlier for UTC. A record whose
+// date or time does not read as one is shown as stored.
+void Form15::showZone(bool jst) {
+    if (loaded.row[QslCol::DATE].isEmpty() && loaded.row[QslCol::TIME].isEmpty()) return;
+    const auto d = DateValue(Left(TrimWide(loaded.row[QslCol::DATE]), 10));
+    const auto t = TimeValue(Right(loaded.row[QslCol::TIME], 5));
+    if (!d || !t) {
+        Text4.setText(Mid(TrimWide(loaded.row[QslCol::DATE]), 3, 8));
+        Text5.setText(TrimWide(loaded.row[QslCol::TIME]));
+        return;
+    }
+    const double shown = jst ? *d + *t : *d + *t - 0.375;
+    Text4.setText(FormatDate(shown, QStringLiteral("yy/mm/dd")));
+    Text5.setText(FormatDate(shown, QStringLiteral("hh:mm")));
+}
+
+}  // namespace plovane

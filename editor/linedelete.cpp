@@ -1,0 +1,113 @@
+// "削 除": the contact open in the editor taken out of the log after two questions; the records
+// behind it move one place forward in the file and in both log tables.
+#include "editor/editorfiles.h"
+#include "editor/form15.h"
+#include "editor/items.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "platform/fs/drives.h"
+#include "platform/fs/fileops.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace editor;
+
+namespace {
+
+// The log file without record n, written whole in one step. False, with the file as it was,
+// when it cannot be read or replaced.
+bool removeRecord(const QString& winPath, int n, int count) {
+    QFile file(plat::fs::hostPath(winPath));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QByteArray bytes = file.readAll();
+    file.close();
+    const qsizetype at = qsizetype(n - 1) * kQslRecLength;
+    if (bytes.size() < qsizetype(count) * kQslRecLength) return false;
+    bytes.remove(at, kQslRecLength);
+    bytes.truncate(qsizetype(count - 1) * kQslRecLength);
+    return plat::fs::writeFileAtomic(winPath, bytes);
+}
+
+}  // namespace
+
+void Form15::Command7_Click() {
+    M.sQSLIFILE = prefixedName(M.sOWNCALL, QString::fromUtf16(kStationIniBase));
+    M.sQSLDFILE = prefixedName(M.sOWNCALL, QString::fromUtf16(kLogDatBase));
+    // The record is the one the editor shows (its call is the one the questions name); after a
+    // delete the editor has none until a row is picked again.
+    const int n = loaded.recno;
+    const int count = M.iRECCNT;
+    if (n < 1 || n >= count) {
+        P.Beep();
+        return;
+    }
+    Form8& lists = P.form<Form8>();
+    Form10& bar = P.form<Form10>();
+    ui::FlexGrid& list = lists.MSHFlexGrid1;
+    ui::FlexGrid& log = lists.MSHFlexGrid2;
+    ui::FlexGrid& copy = lists.MSHFlexGrid3;
+    list.setCols(kQslRowCells);
+    list.setRows(std::max(count - CInt(Val(bar.Text3.Text())) + 2, 1));
+    list.setHighLight(0);
+    list.setFocusRect(1);
+    log.setRedraw(false);
+    log.setRows(logTableRows(count));
+    log.setCols(kQslRowCells);
+    log.setHighLight(0);
+    log.setFocusRect(1);
+
+    const QString call = Text1.Text();
+    const QString listNo = TrimWide(M.sCELL0);
+    const QString text = QLatin1Char(' ') + call + QStringLiteral(" 局  ") + listNo + QStringLiteral(" 番を完全削除します？ はい(Y) / いいえ(N)");
+    const int style = ui::vbYesNo + ui::vbCritical + ui::vbMsgBoxSetForeground;
+    const QString first = QStringLiteral("   ") + call + QStringLiteral(" 局  ") + listNo + QStringLiteral(" 番を完全削除します");
+    const QString second = QStringLiteral("  再度確認 ") + TrimWide(call) + QStringLiteral(" 局を完全削除します");
+    if (P.MsgBox(text, style, first) != ui::vbYes || P.MsgBox(text, style, second) != ui::vbYes) {
+        log.setRedraw(true);
+        P.Beep();
+        return;
+    }
+    // The file first: when it cannot be rewritten, the tables and the count stay as they are.
+    if (!removeRecord(logFilePath(M), n, count)) {
+        log.setRedraw(true);
+        reportLogWriteFailure(P, logFilePath(M));
+        P.Beep();
+        return;
+    }
+    for (ui::FlexGrid* t : {&log, &copy}) {
+        t->setRows(logTableRows(count));
+        t->RemoveItem(n);
+        for (int i = n; i <= count - 1; ++i) {
+            t->setTextMatrix(i, QslCol::RECNO, Str(i));
+            t->setTextMatrix(i, QslCol::LISTNO, sixDigits(i));
+        }
+    }
+    log.setRedraw(true);
+    list.setHeight(340);
+    lists.Label18.setCaption(call + QStringLiteral(" 局 削除　DATA 書　換 再 検 策　"));
+    bar.Frame1.setCaption(QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(count) + QStringLiteral("件"));
+    Frame1.setCaption(QStringLiteral(" 交信局 入力 / 訂正  総件数 ") + Str(count) + QStringLiteral("件"));
+
+    M.iRECCNT = count - 1;
+    M.sQSLSET[kLoadTo] = sixDigits(M.iRECCNT);
+    M.sQSLSET[kRecTotal] = sixDigits(M.iRECCNT);
+    M.sQSLI[kRecCount] = Str(M.iRECCNT);
+    rewriteSettings(P, true, true);
+    // The list follows the log again, so that no row names a record that moved.
+    listNewest(P, std::max(M.iLSTFROM, 1), M.iRECCNT);
+    list.setRows(M.iLSTROWS + 1);
+    if (M.iLSTROWS > 0) list.setRow(M.iLSTROWS);
+    lists.Show();
+    bar.Show();
+    loaded.recno = 0;
+    P.Beep();
+}
+
+}  // namespace plovane

@@ -1,0 +1,154 @@
+// The contact editor window: its load, drag handle, the two "CLS" buttons, the two mark buttons,
+// the backup button, the add-mode mark and the rules that switch the save buttons by it.
+#include "editor/form15.h"
+#include "editor/items.h"
+#include "lifecycle/form18.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/modetags.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace editor;
+
+void Form15::Form_Load() {
+    applyLayout(M, M.sBITS == QLatin1String("64") ? QStringLiteral("64") : QStringLiteral("32"));
+    // The list windows are asked only when they exist: the list window's own load creates the
+    // editor, and must not be started again from here.
+    const ui::Form* bar = P.loadedForm(QString::fromUtf8(Form10::kName));
+    const ui::Form* list = P.loadedForm(QString::fromUtf8(Form8::kName));
+    setTop((bar ? bar->Height() : 0) + (list ? list->Height() : 0));
+    setLeft(CInt(Val(M.sQSLI[kWinLeft])));
+    setHeight(3645);
+    Label27.setCaption(QString());
+    if (!placePickers())
+        Label4.setCaption(Left(FormatDate(P.services().clock->Date(), QStringLiteral("yyyy/mm/dd")), 2) + QStringLiteral(" DATE"));
+    Command3.setEnabled(false);
+    Command3.setBackColor(kWhite);
+    Hide();
+}
+
+// Pressing and dragging "M" moves the editor; the press closes the statistics window.
+void Form15::Command4_MouseDown(int, int, double, double) { P.Unload(QStringLiteral("Form9")); }
+
+void Form15::Command4_MouseMove(int Button, int, double, double) {
+    if (Button == ui::vbLeftButton) DragMove();
+}
+
+void Form15::Command9_Click() {
+    P.Unload(QStringLiteral("Form6"));
+    P.form<Form10>().setWidth(9060);
+    Text1.setText(QString());
+    Text1.SetFocus();
+    ui::FlexGrid& grid = P.form<Form8>().MSHFlexGrid1;
+    M.iMROW = grid.MouseRow();
+    M.iMCOL = grid.MouseCol();
+    grid.setFocusRect(0);
+    grid.setHighLight(0);
+    Label1.setBackColor(kLightCyan);
+}
+
+void Form15::Command2_Click() {
+    for (const char* name : {"Form4", "Form6", "Form11", "Form13", "Form15", "Form18", "Form19", "Form25"}) {
+        ui::Form* f = P.loadedForm(QString::fromLatin1(name));
+        if (f && f->Visible()) P.Unload(*f);
+    }
+    Form8& lists = P.form<Form8>();
+    lists.MSHFlexGrid1.setBackColorFixed(kHeadingCyan);
+    lists.MSHFlexGrid1.setForeColorFixed(kBlack);
+    lists.MSHFlexGrid2.setVisible(false);
+    lists.MSHFlexGrid3.setVisible(false);
+    lists.Label18.setEnabled(true);
+    lists.Label18.setCaption(QStringLiteral(" 検 索 削 除 "));
+    lists.Label18.setForeColor(kRed);
+    P.Unload(QStringLiteral("Form16"));
+    M.sMODE = tag::F15;
+    M.sMODE2 = tag::F15;
+}
+
+// The delete mark goes on or off in the name box; the save stores it.
+void Form15::Command5_MouseDown(int, int, double, double) {
+    P.Beep();
+    const QString w = TrimWide(Text2.Text());
+    if (w.startsWith(kDeleteMark)) {
+        Text2.setText(QStringLiteral("  ") + Mid(w, 2, 4));
+        Text2.setBackColor(kWhite);
+    } else {
+        Text2.setText(QStringLiteral(" *") + w);
+        Text2.setBackColor(kPink);
+    }
+    M.sMODE = tag::F15N;
+}
+
+// The received mark goes on or off in the call box. The whole call stays: a call of nine or
+// ten characters is not cut.
+void Form15::Command6_Click() {
+    P.Beep();
+    QString t = Text1.Text();
+    if (t.startsWith(kReceivedMark)) {
+        t = QString(kIdeographicSpace) + TrimWide(Mid(t, 2));
+        Text1.setBackColor(kWhite);
+        Check7.setValue(ui::vbUnchecked);
+    } else {
+        t = QString(kReceivedMark) + TrimWide(t);
+        Text1.setBackColor(kPink);
+        Check7.setValue(ui::vbChecked);
+    }
+    M.sMODE = tag::UK;
+    Text1.setText(t);
+    Command9.SetFocus();
+}
+
+void Form15::Command8_Click() { lifecycle::toggleBackupWindow(P); }
+
+void Form15::Command1_MouseMove(int, int, double, double) {
+    ui::Form* picker = P.loadedForm(QStringLiteral("Form4"));
+    if (picker && picker->Visible()) P.Unload(*picker);
+}
+
+bool Form15::addMarkOn() const { return Label1.BackColor() == kRed; }
+
+void Form15::applyMarkRule(bool coloured) {
+    const bool adding = addMarkOn();
+    Command1.setEnabled(!adding);
+    Command3.setEnabled(adding);
+    if (coloured) Command3.setBackColor(adding ? kPink : kLightGrey);
+}
+
+void Form15::applyModeRule() {
+    if (M.sMODE == tag::F15HK) {
+        Command1.setEnabled(false);
+        Command3.setEnabled(true);
+    } else if (M.sMODE == tag::F15) {
+        Command3.setEnabled(false);
+        Command1.setEnabled(true);
+    }
+}
+
+void Form15::rememberLoaded(int recno) {
+    loaded.recno = recno;
+    if (recno > 0) loaded.row = tableRow(P.form<Form8>().MSHFlexGrid2, recno);
+    ui::TextBox* boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11,
+                            &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21, &Text22};
+    for (int i = 0; i < 22; ++i) loaded.shown[size_t(i + 1)] = boxes[i]->Text();
+    loaded.zoneJst = Check3.Value() == ui::vbChecked;
+    loaded.checks = flagValues();
+}
+
+std::array<int, 13> Form15::flagValues() const {
+    const ui::CheckBox* boxes[] = {&Check1, &Check2, &Check3, &Check4, &Check5, &Check6,
+                                   &Check7, &Check8, &Check9, &Check10, &Check11, &Check12};
+    std::array<int, 13> values{};
+    for (int i = 0; i < 12; ++i) values[size_t(i + 1)] = boxes[i]->Value();
+    return values;
+}
+
+QString Form15::cardOfLoaded() const { return TrimWide(loaded.row[QslCol::CARDNO]); }
+
+}  // namespace plovane

@@ -1,0 +1,151 @@
+// Adding a contact through the call-sign prompt, the call search and the add dialog, and the
+// one-line delete: their questions, No writing nothing, and the count and the order afterwards.
+#include "editor_fixture.h"
+
+#include "mainwin/entry/form6.h"
+#include "platform/text/vbstring.h"
+
+namespace editor_testing {
+namespace {
+
+using namespace plovane;
+using lifecycle_testing::contacts;
+using lifecycle_testing::kApp;
+using lifecycle_testing::kCall;
+
+class AddContact : public EditorTest {
+protected:
+    // "新規追加", the call typed into the prompt, Enter there and Enter in the editor's call box.
+    void startAdd(const QString& call) {
+        ASSERT_TRUE(input->click(e().Command11));
+        Form6& prompt = form<Form6>();
+        ASSERT_TRUE(prompt.Visible());
+        EXPECT_EQ(prompt.Label5.Caption(), sixDigits(M().iRECCNT + 1));
+        EXPECT_EQ(e().Label1.BackColor(), 0x0000FFu);
+        ASSERT_TRUE(input->typeText(prompt.Text1, call));
+        ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyReturn));
+        EXPECT_FALSE(program->isLoaded(QStringLiteral("Form6")));
+        EXPECT_EQ(e().Text1.Text(), call.toUpper());
+        ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+    }
+};
+
+TEST_F(AddContact, knownStation_isAddedAfterItsQuestion_withTheNextNumbers) {
+    std::vector<QslRec> log = contacts(8);
+    log[2].FLAGS = QStringLiteral("UXCJPJ");  // JA3ABD: its newest contact was received
+    startWith(log, {{123, QStringLiteral("000040")}});
+    pickRow(1);
+    startAdd(QStringLiteral("ja3abd"));
+    EXPECT_EQ(e().Label23.Caption(), QStringLiteral(" 1 回　交 信 "));
+    EXPECT_TRUE(e().Command3.Enabled());
+    EXPECT_FALSE(e().Command1.Enabled());
+    ASSERT_TRUE(input->click(e().Command3));
+    Form25& dialog = form<Form25>();
+    ASSERT_TRUE(dialog.Visible());
+    EXPECT_EQ(dialog.Label7.Caption(), QStringLiteral("000009 番"));
+    EXPECT_EQ(dialog.Label12.Caption(), QStringLiteral("000041 番"));
+
+    // No first: nothing is written, the dialog stays.
+    const QByteArray before = logFile();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(dialog.Command1));
+    const auto& q = boxes().back();
+    EXPECT_EQ(q.title, QString(20, u' ') + kCall + QStringLiteral("局 新規追加登録 "));
+    EXPECT_EQ(q.prompt, QStringLiteral(" 再度確認？？ はい(Y) / いいえ(N)"));
+    EXPECT_EQ(q.style, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground);
+    EXPECT_EQ(logFile(), before);
+    EXPECT_EQ(M().iRECCNT, 8);
+    EXPECT_EQ(item(123), QStringLiteral("000040"));
+    EXPECT_TRUE(dialog.Visible());
+
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(form<Form25>().Command1));
+    EXPECT_EQ(M().iRECCNT, 9);
+    expectFileTablesAndListAgree(9);
+    const QslRec added = fileRecord(9);
+    EXPECT_EQ(trimmedField(added.CALL), QStringLiteral("JA3ABD"));
+    EXPECT_EQ(added.CARDNO, QStringLiteral("000041"));
+    EXPECT_EQ(added.DATE, QStringLiteral("2024/05/01"));
+    EXPECT_EQ(added.TIME, QStringLiteral("10:30J "));
+    EXPECT_EQ(added.FLAGS.left(2), QStringLiteral("XN"));
+    EXPECT_EQ(added.FLAGS.right(1), QStringLiteral("X"));
+    EXPECT_EQ(item(123), QStringLiteral("000041"));
+    EXPECT_EQ(fileItem(kApp + QStringLiteral("QSLSET.ini"), 19), QStringLiteral("000009"));
+    EXPECT_EQ(fileItem(kApp + kCall + QStringLiteral("QSLI.ini"), 10), QStringLiteral("000009"));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")));
+    EXPECT_EQ(list().Row(), 9);
+    EXPECT_EQ(M().sMODE, QStringLiteral("F15"));
+}
+
+TEST_F(AddContact, cancel_writesNothingAndClosesEditorAndDialog) {
+    startWith(contacts(5));
+    pickRow(2);
+    startAdd(QStringLiteral("JA2ABC"));
+    ASSERT_TRUE(input->click(e().Command3));
+    const QByteArray before = logFile();
+    ASSERT_TRUE(input->click(form<Form25>().Command2));
+    EXPECT_EQ(logFile(), before);
+    EXPECT_EQ(M().iRECCNT, 5);
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form25")));
+}
+
+TEST_F(AddContact, secondPressWhileThePromptIsOpen_showsTheRecordAgain) {
+    startWith(contacts(5));
+    pickRow(4);
+    ASSERT_TRUE(input->click(e().Command11));
+    ASSERT_TRUE(input->click(e().Command11));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form6")));
+    EXPECT_EQ(plat::text::TrimWide(e().Text1.Text()), plat::text::TrimWide(lifecycle_testing::contact(4).CALL));
+    EXPECT_EQ(M().sMODE, QStringLiteral("F15"));
+    EXPECT_TRUE(e().Command1.Enabled());
+}
+
+class LineDelete : public EditorTest {};
+
+TEST_F(LineDelete, recordThreeOfTen_movesTheRestForward) {
+    const std::vector<QslRec> log = contacts(10);
+    startWith(log);
+    pickRow(3);
+    const QString call = e().Text1.Text();
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(e().Command7));
+    const auto shown = boxes();
+    ASSERT_GE(shown.size(), 3u);
+    const QString text = QLatin1Char(' ') + call + QStringLiteral(" 局  000003 番を完全削除します？ はい(Y) / いいえ(N)");
+    EXPECT_EQ(shown[shown.size() - 2].title, QStringLiteral("   ") + call + QStringLiteral(" 局  000003 番を完全削除します"));
+    EXPECT_EQ(shown[shown.size() - 2].prompt, text);
+    EXPECT_EQ(shown.back().title, QStringLiteral("  再度確認 ") + plat::text::TrimWide(call) + QStringLiteral(" 局を完全削除します"));
+    EXPECT_EQ(shown.back().style, ui::vbYesNo + ui::vbCritical + ui::vbMsgBoxSetForeground);
+    expectFileTablesAndListAgree(9);
+    for (int k = 3; k <= 9; ++k) EXPECT_EQ(fileRecord(k), decodeQslRec(encodeQslRec(log[size_t(k)])));
+    EXPECT_EQ(fileItem(kApp + QStringLiteral("QSLSET.ini"), 19), QStringLiteral("000009"));
+    EXPECT_EQ(fileItem(kApp + QStringLiteral("QSLSET.ini"), 11), QStringLiteral("000009"));
+    EXPECT_EQ(fileItem(kApp + kCall + QStringLiteral("QSLI.ini"), 10), QStringLiteral(" 9"));
+    // The editor still shows the deleted contact: a further press waits for a new pick.
+    const int before = svc.beeper.count;
+    ASSERT_TRUE(input->click(e().Command7));
+    EXPECT_EQ(boxes().size(), shown.size());
+    EXPECT_EQ(svc.beeper.count, before + 1);
+    EXPECT_EQ(M().iRECCNT, 9);
+}
+
+TEST_F(LineDelete, noAtEitherQuestion_orTheLastRecord_changesNothing) {
+    startWith(contacts(5));
+    const QByteArray before = logFile();
+    pickRow(2);
+    for (int yesFirst : {0, 1}) {
+        if (yesFirst) svc.dialogs.queueAnswer(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbNo);
+        ASSERT_TRUE(input->click(e().Command7));
+    }
+    pickRow(5);
+    ASSERT_TRUE(input->click(e().Command7));
+    EXPECT_EQ(boxes().size(), 4u);
+    EXPECT_EQ(logFile(), before);
+    expectFileTablesAndListAgree(5);
+}
+
+}  // namespace
+}  // namespace editor_testing

@@ -1,0 +1,158 @@
+// The editor's call search, field entry, headings, pickers, flag boxes and JCC lookup as the
+// user works them.
+#include "editor_fixture.h"
+
+#include "jcc/form4.h"
+#include "platform/text/vbstring.h"
+
+namespace editor_testing {
+namespace {
+
+using namespace plovane;
+using lifecycle_testing::contact;
+using lifecycle_testing::contacts;
+
+class EditorEntry : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        std::vector<QslRec> log = contacts(6);
+        log[4].CALL = QStringLiteral("JA5ABF/QR");  // nine characters
+        startWith(log, {{70, QStringLiteral("7")}, {71, QStringLiteral("144")}, {72, QString()}, {73, QStringLiteral("10")},
+                        {80, QStringLiteral("FM")}, {81, QStringLiteral("SSB")}});
+        pickRow(2);
+    }
+    void enter(ui::TextBox& box, const QString& typed) {
+        ASSERT_TRUE(retype(box, typed));
+        ASSERT_TRUE(input->key(box, ui::vbKeyReturn));
+    }
+};
+
+TEST_F(EditorEntry, callSearch_lowerCaseFindsTheStationNewestFirst) {
+    enter(e().Text1, QStringLiteral("ja4ab"));
+    EXPECT_EQ(M().sKEYCALL, QStringLiteral("JA4AB"));
+    EXPECT_EQ(M().iLSTROWS, 1);
+    EXPECT_EQ(list().TextMatrix(1, 0), QStringLiteral("000001"));
+    EXPECT_EQ(plat::text::TrimWide(e().Text1.Text()), QStringLiteral("JA4ABE"));
+    EXPECT_EQ(e().loaded.recno, 4);
+    EXPECT_EQ(e().Label3.Caption(), QStringLiteral("CardNo"));
+    EXPECT_EQ(lists().Label5.Caption(), QStringLiteral("000001"));
+}
+
+TEST_F(EditorEntry, callSearch_shortKeyClosesTheEditor_noHitFillsFirstContactDefaults) {
+    enter(e().Text1, QStringLiteral("JA4A"));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")));
+    pickRow(2);
+    enter(e().Text1, QStringLiteral("JH9XYZ"));
+    EXPECT_EQ(list().TextMatrix(0, 0), QStringLiteral("ListNO"));
+    EXPECT_EQ(lists().Label18.Caption(), QStringLiteral(" 交 信 歴 無 "));
+    const std::pair<ui::TextBox*, const char*> expected[] = {
+        {&e().Text1, "  JH9XYZ"}, {&e().Text2, " 交信無"}, {&e().Text4, "24/05/01"}, {&e().Text6, "59"}, {&e().Text7, "59"},
+        {&e().Text8, "430"}, {&e().Text9, "FM"}, {&e().Text10, "20"}, {&e().Text11, "A"}, {&e().Text12, ""}};
+    for (const auto& [box, text] : expected) EXPECT_EQ(box->Text(), QString::fromUtf8(text)) << box->name().toStdString();
+    EXPECT_EQ(e().Check8.Value(), ui::vbChecked);
+    EXPECT_EQ(program->focused(), &e().Text2);
+    // No stored record stands behind the defaults: the correction save asks nothing.
+    ASSERT_TRUE(input->click(e().Command1));
+    EXPECT_EQ(boxes().size(), 1u);
+}
+
+TEST_F(EditorEntry, fieldEntry_normalisesAndMovesOn) {
+    struct Case {
+        ui::TextBox* box;
+        const char* typed;
+        const char* result;
+        ui::Control* next;
+    };
+    const Case cases[] = {
+        {&e().Text4, "2024/05/03", "24/05/03", &e().Text5},
+        {&e().Text4, "24/5/3", "24/5/3", &e().Text5},
+        {&e().Text4, "", "24/05/01", &e().Text5},
+        {&e().Text5, "09", "09:", &e().Text6},
+        {&e().Text5, "", "10:30", &e().Text6},
+        {&e().Text7, "", "59", &e().Text8},
+        {&e().Text11, "c", "C", &e().Text12},
+        {&e().Text13, "1234567", "123-4567", &e().Text14},
+        {&e().Text13, "AB", "AB-AB", &e().Text14},
+        {&e().Text16, "pm95", "PM95", &e().Text17},
+        {&e().Text22, "", "1", &e().Command13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box->name().toStdString() + " " + c.typed);
+        enter(*c.box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(c.box->Text(), QString::fromUtf8(c.result));
+        EXPECT_EQ(program->focused(), c.next);
+    }
+    e().Text3.setText(QString());
+    ASSERT_TRUE(input->key(e().Text3, ui::vbKeyReturn));
+    EXPECT_EQ(program->focused(), &e().Text3);
+    ASSERT_TRUE(input->key(e().Text3, ui::vbKeyReturn));
+    EXPECT_EQ(program->focused(), &e().Text4);
+}
+
+TEST_F(EditorEntry, headingsEmptyTheirBoxes_andTheBandPickerAppliesItsRules) {
+    ASSERT_TRUE(input->click(e().Label13));
+    EXPECT_EQ(e().Text13.Text(), QString());
+    EXPECT_EQ(e().Text15.Text(), QString());
+    EXPECT_EQ(e().Text16.Text(), QString());
+    EXPECT_FALSE(e().Text14.Text().isEmpty());
+    e().Text19.setText(QString());
+    ASSERT_TRUE(input->click(e().Label20));
+    EXPECT_EQ(e().Text19.Text(), QStringLiteral("1"));
+    EXPECT_EQ(e().Text20.Text(), QString());
+
+    ASSERT_TRUE(input->scroll(e().HScroll1, 71));
+    EXPECT_EQ(e().Text8.Text(), QStringLiteral("144"));
+    EXPECT_EQ(e().Text9.Text(), QStringLiteral("FM"));
+    EXPECT_EQ(e().Text19.Text(), QStringLiteral("2"));
+    EXPECT_EQ(e().loaded.recno, 2);
+    // An empty band item sends the picker back to the first band.
+    ASSERT_TRUE(input->scroll(e().HScroll1, 72));
+    EXPECT_EQ(e().HScroll1.Value(), 70);
+    EXPECT_EQ(e().Text8.Text(), QStringLiteral("7"));
+    EXPECT_EQ(e().Text9.Text(), QStringLiteral("SSB"));
+    EXPECT_EQ(e().Text19.Text(), QStringLiteral("1"));
+}
+
+TEST_F(EditorEntry, flagBoxes_pairsReceivedMarkAndCardNumber) {
+    ASSERT_TRUE(input->click(e().Check1));
+    EXPECT_EQ(e().Check1.Value(), ui::vbUnchecked);
+    EXPECT_EQ(e().Check2.Value(), ui::vbChecked);
+    ASSERT_TRUE(input->click(e().Check1));
+    EXPECT_EQ(e().Check2.Value(), ui::vbUnchecked);
+
+    pickRow(5);
+    ASSERT_TRUE(input->click(e().Check7));
+    EXPECT_EQ(e().Text1.Text(), QStringLiteral("↓JA5ABF/QR"));
+    ASSERT_TRUE(input->click(e().Check7));
+    EXPECT_EQ(e().Text1.Text(), QStringLiteral("　JA5ABF/QR"));
+
+    // Clearing "I" gives no card; ticking "D" brings the card number back.
+    ASSERT_TRUE(input->click(e().Check11));  // the bureau box the load ticked
+    ASSERT_TRUE(e().Check9.Value() == ui::vbChecked);
+    ASSERT_TRUE(input->click(e().Check9));
+    EXPECT_EQ(e().Text3.Text(), QStringLiteral("NOCard"));
+    EXPECT_EQ(e().Check8.Value(), ui::vbChecked);
+    ASSERT_TRUE(input->click(e().Check10));
+    EXPECT_EQ(e().Text3.Text(), QStringLiteral("000005"));
+    EXPECT_EQ(e().Check8.Value(), ui::vbUnchecked);
+    EXPECT_EQ(e().Check10.Value(), ui::vbChecked);
+}
+
+TEST_F(EditorEntry, jccHeadingClearsThePlace_andAPickIsWrittenIntoTheEditor) {
+    ASSERT_TRUE(input->mouseDown(e().Label12));
+    for (ui::TextBox* t : {&e().Text12, &e().Text14, &e().Text15, &e().Text16}) EXPECT_EQ(t->Text(), QString());
+    Form4& picker = form<Form4>();
+    ASSERT_TRUE(picker.Visible());
+    EXPECT_EQ(M().sMODE2, QStringLiteral("F15"));
+    ASSERT_GT(picker.List1.ListCount(), 0);
+    const QString entry = picker.List1.List(0);
+    ASSERT_TRUE(input->pick(picker.List1, 0));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form4")));
+    EXPECT_EQ(e().Text12.Text(), QLatin1Char(' ') + entry.left(7).remove(u' '));
+    EXPECT_FALSE(e().Text14.Text().isEmpty());
+    EXPECT_EQ(program->focused(), &e().Text15);
+}
+
+}  // namespace
+}  // namespace editor_testing

@@ -1,0 +1,148 @@
+// The correction save: its questions by mode tag, No writing nothing, a correction that moves the
+// contact in time keeping file, tables and list in one order, and a write that fails.
+#include "editor_fixture.h"
+
+#include "platform/fs/drives.h"
+#include "platform/text/vbstring.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace editor_testing {
+namespace {
+
+using namespace plovane;
+using lifecycle_testing::contacts;
+
+class CorrectionSave : public EditorTest {};
+
+TEST_F(CorrectionSave, questionsByModeTag) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        QString firstTitle;
+    };
+    const QString lead(10, u' ');
+    // contact(4) is named 山田; the list numbers are record numbers.
+    const Case cases[] = {
+        {"afterPick", [] {}, lead + QStringLiteral("4番 山田様 ★ 訂 正 保 存 ？ ★")},
+        {"afterReceivedMark",
+         [this] { ASSERT_TRUE(input->click(e().Command6)); },
+         lead + QStringLiteral("山田様 000004番  ★ 訂 正 保 存 ？ ★")},
+        {"deleteMarkSet",
+         [this] { ASSERT_TRUE(input->mouseDown(e().Command5)); },
+         lead + QStringLiteral("訂正 *山田様 000004番 に印(*)を印字します？")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        startWith(contacts(6));
+        pickRow(4);
+        c.before();
+        const QByteArray before = logFile();
+        correctionSave(ui::vbNo);
+        ASSERT_EQ(boxes().size(), 2u);  // the start question, then the first question
+        const auto& q = boxes().back();
+        EXPECT_EQ(q.title, c.firstTitle);
+        EXPECT_EQ(q.prompt, QStringLiteral("   ") + plat::text::TrimWide(e().Text2.Text()) + QStringLiteral(" 様 訂正保存します？ はい(Y) / いいえ(N)"));
+        EXPECT_EQ(q.style, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground);
+        EXPECT_EQ(logFile(), before);
+        EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")));
+    }
+}
+
+TEST_F(CorrectionSave, deleteMarkRemoved_asksToClearTheMark) {
+    std::vector<QslRec> log = contacts(5);
+    log[1].NAME = QStringLiteral("*山田");
+    startWith(log);
+    pickRow(2);
+    ASSERT_TRUE(input->mouseDown(e().Command5));
+    EXPECT_EQ(e().Text2.Text(), QStringLiteral("  山田"));
+    correctionSave(ui::vbNo);
+    EXPECT_EQ(boxes().back().title, QString(10, u' ') + QStringLiteral("訂正 山田様 000002番 の印(*)を解除します？"));
+}
+
+TEST_F(CorrectionSave, yesThenNo_writesNothingAndLeavesF0) {
+    startWith(contacts(5));
+    pickRow(2);
+    ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
+    const QByteArray before = logFile();
+    correctionSave(ui::vbYes, ui::vbNo);
+    EXPECT_EQ(boxes().back().title, QString(10, u' ') + QStringLiteral("山田様 000002番  ＞＞＞ ★ 再度確認 ★ ＜＜＜"));
+    EXPECT_EQ(logFile(), before);
+    EXPECT_EQ(M().sMODE, QStringLiteral("F0"));
+    EXPECT_TRUE(e().Visible());
+}
+
+TEST_F(CorrectionSave, yesYes_writesTheLoadedRecordEvenAfterThePickedNumberChanged) {
+    startWith(contacts(5));
+    pickRow(2);
+    ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
+    // Another window's pick, or a picker step, changed the shared state meanwhile.
+    M().sPKREC = QStringLiteral("4");
+    M().iRECNO = 75;
+    const QByteArray before = logFile();
+    correctionSave();
+    EXPECT_EQ(fileRecord(2).POWER, QStringLiteral(" 50"));
+    EXPECT_EQ(logFile().mid(3 * kQslRecLength), before.mid(3 * kQslRecLength));
+    EXPECT_EQ(e().Label23.Caption(), QStringLiteral(" 2番　訂 正 完 了"));
+    EXPECT_EQ(M().sMODE, QStringLiteral("F0"));
+    EXPECT_EQ(M().iRECCNT, 5);
+    // The settings and the work-folder copies follow the save.
+    EXPECT_EQ(contents(lifecycle_testing::kWork + lifecycle_testing::kCall + QStringLiteral("QSLD.bak")), logFile());
+}
+
+TEST_F(CorrectionSave, correctionMovingTheContactEarlier_keepsFileTablesAndListInOneOrder) {
+    startWith(contacts(8));
+    pickRow(6);
+    const QString call = plat::text::TrimWide(fileRecord(6).CALL);
+    ASSERT_TRUE(retype(e().Text4, QStringLiteral("23/04/30")));
+    correctionSave();
+    expectFileTablesAndListAgree(8);
+    EXPECT_EQ(plat::text::TrimWide(fileRecord(1).CALL), call);
+    EXPECT_EQ(trimmedField(fileRecord(1).DATE), QStringLiteral("2023/04/30"));
+    // The editor goes on with the same contact, under its new number.
+    EXPECT_EQ(e().loaded.recno, 1);
+    EXPECT_EQ(e().Label23.Caption(), QStringLiteral(" 1番　訂 正 完 了"));
+    // A second save writes the same contact again, not the one now at its old number.
+    ASSERT_TRUE(retype(e().Text10, QStringLiteral("20")));
+    correctionSave();
+    EXPECT_EQ(fileRecord(1).POWER, QStringLiteral(" 20"));
+    expectFileTablesAndListAgree(8);
+}
+
+TEST_F(CorrectionSave, logFileThatCannotBeWritten_isToldAndChangesNothing) {
+    startWith(contacts(4));
+    pickRow(3);
+    ASSERT_TRUE(retype(e().Text4, QStringLiteral("23/01/01")));
+    const QByteArray before = logFile();
+    const QString dateCell = lists().MSHFlexGrid2.TextMatrix(3, QslCol::DATE);
+    // A folder where the log file was: nothing can open it for writing.
+    const QString host = plat::fs::hostPath(QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\") + lifecycle_testing::kCall + QStringLiteral("QSLD.dat"));
+    ASSERT_TRUE(QFile::rename(host, host + QStringLiteral(".aside")));
+    ASSERT_TRUE(QDir().mkdir(host));
+    svc.dialogs.autoAnswerOk = true;
+    correctionSave();
+    ASSERT_TRUE(QDir().rmdir(host));
+    ASSERT_TRUE(QFile::rename(host + QStringLiteral(".aside"), host));
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("書き込めません")));
+    EXPECT_EQ(logFile(), before);
+    EXPECT_EQ(lists().MSHFlexGrid2.TextMatrix(3, QslCol::DATE), dateCell);
+    expectFileTablesAndListAgree(4);
+}
+
+TEST_F(CorrectionSave, listOfOneRecordOrGreyHeading_isRefusedWithoutAQuestion) {
+    startWith(contacts(3));
+    pickRow(2);
+    lists().Label5.setCaption(QStringLiteral("1"));
+    ASSERT_TRUE(input->click(e().Command1));
+    EXPECT_EQ(boxes().size(), 1u);
+    lists().Label5.setCaption(QStringLiteral("3"));
+    list().setBackColorFixed(0x808080);
+    ASSERT_TRUE(input->click(e().Command1));
+    EXPECT_EQ(boxes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace editor_testing

@@ -1,0 +1,140 @@
+// Loading a record into the contact editor and saving it back: the boxes, the zone display, and a
+// save without an edit leaving every record's bytes as they were.
+#include "editor_fixture.h"
+
+#include "platform/text/vbstring.h"
+
+namespace editor_testing {
+namespace {
+
+using namespace plovane;
+
+struct Variant {
+    const char* name;
+    std::function<void(QslRec&)> change;
+};
+
+QslRec variant(int n, const Variant& v) {
+    QslRec r = lifecycle_testing::contact(n);
+    // Dated one day apart, oldest first, so the log is in date-and-time order.
+    r.DATE = QStringLiteral("2023/06/%1").arg(n, 2, 10, QChar(u'0'));
+    v.change(r);
+    return r;
+}
+
+const std::vector<Variant>& variants() {
+    static const std::vector<Variant> table = {
+        {"jst", [](QslRec&) {}},
+        {"utc", [](QslRec& r) { r.TIME = QStringLiteral("08:20U"); r.FLAGS = QStringLiteral("XXCUPJ"); }},
+        {"utcAfterMidnight", [](QslRec& r) { r.TIME = QStringLiteral("02:05U"); r.FLAGS = QStringLiteral("UXUUTI"); }},
+        {"received", [](QslRec& r) { r.FLAGS = QStringLiteral("UXCJPJ"); }},
+        {"noCard", [](QslRec& r) { r.FLAGS = QStringLiteral("XNCJPX"); r.CARDNO = QStringLiteral("CardNO"); }},
+        {"noRoute", [](QslRec& r) { r.FLAGS = QStringLiteral("XXCJPX"); }},
+        {"converted", [](QslRec& r) { r.CARDNO = QStringLiteral("THMDNo"); r.FLAGS = QStringLiteral("ZXCJPJ"); }},
+        {"presetsEmpty", [](QslRec& r) { r.PRESETS = QString(); }},
+        {"presetsSet", [](QslRec& r) { r.PRESETS = QStringLiteral("33425261"); }},
+        {"deletedName", [](QslRec& r) { r.NAME = QStringLiteral("*鈴木一郎"); }},
+        {"longName", [](QslRec& r) { r.NAME = QStringLiteral("ABCDEFGHIJ"); }},
+        {"call8", [](QslRec& r) { r.CALL = QStringLiteral("JA1ABC/1"); }},
+        {"call9", [](QslRec& r) { r.CALL = QStringLiteral("JA1ABC/QR"); }},
+        {"call10", [](QslRec& r) { r.CALL = QStringLiteral("7J1ABC/QRP"); }},
+        {"call10Received", [](QslRec& r) { r.CALL = QStringLiteral("7J1ABC/QRP"); r.FLAGS = QStringLiteral("UXCJPI"); }},
+        {"rst59_59", [](QslRec& r) { r.RST = QStringLiteral("59 59 "); }},
+        {"rst599_599", [](QslRec& r) { r.RST = QStringLiteral("599599"); }},
+        {"rst599_59", [](QslRec& r) { r.RST = QStringLiteral("59959 "); }},
+        {"rst59_599", [](QslRec& r) { r.RST = QStringLiteral("59599 "); }},
+        {"longFields", [](QslRec& r) { r.QTH1 = QStringLiteral("ABCDEFGHIJKLMNOP"); r.GL = QStringLiteral("PM95AB12"); r.POWER = QStringLiteral("100"); }},
+    };
+    return table;
+}
+
+std::vector<QslRec> variantLog() {
+    std::vector<QslRec> records;
+    int n = 0;
+    for (const Variant& v : variants()) records.push_back(variant(++n, v));
+    return records;
+}
+
+class EditorTransfer : public EditorTest {};
+
+TEST_F(EditorTransfer, loadThenSaveWithoutAnEdit_leavesEveryRecordsBytes) {
+    const std::vector<QslRec> records = variantLog();
+    startWith(records);
+    const QByteArray before = logFile();
+    for (int k = 1; k <= int(records.size()); ++k) {
+        SCOPED_TRACE(variants()[size_t(k - 1)].name);
+        pickRow(k);
+        correctionSave();
+        EXPECT_EQ(logFile().mid((k - 1) * kQslRecLength, kQslRecLength).toHex(' ').toStdString(),
+                  before.mid((k - 1) * kQslRecLength, kQslRecLength).toHex(' ').toStdString());
+    }
+    EXPECT_EQ(logFile(), before);
+    expectFileTablesAndListAgree(int(records.size()));
+}
+
+TEST_F(EditorTransfer, utcRecord_showsNineHoursEarlier_andJstShowsItAsStored) {
+    QslRec r = lifecycle_testing::contact(1);
+    r.DATE = QStringLiteral("2019/04/11");
+    r.TIME = QStringLiteral("08:20U");
+    r.FLAGS = QStringLiteral("UXUUTI");
+    startWith({r});
+    pickRow(1);
+    EXPECT_EQ(e().Label5.Caption(), QStringLiteral(" Time U"));
+    EXPECT_EQ(e().Text4.Text(), QStringLiteral("19/04/10"));
+    EXPECT_EQ(e().Text5.Text(), QStringLiteral("23:20"));
+    EXPECT_EQ(e().Check4.Value(), ui::vbChecked);
+    // Received, reception report, Tnx, internet.
+    EXPECT_EQ(e().Check7.Value(), ui::vbChecked);
+    EXPECT_EQ(e().Check2.Value(), ui::vbChecked);
+    EXPECT_EQ(e().Check6.Value(), ui::vbChecked);
+    EXPECT_EQ(e().Check9.Value(), ui::vbChecked);
+    EXPECT_EQ(e().Text1.Text(), QStringLiteral("↓") + trimmedField(r.CALL));
+    EXPECT_EQ(e().Text1.BackColor(), 0xC0C0FFu);
+    ASSERT_TRUE(input->click(e().Check3));
+    EXPECT_EQ(e().Label5.Caption(), QStringLiteral(" Time J"));
+    EXPECT_EQ(e().Text4.Text(), QStringLiteral("19/04/11"));
+    EXPECT_EQ(e().Text5.Text(), QStringLiteral("08:20"));
+    EXPECT_EQ(e().Check4.Value(), ui::vbUnchecked);
+}
+
+TEST_F(EditorTransfer, timeTypedUnderUtc_isStoredNineHoursLater) {
+    QslRec a = lifecycle_testing::contact(1);
+    a.DATE = QStringLiteral("2019/04/11");
+    a.TIME = QStringLiteral("08:20U");
+    a.FLAGS = QStringLiteral("XXCUPI");
+    QslRec b = lifecycle_testing::contact(2);
+    b.DATE = QStringLiteral("2019/04/12");
+    startWith({a, b});
+    pickRow(1);
+    ASSERT_TRUE(retype(e().Text5, QStringLiteral("23:50")));
+    correctionSave();
+    EXPECT_EQ(trimmedField(fileRecord(1).DATE), QStringLiteral("2019/04/11"));
+    EXPECT_EQ(fileRecord(1).TIME, QStringLiteral("08:50U "));
+}
+
+TEST_F(EditorTransfer, load_fillsBoxesHeaderAndCount_andLeavesThePickersChangeRulesAlone) {
+    QslRec r = lifecycle_testing::contact(3);
+    r.NAME = QStringLiteral("*佐藤");
+    r.MHZ = QStringLiteral(" 144");
+    r.MODE = QStringLiteral("SSB");
+    r.PRESETS = QStringLiteral("34445261");
+    startWith({lifecycle_testing::contact(1), lifecycle_testing::contact(2), r},
+              {{70, QStringLiteral("7")}, {71, QStringLiteral("144")}, {80, QStringLiteral("FM")}, {81, QStringLiteral("SSB")}});
+    pickRow(1);
+    pickRow(3);
+    EXPECT_EQ(e().Text2.Text(), QStringLiteral(" *佐藤"));
+    EXPECT_EQ(e().Text2.BackColor(), 0xC0C0FFu);
+    EXPECT_EQ(e().Label4.Caption(), QStringLiteral("20' DATE"));
+    EXPECT_EQ(e().Frame1.Caption(), QStringLiteral("交信局 入力 / 訂正     RecdNo 000003"));
+    EXPECT_EQ(e().Label26.Caption(), QStringLiteral("全件数 000003"));
+    EXPECT_EQ(e().HScroll1.Value(), 71);
+    EXPECT_EQ(e().HScroll2.Value(), 81);
+    // The band step's rule would have put "FM" and Rig "2" over the contact's own values.
+    EXPECT_EQ(e().Text9.Text(), QStringLiteral("SSB"));
+    EXPECT_EQ(e().Text19.Text(), QStringLiteral("4"));
+    EXPECT_EQ(e().Text20.Text(), QStringLiteral("4"));
+    EXPECT_EQ(M().iRECNO, 3);
+}
+
+}  // namespace
+}  // namespace editor_testing
