@@ -50,8 +50,9 @@ void Form15::Command1_Click() {
     M.sKEYMODE = bar.Label11.Caption();
 
     // The record is the one the editor loaded, whatever a search or a list click did to the
-    // picked-row state since.
+    // picked-row state since; with none loaded (first-contact defaults, a delete) nothing is asked.
     M.iRECNO = loaded.recno;
+    if (M.iRECNO == 0) return refuse();
     const QString name = TrimWide(Text2.Text());
     const QString text = QStringLiteral("   ") + name + QStringLiteral(" 様 訂正保存します？ はい(Y) / いいえ(N)");
     const int style = ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground;

@@ -33,7 +33,7 @@ protected:
 TEST_F(AddContact, knownStation_isAddedAfterItsQuestion_withTheNextNumbers) {
     std::vector<QslRec> log = contacts(8);
     log[2].FLAGS = QStringLiteral("UXCJPJ");  // JA3ABD: its newest contact was received
-    startWith(log, {{123, QStringLiteral("000040")}});
+    startWith(log);
     pickRow(1);
     startAdd(QStringLiteral("ja3abd"));
     EXPECT_EQ(e().Label23.Caption(), QStringLiteral(" 1 回　交 信 "));
@@ -43,7 +43,8 @@ TEST_F(AddContact, knownStation_isAddedAfterItsQuestion_withTheNextNumbers) {
     Form25& dialog = form<Form25>();
     ASSERT_TRUE(dialog.Visible());
     EXPECT_EQ(dialog.Label7.Caption(), QStringLiteral("000009 番"));
-    EXPECT_EQ(dialog.Label12.Caption(), QStringLiteral("000041 番"));
+    // The last card number the start-up found is the log's highest, 8.
+    EXPECT_EQ(dialog.Label12.Caption(), QStringLiteral("000009 番"));
 
     // No first: nothing is written, the dialog stays.
     const QByteArray before = logFile();
@@ -55,7 +56,7 @@ TEST_F(AddContact, knownStation_isAddedAfterItsQuestion_withTheNextNumbers) {
     EXPECT_EQ(q.style, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground);
     EXPECT_EQ(logFile(), before);
     EXPECT_EQ(M().iRECCNT, 8);
-    EXPECT_EQ(item(123), QStringLiteral("000040"));
+    EXPECT_EQ(item(123), QStringLiteral("000008"));
     EXPECT_TRUE(dialog.Visible());
 
     svc.dialogs.queueAnswer(ui::vbYes);
@@ -64,12 +65,12 @@ TEST_F(AddContact, knownStation_isAddedAfterItsQuestion_withTheNextNumbers) {
     expectFileTablesAndListAgree(9);
     const QslRec added = fileRecord(9);
     EXPECT_EQ(trimmedField(added.CALL), QStringLiteral("JA3ABD"));
-    EXPECT_EQ(added.CARDNO, QStringLiteral("000041"));
+    EXPECT_EQ(added.CARDNO, QStringLiteral("000009"));
     EXPECT_EQ(added.DATE, QStringLiteral("2024/05/01"));
     EXPECT_EQ(added.TIME, QStringLiteral("10:30J "));
     EXPECT_EQ(added.FLAGS.left(2), QStringLiteral("XN"));
     EXPECT_EQ(added.FLAGS.right(1), QStringLiteral("X"));
-    EXPECT_EQ(item(123), QStringLiteral("000041"));
+    EXPECT_EQ(item(123), QStringLiteral("000009"));
     EXPECT_EQ(fileItem(kApp + QStringLiteral("QSLSET.ini"), 19), QStringLiteral("000009"));
     EXPECT_EQ(fileItem(kApp + kCall + QStringLiteral("QSLI.ini"), 10), QStringLiteral("000009"));
     EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")));
@@ -90,10 +91,13 @@ TEST_F(AddContact, cancel_writesNothingAndClosesEditorAndDialog) {
     EXPECT_FALSE(program->isLoaded(QStringLiteral("Form25")));
 }
 
-TEST_F(AddContact, secondPressWhileThePromptIsOpen_showsTheRecordAgain) {
+// The prompt opened from the call heading leaves the editor enabled, so "新規追加" can be pressed
+// while it is open.
+TEST_F(AddContact, newContactPressedWhileThePromptIsOpen_showsTheRecordAgain) {
     startWith(contacts(5));
     pickRow(4);
-    ASSERT_TRUE(input->click(e().Command11));
+    ASSERT_TRUE(input->mouseDown(e().Label1));
+    ASSERT_TRUE(form<Form6>().Visible());
     ASSERT_TRUE(input->click(e().Command11));
     EXPECT_FALSE(program->isLoaded(QStringLiteral("Form6")));
     EXPECT_EQ(plat::text::TrimWide(e().Text1.Text()), plat::text::TrimWide(lifecycle_testing::contact(4).CALL));

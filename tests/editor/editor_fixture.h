@@ -28,9 +28,7 @@ protected:
     bool retype(ui::TextBox& box, const QString& text) {
         program->runEvent([&] { box.SetFocus(); });
         if (!box.hasFocus()) return false;
-        box.setSelStart(0);
-        box.setSelLength(int(box.Text().size()));
-        if (text.isEmpty()) box.setText(QString());
+        box.setText(QString());
         return text.isEmpty() || input->typeText(box, text);
     }
 

@@ -33,22 +33,22 @@ TEST_F(CorrectionSave, questionsByModeTag) {
          [this] { ASSERT_TRUE(input->mouseDown(e().Command5)); },
          lead + QStringLiteral("訂正 *山田様 000004番 に印(*)を印字します？")},
     };
+    startWith(contacts(6));
+    const QByteArray before = logFile();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        startWith(contacts(6));
         pickRow(4);
         c.before();
-        const QByteArray before = logFile();
+        const size_t shown = boxes().size();
+        const QString name = plat::text::TrimWide(e().Text2.Text());
         correctionSave(ui::vbNo);
-        ASSERT_EQ(boxes().size(), 2u);  // the start question, then the first question
-        const auto& q = boxes().back();
+        EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")));
+        ASSERT_EQ(boxes().size(), shown + 1);
+        const auto q = boxes().back();
         EXPECT_EQ(q.title, c.firstTitle);
-        EXPECT_EQ(q.prompt, QStringLiteral("   ") + plat::text::TrimWide(e().Text2.Text()) + QStringLiteral(" 様 訂正保存します？ はい(Y) / いいえ(N)"));
+        EXPECT_EQ(q.prompt, QStringLiteral("   ") + name + QStringLiteral(" 様 訂正保存します？ はい(Y) / いいえ(N)"));
         EXPECT_EQ(q.style, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground);
         EXPECT_EQ(logFile(), before);
-        EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")));
     }
 }
 
