@@ -4,15 +4,15 @@
 #include "converter/jccpass.h"
 #include "converter/loglist.h"
 #include "jcc/listformat.h"
-#include "jcc/listload.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
+#include "platform/fs/textfiles.h"
+#include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/settings.h"
 
-#include <memory>
 #include <optional>
 
 namespace brondaxel {
@@ -43,24 +43,42 @@ struct Converted {
     QString problem;
 };
 
+// Where a contact's item stands, for the messages: the line and the item's column.
+QString placeOf(const LogListRead& read, size_t contact, int column)
+{
+    return QStringLiteral("LogList.csv の %1 行目（%2 件目の交信の %3 項目目）")
+        .arg(read.lines[contact][size_t(column - 1)])
+        .arg(contact + 1)
+        .arg(column);
+}
+
 Converted convertExport(const QString& logList, const QString& power)
 {
     const LogListRead read = readLogList(logList);
     Converted converted;
+    if (!read.unreadable.isEmpty()) {
+        converted.problem = read.unreadable;
+        return converted;
+    }
     if (read.cutShortItems > 0) {
-        converted.problem = QStringLiteral("LogList.csv の最後の交信が途中で切れています（%1 項目）。")
+        converted.problem = QStringLiteral("LogList.csv の %1 行目から始まる最後の交信が途中で切れています"
+                                           "（15 項目のうち %2 項目）。")
+                                .arg(read.cutShortLine)
                                 .arg(read.cutShortItems);
         return converted;
     }
+    if (read.contacts.empty()) {
+        converted.problem = QStringLiteral("LogList.csv に交信がありません。");
+        return converted;
+    }
     for (size_t n = 0; n < read.contacts.size(); ++n) {
-        const auto rec = contactRecord(read.contacts[n], power);
-        if (!rec) {
-            converted.problem = QStringLiteral("LogList.csv の %1 件目の日付「%2」が日付として読めません。")
-                                    .arg(n + 1)
-                                    .arg(read.contacts[n][1]);
+        const ContactConversion contact = convertContact(read.contacts[n], power);
+        if (!contact.record) {
+            converted.problem = placeOf(read, n, contact.problem.column) + QStringLiteral("の") + contact.problem.reason
+                                + QStringLiteral("。");
             return converted;
         }
-        converted.records.push_back(plovane::encodeQslRec(*rec));
+        converted.records.push_back(plovane::encodeQslRec(*contact.record));
     }
     return converted;
 }
@@ -75,16 +93,19 @@ QByteArray joined(const std::vector<QByteArray>& records)
 
 }  // namespace
 
-// The JCC city list of the layout's install folder into sJCCA, read by the same load as the main
-// program's; an empty text when it was read, else what is wrong with it.
+// The JCC city list of the layout's install folder into sJCCA: its first 2,141 items, read by
+// the settings files' item reader, whatever the main program's block index holds. An empty text
+// when it was read, else what is wrong with it.
 QString Form1::readCityList()
 {
-    auto lists = std::make_unique<plovane::Module1>();
-    plovane::applyLayout(*lists, M.sBITS == u"64" ? QStringLiteral("64") : QStringLiteral("32"));
-    const plovane::JccListLoad result = plovane::loadJccLists(*lists);
+    const QString folder = M.sBITS == u"64" ? QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\")
+                                            : QStringLiteral("C:\\Program Files\\PLOVANE\\");
+    const QString path = folder + QString::fromUtf16(plovane::jcc::kCityListFile);
     M.sJCCA.fill(QString());
-    if (plovane::jccListLoadFailed(result)) return plovane::jccListLoadMessage(result, lists->sAPPDIR);
-    for (int line = 1; line <= plovane::jcc::kCityListLines; ++line) M.sJCCA[size_t(line)] = lists->sJCCA[size_t(line)];
+    if (!FileExists(path)) return QStringLiteral("JCC リスト %1 がありません。").arg(path);
+    const QStringList items = plat::fs::readItems(path, plovane::jcc::kCityListLines);
+    if (items.isEmpty()) return QStringLiteral("JCC リスト %1 が空です。").arg(path);
+    for (qsizetype i = 0; i < items.size(); ++i) M.sJCCA[size_t(i + 1)] = items[i];
     return {};
 }
 
@@ -100,9 +121,9 @@ void Form1::Command1_Click()
     Hourglass busy(P.services().pointer);
     if (M.sQLIST[1].isEmpty() || M.sQLIST[11].isEmpty()) {
         int items = 20;
-        QLISTPUT(items);
+        if (QLISTPUT(items) == QlistSave::Failed) return;
     }
-    if (plat::text::RoundHalfEven(plat::text::Val(Text21.Text())) < 1) P.End();
+    if (const auto problem = powerProblem(Text21.Text())) return stopConversion(*problem);
     if (!FileExists(logListPath(M))) {
         P.MsgBox(QStringLiteral("DATA無しです　（OK) "), ui::vbCritical + ui::vbOKOnly, QStringLiteral("  ★DATA無し"));
         P.End();
@@ -114,8 +135,11 @@ void Form1::Command1_Click()
         return stopConversion(QStringLiteral("作業フォルダーの QSLSET.bak の自局コールがないか、ファイル名に使えない文字を含みます。"));
     Converted converted = convertExport(logListPath(M), Text21.Text());
     if (!converted.problem.isEmpty()) return stopConversion(converted.problem);
-    const QString listProblem = converted.records.empty() ? QString() : readCityList();
+    const QString listProblem = readCityList();
     if (listProblem.isEmpty()) assignJccNumbers(converted.records, M.sJCCA, chosenSuffix(), Text21.Text());
+    QString kept;
+    if (!keepReplacedLog(logBak, kept))
+        return stopConversion(QStringLiteral("今のログ %1 を %2 に残せません。").arg(logBak, kept));
     if (!writeLog(logBak, converted.records))
         return stopConversion(QStringLiteral("%1 に書き込めません。").arg(logBak));
     reportConversion(int(converted.records.size()));
@@ -125,11 +149,21 @@ void Form1::Command1_Click()
     P.Beep();
 }
 
-// The log holds exactly the exported contacts, written whole or not at all. An empty export
-// leaves an existing log as it was.
+// The log a conversion replaces is copied into a folder beside the work folder named by the
+// date ("QSLTMP 2024-05-03", with a number when that is taken), as the set-up keeps the files
+// it replaces. kept names the folder. True with nothing done when there is no log yet.
+bool Form1::keepReplacedLog(const QString& logBak, QString& kept)
+{
+    if (!FileExists(logBak)) return true;
+    const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
+    kept = plovane::datedFolderBeside(M.sTMPDIR, today);
+    const QString name = logBak.mid(logBak.lastIndexOf(u'\\') + 1);
+    return plat::fs::MkDir(kept.chopped(1)) && plat::fs::FileCopy(logBak, kept + name);
+}
+
+// The log holds exactly the exported contacts, written whole or not at all.
 bool Form1::writeLog(const QString& logBak, const std::vector<QByteArray>& records)
 {
-    if (records.empty() && FileExists(logBak)) return true;
     return plat::fs::writeFileAtomic(logBak, joined(records));
 }
 

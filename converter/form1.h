@@ -84,7 +84,8 @@ public:
 
     // Start-up and the settings file (converter/startup.cpp).
     void Form_Load();
-    void QLISTPUT(int& iNO);
+    enum class QlistSave { Saved, Refused, Failed };
+    QlistSave QLISTPUT(int& iNO);
     void Timer1_Timer();
     void Timer2_Timer();
     void showStartTexts();
@@ -94,6 +95,7 @@ public:
     void Command1_Click();
     QString readCityList();
     QString chosenSuffix() const;
+    bool keepReplacedLog(const QString& logBak, QString& kept);
     bool writeLog(const QString& logBak, const std::vector<QByteArray>& records);
     void reportConversion(int count);
     void stopConversion(const QString& problem);

@@ -61,7 +61,8 @@ void Form1::Command2_Click()
         return;
     }
     int items = 20;
-    f.QLISTPUT(items);
+    // The main program is started only with the settings saved.
+    if (f.QLISTPUT(items) != Form1::QlistSave::Saved) return;
     removeInstallWorkingFiles(state);
     if (f.Visible()) program.Unload(f);
     const QString plovaneExe = state.sAPPDIR + QStringLiteral("PLOVANE.exe");

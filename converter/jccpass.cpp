@@ -50,22 +50,6 @@ QString matchJcc(const QString& qth, const QString& suffix, const std::vector<Jc
     return {};
 }
 
-QString normalisedRst(const QString& field)
-{
-    QString his = Left(field, 3);
-    const QString mine = Right(field, 3);
-    bool fits = false;
-    if (Len(Trim(his) + Trim(mine)) == 4) {
-        his = Left(his, 2) + u' ' + Trim(Left(mine, 2)) + u' ';
-        fits = true;
-    }
-    if (Len(Trim(his) + Trim(mine)) == 6) {
-        his = Left(his, 3) + Trim(Left(mine, 3));
-        fits = true;
-    }
-    return fits ? Trim(his) : Trim(field);
-}
-
 namespace {
 
 bool takenUp(const plovane::QslRec& rec)
@@ -81,7 +65,7 @@ plovane::QslRec writtenBack(const plovane::QslRec& read, const QString& code, co
     rec.CARDNO = QStringLiteral("THMDNo");
     rec.DESIGN = QStringLiteral("AA");
     rec.DATE = logDate(read.DATE).value_or(Trim(read.DATE));
-    rec.RST = normalisedRst(read.RST);
+    rec.RST = plovane::rstField(plovane::rstHis(read), plovane::rstMine(read));
     rec.MHZ = alignedRight(Trim(read.MHZ), 4);
     rec.POWER = alignedRight(Trim(power), 3);
     if (!code.isEmpty()) rec.JCC = code;

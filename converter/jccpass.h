@@ -28,10 +28,6 @@ std::vector<JccEntry> areaEntries(std::span<const QString> cityLines, int areaDi
 // "" when none does.
 QString matchJcc(const QString& qth, const QString& suffix, const std::vector<JccEntry>& entries);
 
-// The report field in the main program's spacing: "59 59", or two three-digit reports joined;
-// a report that fits neither is kept as it stands, trimmed.
-QString normalisedRst(const QString& field);
-
 // The pass over the converted records (203 bytes each): a record without a JCC of four or more
 // characters and with a QTH gets the code that matches, and is written back in the main
 // program's conventions with the window's power text.

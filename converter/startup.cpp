@@ -71,17 +71,26 @@ void Form1::showStartTexts()
 }
 
 // Saves the twenty boxes into "Qlist.txt", unless the first route box or the first band box is
-// empty; iNO is not read.
-void Form1::QLISTPUT(int& iNO)
+// empty; iNO is not read. A write that fails is told, and the file stays as it was.
+Form1::QlistSave Form1::QLISTPUT(int& iNO)
 {
     (void)iNO;
     M.sQLIST[1] = Text1.Text();
-    if (M.sQLIST[1].isEmpty()) return refuseSettingsSave(QStringLiteral("J 変 換 無 "));
+    if (M.sQLIST[1].isEmpty()) {
+        refuseSettingsSave(QStringLiteral("J 変 換 無 "));
+        return QlistSave::Refused;
+    }
     M.sQLIST[11] = Text11.Text();
-    if (M.sQLIST[11].isEmpty()) return refuseSettingsSave(QStringLiteral("M 変 換 無 "));
+    if (M.sQLIST[11].isEmpty()) {
+        refuseSettingsSave(QStringLiteral("M 変 換 無 "));
+        return QlistSave::Refused;
+    }
     const auto boxes = settingsBoxes();
     for (int k = 1; k <= 20; ++k) M.sQLIST[size_t(k)] = boxes[size_t(k - 1)]->Text();
-    plovane::writeSettingsFile(qlistPath(M), M.sQLIST, 20);
+    if (plovane::writeSettingsFile(qlistPath(M), M.sQLIST, 20)) return QlistSave::Saved;
+    P.MsgBox(QStringLiteral("設定ファイル %1 に書き込めません。設定は保存されていません。").arg(qlistPath(M)),
+             ui::vbExclamation + ui::vbOKOnly, QStringLiteral("  ★Qlist保存"));
+    return QlistSave::Failed;
 }
 
 // The status line says which column's first box is empty, for a short while.

@@ -14,6 +14,8 @@
 #include "store/logtables.h"
 
 #include <QFile>
+#include <QHash>
+#include <QList>
 #include <algorithm>
 #include <vector>
 
@@ -38,15 +40,62 @@ bool rewriteArmed(Plovane& P)
     return window && window->Command4.Caption() == u" 記 録 ";
 }
 
-// The bytes of the file after its first `records` records, kept by the rewrite.
-QByteArray tailAfter(const QString& winPath, int records)
-{
-    QFile file(plat::fs::hostPath(winPath));
-    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
-    const qint64 from = qint64(records) * kQslRecLength;
-    if (file.size() <= from || !file.seek(from)) return QByteArray();
-    return file.readAll();
-}
+// The log file's records as they stand before a rewrite. A row that says nothing other than a
+// stored record says is written as that record's own bytes, so the rewrite never changes the
+// form another writer (the converter, an older version) gave a record it does not change: a
+// time's zone letter, a report's spacing, a field's alignment.
+class StoredRecords {
+public:
+    explicit StoredRecords(const QString& winPath)
+    {
+        QFile file(plat::fs::hostPath(winPath));
+        if (file.open(QIODevice::ReadOnly)) bytes_ = file.readAll();
+        count_ = int(bytes_.size() / kQslRecLength);
+        used_.assign(size_t(count_) + 1, false);
+    }
+
+    // The bytes to write for row k of the table: a stored record that reads as the row (the
+    // record k itself first, for a rewrite that moved nothing), else the row's own record.
+    QByteArray recordFor(int k, const QslRow& row)
+    {
+        const QByteArray rebuilt = encodeQslRec(recordFromRow(row));
+        if (k <= count_ && !used_[size_t(k)] && (record(k) == rebuilt || canonical(k) == rebuilt)) return take(k);
+        if (!indexed_) index();
+        const auto it = byMeaning_.find(rebuilt);
+        if (it != byMeaning_.end())
+            for (int n : it.value())
+                if (!used_[size_t(n)]) return take(n);
+        return rebuilt;
+    }
+
+    // The bytes after the first `records` records (later records, a cut-off tail), kept as they are.
+    QByteArray tailAfter(int records) const
+    {
+        const qsizetype from = qsizetype(records) * kQslRecLength;
+        return bytes_.size() > from ? bytes_.mid(from) : QByteArray();
+    }
+
+private:
+    QByteArray record(int n) const { return bytes_.mid(qsizetype(n - 1) * kQslRecLength, kQslRecLength); }
+    // What the rewrite makes of record n's row.
+    QByteArray canonical(int n) const { return encodeQslRec(recordFromRow(rowFromRecord(decodeQslRec(record(n)), n))); }
+    QByteArray take(int n)
+    {
+        used_[size_t(n)] = true;
+        return record(n);
+    }
+    void index()
+    {
+        indexed_ = true;
+        for (int n = 1; n <= count_; ++n) byMeaning_[canonical(n)].push_back(n);
+    }
+
+    QByteArray bytes_;
+    int count_ = 0;
+    std::vector<bool> used_;
+    bool indexed_ = false;
+    QHash<QByteArray, QList<int>> byMeaning_;
+};
 
 }  // namespace
 
@@ -98,12 +147,13 @@ bool HDISK(Plovane& P, const QString& sEND, const QString& sKORU)
     const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
     const int n = std::clamp(M.iRECCNT, 0, std::max(log.Rows() - 1, 0));
 
+    const QString path = M.sQSLDFILE.isEmpty() ? QString() : M.sAPPDIR + M.sQSLDFILE;
+    StoredRecords stored(path);
     QByteArray bytes;
     bytes.reserve(qsizetype(n) * kQslRecLength);
-    for (int k = 1; k <= n; ++k) bytes += encodeQslRec(recordFromRow(tableRow(log, k)));
+    for (int k = 1; k <= n; ++k) bytes += stored.recordFor(k, tableRow(log, k));
     if (n > 0) copyRowToWork(log, n, M.sREC);
-    const QString path = M.sQSLDFILE.isEmpty() ? QString() : M.sAPPDIR + M.sQSLDFILE;
-    if (!path.isEmpty() && plat::fs::writeFileAtomic(path, bytes + tailAfter(path, n))) return true;
+    if (!path.isEmpty() && plat::fs::writeFileAtomic(path, bytes + stored.tailAfter(n))) return true;
     P.MsgBox(QStringLiteral("ログファイル %1 を書き換えられません。ファイルは元のままです　Yes（OK) ").arg(path),
              ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ Hdisk保存"));
     return false;

@@ -115,4 +115,15 @@ QString logFilePath(const Module1& m)
     return stationPath(m.sAPPDIR, m.sOWNCALL, QString::fromUtf16(kLogDatBase));
 }
 
+QString datedFolderBeside(const QString& folder, const QString& yyyyMmDd)
+{
+    QString bare = folder;
+    while (bare.endsWith(u'\\')) bare.chop(1);
+    const QString base = bare + u' ' + yyyyMmDd;
+    QString candidate = base;
+    for (int n = 2; plat::fs::DirExists(candidate) || plat::fs::FileExists(candidate); ++n)
+        candidate = base + QStringLiteral(" (%1)").arg(n);
+    return candidate + u'\\';
+}
+
 }  // namespace plovane

@@ -41,6 +41,10 @@ QStringList stationPictureBases();
 // Today's dated copy of the archive at the program-files root: "2025-05-03QSLIDSBK.zip".
 QString datedArchiveName(const QString& yyyyMmDd);
 
+// A folder name not yet taken beside `folder` (a path ending in a backslash), named by the date:
+// "...\QSLTMP 2024-05-01\", or "...\QSLTMP 2024-05-01 (2)\" ... when that is taken.
+QString datedFolderBeside(const QString& folder, const QString& yyyyMmDd);
+
 // Which markers a handler tests.
 enum class MarkerSearch {
     Install,         // both install markers, "(x86)" first

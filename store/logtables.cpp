@@ -78,13 +78,6 @@ QString rightAligned(const QString& text, int width)
     return QString(width - text.size(), u' ') + text;
 }
 
-// Two reports of two characters are written spaced, every other pair joined.
-QString rstField(const QString& his, const QString& mine)
-{
-    if (his.size() == 2 && mine.size() == 2) return his + u' ' + mine + u' ';
-    return his + mine;
-}
-
 // The time field: the cell's first six characters; "hh:mm" alone gets the zone letter of the
 // flags back, the character the contact editors store there.
 QString timeField(const QString& timeCell, const QString& flagsCell)

@@ -58,8 +58,7 @@ QslRow rowFromRecord(const QslRec& rec, int recno);
 QslRow rowFromRecord(const QslRec& rec, int recno, const QString& his, const QString& mine);
 
 // The record a row stands for, as the whole-file rewrite builds it. Both blank marks and the
-// received mark are taken off the call; reports of two characters each are written spaced
-// ("59 59 "), other reports joined; the band is right-aligned in four characters and the power
+// received mark are taken off the call; the reports are written by rstField; the band is right-aligned in four characters and the power
 // in three (a cell too long for the field, or empty, leaves the field blank); the design letter
 // is written twice; the time gets back its zone letter from the row's flags (J or U) when the
 // cell holds "hh:mm" alone.

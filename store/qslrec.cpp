@@ -48,14 +48,27 @@ QString timeHhMm(const QslRec& rec)
 
 namespace {
 
-// His and my report. A two-character report joined to a three-character one ("59599 ")
-// would read as "595" and "99" by first and last three characters, so that one form, five
-// characters without a blank, is split after two; every other form splits by three.
+// A report as a signal report reads: two or three digits, the first (readability) 1 to 5, the
+// others 1 to 9.
+bool plausibleReport(QStringView text)
+{
+    if (text.size() < 2 || text.size() > 3 || text[0] < u'1' || text[0] > u'5') return false;
+    for (QChar c : text.mid(1))
+        if (c < u'1' || c > u'9') return false;
+    return true;
+}
+
+// His and my report. Five characters without a blank are two reports joined (see rstHis);
+// every other form splits by the first and last three characters.
 std::pair<QString, QString> splitRst(const QString& field)
 {
     const QString text = trimmedField(field);
-    if (text.size() == 5 && !text.contains(u' '))
-        return {text.left(2), text.right(3)};
+    if (text.size() == 5 && !text.contains(u' ')) {
+        const QString his2 = text.left(2), mine3 = text.right(3);
+        const QString his3 = text.left(3), mine2 = text.right(2);
+        if (!plausibleReport(mine3) && plausibleReport(his3) && plausibleReport(mine2)) return {his3, mine2};
+        return {his2, mine3};
+    }
     return {trimmedField(field.left(3)), trimmedField(field.right(3))};
 }
 
@@ -69,6 +82,13 @@ QString rstHis(const QslRec& rec)
 QString rstMine(const QslRec& rec)
 {
     return splitRst(rec.RST).second;
+}
+
+QString rstField(const QString& his, const QString& mine)
+{
+    const QString first = his.left(3), second = mine.left(3);
+    if (first.size() == 3) return first + second.rightJustified(3, u' ');
+    return first.leftJustified(3, u' ') + second.leftJustified(3, u' ');
 }
 
 QString designLetter(const QslRec& rec)

@@ -54,10 +54,19 @@ QslRec decodeQslRec(const QByteArray& bytes);
 // What readers take from a field. Trimming removes blanks and ideographic spaces at both ends.
 QString trimmedField(const QString& field);
 QString timeHhMm(const QslRec& rec);  // first five characters: "hh:mm" with or without a zone letter
-// His report is the first three characters, mine the last three, each trimmed; a report of
-// two characters joined to one of three ("59599") is split after two instead.
+// His report is the first three characters, mine the last three, each trimmed. Five characters
+// without a blank are two reports joined: older files hold a two-character report joined to a
+// three-character one ("59599": 59 and 599), split after two; a three-character report joined to
+// a two-character one ("59959": 599 and 59) is split after three when only that reading gives
+// two reports (a report's first digit, its readability, is 1 to 5).
 QString rstHis(const QslRec& rec);
 QString rstMine(const QslRec& rec);
+
+// The report field as every writer of ours composes it, one form for each pair that reads back
+// as that pair alone: his report in the first three characters, mine in the last three, each
+// cut to three; mine stands at the right end when his fills all three, so the two never run
+// together ("59 59 ", "599599", "59 599", "599 59", "5  59 ").
+QString rstField(const QString& his, const QString& mine);
 QString designLetter(const QslRec& rec);  // "AA" or "A " both give "A"
 
 // A record rebuilt from a window keeps the stored form of every field whose meaning did not

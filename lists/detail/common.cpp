@@ -88,8 +88,8 @@ void writePagedRow(ui::FlexGrid& list, int row, const QslRec& rec, int recno)
     out[3] = Format(rec.CARDNO, QStringLiteral("00000#"));
     out[4] = Mid(rec.DATE, 3, 8);
     out[5] = Trim(rec.TIME);
-    out[6] = Trim(Left(rec.RST, 3));
-    out[7] = Trim(Mid(rec.RST, 4, 3));
+    out[6] = rstHis(rec);
+    out[7] = rstMine(rec);
     out[8] = Trim(rec.MHZ);
     out[9] = Trim(rec.MODE);
     out[10] = Trim(rec.POWER);

@@ -120,13 +120,25 @@ QString oneLine(QString item)
 
 QStringList readItems(const QString& winPath, int maxItems)
 {
-    const QString text = readDecoded(winPath);
+    return splitItems(readDecoded(winPath), maxItems);
+}
+
+QStringList splitItems(const QString& text, int maxItems, QList<int>* lineOfItem)
+{
     QStringList items;
     qsizetype pos = 0;
+    qsizetype counted = 0;  // line ends are counted up to here
+    int line = 1;
     while (items.size() < maxItems) {
         skipBlanks(text, pos);
         if (pos >= text.size())
             break;
+        if (lineOfItem) {
+            for (; counted < pos; ++counted)
+                if (text[counted] == u'\n' || (text[counted] == u'\r' && (counted + 1 >= text.size() || text[counted + 1] != u'\n')))
+                    ++line;
+            lineOfItem->append(line);
+        }
         items.append(text[pos] == u'"' ? readQuotedItem(text, pos) : readBareItem(text, pos));
     }
     return items;

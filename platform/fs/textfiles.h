@@ -16,6 +16,10 @@ namespace plat::fs {
 // when the file ends first; none when it is missing.
 QStringList readItems(const QString& winPath, int maxItems);
 
+// The same item reader over a text already decoded. lineOfItem, when given, receives the line
+// (counted from 1) on which each item begins.
+QStringList splitItems(const QString& text, int maxItems, QList<int>* lineOfItem = nullptr);
+
 // Reads one item a line: the text between the first and the last double quote of the line,
 // so a double quote inside an item stays in it and later items keep their lines. A line with
 // one double quote gives the text after it; a line without any is taken as it stands, with

@@ -25,11 +25,6 @@ QString storedTime(const QString& box) {
     return value ? FormatDate(*value, QStringLiteral("hh:mm")) : t;
 }
 
-// His and my report, each in its own half of the six-byte field: "59 59 ", "599599", "59 599".
-QString joinedReports(const QString& his, const QString& mine) {
-    return his.leftJustified(3, QLatin1Char(' '), true) + mine.leftJustified(3, QLatin1Char(' '), true);
-}
-
 QString presetDigits(const ui::Label& index, int base, int& keep) {
     keep = CInt(Val(index.Caption()) + base);
     return QString::number(keep);
@@ -70,7 +65,7 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     // The zone letter is J or U as the flags say; the time heading reads "Utc" for UTC, whose last
     // letter would store a "c" no reader knows.
     const QString time = storedTime(Text29.Text()) + (Check3.Value() == ui::vbChecked ? QStringLiteral("J") : QStringLiteral("U"));
-    const QString rst = joinedReports(Trim(Text30.Text()), Trim(Text31.Text()));
+    const QString rst = rstField(Trim(Text30.Text()), Trim(Text31.Text()));
     QString band = Trim(Combo1.Text());
     band = band.size() <= 4 ? (band.isEmpty() ? band : band.rightJustified(4, QLatin1Char(' '))) : Left(band, 4);
     const QString mode = Trim(Combo2.Text());

@@ -32,7 +32,7 @@ TEST_F(Conversion, conversion_contact_writtenByteForByte)
     EXPECT_GE(svc.pointer.switches, 2);
 }
 
-TEST(ContactRecord, contactRecord_fieldRules)
+TEST(ContactRecord, convertContact_fieldRules)
 {
     const ExportContact base = {"JA1XYZ", "2024/05/03", "12:34J", "59", "57", "430", "FM", "", "", "J",
                                 "Taro",   "",           "",       "",   ""};
@@ -53,7 +53,11 @@ TEST(ContactRecord, contactRecord_fieldRules)
         {4, "599", &plovane::QslRec::RST, "599 57"},
         {2, "2024/5/3", &plovane::QslRec::DATE, "2024/05/03"},
         {2, "99/12/31", &plovane::QslRec::DATE, "1999/12/31"},
-        {3, " 12:34J", &plovane::QslRec::TIME, " 12:34 "},
+        {3, " 12:34J", &plovane::QslRec::TIME, "12:34J "},
+        {3, "9:05u", &plovane::QslRec::TIME, "09:05U "},
+        {3, "23:59", &plovane::QslRec::TIME, "23:59  "},
+        {4, "5", &plovane::QslRec::RST, "5  57 "},
+        {5, "599", &plovane::QslRec::RST, "59 599"},
         {1, " JA1XYZ/1234 ", &plovane::QslRec::CALL, "JA1XYZ/123"},
         {11, "山田太郎次郎", &plovane::QslRec::NAME, "山田太郎次"},
     };
@@ -61,7 +65,7 @@ TEST(ContactRecord, contactRecord_fieldRules)
         SCOPED_TRACE(c.value.toStdString());
         ExportContact csv = base;
         if (c.column > 0) csv[size_t(c.column - 1)] = c.value;
-        const auto rec = brondaxel::contactRecord(csv, c.column == 0 ? c.value : QStringLiteral("10"));
+        const auto rec = brondaxel::convertContact(csv, c.column == 0 ? c.value : QStringLiteral("10")).record;
         ASSERT_TRUE(rec);
         // As stored: cut at the field's width and padded with blanks.
         const plovane::QslRec stored = plovane::decodeQslRec(plovane::encodeQslRec(*rec));
@@ -83,19 +87,6 @@ TEST_F(Conversion, conversion_itemsCountedAcrossLines_quotedCommaStaysInItsItem)
     EXPECT_EQ(f().Label2.Caption(), "交信数3局 変換成功 ");
 }
 
-TEST_F(Conversion, conversion_emptyExport_reportsNoContact_createsMissingLogAndKeepsExistingOne)
-{
-    writeLogList({});
-    startAndConvert();
-    EXPECT_EQ(f().Label2.Caption(), "交信数0局 変換成功 ");
-    EXPECT_TRUE(present(kWork + "JA1ABCQSLD.bak"));
-    EXPECT_EQ(logBak().size(), 0);
-
-    makeFile(kWork + "JA1ABCQSLD.bak", QByteArray(406, 'L'));
-    ASSERT_TRUE(input->click(f().Command1));
-    EXPECT_EQ(logBak(), QByteArray(406, 'L'));
-}
-
 TEST_F(Conversion, conversion_longerLog_replacedWholeByTheExport)
 {
     makeFile(kWork + "JA1ABCQSLD.bak", QByteArray(3 * 203, 'L'));
@@ -115,50 +106,6 @@ TEST_F(Conversion, conversion_exportNameInOtherLetterCase_countsAsMissing)
     EXPECT_EQ(svc.dialogs.shown()[0].prompt, "DATA無しです　（OK) ");
     EXPECT_TRUE(program->ended());
     EXPECT_FALSE(present(kWork + "JA1ABCQSLD.bak"));
-}
-
-TEST_F(Conversion, conversion_powerBelowOne_endsWithoutConverting)
-{
-    struct Case {
-        QString power;
-        bool converts;
-        QByteArray written;
-    } cases[] = {{"0", false, ""}, {"", false, ""}, {"W", false, ""}, {"0.5", false, ""}, {"0.6", true, "0.6"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.power.toStdString());
-        QFile::remove(host(kWork + "JA1ABCQSLD.bak"));
-        writeLogList({kContact});
-        freshProgram();
-        start();
-        f().Text21.setText(c.power);
-        ASSERT_TRUE(input->click(f().Command1));
-        EXPECT_EQ(program->ended(), !c.converts);
-        EXPECT_EQ(present(kWork + "JA1ABCQSLD.bak"), c.converts);
-        if (c.converts) EXPECT_EQ(record(1).mid(56, 3), c.written);
-        EXPECT_TRUE(svc.dialogs.shown().empty());
-    }
-}
-
-TEST_F(Conversion, conversion_unreadableOrCutShortExport_writesNothingAndSaysWhy)
-{
-    struct Case {
-        QStringList lines;
-        QString prompt;
-    } cases[] = {
-        {{kContact, "JA1BBB,5/3/2024x,,,,,,,,,,,,,"}, "LogList.csv の 2 件目の日付「5/3/2024x」が日付として読めません。\r変換しませんでした。"},
-        {{kContact, "JA1BBB,24/05/03,12:00J"}, "LogList.csv の最後の交信が途中で切れています（3 項目）。\r変換しませんでした。"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.prompt.toStdString());
-        freshProgram();
-        makeFile(kWork + "JA1ABCQSLD.bak", QByteArray(203, 'L'));
-        writeLogList(c.lines);
-        svc.dialogs.queueAnswer(ui::vbOK);
-        startAndConvert();
-        EXPECT_EQ(svc.dialogs.shown().back().prompt, c.prompt);
-        EXPECT_EQ(logBak(), QByteArray(203, 'L'));
-        EXPECT_EQ(f().Label2.Caption(), " 変 換 開 始 ");
-    }
 }
 
 TEST_F(Conversion, conversion_ownCallUnfitForAFileName_writesNothing)

@@ -50,11 +50,11 @@ TEST_F(FieldEditing, powerBoxPress_resetsSuffixStatusAndLayoutByInstallMarker)
 {
     // Start-up chose "64" by the work folder; the "(x86)" install folder has no marker.
     QFile::remove(host(kApp + "kousin.jpg"));
-    writeLogList({});
+    writeLogList({"JA1XYZ,24/05/03,12:34J,59,57,430,FM,,,J,Taro,,,,"});
     start();
     ASSERT_TRUE(input->click(f().Option3));
     ASSERT_TRUE(input->click(f().Command1));
-    ASSERT_EQ(f().Label2.Caption(), "交信数0局 変換成功 ");
+    ASSERT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
     ASSERT_TRUE(input->mouseDown(f().Text21));
     EXPECT_TRUE(f().Option1.Value());
     EXPECT_FALSE(f().Option3.Value());
@@ -68,9 +68,12 @@ TEST_F(FieldEditing, powerBoxPress_resetsSuffixStatusAndLayoutByInstallMarker)
     program->variable("sTMPDIR", tmpDir);
     EXPECT_EQ(bits, "32");
     EXPECT_EQ(tmpDir, "C:\\Program Files\\QSLTMP\\");
-    // An empty power box then ends the program without converting.
+    // An empty power box then stops the conversion with a message.
+    svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(f().Command1));
-    EXPECT_TRUE(program->ended());
+    EXPECT_FALSE(program->ended());
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown()[0].prompt, "出力「」が 1 以上の数ではありません。\r変換しませんでした。");
 }
 
 }  // namespace

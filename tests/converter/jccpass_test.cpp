@@ -4,6 +4,8 @@
 #include "converter/jccpass.h"
 #include "platform/text/cp932.h"
 
+#include <optional>
+
 namespace converter_testing {
 namespace {
 
@@ -86,6 +88,28 @@ TEST_F(JccPass, jccPass_missingCityList_convertsWithoutCodesAndSaysSo)
     EXPECT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
 }
 
+// The pass reads the city list alone: whatever the main program's block index holds, every area's
+// block of the list is searched.
+TEST_F(JccPass, jccPass_findsCodesWhateverTheBlockIndexHolds)
+{
+    const struct {
+        const char* what;
+        std::optional<QStringList> blockIndex;
+    } cases[] = {
+        {"missing", std::nullopt},
+        {"empty", QStringList{}},
+        {"shorter than the city list", QStringList{"北海道       1-  10 "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(host(kApp + "JCC201601c.txt"));
+        if (c.blockIndex) writeText(kApp + "JCC201601c.txt", *c.blockIndex);
+        EXPECT_EQ(convertedJcc("JA1XYZ", "", "東京都千代田区一ツ橋", &brondaxel::Form1::Option1), "100101");
+        EXPECT_EQ(convertedJcc("JA3XYZ", "", "大阪府堺市北区", &brondaxel::Form1::Option3), "2507  ");
+        EXPECT_TRUE(svc.dialogs.shown().empty());
+    }
+}
+
 TEST(JccRules, callAreaDigit_byLengthOfTheCall)
 {
     const std::pair<QString, int> cases[] = {{"ZZ0PQR", 0}, {"JA1ABC", 1}, {"JA1ABC/3", 3}, {"JA1AB/3", 3},
@@ -102,13 +126,6 @@ TEST(JccRules, jccEntryOfLine_keepsTheListsLeadingZero)
         EXPECT_EQ(entry.code, code);
         EXPECT_EQ(entry.name, "札幌");
     }
-}
-
-TEST(JccRules, normalisedRst_spacedOrJoinedReports)
-{
-    const std::pair<QString, QString> cases[] = {
-        {"59 59 ", "59 59"}, {"599599", "599599"}, {"599 59", "599 59"}, {"59    ", "59"}};
-    for (const auto& [field, rst] : cases) EXPECT_EQ(brondaxel::normalisedRst(field), rst) << field.toStdString();
 }
 
 }  // namespace

@@ -140,10 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"flags trimmed", QslCol::FLAGS, " UXCJPJ ", &QslRec::FLAGS, "UXCJPJ"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-TEST(logTables, recordFromRow_reportsSpacedOnlyWhenBothHaveTwoCharacters)
+TEST(logTables, recordFromRow_reportsInTheirOwnHalves_neverRunTogether)
 {
     const struct { const char* his; const char* mine; const char* rst; } cases[] = {
-        {"59", "59", "59 59 "}, {"599", "599", "599599"}, {"59", "599", "59599"}, {"59 ", " 57", "59 57 "},
+        {"59", "59", "59 59 "}, {"599", "599", "599599"}, {"59", "599", "59 599"}, {"59 ", " 57", "59 57 "},
+        {"599", "59", "599 59"}, {"5", "59", "5  59 "}, {"", "", "      "},
     };
     for (const auto& c : cases) {
         QslRow r = rowFromRecord(storedRecord(), 1);
@@ -316,7 +317,13 @@ TEST_F(tables, load_oddFields_giveTheRowsOfTheRecordReader)
         rec.*c.field = QString::fromUtf8(c.value);
         ASSERT_TRUE(file.write(n, rec));
     }
-    ASSERT_TRUE(file.write(n + 2, numbered(n + 2)));  // leaves a record of zero bytes before it
+    {
+        // A record of zero bytes, as older versions left in a gap, then one more record.
+        QFile raw(host("PLOVANE/JA1XYZQSLD.dat"));
+        ASSERT_TRUE(raw.open(QIODevice::Append));
+        raw.write(QByteArray(kQslRecLength, '\0'));
+    }
+    ASSERT_TRUE(file.write(n + 2, numbered(n + 2)));
     EXPECT_EQ(load(), n + 2);
     for (int r = 1; r <= n + 2; ++r)
         EXPECT_EQ(tableRow(log, r), rowFromRecord(file.read(r), r)) << (r <= n ? odd[r - 1].what : "zero bytes");

@@ -128,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(store, qslrecWriterForms, ::testing::Values(
     WriterForm{"joined triples, UTC", "03:34U ", "599599", " 430", "  5", "B ", "03:34", "599", "599", "430", "5", "B"},
     WriterForm{"two and three joined", "12:34  ", "59599 ", "1200", "5  ", "EE", "12:34", "59", "599", "1200", "5", "E"},
     WriterForm{"two spaced and three", "12:34J ", "59 599", "  28", "50 ", "AA", "12:34", "59", "599", "28", "50", "A"},
+    WriterForm{"three and two joined by an earlier save", "12:34J ", "59959 ", "  28", "50 ", "AA", "12:34", "599", "59", "28", "50", "A"},
+    WriterForm{"three and two spaced", "12:34U ", "599 59", "  28", "50 ", "AA", "12:34", "599", "59", "28", "50", "A"},
+    WriterForm{"five joined that read only one way", "12:34J ", "55959 ", "  28", "50 ", "AA", "12:34", "559", "59", "28", "50", "A"},
     WriterForm{"time without mark", "12:34  ", "55 57 ", "  50", " 10", "C ", "12:34", "55", "57", "50", "10", "C"},
     WriterForm{"empty band", "00:00X ", "59 59 ", "    ", "100", "DD", "00:00", "59", "59", "", "100", "D"}));
 
@@ -222,4 +225,21 @@ TEST(qslrec, keepStoredForms_keepsEveryWritersFormOfAnUnchangedMeaning_andTakesR
         rebuilt.*(c.member) = u8(c.rebuilt);
         EXPECT_EQ(keepStoredForms(stored, rebuilt).*(c.member), u8(c.kept)) << c.stored << " / " << c.rebuilt;
     }
+}
+
+// Every pair of reports the writers compose reads back as that pair: no two reports run together.
+TEST(qslrec, rstField_everyPairReadsBackAsItself)
+{
+    const char* reports[] = {"", "5", "59", "599", "339", "5NN", "57"};
+    for (const char* his : reports)
+        for (const char* mine : reports) {
+            QslRec rec;
+            rec.RST = rstField(u8(his), u8(mine));
+            const QslRec stored = decodeQslRec(encodeQslRec(rec));
+            EXPECT_EQ(rstHis(stored), u8(his)) << his << " / " << mine << " as \"" << stored.RST.toStdString() << '"';
+            EXPECT_EQ(rstMine(stored), u8(mine)) << his << " / " << mine << " as \"" << stored.RST.toStdString() << '"';
+        }
+    EXPECT_EQ(rstField(u8("59"), u8("59")), u8("59 59 "));
+    EXPECT_EQ(rstField(u8("599"), u8("599")), u8("599599"));
+    EXPECT_EQ(rstField(u8("599"), u8("59")), u8("599 59"));
 }

@@ -158,3 +158,39 @@ TEST_F(settingsFile, lfOnlyAndBlankLedLines_readAsTheirQuotedText)
     EXPECT_EQ(table[1], u8("A"));
     EXPECT_EQ(table[2], u8("B"));
 }
+
+// Damaged station files: each read and written back unchanged gives the file it was read from
+// (what a missing line stands for is written as an empty item), whatever other items the
+// write changes.
+TEST_F(settingsFile, damagedFile_readAndWrittenBack_keepsItsBytes)
+{
+    const auto lines = [](std::initializer_list<QByteArray> items) {
+        QByteArray out;
+        for (const QByteArray& item : items) out += '"' + item + "\"\r\n";
+        return out;
+    };
+    const struct {
+        const char* what;
+        QByteArray file;
+        QByteArray written;  // after an unchanged write of the first three items
+    } cases[] = {
+        {"bytes that are no CP932", lines({"ZZ0XYZ", "\xFF\xFE name", "\x82"}), lines({"ZZ0XYZ", "\xFF\xFE name", "\x82"})},
+        {"half a double-byte character before the quote", lines({"ZZ0XYZ", "\x93\x8C\x8B", "x"}),
+         lines({"ZZ0XYZ", "\x93\x8C\x8B", "x"})},
+        {"a file cut short", "\"ZZ0XYZ\"\r\n\"\x93\x8C", lines({"ZZ0XYZ", "\x93\x8C", ""})},
+        {"longer lines than items", lines({"ZZ0XYZ", "\x85\x40", "c", "d"}), lines({"ZZ0XYZ", "\x85\x40", "c"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(QStringLiteral("ZZ0XYZQSLI.ini"), c.file);
+        std::array<QString, 4> table;
+        ASSERT_TRUE(readSettingsFile(kStationPath, table, 3));
+        EXPECT_EQ(table[1], u8("ZZ0XYZ"));
+        ASSERT_TRUE(writeSettingsFile(kStationPath, table, 3));
+        EXPECT_EQ(bytes(QStringLiteral("ZZ0XYZQSLI.ini")), c.written);
+        // A copy to another file keeps them too; a changed item is written as typed.
+        table[1] = u8("ZZ1ABC");
+        ASSERT_TRUE(writeSettingsFile(QStringLiteral("C:\\PLOVANE\\ZZ0XYZQSLI.bak"), table, 3));
+        EXPECT_EQ(bytes(QStringLiteral("ZZ0XYZQSLI.bak")), QByteArray(c.written).replace("ZZ0XYZ", "ZZ1ABC"));
+    }
+}
