@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <map>
+#include <set>
 #include <cstdio>
 #include <random>
 #include <signal.h>
@@ -239,6 +241,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    std::set<QByteArray> distinct(states.begin(), states.end());
+    std::printf("%zu steps, %zu different logs among their states\n", states.size() - 1, distinct.size());
     // How long a whole run of the child takes: kills fall anywhere in it.
     resetDrive(drive, station);
     QElapsedTimer clock;
@@ -257,6 +261,7 @@ int main(int argc, char** argv) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<qint64> when(0, runNs);
     int killed = 0, intact = 0;
+    std::map<int, int> stepsHit;
     for (int i = 0; i < kills; ++i) {
         resetDrive(drive, station);
         Spawned child = spawnChild(self, drive);
@@ -267,6 +272,7 @@ int main(int argc, char** argv) {
         waitpid(child.pid, &status, 0);
         const int step = std::min(lastStep(child.out), int(states.size()) - 1);
         ++killed;
+        ++stepsHit[step];
         const QString problem = checkNextStart(drive, states[size_t(std::max(step - 1, 0))], states[size_t(step)]);
         if (problem.isEmpty()) {
             ++intact;
@@ -275,6 +281,9 @@ int main(int argc, char** argv) {
         std::printf("kill %d after %lld us, in step %d: %s\n", i + 1, delay / 1000, step, qPrintable(problem));
         if (!keep.isEmpty()) copyTree(drive, QDir(keep).filePath(QStringLiteral("kill-%1").arg(i + 1)));
     }
+    QStringList hit;
+    for (const auto& [step, n] : stepsHit) hit << QStringLiteral("%1:%2").arg(step).arg(n);
+    std::printf("steps killed in (step:kills): %s\n", qPrintable(hit.join(u' ')));
     std::printf("kills: %d, intact: %d\n", killed, intact);
     return intact == killed ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/flexgrid.h"
 #include "store/logfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -136,7 +137,7 @@ bool ScriptRunner::step(const QStringList& w) {
         return false;
     };
     if (verb == QLatin1String("expect")) return need(2) && expect(w);
-    if (verb == QLatin1String("write")) return need(4) && writeFile(w);
+    if (verb == QLatin1String("write")) return need(w.size() > 1 && w[1] == QLatin1String("folder") ? 3 : 4) && writeFile(w);
     if (verb == QLatin1String("install")) {
         QString error;
         if (!installer_) fail(QStringLiteral("no install set is known to this runner"));
@@ -342,6 +343,11 @@ bool ScriptRunner::writeFile(const QStringList& w) {
         const plovane::LogFile log(w[2]);
         const int n = w[3].toInt();
         ok = n >= 1 && n <= log.count() + 1 && log.write(n, r);  // a log is written without gaps
+    } else if (w[1] == QLatin1String("folder")) {
+        ok = !host.isEmpty() && QDir().mkpath(host);
+    } else if (w[1] == QLatin1String("size") && w.size() >= 4) {
+        // A file cut (or lengthened with zero bytes) as a crash or a full disk leaves it.
+        ok = !host.isEmpty() && QFile::resize(host, w[3].toLongLong());
     }
     if (!ok) fail(QStringLiteral("cannot write ") + w.mid(1).join(QLatin1Char(' ')));
     return ok;
