@@ -13,6 +13,7 @@
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/settings.h"
+#include "store/itemnumber.h"
 
 namespace plovane {
 
@@ -93,7 +94,7 @@ private:
     {
         const int n = M.iRECCNT;
         if (n >= 500) {
-            const QString from = blankLed(n - int(Val(M.sQSLSET[kListSize])));
+            const QString from = blankLed(n - itemNumber(M.sQSLSET[kListSize]));
             const QString values[] = {from, M.sCOUNT, from, M.sCOUNT, QStringLiteral("1"), M.sCOUNT, from, M.sCOUNT};
             for (int i = 0; i < 8; ++i) M.sQSLSET[kLoadFrom + i] = values[i];
         }

@@ -8,6 +8,7 @@
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/settings.h"
+#include "store/itemnumber.h"
 
 namespace plovane::lifecycle {
 
@@ -104,7 +105,7 @@ void StartUp::storeCounts()
     M.sQSLSET[kRecordTotal] = M.sCOUNT;
     if (M.iRECCNT <= 500) return;
     M.sCOUNT = blankLed(M.iRECCNT);
-    const QString from = blankLed(M.iRECCNT - int(Val(M.sQSLSET[kListSize])));
+    const QString from = blankLed(M.iRECCNT - plovane::itemNumber(M.sQSLSET[kListSize]));
     const QString values[] = {from, M.sCOUNT, from, M.sCOUNT, QStringLiteral("1"), M.sCOUNT, from, M.sCOUNT};
     for (int i = 0; i < 8; ++i) M.sQSLSET[kLoadFrom + i] = values[i];
     M.sQSLSET[kSetVersion] = M.sVER;

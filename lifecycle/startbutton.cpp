@@ -18,6 +18,7 @@
 #include "store/folders.h"
 #include "store/logtables.h"
 #include "store/settings.h"
+#include "store/itemnumber.h"
 
 namespace plovane {
 
@@ -35,6 +36,14 @@ void setPointerBusy(Plovane& P, bool busy)
     if (P.services().pointer) P.services().pointer->setHourglass(busy);
 }
 
+// The JCC picker is made ready beside the card, hidden, so that it opens in place.
+void placeJccPicker(Plovane& P, const Form1& main)
+{
+    Form4& picker = P.form<Form4>();
+    picker.Move(main.Left() + main.Width() + 10, main.Top(), 2560, 6760);
+    picker.Hide();
+}
+
 }  // namespace
 
 void Form1::wireStartButton()
@@ -50,6 +59,7 @@ void Form1::Command15_Click()
     const QString bits = findLayout(MarkerSearch::Install);
     if (applyLayout(M, bits)) M.sQSLI[kBits] = bits;
     showWorkingScreen();
+    placeJccPicker(P, *this);
     if (!jccListLoadFailed(loadJccLists(M))) fillJccBlockList(P.form<Form4>(), M);
     offerMouseTool();
     setPointerBusy(P, false);
@@ -118,13 +128,13 @@ int Form1::readStationForStart()
         readSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
         M.sOWNCALL = M.sQSLSET[kPrefix];
         M.sVER = Label49.Caption();
-        count = CInt(Val(M.sQSLSET[kRecordTotal]));
+        count = recordNumberItem(M.sQSLSET[kRecordTotal]);
         rebuildStationFileNames(M);
         if (!M.sQSLIFILE.isEmpty()) readSettingsFile(M.sAPPDIR + M.sQSLIFILE, M.sQSLI, kStationItems);
         if (FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd")) >= u"2019-05-01")
             M.sQSLSET[kEraSetting] = M.sQSLI[kEraName] = QStringLiteral("令和");
         takeOwnStationItems(M);
-        count = CInt(Val(M.sQSLI[kRecordCount]));
+        count = recordNumberItem(M.sQSLI[kRecordCount]);
         M.sCOUNT = blankLed(count);
     }
     if (!M.sQSLIFILE.isEmpty()) writeSettingsFile(M.sAPPDIR + M.sQSLIFILE, M.sQSLI, kStationItems);

@@ -177,6 +177,8 @@ void StartUp::closingSteps()
     else f.Move(itemNumber(kWindowLeft), itemNumber(kWindowTop));
     M.sMODE = QStringLiteral("ST");
     M.sMODE2 = QStringLiteral("F0");
+    // No record picked yet: the newest, so that the first detailed list lists the newest records.
+    if (CInt(Val(M.sPKREC)) == 0) M.sPKREC = Str(M.iRECCNT);
     M.sSORTST = QStringLiteral("OFF");
     M.sQSLI[kExitMark] = QStringLiteral("XX");
 }

@@ -305,6 +305,7 @@ public:
     QString contactToday();    // "yy/mm/dd"
     QString contactTimeNow();  // "hh:mm"
     void putContactDate(const QString& date);
+    void stampContactCentury();
     void putCurrentTime();
     bool timeAfterTypedDate(const QString& t);        // false: the focus stays or moved on already
     bool timeAfterPlaceholderDate(const QString& t);
@@ -433,7 +434,8 @@ public:
 
     // Record transfer (store/transfer): show record iNO on the window, save the window into it.
     // Both take their arguments by reference and change neither. ABCPUT returns false when the
-    // record could not be written (callers that need to know check it; the window shows nothing).
+    // record could not be written; the tables, the lists and the window are then as they were
+    // (callers that need to know check it and tell the user).
     void ABCGET(int& iNO, QString& sKORU);
     bool ABCPUT(int& iNO, QString& sTA);
 

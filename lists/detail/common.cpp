@@ -5,6 +5,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/itemnumber.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -28,7 +29,8 @@ void unloadIfLoaded(Plovane& P, const char* name)
     if (ui::Form* f = P.loadedForm(QString::fromUtf8(name))) P.Unload(*f);
 }
 
-int num(const QString& text) { return CInt(Val(text)); }
+// Settings items, list cells and labels alike: a damaged number is held within bounds.
+int num(const QString& text) { return itemNumber(text); }
 
 QString blankLed(int n) { return Str(n); }
 

@@ -6,6 +6,7 @@
 #include "store/logtables.h"
 #include "store/plovane.h"
 #include "store/qslrec.h"
+#include "store/itemnumber.h"
 
 #include <QString>
 

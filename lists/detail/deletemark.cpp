@@ -27,15 +27,7 @@ void Form7::Command6_Click()
     if (recno >= 1 && recno <= M.iRECCNT) {
         const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
         const bool clear = Trim(log.TextMatrix(recno, QslCol::NAME)).startsWith(kDeleteMark);
-        if (confirmMark(clear, heading, log.TextMatrix(recno, QslCol::RECNO), name)) {
-            for (ui::Control* c : std::initializer_list<ui::Control*>{&main.Text6, &main.Text12, &main.Text35, &main.Text40,
-                                                                      &main.Text41, &main.Label112})
-                c->setForeColor(kRed);
-            main.Label65.setVisible(true);
-            main.Label65.setCaption(QStringLiteral("削 除 フアイル"));
-            QString mark = clear ? QStringLiteral("00") : QStringLiteral("11");
-            M.iRECNO = recno;
-            main.ABCPUT(M.iRECNO, mark);
+        if (confirmMark(clear, heading, log.TextMatrix(recno, QslCol::RECNO), name) && writeMark(recno, clear)) {
             MSHFlexGrid1.setFocusRect(ui::flexFocusNone);
             MSHFlexGrid1.setHighLight(ui::flexHighlightWithFocus);
             MSHFlexGrid1.setSelectionMode(ui::flexSelectionByRow);
@@ -45,12 +37,42 @@ void Form7::Command6_Click()
             recountMarks();
             Label9.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDelCount]) + QStringLiteral(" 件"));
             main.Command27.setCaption(QStringLiteral("D↓"));
-            const QString station = stationFilePath(M);
-            if (!station.isEmpty()) writeSettingsFile(station, M.sQSLI, kStationItems);
+            storeMarkBookkeeping();
         }
     }
     Show();
     setBusy(P, false);
+}
+
+// The record written with its mark set or cleared. Only a record that reached the log file is
+// shown as marked: when the write fails the card, the list and the tables stay as they were.
+bool Form7::writeMark(int recno, bool clear)
+{
+    Form1& main = P.form<Form1>();
+    QString mark = clear ? QStringLiteral("00") : QStringLiteral("11");
+    M.iRECNO = recno;
+    if (!main.ABCPUT(M.iRECNO, mark)) {
+        setBusy(P, false);
+        P.MsgBox(QStringLiteral("ログファイル ") + logFilePath(M) + QStringLiteral(" に書き込めませんでした。\r削除印は") +
+                     (clear ? QStringLiteral("解除されていません。") : QStringLiteral("付いていません。")),
+                 ui::vbOKOnly + ui::vbCritical, QStringLiteral("削印On/Off"));
+        return false;
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&main.Text6, &main.Text12, &main.Text35, &main.Text40, &main.Text41,
+                                                              &main.Label112})
+        c->setForeColor(kRed);
+    main.Label65.setVisible(true);
+    main.Label65.setCaption(QStringLiteral("削 除 フアイル"));
+    return true;
+}
+
+// The deleted-record items reach the station file; the mark itself is in the log already.
+void Form7::storeMarkBookkeeping()
+{
+    const QString station = stationFilePath(M);
+    if (!station.isEmpty() && writeSettingsFile(station, M.sQSLI, kStationItems)) return;
+    P.MsgBox(QStringLiteral("局設定ファイルに書き込めませんでした。\r削除印はログに書き込み済みです（削除件数は次の起動で数え直されます）。"),
+             ui::vbOKOnly + ui::vbExclamation, QStringLiteral("削印On/Off"));
 }
 
 // Two questions; the second asks again ("再確認"). True when both were answered Yes.
@@ -94,7 +116,7 @@ void Form7::rebuildMarksFromFile()
     M.sQSLI[kDelCount] = QStringLiteral("1");
     M.sQSLI[kDelList] = M.sQSLI[kDelList2] = QString();
     M.sQSLI[kLastCard] = QStringLiteral("0");
-    M.iRECCNT = num(M.sQSLI[kRecordCount]);
+    M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
     const LogFile file(logFilePath(M));
     int marked = 0;
     for (int n = 1; n <= M.iRECCNT; ++n) {
@@ -111,8 +133,6 @@ void Form7::rebuildMarksFromFile()
     }
     P.form<Form1>().Show();
     M.sQSLI[kDelMemo].clear();
-    const QString station = stationFilePath(M);
-    if (!station.isEmpty()) writeSettingsFile(station, M.sQSLI, kStationItems);
 }
 
 // The count and both lists of marked records from the log table, a record number an entry.

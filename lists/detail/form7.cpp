@@ -40,6 +40,7 @@ Form7::Form7(ui::Application& app) : Window(app, kName) {
     wireCriteriaBar();
     wirePaging();
     wireRowPick();
+    wireStatistics();
 }
 
 void Form7::designCriteriaBar() {

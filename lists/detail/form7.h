@@ -98,6 +98,10 @@ public:
     // The delete mark of the picked record (deletemark.cpp).
     void Command6_Click();
 
+    // The received-card statistics from the list (lists/stats/form7_stats.cpp).
+    void Command3_MouseDown(int Button, int Shift, double X, double Y);
+    void Command3_MouseMove(int Button, int Shift, double X, double Y);
+
     // Row pick, closing and the window's tools (rowpick.cpp).
     void MSHFlexGrid1_Click();
     void MSHFlexGrid1_MouseDown(int Button, int Shift, double X, double Y);
@@ -118,6 +122,7 @@ private:
     void wireCriteriaBar();
     void wirePaging();
     void wireRowPick();
+    void wireStatistics();
 
     // The search's steps (search.cpp).
     void refreshStationCopies();
@@ -153,6 +158,8 @@ private:
 
     // Delete mark's steps (deletemark.cpp).
     bool confirmMark(bool clear, const QString& heading, const QString& recno, const QString& name);
+    bool writeMark(int recno, bool clear);
+    void storeMarkBookkeeping();
     void rebuildMarksFromFile();
     void recountMarks();
 

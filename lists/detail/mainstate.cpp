@@ -43,7 +43,7 @@ void Opening::rereadStationSettings()
     if (M.sTODAY >= QStringView(kEraStart)) M.sQSLSET[kEraSet] = M.sQSLI[kEraName];
     f.Label49.setCaption(M.sVER);
     M.sVER = f.Label49.Caption();
-    M.iRECCNT = num(M.sQSLI[kRecordCount]);
+    M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
     M.sCOUNT = M.sQSLI[kRecordCount];
     takeStationCopies(M);
     rebuildStationFileNames(M);
@@ -94,19 +94,19 @@ void Opening::settingsReread()
         M.sOWNCALL = M.sQSLSET[kPrefix];
         rebuildStationFileNames(M);
         M.sVER = M.sQSLSET[kSetVersion];
-        M.iRECCNT = num(M.sQSLSET[kRecordTotal]);
+        M.iRECCNT = recordNumberItem(M.sQSLSET[kRecordTotal]);
         const QString station = stationFilePath(M);
         if (!station.isEmpty()) readSettingsFile(station, M.sQSLI, kStationItems);
         if (today(P) >= QStringView(kEraStart))
             M.sQSLSET[kEraSet] = M.sQSLI[kEraName] = QString::fromUtf16(kEraReiwa);
         M.sVER = M.sQSLI[kVersionText];
         takeStationCopies(M);
-        M.iRECCNT = num(M.sQSLI[kRecordCount]);
+        M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
         M.sCOUNT = blankLed(M.iRECCNT);
         for (int item = kCopyBufFirst; item < kCopyBufFirst + 5; ++item) M.sQSLI[item].clear();
     }
     M.sQSLI[kRecordCount] = blankLed(count());
-    M.iRECCNT = num(M.sQSLI[kRecordCount]);
+    M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
     writeStationFile();
 }
 

@@ -227,10 +227,12 @@ int Opening::finalRange(bool ownCallPassed)
         if (count() < kPage) start = 1;
     }
     // After a pick in a list these tags list from the picked record to the newest; with no
-    // record picked (none yet, or the list was closed) they list the newest records.
+    // record picked (the list was closed with "CLS") they list the whole log from record 1. The
+    // card stays on the newest record.
     if (mode(u"ST") || mode(u"List8")) {
-        M.iRECNO = num(M.sPKREC) != 0 ? num(M.sPKREC) : count();
-        start = M.iRECNO == count() ? count() - kPage : M.iRECNO;
+        const int picked = num(M.sPKREC);
+        M.iRECNO = picked != 0 ? picked : count();
+        start = picked == 0 ? 1 : picked == count() ? count() - kPage : picked;
     }
     start = std::max(start, 1);
     M.iLSTFROM = start;
@@ -260,9 +262,10 @@ void Opening::fill(int from, int to)
     }
 }
 
+// The range shown is the range listed.
 void Opening::rangeLabels()
 {
-    const QString from = sixDigits(num(M.sQSLSET[kLoadFrom]));
+    const QString from = sixDigits(M.iLSTFROM);
     d.Label18.setCaption(from);
     d.Label11.setCaption(sixDigits(count()));
     d.Label15.setCaption(sixDigits(M.iCOL));

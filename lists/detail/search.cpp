@@ -72,7 +72,7 @@ void Form7::refreshStationCopies()
     if (today(P) >= u"2019-05-01") M.sQSLSET[kEraSet] = M.sQSLI[kEraName] = QStringLiteral("令和");
     M.sVER = M.sQSLI[kVersionText];
     takeStationCopies(M);
-    M.iRECCNT = num(M.sQSLI[kRecordCount]);
+    M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
     M.sCOUNT = blankLed(M.iRECCNT);
     M.sQSLI[kListYear] = Label14.Caption();
     rebuildStationFileNames(M);

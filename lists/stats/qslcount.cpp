@@ -12,6 +12,7 @@
 #include "store/folders.h"
 #include "store/qslrec.h"
 #include "store/settings.h"
+#include "store/itemnumber.h"
 
 #include <algorithm>
 #include <array>
@@ -102,7 +103,7 @@ void rereadStationSettings(Module1& M) {
 void place(Plovane& P, Form9& table, StatsRun run) {
     if (run == StatsRun::ListBar) {
         const Form10& bar = P.form<Form10>();
-        const int winLeft = int(plat::text::Val(P.module1.sQSLI[kWinLeftItem]));
+        const int winLeft = windowPlaceItem(P.module1.sQSLI[kWinLeftItem]);
         table.Move(winLeft + bar.Width(), bar.Top(), kPlacedWidth, kPlacedHeight);
     } else {
         if (ui::Form* main = P.loadedForm(QStringLiteral("Form1"))) main->setHeight(kMainHeightBesideTable);

@@ -95,9 +95,10 @@ void Form1::Timer6_Timer() {
 void Form1::Label62_MouseDown(int, int, double, double) {
     P.Beep();
     M.sWATCH = M.sWATCH == kTwelveHours ? QStringLiteral("BB") : kTwelveHours;
+    const StationItems before = M.sQSLI;
     QString& code = M.sQSLI[kDisplayCode];
     code = Left(code, 1) + M.sWATCH;
-    if (M.iRECCNT != 0) rewriteStationFile(M);
+    if (M.iRECCNT != 0) storeStationItems(P, before);
 }
 
 // The date label's first character tells the form shown: "2" a Western date, anything else the era.
@@ -124,9 +125,10 @@ void Form1::Label68_MouseDown(int, int, double, double) {
         Label111.setCaption(kJapaneseDays[weekday - 1]);
     }
     if (M.iRECCNT == 0) return;
+    const StationItems before = M.sQSLI;
     QString& code = M.sQSLI[kDisplayCode];
     code = shown + Mid(code, 2, 2);
-    rewriteStationFile(M);
+    storeStationItems(P, before);
 }
 
 }  // namespace plovane

@@ -10,6 +10,7 @@
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/settings.h"
+#include "store/itemnumber.h"
 
 #include <initializer_list>
 
@@ -77,7 +78,7 @@ void Form1::readProgramSettingsForView() {
     if (plat::fs::FileExists(ini) && readSettingsFile(ini, M.sQSLSET, kQslsetItems)) {
         M.sOWNCALL = TrimWide(M.sQSLSET[1]);
         M.sVER = M.sQSLSET[18];
-        M.iRECCNT = CInt(Val(M.sQSLSET[19]));
+        M.iRECCNT = recordNumberItem(M.sQSLSET[19]);
     }
     rebuildStationFileNames(M);
 }

@@ -48,17 +48,19 @@ void Form1::Text15_KeyPress(int& KeyAscii) {
 
 void Form1::Text16_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
+    const StationItems before = M.sQSLI;
     takeOrShow(Text16, M.sQSLI[card::kOwnName]);
-    rewriteStationFile(M);
+    storeStationItems(P, before);
     Text17.SetFocus();
 }
 
 // The call sign is kept in capitals; it becomes the file prefix when a window next rebuilds it.
 void Form1::Text17_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
+    const StationItems before = M.sQSLI;
     if (!Text17.Text().isEmpty()) Text17.setText(UCase(Text17.Text()));
     takeOrShow(Text17, M.sQSLI[card::kOwnCall]);
-    rewriteStationFile(M);
+    storeStationItems(P, before);
     Command3.SetFocus();
 }
 
@@ -76,19 +78,20 @@ void Form1::Text19_KeyPress(int& KeyAscii) {
 // An empty JCC box is stored as it is: that is how the number is taken off the card.
 void Form1::Text44_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
+    const StationItems before = M.sQSLI;
     M.sQSLI[card::kOwnJcc] = Text44.Text();
-    rewriteStationFile(M);
+    storeStationItems(P, before);
     Command3.SetFocus();
 }
 
 // As the JCC box: an empty grid-locator box empties the item.
 void Form1::Text45_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
+    const StationItems before = M.sQSLI;
     const QString locator = UCase(Text45.Text());
     Text45.setText(locator);
-    M.sOWNGL = locator;
     M.sQSLI[card::kOwnGridLocator] = locator;
-    rewriteStationFile(M);
+    if (storeStationItems(P, before)) M.sOWNGL = locator;
     Command3.SetFocus();
 }
 

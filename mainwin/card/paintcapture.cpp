@@ -7,6 +7,7 @@
 #include "platform/fs/lookup.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/itemnumber.h"
 
 #include <initializer_list>
 
@@ -65,7 +66,7 @@ void Form1::Command4_Click() {
     }
     bool yes = false;
     if (Val(M.sSORTST) > kWideLayout) {
-        setTop(CInt(Val(M.sQSLI[kWindowTop])));
+        setTop(windowPlaceItem(M.sQSLI[kWindowTop]));
         setLeft(3300);
         narrowToCardFace();
         Command4.setCaption(QStringLiteral("PeintOn"));
@@ -76,8 +77,8 @@ void Form1::Command4_Click() {
         yes = answer == ui::vbYes;
     }
     if (yes) {
-        setTop(CInt(Val(M.sQSLI[kWindowTop])));
-        setLeft(CInt(Val(M.sQSLI[kWindowLeft])) - 1000);
+        setTop(windowPlaceItem(M.sQSLI[kWindowTop]));
+        setLeft(windowPlaceItem(M.sQSLI[kWindowLeft]) - 1000);
         narrowToCardFace();
         Show();
         startPaint(M.sBITS == u"64" ? kPaint64 : kPaint32);

@@ -11,6 +11,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "store/itemnumber.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -216,7 +217,7 @@ void Form1::Picture5_MouseDown(int, int, double, double) {
         Command27.setCaption(QStringLiteral("D↓"));
         const int oldLeft = Left();
         Form3& address = P.form<Form3>();
-        setTop(CInt(Val(M.sQSLI[kWindowTop])));
+        setTop(windowPlaceItem(M.sQSLI[kWindowTop]));
         setLeft(address.Width() + 300);
         setHeight(9140);
         address.setTop(Top() + 5200);

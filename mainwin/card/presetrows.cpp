@@ -64,8 +64,9 @@ void Form1::PresetLine_KeyPress(int row, int& KeyAscii) {
     if (answer == ui::vbYes) {
         const int item = r.picker.Value();
         if (item >= 1 && item < int(M.sQSLI.size())) {
+            const StationItems before = M.sQSLI;
             M.sQSLI[item] = Trim(r.line.Text());
-            rewriteStationFile(M);
+            storeStationItems(P, before);
         }
     }
     r.line.setBackColor(0xFFFFC0);

@@ -6,6 +6,7 @@
 #include "platform/text/vbnumber.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
+#include "store/itemnumber.h"
 
 #include <initializer_list>
 
@@ -78,7 +79,7 @@ void Form1::callBoxSearchOff(bool firstBox) {
     for (ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) box->setBackColor(kWhite);
     P.form<Form5>().Hide();
 
-    const int kept = CInt(Val(M.sQSLI[kLblRecNo]));
+    const int kept = recordNumberItem(M.sQSLI[kLblRecNo]);
     M.iRECNO = kept;
     if (kept == 0) return;
     // A kept number past the log (records removed since, or an older run's value) brings back

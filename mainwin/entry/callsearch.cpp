@@ -13,6 +13,7 @@
 #include "store/folders.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
+#include "store/itemnumber.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -205,7 +206,7 @@ int Form1::scanForCall() {
 
 void Form1::openHitList(int hits) {
     Form5& list = P.form<Form5>();
-    list.Move(int(Val(M.sQSLI[29])) + Width(), Top() + 6740, 2560, 2400);
+    list.Move(windowPlaceItem(M.sQSLI[29]) + Width(), Top() + 6740, 2560, 2400);
     list.List1.setWidth(hits > 5 ? 2440 : 2200);
     list.List1.setVisible(true);
     list.List1.setListIndex(-1);

@@ -38,7 +38,7 @@ void Form1::moveToField(ui::TextBox& done, ui::TextBox& next, int caret) {
 
 void Form1::Text32_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
-    const QString postal = Trim(Text32.Text());
+    const QString postal = TrimWide(Text32.Text());
     if (!postal.isEmpty()) Text32.setText(Left(postal, 3) + QLatin1Char('-') + Right(postal, 4));
     Text33.setBackColor(kWhite);
     Text33.IMEMode = ui::imeHiragana;
@@ -49,22 +49,22 @@ void Form1::Text33_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
     P.Beep();
     if (Text33.Text().isEmpty()) Text36.setBackColor(kWhite);
-    moveToField(Text33, Text34, int(Trim(Text34.Text()).size()));
+    moveToField(Text33, Text34, int(TrimWide(Text34.Text()).size()));
 }
 
 void Form1::Text34_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
     P.Beep();
     Text36.setBackColor(kWhite);
-    moveToField(Text34, Text36, int(Trim(Text36.Text()).size()));
+    moveToField(Text34, Text36, int(TrimWide(Text36.Text()).size()));
 }
 
 // A corrected call goes to the card; "*" in front marks a call of the deleted-records file.
 void Form1::Text35_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
     P.Beep();
-    M.sKEYCALL = Trim(Text35.Text());
-    QString call = UCase(Trim(Text35.Text()));
+    M.sKEYCALL = TrimWide(Text35.Text());
+    QString call = UCase(TrimWide(Text35.Text()));
     if (call.isEmpty()) {
         const QString kept = TrimWide(bareCall(M.sREC[QslCol::CALL]));
         Text12.setText(kept);
@@ -77,7 +77,7 @@ void Form1::Text35_KeyPress(int& KeyAscii) {
             Label65.setCaption(QStringLiteral("削除ファイル"));
         } else {
             Text12.setText(call);
-            Text35.setText(Trim(call));
+            Text35.setText(TrimWide(call));
             Label65.setVisible(false);
             Label65.setCaption(QString());
         }
@@ -148,7 +148,7 @@ void Form1::Text39_KeyPress(int& KeyAscii) {
 void Form1::Text40_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
     P.Beep();
-    const QString name = Trim(Text40.Text());
+    const QString name = TrimWide(Text40.Text());
     if (name.isEmpty()) {
         Text40.SetFocus();
         return;
@@ -179,7 +179,7 @@ void Form1::Text40_KeyPress(int& KeyAscii) {
 // The entry-panel name starts the contact's remaining fields afresh: today, now, empty address.
 void Form1::Text41_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
-    const QString name = Trim(Text41.Text());
+    const QString name = TrimWide(Text41.Text());
     if (name.isEmpty()) {
         Text40.setText(QStringLiteral("NoNeme"));
         Text41.setText(QStringLiteral("NoNeme"));
@@ -195,11 +195,11 @@ void Form1::Text41_KeyPress(int& KeyAscii) {
     Text28.setText(contactToday());
     Text29.setText(Left(contactTimeNow(), 5));
     for (ui::TextBox* box : {&Text32, &Text33, &Text34, &Text36, &Text37, &Text38, &Text39}) box->setText(QString());
-    Text35.setText(Trim(Text12.Text()));
+    Text35.setText(TrimWide(Text12.Text()));
     Text43.setText(sixDigits(M.iRECCNT));
     Label33.setCaption(QLatin1Char(' ') + QString::number(M.iRECCNT));
     Command15.setVisible(false);
-    Text29.setSelStart(int(Trim(Text29.Text()).size()));
+    Text29.setSelStart(int(TrimWide(Text29.Text()).size()));
     Text29.SetFocus();
 }
 

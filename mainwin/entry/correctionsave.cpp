@@ -9,6 +9,7 @@
 #include "store/folders.h"
 #include "store/logtables.h"
 #include "store/settings.h"
+#include "store/itemnumber.h"
 
 #include <initializer_list>
 
@@ -115,7 +116,7 @@ void Form1::Command24_MouseDown() {
     M.sMODE2.clear();
 
     // The record kept in the station item; one outside this log leaves the browser where it is.
-    const int saved = CInt(Val(M.sQSLI[kSavedRec]));
+    const int saved = recordNumberItem(M.sQSLI[kSavedRec]);
     if (saved < 1 || saved > M.iRECCNT) return;
     M.iRECNO = saved;
     const int before = HScroll2.Value();

@@ -40,13 +40,21 @@ void Form1::putContactDate(const QString& date) {
     Text1.setText(date);
 }
 
+// The date boxes hold "yy/mm/dd"; the century the save puts before it is the date heading's. A
+// new card dated today gets today's century there, not that of the record shown before it.
+void Form1::stampContactCentury() {
+    const QString heading = FormatDate(contactNow(), QStringLiteral("yyyy")).left(2) + QStringLiteral("'  DATE");
+    Label22.setCaption(heading);
+    Label4.setCaption(heading);
+}
+
 void Form1::Text28_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
     P.Beep();
     P.Unload(QStringLiteral("Form16"));
     setHeight(9100);
     if (Text28.Text() == kDatePlaceholder) putContactDate(contactToday());
-    const QString typed = Trim(Text28.Text());
+    const QString typed = TrimWide(Text28.Text());
     if (!typed.isEmpty()) {
         Text1.setText(typed);
     } else {

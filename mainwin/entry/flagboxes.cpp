@@ -5,6 +5,8 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/logtables.h"
+#include "store/itemnumber.h"
 
 namespace plovane {
 
@@ -96,12 +98,12 @@ void Form1::Check8_MouseDown() {
     Check9.setValue(ui::vbChecked);
     Text6.setBackColor(kWhite);
     // A last card number that is not a number counts as 0.
-    Text6.setText(Format(Val(M.sQSLI[123]) + 1, QStringLiteral("00000#")));
+    Text6.setText(sixDigits(nextCardNumber(M.sQSLI[123])));
     Label65.setVisible(false);
     Label65.setForeColor(kRed);
     Label69.setVisible(true);
     Label69.setForeColor(kBlue);
-    Label112.setCaption(Trim(Text6.Text()));
+    Label112.setCaption(TrimWide(Text6.Text()));
     Label112.setBackColor(kWhite);
     Show();
 }

@@ -42,7 +42,7 @@ void Form1::HScroll2_Change() {
     Command2.setEnabled(false);
     Text29.setBackColor(kLightYellow);
     Text30.setBackColor(kLightYellow);
-    if (Trim(Tag) == QString::number(M.iRECCNT)) Tag.clear();
+    if (TrimWide(Tag) == QString::number(M.iRECCNT)) Tag.clear();
 
     M.iRECNO = HScroll2.Value();
     Option2.setValue(false);

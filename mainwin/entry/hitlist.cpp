@@ -135,7 +135,7 @@ void Form1::HScroll1_Change() {
     Text43.setText(sixDigits(recno));
     setHitStepperRange(hitOfLine(line));
     Label55.setCaption(sixDigits(recno));
-    const QString card = Trim(Format(M.sREC[QslCol::CARDNO], QStringLiteral("00000#")));
+    const QString card = TrimWide(Format(M.sREC[QslCol::CARDNO], QStringLiteral("00000#")));
     Text6.setText(card);
     Label112.setCaption(card);
     Label21.setBackColor(list.List1.BackColor());

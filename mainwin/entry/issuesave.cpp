@@ -10,6 +10,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "store/itemnumber.h"
 #include "store/logfile.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
@@ -57,12 +58,15 @@ void Form1::Command2_Click() {
         return;
     }
     M.sFINDCALL = Text12.Text();
-    QString card = sixDigits(int(Val(M.sQSLI[123])) + 1);
-    if (isPlaceholderCall(TrimWide(bareCall(M.sREC[QslCol::CALL])))) card = QStringLiteral("000001");
-    else if (Check8.Value() == ui::vbChecked) card = QStringLiteral("CardNO");
+    // A contact without a card is shown and stored as "CardNO" and takes no card number.
+    const bool noCard = Check8.Value() == ui::vbChecked;
+    QString card = sixDigits(nextCardNumber(M.sQSLI[123]));
+    if (noCard) card = QStringLiteral("CardNO");
+    else if (isPlaceholderCall(TrimWide(bareCall(M.sREC[QslCol::CALL])))) card = QStringLiteral("000001");
     Text6.setText(card);
     Label112.setCaption(card);
     putContactDate(contactToday());
+    stampContactCentury();
     Text2.setText(contactTimeNow());
     Text29.setText(contactTimeNow());
     Label27.setCaption(sixDigits(M.iRECCNT));
@@ -73,7 +77,8 @@ void Form1::Command2_Click() {
     Label21.setForeColor(kWhite);
     Label21.setBackColor(kBlue);
     Check7.setValue(ui::vbUnchecked);
-    Check9.setValue(ui::vbChecked);
+    // A card goes by internet; a contact without a card goes by no route.
+    Check9.setValue(noCard ? ui::vbUnchecked : ui::vbChecked);
     for (ui::CheckBox* route : {&Check10, &Check11, &Check12}) route->setValue(ui::vbUnchecked);
     openSaveWindow();
     hourglass(P, false);
@@ -83,15 +88,16 @@ void Form1::openSaveWindow() {
     Form22& save = P.form<Form22>();
     save.setTop(Height() - 2500);
     save.setLeft(Left() + 2800);
-    save.namedCall = Trim(Text12.Text());
+    save.namedCall = TrimWide(Text12.Text());
     save.Label4.setCaption(save.namedCall + QStringLiteral(" 局"));
     save.Show();
     save.Command1.SetFocus();
 }
 
-// The card still on the window is the one the save window named: a new card with that call.
+// The card still on the window is the one the save window named, whichever road opened it (a
+// new card, or a call searched in the call box): the call box still holds that call.
 bool Form1::cardStillIssued(const QString& call) {
-    if (M.sMODE == tag::HK && Trim(Text12.Text()) == call) return true;
+    if (!call.isEmpty() && TrimWide(Text12.Text()) == call) return true;
     P.MsgBox(QStringLiteral("発行中のカード（") + call + QStringLiteral("）が画面にありません。保存しません。"), ui::vbOKOnly + ui::vbExclamation,
              kSaveTitle);
     return false;
@@ -112,7 +118,7 @@ void Form1::saveIssuedCard(const QString& call) {
 bool Form1::placeholderOnly(const QString& log) {
     const QslRec first = LogFile(log).read(1);
     M.sREC[QslCol::CALL] = first.CALL;
-    return isPlaceholderCall(Trim(first.CALL));
+    return isPlaceholderCall(TrimWide(first.CALL));
 }
 
 bool Form1::reportSaveFailure(const QString& why) {
@@ -136,11 +142,13 @@ bool Form1::appendIssuedCard(const QString& log) {
     Label33.setBackColor(kWhite);
     Label21.setCaption(QStringLiteral(" 追加保存OK "));
     Label21.setBackColor(0xFF80FF);
-    M.sQSLI[123] = sixDigits(int(Val(M.sQSLI[123])) + 1);
-    Text6.setText(M.sQSLI[123]);
-    Label112.setCaption(M.sQSLI[123]);
+    if (Check8.Value() != ui::vbChecked) {
+        M.sQSLI[123] = sixDigits(nextCardNumber(M.sQSLI[123]));
+        Text6.setText(M.sQSLI[123]);
+        Label112.setCaption(M.sQSLI[123]);
+    }
     M.iRECNO = M.iRECCNT;
-    QString scratch = Trim(Left(Text12.Text(), 6));
+    QString scratch = TrimWide(Left(Text12.Text(), 6));
     if (!ABCPUT(M.iRECNO, scratch)) {
         M.iRECCNT = before;
         M.iRECNO = before;
@@ -183,8 +191,8 @@ void Form1::storeSettingsAfterAppend() {
     // The record display has refilled the own-station block, so this keeps the stored values.
     M.sQSLI[14] = Mid(Text14.Text(), 2, 8);
     M.sQSLI[15] = Text15.Text();
-    M.sQSLI[16] = Trim(Text16.Text());
-    M.sQSLI[17] = Trim(Text17.Text());
+    M.sQSLI[16] = TrimWide(Text16.Text());
+    M.sQSLI[17] = TrimWide(Text17.Text());
     M.sQSLI[18] = Text18.Text();
     M.sQSLI[19] = Text19.Text();
     M.sQSLI[26] = Text44.Text();
@@ -217,11 +225,13 @@ bool Form1::saveOverPlaceholder(const QString& log) {
     M.sQSLI[6] = QStringLiteral("000001");
     M.sQSLI[21] = QStringLiteral("000001");
     M.sQSLSET[19] = QStringLiteral("000001");
-    M.sQSLI[123] = QStringLiteral("000001");
-    Text6.setText(QStringLiteral("000001"));
+    if (Check8.Value() != ui::vbChecked) {
+        M.sQSLI[123] = QStringLiteral("000001");
+        Text6.setText(QStringLiteral("000001"));
+        Label112.setCaption(QStringLiteral("000001"));
+    }
     Text43.setText(QStringLiteral("1"));
     Label33.setCaption(QStringLiteral("1"));
-    Label112.setCaption(QStringLiteral("000001"));
     M.iRECCNT = 1;
     M.iRECNO = 1;
     QString scratch;

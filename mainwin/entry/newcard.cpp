@@ -10,6 +10,7 @@
 #include "platform/text/vbstring.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
+#include "store/itemnumber.h"
 
 #include <initializer_list>
 
@@ -34,8 +35,8 @@ void Form1::wireCallSearch() {
 
 void Form1::Command5_Click() {
     P.Unload(QStringLiteral("Form7"));
-    setTop(int(Val(M.sQSLI[28])));
-    setLeft(int(Val(M.sQSLI[29])));
+    setTop(windowPlaceItem(M.sQSLI[28]));
+    setLeft(windowPlaceItem(M.sQSLI[29]));
     Tag = Label33.Caption();
     M.sFINDCALL = Text12.Text();
     M.sMODE = tag::HK;
@@ -67,8 +68,8 @@ void Form1::startNewCard() {
     Picture5.setVisible(false);
     if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
     M.sQSLI[114] = Text43.Text();
-    setTop(int(Val(M.sQSLI[28])));
-    setLeft(int(Val(M.sQSLI[29])));
+    setTop(windowPlaceItem(M.sQSLI[28]));
+    setLeft(windowPlaceItem(M.sQSLI[29]));
 
     if (logIsEmpty(P.form<Form8>().MSHFlexGrid2)) {
         prompt.Label5.setCaption(QStringLiteral("000001"));

@@ -25,7 +25,7 @@ void Form1::wireReports() {
 void Form1::Text30_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
     P.Beep();
-    const QString his = Text30.Text().isEmpty() ? kUsualReport : Trim(Text30.Text());
+    const QString his = Text30.Text().isEmpty() ? kUsualReport : TrimWide(Text30.Text());
     Text3.setText(his);
     Text30.setText(his);
     Text30.setBackColor(kLightYellow);
@@ -36,7 +36,7 @@ void Form1::Text30_KeyPress(int& KeyAscii) {
 
 void Form1::Text31_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
-    if (Trim(Text31.Text()).isEmpty()) Text31.setText(kUsualReport);
+    if (TrimWide(Text31.Text()).isEmpty()) Text31.setText(kUsualReport);
     Text31.setBackColor(kLightYellow);
     Text32.setBackColor(kLightYellow);
     Text32.SetFocus();

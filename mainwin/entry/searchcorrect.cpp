@@ -12,6 +12,7 @@
 #include "store/folders.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
+#include "store/itemnumber.h"
 
 #include <initializer_list>
 
@@ -254,7 +255,7 @@ void Form1::leaveSearchAndCorrect() {
 
     // The record kept on entering; a kept number that is no record of this log (a station file
     // made from the template holds none) returns to the newest record.
-    M.iRECNO = CInt(Val(M.sQSLI[kSavedRec]));
+    M.iRECNO = recordNumberItem(M.sQSLI[kSavedRec]);
     if (M.iRECNO < 1 || M.iRECNO > M.iRECCNT) M.iRECNO = M.iRECCNT;
     HScroll2.setValue(M.iRECNO);
     ABCGET(M.iRECNO, M.sOWNCALL);

@@ -12,6 +12,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "store/itemnumber.h"
 
 #include <initializer_list>
 
@@ -84,8 +85,8 @@ QString Form1::yearTextForTitle()
 // panel, "A" full width and dark grey with the watch panel running.
 void Form1::topWindowLayout()
 {
-    setTop(int(Val(M.sQSLI[lifecycle::kWindowTop])));
-    setLeft(int(Val(M.sQSLI[lifecycle::kWindowLeft])));
+    setTop(windowPlaceItem(M.sQSLI[lifecycle::kWindowTop]));
+    setLeft(windowPlaceItem(M.sQSLI[lifecycle::kWindowLeft]));
     setHeight(kTitleHeight);
     Shape1.setLeft(380);
     Shape1.setWidth(5000);

@@ -23,6 +23,13 @@ constexpr ui::Color kBlack = 0x000000;
 constexpr ui::Color kBlue = 0xFF0000;
 constexpr ui::Color kRed = 0x0000FF;
 
+// The name as its boxes show it: without the delete mark and the blank before it, as much of it
+// as the five-character boxes hold (the card is addressed to this name).
+QString shownName(const QString& nameCell) {
+    const QString name = TrimWide(isDeletedCell(nameCell) ? Mid(nameCell, 2) : nameCell);
+    return TrimWide(Left(name, 5));
+}
+
 // A preset number from two characters of the presets cell, with the row's fallback.
 int presetNumber(const QString& presets, int pos, int base, bool oneIsEmpty) {
     const int n = int(Val(Mid(presets, pos, 2)));
@@ -87,7 +94,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
         Tag = Str(Val(Text6.Text()));
         Label21.setVisible(true);
         Label21.setForeColor(kBlue);
-        Label21.setCaption(QLatin1Char(' ') + Trim(call) + QLatin1Char(' '));
+        Label21.setCaption(QLatin1Char(' ') + TrimWide(call) + QLatin1Char(' '));
     }
 
     ui::Label* boxes[] = {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89};
@@ -123,7 +130,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     Text39.setText(cell[QslCol::MEMO2]);
 
     const QString nameCell = cell[QslCol::NAME];
-    const QString name = nameCell.startsWith(kDeleteMark) ? Trim(Mid(nameCell, 2, 4)) : Trim(Left(nameCell, 4));
+    const QString name = shownName(nameCell);
     Text40.setText(name);
     Text41.setText(name);
     Text40.setAlignment(ui::vbCenter);

@@ -47,13 +47,15 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
 
     // The window shows a call of nine characters or more, and a name, shortened: a box left as
     // it was shown keeps the record's own text.
-    QString call = Trim(Text12.Text());
+    QString call = TrimWide(Text12.Text());
     if (sameRecord && Text12.Text() == shown.callBox) call = bareCall(shown.callCell);
     const QString callCell = (Check7.Value() == ui::vbChecked ? QString(kReceivedMark) : QStringLiteral("　")) + call;
 
-    QString name = Trim(Text40.Text());
+    QString name = TrimWide(Text40.Text());
     bool deleted = sameRecord && isDeletedCell(shown.nameCell);
-    if (sameRecord && Text40.Text() == shown.nameBox) name = Trim(isDeletedCell(shown.nameCell) ? Mid(shown.nameCell, 2) : shown.nameCell);
+    // A marked cell holds the stored name as it is after its mark ("*　花子"): kept whole.
+    if (sameRecord && Text40.Text() == shown.nameBox)
+        name = isDeletedCell(shown.nameCell) ? Mid(shown.nameCell, 2) : TrimWide(shown.nameCell);
     // "11" marks the record deleted and "00" takes the mark off; any other caller keeps the
     // mark the record has.
     if (sTA == QLatin1String("11")) deleted = true;
@@ -75,10 +77,12 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     const QString design = Trim(Label35.Caption());
     const QString qth2 = Trim(Text34.Text()) == QLatin1String("-") ? QString() : Trim(Text34.Text());
 
+    // A contact without a card goes by no route: "X", which the reader shows as the no-card box.
     QString route = QStringLiteral("X");
     const std::pair<ui::CheckBox*, const char*> routes[] = {{&Check9, "I"}, {&Check10, "D"}, {&Check11, "J"}, {&Check12, "T"}};
-    for (const auto& [box, letter] : routes)
-        if (box->Value() == ui::vbChecked) route = QLatin1String(letter);
+    if (Check8.Value() != ui::vbChecked)
+        for (const auto& [box, letter] : routes)
+            if (box->Value() == ui::vbChecked) route = QLatin1String(letter);
     const auto on = [](const ui::CheckBox& c) { return c.Value() == ui::vbChecked; };
     const QString flags = QString(on(Check7) ? u'U' : u'X') + (on(Check8) ? u'N' : u'X') + (on(Check1) ? u'C' : u'U') +
                           (on(Check3) ? u'J' : u'U') + (on(Check5) ? u'P' : u'T') + route;
@@ -87,13 +91,6 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
 
     // The last card number is not raised here: only issuing a card raises it, so a correction
     // or a delete mark never leaves a gap in the card numbers.
-
-    for (ui::FlexGrid* table : {&lists.MSHFlexGrid2, &lists.MSHFlexGrid3}) {
-        table->setCols(22);
-        table->setRows(logTableRows(M.iRECCNT));
-        table->setHighLight(2);
-        table->setFocusRect(1);
-    }
 
     QslRow row;
     row[QslCol::LISTNO] = sixDigits(iNO);
@@ -119,23 +116,6 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     row[QslCol::PRESETS] = presets;
     row[QslCol::RECNO] = Str(iNO);
 
-    // The detailed list: the row of this record, wherever it stands (not the current row).
-    Form7& detailed = P.form<Form7>();
-    if (detailed.Visible()) {
-        ui::FlexGrid& list = detailed.MSHFlexGrid1;
-        for (int r = list.FixedRows(); r < list.Rows(); ++r) {
-            if (recnoOfCell(list.TextMatrix(r, QslCol::RECNO)) != iNO) continue;
-            QslRow shownRow = row;
-            shownRow[QslCol::DATE] = Mid(date, 3, 8);
-            shownRow[QslCol::POSTAL] = postal;
-            shownRow[QslCol::RECNO] = list.TextMatrix(r, QslCol::RECNO);
-            setTableRow(list, r, shownRow);
-            break;
-        }
-    }
-
-    replaceLogRow(lists.MSHFlexGrid2, lists.MSHFlexGrid3, M.iRECCNT, iNO, row);
-
     QslRec rec;
     rec.CALL = call;
     rec.NAME = Trim(nameCell);
@@ -160,7 +140,33 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     bool whole = false;
     const QslRec before = path.isEmpty() ? QslRec{} : LogFile(path).read(iNO, &whole);
     if (whole) rec = keepStoredForms(before, rec);
-    const bool written = !path.isEmpty() && LogFile(path).write(iNO, rec);
+    // The file first: a record that could not be written leaves the tables, the list and the
+    // window as they were.
+    if (path.isEmpty() || !LogFile(path).write(iNO, rec)) return false;
+
+    for (ui::FlexGrid* table : {&lists.MSHFlexGrid2, &lists.MSHFlexGrid3}) {
+        table->setCols(22);
+        table->setRows(logTableRows(M.iRECCNT));
+        table->setHighLight(2);
+        table->setFocusRect(1);
+    }
+
+    // The detailed list: the row of this record, wherever it stands (not the current row).
+    Form7& detailed = P.form<Form7>();
+    if (detailed.Visible()) {
+        ui::FlexGrid& list = detailed.MSHFlexGrid1;
+        for (int r = list.FixedRows(); r < list.Rows(); ++r) {
+            if (recnoOfCell(list.TextMatrix(r, QslCol::RECNO)) != iNO) continue;
+            QslRow shownRow = row;
+            shownRow[QslCol::DATE] = Mid(date, 3, 8);
+            shownRow[QslCol::POSTAL] = postal;
+            shownRow[QslCol::RECNO] = list.TextMatrix(r, QslCol::RECNO);
+            setTableRow(list, r, shownRow);
+            break;
+        }
+    }
+
+    replaceLogRow(lists.MSHFlexGrid2, lists.MSHFlexGrid3, M.iRECCNT, iNO, row);
 
     const QString keep21 = M.sREC[21];
     M.sREC = {row[QslCol::LISTNO], callCell, nameCell, card, date, time, rst, band, mode, dashedPostal, power,
@@ -170,7 +176,7 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
 
     Command5.setEnabled(true);
     Command5.SetFocus();
-    return written;
+    return true;
 }
 
 }  // namespace plovane

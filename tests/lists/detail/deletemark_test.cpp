@@ -4,6 +4,8 @@
 
 #include "platform/text/cp932.h"
 
+#include <QFile>
+
 using namespace detail_testing;
 using namespace lifecycle_testing;
 using namespace plovane;
@@ -82,6 +84,35 @@ TEST_F(DeleteMark, markedRecord_getsTheClearingQuestions_andLosesItsMark)
     EXPECT_EQ(nameBytes(5), plat::text::toCp932(QStringLiteral("山田      ")));
     EXPECT_EQ(M().sQSLI[95], "");
     EXPECT_EQ(d().Label9.Caption(), "削除(*)  件");
+}
+
+TEST_F(DeleteMark, aLogThatCannotBeWritten_saysSo_andLeavesListTablesAndCardAsTheyWere)
+{
+    startWith(20);
+    openList();
+    pick(5);
+    const QString log = kApp + kCall + QStringLiteral("QSLD.dat");
+    const QslRow tableBefore = tableRow(logTable(), 5);
+    const QslRow listBefore = tableRow(list(), 5);
+    const QString deleted = M().sQSLI[95];
+    const ui::Color callColour = f().Text12.ForeColor();
+    ASSERT_TRUE(QFile::remove(host(log)));
+    makeFile(log + QStringLiteral("/blocker"));  // a folder where the log belongs
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    press();
+    const auto& boxes = svc.dialogs.shown();
+    ASSERT_GE(boxes.size(), 3u);
+    EXPECT_EQ(boxes.back().title, "削印On/Off");
+    EXPECT_TRUE(boxes.back().prompt.contains("書き込めませんでした")) << boxes.back().prompt.toStdString();
+    EXPECT_TRUE(boxes.back().prompt.contains("削除印は付いていません")) << boxes.back().prompt.toStdString();
+    EXPECT_EQ(tableRow(logTable(), 5), tableBefore);
+    EXPECT_EQ(tableRow(form<Form8>().MSHFlexGrid3, 5)[QslCol::NAME], tableBefore[QslCol::NAME]);
+    EXPECT_EQ(tableRow(list(), 5), listBefore);
+    EXPECT_EQ(f().Text12.ForeColor(), callColour);
+    EXPECT_NE(f().Label65.Caption(), "削 除 フアイル");
+    EXPECT_EQ(M().sQSLI[95], deleted);
 }
 
 }  // namespace

@@ -86,6 +86,25 @@ TEST_F(Opening, longLog_listsTheNewest501Records_andKeepsThePageInTheSettings)
     EXPECT_EQ(fileItem(kApp + QStringLiteral("QSLSET.ini"), 13), " 1200");
 }
 
+// "CLS" leaves no record picked: the list opened again lists the whole log from record 1, and
+// the card stays on the newest record.
+TEST_F(Opening, afterCls_listsFromRecordOne)
+{
+    startWith(1200);
+    openList();
+    ASSERT_TRUE(input->click(d().Command4));
+    ASSERT_TRUE(M().sPKREC.isEmpty());
+    openList();
+    EXPECT_EQ(list().Rows(), 1201);
+    EXPECT_EQ(cell(1, 0), "000001");
+    EXPECT_EQ(cell(1200, 0), "001200");
+    EXPECT_EQ(list().Row(), 1200);
+    EXPECT_EQ(d().Label17.Caption(), "検索範囲 000001-001200") << "the range shown is the range listed";
+    EXPECT_EQ(d().Label18.Caption(), "000001");
+    EXPECT_EQ(M().iRECNO, 1200);
+    EXPECT_EQ(f().Text43.Text(), "001200");
+}
+
 // Back from the full-screen list with a record picked there: from it to the newest, after a question.
 class BackFromFullList : public DetailList, public ::testing::WithParamInterface<int> {};
 

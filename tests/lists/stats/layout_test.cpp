@@ -167,4 +167,31 @@ TEST_F(StatsTest, pictureDrag_movesOnlyWithTheLeftButtonAlone)
     program->setObserver(nullptr);
 }
 
+// "QSL On/Off" of the detailed list counts on a press of any mouse button and closes the table
+// that is on screen.
+TEST_F(StatsTest, detailedListsButton_opensTheCountAboveTheList_andClosesIt)
+{
+    std::array<QString, 201> station = M().sQSLI;
+    station[17] = QStringLiteral("ZZ0XYZ");
+    makeFolder(QStringLiteral("PLOVANE"));
+    ASSERT_TRUE(plovane::writeSettingsFile(QStringLiteral("C:\\PLOVANE\\ZZ0XYZQSLI.ini"), station, 200));
+    writeLog({{" 430", "FM", "UXCJPI"}, {" 144", "SSB", "UXCJPI"}});
+    form<plovane::Form1>();
+    plovane::Form7& list = form<plovane::Form7>();
+    list.Move(300, 6000);
+    list.Show();
+    for (int button : {ui::vbLeftButton, ui::vbRightButton}) {
+        ASSERT_TRUE(input->mouseDown(list.Command3, button));
+        ASSERT_TRUE(program->isLoaded("Form9"));
+        EXPECT_TRUE(table().Visible());
+        EXPECT_EQ(table().Left(), 300);
+        EXPECT_EQ(table().Top(), 6000 - 2460);
+        EXPECT_EQ(cell(1, 1), "1");
+        EXPECT_EQ(cell(2, 2), "1");
+        EXPECT_EQ(grand(), "2");
+        ASSERT_TRUE(input->mouseDown(list.Command3, button));
+        EXPECT_FALSE(program->isLoaded("Form9"));
+    }
+}
+
 }  // namespace

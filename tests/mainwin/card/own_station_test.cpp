@@ -3,6 +3,8 @@
 // the sender line of the postal view.
 #include "card_face_fixture.h"
 
+#include <functional>
+
 namespace card_test {
 namespace {
 
@@ -83,6 +85,52 @@ TEST_F(CardFace, newOwnCall_rewritesTheCurrentStationFile) {
     EXPECT_EQ(m->sOWNCALL, u8("JA1ZZZ"));
     EXPECT_EQ(stationFileItem(17), u8("JR2XYZ"));
     EXPECT_FALSE(present(u8("PLOVANE/JR2XYZQSLI.ini")));
+}
+
+// A station file that cannot be written: every handler of the card face that stores station items
+// says so, and the item stays as it was, so the table and the file still agree.
+TEST_F(CardFace, stationFileThatCannotBeWritten_isReported_andTheItemStaysAsItWas) {
+    makeFile(u8(kStationFile) + QStringLiteral("/blocker"));  // a folder where the file belongs
+    m->iRECCNT = 3;
+    struct Case {
+        const char* what;
+        int item;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"own name", 16, [&] { typeAndEnter("Text16", "山田"); }},
+        {"own call", 17, [&] { typeAndEnter("Text17", "ja1abc"); }},
+        {"own JCC", 26, [&] { typeAndEnter("Text44", "100105"); }},
+        {"own locator", 27, [&] { typeAndEnter("Text45", "pm95"); }},
+        {"preset line", 52, [&] {
+             f->VScroll3.setMin(51);
+             f->VScroll3.setMax(59);
+             f->VScroll3.setValue(52);
+             f->Text10.setText(QStringLiteral("TS-2000"));
+             svc.dialogs.queueAnswer(ui::vbYes);
+             svc.dialogs.queueAnswer(ui::vbOK);
+             ASSERT_TRUE(input->key(f->Text10, ui::vbKeyReturn));
+         }},
+        {"watch mode", 2, [&] {
+             f->Frame7.setVisible(true);
+             ASSERT_TRUE(input->mouseDown(f->Label62));
+         }},
+        {"date form", 2, [&] {
+             f->Frame7.setVisible(true);
+             ASSERT_TRUE(input->mouseDown(f->Label68));
+         }},
+    };
+    for (const Case& c : cases) {
+        m->sQSLI[size_t(c.item)] = QStringLiteral("kept");
+        const size_t before = svc.dialogs.shown().size();
+        if (c.item != 52) svc.dialogs.queueAnswer(ui::vbOK);  // the preset line answers its question first
+        c.act();
+        ASSERT_GT(svc.dialogs.shown().size(), before) << c.what;
+        EXPECT_EQ(svc.dialogs.shown().back().title, u8("設定保存")) << c.what;
+        EXPECT_EQ(svc.dialogs.shown().back().prompt, u8("局設定ファイル（JA1ZZZQSLI.ini）に書き込めませんでした。\r変更は保存されていません。"))
+            << c.what;
+        EXPECT_EQ(m->sQSLI[size_t(c.item)], u8("kept")) << c.what;
+    }
 }
 
 struct SenderCase {

@@ -38,6 +38,8 @@ TEST_F(ContactFields, callCorrectionEnter_fillsTheCallBoxes) {
         {"*ZZ0PQR", "ZZ0PQR", "*ZZ0PQR", "ZZ0PQR", true},  // a call of the deleted-records file
         {"ZZ0PQ/1", "ZZ0PQ/1", "ZZ0PQ/1", "ZZ0PQ.", false},
         {"ZZ0PQR1", "ZZ0PQR1", "ZZ0PQR1", "ZZ0PQR", false},
+        {"　zz1abd", "ZZ1ABD", "ZZ1ABD", "ZZ1ABD", false},  // full-width blanks are trimmed too
+        {" ZZ1ABD　", "ZZ1ABD", "ZZ1ABD", "ZZ1ABD", false},
     };
     for (const Case& c : cases) {
         Form1& f = panel();
@@ -67,13 +69,22 @@ TEST_F(ContactFields, callCorrection_keepsTheTypedCallForTheListSearch_andGridLo
 }
 
 TEST_F(ContactFields, emptyPanelName_becomesTheNoNameMark_andLeavesTheOtherBoxes) {
+    for (const char* typed : {"", " ", "　", " 　 "}) {
+        Form1& f = panel();
+        f.Text33.setText(QStringLiteral("Tokyo"));
+        typeAndEnter(f.Text41, typed);
+        // Both boxes hold five characters at most, which also cuts a text the program sets.
+        EXPECT_EQ(f.Text40.Text(), "NoNem") << typed;
+        EXPECT_EQ(f.Text41.Text(), "NoNem") << typed;
+        EXPECT_EQ(f.Text33.Text(), "Tokyo") << typed;
+    }
+}
+
+TEST_F(ContactFields, panelName_isTrimmedOfFullWidthBlanks) {
     Form1& f = panel();
-    f.Text33.setText(QStringLiteral("Tokyo"));
-    typeAndEnter(f.Text41, "");
-    // Both boxes hold five characters at most, which also cuts a text the program sets.
-    EXPECT_EQ(f.Text40.Text(), "NoNem");
-    EXPECT_EQ(f.Text41.Text(), "NoNem");
-    EXPECT_EQ(f.Text33.Text(), "Tokyo");
+    typeAndEnter(f.Text41, "　花子　");
+    EXPECT_EQ(f.Text40.Text(), "花子");
+    EXPECT_EQ(f.Text41.Text(), "花子");
 }
 
 TEST_F(ContactFields, memo2Enter_inANewCard_focusesQslSave) {

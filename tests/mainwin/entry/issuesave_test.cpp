@@ -112,7 +112,7 @@ TEST_F(IssueSave, logThatCannotBeWritten_keepsTheCountAndTheCardNumber_andSaysSo
     EXPECT_EQ(svc.dialogs.shown().back().title, "QSL保存");
 }
 
-TEST_F(IssueSave, saveWindow_afterTheEntryWasLeft_savesNothing) {
+TEST_F(IssueSave, saveWindow_afterTheCardLeftTheWindow_savesNothing) {
     logOnDisk(std::vector<Contact>(3, Contact{"JA1AAA"}));
     Form1& f = browse();
     ASSERT_TRUE(input->click(f.Command5));
@@ -121,7 +121,7 @@ TEST_F(IssueSave, saveWindow_afterTheEntryWasLeft_savesNothing) {
     input->key(f.Text12, ui::vbKeyReturn);
     typeAndEnter(f.Text38, QStringLiteral("memo"));
     ASSERT_TRUE(input->click(f.Command2));
-    M().sMODE = QStringLiteral("F0");  // the entry ended elsewhere while the window stayed open
+    ASSERT_TRUE(input->mouseDown(f.Text12));  // a new search begins while the window stays open
     svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(form<Form22>().Command1));
     EXPECT_EQ(LogFile(logFilePath(M())).count(), 3);
@@ -190,6 +190,99 @@ TEST_F(IssueSave, cancel_writesNothing_andShowsTheNewestRecord) {
     EXPECT_EQ(f.Text12.Text(), "JA2BBB");
     EXPECT_EQ(M().sMODE, "F0");
     EXPECT_EQ(program->loadedForm(QStringLiteral("Form22")), nullptr);
+}
+
+// The plain search road: a press in the call box, a call worked before, the Enters that enable
+// "QSL保存": the card found is saved as a new record with the next card number.
+TEST_F(IssueSave, cardFoundByTheCallBoxSearch_isAppendedWithTheNextCardNumber) {
+    logOnDisk({Contact{"JA1AAA"}, Contact{"JA2BBB"}, Contact{"JA1AAA", "2025/01/02"}});
+    Form1& f = browse();
+    cardSearch("ja2bbb");
+    ASSERT_EQ(M().sMODE, "CR");
+    typeAndEnter(f.Text38, QStringLiteral("second QSO"));
+    input->key(f.Text29, ui::vbKeyReturn);
+    input->key(f.Text40, ui::vbKeyReturn);
+    ASSERT_TRUE(f.Command2.Enabled());
+    ASSERT_TRUE(input->click(f.Command2));
+    auto* save = static_cast<Form22*>(program->loadedForm(QStringLiteral("Form22")));
+    ASSERT_TRUE(save && save->Visible());
+    EXPECT_EQ(save->Label4.Caption(), "JA2BBB 局");
+    ASSERT_TRUE(input->click(save->Command1));
+
+    const LogFile log(logFilePath(M()));
+    ASSERT_EQ(log.count(), 4);
+    const QslRec r = log.read(4);
+    EXPECT_EQ(trimmedField(r.CALL), "JA2BBB");
+    EXPECT_EQ(r.CARDNO, "000058");
+    EXPECT_EQ(trimmedField(r.DATE), "2026/12/14");
+    EXPECT_EQ(trimmedField(r.MEMO1), "second QSO");
+    EXPECT_EQ(trimmedField(log.read(2).MEMO1), "") << "the earlier contact stays as it was";
+    EXPECT_EQ(M().iRECCNT, 4);
+    EXPECT_EQ(M().sQSLI[123], "000058");
+    EXPECT_EQ(stationFile()[123], "000058");
+}
+
+// A contact without a card is stored as "CardNO", uses up no number and reads back as saved.
+TEST_F(IssueSave, noCardContact_usesUpNoCardNumber_andIsBrowsedAsSaved) {
+    struct Case { std::vector<Contact> log; int recno; const char* lastCard; };
+    const Case cases[] = {{std::vector<Contact>(3, Contact{"JA1AAA"}), 4, "000057"}, {{Contact{"ZZ0DMY"}}, 1, "000057"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recno);
+        TearDown();
+        SetUp();
+        logOnDisk(c.log);
+        Form1& f = browse();
+        ASSERT_TRUE(input->click(f.Command5));
+        typeAndEnter(static_cast<Form6*>(program->loadedForm(QStringLiteral("Form6")))->Text1, QStringLiteral("ZZ1ABC"));
+        input->key(f.Text12, ui::vbKeyReturn);
+        typeAndEnter(f.Text38, QStringLiteral("memo"));
+        ASSERT_TRUE(input->mouseDown(f.Check8));
+        ASSERT_TRUE(input->click(f.Command2));
+        EXPECT_EQ(f.Text6.Text(), "CardNO");
+        EXPECT_EQ(f.Label112.Caption(), "CardNO");
+        ASSERT_TRUE(input->click(form<Form22>().Command1));
+
+        const QslRec r = LogFile(logFilePath(M())).read(c.recno);
+        EXPECT_EQ(r.CARDNO, "CardNO");
+        EXPECT_EQ(r.FLAGS.mid(1, 1), "N");
+        EXPECT_EQ(M().sQSLI[123], c.lastCard) << "no number is used up";
+        EXPECT_EQ(f.Text6.Text(), "CardNO");
+        EXPECT_EQ(f.Check8.Value(), ui::vbChecked) << "the saved record is shown without a card";
+        f.HScroll2.setValue(1);
+        f.HScroll2.setValue(c.recno);
+        if (c.recno > 1) {
+            EXPECT_EQ(f.Check8.Value(), ui::vbChecked) << "browsed again, the record shows as saved";
+            EXPECT_EQ(f.Label112.Caption(), "CardNO");
+        }
+    }
+}
+
+// A new card is dated today, century and all, whatever record the window showed before.
+TEST_F(IssueSave, newCardDate_isTodaysWholeDate) {
+    struct Case { std::vector<Contact> log; int recno; };
+    const Case cases[] = {{{Contact{"ZZ0DMY", ""}}, 1}, {{Contact{"JA1AAA", "1999/05/03"}}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recno);
+        TearDown();
+        SetUp();
+        logOnDisk(c.log);
+        issueCard("ZZ1ABC");
+        EXPECT_EQ(trimmedField(LogFile(logFilePath(M())).read(c.recno).DATE), "2026/12/14");
+    }
+}
+
+// A last card number damaged in the station file gives a six-digit number, never an overflow.
+TEST_F(IssueSave, damagedLastCardNumber_givesASixDigitCardNumber) {
+    const std::pair<const char*, const char*> cases[] = {{"1E30", "999999"}, {"-1E30", "000001"}, {"abc", "000001"}, {" 41", "000042"}};
+    for (const auto& [stored, next] : cases) {
+        SCOPED_TRACE(stored);
+        TearDown();
+        SetUp();
+        M().sQSLI[123] = QString::fromUtf8(stored);
+        logOnDisk(std::vector<Contact>(2, Contact{"JA1AAA"}));
+        issueCard("ZZ1ABC");
+        EXPECT_EQ(LogFile(logFilePath(M())).read(3).CARDNO, next);
+    }
 }
 
 }  // namespace

@@ -222,4 +222,24 @@ TEST_F(NewCard, wholeRoad_promptThenEnterInTheCallBox_searchesInNewCardMode) {
     EXPECT_EQ(M().sMODE, "HK");
 }
 
+// Window places read from a damaged station file are held within the screen's twips range.
+TEST_F(NewCard, start_withDamagedWindowPlaceItems_placesTheWindowWithinBounds) {
+    struct Case { const char* top; const char* left; int shownTop, shownLeft; };
+    const Case cases[] = {{"1E30", "-1E30", 32767, -32767}, {"abc", " 1500", 0, 1500}, {"99999999999", "", 32767, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        TearDown();
+        SetUp();
+        logOf(3);
+        M().sQSLI[28] = QString::fromUtf8(c.top);
+        M().sQSLI[29] = QString::fromUtf8(c.left);
+        Form1& f = browse();
+        ASSERT_TRUE(input->click(f.Command5));
+        EXPECT_EQ(f.Top(), c.shownTop);
+        EXPECT_EQ(f.Left(), c.shownLeft);
+        ASSERT_TRUE(prompt());
+        EXPECT_EQ(prompt()->Top(), c.shownTop + 6500);
+    }
+}
+
 }  // namespace

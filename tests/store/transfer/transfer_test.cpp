@@ -92,7 +92,7 @@ TEST_F(RecordTransfer, abcget_noCardRecord_showsEveryControlInItsOrder) {
     const char* boxes[] = {"J", "A", "1", "A", "B", "C"};
     ui::Label* labels[] = {&f.Label84, &f.Label85, &f.Label86, &f.Label87, &f.Label88, &f.Label89};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(labels[i]->Caption(), boxes[i]);
-    EXPECT_EQ(f.Text40.Text(), "Tan") << "three characters of the name after its blank";
+    EXPECT_EQ(f.Text40.Text(), "Tanak") << "as much of the name as the box holds";
     EXPECT_EQ(f.Text1.Text(), "24/05/03");
     EXPECT_EQ(f.Label22.Caption(), "20'  DATE");
     EXPECT_EQ(f.Text29.Text(), "12:34");
@@ -131,7 +131,7 @@ TEST_F(RecordTransfer, abcget_receivedDeletedLongCallWithPresets) {
     get(2);
     Form1& f = f1();
     EXPECT_EQ(f.Text12.Text(), "ZZ1ABCDEF") << "the box holds nine characters";
-    EXPECT_EQ(f.Text40.Text(), "Suzu") << "four characters after the delete mark";
+    EXPECT_EQ(f.Text40.Text(), "Suzuk") << "five characters after the delete mark";
     EXPECT_EQ(f.Text12.ForeColor(), 0u) << "a deleted record shown while issuing is drawn black";
     EXPECT_EQ(svc.beeper.count > 0, true);
     EXPECT_EQ(f.Check7.Value(), ui::vbChecked);
@@ -246,6 +246,81 @@ TEST_F(RecordTransfer, ownCallTypedOnTheCard_doesNotMoveTheSaveToAnotherFile) {
     EXPECT_EQ(M().sOWNCALL, "ZZ0XYZ");
     EXPECT_EQ(stored(1).MEMO1.trimmed(), "changed memo");
     EXPECT_FALSE(present(QStringLiteral("PLOVANE/JA9NEWQSLD.dat")));
+}
+
+// The card is mailed to the name the boxes show: the whole name up to the boxes' five characters.
+TEST_F(RecordTransfer, abcget_showsTheWholeNameAsFarAsTheBoxesHoldIt) {
+    struct Case { const char* stored; const char* shown; };
+    const Case cases[] = {{"Taro", "Taro"},      {"鈴木一郎", "鈴木一郎"}, {"*Taro", "Taro"},  {"Tanaka", "Tanak"},
+                          {"　Taro", "Taro"},    {"*　花子", "花子"},        {"", ""},         {"山田 太郎", "山田 太郎"}};
+    for (const Case& c : cases) {
+        QslRec r = stored(3);
+        r.NAME = QString::fromUtf8(c.stored);
+        ASSERT_TRUE(LogFile(logFilePath(M())).write(3, r));
+        Form8& f8 = form<Form8>();
+        loadLogTables(logFilePath(M()), f8.MSHFlexGrid2, f8.MSHFlexGrid3);
+        get(3);
+        EXPECT_EQ(f1().Text40.Text(), QString::fromUtf8(c.shown)) << c.stored;
+        EXPECT_EQ(f1().Text41.Text(), QString::fromUtf8(c.shown)) << c.stored;
+        const QByteArray before = fileBytes();
+        put(3, M().sOWNCALL);
+        EXPECT_TRUE(fileBytes() == before) << "an unedited save keeps the name " << c.stored;
+    }
+}
+
+// Every trimming of the window's call and name takes the full-width blank too.
+TEST_F(RecordTransfer, save_trimsFullWidthBlanksOffCallAndName) {
+    get(3);
+    f1().Text12.setText(QStringLiteral("　JR2XYW　"));
+    f1().Text40.setText(QStringLiteral("　伊藤　"));
+    put(3, M().sOWNCALL);
+    const QslRec r = stored(3);
+    EXPECT_EQ(r.CALL, "JR2XYW    ");
+    EXPECT_EQ(r.NAME.trimmed(), "伊藤");
+    EXPECT_EQ(tableRow(form<Form8>().MSHFlexGrid2, 3)[QslCol::CALL], "　JR2XYW");
+    EXPECT_EQ(tableRow(form<Form8>().MSHFlexGrid2, 3)[QslCol::NAME], " 伊藤");
+}
+
+// A contact without a card goes by no route, so it is read back as saved: the no-card box ticked.
+TEST_F(RecordTransfer, noCardSave_storesNoRoute_andReadsBackWithTheNoCardBox) {
+    get(3);
+    f1().Check8.setValue(ui::vbChecked);
+    f1().Check9.setValue(ui::vbChecked);
+    put(3, M().sOWNCALL);
+    EXPECT_EQ(stored(3).CARDNO, "CardNO");
+    EXPECT_EQ(stored(3).FLAGS.mid(1, 1), "N");
+    EXPECT_EQ(stored(3).FLAGS.right(1), "X");
+    get(1);
+    get(3);
+    EXPECT_EQ(f1().Check8.Value(), ui::vbChecked);
+    EXPECT_EQ(f1().Check9.Value(), ui::vbUnchecked);
+}
+
+TEST_F(RecordTransfer, save_thatCannotWriteTheLog_leavesTablesListAndWorkRowAsTheyWere) {
+    Form7& f7 = form<Form7>();
+    ui::FlexGrid& list = f7.MSHFlexGrid1;
+    list.setCols(22);
+    list.setRows(4);
+    for (int r = 1; r <= 3; ++r) setTableRow(list, r, tableRow(form<Form8>().MSHFlexGrid2, r));
+    f7.Show();
+    get(2);
+    const QslRow tableBefore = tableRow(form<Form8>().MSHFlexGrid2, 2);
+    const QslRow listBefore = tableRow(list, 2);
+    const QslRow workBefore = M().sREC;
+    const int rowsBefore = form<Form8>().MSHFlexGrid2.Rows();
+    ASSERT_TRUE(QFile::remove(host(QStringLiteral("PLOVANE/ZZ0XYZQSLD.dat"))));
+    makeFile(QStringLiteral("PLOVANE/ZZ0XYZQSLD.dat/blocker"));  // a folder where the log belongs
+    f1().Text40.setText(QStringLiteral("Kato"));
+    int n = 2;
+    QString ta = M().sOWNCALL;
+    bool written = true;
+    program->runEvent([&] { written = f1().ABCPUT(n, ta); });
+    EXPECT_FALSE(written);
+    EXPECT_EQ(tableRow(form<Form8>().MSHFlexGrid2, 2), tableBefore);
+    EXPECT_EQ(tableRow(form<Form8>().MSHFlexGrid3, 2)[QslCol::NAME], tableBefore[QslCol::NAME]);
+    EXPECT_EQ(form<Form8>().MSHFlexGrid2.Rows(), rowsBefore);
+    EXPECT_EQ(tableRow(list, 2), listBefore);
+    EXPECT_EQ(M().sREC, workBefore);
 }
 
 }  // namespace
