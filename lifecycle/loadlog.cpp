@@ -11,6 +11,7 @@
 #include "platform/fs/recordfile.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "store/logfile.h"
 #include "store/logtables.h"
 #include "store/settings.h"
 
@@ -108,8 +109,22 @@ bool loadWholeLog(Plovane& P, int& loaded)
 
 void StartUp::loadLog()
 {
+    P.form<Form8>();  // its load settles the log's name from the station file
+    keepCutOffTail();
     require(loadWholeLog(P, loaded_), QStringLiteral("ログファイル %1 を読めないか、%2 に書き込めません")
                                           .arg(M.sAPPDIR + M.sQSLDFILE, stationFilePath(M)));
+}
+
+// A last record cut off by a crash or a full disk is said, and its bytes go into a side file
+// before anything could write over them; the log is read without them.
+void StartUp::keepCutOffTail()
+{
+    if (M.sQSLDFILE.isEmpty()) return;
+    const LogFile log(M.sAPPDIR + M.sQSLDFILE);
+    const QString text = log.cutOffTailMessage(log.keepCutOffTail());
+    if (text.isEmpty()) return;
+    const Message m = logTailFound(text);
+    P.MsgBox(m.prompt, m.style, m.title);
 }
 
 // The newest record is shown (record 1 of a new log), and the record browser is placed on it

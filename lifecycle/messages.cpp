@@ -49,16 +49,9 @@ Message startUpFailed(const QString& reason)
     return {QStringLiteral(" ★起動できません"), reason + QStringLiteral("\r起動を中止します　Yes（OK) "), kStop};
 }
 
-Message logTailKept(const QString& log, int strayBytes, const QString& sideFile, int records)
+Message logTailFound(const QString& text)
 {
-    return {QStringLiteral(" ★ログの最後が欠けています"),
-            QStringLiteral("%1 の最後の記録が途中で切れています（%2 バイト）。\r切れた部分は %3 に残しました。\r"
-                           "ログは %4 件で読みます　Yes（OK) ")
-                .arg(log)
-                .arg(strayBytes)
-                .arg(sideFile)
-                .arg(records),
-            kWarn};
+    return {QStringLiteral(" ★ログの最後が欠けています"), text + QStringLiteral("　Yes（OK) "), kWarn};
 }
 
 Message restoreSwitchUnfinished(const QString& reason)

@@ -29,9 +29,8 @@ Message jccListsUnusable(const QString& problem);
 Message stationFilesUnusable(const QStringList& problems);
 // A step of the start-up failed (reason: which file or program, and why); the start stops.
 Message startUpFailed(const QString& reason);
-// The log ended in part of a record: its bytes were kept in sideFile and the log is read
-// without them.
-Message logTailKept(const QString& log, int strayBytes, const QString& sideFile, int records);
+// The log ended in part of a record (what the store did with it: text); the start goes on.
+Message logTailFound(const QString& text);
 // A restore interrupted before the last start could not be completed (reason: what stands in
 // the way); the files stay as they are.
 Message restoreSwitchUnfinished(const QString& reason);

@@ -244,3 +244,25 @@ TEST_F(DamagedStartTest, restoreStagedButNotRecorded_isRolledBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A last record cut off by a crash or a full disk: said at the start, its bytes kept in a side
+// file, the log read (and later written) without them.
+TEST_F(DamagedStartTest, logWithACutOffLastRecord_isSaid_andTheStrayBytesAreKept) {
+    installArchiver();
+    leaveStationRunning(contacts(10));
+    const QByteArray stray = logBytes(contacts(11)).mid(10 * 203, 50);
+    makeFile(kApp + kCall + "QSLD.dat", logBytes(contacts(10)) + stray);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(lastBox().title, " ★ログの最後が欠けています");
+    EXPECT_TRUE(lastBox().prompt.contains("（50 バイト）")) << lastBox().prompt.toStdString();
+    EXPECT_TRUE(lastBox().prompt.contains("JA1ZZZQSLD.dat.cut")) << lastBox().prompt.toStdString();
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat.cut"), stray);
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), logBytes(contacts(10)));
+    EXPECT_EQ(M().iRECCNT, 10);
+}
+
+}  // namespace

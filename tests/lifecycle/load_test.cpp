@@ -76,6 +76,7 @@ TEST_F(LoadTest, lastRecordCutShort_loadsEveryWholeRecord) {
     installArchiver();
     leaveStationRunning({});
     makeFile(kApp + "JA1ZZZQSLD.dat", logBytes(contacts(10)) + QByteArray(50, 'X'));
+    svc.dialogs.queueAnswer(ui::vbOK);  // the cut-off record is said; see the damaged-start tests
     start();
     EXPECT_EQ(M().iRECCNT, 10);
     EXPECT_EQ(M().sCOUNT, " 10");
