@@ -2,6 +2,7 @@
 #include "app/run_program.h"
 
 #include "platform/sys/realservices.h"
+#include "view/look.h"
 #include "view/qtprinter.h"
 #include "view/qtservices.h"
 #include "view/qtview.h"
@@ -13,7 +14,7 @@ namespace app {
 int runProgram(int argc, char** argv, const QString& title, const MakeProgram& make) {
     QApplication qapp(argc, argv);
     qapp.setApplicationName(title);
-    QApplication::setStyle(QStringLiteral("Fusion"));  // so that the controls show their colours
+    QApplication::setStyle(view::windowsMetricsStyle());
     qapp.setQuitOnLastWindowClosed(false);  // the program ends by End or by unloading its last form
 
     view::QtDialogs dialogs(title);

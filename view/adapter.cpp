@@ -16,7 +16,8 @@ int vbKeyCode(const QKeyEvent& e, bool spaceIsKey) {
     switch (k) {
         case Qt::Key_Return: case Qt::Key_Enter: return ui::vbKeyReturn;
         case Qt::Key_Escape: return ui::vbKeyEscape;
-        case Qt::Key_Tab: return ui::vbKeyTab;
+        case Qt::Key_Tab: case Qt::Key_Backtab: return ui::vbKeyTab;
+        case Qt::Key_Insert: return ui::vbKeyInsert;
         case Qt::Key_Backspace: return ui::vbKeyBack;
         case Qt::Key_Left: return ui::vbKeyLeft;
         case Qt::Key_Up: return ui::vbKeyUp;
@@ -30,6 +31,11 @@ int vbKeyCode(const QKeyEvent& e, bool spaceIsKey) {
         case Qt::Key_Space: return spaceIsKey ? ui::vbKeySpace : 0;
         default: return 0;
     }
+}
+
+int vbShift(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? ui::vbShiftMask : 0) | (m & Qt::ControlModifier ? ui::vbCtrlMask : 0) |
+           (m & Qt::AltModifier ? ui::vbAltMask : 0);
 }
 
 int vbButton(Qt::MouseButton b) {
@@ -71,7 +77,7 @@ void Adapter::sync(ui::Prop p) {
     ui::Control& c = *control_;
     switch (p) {
         case ui::Prop::Geometry:
-            widget_->setGeometry(pixelRect(c.Left(), c.Top(), c.Width(), c.Height()).translated(containerOffset()));
+            widget_->setGeometry(fitted(pixelRect(c.Left(), c.Top(), c.Width(), c.Height()).translated(containerOffset())));
             break;
         case ui::Prop::Visible: widget_->setVisible(c.Visible()); break;
         case ui::Prop::Enabled: widget_->setEnabled(c.Enabled()); break;
@@ -120,6 +126,8 @@ bool Adapter::eventFilter(QObject* watched, QEvent* e) {
     }
     switch (e->type()) {
         case QEvent::MouseButtonPress:
+            view_.notePress(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+            return mouseEvent(watched, static_cast<QMouseEvent*>(e));
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
@@ -181,10 +189,10 @@ bool Adapter::keyEvent(QObject*, QKeyEvent* e) {
     if (e->type() != QEvent::KeyPress) return true;
     ui::Control& c = *control_;
     int code = vbKeyCode(*e, true);
-    const QString text = e->text();
-    if (!code && text.size() == 1 && text[0].isLetterOrNumber() && text[0].unicode() < 0x80)
-        code = text[0].toUpper().unicode();  // the virtual key of a letter or digit
-    if (code) view_.input().key(c, code);
+    const int k = e->key();
+    if (!code && ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)))
+        code = k;  // the virtual key of a letter or digit is its capital's code
+    if (code) view_.input().key(c, code, vbShift(e->modifiers()));
     if (attached()) afterInput();
     return true;
 }

@@ -19,6 +19,8 @@ class QtView;
 
 // Windows key code of a key the model knows (Enter, Esc, Tab, arrows, F-keys...), or 0.
 int vbKeyCode(const QKeyEvent& e, bool spaceIsKey);
+// The Shift argument of the key events (ui::ShiftMask bits) for the held modifier keys.
+int vbShift(Qt::KeyboardModifiers m);
 // Windows mouse button of a Qt button (0 for others), and of a set of pressed buttons.
 int vbButton(Qt::MouseButton b);
 int vbButtons(Qt::MouseButtons b);
@@ -49,6 +51,9 @@ protected:
     // Called after each user action that reached the model: re-read what the widget may have
     // changed by itself so that it shows the model again.
     virtual void afterInput() {}
+    // The widget's place for the control's designed place: a control whose text the chosen font
+    // makes larger than the design may take the room it needs.
+    virtual QRect fitted(const QRect& designed) const { return designed; }
     virtual void applyColors() {}
     // Takes the events of a child widget too (a viewport, a line edit inside a combo box).
     void watch(QObject* child);

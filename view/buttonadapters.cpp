@@ -4,7 +4,9 @@
 #include "view/look.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QStyle>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,19 +17,44 @@ namespace view {
 
 namespace {
 
+// How much wider than its box a one-line caption may run before it is broken into lines instead.
+constexpr double kOneLineSlack = 1.25;
+
+// A check box or option button lower than its font's line grows about its middle, where its
+// caption is drawn; one whose caption runs past its right edge grows to the right.
+QRect fittedCaption(const QRect& designed, const ui::Font& f, const QString& caption, const QWidget* w, bool check) {
+    const QFont font = qtFont(f);
+    const QFontMetrics fm(font);
+    QRect r = designed;
+    const int grow = std::max(0, fm.height() - r.height());
+    r.adjust(0, -grow / 2, 0, grow - grow / 2);
+    const QStyle* style = w->style();
+    const int mark = style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+                     style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+    const int need = mark + wrappedSize({withoutMnemonics(caption)}, font).width();
+    if (w->layoutDirection() == Qt::LeftToRight && need > r.width() && need <= r.width() * kOneLineSlack) r.setWidth(need);
+    return r;
+}
+
 class LabelAdapter : public Adapter {
 public:
     LabelAdapter(QtView& view, ui::Label& c, QWidget* parent)
         : Adapter(view, c, new QLabel(parent)), label_(c), widgetLabel_(static_cast<QLabel*>(widget_.data())) {
         widgetLabel_->setTextFormat(Qt::PlainText);
         widgetLabel_->setMargin(0);
+        widgetLabel_->setIndent(0);  // a framed label's text starts right inside its border, as on Windows
     }
 
     void sync(ui::Prop p) override {
         if (!attached()) return;
         switch (p) {
-            case ui::Prop::Caption: widgetLabel_->setText(withoutMnemonics(label_.Caption())); showStyle(); break;
+            case ui::Prop::Caption:
+                widgetLabel_->setText(withoutMnemonics(label_.Caption()));
+                showStyle();
+                Adapter::sync(ui::Prop::Geometry);
+                break;
             case ui::Prop::Style: showStyle(); break;
+            case ui::Prop::Font: Adapter::sync(p); Adapter::sync(ui::Prop::Geometry); break;
             default: Adapter::sync(p);
         }
     }
@@ -39,11 +66,33 @@ protected:
         showStyle();
     }
 
+    // A borderless label's text may need a little more room in the chosen font than the design
+    // gives it (the IPA fonts' Latin letters run a little wider, their lines a pixel taller): the
+    // label grows to show its text whole, from the side its alignment keeps.
+    QRect fitted(const QRect& designed) const override {
+        if (label_.BorderStyle || !attached()) return designed;
+        const QFont font = qtFont(label_.font());
+        const QString caption = withoutMnemonics(label_.Caption());
+        // A caption meant for one line stays on one line when it runs only a little wider.
+        QSize need = wrappedSize(QString(caption).remove(QLatin1Char('\r')).split(QLatin1Char('\n')), font);
+        if (need.width() > designed.width() * kOneLineSlack)
+            need = wrappedSize(wrapCaption(caption, font, designed.width()), font);
+        QRect r = designed;
+        const int grow = std::max(0, need.width() - r.width());
+        if (label_.Alignment() == ui::vbRightJustify) r.setLeft(r.left() - grow);
+        else if (label_.Alignment() == ui::vbCenter) r.adjust(-grow / 2, 0, grow - grow / 2, 0);
+        else r.setRight(r.right() + grow);
+        r.setHeight(std::max(r.height(), need.height()));
+        return r;
+    }
+
 private:
     void showStyle() {
         // Border, back style and word wrap are plain fields: read again with the caption and style.
         widgetLabel_->setAlignment(qtAlignment(label_.Alignment(), Qt::AlignTop));
-        widgetLabel_->setWordWrap(label_.WordWrap);
+        // A Windows label breaks its caption into lines to its width; only one that sizes itself
+        // to a one-line caption does not.
+        widgetLabel_->setWordWrap(!(label_.AutoSize && !label_.WordWrap));
         widgetLabel_->setFrameStyle(label_.BorderStyle ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
         widgetLabel_->setAutoFillBackground(label_.BackStyle != 0);
     }
@@ -62,10 +111,11 @@ public:
     void sync(ui::Prop p) override {
         if (!attached()) return;
         if (p == ui::Prop::Caption) {
-            widgetButton_->setText(button_.Caption());
+            showCaption();
             widgetButton_->setDefault(button_.Default);
         } else {
             Adapter::sync(p);
+            if (p == ui::Prop::Font || p == ui::Prop::Geometry) showCaption();
         }
     }
 
@@ -86,6 +136,15 @@ protected:
     }
 
 private:
+    // A Windows button breaks a caption too wide for it into lines; Qt's shows one line only.
+    void showCaption() {
+        const QString caption = button_.Caption();
+        const int room = widgetButton_->width() - 2 * kButtonEdge;
+        const QFont font = widgetButton_->font();
+        const QStringList lines = wrapCaption(caption, font, room);
+        widgetButton_->setText(lines.size() > 1 ? lines.join(QLatin1Char('\n')) : caption);
+    }
+
     ui::CommandButton& button_;
     QPushButton* widgetButton_;
 };
@@ -101,7 +160,10 @@ public:
 
     void sync(ui::Prop p) override {
         if (!attached()) return;
-        if (p == ui::Prop::Caption) widgetCheck_->setText(check_.Caption());
+        if (p == ui::Prop::Caption) {
+            widgetCheck_->setText(check_.Caption());
+            Adapter::sync(ui::Prop::Geometry);
+        }
         else if (p == ui::Prop::Value) showValue();
         else Adapter::sync(p);
     }
@@ -112,6 +174,9 @@ protected:
         setColor(QPalette::WindowText, check_.ForeColor(), true);
     }
     void afterInput() override { showValue(); }
+    QRect fitted(const QRect& designed) const override {
+        return fittedCaption(designed, check_.font(), check_.Caption(), widget_, true);
+    }
 
 private:
     void showValue() {
@@ -133,7 +198,10 @@ public:
 
     void sync(ui::Prop p) override {
         if (!attached()) return;
-        if (p == ui::Prop::Caption) widgetOption_->setText(option_.Caption());
+        if (p == ui::Prop::Caption) {
+            widgetOption_->setText(option_.Caption());
+            Adapter::sync(ui::Prop::Geometry);
+        }
         else if (p == ui::Prop::Value) widgetOption_->setChecked(option_.Value());
         else Adapter::sync(p);
     }
@@ -144,6 +212,9 @@ protected:
         setColor(QPalette::WindowText, option_.ForeColor(), true);
     }
     void afterInput() override { widgetOption_->setChecked(option_.Value()); }
+    QRect fitted(const QRect& designed) const override {
+        return fittedCaption(designed, option_.font(), option_.Caption(), widget_, false);
+    }
 
 private:
     ui::OptionButton& option_;

@@ -8,16 +8,26 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 
 namespace view {
 
 namespace {
-// What the Windows frame takes from a bordered form's outer size (borders and title bar), in pixels.
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 31;
+// What the Windows frame takes from a bordered form's outer size, in pixels: a border on every
+// side, and the title bar above when the form has one.
+constexpr int kBorder = 4;
+constexpr int kTitleBar = 23;
 
 bool sizable(int borderStyle) { return borderStyle == 2 || borderStyle == 5; }
 }  // namespace
+
+bool hasTitleBar(const ui::Form& f) { return f.BorderStyle != 0 && (!f.Caption().isEmpty() || f.ControlBox); }
+
+QSize insideSize(const ui::Form& f) {
+    const int border = f.BorderStyle ? 2 * kBorder : 0;
+    const int title = hasTitleBar(f) ? kTitleBar : 0;
+    return QSize(std::max(1, px(f.Width()) - border), std::max(1, px(f.Height()) - border - title));
+}
 
 FormWindow::FormWindow(QtView& view, ui::Form& form) : QWidget(nullptr), view_(view), form_(&form) {
     setObjectName(form.name());
@@ -27,37 +37,67 @@ FormWindow::FormWindow(QtView& view, ui::Form& form) : QWidget(nullptr), view_(v
 }
 
 void FormWindow::applyFrame() {
+    // Only a caption or a control box makes a title bar, as on Windows; a bordered form without
+    // either keeps its border alone, whatever the window manager would add by default.
+    titleBar_ = hasTitleBar(*form_);
     Qt::WindowFlags flags = Qt::Window;
     if (form_->BorderStyle == 0) {
         flags |= Qt::FramelessWindowHint;
     } else {
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (form_->ControlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (form_->ControlBox && sizable(form_->BorderStyle)) flags |= Qt::WindowMinMaxButtonsHint;
+        flags |= Qt::CustomizeWindowHint;
+        if (titleBar_) flags |= Qt::WindowTitleHint;
+        if (titleBar_ && form_->ControlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (titleBar_ && form_->ControlBox && sizable(form_->BorderStyle)) flags |= Qt::WindowMinMaxButtonsHint;
         if (form_->BorderStyle >= 4) flags |= Qt::Tool;
     }
-    setWindowFlags(flags);
+    const bool shown = isVisible();
+    setWindowFlags(flags);  // hides the window
+    if (shown) show();
 }
 
 void FormWindow::applyGeometry() {
-    // Left, Top, Width and Height are the outer frame's; the controls sit in the inside.
-    const int border = form_->BorderStyle;
-    const int w = std::max(1, px(form_->Width()) - (border ? kFrameWidth : 0));
-    const int h = std::max(1, px(form_->Height()) - (border ? kFrameHeight : 0));
-    move(px(form_->Left()), px(form_->Top()));
-    if (sizable(border)) {
+    // Left and Top place the outer frame, whatever frame the window manager draws (Qt moves the
+    // frame of a top-level window); the inside has the size Windows gives it. A window moves only
+    // when its Left or Top changed, so that a new size never shifts it.
+    const QPoint place(px(form_->Left()), px(form_->Top()));
+    if (place != placed_ || !placedOnce_) {
+        placed_ = place;
+        placedOnce_ = true;
+        const bool was = applying_;
+        applying_ = true;
+        move(place);
+        applying_ = was;
+    }
+    const QSize inside = insideSize(*form_);
+    if (sizable(form_->BorderStyle)) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(w, h);
+        resize(inside);
     } else {
-        setFixedSize(w, h);
+        setFixedSize(inside);
     }
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    // The user moved the window (its title bar, a drag): the form's Left and Top follow, as they
+    // do on Windows, and the window stays where it was put.
+    if (!form_ || applying_ || !isVisible() || !e->spontaneous()) return;
+    placed_ = pos();
+    form_->setLeft(int(twips(placed_.x())));
+    form_->setTop(int(twips(placed_.y())));
 }
 
 void FormWindow::sync(ui::Prop p) {
     if (!form_) return;
     switch (p) {
-        case ui::Prop::Caption: setWindowTitle(form_->Caption()); break;
+        case ui::Prop::Caption:
+            setWindowTitle(form_->Caption());
+            if (hasTitleBar(*form_) != titleBar_) {
+                applyFrame();
+                applyGeometry();
+            }
+            break;
         case ui::Prop::Enabled: setEnabled(form_->Enabled()); break;
         case ui::Prop::Geometry: applyGeometry(); break;
         case ui::Prop::BackColor: {
@@ -95,13 +135,16 @@ void FormWindow::detach() {
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
-    // The model decides: its Unload may cancel, and unloading deletes this window.
+    // The model decides: its Unload may cancel, and unloading deletes this window. A window
+    // without a control box has no close box: only its own buttons close it, so a close asked
+    // from outside (the window manager's menu, Alt+F4) is refused.
     e->ignore();
-    if (form_) view_.input().closeForm(*form_);
+    if (form_ && form_->ControlBox && hasTitleBar(*form_)) view_.input().closeForm(*form_);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
     const int button = vbButton(e->button());
+    view_.notePress(e->globalPosition().toPoint());
     if (form_ && button) pressed_ = view_.input().mouseDownForm(*form_, button);
 }
 

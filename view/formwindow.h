@@ -12,6 +12,11 @@ namespace view {
 class Adapter;
 class QtView;
 
+// Whether a form shows a title bar: bordered, with a caption or a control box.
+bool hasTitleBar(const ui::Form& f);
+// The inside of a form's window in pixels: its Width and Height less what the Windows frame takes.
+QSize insideSize(const ui::Form& f);
+
 class FormWindow : public QWidget {
 public:
     FormWindow(QtView& view, ui::Form& form);
@@ -31,6 +36,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     void applyFrame();
@@ -40,6 +46,10 @@ private:
     ui::Form* form_;
     std::vector<Adapter*> adapters_;
     bool pressed_ = false;
+    bool titleBar_ = false;
+    QPoint placed_;            // where the window was last put, in pixels
+    bool placedOnce_ = false;
+    bool applying_ = false;    // a move of our own is under way
 };
 
 }  // namespace view

@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -133,7 +134,10 @@ public:
     GridDelegate(GridModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(p, option, index);
+        // The table's own current index is not the grid's: only the grid's focus rectangle shows.
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(p, plain, index);
         if (!model_->isCurrent(index)) return;
         const bool heavy = model_->focusRect() == ui::flexFocusHeavy;
         p->save();
@@ -183,7 +187,15 @@ public:
         switch (p) {
             case ui::Prop::Grid: later(resetPending_); break;
             case ui::Prop::GridCells: later(cellsPending_); break;
-            case ui::Prop::Selection: repaint(); showTopRow(); break;
+            case ui::Prop::Selection: {
+                // A TopRow the program sets stands; otherwise a moved current row comes into sight.
+                const bool topMoved = grid_.TopRow() != shownTopRow_;
+                repaint();
+                showTopRow();
+                if (topMoved && !resetPending_) shownRow_ = grid_.Row();
+                else showCurrentRow();
+                break;
+            }
             case ui::Prop::Focus: Adapter::sync(p); repaint(); break;
             default: Adapter::sync(p);
         }
@@ -191,9 +203,10 @@ public:
 
     void flush() override {
         if (!attached()) return;
-        if (resetPending_) reset();
-        else if (cellsPending_) model_->cellsChanged();
+        const bool wasReset = resetPending_, cells = cellsPending_;
         resetPending_ = cellsPending_ = false;
+        if (wasReset) reset();
+        else if (cells) model_->cellsChanged();
     }
 
 protected:
@@ -220,6 +233,7 @@ private:
 
     void reset();
     void showTopRow();
+    void showCurrentRow();
     bool cellAt(QObject* watched, QPoint pos, int& row, int& col) const;
 
     ui::FlexGrid& grid_;
@@ -227,6 +241,7 @@ private:
     GridModel* model_;
     bool resetPending_ = false, cellsPending_ = false;
     int shownTopRow_ = -1;
+    int shownRow_ = -1;
     bool pressed_ = false, secondPress_ = false;
 };
 
@@ -260,6 +275,24 @@ void GridAdapter::reset() {
     table_->setVerticalScrollBarPolicy(bars & ui::flexScrollVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     shownTopRow_ = -1;
     showTopRow();
+    shownRow_ = -1;
+    showCurrentRow();
+}
+
+void GridAdapter::showCurrentRow() {
+    // A current row that the program or the keys moved is brought into sight, as the list opens
+    // on the record the card shows; the user's own scrolling is left alone otherwise.
+    if (grid_.Row() == shownRow_ || resetPending_) return;
+    shownRow_ = grid_.Row();
+    const int row = shownRow_ - grid_.FixedRows();
+    if (row < 0 || row >= model_->rowCount() || model_->columnCount() == 0) return;
+    const QModelIndex cell = model_->index(row, std::max(0, std::min(grid_.Col() - grid_.FixedCols(), model_->columnCount() - 1)));
+    // The table's own current index follows, so that its keyboard and focus never start elsewhere.
+    table_->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    const QRect shown = table_->viewport()->rect();
+    const QRect at = table_->visualRect(cell);
+    if (at.isValid() && at.top() >= 0 && at.bottom() <= shown.bottom()) return;
+    table_->scrollTo(model_->index(row, std::max(0, table_->columnAt(0))), QAbstractItemView::EnsureVisible);
 }
 
 void GridAdapter::showTopRow() {

@@ -2,6 +2,10 @@
 #include "view/look.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QProxyStyle>
+#include <QTextLayout>
+#include <QStyleFactory>
 #include <QGuiApplication>
 #include <cmath>
 
@@ -73,21 +77,34 @@ QString hostFontFamily(const QString& windowsName) {
     const QString name = windowsName.normalized(QString::NormalizationForm_KC).trimmed();
     const QString lower = name.toLower();
     const bool serif = name.contains(QStringLiteral("明朝")) || lower.contains(QLatin1String("mincho")) ||
-                       name.contains(QStringLiteral("楷書")) || name.contains(QStringLiteral("教科書"));
+                       name.contains(QStringLiteral("楷書")) || name.contains(QStringLiteral("教科書")) ||
+                       name.contains(QStringLiteral("行書"));
     const bool japanese = hasJapanese(name) || lower.startsWith(QLatin1String("ms ")) ||
                           lower.contains(QLatin1String("gothic")) || lower.contains(QLatin1String("meiryo")) ||
                           lower.startsWith(QLatin1String("yu ")) || serif;
     if (japanese) {
-        const QString sans = installedOr(QStringLiteral("Noto Sans CJK JP"), defaultFamily());
-        return serif ? installedOr(QStringLiteral("Noto Serif CJK JP"), sans) : sans;
+        // The IPA fonts share the Windows fonts' widths and line heights, so captions laid out for
+        // one fit with the other. The fixed-pitch faces ("ＭＳ ゴシック", "ＭＳ 明朝") have no P in
+        // their name; everything else (P faces, UI Gothic, Meiryo, brush faces) is proportional.
+        const QString compact = QString(lower).remove(QLatin1Char(' '));
+        const bool fixedPitch = compact == QLatin1String("msgothic") || compact == QLatin1String("msmincho") ||
+                                compact == QStringLiteral("msゴシック") || compact == QStringLiteral("ms明朝");
+        const QString ipa = QStringLiteral("IPA") + (fixedPitch ? QString() : QStringLiteral("P")) +
+                            (serif ? QStringLiteral("Mincho") : QStringLiteral("Gothic"));
+        const QString noto = serif ? QStringLiteral("Noto Serif CJK JP") : QStringLiteral("Noto Sans CJK JP");
+        return installedOr(ipa, installedOr(noto, installedOr(QStringLiteral("Noto Sans CJK JP"), defaultFamily())));
     }
     if (!name.isEmpty() && QFontDatabase::hasFamily(name)) return name;
     return defaultFamily();
 }
 
+int pixelHeight(double points) { return std::max(1, int(std::lround(points * kScreenDpi / 72.0))); }
+
 QFont qtFont(const ui::Font& f) {
     QFont font(hostFontFamily(f.name));
-    if (f.size > 0) font.setPointSizeF(f.size);
+    // Windows asks for a character height of MulDiv(points, 96, 72) pixels; the pixel size keeps
+    // that whatever dpi the display reports.
+    if (f.size > 0) font.setPixelSize(pixelHeight(f.size));
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setUnderline(f.underline);
@@ -99,6 +116,55 @@ QFont qtFont(const plat::sys::PrintFont& f) {
     if (f.size > 0) font.setPointSizeF(f.size);
     font.setBold(f.bold);
     return font;
+}
+
+namespace {
+class WindowsMetricsStyle : public QProxyStyle {
+public:
+    WindowsMetricsStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int pixelMetric(PixelMetric m, const QStyleOption* option, const QWidget* widget) const override {
+        switch (m) {
+            case PM_IndicatorWidth: case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth: case PM_ExclusiveIndicatorHeight: return 13;
+            case PM_CheckBoxLabelSpacing: case PM_RadioButtonLabelSpacing: return 3;
+            case PM_ScrollBarExtent: return 17;
+            default: return QProxyStyle::pixelMetric(m, option, widget);
+        }
+    }
+};
+}  // namespace
+
+QStyle* windowsMetricsStyle() { return new WindowsMetricsStyle; }
+
+QStringList wrapCaption(const QString& text, const QFont& font, int width) {
+    QStringList out;
+    QString all = text;
+    all.remove(QLatin1Char('\r'));
+    for (const QString& paragraph : all.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            out << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        if (paragraph.isEmpty()) out << QString();
+    }
+    return out;
+}
+
+QSize wrappedSize(const QStringList& lines, const QFont& font) {
+    const QFontMetrics fm(font);
+    int width = 0;
+    for (QString l : lines) {
+        while (l.endsWith(QLatin1Char(' ')) || l.endsWith(QChar(0x3000))) l.chop(1);
+        width = std::max(width, fm.horizontalAdvance(l));
+    }
+    const int n = std::max<int>(1, int(lines.size()));
+    return QSize(width, fm.lineSpacing() * (n - 1) + fm.height());
 }
 
 Qt::Alignment qtAlignment(int alignment, Qt::Alignment vertical) {

@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QRect>
 
+class QStyle;
+
 namespace view {
 
 // 15 twips make one pixel at 96 dpi.
@@ -23,12 +25,34 @@ QPalette::ColorRole systemColorRole(ui::Color c);
 // &HBBGGRR, or a system colour read from the application palette.
 QColor qtColor(ui::Color c);
 
-// The installed family that shows what a Windows font name asks for: Japanese names get the
-// Noto CJK JP family of their kind (明朝 a serif, the rest sans), Latin names themselves when
-// installed, else the default family.
+// The screen resolution the designs were made for.
+constexpr int kScreenDpi = 96;
+
+// The installed family that shows what a Windows font name asks for: Japanese names get the IPA
+// font of their kind (明朝 or ゴシック, fixed-pitch or proportional), with Noto CJK JP when the IPA
+// fonts are missing; Latin names themselves when installed, else the default family.
 QString hostFontFamily(const QString& windowsName);
+// A font's character height in pixels at 96 dpi, as Windows rounds it.
+int pixelHeight(double points);
+// A screen font at the design's size in pixels at 96 dpi.
 QFont qtFont(const ui::Font& f);
 QFont qtFont(const plat::sys::PrintFont& f);
+
+// The style the views use: Fusion, so that controls show their colours, with the sizes of the
+// Windows controls where they decide how much room a caption has (check marks, scroll bars).
+QStyle* windowsMetricsStyle();
+
+// What a Windows button's edge and focus rectangle keep from its caption, on each side.
+constexpr int kButtonEdge = 2;
+
+// What the text boxes take back from Qt's inner margins of a line edit (see the text box adapter).
+constexpr int kLineEditMarginTrim = -2;
+
+// A caption broken into lines as Windows breaks a label's or a button's: at blanks and between
+// Japanese characters, to the given width; a word wider than that stays whole on its line.
+QStringList wrapCaption(const QString& text, const QFont& font, int width);
+// The size those lines take: the widest line (its trailing blanks left out) by the lines' height.
+QSize wrappedSize(const QStringList& lines, const QFont& font);
 
 // Text alignment of boxes and labels (0 left, 1 right, 2 centre), vertically centred or top.
 Qt::Alignment qtAlignment(int alignment, Qt::Alignment vertical);

@@ -4,18 +4,71 @@
 #include "view/adapters.h"
 #include "view/formwindow.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include "view/look.h"
 #include <QTimer>
 #include <QWindow>
 
 namespace view {
 
+// A window dragged by the mouse: moves with the pointer while the left button is held and ends on
+// its release (or on the first move without it), whatever widget the press was on. Done here, not
+// by the window manager's move, so that the release that ends it is always ours to see.
+class QtView::WindowDrag : public QObject {
+public:
+    WindowDrag(QtView& view, ui::Form& form, QWidget* window, QPoint grab)
+        : view_(view), formName_(form.name()), window_(window), grab_(grab - window->pos()) {
+        qApp->installEventFilter(this);
+    }
+    ~WindowDrag() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::MouseMove && e->type() != QEvent::MouseButtonRelease) return false;
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (!window_ || e->type() == QEvent::MouseButtonRelease || !(me->buttons() & Qt::LeftButton)) {
+            end();
+            return false;  // the release still reaches its control
+        }
+        const QPoint to = me->globalPosition().toPoint() - grab_;
+        if (to != window_->pos()) {
+            window_->move(to);
+            // The form's Left and Top follow the user's move, as on Windows.
+            if (ui::Form* f = view_.app().loadedForm(formName_)) {
+                f->setLeft(int(twips(to.x())));
+                f->setTop(int(twips(to.y())));
+            }
+        }
+        return true;  // the pointer moves the window, not the control under it
+    }
+
+private:
+    void end() {
+        if (view_.drag_ == this) view_.drag_ = nullptr;
+        deleteLater();
+        qApp->removeEventFilter(this);
+    }
+
+    QtView& view_;
+    QString formName_;
+    QPointer<QWidget> window_;
+    QPoint grab_;
+};
+
 QtView::QtView(ui::Application& app) : app_(app), input_(app) {
+    // The text boxes' cut, copy and paste use the system clipboard.
+    input_.readClipboard = [] { return QGuiApplication::clipboard()->text(); };
+    input_.writeClipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
     app_.setObserver(this);
     for (ui::Form* f : app_.loadedForms()) formLoaded(*f);
 }
 
 QtView::~QtView() {
+    delete drag_;
     if (app_.observer() == this) app_.setObserver(nullptr);
     for (auto& [form, window] : forms_) {
         window->detach();
@@ -82,8 +135,12 @@ void QtView::programEnded() {
 
 void QtView::beginMove(ui::Form& f) {
     QWidget* w = widgetOf(f);
-    if (w && w->windowHandle()) w->windowHandle()->startSystemMove();
+    if (!w || !w->isVisible()) return;
+    delete drag_;  // never from inside its own filter: a drag starts from a press, which it lets by
+    drag_ = new WindowDrag(*this, f, w, lastPress_);
 }
+
+bool QtView::dragging() const { return drag_ != nullptr; }
 
 QWidget* QtView::widgetOf(const ui::Form& f) const {
     auto it = forms_.find(&f);

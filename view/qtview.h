@@ -6,6 +6,7 @@
 #include "platform/ui/input.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QObject>
 #include <functional>
 #include <unordered_map>
@@ -45,12 +46,22 @@ public:
     ui::Application& app() { return app_; }
     ui::UserInput& input() { return input_; }
 
+    // Where the last mouse press on any window happened (screen pixels): a drag the press starts
+    // moves the window from there.
+    void notePress(QPoint global) { lastPress_ = global; }
+    // A window drag is under way: it follows the mouse until the button is released.
+    bool dragging() const;
+
 private:
     void createAdapters(ui::Form& f, FormWindow& window);
     void dropForm(ui::Form& f);
 
+    class WindowDrag;
+
     ui::Application& app_;
     ui::UserInput input_;
+    QPoint lastPress_;
+    WindowDrag* drag_ = nullptr;
     std::unordered_map<const ui::Form*, FormWindow*> forms_;
     std::unordered_map<const ui::Control*, Adapter*> adapters_;
 };

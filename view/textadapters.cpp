@@ -5,7 +5,10 @@
 #include "view/look.h"
 #include "view/qtview.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -51,9 +54,13 @@ protected:
             return true;
         }
         if (e->type() != QEvent::KeyPress) return true;
-        const int code = vbKeyCode(*e, false);
+        int code = vbKeyCode(*e, false);
+        const int shift = vbShift(e->modifiers());
         const bool command = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if (code) view_.input().key(*control_, code);
+        // Ctrl with a letter is a key of its own (Ctrl+A, C, X, V): the model runs its events and
+        // the edit command; plain letters are typed.
+        if (!code && (shift & ui::vbCtrlMask) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) code = e->key();
+        if (code) view_.input().key(*control_, code, shift);
         else if (!command && printable(e->text())) view_.input().typeText(*control_, e->text());
         if (attached()) afterInput();
         return true;
@@ -72,7 +79,8 @@ protected:
 
     // The mouse places the caret in the widget; the model's SelStart and SelLength follow it.
     bool caretMouse(QObject* watched, QMouseEvent* e) {
-        if (e->button() == Qt::MiddleButton) return true;  // no pasting of the selection
+        // No pasting of the selection with the middle button; the right button leaves the caret.
+        if (e->button() == Qt::MiddleButton || e->button() == Qt::RightButton) return true;
         if (e->type() == QEvent::MouseMove && !(e->buttons() & Qt::LeftButton)) return false;
         forward(watched, e);
         if (!attached()) return true;
@@ -98,9 +106,15 @@ public:
         if (plain_) {
             watch(plain_->viewport());
             plain_->setUndoRedoEnabled(false);
+            plain_->document()->setDocumentMargin(1);  // a Windows box keeps a pixel round its text
         }
         widget_->setAcceptDrops(false);
-        if (line_) line_->setFrame(t.BorderStyle != 0);
+        if (line_) {
+            line_->setFrame(t.BorderStyle != 0);
+            // A Windows text box gives its text the whole inside of its border; Qt's own line edit
+            // keeps two pixels beside and one above and below, which clips a font that fills the box.
+            line_->setTextMargins(kLineEditMarginTrim, kLineEditMarginTrim, kLineEditMarginTrim, kLineEditMarginTrim);
+        }
         if (plain_ && t.BorderStyle == 0) plain_->setFrameShape(QFrame::NoFrame);
         const bool latin = t.IMEMode == ui::imeOff || t.IMEMode == 3 || t.IMEMode == ui::imeAlpha;
         widget_->setInputMethodHints(latin ? Qt::ImhPreferLatin : Qt::ImhNone);
@@ -125,8 +139,11 @@ protected:
     void afterInput() override { showText(); showCaret(); }
 
     bool mouseEvent(QObject* watched, QMouseEvent* e) override {
+        const bool menu = e->type() == QEvent::MouseButtonRelease && e->button() == Qt::RightButton;
         Adapter::mouseEvent(watched, e);
         if (!attached()) return true;
+        // The edit menu comes up once the right button is released, after MouseUp, as on Windows.
+        if (menu && control_->takesInput()) showEditMenu(e->globalPosition().toPoint());
         return caretMouse(watched, e);
     }
 
@@ -143,6 +160,32 @@ protected:
     }
 
 private:
+    // The text box's edit menu; each command goes through the model like its key.
+    void showEditMenu(QPoint at) {
+        auto* menu = new QMenu(widget_);
+        menu->setObjectName(QStringLiteral("editMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const bool selected = box_.SelLength() > 0, writable = !box_.Locked;
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        auto add = [&](const QString& text, bool enabled, std::function<void()> run) {
+            QAction* a = menu->addAction(text);
+            a->setEnabled(enabled);
+            QObject::connect(a, &QAction::triggered, this, [this, run] {
+                if (!attached()) return;
+                run();
+                if (attached()) afterInput();
+            });
+        };
+        ui::UserInput& input = view_.input();
+        add(QStringLiteral("切り取り(&T)"), selected && writable, [this, &input] { input.cut(box_); });
+        add(QStringLiteral("コピー(&C)"), selected, [this, &input] { input.copy(box_); });
+        add(QStringLiteral("貼り付け(&P)"), writable && !clipboard->text().isEmpty(), [this, &input] { input.paste(box_); });
+        add(QStringLiteral("削除(&D)"), selected && writable, [this, &input] { input.deleteSelection(box_); });
+        menu->addSeparator();
+        add(QStringLiteral("すべて選択(&A)"), !box_.Text().isEmpty(), [this, &input] { input.select(box_, 0, int(box_.Text().size())); });
+        menu->popup(at);
+    }
+
     void showText() {
         if (line_ && line_->text() != box_.Text()) line_->setText(box_.Text());
         if (plain_ && plain_->toPlainText() != box_.Text()) plain_->setPlainText(box_.Text());

@@ -3,6 +3,8 @@
 
 #include "platform/ui/controls.h"
 
+#include <algorithm>
+
 namespace ui {
 
 Application::Application(Services services) : services_(services) {}
@@ -27,6 +29,12 @@ Form& Application::form(const QString& name) {
     if (observer_) observer_->formLoaded(f);
     if (f.onLoad) f.onLoad();
     return f;
+}
+
+std::vector<QString> Application::registeredForms() const {
+    std::vector<QString> names;
+    for (const auto& [name, factory] : factories_) names.push_back(name);
+    return names;
 }
 
 Form* Application::loadedForm(const QString& name) const {
@@ -88,6 +96,21 @@ bool Application::setFocus(Control& c) {
     // A LostFocus handler may have moved the focus elsewhere already.
     if (focused_ == &c) c.raiseGotFocus();
     return true;
+}
+
+void Application::focusLeavesUnusable() {
+    Control* gone = focused_;
+    if (!gone || gone->takesInput() || !gone->form().Visible()) return;
+    const auto& all = gone->form().controls();
+    const size_t here = size_t(std::find(all.begin(), all.end(), gone) - all.begin());
+    for (size_t n = 1; n < all.size(); ++n)
+        if (Control* next = all[(here + n) % all.size()]; canTakeFocus(*next)) {
+            setFocus(*next);
+            return;
+        }
+    focused_ = nullptr;
+    gone->form().controlChanged(*gone, Prop::Focus);
+    gone->raiseLostFocus();
 }
 
 void Application::forgetFocus(Form& f) {

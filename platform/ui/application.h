@@ -68,6 +68,8 @@ public:
     Form* loadedForm(const QString& name) const;
     bool isLoaded(const QString& name) const { return loadedForm(name) != nullptr; }
     bool isRegistered(const QString& name) const { return factories_.count(name) != 0; }
+    // The names of every form the program knows, loaded or not.
+    std::vector<QString> registeredForms() const;
     std::vector<Form*> loadedForms() const;
     // Unload runs the form's Unload event (which may cancel), hides and discards it; the
     // next touch creates it afresh. Unloading a form that is not loaded does nothing.
@@ -81,6 +83,10 @@ public:
     // False (and nothing happens) when the control cannot take the focus now.
     bool setFocus(Control& c);
     bool canTakeFocus(const Control& c) const;
+    // The focused control was hidden or disabled (itself or a container): the focus moves on to
+    // the next control of its window that can take it, or leaves the window when none can, so
+    // that keys never go to a control the user cannot see or use.
+    void focusLeavesUnusable();
 
     // Ends the program at once: no further statements, no Unload events.
     [[noreturn]] void End();

@@ -53,12 +53,14 @@ void Control::setVisible(bool v) {
     if (visible_ == v) return;
     visible_ = v;
     changed(Prop::Visible);
+    if (!v) app().focusLeavesUnusable();
 }
 
 void Control::setEnabled(bool v) {
     if (enabled_ == v) return;
     enabled_ = v;
     changed(Prop::Enabled);
+    if (!v) app().focusLeavesUnusable();
 }
 
 bool Control::shownOnScreen() const {

@@ -63,6 +63,13 @@ void TextBox::typeChar(QChar c) {
     assign(t, selStart_ + 1);
 }
 
+void TextBox::typeDelete() {
+    if (Locked || (selLength_ == 0 && selStart_ >= text_.size())) return;
+    QString t = text_;
+    t.remove(selStart_, selLength_ > 0 ? selLength_ : 1);
+    assign(t, selStart_);
+}
+
 void TextBox::typeBackspace() {
     if (Locked) return;
     QString t = text_;

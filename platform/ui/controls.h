@@ -39,6 +39,8 @@ public:
     // MaxLength and not when locked; backspace removes the character before the caret.
     void typeChar(QChar c);
     void typeBackspace();
+    // The Delete key: the selection, or else the character after the caret, goes.
+    void typeDelete();
 
     std::function<void()> onChange;
 

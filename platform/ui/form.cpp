@@ -65,11 +65,23 @@ Control* Form::ActiveControl() const {
 }
 
 namespace {
+// Whether some of the control lies within its window: one placed beyond the window's edge is
+// out of the user's sight, however visible it is.
+bool liesInside(const Control& c) {
+    int left = c.Left(), top = c.Top();
+    for (const Control* box = c.container(); box; box = box->container()) {
+        left += box->Left();
+        top += box->Top();
+    }
+    const Form& f = c.form();
+    return left < f.Width() && top < f.Height() && left + c.Width() > 0 && top + c.Height() > 0;
+}
+
 template <class Pred>
 Control* findButton(const std::vector<Control*>& controls, Pred pred) {
     for (Control* c : controls) {
         auto* b = dynamic_cast<CommandButton*>(c);
-        if (b && pred(*b) && b->takesInput()) return b;
+        if (b && pred(*b) && b->takesInput() && liesInside(*b)) return b;
     }
     return nullptr;
 }

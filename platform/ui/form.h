@@ -62,7 +62,8 @@ public:
     // call this from a mouse press on their background or a handle.
     void DragMove();
 
-    // The button that Enter or Esc presses, if any.
+    // The button that Enter or Esc presses, if any: one the user can see and use (visible,
+    // enabled, within the window).
     Control* defaultButton() const;
     Control* cancelButton() const;
 

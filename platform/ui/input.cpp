@@ -1,9 +1,16 @@
 // The user-input entry points: the event sequences of mouse, keyboard, lists and timers.
 #include "platform/ui/input.h"
 
+#include "platform/ui/flexgrid.h"
+
+#include <algorithm>
+#include <cstdlib>
+
 namespace ui {
 
 namespace {
+// What a grid's border and horizontal scroll bar take from its height, in twips.
+constexpr int kGridBorders = 300;
 bool isCharKey(int keyCode) { return keyCode == vbKeyReturn || keyCode == vbKeyEscape || keyCode == vbKeyBack; }
 }  // namespace
 
@@ -135,31 +142,109 @@ bool UserInput::typeText(Control& c, const QString& text) {
     if (!c.takesInput() || app_.ended()) return false;
     if (!dynamic_cast<TextBox*>(&c) && !dynamic_cast<ComboBox*>(&c)) return false;
     app_.runEvent([&] {
-        if (!app_.setFocus(c)) return;
-        for (QChar ch : text) {
-            if (!c.takesInput() || !c.hasFocus()) return;  // a handler moved on
-            int keyAscii = ch.unicode();
-            sendKeyPress(c, keyAscii);
-            if (keyAscii == 0) continue;
-            const QChar typed = QChar(char16_t(keyAscii));
-            if (auto* t = dynamic_cast<TextBox*>(&c)) {
-                keyAscii == vbKeyBack ? t->typeBackspace() : t->typeChar(typed);
-            } else if (auto* cb = dynamic_cast<ComboBox*>(&c)) {
-                keyAscii == vbKeyBack ? cb->typeBackspace() : cb->typeChar(typed);
-            }
-        }
+        if (app_.setFocus(c)) typeChars(c, text);
     });
     return true;
 }
 
-void UserInput::applyKey(Control& c, int keyCode) {
+void UserInput::typeChars(Control& c, const QString& text) {
+    for (QChar ch : text) {
+        if (!c.takesInput() || !c.hasFocus()) return;  // a handler moved on
+        int keyAscii = ch.unicode();
+        sendKeyPress(c, keyAscii);
+        if (keyAscii == 0) continue;
+        const QChar typed = QChar(char16_t(keyAscii));
+        if (auto* t = dynamic_cast<TextBox*>(&c)) {
+            keyAscii == vbKeyBack ? t->typeBackspace() : t->typeChar(typed);
+        } else if (auto* cb = dynamic_cast<ComboBox*>(&c)) {
+            keyAscii == vbKeyBack ? cb->typeBackspace() : cb->typeChar(typed);
+        }
+    }
+}
+
+void UserInput::clipboardCommand(TextBox& t, int letter) {
+    const QString selected = t.Text().mid(t.SelStart(), t.SelLength());
+    auto write = [&](const QString& text) {
+        if (writeClipboard) writeClipboard(text);
+        else ownClipboard_ = text;
+    };
+    if (letter == 'C' && !selected.isEmpty()) write(selected);
+    if (letter == 'X' && !selected.isEmpty() && !t.Locked) {
+        write(selected);
+        t.typeBackspace();
+    }
+    if (letter == 'V' && !t.Locked) {
+        QString text = readClipboard ? readClipboard() : ownClipboard_;
+        if (!t.MultiLine) text = text.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
+        else text.remove(QLatin1Char('\r'));  // the box's own line breaks are typed as Enter
+        typeChars(t, text);
+    }
+}
+
+bool UserInput::copy(Control& c) {
+    auto* t = dynamic_cast<TextBox*>(&c);
+    if (!t || !c.takesInput() || app_.ended()) return false;
+    app_.runEvent([&] { clipboardCommand(*t, 'C'); });
+    return true;
+}
+
+bool UserInput::cut(Control& c) {
+    auto* t = dynamic_cast<TextBox*>(&c);
+    if (!t || !c.takesInput() || app_.ended()) return false;
+    app_.runEvent([&] {
+        if (app_.setFocus(c)) clipboardCommand(*t, 'X');
+    });
+    return true;
+}
+
+bool UserInput::paste(Control& c) {
+    auto* t = dynamic_cast<TextBox*>(&c);
+    if (!t || !c.takesInput() || app_.ended()) return false;
+    app_.runEvent([&] {
+        if (app_.setFocus(c)) clipboardCommand(*t, 'V');
+    });
+    return true;
+}
+
+void UserInput::extendSelection(TextBox& t, int keyCode) {
+    // The selection keeps one end fixed, the one where it began, and moves the other.
+    if (selecting_ != &t || std::min(anchor_, caret_) != t.SelStart() || std::abs(caret_ - anchor_) != t.SelLength()) {
+        selecting_ = &t;
+        anchor_ = t.SelStart();
+        caret_ = t.SelStart() + t.SelLength();
+    }
+    const int end = int(t.Text().size());
+    if (keyCode == vbKeyLeft) caret_ = std::max(0, caret_ - 1);
+    else if (keyCode == vbKeyRight) caret_ = std::min(end, caret_ + 1);
+    else if (keyCode == vbKeyHome) caret_ = 0;
+    else if (keyCode == vbKeyEnd) caret_ = end;
+    t.setSelStart(std::min(anchor_, caret_));
+    t.setSelLength(std::abs(caret_ - anchor_));
+}
+
+void UserInput::applyKey(Control& c, int keyCode, int shift) {
     // What the control itself does with a key its handlers let through.
     if (auto* t = dynamic_cast<TextBox*>(&c)) {
-        if (keyCode == vbKeyLeft) t->setSelStart(t->SelStart() - 1);
+        const bool moves = keyCode == vbKeyLeft || keyCode == vbKeyRight || keyCode == vbKeyHome || keyCode == vbKeyEnd;
+        if (moves && (shift & vbShiftMask)) extendSelection(*t, keyCode);
+        else if (keyCode == 'A' && shift == vbCtrlMask) {
+            t->setSelStart(0);
+            t->setSelLength(int(t->Text().size()));
+        } else if ((keyCode == 'C' || keyCode == 'X' || keyCode == 'V') && shift == vbCtrlMask) {
+            clipboardCommand(*t, keyCode);
+        } else if (keyCode == vbKeyLeft && t->SelLength() > 0) t->setSelStart(t->SelStart());
+        else if (keyCode == vbKeyRight && t->SelLength() > 0) t->setSelStart(t->SelStart() + t->SelLength());
+        else if (keyCode == vbKeyLeft) t->setSelStart(t->SelStart() - 1);
         else if (keyCode == vbKeyRight) t->setSelStart(t->SelStart() + 1);
         else if (keyCode == vbKeyHome) t->setSelStart(0);
         else if (keyCode == vbKeyEnd) t->setSelStart(int(t->Text().size()));
         else if (keyCode == vbKeyBack) t->typeBackspace();
+        else if (keyCode == vbKeyDelete && shift == vbShiftMask) clipboardCommand(*t, 'X');
+        else if (keyCode == vbKeyDelete) t->typeDelete();
+        else if (keyCode == vbKeyInsert && shift == vbCtrlMask) clipboardCommand(*t, 'C');
+        else if (keyCode == vbKeyInsert && shift == vbShiftMask) clipboardCommand(*t, 'V');
+    } else if (auto* g = dynamic_cast<FlexGrid*>(&c)) {
+        moveGridRow(*g, keyCode);
     } else if (auto* l = dynamic_cast<ListControl*>(&c)) {
         if (keyCode == vbKeyDown && l->ListIndex() + 1 < l->ListCount()) l->setListIndex(l->ListIndex() + 1);
         else if (keyCode == vbKeyUp && l->ListIndex() > 0) l->setListIndex(l->ListIndex() - 1);
@@ -170,47 +255,70 @@ void UserInput::applyKey(Control& c, int keyCode) {
     }
 }
 
-bool UserInput::key(Control& c, int keyCode) {
+bool UserInput::key(Control& c, int keyCode) { return key(c, keyCode, 0); }
+
+bool UserInput::key(Control& c, int keyCode, int shift) {
     if (!c.takesInput() || app_.ended()) return false;
     app_.runEvent([&] {
         if (c.focusable() && !app_.setFocus(c)) return;
         Form& f = c.form();
-        if (keyCode == vbKeyReturn) {
+        const bool plain = (shift & (vbCtrlMask | vbAltMask)) == 0;
+        if (keyCode == vbKeyReturn && plain) {
             Control* button = dynamic_cast<CommandButton*>(&c) ? &c : f.defaultButton();
             if (button) {
                 button->raiseClick();
                 return;
             }
         }
-        if (keyCode == vbKeyEscape) {
+        if (keyCode == vbKeyEscape && plain) {
             if (Control* button = f.cancelButton()) {
                 button->raiseClick();
                 return;
             }
         }
         if (keyCode == vbKeyTab) {
+            // Shift+Tab goes the other way round.
             const auto& all = f.controls();
-            auto it = std::find(all.begin(), all.end(), &c);
+            const size_t here = size_t(std::find(all.begin(), all.end(), &c) - all.begin());
             for (size_t n = 1; n < all.size(); ++n) {
-                Control* next = all[(size_t(it - all.begin()) + n) % all.size()];
+                const size_t k = shift & vbShiftMask ? (here + all.size() - n) % all.size() : (here + n) % all.size();
+                Control* next = all[k];
                 if (app_.canTakeFocus(*next)) {
                     app_.setFocus(*next);
+                    // A text box entered with Tab has its whole text selected, so typing replaces it.
+                    auto* t = dynamic_cast<TextBox*>(next);
+                    if (t && t->hasFocus()) {
+                        t->setSelStart(0);
+                        t->setSelLength(int(t->Text().size()));
+                    }
                     break;
                 }
             }
             return;
         }
         int code = keyCode;
-        c.raiseKeyDown(code);
+        c.raiseKeyDown(code, shift);
         if (code == 0) return;
-        if (isCharKey(code)) {
-            int keyAscii = code;
+        // Ctrl with a letter types its control character (Ctrl+C is 3, Ctrl+V 22).
+        const bool ctrlLetter = (shift & vbCtrlMask) && !(shift & vbAltMask) && code >= 'A' && code <= 'Z';
+        if (isCharKey(code) || ctrlLetter) {
+            int keyAscii = ctrlLetter ? code - 'A' + 1 : code;
             sendKeyPress(c, keyAscii);
-            if (keyAscii == vbKeyBack) applyKey(c, vbKeyBack);
+            if (keyAscii == vbKeyBack) applyKey(c, vbKeyBack, shift);
+            else if (ctrlLetter && keyAscii == code - 'A' + 1) applyKey(c, code, shift);
         } else {
-            applyKey(c, code);
+            applyKey(c, code, shift);
         }
-        if (c.takesInput()) c.raiseKeyUp(code);
+        if (c.takesInput()) c.raiseKeyUp(code, shift);
+    });
+    return true;
+}
+
+bool UserInput::deleteSelection(Control& c) {
+    auto* t = dynamic_cast<TextBox*>(&c);
+    if (!t || !c.takesInput() || app_.ended() || t->SelLength() == 0 || t->Locked) return false;
+    app_.runEvent([&] {
+        if (app_.setFocus(c)) t->typeBackspace();
     });
     return true;
 }
@@ -267,11 +375,6 @@ void UserInput::tick(Timer& t) {
     app_.runEvent([&] { t.tick(); });
 }
 
-}  // namespace ui
-
-#include "platform/ui/flexgrid.h"
-
-namespace ui {
 
 bool UserInput::mouseDownCell(FlexGrid& g, int row, int col, int button) {
     if (!g.takesInput() || app_.ended() || row < 0 || col < 0 || row >= g.Rows() || col >= g.Cols()) return false;
@@ -288,6 +391,30 @@ bool UserInput::mouseDownCell(FlexGrid& g, int row, int col, int button) {
         }
     });
     return mouseDown(g, button);
+}
+
+void UserInput::moveGridRow(FlexGrid& g, int keyCode) {
+    // The rows in sight: the grid's height less its headings, in rows of the standard height.
+    int headings = 0;
+    for (int r = 0; r < g.FixedRows(); ++r) headings += g.RowHeight(r);
+    const int inSight = std::max(1, (g.Height() - headings - kGridBorders) / FlexGrid::kDefaultRowHeight);
+    const int first = g.FixedRows(), last = g.Rows() - 1;
+    if (last < first) return;
+    int row = g.Row();
+    switch (keyCode) {
+        case vbKeyUp: row -= 1; break;
+        case vbKeyDown: row += 1; break;
+        case vbKeyPageUp: row -= inSight; break;
+        case vbKeyPageDown: row += inSight; break;
+        case vbKeyHome: row = first; break;
+        case vbKeyEnd: row = last; break;
+        default: return;
+    }
+    row = std::clamp(row, first, last);
+    if (row == g.Row()) return;
+    g.setRow(row);
+    if (row < g.TopRow()) g.setTopRow(row);
+    else if (row >= g.TopRow() + inSight) g.setTopRow(std::max(first, row - inSight + 1));
 }
 
 bool UserInput::mouseMoveCell(FlexGrid& g, int row, int col, int buttons) {

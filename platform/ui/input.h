@@ -5,6 +5,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 
+#include <functional>
+
 namespace ui {
 
 class FlexGrid;
@@ -12,14 +14,21 @@ class FlexGrid;
 // Key codes of the keys the entry points know (Windows virtual-key codes).
 enum KeyCode {
     vbKeyLeft = 37, vbKeyUp = 38, vbKeyRight = 39, vbKeyDown = 40, vbKeyHome = 36, vbKeyEnd = 35,
-    vbKeyPageUp = 33, vbKeyPageDown = 34, vbKeyDelete = 46, vbKeySpace = 32, vbKeyF1 = 112
+    vbKeyPageUp = 33, vbKeyPageDown = 34, vbKeyDelete = 46, vbKeyInsert = 45, vbKeySpace = 32, vbKeyF1 = 112
 };
+// The Shift argument of the key events.
+enum ShiftMask { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
 // Every method returns false, doing nothing, when the control does not take input now (hidden,
 // disabled, on a hidden or disabled window, unloaded).
 class UserInput {
 public:
     explicit UserInput(Application& app) : app_(app) {}
+
+    // The system clipboard as the text boxes' Ctrl+C, Ctrl+X and Ctrl+V use it (the view sets it
+    // to the toolkit's; without it the commands keep their own text, as a private clipboard).
+    std::function<QString()> readClipboard;
+    std::function<void(const QString&)> writeClipboard;
 
     // A click with a button: the press, then the release over the control (see release()).
     bool click(Control& c, int button = vbLeftButton);
@@ -52,6 +61,21 @@ public:
     // (the focused button itself for Enter); Tab moves the focus; others go through
     // KeyDown, KeyPress (for character keys) and KeyUp.
     bool key(Control& c, int keyCode);
+    // The same with Shift, Ctrl or Alt held (ShiftMask bits), as the key events report them. In a
+    // text box Shift with Left, Right, Home or End extends the selection and Ctrl+A selects the
+    // whole text; in a grid Up, Down, PageUp, PageDown, Home and End move the current row and
+    // keep it in sight. Ctrl with a letter goes through KeyDown, KeyPress (the control character)
+    // and KeyUp.
+    bool key(Control& c, int keyCode, int shift);
+    // The edit commands of a text box (a cut's removal, the context menu's delete): the selected
+    // text goes, with the Change event; nothing happens without a selection or when locked.
+    bool deleteSelection(Control& c);
+    // The context menu's commands: copy, cut and paste in a text box, as their keys do once the
+    // key events have let them through. A paste is typed: each character goes through KeyPress,
+    // within MaxLength, with the Change events; a single-line box takes the first line.
+    bool copy(Control& c);
+    bool cut(Control& c);
+    bool paste(Control& c);
 
     // Picking list entry n: a list box selects it (Click on a change); a combo box's drop-down
     // pick shows it and raises Click only.
@@ -76,7 +100,11 @@ public:
 private:
     bool focusForInput(Control& c);
     void sendKeyPress(Control& c, int& keyAscii);
-    void applyKey(Control& c, int keyCode);
+    void typeChars(Control& c, const QString& text);
+    void clipboardCommand(TextBox& t, int letter);
+    void applyKey(Control& c, int keyCode, int shift);
+    void extendSelection(TextBox& t, int keyCode);
+    void moveGridRow(FlexGrid& g, int keyCode);
     bool formTakesInput(const Form& f) const;
     // The control that took the last MouseDown, or c when none did; null when it is gone.
     Control* takeCaptured(Control& c);
@@ -85,6 +113,10 @@ private:
     Application& app_;
     // The control that took the last MouseDown, by form and name (the form may be gone).
     QString capturedForm_, capturedName_;
+    // The fixed end of a selection made with Shift and the arrows, and the end that moves.
+    const TextBox* selecting_ = nullptr;
+    int anchor_ = 0, caret_ = 0;
+    QString ownClipboard_;
 };
 
 }  // namespace ui

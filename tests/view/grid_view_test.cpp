@@ -65,6 +65,33 @@ TEST_F(GridView, cellClick_setsTheCurrentCellAndRaisesClick) {
     EXPECT_EQ(g.Row(), 2);  // a heading leaves the current cell
 }
 
+TEST_F(GridView, currentRowSetByTheProgram_isInSightWhenTheGridIsShown_andTheKeysMoveIt) {
+    ui::FlexGrid& g = form().Grid1;
+    program.runEvent([&] {
+        g.setRows(201);
+        for (int r = 1; r <= 200; ++r) g.setTextMatrix(r, 1, QString::number(r));
+        g.setRow(200);
+    });
+    flush();
+    const auto shown = [&](int gridRow) {
+        const QRect at = table()->visualRect(table()->model()->index(gridRow - 1, 0));
+        return at.top() >= 0 && at.bottom() <= table()->viewport()->height();
+    };
+    EXPECT_TRUE(shown(200));
+    // The grid's current row is the only one marked: the table's own current cell is kept on it.
+    EXPECT_EQ(table()->currentIndex().row(), 199);
+    struct KeyCase { Qt::Key key; int row; } cases[] = {
+        {Qt::Key_Home, 1}, {Qt::Key_Down, 2}, {Qt::Key_PageDown, 2 + 4}, {Qt::Key_End, 200}, {Qt::Key_Up, 199},
+        {Qt::Key_PageUp, 199 - 4},
+    };
+    program.runEvent([&] { g.SetFocus(); });
+    for (const KeyCase& c : cases) {
+        QTest::keyClick(table(), c.key);
+        EXPECT_EQ(g.Row(), c.row) << c.key;
+        EXPECT_TRUE(shown(c.row)) << c.key;
+    }
+}
+
 TEST_F(GridView, hundredThousandRows_areShownWithoutDelay) {
     ui::FlexGrid& g = form().Grid1;
     constexpr int kRows = 100000;

@@ -28,17 +28,26 @@ TEST(ViewLook, windowsColour_isBlueGreenRed) {
     EXPECT_EQ(view::qtColor(ui::vbWindowBackground), QApplication::palette().color(QPalette::Base));
 }
 
-TEST(ViewLook, japaneseWindowsFonts_mapToTheInstalledJapaneseFamilies) {
+TEST(ViewLook, japaneseWindowsFonts_mapToTheIpaFontOfTheSamePitchAndFace) {
     struct Case { const char* windows; const char* host; } cases[] = {
-        {"ＭＳ Ｐゴシック", "Noto Sans CJK JP"}, {"ＭＳ ゴシック", "Noto Sans CJK JP"},
-        {"MS UI Gothic", "Noto Sans CJK JP"},   {"メイリオ", "Noto Sans CJK JP"},
-        {"ＭＳ 明朝", "Noto Serif CJK JP"},     {"ＭＳ Ｐ明朝", "Noto Serif CJK JP"},
+        {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ ゴシック", "IPAGothic"}, {"MS Gothic", "IPAGothic"},
+        {"MS PGothic", "IPAPGothic"},     {"MS UI Gothic", "IPAPGothic"}, {"メイリオ", "IPAPGothic"},
+        {"ＭＳ 明朝", "IPAMincho"},        {"ＭＳ Ｐ明朝", "IPAPMincho"},   {"HGS行書体", "IPAPMincho"},
     };
     for (const Case& c : cases) EXPECT_EQ(view::hostFontFamily(QString::fromUtf8(c.windows)), QString::fromUtf8(c.host)) << c.windows;
     EXPECT_EQ(view::hostFontFamily(QStringLiteral("No Such Font")), QApplication::font().family());
-    const QFont f = view::qtFont(ui::Font{QStringLiteral("ＭＳ 明朝"), 12, true});
-    EXPECT_EQ(f.pointSizeF(), 12);
-    EXPECT_TRUE(f.bold());
+}
+
+TEST(ViewLook, screenFont_takesTheDesignSizeInPixelsAt96Dpi) {
+    struct Case { double points; int pixels; } cases[] = {{9, 12}, {9.75, 13}, {11.25, 15}, {12, 16}, {15.75, 21}, {8.25, 11}};
+    for (const Case& c : cases) {
+        const QFont f = view::qtFont(ui::Font{QStringLiteral("ＭＳ 明朝"), c.points, true});
+        EXPECT_EQ(f.pixelSize(), c.pixels) << c.points;
+        EXPECT_TRUE(f.bold());
+        // The IPA fonts are about one em high, as the Windows fonts are (a CJK fallback such as
+        // Noto takes nearly one and a half): rounding leaves at most two rows more.
+        EXPECT_LE(QFontMetrics(f).height(), c.pixels + 2) << c.points;
+    }
 }
 
 TEST(ViewLook, mnemonicMarks_areResolvedForPlainLabels) {

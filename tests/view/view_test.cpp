@@ -95,7 +95,7 @@ const ModelChange kChanges[] = {
     {"geometry", [](DemoForm& f) { f.Command1.Move(1500, 3000, 1500, 450); },
      [](view::QtView& v, DemoForm& f) { return v.widgetOf(f.Command1)->geometry() == QRect(100, 200, 100, 30); }},
     {"font", [](DemoForm& f) { f.Label1.setFontSize(12); },
-     [](view::QtView& v, DemoForm& f) { return v.widgetOf(f.Label1)->font().pointSizeF() == 12; }},
+     [](view::QtView& v, DemoForm& f) { return v.widgetOf(f.Label1)->font().pixelSize() == 16; }},
     {"frame caption", [](DemoForm& f) { f.Frame1.setCaption(QStringLiteral("モード")); },
      [](view::QtView& v, DemoForm& f) { return as<QGroupBox>(v, f.Frame1)->title() == QStringLiteral("モード"); }},
     {"form caption", [](DemoForm& f) { f.setCaption(QStringLiteral("交信記録")); },

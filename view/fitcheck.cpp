@@ -1,0 +1,133 @@
+// The fit check: every shown caption and text against its widget's room, measured with the
+// widget's own font, and every window's inside against its design.
+#include "view/fitcheck.h"
+
+#include "platform/ui/controls.h"
+#include "view/formwindow.h"
+#include "view/look.h"
+#include "view/qtview.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QStyle>
+#include <QWidget>
+
+namespace view {
+
+namespace {
+
+// What a Windows frame's caption keeps from the frame's ends, on each side.
+constexpr int kFrameCaptionInset = 8;
+// Qt's own inner margins of a line edit, beside and above its text, before the adapter's trim.
+constexpr int kLineEditSide = 2, kLineEditTop = 1;
+
+// The size a text needs in a font, line by line.
+QSize needed(const QFont& font, const QString& text) {
+    QString t = text;
+    t.remove(QLatin1Char('\r'));
+    return wrappedSize(t.split(QLatin1Char('\n')), font);
+}
+
+struct Fit {
+    QString what;  // "caption" or "text"
+    QString text;
+    QSize need, room;
+    bool checkWidth = true;
+};
+
+int frameOf(const QWidget* w) {
+    auto* f = qobject_cast<const QFrame*>(w);
+    return f ? f->frameWidth() : w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+}
+
+bool measure(const ui::Control& c, const QWidget* w, Fit& fit) {
+    const QFont font = w->font();
+    const QSize size = w->size();
+    if (auto* l = dynamic_cast<const ui::Label*>(&c)) {
+        const int f = l->BorderStyle ? frameOf(w) : 0;
+        fit.what = QStringLiteral("caption");
+        fit.text = withoutMnemonics(l->Caption());
+        fit.room = size - QSize(2 * f, 2 * f);
+        // Labels break their captions into lines, as on Windows.
+        fit.need = wrappedSize(wrapCaption(fit.text, font, fit.room.width()), font);
+        return true;
+    }
+    if (auto* t = dynamic_cast<const ui::TextBox*>(&c)) {
+        const int f = t->BorderStyle ? frameOf(w) : 0;
+        fit.what = QStringLiteral("text");
+        fit.room = t->MultiLine ? size - QSize(2 * f + 2, 2 * f + 2)
+                                : size - QSize(2 * (f + kLineEditSide + kLineEditMarginTrim),
+                                               2 * (f + kLineEditTop + kLineEditMarginTrim));
+        // A box scrolls what is longer than it; one line of its font must fit its height.
+        fit.text = t->MultiLine ? t->Text().section(QLatin1Char('\n'), 0, 0) : t->Text();
+        fit.need = needed(font, fit.text.isEmpty() ? QStringLiteral("Ｗ") : fit.text);
+        if (fit.text.isEmpty()) fit.need.setWidth(0);
+        fit.checkWidth = !t->MultiLine;
+        return true;
+    }
+    if (auto* b = dynamic_cast<const ui::CommandButton*>(&c)) {
+        fit.what = QStringLiteral("caption");
+        fit.text = withoutMnemonics(b->Caption());
+        fit.room = size - QSize(2 * kButtonEdge, 2 * kButtonEdge);
+        fit.need = wrappedSize(wrapCaption(fit.text, font, fit.room.width()), font);
+        return true;
+    }
+    auto indicated = [&](const QString& caption, QStyle::PixelMetric mark, QStyle::PixelMetric gap) {
+        fit.what = QStringLiteral("caption");
+        fit.text = withoutMnemonics(caption);
+        const int used = w->style()->pixelMetric(mark, nullptr, w) + w->style()->pixelMetric(gap, nullptr, w);
+        fit.room = QSize(size.width() - used, size.height());
+        fit.need = needed(font, fit.text);
+        return true;
+    };
+    if (auto* b = dynamic_cast<const ui::CheckBox*>(&c))
+        return indicated(b->Caption(), QStyle::PM_IndicatorWidth, QStyle::PM_CheckBoxLabelSpacing);
+    if (auto* o = dynamic_cast<const ui::OptionButton*>(&c))
+        return indicated(o->Caption(), QStyle::PM_ExclusiveIndicatorWidth, QStyle::PM_RadioButtonLabelSpacing);
+    if (auto* fr = dynamic_cast<const ui::Frame*>(&c)) {
+        if (!fr->BorderStyle) return false;
+        fit.what = QStringLiteral("caption");
+        fit.text = withoutMnemonics(fr->Caption());
+        fit.room = QSize(size.width() - 2 * kFrameCaptionInset, size.height());
+        fit.need = needed(font, fit.text);
+        return true;
+    }
+    if (auto* cb = dynamic_cast<const ui::ComboBox*>(&c)) {
+        const int arrow = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+        fit.what = QStringLiteral("text");
+        fit.text = cb->Text();
+        fit.room = size - QSize(2 * frameOf(w) + arrow, 2 * frameOf(w));
+        fit.need = needed(font, fit.text.isEmpty() ? QStringLiteral("Ｗ") : fit.text);
+        if (fit.text.isEmpty()) fit.need.setWidth(0);
+        return true;
+    }
+    return false;
+}
+
+QString sizeText(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
+
+}  // namespace
+
+QStringList misfits(QtView& view, ui::Form& form) {
+    QStringList out;
+    QWidget* window = view.widgetOf(form);
+    if (!window || !form.Visible()) return out;
+    const QSize design = insideSize(form);
+    if (window->width() < design.width() || window->height() < design.height())
+        out << QStringLiteral("%1: inside %2 px, design %3 px").arg(form.name(), sizeText(window->size()), sizeText(design));
+    for (ui::Control* c : form.controls()) {
+        QWidget* w = view.widgetOf(*c);
+        Fit fit;
+        if (!w || !c->shownOnScreen() || !measure(*c, w, fit)) continue;
+        const bool tooWide = fit.checkWidth && fit.need.width() > fit.room.width();
+        const bool tooHigh = fit.need.height() > fit.room.height();
+        if (fit.text.trimmed().isEmpty() && fit.what == QLatin1String("caption")) continue;
+        if (!tooWide && !tooHigh) continue;
+        out << QStringLiteral("%1.%2 (%3): %4 \"%5\" needs %6 px, has %7 px")
+                   .arg(form.name(), c->name(), QString::fromLatin1(c->kind()), fit.what, fit.text,
+                        sizeText(fit.need), sizeText(fit.room));
+    }
+    return out;
+}
+
+}  // namespace view

@@ -1,0 +1,20 @@
+// Measures a shown window against its design: each visible caption and text against the room its
+// widget gives it, with the fonts the view chose, and the window's inside against the design's.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+class Form;
+}
+
+namespace view {
+
+class QtView;
+
+// What does not fit in one window, one line each ("Form1.Label3: caption "Rig" needs 24x13 px,
+// has 20x13"); empty when everything fits. Hidden controls and hidden windows are skipped.
+QStringList misfits(QtView& view, ui::Form& form);
+
+}  // namespace view
