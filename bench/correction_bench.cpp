@@ -7,6 +7,7 @@
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/fs/drives.h"
+#include "platform/fs/fileops.h"
 #include "platform/ui/input.h"
 #include "store/logtables.h"
 #include "store/settings.h"
@@ -136,6 +137,15 @@ void correctionMovingEarlier(benchmark::State& state) {
     }
 }
 BENCHMARK(correctionMovingEarlier)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the copy of the log into the work folder alone takes, which every save makes.
+void workCopyOfTheLog(benchmark::State& state) {
+    BigLog big;
+    const Module1& m = big.program->module1;
+    for (auto _ : state)
+        plat::fs::FileCopy(m.sAPPDIR + kCall + QStringLiteral("QSLD.dat"), m.sTMPDIR + kCall + QStringLiteral("QSLD.bak"));
+}
+BENCHMARK(workCopyOfTheLog)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

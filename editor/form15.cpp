@@ -82,7 +82,7 @@ void Form15::design() {
     Preset presets[] = {{Label19, Text19, "Rig", 1920}, {Label20, Text20, "Antn", 2160},
                         {Label21, Text21, "Rmks1", 2400}, {Label22, Text22, "Rmks2", 2640}};
     for (Preset& p : presets) {
-        set(p.heading).at(7440, p.top, 480, 240).font(kPGothic, 9.75, true).framed().centred().transparent().caption(p.caption);
+        set(p.heading).at(7440, p.top, 480, 240).font(kPGothic, 8.25, true).framed().centred().transparent().caption(p.caption);
         set(p.box).at(7920, p.top, 380, 240).font(kPGothic, 9.75).back(kWhite).centred();
     }
 
@@ -92,28 +92,28 @@ void Form15::design() {
     set(Label24).at(5480, 880, 495, 240).font(kPGothic, 9, true).transparent().caption("RST").tip(" RST ");
     set(HScroll1).at(6200, 840, 615, 240).range(70, 79, 70);
     set(HScroll2).at(6900, 840, 495, 240).range(80, 87, 80);
-    set(Check13).at(8400, 960, 795, 240).caption("SCopy").tip(" セル取込 ");
+    set(Check13).at(8400, 960, 855, 240).caption("SCopy").tip(" セル取込 ");
 
     // The flag area below the second row.
-    set(Check1).at(120, 1920, 1800, 240).caption("Confirming Our OSO").on();
-    set(Check2).at(120, 2160, 1800, 240).caption("UrPeception Repot");
-    set(Check3).at(2040, 1920, 615, 240).caption("J24").on();
-    set(Check4).at(2040, 2160, 615, 240).caption("UTC");
-    set(Check5).at(2760, 1920, 975, 240).caption("Pse QSO").on();
-    set(Check6).at(2760, 2160, 975, 240).caption("Tnx");
+    set(Check1).at(120, 1920, 1575, 240).caption("Confirming Our OSO").on();
+    set(Check2).at(120, 2160, 1575, 240).caption("UrPeception Repot");
+    set(Check3).at(1740, 1920, 615, 240).caption("J24").on();
+    set(Check4).at(1740, 2160, 615, 240).caption("UTC");
+    set(Check5).at(2400, 1920, 1095, 240).caption("Pse QSO").on();
+    set(Check6).at(2400, 2160, 1095, 240).caption("Tnx");
     set(Check7).at(120, 2520, 855, 240).caption(" 受 取");
-    set(Check8).at(1080, 2520, 975, 240).caption("Card NO").tip("NoCard");
-    set(Label30).at(2100, 2520, 135, 240).transparent().caption(">");
-    set(Check9).at(2280, 2520, 375, 240).caption("I").tip("Wev").on();
-    set(Check10).at(2700, 2520, 375, 240).caption("D").tip("郵送");
-    set(Check11).at(3120, 2520, 375, 240).caption("J").tip("JARL");
-    set(Check12).at(3540, 2520, 375, 240).caption("T").tip("手渡し");
-    set(Line1).ends(120, 1890, 3840, 1890).line(kBlack);
-    set(Line2).ends(120, 2440, 3840, 2440).line(kBlack);
-    set(Line3).ends(120, 2800, 3840, 2800).line(kBlack);
-    set(Line4).ends(1980, 1890, 1980, 2440).line(kBlack);
-    set(Line5).ends(2700, 1890, 2700, 2440).line(kBlack);
-    set(Line6).ends(3840, 1890, 3840, 2800).line(kBlack);
+    set(Check8).at(1000, 2520, 975, 240).caption("Card NO").tip("NoCard");
+    set(Label30).at(1980, 2520, 135, 240).transparent().caption(">");
+    set(Check9).at(2120, 2520, 360, 240).caption("I").tip("Wev").on();
+    set(Check10).at(2480, 2520, 360, 240).caption("D").tip("郵送");
+    set(Check11).at(2840, 2520, 360, 240).caption("J").tip("JARL");
+    set(Check12).at(3200, 2520, 360, 240).caption("T").tip("手渡し");
+    set(Line1).ends(120, 1890, 3570, 1890).line(kBlack);
+    set(Line2).ends(120, 2440, 3570, 2440).line(kBlack);
+    set(Line3).ends(120, 2800, 3570, 2800).line(kBlack);
+    set(Line4).ends(1710, 1890, 1710, 2440).line(kBlack);
+    set(Line5).ends(2370, 1890, 2370, 2440).line(kBlack);
+    set(Line6).ends(3570, 1890, 3570, 2800).line(kBlack);
     set(Command8).at(3600, 2320, 1215, 240).caption("圧縮/解凍BucUP").tip("バックUP保存");
     set(Label25).at(4920, 2320, 735, 240).transparent().centred().caption("一 行");
     set(Command7).at(4920, 2560, 735, 260).caption("削 除").tip("一行削除");

@@ -198,7 +198,13 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
     ui::FlexGrid& copy = lists.MSHFlexGrid3;
     QslRow tableRowCells = row;
     tableRowCells[QslCol::DATE] = TrimWide(row[QslCol::DATE]);
-    replaceLogRow(log, copy, M.iRECCNT, iNO, tableRowCells);
+    // The row is replaced where it stands: removing and inserting it would move every row after
+    // it in both tables.
+    for (ui::FlexGrid* t : {&log, &copy}) {
+        if (t->Rows() != logTableRows(M.iRECCNT)) t->setRows(logTableRows(M.iRECCNT));
+        if (t->Cols() != kQslRowCells) t->setCols(kQslRowCells);
+        setTableRow(*t, iNO, tableRowCells);
+    }
     int at = iNO;
     const auto earlier = [](const QslRow& a, const QslRow& b) {
         for (int c : {int(QslCol::DATE), int(QslCol::TIME), int(QslCol::LISTNO)}) {
