@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 
 #include "jcc/form4.h"
+#include "mainwin/entry/form6.h"
 #include "platform/text/vbstring.h"
 
 namespace editor_testing {
@@ -152,6 +153,38 @@ TEST_F(EditorEntry, jccHeadingClearsThePlace_andAPickIsWrittenIntoTheEditor) {
     EXPECT_EQ(e().Text12.Text(), QLatin1Char(' ') + entry.left(7).remove(u' '));
     EXPECT_FALSE(e().Text14.Text().isEmpty());
     EXPECT_EQ(program->focused(), &e().Text15);
+}
+
+TEST_F(EditorEntry, promptDraggedWhileTheEditorShows_handsTheCallOverForCorrection) {
+    ASSERT_TRUE(input->mouseDown(e().Label1));
+    Form6& prompt = form<Form6>();
+    EXPECT_EQ(prompt.Left(), e().Left() + 2000);
+    EXPECT_EQ(M().sMODE, QStringLiteral("F15HK"));
+    ASSERT_TRUE(input->mouseDownForm(prompt));
+    EXPECT_EQ(M().sMODE, QStringLiteral("F15"));
+    ASSERT_TRUE(input->typeText(prompt.Text1, QStringLiteral(" jr1xyz ")));
+    ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyReturn));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form6")));
+    EXPECT_EQ(e().Text1.Text(), QStringLiteral("JR1XYZ"));
+    EXPECT_EQ(program->focused(), &e().Text1);
+    EXPECT_FALSE(e().Command1.Enabled());
+    EXPECT_TRUE(e().Command3.Enabled());
+    EXPECT_TRUE(lists().Enabled());
+}
+
+TEST_F(EditorEntry, receivedMarkButton_keepsTheWholeCall) {
+    pickRow(5);
+    ASSERT_TRUE(input->click(e().Command6));
+    EXPECT_EQ(e().Text1.Text(), QStringLiteral("↓JA5ABF/QR"));
+    EXPECT_EQ(e().Check7.Value(), ui::vbChecked);
+    EXPECT_EQ(M().sMODE, QStringLiteral("UK"));
+    ASSERT_TRUE(input->click(e().Command6));
+    EXPECT_EQ(e().Text1.Text(), QStringLiteral("　JA5ABF/QR"));
+    EXPECT_EQ(e().Check7.Value(), ui::vbUnchecked);
+    // Saved without the mark, the call keeps all nine characters.
+    correctionSave();
+    EXPECT_EQ(trimmedField(fileRecord(5).CALL), QStringLiteral("JA5ABF/QR"));
+    EXPECT_EQ(fileRecord(5).FLAGS.left(1), QStringLiteral("X"));
 }
 
 }  // namespace
