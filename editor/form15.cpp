@@ -92,7 +92,7 @@ void Form15::design() {
     set(Label24).at(5480, 880, 495, 240).font(kPGothic, 9, true).transparent().caption("RST").tip(" RST ");
     set(HScroll1).at(6200, 840, 615, 240).range(70, 79, 70);
     set(HScroll2).at(6900, 840, 495, 240).range(80, 87, 80);
-    set(Check13).at(8400, 960, 855, 240).caption("SCopy").tip(" セル取込 ");
+    set(Check13).at(8400, 960, 855, 240).caption("SCopy").tip(" セル取込 ").disabled();
 
     // The flag area below the second row.
     set(Check1).at(120, 1920, 1575, 240).caption("Confirming Our OSO").on();
@@ -118,13 +118,15 @@ void Form15::design() {
     set(Label25).at(4920, 2320, 735, 240).transparent().centred().caption("一 行");
     set(Command7).at(4920, 2560, 735, 260).caption("削 除").tip("一行削除");
 
-    set(Command12).at(5760, 1920, 735, 260).caption("連続書換");
-    set(Option1).at(5760, 2200, 735, 240).caption("連 続");
-    set(Command13).at(6540, 1920, 735, 260).caption("開 始");
-    set(Option2).at(6540, 2200, 735, 240).caption("OFF");
-    set(Command14).at(5760, 2520, 495, 260).caption("ST");
-    set(Command15).at(6300, 2520, 495, 260).caption("ST");
-    set(Command16).at(6840, 2520, 555, 260).caption("DT/Sot");
+    // The bulk rewrites, the date/time sort and the cell copy come with the editor's further
+    // tools; until then their controls stand disabled.
+    set(Command12).at(5760, 1920, 735, 260).caption("連続書換").disabled();
+    set(Option1).at(5760, 2200, 735, 240).caption("連 続").disabled();
+    set(Command13).at(6540, 1920, 735, 260).caption("開 始").disabled();
+    set(Option2).at(6540, 2200, 735, 240).caption("OFF").disabled();
+    set(Command14).at(5760, 2520, 495, 260).caption("ST").disabled();
+    set(Command15).at(6300, 2520, 495, 260).caption("ST").disabled();
+    set(Command16).at(6840, 2520, 555, 260).caption("DT/Sot").disabled();
     set(Check14).at(120, 3000, 735, 240).caption("範囲").hidden();
     set(Text23).at(960, 3000, 735, 240).hidden();
     set(Text24).at(1800, 3000, 735, 240).hidden();

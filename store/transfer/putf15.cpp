@@ -23,13 +23,6 @@ namespace {
 
 const auto on = [](const ui::CheckBox& c) { return c.Value() == ui::vbChecked; };
 
-// Two reports of two characters are spaced ("59 59 "); otherwise three characters each, joined
-// ("599599", "59959 "), so a report of three after one of two keeps its third character.
-QString joinedReport(const QString& his, const QString& mine) {
-    if (his.size() == 2 && mine.size() <= 2) return Left(his, 2) + QLatin1Char(' ') + Left(mine, 2) + QLatin1Char(' ');
-    return Left(his, 3) + Left(mine, 3);
-}
-
 // Right-aligned in the field; a longer text is cut at the field's width.
 QString rightAligned(const QString& text, int width) {
     return text.size() <= width ? text.rightJustified(width, QLatin1Char(' ')) : Left(text, width);
@@ -163,7 +156,7 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
     rec.CARDNO = row[QslCol::CARDNO];
     rec.DATE = row[QslCol::DATE];
     rec.TIME = TrimWide(time) + (jstLabel ? QStringLiteral("J") : QStringLiteral("U"));
-    rec.RST = joinedReport(row[QslCol::HRS], row[QslCol::MRS]);
+    rec.RST = rstField(row[QslCol::HRS], row[QslCol::MRS]);
     rec.MHZ = rightAligned(row[QslCol::MHZ], 4);
     rec.MODE = row[QslCol::MODE];
     rec.POWER = rightAligned(row[QslCol::POWER], 3);
