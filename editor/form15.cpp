@@ -95,25 +95,25 @@ void Form15::design() {
     set(Check13).at(8400, 960, 855, 240).caption("SCopy").tip(" セル取込 ").disabled();
 
     // The flag area below the second row.
-    set(Check1).at(120, 1920, 1575, 240).caption("Confirming Our OSO").on();
+    set(Check1).at(120, 1920, 1590, 240).caption("Confirming Our OSO").on();
     set(Check2).at(120, 2160, 1575, 240).caption("UrPeception Repot");
     set(Check3).at(1740, 1920, 615, 240).caption("J24").on();
     set(Check4).at(1740, 2160, 615, 240).caption("UTC");
     set(Check5).at(2400, 1920, 1095, 240).caption("Pse QSO").on();
     set(Check6).at(2400, 2160, 1095, 240).caption("Tnx");
-    set(Check7).at(120, 2520, 855, 240).caption(" 受 取");
-    set(Check8).at(1000, 2520, 975, 240).caption("Card NO").tip("NoCard");
-    set(Label30).at(1980, 2520, 135, 240).transparent().caption(">");
-    set(Check9).at(2120, 2520, 360, 240).caption("I").tip("Wev").on();
-    set(Check10).at(2480, 2520, 360, 240).caption("D").tip("郵送");
-    set(Check11).at(2840, 2520, 360, 240).caption("J").tip("JARL");
-    set(Check12).at(3200, 2520, 360, 240).caption("T").tip("手渡し");
+    set(Check7).at(120, 2580, 855, 240).caption(" 受 取");
+    set(Check8).at(1000, 2580, 975, 240).caption("Card NO").tip("NoCard");
+    set(Label30).at(1980, 2580, 135, 240).transparent().caption(">");
+    set(Check9).at(2120, 2580, 420, 240).caption("I").tip("Wev").on();
+    set(Check10).at(2540, 2580, 420, 240).caption("D").tip("郵送");
+    set(Check11).at(2960, 2580, 420, 240).caption("J").tip("JARL");
+    set(Check12).at(3380, 2580, 420, 240).caption("T").tip("手渡し");
     set(Line1).ends(120, 1890, 3570, 1890).line(kBlack);
     set(Line2).ends(120, 2440, 3570, 2440).line(kBlack);
-    set(Line3).ends(120, 2800, 3570, 2800).line(kBlack);
+    set(Line3).ends(120, 2850, 3840, 2850).line(kBlack);
     set(Line4).ends(1710, 1890, 1710, 2440).line(kBlack);
     set(Line5).ends(2370, 1890, 2370, 2440).line(kBlack);
-    set(Line6).ends(3570, 1890, 3570, 2800).line(kBlack);
+    set(Line6).ends(3570, 1890, 3570, 2440).line(kBlack);
     set(Command8).at(3600, 2320, 1215, 240).caption("圧縮/解凍BucUP").tip("バックUP保存");
     set(Label25).at(4920, 2320, 735, 240).transparent().centred().caption("一 行");
     set(Command7).at(4920, 2560, 735, 260).caption("削 除").tip("一行削除");
