@@ -142,7 +142,9 @@ private:
         const int room = widgetButton_->width() - 2 * kButtonEdge;
         const QFont font = widgetButton_->font();
         const QStringList lines = wrapCaption(caption, font, room);
-        widgetButton_->setText(lines.size() > 1 ? lines.join(QLatin1Char('\n')) : caption);
+        // Lines that the button's height cannot hold would show only halves: one line then.
+        const bool wraps = lines.size() > 1 && wrappedSize(lines, font).height() <= widgetButton_->height() - 2 * kButtonEdge;
+        widgetButton_->setText(wraps ? lines.join(QLatin1Char('\n')) : caption);
     }
 
     ui::CommandButton& button_;

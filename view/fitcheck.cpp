@@ -69,7 +69,9 @@ bool measure(const ui::Control& c, const QWidget* w, Fit& fit) {
         fit.what = QStringLiteral("caption");
         fit.text = withoutMnemonics(b->Caption());
         fit.room = size - QSize(2 * kButtonEdge, 2 * kButtonEdge);
+        // As the button shows it: broken into lines where they fit its height, else one line.
         fit.need = wrappedSize(wrapCaption(fit.text, font, fit.room.width()), font);
+        if (fit.need.height() > fit.room.height()) fit.need = needed(font, fit.text);
         return true;
     }
     auto indicated = [&](const QString& caption, QStyle::PixelMetric mark, QStyle::PixelMetric gap) {

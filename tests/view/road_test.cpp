@@ -27,6 +27,15 @@ const char* const kKnownMisfits[] = {
     "Form17.Command2 (CommandButton): caption \"Command2\"",
     // 165 twips high: lower than its 9-point caption's 12-pixel line on Windows too.
     "Form4.Command1 (CommandButton): caption \"CLS\"",
+    // The editor's buttons and framed headings are drawn to within a pixel of their captions:
+    // four full-width characters take 48 px in either font; the Latin ones run wider in IPA.
+    "Form15.Command12 (CommandButton): caption \"連続書換\"",
+    "Form15.Command16 (CommandButton): caption \"DT/Sot\"",
+    "Form15.Command8 (CommandButton): caption \"圧縮/解凍BucUP\"",
+    "Form15.Label21 (Label): caption \"Rmks1\"",
+    "Form15.Label22 (Label): caption \"Rmks2\"",
+    // 180 twips high: a pixel lower than its caption's line.
+    "Form15.Command5 (CommandButton): caption \" * \"",
 };
 
 bool known(const QString& misfit) {
