@@ -13,6 +13,7 @@
 #include "lists/window/form10.h"
 #include "lists/stats/form9.h"
 #include "lists/window/form8.h"
+#include "lists/window/print/form21.h"
 #include "mainwin/form1.h"
 #include "mainwin/card/form3.h"
 #include "mainwin/entry/form5.h"
@@ -33,6 +34,7 @@ Program::Program(ui::Services services) : Plovane(services) {
     registerForm<Form7>();
     registerForm<Form8>();
     registerForm<Form10>();
+    registerForm<Form21>();
     registerForm<Form9>();
     registerForm<Form15>();
     registerForm<Form16>();

@@ -25,6 +25,8 @@ int runProgram(int argc, char** argv, const QString& title, const MakeProgram& m
     view::QtPointer pointer;
     plat::sys::HostShell shell;
     view::QtPrinter printer;
+    // The user's choice of a PDF file (or a folder for dated files) in place of the printer.
+    if (!qEnvironmentVariableIsEmpty("PLOVANE_PRINT_PDF")) printer.setPdfOutput(qEnvironmentVariable("PLOVANE_PRINT_PDF"));
     std::unique_ptr<ui::Application> program =
         make({&dialogs, &clock, &random, &screen, &beeper, &pointer, &shell, &printer});
 

@@ -76,18 +76,21 @@ struct PrintFont {
     bool operator==(const PrintFont&) const = default;
 };
 
-// A page printer; positions and sizes in twips from the page's top left corner.
+// A page printer; positions and sizes in twips from the top left corner of the printable area
+// (the whole sheet on a PDF file). A document begins with its first drawing.
 class Printer {
 public:
     virtual ~Printer() = default;
     virtual QSizeF pageSize() = 0;  // A4 portrait
     virtual void setFont(const PrintFont& font) = 0;
-    virtual void text(double x, double y, const QString& text) = 0;
+    virtual void text(double x, double y, const QString& text) = 0;  // y is the top of the text
     virtual void line(double x1, double y1, double x2, double y2) = 0;
     virtual double textWidth(const QString& text) = 0;
     virtual double textHeight(const QString& text) = 0;
     virtual void newPage() = 0;
-    virtual void endDoc() = 0;
+    // Ends the document. False when it did not reach the printer or its file whole (no printer,
+    // a file that cannot be written, a printer error): the caller tells the user.
+    virtual bool endDoc() = 0;
 };
 
 }  // namespace plat::sys

@@ -6,6 +6,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/vbdate.h"
 #include "platform/ui/flexgrid.h"
+#include "pdf_text.h"
 #include "store/logfile.h"
 
 #include <QDir>
@@ -170,9 +171,19 @@ bool ScriptRunner::step(const QStringList& w) {
             return false;
         }
         input_.reset();
-        app_ = it->second(svc_.services());
+        ui::Services services = svc_.services();
+        services.printer = &printer_;
+        app_ = it->second(services);
         input_ = std::make_unique<ui::UserInput>(*app_);
         app_->runEvent([&] { app_->start(); });
+        return true;
+    }
+    if (verb == QLatin1String("printer")) {
+        // printer pdf "C:\...": what the program prints from now on also goes to that PDF file
+        if (!need(3) || w[1] != QLatin1String("pdf")) return fail(QStringLiteral("printer pdf \"C:\\...pdf\"")), false;
+        const QString host = plat::fs::hostPath(w[2]);
+        if (host.isEmpty()) return fail(QStringLiteral("not a path on a drive: ") + w[2]), false;
+        printer_.toPdf(host);
         return true;
     }
     if (verb == QLatin1String("answer")) {
@@ -311,6 +322,46 @@ QString ScriptRunner::fileCheck(const QStringList& w, QString& expected) {
     return plat::text::fromCp932(bytes.mid(w[3].toInt(), want.size()));
 }
 
+// expect pdf "C:\..." pages N: how many pages the file holds;
+// expect pdf "C:\..." page N "text": page N holds the text (pdftotext's reading, blanks kept).
+QString ScriptRunner::pdfCheck(const QStringList& w, QString& expected) {
+    QStringList pages;
+    QString error;
+    const QString host = plat::fs::hostPath(w[2]);
+    if (w[3] == QLatin1String("pages")) {
+        expected = w[4];
+        if (!QFile::exists(host)) return QStringLiteral("(file missing)");
+        return pdfPageTexts(host, pages, error) ? QString::number(pages.size()) : error;
+    }
+    if (w[3] != QLatin1String("page") || w.size() < 6) {
+        expected = QStringLiteral("pages N, or page N \"text\"");
+        return QStringLiteral("expect pdf \"C:\\...\" ") + w.mid(3).join(QLatin1Char(' '));
+    }
+    expected = w[5];
+    if (!QFile::exists(host)) return QStringLiteral("(file missing)");
+    if (!pdfPageTexts(host, pages, error)) return error;
+    const int n = w[4].toInt();
+    if (n < 1 || n > pages.size()) return QStringLiteral("(no page %1 of %2)").arg(n).arg(pages.size());
+    return pages[n - 1].contains(expected) ? expected : pages[n - 1].trimmed();
+}
+
+namespace {
+plovane::QslRec usualContact(const QString& call, const QString& date, const QString& cardNo) {
+    plovane::QslRec r;
+    r.CALL = call;
+    r.DATE = date;
+    r.CARDNO = cardNo;
+    r.NAME = QStringLiteral("Taro");
+    r.TIME = QStringLiteral("12:34J");
+    r.RST = QStringLiteral("59 59 ");
+    r.MHZ = QStringLiteral(" 430");
+    r.MODE = QStringLiteral("FM");
+    r.FLAGS = QStringLiteral("XXCJPI");
+    r.DESIGN = QStringLiteral("AA");
+    return r;
+}
+}  // namespace
+
 // Prepares a file the way another run of the program (or another program) would have left it:
 // a whole CP932 text file, one line of one, or one contact of a log file (the fields the
 // scenario does not name get usual values).
@@ -329,25 +380,20 @@ bool ScriptRunner::writeFile(const QStringList& w) {
             ok = plat::fs::writeFileAtomic(w[2], lines.join('\n'));
         }
     } else if (w[1] == QLatin1String("record") && w.size() >= 7) {
-        plovane::QslRec r;
-        r.CALL = w[4];
-        r.DATE = w[5];
-        r.CARDNO = w[6];
-        r.NAME = QStringLiteral("Taro");
-        r.TIME = QStringLiteral("12:34J");
-        r.RST = QStringLiteral("59 59 ");
-        r.MHZ = QStringLiteral(" 430");
-        r.MODE = QStringLiteral("FM");
-        r.FLAGS = QStringLiteral("XXCJPI");
-        r.DESIGN = QStringLiteral("AA");
         const plovane::LogFile log(w[2]);
         const int n = w[3].toInt();
-        ok = n >= 1 && n <= log.count() + 1 && log.write(n, r);  // a log is written without gaps
+        ok = n >= 1 && n <= log.count() + 1 && log.write(n, usualContact(w[4], w[5], w[6]));  // a log is written without gaps
     } else if (w[1] == QLatin1String("folder")) {
         ok = !host.isEmpty() && QDir().mkpath(host);
     } else if (w[1] == QLatin1String("size") && w.size() >= 4) {
         // A file cut (or lengthened with zero bytes) as a crash or a full disk leaves it.
         ok = !host.isEmpty() && QFile::resize(host, w[3].toLongLong());
+    } else if (w[1] == QLatin1String("records") && w.size() >= 7) {
+        const plovane::LogFile log(w[2]);
+        const int from = w[3].toInt(), to = w[4].toInt();
+        ok = from >= 1 && from <= log.count() + 1 && to >= from;
+        for (int n = from; ok && n <= to; ++n)
+            ok = log.write(n, usualContact(w[5] + QString::number(n), w[6], QStringLiteral("%1").arg(n, 6, 10, QChar('0'))));
     }
     if (!ok) fail(QStringLiteral("cannot write ") + w.mid(1).join(QLatin1Char(' ')));
     return ok;
@@ -377,6 +423,10 @@ bool ScriptRunner::expect(const QStringList& w) {
     } else if ((what == QLatin1String("file") && w.size() >= 4) || ((what == QLatin1String("line") || what == QLatin1String("bytes")) && w.size() >= 5)) {
         QString expected;
         const QString actual = fileCheck(w, expected);
+        check(actual == expected, expected, actual);
+    } else if (what == QLatin1String("pdf") && w.size() >= 5) {
+        QString expected;
+        const QString actual = pdfCheck(w, expected);
         check(actual == expected, expected, actual);
     } else if (w.size() >= 3 && what.contains(QLatin1Char('.'))) {
         if (!app_) return fail(QStringLiteral("no program started")), false;

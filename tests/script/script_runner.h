@@ -2,6 +2,7 @@
 // program through the user-input entry points with fixed services, headless.
 #pragma once
 
+#include "script_printer.h"
 #include "test_services.h"
 
 #include "platform/ui/application.h"
@@ -47,9 +48,11 @@ private:
     bool readProperty(const QString& path, QString& value);
     QString fileCheck(const QStringList& words, QString& expected);
     bool writeFile(const QStringList& words);
+    QString pdfCheck(const QStringList& words, QString& expected);
 
     QString driveRoot_;
     TestServices svc_;
+    ScriptPrinter printer_{svc_.printer};
     std::map<QString, ProgramFactory> programs_;
     Installer installer_;
     std::unique_ptr<ui::Application> app_;

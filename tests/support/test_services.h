@@ -113,7 +113,12 @@ public:
     double textWidth(const QString& t) override;
     double textHeight(const QString& t) override;
     void newPage() override { ops << QStringLiteral("newpage"); }
-    void endDoc() override { ops << QStringLiteral("enddoc"); }
+    // The document's end is recorded either way; `fails` makes it report a failed print.
+    bool endDoc() override {
+        ops << QStringLiteral("enddoc");
+        return !fails;
+    }
+    bool fails = false;
 };
 
 // One set of all test services, wired into ui::Services.

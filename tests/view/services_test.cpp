@@ -132,7 +132,7 @@ TEST(QtPrinter, withoutPrinters_printsToAPdfInTheGivenFolder) {
     EXPECT_GT(printer.textWidth(QStringLiteral("交信")), 300);  // two 12-point characters
     printer.newPage();
     printer.text(1440, 1440, QStringLiteral("2"));
-    printer.endDoc();
+    EXPECT_TRUE(printer.endDoc());
     const QStringList files = QDir(folder.path()).entryList({QStringLiteral("plovane-print-*.pdf")});
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(folder.filePath(files[0]), printer.pdfFile());
