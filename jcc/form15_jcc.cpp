@@ -7,6 +7,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/modetags.h"
+#include "store/itemnumber.h"
 
 namespace plovane {
 
@@ -86,7 +87,7 @@ void Form15::Label12_MouseDown(int, int, double, double) {
         Show();
         Form8& lists = P.form<Form8>();
         const int top = lists.Top() + 200 * CInt(Val(lists.Label13.Caption()));
-        openJccPicker(P, editorLookup(P, *this, top, CInt(Val(M.sQSLI[29])) + Width() + 40));
+        openJccPicker(P, editorLookup(P, *this, top, windowPlaceItem(M.sQSLI[29]) + Width() + 40));
     }
     Text12.setBackColor(kWhite);
     Text12.setBackColor(kLightCyan);

@@ -12,6 +12,7 @@
 #include "platform/text/vbnumber.h"
 #include "store/folders.h"
 #include "store/settings.h"
+#include "store/itemnumber.h"
 
 namespace plovane::lifecycle {
 
@@ -205,7 +206,7 @@ void StartUp::endProgram()
     P.End();
 }
 
-int StartUp::itemNumber(int item) const { return CInt(Val(M.sQSLI[item])); }
+int StartUp::itemNumber(int item) const { return windowPlaceItem(M.sQSLI[item]); }
 
 QString StartUp::today() const { return FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd")); }
 

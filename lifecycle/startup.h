@@ -63,7 +63,7 @@ private:
     void reEntry();
 
     int count() const { return M.iRECCNT; }
-    int itemNumber(int item) const;  // a station item's leading number, 0 when it has none
+    int itemNumber(int item) const;  // a window place item (top or left), within the twips range
     QString today() const;
 
     Form1& f;

@@ -148,7 +148,7 @@ void Form1::prepareCallSearch() {
         M.iRECCNT = 1;
         card = QStringLiteral("000001");
     } else {
-        card = Format(Val(M.sQSLI[123]), QStringLiteral("00000#"));
+        card = sixDigits(itemNumber(M.sQSLI[123], 0, kMostCardNumber));
     }
     Text6.setText(card);
     Label112.setCaption(card);

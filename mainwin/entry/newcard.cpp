@@ -129,7 +129,7 @@ void Form1::abandonNewCard() {
     if (back == M.iRECCNT) {
         HScroll2.setValue(M.iRECCNT);
     } else {
-        const QString card = Format(Val(M.sQSLI[123]), QStringLiteral("00000#"));
+        const QString card = sixDigits(itemNumber(M.sQSLI[123], 0, kMostCardNumber));
         Text6.setText(card);
         Label112.setCaption(card);
         Text43.setText(Format(Tag, QStringLiteral("00000#")));
