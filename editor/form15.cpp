@@ -127,9 +127,9 @@ void Form15::design() {
     set(Command14).at(5760, 2520, 495, 260).caption("ST").disabled();
     set(Command15).at(6300, 2520, 495, 260).caption("ST").disabled();
     set(Command16).at(6840, 2520, 555, 260).caption("DT/Sot").disabled();
-    set(Check14).at(120, 3000, 735, 240).caption("範囲").hidden();
-    set(Text23).at(960, 3000, 735, 240).hidden();
-    set(Text24).at(1800, 3000, 735, 240).hidden();
+    set(Check14).at(120, 2700, 735, 240).caption("範囲").hidden();
+    set(Text23).at(960, 2700, 735, 240).hidden();
+    set(Text24).at(1800, 2700, 735, 240).hidden();
 
     set(Command3).at(240, 3180, 975, 380).graphical().back(kWhite).caption("追加保存").tip(" 交信局保存 ").disabled();
     set(Command11).at(1320, 3180, 975, 380).caption("新規追加");

@@ -88,6 +88,7 @@ TEST_F(form8, load_leavesAnOpenEditorWhereItIs)
     Form15& editor = form<Form15>();
     editor.Show();
     editor.setTop(100);
+    editor.Command3.setEnabled(true);  // as an add in progress leaves it
     editor.Label3.setCaption(QStringLiteral("Card #"));
     form<Form8>();
     EXPECT_TRUE(editor.Visible());
