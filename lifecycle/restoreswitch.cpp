@@ -41,13 +41,24 @@ bool removeStaging(const Module1& M)
     return !plat::fs::DirExists(folder) || QDir(plat::fs::hostPath(folder)).removeRecursively();
 }
 
-// Each move once: one whose source is gone and whose target is there was made before the crash.
+// Whether a later move has put a file at this move's source again (a working file moved aside
+// and its restored one moved into its name): then the source seen now is that later file.
+bool sourceRefilled(const std::vector<SwitchMove>& moves, size_t i)
+{
+    for (size_t j = i + 1; j < moves.size(); ++j)
+        if (moves[j].to == moves[i].from) return !plat::fs::FileExists(moves[j].from) && plat::fs::FileExists(moves[j].to);
+    return false;
+}
+
+// Each move once: one whose target is there and whose source is gone (or filled again by a later
+// move) was made before the crash.
 QString completeMoves(const std::vector<SwitchMove>& moves)
 {
-    for (const SwitchMove& m : moves) {
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const SwitchMove& m = moves[i];
         const bool from = plat::fs::FileExists(m.from);
         const bool to = plat::fs::FileExists(m.to);
-        if (!from && to) continue;
+        if (to && (!from || sourceRefilled(moves, i))) continue;
         if (!from) return QStringLiteral("%1 がありません").arg(m.from);
         if (to) return QStringLiteral("%1 が既にあります").arg(m.to);
         if (!plat::fs::Name(m.from, m.to)) return QStringLiteral("%1 を %2 へ移せません").arg(m.from, m.to);
@@ -75,6 +86,8 @@ bool makeRecordedSwitch(const Module1& M, const std::vector<SwitchMove>& moves, 
         }
         made.push_back(m);
     }
+    // The record goes first: a staging folder without it is only removed by the next start.
+    plat::fs::Kill(recordPath(M));
     removeStaging(M);
     return true;
 }
@@ -90,6 +103,7 @@ QString settleInterruptedRestore(const Module1& M)
             return QStringLiteral("%1 を読めません").arg(record);
         const QString problem = completeMoves(moves);
         if (!problem.isEmpty()) return problem;
+        plat::fs::Kill(record);
     }
     return removeStaging(M) ? QString() : QStringLiteral("%1 を消せません").arg(restoreStagingFolder(M));
 }

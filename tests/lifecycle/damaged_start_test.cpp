@@ -230,6 +230,32 @@ TEST_F(DamagedStartTest, restoreRecordedAndInterrupted_isCompletedByTheNextStart
     EXPECT_FALSE(present(staging));
 }
 
+// A crash after the last move, before the record was removed: every working name holds its
+// restored file again, which is not taken for a move still to make.
+TEST_F(DamagedStartTest, restoreRecordedWithEveryMoveMade_startsOnTheRestoredFiles) {
+    installArchiver();
+    leaveStationRunning(contacts(5));
+    const QString kept = "Program Files (x86)/QSLTMP 2024-05-01/";
+    makeFolder(kept);
+    const QString winApp = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
+    const QString winKept = QStringLiteral("C:\\Program Files (x86)\\QSLTMP 2024-05-01\\");
+    const QString winStaging = kWinWork + "QSLRESTORE\\";
+    QString record;
+    const QStringList names = {QStringLiteral("QSLSET.ini"), kCall + "QSLI.ini", kCall + "QSLD.dat"};
+    for (const QString& name : names) record += winApp + name + '\t' + winKept + name + "\r\n";
+    for (const QString& name : names) record += winStaging + name + '\t' + winApp + name + "\r\n";
+    makeFile(kWork + "QSLRESTORE/switch.txt", record.toUtf8());
+    for (const QString& name : names) makeFile(kept + name, contents(kApp + name));
+    makeFile(kApp + kCall + "QSLD.dat", logBytes(contacts(2)));
+
+    start();
+    EXPECT_FALSE(program->ended());
+    EXPECT_TRUE(svc.dialogs.shown().empty());
+    EXPECT_EQ(M().iRECCNT, 2);
+    EXPECT_EQ(contents(kept + kCall + "QSLD.dat"), logBytes(contacts(5)));
+    EXPECT_FALSE(present(kWork + "QSLRESTORE"));
+}
+
 // Staged files without a record: the crash came before the switch, so the staging is dropped and
 // the working files are loaded as they were.
 TEST_F(DamagedStartTest, restoreStagedButNotRecorded_isRolledBack) {
