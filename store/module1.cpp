@@ -55,6 +55,7 @@ bool Module1::variable(const QString& name, QString& value) const
         {u"sNUMHEAD", &sNUMHEAD}, {u"sSRCHST", &sSRCHST}, {u"sBANNER", &sBANNER}, {u"sWKB", &sWKB}, {u"sWKG", &sWKG}, {u"sWKE", &sWKE}, {u"sWKF", &sWKF}, {u"sADRNO", &sADRNO}, {u"sQRA", &sQRA}, {u"sKEYCALL", &sKEYCALL}, {u"sFINDCALL", &sFINDCALL},
         {u"sKEYJCC", &sKEYJCC}, {u"sKEYMHZ", &sKEYMHZ}, {u"sKEYMODE", &sKEYMODE}, {u"sKEYCARD", &sKEYCARD},
         {u"sCELL1", &sCELL1}, {u"sCELL4", &sCELL4}, {u"sCELLRC", &sCELLRC}, {u"sCOLSEL", &sCOLSEL},
+        {u"sROWSP", &sROWSP},
     };
     for (const auto& [known, text] : texts) {
         if (name == QStringView(known)) {
@@ -67,6 +68,8 @@ bool Module1::variable(const QString& name, QString& value) const
         {u"iLSTROWS", iLSTROWS}, {u"iLSTFROM", iLSTFROM}, {u"iLSTTO", iLSTTO}, {u"iCOL", iCOL}, {u"iROWH", iROWH},
         {u"iMROW", iMROW}, {u"iMCOL", iMCOL}, {u"iANTNO", iANTNO}, {u"iRMK1NO", iRMK1NO}, {u"iRMK2NO", iRMK2NO},
         {u"iSLOT", iSLOT}, {u"iCARDNO", iCARDNO}, {u"iANTPOS", iANTPOS}, {u"iRMK1POS", iRMK1POS}, {u"iRMK2POS", iRMK2POS},
+        {u"iLSTHGT", iLSTHGT}, {u"iCOLSLEN", iCOLSLEN}, {u"iCOLSHIFT", iCOLSHIFT}, {u"iWKE", iWKE}, {u"iWKD", iWKD},
+        {u"iSRCHKIND", iSRCHKIND},
     };
     for (const auto& [known, number] : numbers) {
         if (name == QStringView(known)) {

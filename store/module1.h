@@ -70,6 +70,15 @@ struct Module1 {
     QString sCELL1, sCELL2, sCELL3, sCELL4, sCELLRC;
     QString sCOLSEL;
     int iROWH = 0;  // row height of the list window's lists, twips
+    // The full-screen list mode: row spacing letter "A" or "B", the list's height, the moved
+    // columns' stack length and move count, the widening steps and base width, what the list shows.
+    QString sROWSP;
+    int iLSTHGT = 0;
+    int iCOLSLEN = 0;
+    int iCOLSHIFT = 0;
+    int iWKE = 0;
+    int iWKD = 0;
+    int iSRCHKIND = 0;
 
     // Main-window record transfer and entry.
     QString sBANNER;                // "N" suppresses the no-card banner over the card picture

@@ -6,8 +6,8 @@
 
 namespace plovane {
 
-// Holds the controls that the start-up, the list window and the backup window reach now;
-// the list mode adds the rest of the bar.
+// Controls in the window's design order: the criteria block, the list-size block, the search
+// result block, the first/last page and exit buttons.
 class Form10 : public Window {
 public:
     static constexpr const char* kName = "Form10";
@@ -15,24 +15,108 @@ public:
 
     // Criteria block.
     ui::Frame Frame1{*this, "Frame1"};
+    ui::Label Label2{*this, "Label2", &Frame1};  // "CALL" heading
+    ui::Label Label3{*this, "Label3", &Frame1};  // "JCC" heading
+    ui::Label Label4{*this, "Label4", &Frame1};  // "CARD" heading
+    ui::Label Label5{*this, "Label5", &Frame1};  // "MHｚ" heading
+    ui::Label Label6{*this, "Label6", &Frame1};  // "MODO" heading
     ui::TextBox Text1{*this, "Text1", &Frame1};  // call-sign criterion
     ui::TextBox Text2{*this, "Text2", &Frame1};  // JCC criterion
     ui::Label Label9{*this, "Label9", &Frame1};  // card-received criterion
     ui::Label Label10{*this, "Label10", &Frame1};  // band criterion
     ui::Label Label11{*this, "Label11", &Frame1};  // mode criterion
+    ui::VScrollBar VScroll1{*this, "VScroll1", &Frame1};  // band picker
+    ui::VScrollBar VScroll2{*this, "VScroll2", &Frame1};  // mode picker
+    ui::CheckBox Check1{*this, "Check1", &Frame1};  // single-column search
+    ui::CommandButton Command3{*this, "Command3", &Frame1};  // "QSL 受": received-card statistics
+    ui::CommandButton Command7{*this, "Command7", &Frame1};  // "PEINT": capture through the paint program
+    ui::CommandButton Command8{*this, "Command8", &Frame1};  // "削印": the records marked deleted
     ui::CommandButton Command6{*this, "Command6", &Frame1};  // "再 検 索": run the search
     ui::Label Label18{*this, "Label18", &Frame1};  // row spacing letter "A" or "B"
-    ui::CommandButton Command5{*this, "Command5", &Frame1};
+    ui::CommandButton Command5{*this, "Command5", &Frame1};  // "CLS X": reset the list mode
     // List-size block.
     ui::Frame Frame2{*this, "Frame2"};
+    ui::Label Label1{*this, "Label1", &Frame2};  // heading
+    ui::CheckBox Check2{*this, "Check2", &Frame2};  // all data
+    ui::Label Label17{*this, "Label17", &Frame2};  // "SP": half the log
     ui::TextBox Text3{*this, "Text3", &Frame2};  // how many of the newest records are listed
-    ui::VScrollBar VScroll3{*this, "VScroll3", &Frame2};
+    ui::VScrollBar VScroll3{*this, "VScroll3", &Frame2};  // list-size stepper
+    ui::CommandButton Command2{*this, "Command2", &Frame2};  // "黄 帯": stripes
+    ui::CommandButton Command1{*this, "Command1", &Frame2};  // "全List": the whole list
+    // Search result block, outside the visible part of the bar in the list mode.
+    ui::Frame Frame3{*this, "Frame3"};
+    ui::Label HitCountHeading{*this, "HitCountHeading", &Frame3};  // "検索数"
+    ui::Label Label7{*this, "Label7", &Frame3};  // hits
+    ui::Label LastContactHeading{*this, "LastContactHeading", &Frame3};  // "最終交信日"
+    ui::Label Label8{*this, "Label8", &Frame3};  // date of the last contact found
+    // First and last page, exit.
+    ui::CommandButton Command11{*this, "Command11"};  // "TOP"
+    ui::CommandButton Command12{*this, "Command12"};  // "LAST"
+    ui::CommandButton Command9{*this, "Command9"};  // "END"
+    ui::Timer Timer1{*this, "Timer1"};  // the exit's backup
+
+    // The list-mode reset and the stripes (reset.cpp).
+    void Command5_Click();
+    void Command2_Click();
+    // First and last page (firstlast.cpp).
+    void Command11_Click();
+    void Command12_Click();
+    // The deleted-record list (deletedlist.cpp).
+    void Command8_MouseDown(int Button, int Shift, double X, double Y);
+    void Command8_Click();
+    // Row spacing (rowsperpage.cpp).
+    void Label18_MouseDown(int Button, int Shift, double X, double Y);
+    // Scan size (paging.cpp).
+    void Label17_MouseDown(int Button, int Shift, double X, double Y);
+    void Text3_MouseDown(int Button, int Shift, double X, double Y);
+    void VScroll3_Change();
+    // "END", "PEINT" and "QSL 受" (exit.cpp).
+    void Command9_Click();
+    void Command7_Click();
+    void Command3_MouseDown(int Button, int Shift, double X, double Y);
+
+    // Hooks of the list search (lists/search/): the criteria bar, the search, the whole list,
+    // the all-data and single-column switches and the please-wait notice. Its wireSearch
+    // connects them; this window's constructor calls it once it exists.
+    void Form_MouseMove(int Button, int Shift, double X, double Y);
+    void Frame1_MouseMove(int Button, int Shift, double X, double Y);
+    void Frame2_MouseMove(int Button, int Shift, double X, double Y);
+    void Label2_MouseDown(int Button, int Shift, double X, double Y);
+    void Text1_MouseDown(int Button, int Shift, double X, double Y);
+    void Text1_KeyPress(int& KeyAscii);
+    void Label3_Click();
+    void Text2_MouseDown(int Button, int Shift, double X, double Y);
+    void Text2_KeyPress(int& KeyAscii);
+    void Label4_Click();
+    void Label9_MouseDown(int Button, int Shift, double X, double Y);
+    void Label5_Click();
+    void Label10_Click();
+    void VScroll1_Change();
+    void Label6_Click();
+    void Label11_Click();
+    void VScroll2_Change();
+    void Command6_Click();
+    void Command1_Click();
+    void Check1_Click();
+    void Check2_Click();
+    void ABCFF138(int& iT, int& iL);
+    void wireSearch();
 
     // The contact editor's load and save (store/transfer/): GETF15 shows record iNO in Form15
     // (0 only shows the editor); PUTF15 writes the editor's contact as record iNO (iNA is not
     // read) and returns false when nothing was written.
     void GETF15(int& iNO);
     bool PUTF15(int& iNO, int& iNA);
+
+private:
+    void design();
+    void wireListBar();
+    void firstOrLastPage(bool last);
+    void resetListMode();
+    void rereadSettings();
+    void resetListWindow();
+    void resetBar();
+    void listMarkedRecords();
 };
 
 }  // namespace plovane

@@ -8,34 +8,142 @@
 namespace plovane {
 
 // Created at the start-up's first use of a log table and never closed; hidden outside the
-// list mode. Holds the controls that the log store and the start-up reach now; the list mode
-// adds the rest of the window.
+// list mode. Controls in the window's design order: the top row from left to right, the list,
+// the bottom frame, the hidden log tables.
 class Form8 : public Window {
 public:
     static constexpr const char* kName = "Form8";
     explicit Form8(ui::Application& app);
 
+    // Top row.
     ui::Label Label9{*this, "Label9"};  // first record number of the shown range
     ui::Label Label5{*this, "Label5"};  // last record number of the shown range
     ui::CheckBox Check1{*this, "Check1"};  // "▲": not ticked lists only the newest records
-    ui::Label Label4{*this, "Label4"};
+    ui::Label Label6{*this, "Label6"};  // search status text
+    ui::Label Label12{*this, "Label12"};  // "Card#", the heading of Label4
+    ui::Label Label4{*this, "Label4"};  // card number, or the column-move counter
     ui::Label Label2{*this, "Label2"};  // the first year listed
-    ui::Label Label14{*this, "Label14"};
+    ui::VScrollBar VScroll1{*this, "VScroll1"};  // year picker
+    ui::OptionButton Option2{*this, "Option2"};  // year filter on
+    ui::Label Label1{*this, "Label1"};  // window title
+    ui::Label Label14{*this, "Label14"};  // version text
+    ui::PictureBox Picture1{*this, "Picture1"};
+    ui::CommandButton Command1{*this, "Command1"};  // "QSL検索": hide or show the bar
+    ui::CommandButton Command2{*this, "Command2"};  // "表↓": ten rows a page more
     ui::Label Label13{*this, "Label13"};  // rows a page
+    ui::CommandButton Command6{*this, "Command6"};  // "↑表": ten rows a page fewer
+    ui::Label Label3{*this, "Label3"};  // "M": drag handle
+    ui::CommandButton Command7{*this, "Command7"};  // "▲-": page back
+    ui::CommandButton Command9{*this, "Command9"};  // "+▼": page forward
+    ui::CommandButton Command10{*this, "Command10"};  // "S検索": text search in the shown list
     ui::CommandButton Command3{*this, "Command3"};  // "TOP/修正": back to the main window
-    ui::FlexGrid MSHFlexGrid1{*this, "MSHFlexGrid1"};  // the list
+    // The list.
+    ui::FlexGrid MSHFlexGrid1{*this, "MSHFlexGrid1"};
     ui::Label Label18{*this, "Label18"};  // large status text over the list
-    ui::Frame Frame1{*this, "Frame1"};  // bottom bar
+    // Bottom bar.
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::Label Label7{*this, "Label7", &Frame1};  // date and time
+    ui::Label Label8{*this, "Label8", &Frame1};  // weekday
+    ui::CommandButton Command4{*this, "Command4", &Frame1};  // "ListPrin"
+    ui::Label Label15{*this, "Label15", &Frame1};  // count and numbers of the marked records
+    ui::CommandButton Command8{*this, "Command8", &Frame1};  // "Mus": the outside mouse tool
     ui::Label Label10{*this, "Label10", &Frame1};  // time stamp of the last save
+    ui::CommandButton Command5{*this, "Command5", &Frame1};  // "END"
     ui::CommandButton Command11{*this, "Command11", &Frame1};  // "→": widen the memo columns
+    ui::Timer Timer3{*this, "Timer3", &Frame1};  // the clock
     // The log table (row n = record n) and its copy, never shown.
     ui::FlexGrid MSHFlexGrid2{*this, "MSHFlexGrid2"};
     ui::FlexGrid MSHFlexGrid3{*this, "MSHFlexGrid3"};
 
     void Form_Load();
 
+    // Layout and docking (layout.cpp).
+    void Form_MouseMove(int Button, int Shift, double X, double Y);
+    void Frame1_MouseMove(int Button, int Shift, double X, double Y);
+    void MSHFlexGrid1_MouseMove(int Button, int Shift, double X, double Y);
+    void Command1_Click();
+
+    // Row pick and hand-over (rowpick.cpp). List8 reopens record iNO in the contact editor.
+    void MSHFlexGrid1_Click();
+    void MSHFlexGrid1_KeyPress(int& KeyAscii);
+    void List8(int& iNO);
+    void Command3_Click();
+
+    // Rows a page (rowsperpage.cpp).
+    void Command2_Click();
+    void Command6_Click();
+
+    // Record window paging and the whole-log switch (paging.cpp).
+    void Command7_Click();
+    void Command9_Click();
+    void Check1_Click();
+
+    // Year filter, widening, clock, drag handle, picture, mouse tool (tools.cpp).
+    void Label2_MouseDown(int Button, int Shift, double X, double Y);
+    void VScroll1_Change();
+    void Option2_Click();
+    void Command11_Click();
+    void Timer3_Timer();
+    void Label3_MouseDown(int Button, int Shift, double X, double Y);
+    void Label3_MouseMove(int Button, int Shift, double X, double Y);
+    void Picture1_Click();
+    void Command8_Click();
+
+    // "END" (exit.cpp).
+    void Command5_Click();
+
+    // Hooks of the other list subsystems, defined in their own folders and connected by their
+    // wire functions, which this window's constructor calls once they exist:
+    // the text search in the shown list ("S検索", lists/search/),
+    void Command10_MouseDown(int Button, int Shift, double X, double Y);
+    void wireTextSearch();
+    // the printed list ("ListPrin", lists/window/print/).
+    void Command4_Click();
+    void wirePrint();
+    // The list click's branches for the cell-copy, single-column-search and text-search states,
+    // which the click's dispatch enters once they are defined.
+    void cellCopyClick();
+    void singleColumnSearchClick();
+    void textSearchClick();
+
+    // The ends of a list click (rowpick.cpp), which every branch of the click names.
+    void plainEnd();
+    void selectionEnd();
+    void editorCaptionEnd();
+    void placementEnd();
+
+    // The main window's record browser holds 16-bit values.
+    static constexpr int kBrowserLimit = 32767;
+
 private:
     void preloadContactEditor();
+    void design();
+    void wireListWindow();
+
+    // Steps of the list click (rowpick.cpp, headerclick.cpp).
+    void takeCriteriaFromBar();
+    void takePickedRow();
+    void dispatchClick();
+    void gatedOpen();
+    void directOpen();
+    void addModeOpen();
+    void fillEditor(int& iNO);
+    void takeSettingsCopyBack();
+    void headerClick();
+    void undoColumnMove();
+    void moveColumnToFront(int col);
+    void columnsBackToNormal();
+
+    // Steps of the docking and the bar toggle (layout.cpp).
+    void dockUnderBar();
+    void showBarForTwentyRows();
+
+    // Steps of the rows-a-page buttons (rowsperpage.cpp).
+    void sizeForRows(int rows, bool growing);
+    void rowsPerPageFinish();
+
+    // Steps of the record window paging (paging.cpp).
+    void resetListForWindow();
 };
 
 }  // namespace plovane
