@@ -3,6 +3,7 @@
 #include "mainwin/form1.h"
 
 #include "lifecycle/archiver.h"
+#include "lifecycle/exit.h"
 #include "lifecycle/items.h"
 #include "lifecycle/messages.h"
 #include "platform/fs/fileops.h"
@@ -31,14 +32,17 @@ struct Copy {
 
 class ExitSequence {
 public:
-    explicit ExitSequence(Form1& form) : P(static_cast<Plovane&>(form.app())), M(P.module1) {}
+    explicit ExitSequence(Plovane& program, ExitButton from = ExitButton::MainWindow)
+        : P(program), M(P.module1), from_(from) {}
 
     [[noreturn]] void run()
     {
         P.Beep();
         // Without its station file the exit writes the program settings only and ends.
-        if (applyLayout(M, findLayout(MarkerSearch::Install)) && !saveAndPutAway()) P.End();
+        const bool found = applyLayout(M, findLayout(MarkerSearch::Install));
+        if (found && !saveAndPutAway()) P.End();
         cleanUpInstaller();
+        if (from_ != ExitButton::MainWindow && (packed_ || !found)) removeListStage();
         P.End();
     }
 
@@ -61,12 +65,13 @@ private:
         const bool copied = copyForNextStart();
         if (plat::fs::FileExists(M.sAPPDIR + QString::fromUtf16(kTemplateQslset))) plat::fs::Kill(M.sAPPDIR + QStringLiteral("*.qsl"));
         const bool packed = plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName)) || stageAndPack();
+        packed_ = packed;
         if (copied) removeWorkingFiles();
         if (plat::fs::FileExists(M.sAPPDIR + cardSmallName(1))) {
             plat::fs::Kill(M.sAPPDIR + QStringLiteral("qsl352y*.jpg"));
             plat::fs::Kill(M.sAPPDIR + QStringLiteral("QSL522T*.JPG"));
         }
-        if (packed && plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kStageQslset)))
+        if (from_ == ExitButton::MainWindow && packed && plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kStageQslset)))
             plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStagePattern));
         return true;
     }
@@ -111,7 +116,9 @@ private:
         M.sQSLI[kDeletedCount] = QStringLiteral("0");
         for (int item : {kDeletedList, kDeletedList2, 100, kPickNo, kPickRec}) M.sQSLI[item] = QString();
         for (int item = kCopyBufferFirst; item < kCopyBufferFirst + 5; ++item) M.sQSLI[item] = QString();
-        M.sTODAY = FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
+        // The list bar's exit keeps the date the program last took.
+        if (from_ != ExitButton::ListBar || M.sTODAY.isEmpty())
+            M.sTODAY = FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
         if (Val(M.sQSLI[kListYear]) < 2010) M.sQSLI[kListYear] = QString::number(int(Val(Left(M.sTODAY, 4))) - 5);
         M.sQSLI[kLastCard] = QStringLiteral("1");
         M.sQSLI[kExitMark] = QStringLiteral("XX");
@@ -141,7 +148,8 @@ private:
     bool stageAndPack()
     {
         const Copy stage[] = {
-            {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageQslset)},
+            // The list mode's exits stage the program settings under their between-run name.
+            {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(from_ == ExitButton::MainWindow ? kStageQslset : kQslsetBak)},
             {stationFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageStation)},
             {logFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageLog)},
         };
@@ -169,17 +177,30 @@ private:
         if (plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kTemplateQslset))) plat::fs::Kill(M.sTMPDIR + QStringLiteral("*.qsl"));
     }
 
+    // The list mode's stage: the unprefixed station and log copies; the program settings'
+    // between-run copy stays.
+    void removeListStage()
+    {
+        if (!plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kStageStation))) return;
+        plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStageStation));
+        plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStageLog));
+    }
+
     void show(const Message& m) { P.MsgBox(m.prompt, m.style, m.title); }
 
     Plovane& P;
     Module1& M;
+    ExitButton from_;
+    bool packed_ = false;
 };
 
 }  // namespace
 
+void runExit(Plovane& P, ExitButton from) { ExitSequence(P, from).run(); }
+
 }  // namespace lifecycle
 
-void Form1::Command17_Click() { lifecycle::ExitSequence(*this).run(); }
+void Form1::Command17_Click() { lifecycle::runExit(P, lifecycle::ExitButton::MainWindow); }
 
 // The press comes before the click, so the window's place is on disk before the exit starts.
 void Form1::Command17_MouseDown(int Button, int Shift, double X, double Y) {

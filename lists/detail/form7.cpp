@@ -41,6 +41,7 @@ Form7::Form7(ui::Application& app) : Window(app, kName) {
     wirePaging();
     wireRowPick();
     wireStatistics();
+    Command7.onClick = [this] { Command7_Click(); };
 }
 
 void Form7::designCriteriaBar() {

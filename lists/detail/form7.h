@@ -102,6 +102,9 @@ public:
     void Command3_MouseDown(int Button, int Shift, double X, double Y);
     void Command3_MouseMove(int Button, int Shift, double X, double Y);
 
+    // "List(B)": the full-screen list mode (lists/window/entry.cpp).
+    void Command7_Click();
+
     // Row pick, closing and the window's tools (rowpick.cpp).
     void MSHFlexGrid1_Click();
     void MSHFlexGrid1_MouseDown(int Button, int Shift, double X, double Y);

@@ -1,0 +1,137 @@
+// "削印": the records that carry the delete mark, counted into the station settings and the
+// first twenty of them listed with their list positions.
+#include "editor/form15.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "lists/window/listmode.h"
+
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/settings.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace listmode;
+using detail::kDelCount;
+using detail::kDelList;
+using detail::kDelList2;
+
+namespace {
+
+constexpr int kMostListed = 20;
+constexpr ui::Color kPressed = 0xC0E0FF;
+constexpr ui::Color kCardLabel = 0xC0C0FF;
+
+}  // namespace
+
+void Form10::Command8_MouseDown(int, int, double, double) { M.sMODE = QStringLiteral("SK"); }
+
+void Form10::Command8_Click()
+{
+    P.Beep();
+    setBusy(P, true);
+    hideWindows(P, {"Form9", "Form11", "Form13", "Form14"});
+    closeWindows(P, {"Form15"});
+    setWidth(kBarWidth);
+    Text1.setText(detail::kOff);
+    Text2.setText(detail::kOff);
+    for (ui::Label* l : {&Label9, &Label10, &Label11}) l->setCaption(detail::kOff);
+    M.sSRCHST = QStringLiteral("XXXXX");
+    Command8.setBackColor(kPressed);
+    for (ui::CommandButton* b : {&Command1, &Command11, &Command12}) {
+        b->setCaption(QStringLiteral("OFF"));
+        b->setEnabled(false);
+    }
+    Form8& list = P.form<Form8>();
+    list.Label5.setCaption(QStringLiteral("0"));
+    list.Label9.setCaption(QStringLiteral("0"));
+    Check1.setValue(ui::vbUnchecked);
+    Label18.setCaption(QStringLiteral("A"));
+    M.iROWH = kRowA;
+    M.iLSTHGT = 3120;
+    list.MSHFlexGrid1.setHeight(2960);
+    list.setHeight(4100);
+    list.Frame1.setLeft(list.MSHFlexGrid1.Left());
+    list.Frame1.setWidth(list.MSHFlexGrid1.Width());
+    list.MSHFlexGrid2.setEnabled(false);
+    list.Command3.setEnabled(false);
+    list.Command3.setCaption(QStringLiteral("TOP OFF"));
+    list.Command7.setEnabled(false);
+    list.Command9.setEnabled(false);
+    P.form<Form15>().Label3.setCaption(QStringLiteral("ListNo"));
+    listMarkedRecords();
+
+    M.iCOLSLEN = 0;
+    M.sCOLSEL.clear();
+    list.Label13.setCaption(QStringLiteral("10"));
+    list.Show();
+    Show();
+    list.setEnabled(true);
+    ui::FlexGrid& g = list.MSHFlexGrid1;
+    g.setRedraw(true);
+    g.setEnabled(true);
+    g.setAllowUserResizing(ui::flexResizeBoth);
+    selectionSettings(g);
+    setBusy(P, false);
+}
+
+// The marks counted over the whole log, then listed; the settings file keeps the count.
+void Form10::listMarkedRecords()
+{
+    Form8& list = P.form<Form8>();
+    ui::FlexGrid& g = list.MSHFlexGrid1;
+    const ui::FlexGrid& log = list.MSHFlexGrid2;
+    const int count = M.iRECCNT;
+    int marked = 0;
+    QString numbers;
+    for (int r = 1; r <= count; ++r) {
+        if (!Trim(log.cell(r, QslCol::NAME)).startsWith(kDeleteMark)) continue;
+        ++marked;
+        numbers += six(r) + u'/';
+    }
+    M.sQSLI[kDelCount] = marked ? Str(marked) : QString();
+    M.sQSLI[kDelList] = numbers;
+    M.sQSLI[kDelList2] = numbers;
+    M.iLSTTO = marked;
+
+    g.setRedraw(false);
+    g.setCols(kQslRowCells);
+    int rows = 0;
+    for (int p = 1; p <= marked && rows < kMostListed; ++p) {
+        const int r = num(Mid(numbers, 7 * p - 6, 6));
+        if (g.Rows() < rows + 2) g.setRows(rows + 2);
+        writeRow(g, ++rows, log, r, RowForm::Deleted, p);
+    }
+    M.iLSTROWS = rows;
+    g.setRows(rows + 1);
+    g.setTextMatrix(0, 0, QStringLiteral("ListNo"));
+    setHeading(g, kDeletedHeading, detail::kWhite);
+    g.setRedraw(true);
+    if (marked == 0) {
+        // Only the heading row: no row of an earlier list stays behind it.
+        g.setHeight(kHeadingRow);
+        g.setRowHeight(0, kHeadingRow);
+        list.Label18.setVisible(true);
+        list.Label18.setCaption(QStringLiteral(" 削 除 マーク（＊）D A T A 無 し "));
+        list.Label15.setCaption(QStringLiteral("削除(*) 0 件/ *** 番"));
+        return;
+    }
+    list.Label9.setCaption(QStringLiteral("01"));
+    list.Label5.setCaption(Format(double(rows), QStringLiteral("0#")));
+    list.Label6.setVisible(false);
+    list.Label15.setForeColor(detail::kRed);
+    list.Label15.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDelCount]) + QStringLiteral(" 件> ") +
+                            Left(M.sQSLI[kDelList2], 49) + QStringLiteral(" 番"));
+    const QString station = stationFilePath(M);
+    if (station.isEmpty() || !writeSettingsFile(station, M.sQSLI, kStationItems))
+        P.MsgBox(QStringLiteral("局設定ファイルに削除件数を保存できませんでした。"), ui::vbOKOnly + ui::vbExclamation,
+                 QStringLiteral(" 削印 "));
+    list.Label4.setBackColor(kCardLabel);
+    g.setRow(rows);
+    M.iSRCHKIND = 12;
+}
+
+}  // namespace plovane

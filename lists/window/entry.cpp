@@ -1,0 +1,182 @@
+// "List(B)" of the detailed list: the full-screen list mode opened on the newest records.
+#include "lists/detail/form7.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "lists/window/listmode.h"
+
+#include "platform/text/vbdate.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/settings.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace listmode;
+using detail::kDelCount;
+using detail::kDelList2;
+using detail::kLastCard;
+using detail::kListYear;
+using detail::kWinLeft;
+
+namespace {
+
+constexpr int kEntryListHeight = 3120;  // ten rows of 260 and room for the heading
+
+// The search copy made anew from the whole-log table: the texts are shared, not copied.
+void rebuildSearchCopy(Form8& list, int count)
+{
+    ui::FlexGrid& copy = list.MSHFlexGrid3;
+    copy.setRedraw(false);
+    copy.copyTextsFrom(list.MSHFlexGrid2);
+    copy.setCols(kQslRowCells);
+    copy.setRows(logTableRows(count));
+    const QslRow& header = logHeaderRow();
+    for (int c = 0; c <= QslCol::PRESETS; ++c) copy.setTextMatrix(0, c, header[c]);
+    copy.setRedraw(true);
+}
+
+// The bar's criteria back to "X" when it was left pushed off the screen by an earlier visit.
+void resetBarCriteria(Plovane& P, Form10& bar)
+{
+    Module1& M = P.module1;
+    bar.Text3.setText(QStringLiteral("XXX"));
+    bar.Text1.setText(detail::kOff);
+    bar.Text2.setText(detail::kOff);
+    for (ui::Label* l : {&bar.Label9, &bar.Label10, &bar.Label11}) l->setCaption(detail::kOff);
+    bar.Label18.setCaption(QStringLiteral("A"));
+    bar.Text1.setBackColor(detail::kWhite);
+    bar.Text2.setBackColor(detail::kWhite);
+    for (ui::Label* l : {&bar.Label9, &bar.Label10, &bar.Label11}) l->setBackColor(detail::kWhite);
+    bar.Command6.setBackColor(detail::kLightGrey);
+    M.sSRCHST = QStringLiteral("XXXXX");
+    bar.Frame1.setCaption(QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(M.iRECCNT) + QStringLiteral("件"));
+}
+
+void placeBar(Plovane& P, Form10& bar)
+{
+    Module1& M = P.module1;
+    if (bar.Left() < 0) {
+        bar.Move(-20, 0, kBarWidth, 1700);
+        resetBarCriteria(P, bar);
+    } else {
+        bar.Move(num(M.sQSLI[kWinLeft]), 0, kBarWidth, 1700);
+    }
+}
+
+// " 編集日時 yyyy-mm-dd hh:mm ": when the list was built from the log.
+void showBuildStamp(Plovane& P, ui::Label& stamp)
+{
+    const double now = P.services().clock->Now();
+    stamp.setCaption(QStringLiteral(" 編集日時 ") + detail::today(P) + u' ' + FormatDate(now, QStringLiteral("hh:mm")) + u' ');
+}
+
+void setRange(ui::VScrollBar& bar, int min, int max, int value)
+{
+    bar.setMin(min);
+    bar.setMax(max);
+    bar.setValue(value);
+}
+
+}  // namespace
+
+void Form7::Command7_Click()
+{
+    Module1& M = P.module1;
+    setBusy(P, true);
+    applyLayout(M, M.sBITS);
+    const QString station = stationFilePath(M);
+    if (station.isEmpty() || !writeSettingsFile(station, M.sQSLI, kStationItems))
+        P.MsgBox(QStringLiteral("局設定ファイルを保存できませんでした。設定は画面に残っています。"), ui::vbOKOnly + ui::vbExclamation,
+                 QStringLiteral(" List(B) "));
+    rebuildStationFileNames(M);
+    M.sQSLI[kListYear] = Label14.Caption();
+    Check1.setValue(ui::vbUnchecked);
+    Hide();
+    closeWindows(P, {"Form1", "Form4", "Form12", "Form13"});
+
+    const int count = M.iRECCNT;
+    Form10& bar = P.form<Form10>();
+    Form8& list = P.form<Form8>();
+    placeBar(P, bar);
+    list.Move(num(M.sQSLI[kWinLeft]), bar.Height() - 20, kBaseWidth, 4080);
+    if (count < 1000) bar.Check2.setVisible(false);
+    bar.VScroll1.setEnabled(true);
+    setRange(bar.VScroll1, detail::kBandFirst, detail::kBandFirst + 9, detail::kBandFirst);
+    bar.VScroll2.setEnabled(true);
+    setRange(bar.VScroll2, detail::kModeFirst, detail::kModeFirst + 9, detail::kModeFirst);
+    const bool windowed = count > kDefaultWindow;
+    bar.VScroll3.setEnabled(windowed);
+    bar.Command11.setEnabled(windowed);
+    bar.Command12.setEnabled(windowed);
+    if (windowed) {
+        setRange(bar.VScroll3, 100, count, kDefaultWindow);
+        bar.Text3.setText(QString::number(kDefaultWindow));
+    }
+    bar.Label10.setBackColor(detail::kWhite);
+    bar.Label10.setCaption(detail::kOff);
+    bar.Label11.setCaption(detail::kOff);
+    bar.Show();
+
+    list.MSHFlexGrid1.setEnabled(true);
+    list.Label2.setCaption(M.sQSLI[kListYear]);
+    rebuildSearchCopy(list, count);
+    layoutList(list.MSHFlexGrid1, Layout::Entry, list.Width(), count);
+    M.iLSTFROM = !windowed || bar.Check2.Value() == ui::vbChecked ? 1 : count - scanSize(bar.Text3.Text(), count);
+    M.iLSTTO = count;
+    bar.Label18.setCaption(QStringLiteral("A"));
+    list.Label13.setCaption(QStringLiteral("10"));
+    M.sROWSP = QStringLiteral("A");
+    fillList(P, list.MSHFlexGrid1, list.MSHFlexGrid2, M.iLSTFROM, M.iLSTTO, RowForm::Entry);
+    list.Label6.setCaption(QStringLiteral("再検 OK"));
+    list.Label14.setCaption(M.sVER);
+
+    if (count > 1000) {
+        M.iWKD = num(bar.Text3.Text());
+        list.Label9.setForeColor(detail::kBlue);
+    }
+    list.Command7.setEnabled(count > 1000);
+    list.Command9.setCaption(QStringLiteral("OFF"));
+    list.Command9.setEnabled(false);
+
+    const QString listYear = Trim(M.sQSLI[kListYear]);
+    list.Label2.setCaption(listYear);
+    list.VScroll1.setMin(num(listYear) - 3);
+    list.VScroll1.setMax(num(Left(detail::today(P), 4)));
+    list.Label2.setEnabled(true);
+    list.Label2.setCaption(listYear);
+
+    list.MSHFlexGrid1.setVisible(true);
+    list.Label4.setCaption(sixOf(M.sQSLI[kLastCard]));
+    list.Label9.setCaption(six(M.iLSTFROM));
+    list.Label5.setCaption(six(count));
+    list.Label15.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDelCount]) + QStringLiteral(" 件> ") +
+                            Left(M.sQSLI[kDelList2], 49) + QStringLiteral(" 番"));
+    list.Show();
+    keepFilledRows(P, list.MSHFlexGrid1);
+    list.Command3.setEnabled(true);
+
+    list.setWidth(kBaseWidth);
+    list.MSHFlexGrid1.setWidth(kBaseWidth - 340);
+    M.iLSTHGT = kEntryListHeight;
+    list.MSHFlexGrid1.setHeight(M.iLSTHGT);
+    list.setHeight(M.iLSTHGT + 980);
+    list.Frame1.setTop(M.iLSTHGT + 460);
+    list.Frame1.setLeft(200);
+    showBuildStamp(P, list.Label10);
+
+    selectionSettings(list.MSHFlexGrid1);
+    bar.Show();
+    list.Show();
+    P.setFocus(list.MSHFlexGrid1);
+    M.sCOLSEL.clear();
+    M.sPKREC.clear();
+    M.iCOLSLEN = M.iCOLSHIFT = M.iWKE = 0;
+    M.sMODE2 = QStringLiteral("F0");
+    M.sMODE = QStringLiteral("F0");
+    setBusy(P, false);
+}
+
+}  // namespace plovane

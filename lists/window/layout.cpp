@@ -1,0 +1,140 @@
+// The list window docking under the bar, the focus moves over it, and "QSL検索", which hides
+// the bar or shows it again with the list sized for twenty rows.
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "lists/window/listmode.h"
+
+#include "platform/text/vbstring.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace listmode;
+
+namespace {
+
+constexpr int kSmallScreenLeft = -140;
+
+}  // namespace
+
+// After a drag by "M" the bar is hidden; the first move over the window brings it back above.
+void Form8::Form_MouseMove(int, int, double, double)
+{
+    if (Top() <= 0 || Top() == num(M.sQSLI[detail::kWinTop])) return;
+    Show();
+    MSHFlexGrid1.setEnabled(true);
+    if (P.setFocus(MSHFlexGrid1)) closeWindows(P, {"Form16"});
+    if (isShown(P, "Form6")) {
+        if (ui::Control* box = P.form(QStringLiteral("Form6")).control(QStringLiteral("Text1"))) P.setFocus(*box);
+        return;
+    }
+    if (isShown(P, "Form10")) return;
+    dockUnderBar();
+}
+
+void Form8::dockUnderBar()
+{
+    Form10& bar = P.form<Form10>();
+    if (!atLeast(M.sSCREEN, "1024 X 768") || M.sSCREEN == u"1024 X 768") {
+        if (Left() < 0) {
+            bar.Move(kSmallScreenLeft, 0);
+            bar.Show();
+            Move(kSmallScreenLeft, bar.Height() - 10);
+        }
+        return;
+    }
+    if (Left() < 0) {
+        bar.Move(0, 0);
+        bar.Show();
+        Move(0, bar.Height() - 10);
+    }
+    if (Left() > 0) {
+        bar.Move(Left(), 0);
+        bar.Show();
+        Move(bar.Left(), bar.Height());
+    }
+}
+
+void Form8::Frame1_MouseMove(int, int, double, double)
+{
+    MSHFlexGrid1.setEnabled(true);
+    P.setFocus(MSHFlexGrid1);
+}
+
+void Form8::MSHFlexGrid1_MouseMove(int, int, double, double)
+{
+    Command11.setEnabled(true);
+    if (M.sSCREEN == u"1024 X 768") Move(kSmallScreenLeft, P.form<Form10>().Height() - 10);
+}
+
+// "QSL検索": only the normal list of a log of 500 records or more toggles the bar.
+void Form8::Command1_Click()
+{
+    P.Beep();
+    closeWindows(P, {"Form9", "Form13", "Form15", "Form21"});
+    ui::FlexGrid& g = MSHFlexGrid1;
+    if (g.BackColorFixed() == kNormalHeading) {
+        setBusy(P, true);
+        const int first = num(Label9.Caption());
+        const int last = num(Label5.Caption());
+        if (M.iRECCNT > 499) {
+            Form10& bar = P.form<Form10>();
+            M.sROWSP = Trim(bar.Label18.Caption());
+            if (bar.Visible()) {
+                M.sQSLI[kRowSpacing] = M.sROWSP;
+                bar.Hide();
+                Move(num(M.sQSLI[detail::kWinLeft]), 0);
+            } else {
+                showBarForTwentyRows();
+                Label9.setCaption(six(first));
+                Label5.setCaption(six(last));
+                Show();
+                bar.Show();
+            }
+        }
+    }
+    selectionSettings(g);
+    Show();
+    P.setFocus(g);
+    setBusy(P, false);
+}
+
+void Form8::showBarForTwentyRows()
+{
+    Form10& bar = P.form<Form10>();
+    ui::FlexGrid& g = MSHFlexGrid1;
+    bar.Move(num(M.sQSLI[detail::kWinLeft]), 0);
+    bar.Show();
+    Label13.setCaption(QStringLiteral("20"));
+    M.sROWSP = M.sQSLI[kRowSpacing];
+    M.iLSTTO = 20;
+    // A spacing item that holds no letter (the card print position shares it) lists rows of "A".
+    const bool a = M.sROWSP != u"B";
+    const int h = a ? kRowA : kRowB;
+    M.iLSTHGT = h * 22;
+    g.setHeight(a ? M.iLSTHGT - 40 : M.iLSTHGT + 10);
+    setHeight(a ? M.iLSTHGT + 930 : M.iLSTHGT + 1010);
+    for (int r = 1; r < g.Rows(); ++r) g.setRowHeight(r, h);
+    Frame1.setTop(g.Top() + g.Height() - 50);
+    g.setVisible(true);
+    g.setRedraw(true);
+    Move(bar.Left(), bar.Height());
+    bar.VScroll1.setMin(detail::kBandFirst);
+    bar.VScroll1.setMax(detail::kBandFirst + 9);
+    bar.VScroll1.setValue(detail::kBandFirst);
+    bar.VScroll2.setEnabled(true);
+    bar.VScroll2.setMin(detail::kModeFirst);
+    bar.VScroll2.setMax(detail::kModeFirst + 9);
+    bar.VScroll2.setValue(detail::kModeFirst);
+    bar.VScroll3.setMin(M.iRECCNT / 2);
+    bar.VScroll3.setMax(kDefaultWindow);
+    bar.VScroll3.setValue(kDefaultWindow);
+    bar.Text3.setText(QString::number(kDefaultWindow));
+    bar.Text1.setText(detail::kOff);
+    bar.Text2.setText(detail::kOff);
+    for (ui::Label* l : {&bar.Label9, &bar.Label10, &bar.Label11}) l->setCaption(detail::kOff);
+    M.sSRCHST = QStringLiteral("XXXXX");
+    Picture1.setVisible(true);
+}
+
+}  // namespace plovane

@@ -1,0 +1,240 @@
+// The list mode's shared steps: layouts, row forms and fills, sizing tables, windows closed.
+#include "lists/window/listmode.h"
+
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+
+#include <QStringList>
+
+namespace plovane::listmode {
+
+using namespace plat::text;
+
+namespace {
+
+constexpr int kKeep = -1;  // a width, heading or alignment the layout leaves as it is
+
+struct ColumnLayout {
+    const char* heading;  // nullptr: kept
+    int width;
+    int cellAlign;
+    int headAlign;
+};
+
+// Left 1, centre 4, right 7 (all vertically centred).
+constexpr ColumnLayout kEntryColumns[kQslRowCells] = {
+    {"RecdNo", 800, 7, 7}, {"↓ CALL", 1200, 1, 1}, {"*Name ", 800, 1, 1}, {"Card #", 840, 4, 4},
+    {"20' DATE", 1000, 4, 4}, {"Time", 700, 4, 4}, {"Hrs", 450, 1, 4}, {"Mrs", 450, 1, 4},
+    {"MHz", 600, 7, 7}, {"Mod", 420, 1, 4}, {"Out", 450, 7, 7}, {"H", 300, 4, 4},
+    {"JCC", 750, 1, 4}, {"〒", 400, 1, 4}, {"QTH1", 1580, 1, 4}, {"QTH2", 600, 1, 4},
+    {"G.L", 500, 1, 4}, {"Memo1", 1660, 1, 4}, {"Memo2", 1600, 1, 4}, {"", 0, 1, 4},
+    {"", 0, 1, kKeep}, {nullptr, 0, kKeep, kKeep},
+};
+
+constexpr ColumnLayout kResetColumns[kQslRowCells] = {
+    {"RecdNo", 800, 7, 7}, {"↓ CALL", 1200, 1, 1}, {"*Name ", 800, 1, 1}, {"Card #", 840, 4, 4},
+    {"20' DATE", 1000, 4, 4}, {"Time", 740, 4, 4}, {"Hrs", 450, 1, 4}, {"Mrs", 450, 1, 4},
+    {"MHz", 600, 7, 7}, {"Mod", 420, 1, 4}, {"Out", 450, 7, 7}, {"H", 300, 4, 4},
+    {"JCC", 750, 1, 4}, {"〒", 400, 1, 4}, {"QTH1", 1580, 1, 4}, {"QTH2", 600, 1, 4},
+    {"G.L", 500, 1, 4}, {"Memo1", 1600, 1, 4}, {"Memo2", 1600, 1, 4}, {"", kKeep, 1, 4},
+    {"", kKeep, 1, kKeep}, {nullptr, kKeep, kKeep, kKeep},
+};
+
+// Trim without a copy when there is nothing to take off: the fills go over many cells.
+QString trimmed(const QString& s)
+{
+    if (s.isEmpty() || (s.front() != u' ' && s.back() != u' ')) return s;
+    return Trim(s);
+}
+
+}  // namespace
+
+QString six(int n) { return Format(double(n), QStringLiteral("00000#")); }
+
+QString sixOf(const QString& text) { return Format(text, QStringLiteral("00000#")); }
+
+void closeWindows(Plovane& P, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) unloadIfLoaded(P, name);
+}
+
+void hideWindows(Plovane& P, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (ui::Form* f = P.loadedForm(QString::fromUtf8(name))) f->Hide();
+}
+
+bool isShown(Plovane& P, const char* name)
+{
+    const ui::Form* f = P.loadedForm(QString::fromUtf8(name));
+    return f && f->Visible();
+}
+
+int rowHeightOf(const QString& letter, int current)
+{
+    if (letter == u"A") return kRowA;
+    if (letter == u"B") return kRowB;
+    return current;
+}
+
+void layoutList(ui::FlexGrid& list, Layout layout, int formWidth, int count)
+{
+    const bool entry = layout == Layout::Entry;
+    list.setRedraw(false);
+    list.Move(200, 510, formWidth - 340, 3600);
+    list.setCols(kQslRowCells);
+    list.setRows(logTableRows(count));
+    for (int r = 0; r < list.Rows(); ++r) list.setRowHeight(r, entry ? kRowA : 240);
+    list.setRowHeight(0, kHeadingRow);
+    list.setFixedRows(1);
+    list.setFixedCols(1);
+    setHeading(list, kNormalHeading, ui::vbBlack);
+    list.setScrollBars(ui::flexScrollVertical);
+    if (!entry) list.setMergeCol(QslCol::CALL, true);
+    list.setFocusRect(ui::flexFocusNone);
+    list.setHighLight(ui::flexHighlightAlways);
+    list.setSelectionMode(ui::flexSelectionByRow);
+    list.setAllowUserResizing(ui::flexResizeBoth);
+    const ColumnLayout* columns = entry ? kEntryColumns : kResetColumns;
+    for (int c = 0; c < kQslRowCells; ++c) {
+        const ColumnLayout& col = columns[c];
+        if (col.heading) list.setTextMatrix(0, c, QString::fromUtf8(col.heading));
+        if (col.width != kKeep) list.setColWidth(c, col.width);
+        if (col.cellAlign != kKeep) list.setColAlignment(c, col.cellAlign);
+        if (col.headAlign != kKeep) list.setColAlignmentFixed(c, col.headAlign);
+    }
+    list.setRedraw(true);
+}
+
+void setHeading(ui::FlexGrid& list, ui::Color back, ui::Color text)
+{
+    list.setBackColorFixed(back);
+    list.setForeColorFixed(text);
+}
+
+void writeRow(ui::FlexGrid& list, int row, const ui::FlexGrid& table, int recno, RowForm form, int position)
+{
+    QStringList cells(kQslRowCells);
+    for (int c = 0; c < kQslRowCells; ++c) cells[c] = table.cell(recno, c);
+    switch (form) {
+    case RowForm::Entry: {
+        const QString call = trimmed(cells[QslCol::CALL]);
+        cells[QslCol::CALL] = call.startsWith(kReceivedMark) ? call : QStringLiteral("  ") + call;
+        break;
+    }
+    case RowForm::Page:
+        cells[QslCol::LISTNO] = six(recno);
+        break;
+    case RowForm::Window:
+        cells[QslCol::LISTNO] = six(recno);
+        return list.takeRowTexts(row, cells);
+    case RowForm::Deleted:
+        cells[QslCol::LISTNO] = Str(position);
+        cells[QslCol::NAME] = trimmed(cells[QslCol::NAME]);
+        cells[QslCol::CARDNO] = trimmed(cells[QslCol::CARDNO]);
+        cells[QslCol::DATE] = Mid(cells[QslCol::DATE], 3, 8);
+        cells[QslCol::TIME] = Left(cells[QslCol::TIME], 5);
+        return list.takeRowTexts(row, cells);
+    }
+    cells[QslCol::DATE] = Mid(cells[QslCol::DATE], 3, 8);
+    cells[QslCol::TIME] = trimmed(Left(cells[QslCol::TIME], 5));
+    for (int c = QslCol::HRS; c < kQslRowCells; ++c) cells[c] = trimmed(cells[c]);
+    list.takeRowTexts(row, cells);
+}
+
+void fillList(Plovane& P, ui::FlexGrid& list, const ui::FlexGrid& table, int from, int to, RowForm form)
+{
+    Module1& M = P.module1;
+    list.setRedraw(false);
+    list.setCols(kQslRowCells);
+    M.iLSTROWS = 0;
+    const int rows = from <= to ? to - from + 1 : 0;
+    if (list.Rows() < rows + 1) list.setRows(rows + 1);
+    for (int n = from; n <= to; ++n) writeRow(list, ++M.iLSTROWS, table, n, form);
+    list.setRows(M.iLSTROWS + 1);
+    list.setRedraw(true);
+}
+
+void setRowHeights(ui::FlexGrid& list, int h)
+{
+    for (int r = 1; r < list.Rows(); ++r) list.setRowHeight(r, h);
+    list.setRowHeight(0, kHeadingRow);
+}
+
+void selectionSettings(ui::FlexGrid& list)
+{
+    list.setRowHeight(0, kHeadingRow);
+    list.setSelectionMode(ui::flexSelectionByRow);
+    list.setHighLight(ui::flexHighlightAlways);
+    list.setFocusRect(ui::flexFocusNone);
+}
+
+Heights rowsPerPageHeights(int rows, bool a, int h, const QString& screen, bool growing)
+{
+    switch (rows) {
+    case 10: return a ? Heights{true, h, h + 980} : Heights{true, h + 20, h + 1020};
+    case 20: return a ? Heights{true, h - 40, h + 930} : Heights{true, h + 10, h + 1010};
+    case 30: return a ? Heights{true, h - 80, h + 860} : Heights{true, h + 20, h + 1020};
+    case 40:
+        if (atLeast(screen, "1600 X 900")) return a ? Heights{true, h - (growing ? 130 : 120), h + 860} : Heights{true, h + 10, h + 1010};
+        if (atLeast(screen, "1440 X 900")) return {true, h - 1100, h};
+        if (a && atLeast(screen, "1024 X 768")) return {true, h + 60, h + 1060};
+        return {};
+    case 50:
+        if (atLeast(screen, "1920 X 1080")) return a ? Heights{true, h - 200, h + 800} : Heights{true, h + 80, h + 1100};
+        return {};
+    default: return {};
+    }
+}
+
+Heights pageHeights(int rows, bool a, int h, const QString& screen, bool last)
+{
+    if (rows == 60 && !(last && a)) rows = 0;  // TOP, and LAST with spacing "B", size 60 rows as any other count
+    switch (rows) {
+    case 20: return a ? Heights{true, h - 40, h + 930} : Heights{true, h + 10, h + 1010};
+    case 30: return a ? Heights{true, h - 110, h + 860} : Heights{true, h + 20, h + 1020};
+    case 40:
+        if (atLeast(screen, "1600 X 900")) return a ? Heights{true, h - 160, h + 860} : Heights{true, h + 10, h + 1010};
+        if (atLeast(screen, "1440 X 900")) return {true, h - 1100, h};
+        if (a && atLeast(screen, "1024 X 768")) return {true, h + 60, h + 1060};
+        return {};
+    case 50:
+    case 60:
+        if (atLeast(screen, "1920 X 1080")) return {true, h + 80, h + 1100};
+        return {};
+    default: return a ? Heights{true, h, h + 980} : Heights{true, h + 20, h + 1020};
+    }
+}
+
+int pageFactor(int rows, bool a, bool last)
+{
+    switch (rows) {
+    case 10: case 20: case 30: case 40: return rows + 2;
+    case 50: return last && !a ? 50 : 52;
+    case 60: return last && a ? 57 : 0;
+    default: return 0;
+    }
+}
+
+int scanSize(const QString& text, int count)
+{
+    const double n = Val(text);
+    if (n >= 1 && n <= count) return int(n);
+    return count < kDefaultWindow ? count : kDefaultWindow;
+}
+
+int takeScanSize(Module1& M, const QString& text)
+{
+    const int w = scanSize(text, M.iRECCNT);
+    M.sQSLSET[detail::kListSize] = num(text) == w ? text : blankLed(w);
+    return w;
+}
+
+void keepFilledRows(Plovane& P, ui::FlexGrid& list)
+{
+    list.setRows(P.module1.iLSTROWS + 1);
+    if (P.module1.iLSTROWS > 0) list.setRow(P.module1.iLSTROWS);
+}
+
+}  // namespace plovane::listmode

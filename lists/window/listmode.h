@@ -1,0 +1,111 @@
+// Steps the list mode's handlers share: settings items, heading colours, the list's layouts,
+// its row forms and fills, the sizing tables, the windows closed on the way, number texts.
+#pragma once
+
+#include "lists/detail/common.h"
+#include "platform/ui/flexgrid.h"
+#include "store/logtables.h"
+#include "store/plovane.h"
+
+#include <QString>
+#include <initializer_list>
+
+namespace plovane::listmode {
+
+using detail::blankLed;
+using detail::num;
+using detail::setBusy;
+using detail::unloadIfLoaded;
+
+// Station settings items (sQSLI) beyond the detailed list's.
+inline constexpr int kRowSpacing = 23, kPickMemo = 118, kSearchReset = 122, kPickNo = 125, kListPos1 = 135,
+                     kListPos2 = 136, kOldYear = 141, kPickCol = 146, kPickRow = 147, kPickIdx = 148;
+
+// Heading backgrounds of the list, read as the list's state (&HBBGGRR).
+inline constexpr ui::Color kNormalHeading = 0xFFFF00;        // light cyan: the normal list
+inline constexpr ui::Color kSearchHeading = 0x000000;        // black: a criteria search result
+inline constexpr ui::Color kSingleColumnHeading = 0x808000;  // dark cyan: single-column search
+inline constexpr ui::Color kWholeListHeading = 0x00FF00;     // light green: the whole list
+inline constexpr ui::Color kPageHeading = 0x00FFFF;          // yellow: the first or last page
+inline constexpr ui::Color kMovedHeading = 0x808080;         // grey: columns moved
+inline constexpr ui::Color kDeletedHeading = 0x000080;       // dark red: the deleted-record list
+inline constexpr ui::Color kEditorCallHeading = 0x0000FF;    // red: the editor's call-search list
+inline constexpr ui::Color kStripe = 0x64E4FF;               // RGB(255,228,100)
+
+inline constexpr int kBarWidth = 9060;       // the bar in the list mode: the result block stays outside
+inline constexpr int kBaseWidth = 15500;     // the list window's base width
+inline constexpr int kRowA = 260, kRowB = 300;
+inline constexpr int kHeadingRow = 300;
+inline constexpr int kDefaultWindow = 500;   // records of the newest window
+
+// Format(n, "00000#"), also for a number held as text (a text that is no number passes as it is).
+QString six(int n);
+QString sixOf(const QString& text);
+
+// Closes (unloads) or hides each named window that is loaded.
+void closeWindows(Plovane& P, std::initializer_list<const char*> names);
+void hideWindows(Plovane& P, std::initializer_list<const char*> names);
+bool isShown(Plovane& P, const char* name);
+
+// Row height of a spacing letter: 260 for "A", 300 for "B", otherwise the current height.
+int rowHeightOf(const QString& letter, int current);
+
+// The list's columns laid out: the entry's table or the reset's (their widths, heading texts and
+// alignments differ in a few columns). Redrawing is off during the layout.
+enum class Layout { Entry, Reset };
+void layoutList(ui::FlexGrid& list, Layout layout, int formWidth, int count);
+
+// Heading colours, the list's state mark.
+void setHeading(ui::FlexGrid& list, ui::Color back, ui::Color text);
+
+// The list's row forms, made from a row of a log table.
+enum class RowForm {
+    Entry,    // column 0 as stored, the call with its mark trimmed or after two blanks, the date
+              // "yy/mm/dd", the time "hh:mm", the rest trimmed
+    Page,     // the first and last page: column 0 the record number, 1 to 3 as stored
+    Window,   // the record window paging: every cell as stored, column 0 the record number
+    Deleted,  // the deleted-record list: column 0 the list position, the name and card trimmed
+};
+// Fills list rows 1.. from records from..to of the table (ascending) and sets iLSTROWS, the
+// list's row count (iLSTROWS + 1) and its redrawing on at the end. Nothing is filled when from
+// lies after to.
+void fillList(Plovane& P, ui::FlexGrid& list, const ui::FlexGrid& table, int from, int to, RowForm form);
+// One row of a given form.
+void writeRow(ui::FlexGrid& list, int row, const ui::FlexGrid& table, int recno, RowForm form, int position = 0);
+
+// Every data row h twips high, the heading row 300.
+void setRowHeights(ui::FlexGrid& list, int h);
+
+// The whole list's selection settings after a fill: heading 300, whole rows, always highlighted,
+// no focus rectangle.
+void selectionSettings(ui::FlexGrid& list);
+
+// Heights of the list grid and the list window for a rows-a-page count; set = false leaves both.
+struct Heights {
+    bool set = false;
+    int grid = 0;
+    int window = 0;
+};
+// The rows-a-page buttons' table.
+Heights rowsPerPageHeights(int rows, bool spacingA, int h, const QString& screen, bool growing);
+// The first and last page's table.
+Heights pageHeights(int rows, bool spacingA, int h, const QString& screen, bool last);
+// The H factor of the first and last page (rows + 2; 50 rows on LAST with spacing "B": 50;
+// 60 rows on LAST with spacing "A": 57); 0 leaves H as it was.
+int pageFactor(int rows, bool spacingA, bool last);
+
+// Screen tiers compare the size text as text.
+inline bool atLeast(const QString& screen, const char* tier) { return screen >= QLatin1String(tier); }
+
+// The scan size of the bar (Val of Form10.Text3), or the default window when it does not read
+// as a size the log can give: 500 records, or the whole log when it holds fewer.
+int scanSize(const QString& text, int count);
+
+// The same, kept in the list-size item (LISTSIZE): the box's own text when it holds the size,
+// the size as a number text otherwise.
+int takeScanSize(Module1& M, const QString& text);
+
+// The list's row count back to the rows the last fill put in, and the last of them current.
+void keepFilledRows(Plovane& P, ui::FlexGrid& list);
+
+}  // namespace plovane::listmode

@@ -1,0 +1,271 @@
+// The list click: what every click records, the dispatch by state, the ways a picked record is
+// opened and the ends of a click; the Enter key, List8 and "TOP/修正" back to the main window.
+#include "editor/form15.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "lists/window/listmode.h"
+#include "mainwin/form1.h"
+
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/settings.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace listmode;
+
+namespace {
+
+const QString kCorrecting = QStringLiteral("交信局 入力 / 訂正");
+
+bool anyCriterion(const Module1& M)
+{
+    for (const QString* c : {&M.sKEYCALL, &M.sKEYJCC, &M.sKEYCARD, &M.sKEYMHZ, &M.sKEYMODE})
+        if (*c != detail::kOff) return true;
+    return false;
+}
+
+}  // namespace
+
+// The five criteria read afresh from the bar on every click, and the numbering they imply.
+void Form8::takeCriteriaFromBar()
+{
+    Form10& bar = P.form<Form10>();
+    M.sKEYCALL = UCase(Trim(bar.Text1.Text()));
+    M.sKEYJCC = Trim(bar.Text2.Text());
+    M.sKEYCARD = bar.Label9.Caption();
+    M.sKEYMHZ = Trim(bar.Label10.Caption());
+    M.sKEYMODE = Trim(bar.Label11.Caption());
+    const bool criteria = anyCriterion(M);
+    M.sSRCHST = criteria ? QStringLiteral("NN") : QStringLiteral("XXXXX");
+    M.sMODE2 = criteria ? QStringLiteral("ListNo") : QStringLiteral("RecdNo");
+}
+
+// The picked row's cells, taken from the row the mouse names; its record number (column 21)
+// is the record every opening path hands on.
+void Form8::takePickedRow()
+{
+    const ui::FlexGrid& g = MSHFlexGrid1;
+    const int r = M.iMROW;
+    M.sNUMHEAD = g.TextMatrix(0, 0);
+    M.sCELL0 = g.TextMatrix(r, QslCol::LISTNO);
+    M.sCELL1 = g.TextMatrix(r, QslCol::CALL);
+    M.sCELL2 = g.TextMatrix(r, QslCol::NAME);
+    M.sCELL3 = g.TextMatrix(r, QslCol::CARDNO);
+    M.sCELL4 = g.TextMatrix(r, QslCol::DATE);
+    M.sCELLRC = Trim(g.TextMatrix(r, M.iMCOL));
+    M.sPKREC = Trim(g.TextMatrix(r, QslCol::RECNO));
+    M.sLISTNO = g.TextMatrix(r, QslCol::LISTNO);
+    M.sCELL21 = g.TextMatrix(r, QslCol::RECNO);
+    M.sQSLI[detail::kPickRec] = M.sPKREC;
+    M.sQSLI[kPickCol] = M.sCELL3;
+    M.sQSLI[kPickRow] = M.sCELL0;
+    M.sQSLI[kPickIdx] = Str(M.iMROW);
+    M.sQSLI[detail::kCopyBufFirst + 1] = M.sCELLRC;
+}
+
+void Form8::MSHFlexGrid1_Click()
+{
+    ui::FlexGrid& g = MSHFlexGrid1;
+    P.Beep();
+    takeCriteriaFromBar();
+    M.sPKREC.clear();
+    g.setEnabled(true);
+    if (isShown(P, "Form21")) closeWindows(P, {"Form21"});
+    M.iMROW = g.MouseRow();
+    M.iMCOL = g.MouseCol();
+    if (M.iMROW == 0 && M.iMCOL == 0) return plainEnd();
+    // The list keeps the rows its last fill put in: a click never uncovers rows of an earlier fill.
+    takePickedRow();
+    if (M.sMODE == u"F15r") M.sMODE = QStringLiteral("F15");
+    if (isShown(P, "Form15") && num(M.sPKREC) == M.iRECNO) {
+        M.iRECNO = num(M.sPKREC);
+        List8(M.iRECNO);
+        return editorCaptionEnd();
+    }
+    P.form<Form10>().Frame1.setCaption(QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(M.iRECCNT) + QStringLiteral("件"));
+    dispatchClick();
+}
+
+void Form8::dispatchClick()
+{
+    const QString& mode = M.sMODE;
+    if (P.form<Form10>().Check1.Value() == ui::vbChecked) return selectionEnd();
+    if (M.iMROW == 0 && M.iMCOL >= 1) return headerClick();
+    if (mode == u"F0" || mode == u"KU" || mode == u"KD" || mode == u"F15") return gatedOpen();
+    if (mode == u"GR" || mode == u"F15N") return directOpen();
+    if (mode == u"F15HK") return addModeOpen();
+    selectionEnd();
+}
+
+// The screen decides whether the editor can open beside a list this tall.
+void Form8::gatedOpen()
+{
+    if (MSHFlexGrid1.BackColorFixed() == kWholeListHeading) return directOpen();
+    if (!isShown(P, "Form10")) return editorCaptionEnd();
+    const int rows = num(Label13.Caption());
+    const QString& screen = M.sSCREEN;
+    if (rows >= 40 && atLeast(screen, "1600 X 900")) return editorCaptionEnd();
+    if (Right(screen, 3) >= u"900" && rows >= 30) return editorCaptionEnd();
+    if (rows <= 20 && atLeast(screen, "1280 X 800")) {
+        M.iRECNO = num(M.sPKREC);
+        fillEditor(M.iRECNO);
+        keepFilledRows(P, MSHFlexGrid1);
+        return editorCaptionEnd();
+    }
+    directOpen();
+}
+
+void Form8::directOpen()
+{
+    M.iRECNO = num(M.sPKREC);
+    Form15& editor = P.form<Form15>();
+    editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + six(M.iRECNO));
+    editor.Label3.setCaption(QStringLiteral("CardNo"));
+    keepFilledRows(P, MSHFlexGrid1);
+    fillEditor(M.iRECNO);
+    selectionEnd();
+}
+
+// The editor is adding a contact: the picked record is taken over as the new one's model.
+void Form8::addModeOpen()
+{
+    M.iRECNO = num(M.sPKREC);
+    Form15& editor = P.form<Form15>();
+    if (num(Label13.Caption()) < 40) {
+        editor.Label3.setCaption(QStringLiteral("CardNo"));
+        editor.Command3.setEnabled(true);
+        fillEditor(M.iRECNO);
+        editor.Frame1.setCaption(QStringLiteral("交信局 入力 / 新規   RecdNo") + six(M.iRECNO));
+    } else {
+        editor.Frame1.setCaption(kCorrecting + QStringLiteral("      No ") + sixOf(M.sCELL0));
+        fillEditor(M.iRECNO);
+        P.setFocus(MSHFlexGrid1);
+    }
+    keepFilledRows(P, MSHFlexGrid1);
+    selectionEnd();
+}
+
+// The contact editor fills its fields from the record and shows itself; it joins the program
+// with its own windows. Until then the pick sets the current record, which "TOP/修正" follows.
+void Form8::fillEditor(int& iNO) { M.iRECNO = iNO; }
+
+void Form8::plainEnd()
+{
+    Show();
+    setBusy(P, false);
+}
+
+void Form8::selectionEnd()
+{
+    ui::FlexGrid& g = MSHFlexGrid1;
+    const bool singleColumn = P.form<Form10>().Check1.Value() == ui::vbChecked;
+    g.setFocusRect(singleColumn ? ui::flexFocusNone : ui::flexFocusLight);
+    g.setHighLight(ui::flexHighlightAlways);
+    g.setSelectionMode(ui::flexSelectionByRow);
+    plainEnd();
+}
+
+void Form8::editorCaptionEnd()
+{
+    P.form<Form15>().Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + six(num(M.sPKREC)));
+    placementEnd();
+}
+
+// A list window at the top edge stands alone: the bar goes, the editor sits under the list.
+void Form8::placementEnd()
+{
+    if (Top() == 0) {
+        closeWindows(P, {"Form10"});
+        Form15& editor = P.form<Form15>();
+        editor.setTop(Height());
+        editor.setLeft(Left() + 10);
+    }
+    selectionEnd();
+}
+
+void Form8::List8(int& iNO)
+{
+    const QString rows = Trim(Label13.Caption());
+    if (!(rows < u"40" && atLeast(M.sSCREEN, "1920 X 1080") && !isShown(P, "Form10"))) {
+        fillEditor(iNO);
+        Form15& editor = P.form<Form15>();
+        editor.Frame1.setForeColor(detail::kBlue);
+        editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + QString::number(iNO));
+    }
+    ui::FlexGrid& g = MSHFlexGrid1;
+    const bool singleColumn = P.form<Form10>().Check1.Value() == ui::vbChecked;
+    g.setFocusRect(singleColumn ? ui::flexFocusNone : ui::flexFocusLight);
+    g.setHighLight(ui::flexHighlightAlways);
+    g.setSelectionMode(ui::flexSelectionByRow);
+    setBusy(P, false);
+}
+
+// Enter opens the selected row's record; the pick of the last click stays as it was.
+void Form8::MSHFlexGrid1_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii != 13) return;
+    P.Beep();
+    MSHFlexGrid1.setEnabled(true);
+    M.iMROW = MSHFlexGrid1.Row();
+    M.iRECNO = num(Trim(MSHFlexGrid1.TextMatrix(M.iMROW, QslCol::RECNO)));
+    List8(M.iRECNO);
+    P.form<Form15>().Frame1.setCaption(kCorrecting + QStringLiteral("  RecdNo ") + six(M.iRECNO));
+    Show();
+}
+
+// "TOP/修正": the list mode ends and the main window opens on the picked record.
+void Form8::Command3_Click()
+{
+    P.Beep();
+    setBusy(P, true);
+    M.sMODE2 = QStringLiteral("List8");
+    Hide();
+    closeWindows(P, {"Form16", "Form9", "Form10", "Form13", "Form14", "Form15", "Form20"});
+    if (M.sOWNCALL.isEmpty()) takeSettingsCopyBack();
+    M.iRECNO = num(M.sPKREC);
+    Form1& main = P.form<Form1>();  // its load shows the record picked (Val(sPKREC)), or the last
+    if (M.iRECNO >= kDefaultWindow) main.ABCGET(M.iRECNO, M.sOWNCALL);
+    main.setWidth(11960);
+    main.setHeight(9120);
+    main.Picture2.setTop(260);
+    main.Picture2.setLeft(6160);
+    main.Picture2.setVisible(true);
+    main.Option2.setVisible(false);
+    main.Option3.setEnabled(true);
+    main.Command27.setEnabled(true);
+    main.Command27.setCaption(QStringLiteral("D↓"));
+    main.Line13.setVisible(false);
+    main.Option2.setValue(false);
+    main.Option3.setValue(true);
+    main.Text43.setText(sixOf(M.sPKREC));
+    main.Label33.setCaption(Trim(M.sPKREC));
+    M.iRECNO = num(M.sPKREC);
+    // The record browser holds 16-bit values: a record above its reach is shown by number.
+    if (M.iRECNO <= kBrowserLimit) {
+        main.HScroll2.setMin(M.iRECNO);
+        main.HScroll2.setMax(M.iRECCNT);
+        main.HScroll2.setValue(M.iRECNO);
+    } else {
+        main.ABCGET(M.iRECNO, M.sOWNCALL);
+    }
+    main.Show();
+    M.sMODE = QStringLiteral("List8");
+    M.sMODE2 = QStringLiteral("List8");
+    setBusy(P, false);
+}
+
+// Without an own call the settings are taken back from the copy the work folder keeps.
+void Form8::takeSettingsCopyBack()
+{
+    const QString copy = M.sTMPDIR + M.sOWNCALL + QStringLiteral("QSLI.bak");
+    if (M.sTMPDIR.isEmpty() || !readSettingsFile(copy, M.sQSLI, kStationItems)) return;
+    M.iRECCNT = num(M.sQSLI[detail::kRecordCount]);
+    M.sOWNCALL = M.sQSLI[detail::kOwnCall];
+    M.sQSLI[kPickMemo] = M.sPKREC;
+    rebuildStationFileNames(M);
+}
+
+}  // namespace plovane

@@ -1,0 +1,165 @@
+// The list window's small controls: the year filter, "→"/"←" widening for the memo columns, the
+// clock, the drag handle "M", the picture and "Mus", the outside mouse tool.
+#include "lifecycle/mousetool.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "lists/window/listmode.h"
+
+#include "platform/text/vbdate.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/settings.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace listmode;
+using detail::kYearFilter;
+
+namespace {
+
+constexpr int kWidenStep = 1500;
+constexpr int kWidenEnd = 6000;
+constexpr ui::Color kSunday = 0x8080FF;
+constexpr ui::Color kSaturday = 0xFFFF80;
+constexpr ui::Color kHandleHover = 0xC0C0FF;
+
+const QString kDayNames[7] = {QStringLiteral("Sun"), QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
+                              QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat")};
+
+int currentYear(Plovane& P) { return num(Left(detail::today(P), 4)); }
+
+}  // namespace
+
+// A press on the year: the filter back to the year of the log's first record.
+void Form8::Label2_MouseDown(int, int, double, double)
+{
+    Label2.setBackColor(detail::kBlue);
+    Label2.setForeColor(detail::kWhite);
+    if (!Option2.Enabled()) return;
+    if (num(MSHFlexGrid3.TextMatrix(1, 0)) == 1)
+        M.sQSLI[kYearFilter] = Left(Trim(MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
+    if (!M.sQSLI[kYearFilter].isEmpty()) {
+        Label2.setCaption(Trim(M.sQSLI[kYearFilter]));
+    } else if (readSettingsFile(stationFilePath(M), M.sQSLI, kStationItems)) {
+        M.iRECCNT = num(M.sQSLI[detail::kRecordCount]);
+        M.sOWNCALL = M.sQSLI[detail::kOwnCall];
+        M.sQSLI[kPickMemo] = M.sPKREC;
+    }
+    VScroll1.setEnabled(true);
+    VScroll1.setMin(num(M.sQSLI[kYearFilter]) - 3);
+    VScroll1.setMax(currentYear(P));
+    VScroll1.setValue(num(M.sQSLI[kYearFilter]));
+    Label2.setCaption(Trim(M.sQSLI[kYearFilter]));
+}
+
+// The filter year from the picker; a year at the lower end lowers the range at the next change.
+void Form8::VScroll1_Change()
+{
+    // With the year option off the picker names no filter year: the item keeps its year.
+    QString year = M.sQSLI[kYearFilter];
+    if (Option2.Enabled()) {
+        P.form<Form10>().setWidth(kBarWidth);
+        Label2.setEnabled(true);
+        Label2.setBackColor(detail::kBlue);
+        Label2.setForeColor(detail::kWhite);
+        year = Str(VScroll1.Value());
+        if (num(year) >= num(M.sQSLI[kYearFilter]) - 3) {
+            VScroll1.setMin(num(M.sQSLI[kYearFilter]) - 3);
+            VScroll1.setMax(currentYear(P));
+            VScroll1.setValue(num(year));
+            Label2.setCaption(Trim(year));
+        }
+    }
+    M.sQSLI[kYearFilter] = year;
+    Show();
+}
+
+void Form8::Option2_Click()
+{
+    Option2.setValue(true);
+    Label2.setVisible(true);
+}
+
+// "→": the window widens by 1500 twips a press, Memo1 and Memo2 with it; the fourth press
+// returns to the base width.
+void Form8::Command11_Click()
+{
+    ui::FlexGrid& g = MSHFlexGrid1;
+    g.setRedraw(false);
+    g.setWidth(15280);
+    M.iWKD = kBaseWidth;
+    M.iWKE += kWidenStep;
+    setWidth(M.iWKD);
+    M.sROWSP = P.form<Form10>().Label18.Caption();
+    M.iLSTTO = num(Label13.Caption());
+    switch (M.iLSTTO) {
+    case 10: case 20: case 30: case 40: M.iLSTHGT = M.iROWH * (M.iLSTTO + 2); break;
+    case 50: M.iLSTHGT = M.iROWH * (M.sROWSP == u"A" ? 52 : 50); break;
+    default: break;
+    }
+    setWidth(M.iWKD + M.iWKE);
+    g.setLeft(200);
+    g.setWidth(M.iWKD + M.iWKE - 460);
+    g.setHeight(M.iLSTHGT);
+    if (M.iWKE >= kWidenEnd) {
+        M.iWKE = 0;
+        M.iWKD = kBaseWidth;
+        setWidth(M.iWKD + 220);
+        g.setWidth(M.iWKD - 200);
+        g.setColWidth(QslCol::MEMO1, 1580);
+        g.setColWidth(QslCol::MEMO2, 1600);
+        Command11.setCaption(QStringLiteral("→"));
+        P.Beep();
+    } else {
+        g.setColWidth(QslCol::MEMO1, M.iWKE < 3500 ? M.iWKE + 1540 : M.iWKE - 1540);
+        g.setColWidth(QslCol::MEMO2, 1560);
+        if (M.iWKE >= 4500) {
+            g.setColWidth(QslCol::MEMO2, M.iWKE + 110);
+            Command11.setCaption(QStringLiteral("←"));
+            P.Beep();
+        }
+    }
+    g.setRedraw(true);
+    P.setFocus(g);
+    Show();
+}
+
+void Form8::Timer3_Timer()
+{
+    const double now = P.services().clock->Now();
+    const int day = Weekday(now);
+    Label8.setCaption(kDayNames[day - 1]);
+    if (day == 1 || day == 7) {
+        Label7.setBackColor(day == 1 ? kSunday : kSaturday);
+        Label8.setBackColor(day == 1 ? kSunday : kSaturday);
+    }
+    Label7.setCaption(u' ' + FormatDate(now, QStringLiteral("ggg ee年mm月dd日 ")) + FormatDate(now, QStringLiteral("hh:mm:ss AM/PM ")));
+}
+
+// "M": the side windows and the bar go, and the window follows the mouse while the left button is held.
+void Form8::Label3_MouseDown(int Button, int, double, double)
+{
+    closeWindows(P, {"Form9"});
+    hideWindows(P, {"Form4", "Form10", "Form13", "Form14", "Form15"});
+    if (Button == ui::vbLeftButton) DragMove();
+}
+
+void Form8::Label3_MouseMove(int, int, double, double) { Label3.setBackColor(kHandleHover); }
+
+void Form8::Picture1_Click()
+{
+    if (Picture1.Visible()) Picture1.setVisible(false);
+}
+
+void Form8::Command8_Click()
+{
+    P.Beep();
+    if (lifecycle::startMouseTool(P)) return;
+    setBusy(P, true);
+    lifecycle::installMouseTool(P);
+    setBusy(P, false);
+}
+
+}  // namespace plovane
