@@ -11,6 +11,8 @@
 #include "store/folders.h"
 #include "store/settings.h"
 
+#include <algorithm>
+
 namespace plovane {
 
 using namespace plat::text;
@@ -243,13 +245,17 @@ void Form8::Command3_Click()
     main.Text43.setText(sixOf(M.sPKREC));
     main.Label33.setCaption(Trim(M.sPKREC));
     M.iRECNO = num(M.sPKREC);
-    // The record browser holds 16-bit values: a record above its reach is shown by number.
-    if (M.iRECNO <= kBrowserLimit) {
-        main.HScroll2.setMin(M.iRECNO);
-        main.HScroll2.setMax(M.iRECCNT);
-        main.HScroll2.setValue(M.iRECNO);
-    } else {
+    // The record browser holds 16-bit values: for a record above its reach the thumb stands at
+    // its right end and the record is shown by number.
+    const int picked = M.iRECNO;
+    main.HScroll2.setMin(std::min(picked, kBrowserLimit));
+    main.HScroll2.setMax(M.iRECCNT);
+    main.HScroll2.setValue(picked);
+    if (picked > kBrowserLimit) {
+        M.iRECNO = picked;
         main.ABCGET(M.iRECNO, M.sOWNCALL);
+        main.Text43.setText(sixOf(M.sPKREC));
+        main.Label33.setCaption(Trim(M.sPKREC));
     }
     main.Show();
     M.sMODE = QStringLiteral("List8");

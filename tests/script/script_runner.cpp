@@ -362,6 +362,32 @@ plovane::QslRec usualContact(const QString& call, const QString& date, const QSt
 }
 }  // namespace
 
+// A log of count contacts, for scenarios on large logs: record n is "JA" and n in letters, card
+// n, dated over the years from 2015 in order, received on every third record, and marked
+// deleted ("*" before the name) on every 500th.
+static QByteArray generatedLog(int count) {
+    QByteArray bytes;
+    bytes.reserve(qsizetype(count) * plovane::kQslRecLength);
+    for (int n = 1; n <= count; ++n) {
+        plovane::QslRec r;
+        QString letters;
+        for (int v = n; v > 0; v /= 26) letters.prepend(QChar(u'A' + v % 26));
+        r.CALL = QStringLiteral("JA") + QString::number(n % 10) + letters;
+        r.NAME = n % 500 == 0 ? QStringLiteral("*Taro") : QStringLiteral("Taro");
+        r.CARDNO = QStringLiteral("%1").arg(n, 6, 10, QChar(u'0'));
+        const int day = int((qint64(n) - 1) * 3650 / count);
+        r.DATE = QStringLiteral("%1/%2/%3").arg(2015 + day / 365).arg(1 + day % 365 / 31, 2, 10, QChar(u'0')).arg(1 + day % 28, 2, 10, QChar(u'0'));
+        r.TIME = QStringLiteral("%1:%2J").arg(n % 24, 2, 10, QChar(u'0')).arg(n % 60, 2, 10, QChar(u'0'));
+        r.RST = QStringLiteral("59 59 ");
+        r.MHZ = QStringLiteral(" 430");
+        r.MODE = QStringLiteral("FM");
+        r.FLAGS = n % 3 == 0 ? QStringLiteral("UXCJPI") : QStringLiteral("XXCJPI");
+        r.DESIGN = QStringLiteral("AA");
+        bytes += plovane::encodeQslRec(r);
+    }
+    return bytes;
+}
+
 // Prepares a file the way another run of the program (or another program) would have left it:
 // a whole CP932 text file, one line of one, or one contact of a log file (the fields the
 // scenario does not name get usual values).
@@ -394,6 +420,8 @@ bool ScriptRunner::writeFile(const QStringList& w) {
         ok = from >= 1 && from <= log.count() + 1 && to >= from;
         for (int n = from; ok && n <= to; ++n)
             ok = log.write(n, usualContact(w[5] + QString::number(n), w[6], QStringLiteral("%1").arg(n, 6, 10, QChar('0'))));
+    } else if (w[1] == QLatin1String("log") && w.size() >= 4) {
+        ok = plat::fs::writeFileAtomic(w[2], generatedLog(w[3].toInt()));
     }
     if (!ok) fail(QStringLiteral("cannot write ") + w.mid(1).join(QLatin1Char(' ')));
     return ok;

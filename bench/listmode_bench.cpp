@@ -1,0 +1,127 @@
+// The full-screen list mode over a log of 100,000 records: "List(B)" entering it on the newest
+// window and on the whole log, and the page steps of the record window and the first and last page.
+#include "app/programs.h"
+#include "lists/detail/form7.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "mainwin/form1.h"
+#include "platform/fs/drives.h"
+#include "platform/ui/input.h"
+#include "store/logtables.h"
+#include "test_services.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace plovane;
+
+namespace {
+
+constexpr int kRecords = 100000;
+
+// A program whose detailed list is open over a generated log, without the start-up.
+struct BigLog {
+    QTemporaryDir drive;
+    testing_support::TestServices svc;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<ui::UserInput> input;
+
+    BigLog()
+    {
+        plat::fs::Drives::setRoot(QChar('C'), drive.path());
+        program = std::make_unique<Program>(svc.services());
+        program->registerForm(QString::fromUtf8(Form1::kName), [](ui::Application& a) -> std::unique_ptr<ui::Form> {
+            auto f = std::make_unique<Form1>(a);
+            f->onLoad = nullptr;
+            return f;
+        });
+        input = std::make_unique<ui::UserInput>(*program);
+        Module1& m = program->module1;
+        m.sQSLI[17] = QStringLiteral("ZZ0XYZ");
+        m.sQSLI[155] = QStringLiteral("2015");
+        Form8& tables = program->form<Form8>();
+        prepareLogTable(tables.MSHFlexGrid2, kRecords);
+        for (int n = 1; n <= kRecords; ++n) {
+            QslRow row;
+            row[QslCol::LISTNO] = sixDigits(n);
+            row[QslCol::CALL] = (n % 3 == 0 ? QStringLiteral("↓") : QStringLiteral("  ")) +
+                                QStringLiteral("J%1").arg(n, 5, 36, QLatin1Char('0')).toUpper();
+            row[QslCol::NAME] = QStringLiteral(" Taro");
+            row[QslCol::CARDNO] = sixDigits(n);
+            row[QslCol::DATE] = QStringLiteral("2024/05/03");
+            row[QslCol::TIME] = QStringLiteral("12:34");
+            row[QslCol::HRS] = QStringLiteral("59");
+            row[QslCol::MRS] = QStringLiteral("59");
+            row[QslCol::MHZ] = QStringLiteral("430");
+            row[QslCol::MODE] = QStringLiteral("FM");
+            row[QslCol::QTH1] = QStringLiteral("東京都千代田区");
+            row[QslCol::FLAGS] = QStringLiteral("XXCJPI");
+            row[QslCol::RECNO] = sixDigits(n);
+            setTableRow(tables.MSHFlexGrid2, n, row);
+        }
+        m.iRECCNT = kRecords;
+        program->form<Form7>().Label14.setCaption(QStringLiteral("2015"));
+    }
+
+    ~BigLog() { plat::fs::Drives::resetRoots(); }
+
+    void enter(bool wholeLog)
+    {
+        Form7& detail = program->form<Form7>();
+        program->form<Form10>().Check2.setValue(wholeLog ? ui::vbChecked : ui::vbUnchecked);
+        detail.Show();
+        detail.Command7.setEnabled(true);
+        input->click(detail.Command7);
+    }
+
+    Form8& list() { return program->form<Form8>(); }
+    Form10& bar() { return program->form<Form10>(); }
+};
+
+BigLog& bigLog()
+{
+    static BigLog log;
+    return log;
+}
+
+void BM_EnterListMode(benchmark::State& state)
+{
+    BigLog& log = bigLog();
+    const bool wholeLog = state.range(0) != 0;
+    for (auto _ : state) log.enter(wholeLog);
+    state.counters["rows"] = log.list().MSHFlexGrid1.Rows() - 1;
+    if (log.list().MSHFlexGrid1.Rows() - 1 != (wholeLog ? kRecords : 501)) state.SkipWithError("wrong rows listed");
+}
+BENCHMARK(BM_EnterListMode)->Arg(0)->Arg(1)->ArgName("wholeLog")->Unit(benchmark::kMillisecond);
+
+// One page back from the middle of the log, and one forward again.
+void BM_PageBackAndForward(benchmark::State& state)
+{
+    BigLog& log = bigLog();
+    log.enter(false);
+    Module1& m = log.program->module1;
+    const bool forward = state.range(0) != 0;
+    for (auto _ : state) {
+        m.sQSLSET[16] = QStringLiteral(" 50000");
+        m.sQSLSET[17] = QStringLiteral(" 50500");
+        log.list().Command7.setEnabled(true);
+        log.list().Command9.setEnabled(true);
+        log.input->click(forward ? log.list().Command9 : log.list().Command7);
+    }
+    if (log.list().MSHFlexGrid1.Rows() != 502) state.SkipWithError("wrong rows listed");
+}
+BENCHMARK(BM_PageBackAndForward)->Arg(0)->Arg(1)->ArgName("forward")->Unit(benchmark::kMillisecond);
+
+void BM_FirstAndLastPage(benchmark::State& state)
+{
+    BigLog& log = bigLog();
+    log.enter(false);
+    const bool last = state.range(0) != 0;
+    for (auto _ : state) log.input->click(last ? log.bar().Command12 : log.bar().Command11);
+}
+BENCHMARK(BM_FirstAndLastPage)->Arg(0)->Arg(1)->ArgName("last")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

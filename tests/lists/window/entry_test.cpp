@@ -1,0 +1,98 @@
+// "List(B)": the list mode opened on the newest records, its labels and buttons by log size, and
+// the list's cells as the list shows them.
+#include "listmode_fixture.h"
+
+using namespace listmode_testing;
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+struct EntryCase {
+    int count;
+    int first;
+    const char* label9;
+    bool pageBack, topLast, allData;
+};
+
+class Entry : public ListMode, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(Entry, opensOnTheNewestRecords_byLogSize)
+{
+    const EntryCase& c = GetParam();
+    enter(c.count);
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form1")));
+    EXPECT_FALSE(d().Visible());
+    EXPECT_TRUE(w().Visible());
+    EXPECT_TRUE(bar().Visible());
+    EXPECT_EQ(listedRange(), std::make_pair(c.first, c.count));
+    EXPECT_EQ(grid().Rows(), c.count - c.first + 2);
+    EXPECT_EQ(grid().Row(), c.count - c.first + 1) << "the newest record is current";
+    EXPECT_EQ(w().Label9.Caption(), c.label9);
+    EXPECT_EQ(w().Label5.Caption(), sixDigits(c.count));
+    EXPECT_EQ(w().Label13.Caption(), "10");
+    EXPECT_EQ(w().Command7.Enabled(), c.pageBack);
+    EXPECT_FALSE(w().Command9.Enabled());
+    EXPECT_EQ(w().Command9.Caption(), "OFF");
+    EXPECT_EQ(bar().Command11.Enabled(), c.topLast);
+    EXPECT_EQ(bar().Command12.Enabled(), c.topLast);
+    EXPECT_EQ(bar().Check2.Visible(), c.allData);
+    EXPECT_EQ(bar().Text3.Text(), QString::fromUtf8(c.count > 500 ? "500" : "XXX"));
+    EXPECT_TRUE(w().Command3.Enabled());
+    EXPECT_EQ(grid().BackColorFixed(), 0xFFFF00u);
+    EXPECT_EQ(grid().Height(), 3120);
+    EXPECT_EQ(w().Height(), 4100);
+    EXPECT_EQ(w().Top(), bar().Height() - 20);
+    EXPECT_EQ(M().sMODE, "F0");
+    EXPECT_EQ(M().sMODE2, "F0");
+    EXPECT_EQ(M().iLSTROWS, c.count - c.first + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(logSizes, Entry,
+                         ::testing::Values(EntryCase{12, 1, "000001", false, false, false},
+                                           EntryCase{501, 1, "000001", false, true, false},
+                                           EntryCase{1200, 700, "000700", true, true, true}),
+                         [](const auto& info) { return "records" + std::to_string(info.param.count); });
+
+class EntryCells : public ListMode {};
+
+TEST_F(EntryCells, listsEachCellAsTheListShowsIt)
+{
+    const struct {
+        int col;
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {QslCol::CALL, "↓JA1ABB  ", "↓JA1ABB"},
+        {QslCol::CALL, "   JR2XYW ", "  JR2XYW"},
+        {QslCol::CALL, "JH3AAA", "  JH3AAA"},
+        {QslCol::NAME, " 山田 ", " 山田 "},
+        {QslCol::DATE, "2023/05/04", "23/05/04"},
+        {QslCol::DATE, "1998/12/31", "98/12/31"},
+        {QslCol::TIME, "10:02J", "10:02"},
+        {QslCol::TIME, " 9:05 ", "9:05"},
+        {QslCol::HRS, " 59 ", "59"},
+        {QslCol::QTH2, "  港区  ", "港区"},
+        {QslCol::RECNO, " 11 ", "11"},
+    };
+    // Each case in a record of its own, all listed by one entry.
+    const int count = int(std::size(cases));
+    startWith(contacts(count));
+    openList();
+    ui::FlexGrid& log = w().MSHFlexGrid2;
+    for (int r = 1; r <= count; ++r) log.setTextMatrix(r, cases[r - 1].col, QString::fromUtf8(cases[r - 1].stored));
+    ASSERT_TRUE(input->click(d().Command7));
+    for (int r = 1; r <= count; ++r) EXPECT_EQ(at(r, cases[r - 1].col), QString::fromUtf8(cases[r - 1].shown)) << cases[r - 1].stored;
+}
+
+TEST_F(EntryCells, rebuildsTheSearchCopyFromTheLogTable)
+{
+    enter(30);
+    const ui::FlexGrid& copy = w().MSHFlexGrid3;
+    EXPECT_EQ(copy.Rows(), 32);
+    EXPECT_EQ(copy.TextMatrix(0, 0), "RecdNo");
+    EXPECT_EQ(copy.TextMatrix(0, 4), "20' DATE");
+    EXPECT_EQ(copy.TextMatrix(17, QslCol::CALL), w().MSHFlexGrid2.TextMatrix(17, QslCol::CALL));
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// The record window paged by "▲-"/"+▼", the first and last page, the scan size, and rows a page.
+#include "listmode_fixture.h"
+
+using namespace listmode_testing;
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+class Paging : public ListMode {
+protected:
+    void window(int from, int to)
+    {
+        M().sQSLSET[16] = Str(from);
+        M().sQSLSET[17] = Str(to);
+    }
+    static QString Str(int n) { return u' ' + QString::number(n); }
+};
+
+TEST_F(Paging, backAndForwardBySize_theNewestEndHolds501)
+{
+    enter(2000);
+    window(1500, 2000);
+    ASSERT_TRUE(input->click(w().Command7));
+    EXPECT_EQ(listedRange(), std::make_pair(1000, 1500));
+    EXPECT_EQ(w().Label9.Caption(), "001000");
+    EXPECT_EQ(w().Label5.Caption(), "001500");
+    EXPECT_TRUE(w().Command9.Enabled());
+    EXPECT_EQ(w().Command9.Caption(), "+▼");
+    EXPECT_EQ(at(1, QslCol::DATE), w().MSHFlexGrid2.TextMatrix(1000, QslCol::DATE)) << "the window lists cells as stored";
+    ASSERT_TRUE(input->click(w().Command9));
+    EXPECT_EQ(listedRange(), std::make_pair(1500, 2000));
+    EXPECT_EQ(grid().Rows(), 502);
+    EXPECT_EQ(grid().Row(), 501);
+    EXPECT_FALSE(w().Command9.Enabled());
+    EXPECT_EQ(w().Command9.Caption(), "OFF");
+}
+
+TEST_F(Paging, back_atTheOldestEnd_listsTheFirstWindowAndStops)
+{
+    enter(2000);
+    window(1, 500);
+    ASSERT_TRUE(input->click(w().Command7));
+    EXPECT_EQ(listedRange(), std::make_pair(1, 500));
+    EXPECT_FALSE(w().Command7.Enabled());
+}
+
+TEST_F(Paging, aScanSizeThatIsNoNumber_pagesByTheDefault500)
+{
+    enter(2000);
+    window(1500, 2000);
+    bar().Text3.setText(QStringLiteral("SOT"));
+    ASSERT_TRUE(input->click(w().Command7));
+    EXPECT_EQ(listedRange(), std::make_pair(1000, 1500));
+    EXPECT_EQ(grid().Rows(), 502) << "the row count is what was filled";
+}
+
+TEST_F(Paging, firstAndLastPage)
+{
+    enter(2000);
+    ASSERT_TRUE(input->click(bar().Command11));
+    EXPECT_EQ(listedRange(), std::make_pair(1, 500));
+    EXPECT_EQ(grid().Rows(), 501);
+    EXPECT_EQ(grid().Row(), 1);
+    EXPECT_EQ(w().Label9.Caption(), "000001");
+    EXPECT_EQ(w().Label5.Caption(), "000500");
+    EXPECT_EQ(M().sQSLSET[16], "1");
+    EXPECT_EQ(M().sMODE, "KU");
+    EXPECT_EQ(grid().BackColorFixed(), 0x00FFFFu);
+    EXPECT_EQ(at(17, 0), "000017");
+    EXPECT_EQ(at(17, QslCol::DATE), "23/05/18");
+    EXPECT_TRUE(w().Command9.Enabled());
+    EXPECT_FALSE(w().Command7.Enabled());
+
+    ASSERT_TRUE(input->click(bar().Command12));
+    EXPECT_EQ(listedRange(), std::make_pair(1500, 2000));
+    EXPECT_EQ(grid().Rows(), 502);
+    EXPECT_EQ(grid().Row(), 501);
+    EXPECT_EQ(M().sQSLSET[16], " 1500");
+    EXPECT_EQ(M().sQSLSET[17], " 2000");
+    EXPECT_EQ(M().sMODE, "KD");
+    EXPECT_TRUE(w().Command7.Enabled());
+    EXPECT_EQ(w().Command9.Caption(), "-▲");
+}
+
+TEST_F(Paging, firstAndLastPage_onASmallLog_leaveTheList)
+{
+    enter(999);
+    const auto before = listedRange();
+    ASSERT_TRUE(input->click(bar().Command11));
+    EXPECT_EQ(listedRange(), before);
+    EXPECT_EQ(M().sMODE, "KU");
+    ASSERT_TRUE(input->click(bar().Command12));
+    EXPECT_EQ(listedRange(), before);
+    EXPECT_EQ(M().sMODE, "KD");
+}
+
+TEST_F(Paging, lastPage_byScanSize300)
+{
+    enter(2000);
+    bar().Text3.setText(QStringLiteral("300"));
+    ASSERT_TRUE(input->click(bar().Command12));
+    EXPECT_EQ(listedRange(), std::make_pair(1700, 2000));
+}
+
+TEST_F(Paging, stepper_halfTheLogInWholeThousands)
+{
+    enter(2500);
+    EXPECT_EQ(bar().VScroll3.Max(), 1000);
+    ASSERT_TRUE(input->scroll(bar().VScroll3, 1000));
+    EXPECT_EQ(bar().Text3.Text(), "1000");
+    EXPECT_EQ(M().sMODE2, "TOP");
+}
+
+TEST_F(Paging, stepper_onALogOf800_keepsARangeThatHolds500)
+{
+    enter(800);
+    ASSERT_TRUE(input->scroll(bar().VScroll3, 400));
+    EXPECT_GE(bar().VScroll3.Max(), bar().VScroll3.Min());
+    EXPECT_EQ(bar().VScroll3.Value(), 400);
+    EXPECT_EQ(bar().Text3.Text(), "400");
+}
+
+TEST_F(Paging, rowsAPage_cycleOnALargeScreen)
+{
+    enter(1200);
+    M().sSCREEN = QStringLiteral("1920 X 1080");
+    const int expected[] = {20, 30, 40, 50, 10};
+    for (int n : expected) {
+        ASSERT_TRUE(input->click(w().Command2));
+        EXPECT_EQ(w().Label13.Caption(), QString::number(n));
+        EXPECT_EQ(grid().Rows(), 502) << "the rows shown stay the rows filled";
+    }
+    EXPECT_EQ(grid().Height(), 3120);
+    ASSERT_TRUE(input->click(w().Command2));
+    ASSERT_TRUE(input->click(w().Command6));
+    EXPECT_EQ(w().Label13.Caption(), "10");
+}
+
+TEST_F(Paging, rowSpacingToggle)
+{
+    enter(1200);
+    ASSERT_TRUE(input->mouseDown(bar().Label18));
+    EXPECT_EQ(bar().Label18.Caption(), "B");
+    EXPECT_EQ(M().sQSLI[23], "A");
+    EXPECT_EQ(M().iROWH, 300);
+    EXPECT_EQ(w().Command7.Caption(), "OFF");
+    ASSERT_TRUE(input->click(w().Command2));
+    EXPECT_EQ(grid().Height(), 300 * 22 + 10);
+}
+
+TEST_F(Paging, halfTheLog_keepsTheFilledRows)
+{
+    enter(1200);
+    ASSERT_TRUE(input->mouseDown(bar().Label17));
+    EXPECT_EQ(bar().Text3.Text(), "600");
+    EXPECT_EQ(grid().Rows(), 502);
+}
+
+}  // namespace

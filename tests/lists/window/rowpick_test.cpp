@@ -1,0 +1,165 @@
+// A row click picks the record its row names; "TOP/修正" returns to the main window on it; a
+// heading click moves its column to the front and back; "削印" lists the marked records; "CLS X"
+// and "黄 帯"; "END".
+#include "listmode_fixture.h"
+
+
+using namespace listmode_testing;
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+class Pick : public ListMode {};
+
+TEST_F(Pick, aRowClick_picksTheRecordOfThatRow_andTopReturnsOnIt)
+{
+    enter(1200);
+    pick(5);
+    EXPECT_EQ(M().sPKREC, "000704");
+    EXPECT_EQ(M().iRECNO, 704);
+    EXPECT_EQ(M().sQSLI[145], "000704");
+    EXPECT_EQ(M().sMODE2, "RecdNo");
+    EXPECT_EQ(grid().Rows(), 502);
+    pick(9);
+    EXPECT_EQ(M().iRECNO, 708) << "each pick acts on its own row";
+    ASSERT_TRUE(input->click(w().Command3));
+    EXPECT_FALSE(w().Visible());
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form10")));
+    EXPECT_TRUE(f().Visible());
+    EXPECT_EQ(f().Text43.Text(), "000708");
+    EXPECT_EQ(f().HScroll2.Value(), 708);
+    EXPECT_EQ(f().HScroll2.Min(), 708);
+    EXPECT_EQ(f().Text12.Text(), contact(708).CALL);
+    EXPECT_EQ(M().sMODE, "List8");
+    EXPECT_EQ(M().sMODE2, "List8");
+}
+
+TEST_F(Pick, cornerClick_picksNothing_andTopReturnsOnTheLastRecord)
+{
+    enter(30);
+    pick(3);
+    pick(0, 0);
+    EXPECT_EQ(M().sPKREC, "");
+    ASSERT_TRUE(input->click(w().Command3));
+    EXPECT_EQ(f().Text12.Text(), contact(30).CALL);
+}
+
+TEST_F(Pick, enter_opensTheSelectedRow_andKeepsThePick)
+{
+    enter(30);
+    pick(3);
+    grid().setRow(7);
+    ASSERT_TRUE(input->key(grid(), 13));
+    EXPECT_EQ(M().iRECNO, 7);
+    EXPECT_EQ(M().sPKREC, "000003");
+}
+
+TEST_F(Pick, headingClick_movesTheColumnToTheFront_andTheFirstHeadingPutsItBack)
+{
+    enter(30);
+    pick(0, 3);
+    EXPECT_EQ(at(0, 1), "Card #");
+    EXPECT_EQ(at(0, 2), QStringLiteral("↓ CALL"));
+    EXPECT_EQ(grid().BackColorFixed(), 0x808080u);
+    EXPECT_EQ(w().Label12.Caption(), QStringLiteral("移動数"));
+    EXPECT_EQ(w().Label4.Caption(), QStringLiteral("← 1"));
+    EXPECT_FALSE(w().Command3.Enabled());
+    EXPECT_EQ(M().sCOLSEL, "03");
+    pick(0, 1);
+    EXPECT_EQ(at(0, 1), QStringLiteral("↓ CALL"));
+    EXPECT_EQ(at(0, 3), "Card #");
+    EXPECT_EQ(grid().BackColorFixed(), 0xFFFF00u);
+    EXPECT_EQ(w().Label4.Caption(), "OK");
+    EXPECT_EQ(w().Label12.Caption(), "Card#");
+    EXPECT_TRUE(w().Command3.Enabled());
+}
+
+TEST_F(Pick, headingClick_theNineteenthMoveIsRefused)
+{
+    enter(30);
+    for (int i = 0; i < 19; ++i) pick(0, 2);
+    EXPECT_EQ(M().sCOLSEL.size(), 36);
+    EXPECT_EQ(M().iCOLSHIFT, 18);
+}
+
+TEST_F(Pick, deletedRecords_listedWithTheirPositions)
+{
+    std::vector<QslRec> records = contacts(120);
+    for (int n : {12, 45, 101}) records[size_t(n - 1)].NAME = QStringLiteral("*山田");
+    enter(records, {});
+    ASSERT_TRUE(input->click(bar().Command8));
+    EXPECT_EQ(M().sMODE, "SK");
+    EXPECT_EQ(M().sQSLI[95], " 3");
+    EXPECT_EQ(M().sQSLI[96], "000012/000045/000101/");
+    EXPECT_EQ(grid().Rows(), 4);
+    EXPECT_EQ(at(0, 0), "ListNo");
+    EXPECT_EQ(at(2, 0), " 2");
+    EXPECT_EQ(at(2, QslCol::RECNO), "000045");
+    EXPECT_EQ(w().Label9.Caption(), "01");
+    EXPECT_EQ(w().Label5.Caption(), "03");
+    EXPECT_EQ(grid().BackColorFixed(), 0x000080u);
+    EXPECT_EQ(fileItem(kApp + kCall + QStringLiteral("QSLI.ini"), 96), "000012/000045/000101/");
+}
+
+TEST_F(Pick, deletedRecords_noneMarked_leavesOnlyTheHeading)
+{
+    enter(30);
+    ASSERT_TRUE(input->click(bar().Command8));
+    EXPECT_EQ(grid().Rows(), 1) << "no row of the earlier list stays";
+    EXPECT_EQ(w().Label18.Caption(), QStringLiteral(" 削 除 マーク（＊）D A T A 無 し "));
+}
+
+TEST_F(Pick, deletedRecords_theFirstTwentyOf25)
+{
+    std::vector<QslRec> records = contacts(60);
+    for (int n = 1; n <= 25; ++n) records[size_t(2 * n - 1)].NAME = QStringLiteral("*削除");
+    enter(records, {});
+    ASSERT_TRUE(input->click(bar().Command8));
+    EXPECT_EQ(M().sQSLI[95], " 25");
+    EXPECT_EQ(M().sQSLI[96].size(), 175);
+    EXPECT_EQ(grid().Rows(), 21);
+    EXPECT_EQ(w().Label5.Caption(), "20");
+}
+
+TEST_F(Pick, reset_leavesOnlyTheHeadingRow_andStripesToggle)
+{
+    enter(30);
+    ASSERT_TRUE(input->click(bar().Command2));
+    EXPECT_EQ(grid().cellBackColor(2, 1), 0x64E4FFu);
+    EXPECT_EQ(grid().cellBackColor(2, 0), 0u);
+    EXPECT_EQ(grid().cellBackColor(3, 1), 0u);
+    ASSERT_TRUE(input->click(bar().Command2));
+    EXPECT_EQ(grid().cellBackColor(2, 1), 0xFFFFFFu);
+    ASSERT_TRUE(input->click(bar().Command5));
+    EXPECT_EQ(grid().Rows(), 1);
+    EXPECT_EQ(grid().Height(), 300);
+    EXPECT_EQ(M().sMODE, "F15");
+    EXPECT_EQ(M().sSRCHST, "XXXXX");
+    EXPECT_EQ(w().Label18.Caption(), QStringLiteral(" D A T A - C L S 再検索 "));
+    ASSERT_TRUE(input->click(bar().Command2));
+    EXPECT_EQ(grid().Rows(), 1);
+}
+
+class End : public ListMode, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(End, leavesTheWorkingFilesInTheWorkFolder)
+{
+    enter(30);
+    svc.shell.onRun = [this](const testing_support::StartedProgram&) {
+        makeFile(kWork + QStringLiteral("QSLIDSBK.zip"), "PK");
+        return 0;
+    };
+    svc.dialogs.queueAnswer(ui::vbOK);
+    EXPECT_TRUE(input->click(GetParam() ? static_cast<ui::Control&>(bar().Command9) : w().Command5));
+    EXPECT_TRUE(program->ended());
+    for (const QString& kept : {kCall + QStringLiteral("QSLD.bak"), kCall + QStringLiteral("QSLI.bak"), QStringLiteral("QSLSET.bak")})
+        EXPECT_TRUE(present(kWork + kept)) << kept.toStdString();
+    for (const char* stage : {"QSLS.bak", "QSLI.bak", "QSLD.bak"}) EXPECT_FALSE(present(kWork + stage)) << stage;
+    EXPECT_FALSE(present(kApp + kCall + QStringLiteral("QSLD.dat")));
+}
+
+INSTANTIATE_TEST_SUITE_P(buttons, End, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "ofTheBar" : "ofTheList"; });
+
+}  // namespace
