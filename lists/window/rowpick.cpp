@@ -21,6 +21,7 @@ using namespace listmode;
 namespace {
 
 const QString kCorrecting = QStringLiteral("交信局 入力 / 訂正");
+constexpr ui::Color kEditorCleared = 0xFFFFC0;  // the editor cleared for a new call
 
 bool anyCriterion(const Module1& M)
 {
@@ -76,6 +77,7 @@ void Form8::MSHFlexGrid1_Click()
     M.sPKREC.clear();
     g.setEnabled(true);
     if (isShown(P, "Form21")) closeWindows(P, {"Form21"});
+    if (g.BackColorFixed() == kSingleColumnHeading) P.form<Form15>().Check13.setEnabled(false);
     M.iMROW = g.MouseRow();
     M.iMCOL = g.MouseCol();
     if (M.iMROW == 0 && M.iMCOL == 0) return plainEnd();
@@ -88,6 +90,9 @@ void Form8::MSHFlexGrid1_Click()
         return editorCaptionEnd();
     }
     P.form<Form10>().Frame1.setCaption(QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(M.iRECCNT) + QStringLiteral("件"));
+    Form15& editor = P.form<Form15>();
+    editor.Check8.setValue(ui::vbUnchecked);
+    editor.Check9.setValue(ui::vbChecked);
     dispatchClick();
 }
 
@@ -95,6 +100,7 @@ void Form8::dispatchClick()
 {
     const QString& mode = M.sMODE;
     if (P.form<Form10>().Check1.Value() == ui::vbChecked) return selectionEnd();
+    if (P.form<Form15>().Label1.BackColor() == kEditorCleared) return directOpen();
     if (M.iMROW == 0 && M.iMCOL >= 1) return headerClick();
     if (mode == u"F0" || mode == u"KU" || mode == u"KD" || mode == u"F15") return gatedOpen();
     if (mode == u"GR" || mode == u"F15N") return directOpen();
@@ -137,8 +143,13 @@ void Form8::addModeOpen()
     M.iRECNO = num(M.sPKREC);
     Form15& editor = P.form<Form15>();
     if (num(Label13.Caption()) < 40) {
+        editor.Label1.setBackColor(detail::kRed);
         editor.Label3.setCaption(QStringLiteral("CardNo"));
+        editor.Text3.setText(M.sCELL3);
+        editor.Command1.setEnabled(false);
         editor.Command3.setEnabled(true);
+        P.setFocus(editor.Text6);
+        editor.Text6.setSelStart(editor.Text6.Text().size());
         fillEditor(M.iRECNO);
         editor.Frame1.setCaption(QStringLiteral("交信局 入力 / 新規   RecdNo") + six(M.iRECNO));
     } else {
@@ -150,9 +161,8 @@ void Form8::addModeOpen()
     selectionEnd();
 }
 
-// The contact editor fills its fields from the record and shows itself; it joins the program
-// with its own windows. Until then the pick sets the current record, which "TOP/修正" follows.
-void Form8::fillEditor(int& iNO) { M.iRECNO = iNO; }
+// The contact editor fills its fields from the record and shows itself.
+void Form8::fillEditor(int& iNO) { P.form<Form10>().GETF15(iNO); }
 
 void Form8::plainEnd()
 {
