@@ -10,6 +10,7 @@
 #include "store/logtables.h"
 #include "test_services.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -38,6 +39,10 @@ struct BigLog {
         });
         input = std::make_unique<ui::UserInput>(*program);
         Module1& m = program->module1;
+        // The entry writes the station file into the install folder.
+        QDir(drive.path()).mkpath(QStringLiteral("Program Files (x86)/PLOVANE"));
+        m.sBITS = QStringLiteral("64");
+        m.sOWNCALL = QStringLiteral("ZZ0XYZ");
         m.sQSLI[17] = QStringLiteral("ZZ0XYZ");
         m.sQSLI[155] = QStringLiteral("2015");
         Form8& tables = program->form<Form8>();
