@@ -82,13 +82,13 @@ void Form15::design() {
     Preset presets[] = {{Label19, Text19, "Rig", 1920}, {Label20, Text20, "Antn", 2160},
                         {Label21, Text21, "Rmks1", 2400}, {Label22, Text22, "Rmks2", 2640}};
     for (Preset& p : presets) {
-        set(p.heading).at(7440, p.top, 480, 240).font(kPGothic, 8.25, true).framed().centred().transparent().caption(p.caption);
+        set(p.heading).at(7320, p.top, 600, 240).font(kPGothic, 8.25, true).framed().centred().transparent().caption(p.caption);
         set(p.box).at(7920, p.top, 380, 240).font(kPGothic, 9.75).back(kWhite).centred();
     }
 
     set(Command6).at(90, 840, 375, 255).caption("↓").tip(" 受On/Off ");
     set(Command9).at(600, 840, 495, 255).caption("CLS");
-    set(Command5).at(1320, 840, 390, 240).caption(" * ").tip(" 削(*) No/Off ");
+    set(Command5).at(1320, 840, 390, 255).caption(" * ").tip(" 削(*) No/Off ");
     set(Label24).at(5480, 880, 495, 240).font(kPGothic, 9, true).transparent().caption("RST").tip(" RST ");
     set(HScroll1).at(6200, 840, 615, 240).range(70, 79, 70);
     set(HScroll2).at(6900, 840, 495, 240).range(80, 87, 80);
@@ -102,34 +102,34 @@ void Form15::design() {
     set(Check5).at(2400, 1920, 1095, 240).caption("Pse QSO").on();
     set(Check6).at(2400, 2160, 1095, 240).caption("Tnx");
     set(Check7).at(120, 2580, 855, 240).caption(" 受 取");
-    set(Check8).at(1000, 2580, 975, 240).caption("Card NO").tip("NoCard");
-    set(Label30).at(1980, 2580, 135, 240).transparent().caption(">");
-    set(Check9).at(2120, 2580, 420, 240).caption("I").tip("Wev").on();
-    set(Check10).at(2540, 2580, 420, 240).caption("D").tip("郵送");
-    set(Check11).at(2960, 2580, 420, 240).caption("J").tip("JARL");
-    set(Check12).at(3380, 2580, 420, 240).caption("T").tip("手渡し");
+    set(Check8).at(960, 2580, 900, 240).caption("Card NO").tip("NoCard");
+    set(Label30).at(1860, 2580, 120, 240).transparent().caption(">");
+    set(Check9).at(1980, 2580, 400, 240).caption("I").tip("Wev").on();
+    set(Check10).at(2380, 2580, 400, 240).caption("D").tip("郵送");
+    set(Check11).at(2780, 2580, 400, 240).caption("J").tip("JARL");
+    set(Check12).at(3180, 2580, 400, 240).caption("T").tip("手渡し");
     set(Line1).ends(120, 1890, 3570, 1890).line(kBlack);
     set(Line2).ends(120, 2440, 3570, 2440).line(kBlack);
-    set(Line3).ends(120, 2850, 3840, 2850).line(kBlack);
+    set(Line3).ends(120, 2850, 3570, 2850).line(kBlack);
     set(Line4).ends(1710, 1890, 1710, 2440).line(kBlack);
     set(Line5).ends(2370, 1890, 2370, 2440).line(kBlack);
     set(Line6).ends(3570, 1890, 3570, 2440).line(kBlack);
-    set(Command8).at(3600, 2320, 1215, 240).caption("圧縮/解凍BucUP").tip("バックUP保存");
+    set(Command8).at(3600, 2320, 1275, 390).caption("圧縮/解凍BucUP").tip("バックUP保存");
     set(Label25).at(4920, 2320, 735, 240).transparent().centred().caption("一 行");
     set(Command7).at(4920, 2560, 735, 260).caption("削 除").tip("一行削除");
 
     // The bulk rewrites, the date/time sort and the cell copy come with the editor's further
     // tools; until then their controls stand disabled.
-    set(Command12).at(5760, 1920, 735, 260).caption("連続書換").disabled();
+    set(Command12).at(5700, 1920, 855, 300).caption("連続書換").disabled();
     set(Option1).at(5760, 2200, 735, 240).caption("連 続").disabled();
-    set(Command13).at(6540, 1920, 735, 260).caption("開 始").disabled();
+    set(Command13).at(6600, 1920, 675, 300).caption("開 始").disabled();
     set(Option2).at(6540, 2200, 735, 240).caption("OFF").disabled();
-    set(Command14).at(5760, 2520, 495, 260).caption("ST").disabled();
-    set(Command15).at(6300, 2520, 495, 260).caption("ST").disabled();
-    set(Command16).at(6840, 2520, 555, 260).caption("DT/Sot").disabled();
-    set(Check14).at(120, 2700, 735, 240).caption("範囲").hidden();
-    set(Text23).at(960, 2700, 735, 240).hidden();
-    set(Text24).at(1800, 2700, 735, 240).hidden();
+    set(Command14).at(5760, 2520, 495, 300).caption("ST").disabled();
+    set(Command15).at(6300, 2520, 495, 300).caption("ST").disabled();
+    set(Command16).at(6840, 2520, 540, 390).caption("DT/Sot").disabled();
+    set(Check14).at(5760, 2700, 735, 240).caption("範囲").hidden();
+    set(Text23).at(6540, 2700, 735, 240).hidden();
+    set(Text24).at(7320, 2700, 555, 240).hidden();
 
     set(Command3).at(240, 3180, 975, 380).graphical().back(kWhite).caption("追加保存").tip(" 交信局保存 ").disabled();
     set(Command11).at(1320, 3180, 975, 380).caption("新規追加");
