@@ -10,6 +10,9 @@
 #include "lifecycle/form18.h"
 #include "lifecycle/form23.h"
 #include "lists/detail/form7.h"
+#include "lists/search/form13.h"
+#include "lists/search/form14.h"
+#include "lists/search/form20.h"
 #include "lists/window/form10.h"
 #include "lists/stats/form9.h"
 #include "lists/window/form8.h"
@@ -35,6 +38,9 @@ Program::Program(ui::Services services) : Plovane(services) {
     registerForm<Form8>();
     registerForm<Form10>();
     registerForm<Form21>();
+    registerForm<Form13>();
+    registerForm<Form14>();
+    registerForm<Form20>();
     registerForm<Form9>();
     registerForm<Form15>();
     registerForm<Form16>();

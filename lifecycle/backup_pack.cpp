@@ -8,6 +8,7 @@
 #include "lifecycle/logsort.h"
 #include "lifecycle/startup.h"
 #include "lifecycle/messages.h"
+#include "lists/window/form10.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbstring.h"
@@ -53,6 +54,9 @@ void Form18::Command1_Click() {
     P.Unload(*this);
     P.Beep();
     enableListWindows(P, true);
+    Form10& bar = P.form<Form10>();
+    bar.Command6.setEnabled(true);
+    bar.Command6.SetFocus();
 }
 
 // The program waits for the pack batch, so the question after it is asked once the archive is

@@ -83,7 +83,12 @@ void Form18::restoreFromArchive() {
         ask(P, noArchive());
         return;
     }
-    if (ask(P, unpackQuestion()) != ui::vbYes) return;
+    if (ask(P, unpackQuestion()) != ui::vbYes) {
+        Form10& bar = P.form<Form10>();
+        bar.Command6.setEnabled(true);
+        bar.Command6.SetFocus();
+        return;
+    }
     QString problem = runUnpackBatch(P);
     if (!problem.isEmpty()) {
         ask(P, restoreFailed(problem));

@@ -78,24 +78,32 @@ void Form18::Option1_Click() { Command4.setCaption(QStringLiteral(" 記 録 "));
 // The sort is made once: a confirmation after "SOT" only closes the window and sets the lists.
 void Form18::Command4_Click() {
     Form8& lists = P.form<Form8>();
+    Form10& bar = P.form<Form10>();
     if (M.sSORTST != u"SOT") {
+        bar.Command6.setEnabled(false);
         setCaption(QStringLiteral("DataSot"));
         M.sCOUNT = M.sQSLI[lifecycle::kRecordCount];
         lifecycle::F15SC(P, M.iRECCNT);
         lists.MSHFlexGrid1.setHeight(300);
         lists.Label18.setCaption(QString::fromUtf16(kSortedNotice));
         M.sQSLI[lifecycle::kOldestYear] = plat::text::Trim(Left(lists.MSHFlexGrid2.TextMatrix(1, QslCol::DATE), 4));
+        bar.Command6.setEnabled(true);
         M.sSORTST = QStringLiteral("SOT");
     }
     P.Unload(*this);
     lists.Label18.setCaption(QString::fromUtf16(kSortedNotice));
-    Form10& bar = P.form<Form10>();
+    // The sorted log is searched whole: the all-data switch runs its handling when it was off.
+    bar.Check2.setValue(ui::vbChecked);
+    bar.Command6.setEnabled(true);
     bar.Text3.setBackColor(0xFFFF80);
     bar.Text3.setText(QStringLiteral("SOT"));
 }
 
 // The sort made before the window opened stays in the tables.
-void Form18::Command3_Click() { P.Unload(*this); }
+void Form18::Command3_Click() {
+    P.Unload(*this);
+    P.form<Form10>().Command6.setEnabled(true);
+}
 
 namespace lifecycle {
 
@@ -109,7 +117,10 @@ void toggleBackupWindow(Plovane& P) {
         window.setUpForBackup(editor.Top(), editor.Left(), editor.Width());
         window.Show();
         window.Command1.SetFocus();
-        offerArchiverInstall(P);
+        if (!plat::fs::FileExists(archiverPath(P.module1))) {
+            offerArchiverInstall(P);
+            P.form<Form10>().Command6.SetFocus();
+        }
     }
     copyArchiveForToday(P);
     plat::fs::Kill(P.module1.sTMPDIR + QString::fromUtf16(kStagePattern));

@@ -122,8 +122,15 @@ void Form6::handToMainWindow() {
     caretAfterText(main.Text12);
 }
 
+// The call becomes the bar's call criterion; the user starts the search with "再 検 索".
 void Form6::handToListSearchKey() {
     P.Unload(*this);
+    enableListBar();
+    Form10& bar = P.form<Form10>();
+    bar.Text1.setText(M.sFINDCALL);
+    bar.Text1.setSelStart(int(bar.Text1.Text().size()));
+    bar.Text1.SetFocus();
+    bar.Command6.SetFocus();
     M.sSRCHST = QStringLiteral("NN");
 }
 
@@ -143,7 +150,11 @@ void Form6::handToContactEditor(bool adding) {
     if (adding) P.Unload(*this);
 }
 
-void Form6::enableListBar() { P.form<Form10>().setEnabled(true); }
+void Form6::enableListBar() {
+    Form10& bar = P.form<Form10>();
+    bar.setEnabled(true);
+    for (ui::CommandButton* b : {&bar.Command1, &bar.Command2, &bar.Command11, &bar.Command12}) b->setEnabled(true);
+}
 
 // One tick after the prompt opens the list grid is shown again.
 void Form6::Timer1_Timer() {

@@ -2,6 +2,7 @@
 // mode preset and its wrap, the card toggle, the year picker, the full reset and the notice.
 #include "detail_fixture.h"
 
+#include "lists/search/form13.h"
 #include "platform/ui/controls.h"
 
 using namespace detail_testing;
@@ -9,16 +10,6 @@ using namespace lifecycle_testing;
 using namespace plovane;
 
 namespace {
-
-// The please-wait notice window as the criteria bar reaches it: its labels by name.
-class NoticeStandIn : public ui::Form {
-public:
-    explicit NoticeStandIn(ui::Application& app) : ui::Form(app, QStringLiteral("Form13")) {}
-    ui::Label Label1{*this, "Label1"};
-    ui::Label Label2{*this, "Label2"};
-    ui::Label Label3{*this, "Label3"};
-    ui::Label Label4{*this, "Label4"};
-};
 
 class CriteriaBar : public DetailList {
 protected:
@@ -139,11 +130,10 @@ TEST_F(CriteriaBar, fullReset_shortLog_leavesTheSettingsFileAlone)
 
 TEST_F(CriteriaBar, notice_namesTheCriteria_aPressOnTheCallBoxShowsFiveX)
 {
-    program->registerForm(QStringLiteral("Form13"), [](ui::Application& a) { return std::make_unique<NoticeStandIn>(a); });
     open();
     d().Text2.setText(QStringLiteral("1001"));
     ASSERT_TRUE(input->click(d().Text1));
-    auto& notice = static_cast<NoticeStandIn&>(program->form(QStringLiteral("Form13")));
+    auto& notice = form<Form13>();
     EXPECT_TRUE(notice.Visible());
     EXPECT_EQ(notice.Label3.Caption(), "X X X X X = 検索項目");
     EXPECT_EQ(notice.Top(), d().Top() - 1740);
@@ -151,7 +141,7 @@ TEST_F(CriteriaBar, notice_namesTheCriteria_aPressOnTheCallBoxShowsFiveX)
     ASSERT_TRUE(input->mouseMove(d().Label10));
     EXPECT_FALSE(program->isLoaded(QStringLiteral("Form13")));
     ASSERT_TRUE(input->mouseMove(d().Command1));
-    auto& again = static_cast<NoticeStandIn&>(program->form(QStringLiteral("Form13")));
+    auto& again = form<Form13>();
     EXPECT_EQ(again.Label2.Caption(), "2023年以降表示");
     EXPECT_EQ(again.Label4.Caption(), "交信ファイル検索中お待ち下さい ");
 }

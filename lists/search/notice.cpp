@@ -1,0 +1,42 @@
+// ABCFF138: the please-wait notice put up over the list window with the first year shown and
+// the criteria in use.
+#include "lists/search/common.h"
+#include "lists/search/form13.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "platform/text/vbstring.h"
+
+namespace plovane {
+
+using namespace listsearch;
+using plat::text::Trim;
+
+// iT = 0 asks for the default place, over the list window's top left corner.
+void Form10::ABCFF138(int& iT, int& iL)
+{
+    M.sKEYCALL = plat::text::UCase(Trim(Text1.Text()));
+    Text1.setText(M.sKEYCALL);
+    M.sKEYJCC = Trim(Text2.Text());
+    M.sKEYCARD = Label9.Caption();
+    M.sKEYMHZ = Trim(Label10.Caption());
+    M.sKEYMODE = Trim(Label11.Caption());
+
+    Form8& window = P.form<Form8>();
+    Form13& notice = P.form<Form13>();
+    if (iT == 0) {
+        notice.setTop(window.Top() + 1200);
+        notice.setLeft(window.Left() + 3000);
+    } else {
+        notice.setTop(iT);
+        notice.setLeft(iL);
+    }
+    notice.Label2.setForeColor(kRed);
+    notice.Label2.setCaption(u' ' + Trim(window.Label2.Caption()) + QStringLiteral("年以降表示"));
+    notice.Label3.setCaption(M.sKEYCALL + u' ' + M.sKEYJCC + u' ' + M.sKEYCARD + u' ' + M.sKEYMHZ + u' ' + M.sKEYMODE
+                             + QStringLiteral(" ＝ 検索項目"));
+    notice.Label4.setCaption(QStringLiteral("交信ファイル検索中お待ち下さい ？"));
+    notice.Show();
+    window.Show();
+}
+
+}  // namespace plovane

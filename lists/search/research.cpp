@@ -1,0 +1,320 @@
+// "再 検 索": the list rebuilt from the log tables by the five criteria, by one column, or as
+// the plain or newest-first listing of the record window; then the result shown and counted.
+#include "editor/form15.h"
+#include "lifecycle/hourglass.h"
+#include "lifecycle/startup.h"
+#include "lists/search/common.h"
+#include "lists/search/form20.h"
+#include "lists/search/sizing.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/logtables.h"
+#include "store/modetags.h"
+#include "store/settings.h"
+
+namespace plovane {
+
+using namespace listsearch;
+using plat::text::Trim;
+using plat::text::Val;
+
+namespace {
+
+int valueOf(const QString& text) { return plat::text::CInt(Val(text)); }
+
+}  // namespace
+
+void Form10::Command6_Click()
+{
+    P.Unload(QStringLiteral("Form21"));
+    P.Beep();
+    if (isShown(P, "Form14")) {
+        searchShortEnding();
+        return;
+    }
+    lifecycle::Hourglass busy(P);
+    P.Unload(QStringLiteral("Form13"));
+    P.Unload(QStringLiteral("Form15"));
+    if (M.sOWNCALL.isEmpty()) rereadSettingsForSearch();
+
+    Form8& window = P.form<Form8>();
+    ui::FlexGrid& list = window.MSHFlexGrid1;
+    const int C = M.iRECCNT;
+    const BarCriteria typed = readBar(*this);
+    keepCriteria(M, typed);
+    M.sMODE = tag::F0;
+    if (typed.anyInUse()) {
+        P.Unload(QStringLiteral("Form15"));
+        Command1.setEnabled(false);
+        Command1.setCaption(QStringLiteral("OFF"));
+        M.sSRCHST = QStringLiteral("NN");
+        M.sMODE2 = tag::ListNo;
+    } else {
+        M.sSRCHST = QStringLiteral("XXXXX");
+        M.sMODE2 = tag::RecdNo;
+    }
+
+    P.Unload(QStringLiteral("Form6"));
+    window.Label4.setBackColor(kWhite);
+    window.Command3.setEnabled(true);
+    window.Command3.setCaption(QStringLiteral("TOP 修正"));
+    window.Command5.setEnabled(true);
+    window.Label13.setVisible(true);
+    window.Label15.setForeColor(kBlue);
+    list.setVisible(false);
+    Command8.setBackColor(kPink);
+    M.iMROW = 0;
+    unloadIfShown(P, "Form17");
+    if (headingIs(list, kHeadColumn)) {
+        setEditorEnabled(P, "Check13", false);
+        list.setHeight(300);
+    }
+    if (headingIs(list, kHeadEditor))
+        for (ui::Control* c : {static_cast<ui::Control*>(&window.Command2), static_cast<ui::Control*>(&window.Command6),
+                               static_cast<ui::Control*>(&window.Label6)})
+            c->setVisible(true);
+
+    // The bar at its design width still shows its empty result frame: nothing to search yet.
+    if (Width() >= 12200 && Text1.Text().isEmpty()) {
+        searchCommonEnding();
+        return;
+    }
+
+    // From here on the criteria count as the controls hold them.
+    const bool criteria = Text1.Text() != kUnused || Text2.Text() != kUnused || Label9.Caption() != kUnused
+                          || Label10.Caption() != kUnused || Label11.Caption() != kUnused;
+    Text1.setForeColor(ui::vbWindowText);
+    Command1.setCaption(QStringLiteral("全List"));
+    Command1.setEnabled(true);
+    Command2.setEnabled(true);
+    Command11.setCaption(QStringLiteral("TOP"));
+    Command12.setCaption(QStringLiteral("LAST"));
+    Command8.setBackColor(kPink);
+    Frame1.setCaption(QStringLiteral(" Mirelka LIST(B) 総件数 ") + plat::text::Str(C) + QStringLiteral("件"));
+    Show();
+
+    const int N = scanSizeOf(Text3.Text());
+    bool skipListState = false;
+    if (criteria) {
+        M.sSRCHST = QStringLiteral("NN");
+        if (N > 500) enableSerialRewrite(P);
+    } else {
+        M.sSRCHST = QStringLiteral("XXXXX");
+        if (!window.Visible()) {
+            Check1.setBackColor(kBlue);
+            Command1.setEnabled(true);
+            skipListState = true;
+        } else {
+            window.Label6.setForeColor(kBlue);
+            window.Label6.setCaption(QStringLiteral("再検 OK"));
+            setHeading(list, kHeadNormal, kBlack);
+        }
+    }
+    if (!skipListState) {
+        window.Command3.setEnabled(true);
+        window.Command3.setCaption(QStringLiteral("TOP/修正"));
+        window.Command10.setEnabled(true);
+    }
+
+    list.setCols(kQslRowCells);
+    if (M.sSRCHST != u"NN") {
+        Command6.setBackColor(kPaleCyan);
+    } else {
+        window.Label6.setForeColor(kBlue);
+        window.Label6.setCaption(QStringLiteral("再検 OK"));
+        const bool windowed = valueOf(M.sQSLSET[5]) < C;
+        window.Command7.setEnabled(windowed);
+        if (windowed) window.Command7.setCaption(QStringLiteral("▲-"));
+        window.Command9.setCaption(QStringLiteral("OFF"));
+        window.Command9.setEnabled(false);
+    }
+    list.setColAlignmentFixed(0, ui::flexAlignRightCenter);
+    Check1.setBackColor(kBlue);
+    Command1.setEnabled(true);
+
+    if (M.sSRCHST != u"XXXXX") {
+        setHeading(list, kHeadCriteria, kWhite);
+    } else if (N != C && valueOf(M.sQSLSET[5]) >= 500 && plat::text::IsNumeric(Text3.Text())) {
+        // The record window becomes the lists' window from now on (kept when the settings are written).
+        M.sQSLSET[5] = Text3.Text();
+        const QString from = plat::text::Str(C - Val(M.sQSLSET[5])), to = plat::text::Str(C);
+        for (int item : {10, 12, 14, 16}) M.sQSLSET[size_t(item)] = from;
+        for (int item : {11, 13, 15, 17}) M.sQSLSET[size_t(item)] = to;
+    }
+    if (headingIs(list, kHeadColumn)) {
+        M.iMROW = list.MouseRow();
+        M.iMCOL = list.MouseCol();
+    }
+    M.iROWH = rowHeightOf(Label18.Caption(), M.iROWH);
+    const QString headingWord = M.sMODE2;
+    list.setTextMatrix(0, 0, headingWord);
+    M.sMODE2 = M.sSRCHST == u"XXXXX" ? QString(tag::RecdNo) : QString(tag::ListNo);
+
+    // The records scanned.
+    const ScanRange range = scanRangeOf(C, N, M.sSORTST == u"SOT", Check1.Value() == ui::vbChecked);
+    M.iLSTFROM = range.from;
+    M.iLSTTO = range.to;
+    M.iLSTROWS = 0;
+    M.iWKD = 0;
+    const ui::FlexGrid& copy = window.MSHFlexGrid3;
+    const ui::FlexGrid& log = window.MSHFlexGrid2;
+
+    if (Check1.Value() == ui::vbChecked) {
+        if (!runColumnSearch(range)) return;
+    } else if (window.Check1.Value() == ui::vbChecked) {
+        // The whole-list switch: the range newest first, the criteria not applied.
+        std::vector<int> records;
+        for (int n = range.to; n >= range.from; --n) records.push_back(n);
+        fillList(list, log, records, RowStyle::Listing, true);
+        M.iLSTROWS = int(records.size());
+        M.iSRCHKIND = range.from;
+        window.Label9.setCaption(sixDigits(C));
+        window.Label5.setCaption(sixDigits(range.from));
+        list.setRow(1);
+    } else {
+        const bool yearOption = window.Option2.Value();
+        window.Label2.setEnabled(true);
+        if (yearOption) window.VScroll1.setEnabled(true);
+        else window.Label2.setCaption(Trim(M.sQSLI[21]));
+        const YearFilter year = yearFilterOf(yearOption, window.Label2.Caption());
+        Criteria keys;
+        keys.call = Trim(Text1.Text());
+        keys.jcc = Trim(Text2.Text());
+        const QString card = Trim(Label9.Caption());
+        keys.card = card == u"↓" ? QStringLiteral("U") : card;
+        keys.mhz = Trim(Label10.Caption());
+        keys.mode = Trim(Label11.Caption());
+        M.sKEYCALL = keys.call;
+        M.sKEYJCC = keys.jcc;
+        M.sKEYCARD = keys.card;
+        M.sKEYMHZ = keys.mhz;
+        M.sKEYMODE = keys.mode;
+        if (!keys.anyInUse()) {
+            M.sSRCHST = QStringLiteral("XXXXX");
+            M.sMODE2 = tag::RecdNo;
+        } else {
+            setHeading(list, kHeadCriteria, kWhite);
+            M.sMODE2 = tag::ListNo;
+        }
+        int passedOver = 0;
+        std::vector<int> hits = criteriaHits(copy, range, keys, year, &passedOver);
+        M.iWKD = passedOver;
+        if (passedOver > 0) window.Label2.setBackColor(kRed);
+        raiseLastCard(range.from == 1 ? highestCard(copy, range) : highestCard(copy, hits));
+        const bool byRecord = list.TextMatrix(0, 0) == tag::RecdNo;
+        const bool yearOnAllData = yearOption && Check2.Value() == ui::vbChecked;
+        if (!yearOnAllData && hits.empty()) {
+            showNoHit();
+            return;
+        }
+        if (!yearOnAllData && M.sSRCHST == u"XXXXX") {
+            // The plain listing: every record of the range, whatever the year filter said.
+            hits.clear();
+            for (int n = range.from; n <= range.to; ++n) hits.push_back(n);
+            fillList(list, log, hits, RowStyle::Listing, true);
+        } else {
+            fillList(list, log, hits, RowStyle::Hit, byRecord);
+        }
+        M.iLSTROWS = int(hits.size());
+    }
+    showSearchResult();
+}
+
+// The highest card number only ever rises: it is the number the next card continues from.
+void Form10::raiseLastCard(int highest)
+{
+    if (Val(M.sQSLI[123]) < highest) M.sQSLI[123] = sixDigits(highest);
+}
+
+// The single-column test over the range. False when the search ended early (no text given, or
+// a column that cannot be searched): the ending has run.
+bool Form10::runColumnSearch(ScanRange range)
+{
+    Form8& window = P.form<Form8>();
+    ui::FlexGrid& list = window.MSHFlexGrid1;
+    list.setTextMatrix(0, 0, tag::ListNo);
+    Form20& box = P.form<Form20>();
+    const QString text = Trim(box.Text1.Text());
+    M.sWKE = text;
+    if (text == Form20::prompt() || text.isEmpty()) {
+        Check1.setValue(ui::vbUnchecked);
+        window.Label18.setCaption(QStringLiteral("検 索 文 字 入力 無"));
+        // Nothing of an earlier fill stays behind the hidden list.
+        fillList(list, window.MSHFlexGrid2, {}, RowStyle::Hit, false);
+        M.iLSTROWS = 0;
+        searchCommonEnding();
+        return false;
+    }
+    ColumnSearch s;
+    s.col = M.iMCOL;
+    // The design column holds one letter: the text is compared as typed, not doubled to the
+    // record's two-letter form, which no cell of the list could ever equal.
+    s.text = text;
+    s.exact = box.Option1.Value();
+    s.any = box.Option1.Value() || box.Option2.Value();
+    switch (columnRule(s.col)) {
+        case ColumnRule::Refused:
+            searchShortEnding();
+            return false;
+        case ColumnRule::NotSearched:
+            box.Text1.setText(QStringLiteral("検索無し"));
+            break;
+        default:
+            break;
+    }
+    if (s.col != QslCol::CALL) {
+        list.setFocusRect(ui::flexFocusNone);
+        list.setHighLight(ui::flexHighlightAlways);
+        list.setSelectionMode(ui::flexSelectionByRow);
+    }
+    const std::vector<int> hits = columnHits(window.MSHFlexGrid3, range, s);
+    fillList(list, window.MSHFlexGrid2, hits, RowStyle::Hit, false);
+    M.iLSTROWS = int(hits.size());
+    return true;
+}
+
+// No record met the criteria: the list keeps its heading row only and says so.
+void Form10::showNoHit()
+{
+    Form8& window = P.form<Form8>();
+    ui::FlexGrid& list = window.MSHFlexGrid1;
+    P.Unload(QStringLiteral("Form15"));
+    Label8.setCaption(QStringLiteral("記録無"));
+    Command6.setEnabled(true);
+    Command6.SetFocus();
+    window.Label6.setCaption(QStringLiteral(" 記録無"));
+    window.Label18.setCaption(QStringLiteral(" 記 録 無 "));
+    for (ui::CommandButton* b : {&window.Command2, &window.Command6, &window.Command7, &window.Command9})
+        b->setEnabled(false);
+    window.Label9.setCaption(QStringLiteral("000000"));
+    window.Label5.setCaption(QStringLiteral("000000"));
+    fillList(list, window.MSHFlexGrid2, {}, RowStyle::Hit, false);
+    M.iLSTROWS = 0;
+    list.setVisible(true);
+    list.setEnabled(true);
+    list.setHeight(300);
+    setHeading(list, kHeadNormal, kBlack);
+    searchCommonEnding();
+}
+
+// Both settings files read again as the start-up reads them, for a search that lost the own call.
+void Form10::rereadSettingsForSearch()
+{
+    readSettingsFile(settingsFilePath(M), M.sQSLSET, 20);
+    M.sOWNCALL = M.sQSLSET[1];
+    rebuildStationFileNames(M);
+    M.sVER = M.sQSLSET[18];
+    readSettingsFile(stationFilePath(M), M.sQSLI, 200);
+    M.iRECCNT = valueOf(M.sQSLI[10]);
+    M.sCOUNT = M.sQSLI[10];
+    lifecycle::takeOwnStationItems(M);
+    rebuildStationFileNames(M);
+    const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
+    if (today >= u"2019-05-01") M.sQSLSET[20] = M.sQSLI[4] = QStringLiteral("令和");
+}
+
+}  // namespace plovane

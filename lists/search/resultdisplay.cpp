@@ -1,0 +1,142 @@
+// The search result shown: the list sized for the rows a page and shown, the range and count
+// labels of the list window and the bar, the page buttons; and the endings every search runs.
+#include "lists/search/common.h"
+#include "lists/search/form20.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/logtables.h"
+#include "store/modetags.h"
+
+namespace plovane {
+
+using namespace listsearch;
+using plat::text::Trim;
+
+void Form10::showSearchResult()
+{
+    Form8& window = P.form<Form8>();
+    ui::FlexGrid& list = window.MSHFlexGrid1;
+    const int n = M.iLSTROWS;
+    const int C = M.iRECCNT;
+    sizeListForRowsPerPage(P, 50);
+    setRowHeights(list, Trim(Label18.Caption()) == u"A" ? 260 : 300);
+    list.setVisible(true);
+    list.setRedraw(true);
+    M.iSRCHKIND = 0;
+
+    if (Check1.Value() == ui::vbChecked) {
+        showColumnResult();
+        return;
+    }
+    if (M.sSRCHST == u"XXXXX" || window.Check1.Caption() == u"▲") {
+        window.Label9.setCaption(sixDigits(M.iLSTFROM));
+        window.Label5.setCaption(sixDigits(C));
+        if (window.Check1.Value() == ui::vbChecked) {
+            showNewestFirstResult();
+            return;
+        }
+        if (headingIs(list, kHeadCriteria)) {
+            window.Label9.setCaption(QStringLiteral("000001"));
+            window.Label5.setCaption(sixDigits(n));
+        }
+    } else {
+        // Criteria set while the whole-list switch lists the record window newest first.
+        VScroll3.setEnabled(true);
+        window.Label4.setCaption(window.MSHFlexGrid2.TextMatrix(C, QslCol::CARDNO));
+        window.Label6.setCaption(QStringLiteral("再検 OK"));
+        list.setTextMatrix(0, 0, M.sMODE2);
+        window.Label9.setCaption(QStringLiteral("000001"));
+        window.Label5.setCaption(sixDigits(n));
+    }
+    list.setRows(n + 1);
+    list.setRow(n);
+    searchCommonEnding();
+}
+
+void Form10::showColumnResult()
+{
+    Form8& window = P.form<Form8>();
+    ui::FlexGrid& list = window.MSHFlexGrid1;
+    const int n = M.iLSTROWS;
+    P.Unload(QStringLiteral("Form20"));
+    list.setTextMatrix(0, 0, tag::ListNo);
+    list.setFixedRows(1);
+    list.setFixedCols(1);
+    list.setFocusRect(ui::flexFocusNone);
+    window.Label4.setBackColor(kPaleCyan);
+    window.Label4.setCaption(sixDigits(M.iLSTTO));
+    window.Label6.setCaption(QStringLiteral(" List No "));
+    window.Label9.setCaption(QStringLiteral("000001"));
+    window.Label5.setCaption(sixDigits(n));
+    M.sCELL0 = list.TextMatrix(n, QslCol::DATE);
+    Label8.setCaption(M.sCELL0);
+    Label7.setCaption(QString::number(n));
+    if (n == 0) {
+        window.Label18.setCaption(QStringLiteral(" 記 録 無 "));
+        Label8.setCaption(QStringLiteral("記 録 無"));
+        list.setHeight(300);
+        searchCommonEnding();
+        return;
+    }
+    const QString call = Trim(Text1.Text());
+    Frame3.setCaption(QStringLiteral(" 全検索結果 ") + (call != kUnused ? call : QString()));
+    Command1.setEnabled(false);
+    Command1.setCaption(QStringLiteral("Off"));
+    Check1.setValue(ui::vbUnchecked);
+    Show();
+    Form20& box = P.form<Form20>();
+    box.Text1.setBackColor(kBlue);
+    box.Text1.setForeColor(kWhite);
+    setHeading(list, kHeadColumn, kWhite);
+    window.Label9.setCaption(QStringLiteral("000001"));
+    window.Label5.setCaption(sixDigits(n));
+    list.setRows(n + 1);
+    list.setRow(n);
+    searchCommonEnding();
+}
+
+// The record window listed newest first: its range, the paging buttons and the year filter's
+// range from the year of record 1.
+void Form10::showNewestFirstResult()
+{
+    Form8& window = P.form<Form8>();
+    window.Label9.setCaption(sixDigits(M.iLSTROWS));
+    window.Label5.setCaption(sixDigits(M.iLSTFROM));
+    if (M.iRECCNT > 500) window.Command7.setEnabled(true);
+    window.Command9.setCaption(QStringLiteral("OFF"));
+    window.Command9.setEnabled(M.iRECCNT > 500);
+    M.sQSLI[98] = window.Label9.Caption();
+    M.sQSLI[140] = plat::text::Left(Trim(window.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
+    const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
+    window.VScroll1.setMin(plat::text::CInt(plat::text::Val(M.sQSLI[140])) - 3);
+    window.VScroll1.setMax(plat::text::CInt(plat::text::Val(plat::text::Left(today, 4))));
+    searchShortEnding();
+}
+
+void Form10::searchShortEnding()
+{
+    if (isShown(P, "Form15")) enableSerialRewrite(P);
+    searchCommonEnding();
+}
+
+void Form10::searchCommonEnding()
+{
+    Form8& window = P.form<Form8>();
+    ui::FlexGrid& list = window.MSHFlexGrid1;
+    window.setEnabled(true);
+    list.setRedraw(true);
+    list.setEnabled(true);
+    list.setRowHeight(0, 300);
+    list.setFocusRect(ui::flexFocusNone);
+    list.setHighLight(ui::flexHighlightAlways);
+    list.setSelectionMode(ui::flexSelectionByRow);
+    Command11.setEnabled(true);
+    Command12.setEnabled(true);
+    M.sQSLI[170] = plat::text::Str(M.iLSTROWS);
+    window.Show();
+}
+
+}  // namespace plovane

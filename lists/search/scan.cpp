@@ -1,0 +1,192 @@
+// The list search's engine: criteria, year and single-column tests over the search copy of the
+// log, and the list fill from the whole-log table.
+#include "lists/search/scan.h"
+
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/logtables.h"
+
+#include <algorithm>
+
+namespace plovane::listsearch {
+
+using plat::text::Trim;
+
+namespace {
+
+// The largest window the list mode keeps to when the bar's size box holds no number.
+constexpr int kDefaultWindow = 500;
+// Logs up to this size are always scanned whole.
+constexpr int kShortLog = 500;
+
+bool isDigits(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// "yy/mm/dd" of a plain date, as the hit fill's date format gives it back.
+QString shortDate(const QString& dateCell)
+{
+    const QString piece = plat::text::Mid(dateCell, 3, 8);
+    if (piece.size() == 8 && piece[2] == u'/' && piece[5] == u'/') return piece;
+    return plat::text::Format(piece, QStringLiteral("yy/mm/dd"));
+}
+
+QString shortTime(const QString& timeCell)
+{
+    if (timeCell.size() == 5 && timeCell[2] == u':') return timeCell;
+    return plat::text::Format(timeCell, QStringLiteral("hh:nn"));
+}
+
+}  // namespace
+
+bool Criteria::anyInUse() const
+{
+    return call != kUnused || jcc != kUnused || card != kUnused || mhz != kUnused || mode != kUnused;
+}
+
+YearFilter yearFilterOf(bool optionOn, const QString& caption)
+{
+    const QString year = Trim(caption);
+    if (!optionOn || year.size() != 4 || !isDigits(year)) return {};
+    return {true, year.toInt()};
+}
+
+int scanSizeOf(const QString& sizeBox)
+{
+    const auto value = plat::text::CDbl(sizeBox);
+    return value ? plat::text::CInt(*value) : kDefaultWindow;
+}
+
+ScanRange scanRangeOf(int count, int windowSize, bool sorted, bool wholeLog)
+{
+    ScanRange r{1, count};
+    if (!sorted) r.from = std::max(1, count - windowSize - 1);
+    if (wholeLog || count <= kShortLog) r.from = 1;
+    return r;
+}
+
+bool passesYear(const ui::FlexGrid& copy, int n, const YearFilter& year)
+{
+    if (!year.on) return true;
+    const QString y = plat::text::Left(Trim(copy.cell(n, QslCol::DATE)), 4);
+    return y.isEmpty() || year.year <= plat::text::Val(y);
+}
+
+bool meetsCriteria(const ui::FlexGrid& copy, int n, const Criteria& c)
+{
+    if (c.call != kUnused) {
+        const QString call = Trim(copy.cell(n, QslCol::CALL));
+        if (call.isEmpty()) return false;
+        const int p = plat::text::InStr(1, call, c.call, plat::text::vbTextCompare);
+        if (p == 0 || QStringView(call).mid(p - 1, c.call.size()) != c.call) return false;
+    }
+    if (c.jcc != kUnused && Trim(copy.cell(n, QslCol::JCC)) != c.jcc) return false;
+    if (c.mhz != kUnused && Trim(copy.cell(n, QslCol::MHZ)) != c.mhz) return false;
+    if (c.mode != kUnused && Trim(copy.cell(n, QslCol::MODE)) != c.mode) return false;
+    if (c.card != kUnused) {
+        if (c.card != u"U") return false;
+        if (plat::text::Left(Trim(copy.cell(n, QslCol::FLAGS)), 1) != c.card) return false;
+    }
+    return true;
+}
+
+ColumnRule columnRule(int col)
+{
+    switch (col) {
+        case QslCol::CALL: case QslCol::NAME: case QslCol::MHZ: case QslCol::POWER: case QslCol::DESIGN:
+        case QslCol::JCC: case QslCol::QTH1: case QslCol::QTH2: case QslCol::GL: case QslCol::MEMO1:
+        case QslCol::MEMO2:
+            return ColumnRule::Compared;
+        case QslCol::HRS: case QslCol::MRS:
+            return ColumnRule::Empty;
+        case QslCol::CARDNO: case QslCol::DATE: case QslCol::TIME: case QslCol::MODE: case QslCol::POSTAL:
+            return ColumnRule::NotSearched;
+        default:
+            return ColumnRule::Refused;
+    }
+}
+
+bool meetsColumn(const ui::FlexGrid& copy, int n, const ColumnSearch& s)
+{
+    if (!s.any) return false;
+    QString value;
+    switch (columnRule(s.col)) {
+        case ColumnRule::Compared: value = Trim(copy.cell(n, s.col)); break;
+        case ColumnRule::Empty: break;
+        default: return false;
+    }
+    if (s.exact) return value == s.text;
+    return plat::text::InStr(1, value, s.text, plat::text::vbTextCompare) > 0;
+}
+
+std::vector<int> criteriaHits(const ui::FlexGrid& copy, ScanRange range, const Criteria& c, const YearFilter& year,
+                              int* passedOverByYear)
+{
+    std::vector<int> hits;
+    int passedOver = 0;
+    for (int n = range.from; n <= range.to; ++n) {
+        if (!passesYear(copy, n, year)) {
+            ++passedOver;
+            continue;
+        }
+        if (meetsCriteria(copy, n, c)) hits.push_back(n);
+    }
+    if (passedOverByYear) *passedOverByYear = passedOver;
+    return hits;
+}
+
+std::vector<int> columnHits(const ui::FlexGrid& copy, ScanRange range, const ColumnSearch& s)
+{
+    std::vector<int> hits;
+    for (int n = range.from; n <= range.to; ++n)
+        if (meetsColumn(copy, n, s)) hits.push_back(n);
+    return hits;
+}
+
+void fillList(ui::FlexGrid& list, const ui::FlexGrid& log, const std::vector<int>& records, RowStyle style,
+              bool numberByRecord)
+{
+    const bool redraw = list.Redraw();
+    list.setRedraw(false);
+    list.setRows(1);
+    list.setCols(kQslRowCells);
+    list.setRows(int(records.size()) + 1);
+    QStringList cells;
+    for (int r = 1; r <= int(records.size()); ++r) {
+        const int n = records[size_t(r - 1)];
+        cells.resize(kQslRowCells);
+        cells[QslCol::LISTNO] = sixDigits(numberByRecord ? n : r);
+        for (int c : {QslCol::CALL, QslCol::NAME, QslCol::CARDNO}) cells[c] = log.cell(n, c);
+        const QString& date = log.cell(n, QslCol::DATE);
+        const QString& time = log.cell(n, QslCol::TIME);
+        if (style == RowStyle::Hit) {
+            cells[QslCol::DATE] = shortDate(date);
+            cells[QslCol::TIME] = shortTime(time);
+        } else {
+            cells[QslCol::DATE] = plat::text::Mid(date, 3, 8);
+            cells[QslCol::TIME] = plat::text::Left(time, 5);
+        }
+        for (int c = QslCol::HRS; c < kQslRowCells; ++c) cells[c] = Trim(log.cell(n, c));
+        list.takeRowTexts(r, cells);
+    }
+    list.setRedraw(redraw);
+}
+
+int highestCard(const ui::FlexGrid& copy, const std::vector<int>& records)
+{
+    int best = 0;
+    for (int n : records) best = std::max(best, plat::text::CInt(plat::text::Val(copy.cell(n, QslCol::CARDNO))));
+    return best;
+}
+
+int highestCard(const ui::FlexGrid& copy, ScanRange range)
+{
+    int best = 0;
+    for (int n = range.from; n <= range.to; ++n)
+        best = std::max(best, plat::text::CInt(plat::text::Val(copy.cell(n, QslCol::CARDNO))));
+    return best;
+}
+
+}  // namespace plovane::listsearch

@@ -1,0 +1,328 @@
+// "S検索": a text looked for in the cells the list shows, whole or contained; a picked hit line
+// makes its row the list's current row.
+#include "lifecycle/hourglass.h"
+#include "lists/search/common.h"
+#include "lists/search/form14.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/logtables.h"
+#include "store/modetags.h"
+
+namespace plovane {
+
+using namespace listsearch;
+using plat::text::Trim;
+
+namespace {
+
+constexpr ui::Color kGrey = 0xE0E0E0;
+const QString kNoNumber = QStringLiteral(" * * * ");
+
+QString sixOf(const QString& cell) { return plat::text::Format(cell, QStringLiteral("00000#")); }
+
+QString countLine(int hits) { return QStringLiteral("検文数  ") + plat::text::Str(hits) + QStringLiteral(" 件"); }
+
+// Room under the list for the window: on smaller screens up to 20 rows a page, else below 40.
+bool roomForTextSearch(Form8& window, const QString& screen)
+{
+    const int rows = plat::text::CInt(plat::text::Val(window.Label13.Caption()));
+    if (screen < u"1600 X 900") {
+        window.Label13.setBackColor(kPink);
+        return rows <= 20;
+    }
+    return rows < 40;
+}
+
+}  // namespace
+
+void Form8::wireTextSearch()
+{
+    Command10.onMouseDown = [this](int b, int s, double x, double y) { Command10_MouseDown(b, s, x, y); };
+}
+
+// Opens the window under the list, or closes it when it is open. It opens only on a list
+// filled without criteria.
+void Form8::Command10_MouseDown(int, int, double, double)
+{
+    P.Beep();
+    for (const char* name : {"Form4", "Form11", "Form13", "Form15", "Form20"}) P.Unload(QString::fromLatin1(name));
+    lifecycle::Hourglass busy(P);
+    Form10& bar = P.form<Form10>();
+    bar.Check1.setValue(ui::vbUnchecked);
+    Label4.setVisible(false);
+    const BarCriteria criteria = readBar(bar);
+    keepCriteria(M, criteria);
+    M.iSRCHKIND = 2;
+    if (criteria.anyInUse()) {
+        M.sSRCHST = QStringLiteral("NN");
+        return;
+    }
+    M.sSRCHST = QStringLiteral("XXXXX");
+    if (bar.Check2.Value() == ui::vbChecked) {
+        bar.Check2.setValue(ui::vbUnchecked);
+        bar.Command6.SetFocus();
+    }
+    M.sMODE = tag::SSC;
+    if (!roomForTextSearch(*this, M.sSCREEN)) return;
+    Label13.setBackColor(kWhite);
+    MSHFlexGrid1.setFixedRows(1);
+    MSHFlexGrid1.setFixedCols(1);
+    if (headingIs(MSHFlexGrid1, kHeadEditor)) return;
+    if (isShown(P, "Form14")) {
+        Label4.setBackColor(kGrey);
+        Label4.setVisible(true);
+        P.Unload(QStringLiteral("Form14"));
+        return;
+    }
+    if (!Visible()) return;
+    Form14& search = P.form<Form14>();
+    search.setTop(Height() + bar.Height() + 10);
+    search.setLeft(Left());
+    if (plat::text::Val(M.sQSLI[140]) <= 500) M.sQSLI[140] = QStringLiteral("8000");
+    search.setHeight(Form14::kClosedHeight);
+    search.Text1.IMEMode = ui::imeHiragana;
+    search.Text1.setBackColor(kPink);
+    search.Text1.setText(QStringLiteral("検索文字入力"));
+    search.Label1.setCaption(QStringLiteral(" List内の表示検索です"));
+    search.Label2.setCaption(QStringLiteral("？？？"));
+    search.Label8.setCaption(QStringLiteral("？？？"));
+    search.Label9.setCaption(QStringLiteral("RecodNo"));
+    search.Label11.setCaption(QStringLiteral("No    RecNo  CardNo ↓ CALL"));
+    search.Show();
+    search.Text1.SetFocus();
+}
+
+void Form14::wire()
+{
+    Text1.onKeyPress = [this](int& k) { Text1_KeyPress(k); };
+    Text1.onMouseDown = [this](int b, int s, double x, double y) { Text1_MouseDown(b, s, x, y); };
+    Label1.onMouseDown = [this](int b, int s, double x, double y) { Label1_MouseDown(b, s, x, y); };
+    Command1.onClick = [this] { Command1_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+    Command4.onClick = [this] { Command4_Click(); };
+    List1.onKeyPress = [this](int& k) { List1_KeyPress(k); };
+    List1.onMouseDown = [this](int b, int s, double x, double y) { List1_MouseDown(b, s, x, y); };
+    List1.onMouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
+    onMouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
+    onMouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
+    Label12.onMouseMove = [this](int b, int s, double x, double y) { Label12_MouseMove(b, s, x, y); };
+}
+
+void Form14::Text1_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii != ui::vbKeyReturn) return;
+    Text1.setText(plat::text::UCase(Trim(Text1.Text())));
+    Command1.SetFocus();
+}
+
+void Form14::Text1_MouseDown(int, int, double, double)
+{
+    Label2.setCaption(kNoNumber);
+    Label8.setCaption(kNoNumber);
+    Text1.setSelStart(int(Text1.Text().size()));
+    Text1.SetFocus();
+}
+
+void Form14::Label1_MouseDown(int, int, double, double)
+{
+    Label1.setCaption(QString());
+    Text1_MouseDown(0, 0, 0, 0);
+}
+
+// "同検索": cells whose text, trimmed, equals the search text exactly. Only a list filled without
+// criteria is searched.
+void Form14::Command1_Click()
+{
+    lifecycle::Hourglass busy(P);
+    const QString text = Trim(Text1.Text());
+    if (text.isEmpty() || text == u"検索文字入力") {
+        Show();
+        return;
+    }
+    Form8& window = P.form<Form8>();
+    ui::FlexGrid& list = window.MSHFlexGrid1;
+    list.SetFocus();
+    window.Show();
+    Text1.setBackColor(kPaleCyan);
+    List1.Clear();
+    int hits = 0;
+    int lastRow = 0;
+    if (M.sSRCHST == u"XXXXX") {
+        list.setRedraw(false);
+        for (int r = list.FixedRows(); r < list.Rows(); ++r) {
+            for (int c = list.FixedCols(); c < list.Cols(); ++c) {
+                if (Trim(list.cell(r, c)) != text) continue;
+                list.setCol(c);
+                list.setRow(r);
+                list.setTopRow(r);
+                ++hits;
+                lastRow = r;
+                List1.AddItem(plat::text::Format(hits, QStringLiteral("0000#")) + u' ' + sixOf(list.cell(r, QslCol::RECNO))
+                              + u' ' + sixOf(list.cell(r, QslCol::CARDNO)) + u' ' + list.cell(r, QslCol::CALL)
+                              + QString(6, u' ') + list.cell(r, QslCol::DATE) + QString(3, u' ')
+                              + list.cell(r, QslCol::TIME));
+            }
+        }
+        list.setRedraw(true);
+    }
+    window.Label4.setBackColor(kGrey);
+    Label1.setCaption(countLine(hits));
+    if (hits > 0) {
+        Label2.setCaption(sixOf(list.cell(lastRow, QslCol::LISTNO)));
+        Label8.setCaption(Trim(list.cell(lastRow, QslCol::CARDNO)));
+    } else {
+        Label2.setCaption(kNoNumber);
+        Label8.setCaption(kNoNumber);
+    }
+    Label7.setCaption(QStringLiteral("最終局番"));
+    if (List1.ListCount() > 0) List1.setListIndex(List1.ListCount() - 1);
+    Command2.SetFocus();
+    Show();
+}
+
+// "含検索": cells whose text contains the search text, letter case counting; any list.
+void Form14::Command3_Click()
+{
+    lifecycle::Hourglass busy(P);
+    const QString text = Trim(Text1.Text());
+    Form8& window = P.form<Form8>();
+    ui::FlexGrid& list = window.MSHFlexGrid1;
+    if (!text.isEmpty() && text != u"検索文字入力") {
+        list.SetFocus();
+        Text1.setBackColor(0xC0FFC0);
+        List1.Clear();
+        int hits = 0;
+        int lastRow = 0;
+        list.setRedraw(false);
+        for (int r = list.FixedRows(); r < list.Rows(); ++r) {
+            for (int c = list.FixedCols(); c < list.Cols(); ++c) {
+                if (!list.cell(r, c).contains(text)) continue;
+                list.setCol(c);
+                list.setRow(r);
+                list.setTopRow(r);
+                ++hits;
+                lastRow = r;
+                List1.AddItem(plat::text::Format(hits, QStringLiteral("0000#")) + u' ' + sixOf(list.cell(r, QslCol::LISTNO))
+                              + u' ' + sixOf(list.cell(r, QslCol::CARDNO)) + u' ' + list.cell(r, QslCol::CALL));
+            }
+        }
+        list.setRedraw(true);
+        if (hits > 0) {
+            Label1.setCaption(countLine(hits));
+            Label2.setCaption(sixOf(list.cell(lastRow, QslCol::LISTNO)));
+            Label7.setCaption(QStringLiteral("最終局番"));
+            Label8.setCaption(Trim(list.cell(lastRow, QslCol::CARDNO)));
+            List1.setListIndex(List1.ListCount() - 1);
+            Command2.SetFocus();
+        } else {
+            Label1.setCaption(QStringLiteral("検文数 無し"));
+            Label2.setCaption(kNoNumber);
+            Label8.setCaption(kNoNumber);
+            P.MsgBox(QStringLiteral("　該当なし。"), ui::vbOKOnly);
+        }
+    }
+    P.Beep();
+    window.Label4.setBackColor(kGrey);
+    list.SetFocus();
+    window.Show();
+    list.setRedraw(false);
+    M.iMROW = list.MouseRow();
+    list.setRow(M.iMROW);
+    list.setCol(M.iMCOL);
+    list.setFocusRect(ui::flexFocusNone);
+    list.setHighLight(ui::flexHighlightAlways);
+    list.setSelectionMode(ui::flexSelectionByRow);
+    list.setRedraw(true);
+}
+
+void Form14::Command2_Click()
+{
+    if (Height() > kClosedHeight) {
+        setHeight(kClosedHeight);
+    } else {
+        setHeight(kOpenHeight);
+        Label4.setCaption(QStringLiteral("LIST内の全セル検索表示"));
+    }
+}
+
+void Form14::Command4_Click()
+{
+    P.Unload(*this);
+    ui::FlexGrid& list = P.form<Form8>().MSHFlexGrid1;
+    list.setHighLight(ui::flexHighlightWithFocus);
+    list.setFocusRect(ui::flexFocusLight);
+}
+
+void Form14::List1_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == ui::vbKeyReturn) pickSelectedLine();
+}
+
+void Form14::List1_MouseDown(int, int, double, double)
+{
+    Form8& window = P.form<Form8>();
+    if (!headingIs(window.MSHFlexGrid1, kHeadEditor)) {
+        ui::FlexGrid& list = window.MSHFlexGrid1;
+        list.setRedraw(false);
+        M.iMROW = list.MouseRow();
+        list.setRow(M.iMROW);
+        list.setCol(M.iMCOL);
+        list.setFocusRect(ui::flexFocusNone);
+        list.setHighLight(ui::flexHighlightAlways);
+        list.setSelectionMode(ui::flexSelectionByRow);
+        list.setRedraw(true);
+    }
+    pickSelectedLine();
+}
+
+// The list row whose number column carries the line's number becomes the current row; nothing
+// is opened.
+void Form14::pickSelectedLine()
+{
+    P.Beep();
+    Form8& window = P.form<Form8>();
+    ui::FlexGrid& list = window.MSHFlexGrid1;
+    if (headingIs(list, kHeadEditor)) {
+        window.Show();
+        return;
+    }
+    const QString line = List1.Text();
+    const QString number = plat::text::Mid(line, 7, 6);
+    M.sCELL0 = line;
+    M.sCELL1 = plat::text::Left(line, 5);
+    M.sQSLI[125] = number;
+    const int examined = scanSizeOf(P.form<Form10>().Text3.Text());
+    M.iLSTFROM = examined;
+    const double wanted = plat::text::Val(number);
+    int found = 0;
+    for (int r = 1; r <= examined && r < list.Rows() && !line.isEmpty(); ++r) {
+        if (plat::text::Val(Trim(list.cell(r, QslCol::LISTNO))) == wanted) {
+            found = r;
+            break;
+        }
+    }
+    Label7.setCaption(QStringLiteral("選択局番"));
+    Label2.setCaption(Trim(number));
+    Label8.setCaption(sixOf(plat::text::Mid(line, 14, 6)));
+    if (found > 0) list.setRow(found);
+    window.Show();
+}
+
+void Form14::Form_MouseDown(int Button, int, double, double)
+{
+    if (Button == ui::vbLeftButton) DragMove();
+}
+
+void Form14::Label12_MouseMove(int Button, int, double, double)
+{
+    Label12.setBackColor(kPink);
+    if (Button == ui::vbLeftButton) DragMove();
+}
+
+void Form14::Form_MouseMove(int, int, double, double) { List1.SetFocus(); }
+
+}  // namespace plovane

@@ -1,0 +1,138 @@
+// "全List": every record without the delete mark, by record number; and the all-data switch,
+// which widens the search to the whole log and offers the year filter.
+#include "lifecycle/hourglass.h"
+#include "lists/search/common.h"
+#include "lists/search/sizing.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/logtables.h"
+#include "store/modetags.h"
+
+namespace plovane {
+
+using namespace listsearch;
+using plat::text::Trim;
+
+namespace {
+
+// The year label's caption is kept as the list year only when it is one: the whole list turns
+// the label into a plain blue box by giving it a colour number as caption.
+bool isYear(const QString& caption)
+{
+    const QString t = Trim(caption);
+    return t.size() == 4 && plat::text::IsNumeric(t);
+}
+
+int currentYear(Plovane& P)
+{
+    const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
+    return plat::text::CInt(plat::text::Val(plat::text::Left(today, 4)));
+}
+
+}  // namespace
+
+void Form10::Command1_Click()
+{
+    P.Beep();
+    M.sMODE = tag::GR;
+    for (const char* name : {"Form9", "Form14", "Form15", "Form20"}) P.Unload(QString::fromLatin1(name));
+    lifecycle::Hourglass busy(P);
+    setWidth(kBarWidth);
+    Check1.setValue(ui::vbUnchecked);
+
+    M.sSRCHST = QStringLiteral("XXXXX");
+    Text1.setText(kUnused);
+    Text2.setText(kUnused);
+    for (ui::Label* l : {&Label9, &Label10, &Label11}) l->setCaption(kUnused);
+    Check1.setBackColor(kBlue);
+    Check2.setEnabled(true);
+    Check2.setValue(ui::vbChecked);
+    Command1.setEnabled(true);
+    Text3.setText(plat::text::Str(M.iRECCNT));
+
+    Form8& window = P.form<Form8>();
+    ui::FlexGrid& list = window.MSHFlexGrid1;
+    window.Option2.setEnabled(false);
+    window.Label2.setCaption(QString::number(kBlue));
+    window.Label2.setForeColor(kBlue);
+    window.VScroll1.setEnabled(true);
+    keepCriteria(M, {kUnused, kUnused, kUnused, kUnused, kUnused});
+
+    setHeading(list, kHeadWhole, kBlack);
+    const int rowHeight = sizeListForRowsPerPage(P, 52);
+    window.Label13.setCaption(QString::number(M.iLSTTO));
+    window.Frame1.setWidth(15000);
+    window.setTop(Height());
+    window.setLeft(Left());
+    window.Command7.setEnabled(false);
+    window.Command9.setEnabled(false);
+    if (isYear(window.Label2.Caption())) M.sQSLI[117] = M.sQSLI[120] = window.Label2.Caption();
+    window.Label4.setBackColor(kWhite);
+    M.iWKD = 0;
+
+    const ui::FlexGrid& copy = window.MSHFlexGrid3;
+    std::vector<int> unmarked;
+    for (int n = 1; n <= M.iRECCNT; ++n)
+        if (!Trim(copy.cell(n, QslCol::NAME)).startsWith(kDeleteMark)) unmarked.push_back(n);
+    // The work row keeps the last row looked at.
+    if (M.iRECCNT > 0)
+        for (int c = 0; c < kQslRowCells; ++c) M.sREC[size_t(c)] = copy.cell(M.iRECCNT, c);
+    fillList(list, copy, unmarked, RowStyle::Listing, true);
+    setRowHeights(list, rowHeight);
+    const int count = int(unmarked.size());
+    list.setTextMatrix(0, 0, tag::RecdNo);
+    window.Check1.setEnabled(false);
+
+    window.Label15.setForeColor(kGreen);
+    window.Label15.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[95]) + QStringLiteral(" 件> ")
+                              + plat::text::Left(M.sQSLI[97], 49) + QStringLiteral(" 番"));
+    window.Label4.setCaption(plat::text::Format(M.sQSLI[123], QStringLiteral("00000#")));
+    window.Label9.setCaption(sixDigits(1));
+    window.Label5.setCaption(sixDigits(count));
+    window.Label6.setCaption(tag::RecdNo);
+    M.iLSTROWS = count;
+
+    list.setRow(count);
+    list.setRedraw(true);
+    list.setRowHeight(0, 300);
+    list.setFocusRect(ui::flexFocusNone);
+    list.setHighLight(ui::flexHighlightAlways);
+    list.setSelectionMode(ui::flexSelectionByRow);
+    list.SetFocus();
+    window.Show();
+    M.sMODE = tag::GR;
+}
+
+void Form10::Check2_Click()
+{
+    Form8& window = P.form<Form8>();
+    window.Label9.setCaption(QStringLiteral("000000"));
+    window.Label5.setCaption(QStringLiteral("000000"));
+    if (Check2.Value() == ui::vbChecked) {
+        Text3.setText(QString::number(M.iRECCNT));
+        VScroll3.setEnabled(false);
+        Command11.setEnabled(true);
+        Command12.setEnabled(true);
+        window.Command10.setEnabled(false);
+        window.Option2.setEnabled(true);
+        window.VScroll1.setEnabled(true);
+        window.VScroll1.setMin(plat::text::CInt(plat::text::Val(M.sQSLI[140])) - 3);
+        window.VScroll1.setMax(currentYear(P));
+        window.Label2.setBackColor(kBlue);
+        window.Label2.setForeColor(kWhite);
+    } else {
+        window.Option2.setValue(false);
+        window.Option2.setEnabled(false);
+        VScroll3.setEnabled(true);
+        window.Command10.setEnabled(true);
+        Text3.setText(QStringLiteral("500"));
+        Label17.setBackColor(kWhite);
+        Command6.SetFocus();
+    }
+}
+
+}  // namespace plovane

@@ -1,0 +1,156 @@
+// The single-column search: the switch and its refusals, the box and its controls, and the
+// search of one column exact or contained, with its result labels.
+#include "search_fixture.h"
+
+#include "store/logtables.h"
+
+using namespace search_testing;
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+class SingleColumn : public ListSearch {
+protected:
+    void SetUp() override
+    {
+        ListSearch::SetUp();
+        openListMode();
+        search();  // the plain listing, so that a column can be pointed at
+    }
+    // The switch ticked, then the column to search chosen by a click on one of its cells.
+    void switchOnOver(int col)
+    {
+        ASSERT_TRUE(input->click(bar().Check1));
+        program->runEvent([&] { M().iMCOL = col; });
+    }
+    void enterText(const char* text)
+    {
+        ASSERT_TRUE(input->mouseDown(box().Text1));
+        program->runEvent([&] { box().Text1.setText(QString()); });
+        ASSERT_TRUE(input->typeText(box().Text1, QString::fromUtf8(text)));
+        ASSERT_TRUE(input->key(box().Text1, ui::vbKeyReturn));
+    }
+    Form20& box() { return form<Form20>(); }
+};
+
+TEST_F(SingleColumn, tick_locksTheCriteria_andShowsTheBoxUnderTheListWindow)
+{
+    ASSERT_TRUE(input->click(bar().Check1));
+    EXPECT_TRUE(box().Visible());
+    EXPECT_EQ(box().Top(), bar().Height() + window().Height());
+    EXPECT_EQ(box().Left(), bar().Left() + 9000);
+    EXPECT_EQ(box().Text1.Text(), "検索文字入力");
+    EXPECT_TRUE(box().Option1.Value());
+    EXPECT_EQ(list().BackColorFixed(), 0x808000u);
+    EXPECT_EQ(list().ForeColorFixed(), 0xFFFFFFu);
+    EXPECT_FALSE(bar().Text1.Enabled());
+    EXPECT_EQ(bar().Check2.Value(), int(ui::vbChecked));
+    EXPECT_EQ(bar().Text3.Text(), " 7");
+}
+
+TEST_F(SingleColumn, tickWith40RowsAPage_isRefused_andResetsTheCriteria)
+{
+    program->runEvent([&] { window().Label13.setCaption(QStringLiteral("40")); });
+    ASSERT_TRUE(input->click(bar().Check1));
+    EXPECT_EQ(bar().Check1.Value(), int(ui::vbUnchecked));
+    EXPECT_TRUE(bar().Text1.Enabled());
+    EXPECT_EQ(bar().Text1.Text(), "X");
+    EXPECT_EQ(bar().Text3.Text(), "500");
+    EXPECT_EQ(list().BackColorFixed(), 0xFFFF00u);
+    EXPECT_FALSE(window().Check1.Enabled());
+    EXPECT_EQ(M().sMODE2, "ListNo");
+}
+
+TEST_F(SingleColumn, searchesOneColumn_exactOrContained)
+{
+    struct Case {
+        const char* name;
+        int col;
+        const char* text;
+        bool contained;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"band exact", QslCol::MHZ, "144", false, lines({"000001   JA1ABC", "000002 ↓JA1ABC"})},
+        {"band contained", QslCol::MHZ, "20", true, lines({"000001   7J1ABC"})},
+        {"call contained, case ignored", QslCol::CALL, "c/1", true, lines({"000001 ↓JA1ABC/1"})},
+        {"address with pattern characters", QslCol::QTH1, "[1]?", false, lines({"000001 ↓JA1ABC/1"})},
+        {"star contained", QslCol::QTH1, "*", true, lines({"000001 ↓JA1AB"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        switchOnOver(c.col);
+        enterText(c.text);
+        if (!c.contained) ASSERT_TRUE(input->click(box().Option1));
+        search();
+        EXPECT_EQ(rows(), c.expected);
+        EXPECT_EQ(bar().Label7.Caption(), QString::number(c.expected.size()));
+        EXPECT_EQ(bar().Check1.Value(), int(ui::vbUnchecked));
+        EXPECT_EQ(list().BackColorFixed(), 0x808000u);
+        EXPECT_EQ(bar().Frame3.Caption(), " 全検索結果 ");
+        EXPECT_FALSE(program->isLoaded(QStringLiteral("Form20")) && box().Visible());
+    }
+}
+
+TEST_F(SingleColumn, result_labelsCountAndDateOfTheLastHit)
+{
+    switchOnOver(QslCol::MHZ);
+    enterText("144");
+    ASSERT_TRUE(input->click(box().Option1));
+    search();
+    EXPECT_EQ(bar().Label7.Caption(), "2");
+    EXPECT_EQ(bar().Label8.Caption(), "22/08/20");
+    EXPECT_EQ(window().Label9.Caption(), "000001");
+    EXPECT_EQ(window().Label5.Caption(), "000002");
+    EXPECT_EQ(window().Label6.Caption(), " List No ");
+}
+
+TEST_F(SingleColumn, noHit_keepsTheSwitchOn)
+{
+    switchOnOver(QslCol::MHZ);
+    enterText("999");
+    search();
+    EXPECT_EQ(list().Rows(), 1);
+    EXPECT_EQ(bar().Label8.Caption(), "記 録 無");
+    EXPECT_EQ(window().Label18.Caption(), " 記 録 無 ");
+    EXPECT_EQ(bar().Check1.Value(), int(ui::vbChecked));
+}
+
+TEST_F(SingleColumn, noText_saysSo_unticks_andLeavesNoRows)
+{
+    switchOnOver(QslCol::MHZ);
+    search();
+    EXPECT_EQ(window().Label18.Caption(), "検 索 文 字 入力 無");
+    EXPECT_EQ(bar().Check1.Value(), int(ui::vbUnchecked));
+    EXPECT_EQ(list().Rows(), 1);
+}
+
+TEST_F(SingleColumn, columnThatIsNotSearched_findsNothing)
+{
+    switchOnOver(QslCol::MODE);
+    enterText("FM");
+    search();
+    EXPECT_EQ(list().Rows(), 1);
+    EXPECT_EQ(window().Label18.Caption(), " 記 録 無 ");
+}
+
+TEST_F(SingleColumn, boxControls)
+{
+    ASSERT_TRUE(input->click(bar().Check1));
+    program->runEvent([&] { M().iMCOL = QslCol::MHZ; });
+    ASSERT_TRUE(input->mouseDown(box().Text1));
+    EXPECT_TRUE(box().Option2.Value());
+    EXPECT_EQ(box().Text1.Text(), "");
+    ASSERT_TRUE(input->typeText(box().Text1, QStringLiteral("  ssb ")));
+    ASSERT_TRUE(input->key(box().Text1, ui::vbKeyReturn));
+    EXPECT_EQ(box().Text1.Text(), "SSB");
+    EXPECT_EQ(program->focused(), &bar().Command6);
+    ASSERT_TRUE(input->click(box().Command1));
+    EXPECT_EQ(bar().Check1.Value(), int(ui::vbUnchecked));
+    EXPECT_FALSE(program->loadedForm(QStringLiteral("Form20")) && box().Visible());
+    EXPECT_EQ(list().BackColorFixed(), 0x808000u);
+    EXPECT_EQ(bar().Text1.Text(), "X");
+}
+
+}  // namespace

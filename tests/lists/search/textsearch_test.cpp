@@ -1,0 +1,166 @@
+// "S検索": the window opened under a list filled without criteria, the exact and contained
+// searches over the shown cells with their hit lines, and a picked line selecting its row.
+#include "search_fixture.h"
+
+using namespace search_testing;
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+class TextSearch : public ListSearch {
+protected:
+    void SetUp() override
+    {
+        ListSearch::SetUp();
+        openListMode();
+        search();  // the plain listing of the seven records
+    }
+    void open() { ASSERT_TRUE(input->mouseDown(window().Command10)); }
+    void enter(const char* text)
+    {
+        ASSERT_TRUE(input->mouseDown(ts().Text1));
+        program->runEvent([&] { ts().Text1.setText(QString()); });
+        ASSERT_TRUE(input->typeText(ts().Text1, QString::fromUtf8(text)));
+    }
+    Form14& ts() { return form<Form14>(); }
+};
+
+TEST_F(TextSearch, opensUnderTheListWindow_withItsPrompt)
+{
+    open();
+    EXPECT_TRUE(ts().Visible());
+    EXPECT_EQ(ts().Top(), window().Height() + bar().Height() + 10);
+    EXPECT_EQ(ts().Left(), window().Left());
+    EXPECT_EQ(ts().Height(), 2400);
+    EXPECT_EQ(ts().Text1.Text(), "検索文字入力");
+    EXPECT_EQ(ts().Label11.Caption(), "No    RecNo  CardNo ↓ CALL");
+    EXPECT_EQ(program->focused(), &ts().Text1);
+    EXPECT_EQ(M().iSRCHKIND, 2);
+    EXPECT_EQ(M().sMODE, "SSC");
+    open();
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form14")));
+    EXPECT_TRUE(window().Label4.Visible());
+}
+
+TEST_F(TextSearch, opensNothing_withACriterionSet_orTooManyRowsForTheScreen)
+{
+    typeCall("JA1AB");
+    open();
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form14")));
+    EXPECT_EQ(M().sSRCHST, "NN");
+}
+
+TEST_F(TextSearch, rowsPerPageLimit_byScreen)
+{
+    struct Case {
+        const char* screen;
+        const char* rows;
+        bool opens;
+    };
+    const Case cases[] = {{"1440 X 900", "30", false}, {"1440 X 900", "20", true}, {"1920 X 1080", "30", true},
+                          {"1920 X 1080", "40", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.rows);
+        program->runEvent([&] {
+            M().sSCREEN = QString::fromLatin1(c.screen);
+            window().Label13.setCaption(QString::fromLatin1(c.rows));
+        });
+        open();
+        EXPECT_EQ(program->isLoaded(QStringLiteral("Form14")) && ts().Visible(), c.opens);
+        if (!c.opens && QByteArray(c.screen) == "1440 X 900") EXPECT_EQ(window().Label13.BackColor(), 0xC0C0FFu);
+        program->runEvent([&] { program->Unload(QStringLiteral("Form14")); });
+    }
+}
+
+TEST_F(TextSearch, exactSearch_equalsTheTrimmedCell_markAndCaseCount)
+{
+    open();
+    enter("ja1abc");
+    ASSERT_TRUE(input->key(ts().Text1, ui::vbKeyReturn));
+    EXPECT_EQ(ts().Text1.Text(), "JA1ABC");
+    EXPECT_EQ(program->focused(), &ts().Command1);
+    ASSERT_TRUE(input->click(ts().Command1));
+    ASSERT_EQ(ts().List1.ListCount(), 1);
+    EXPECT_EQ(ts().List1.List(0), "00001 000002 000002   JA1ABC      20/06/10   10:02");
+    EXPECT_EQ(ts().Label1.Caption(), "検文数   1 件");
+    EXPECT_EQ(ts().Label2.Caption(), "000002");
+    EXPECT_EQ(ts().Label8.Caption(), "000002");
+    EXPECT_EQ(list().Row(), 2);
+}
+
+TEST_F(TextSearch, containedSearch_linesPerMatchingCell_literalText)
+{
+    open();
+    struct Case {
+        const char* text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"JA1ABC", lines({"00001 000002 000002   JA1ABC", "00002 000003 000003 ↓JA1ABC/1", "00003 000004 000004 ↓JA1ABC"})},
+        {"[1]?", lines({"00001 000003 000003 ↓JA1ABC/1"})},
+        {"A*B", lines({"00001 000001 000001 ↓JA1AB"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        enter(c.text);
+        ASSERT_TRUE(input->click(ts().Command3));
+        EXPECT_EQ(ts().List1.items(), c.lines);
+        EXPECT_EQ(ts().Label1.Caption(), QStringLiteral("検文数   %1 件").arg(c.lines.size()));
+    }
+}
+
+TEST_F(TextSearch, containedSearch_withoutHit_saysSo)
+{
+    open();
+    enter("ZZZ");
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(ts().Command3));
+    EXPECT_EQ(ts().Label1.Caption(), "検文数 無し");
+    EXPECT_EQ(ts().Label2.Caption(), " * * * ");
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, "　該当なし。");
+}
+
+TEST_F(TextSearch, exactSearch_onACriteriaResult_findsNothing)
+{
+    open();
+    program->runEvent([&] { M().sSRCHST = QStringLiteral("NN"); });
+    enter("JA1ABC");
+    ASSERT_TRUE(input->click(ts().Command1));
+    EXPECT_EQ(ts().List1.ListCount(), 0);
+    EXPECT_EQ(ts().Label1.Caption(), "検文数   0 件");
+}
+
+TEST_F(TextSearch, pickedLine_makesItsRowCurrent)
+{
+    open();
+    enter("JA1ABC");
+    ASSERT_TRUE(input->click(ts().Command3));
+    ASSERT_TRUE(input->pick(ts().List1, 1));
+    ASSERT_TRUE(input->key(ts().List1, ui::vbKeyReturn));
+    EXPECT_EQ(list().Row(), 3);
+    EXPECT_EQ(ts().Label7.Caption(), "選択局番");
+    EXPECT_EQ(ts().Label2.Caption(), "000003");
+    EXPECT_EQ(item(125), "000003");
+}
+
+TEST_F(TextSearch, listButton_showsAndHidesTheHitList)
+{
+    open();
+    ASSERT_TRUE(input->click(ts().Command2));
+    EXPECT_EQ(ts().Height(), 4100);
+    EXPECT_EQ(ts().Label4.Caption(), "LIST内の全セル検索表示");
+    ASSERT_TRUE(input->click(ts().Command2));
+    EXPECT_EQ(ts().Height(), 2400);
+}
+
+TEST_F(TextSearch, criteriaSearchButton_whileOpen_onlyEnds)
+{
+    open();
+    const QStringList before = rows();
+    typeCall("JA1AB");
+    search();
+    EXPECT_EQ(rows(), before);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// "全List" and the all-data switch: every record without the delete mark by record number, the
+// criteria cleared, the switch on; the switch's effect on the size box and the year filter.
+#include "search_fixture.h"
+
+using namespace search_testing;
+using namespace lifecycle_testing;
+using namespace plovane;
+
+namespace {
+
+class WholeList : public ListSearch {};
+
+TEST_F(WholeList, listsEveryUnmarkedRecord_andClearsTheCriteria)
+{
+    openListMode();
+    typeCall("JA1AB");
+    search();
+    ASSERT_TRUE(input->click(bar().Command1));
+    EXPECT_EQ(rows(), lines({"000001 ↓JA1AB", "000002   JA1ABC", "000003 ↓JA1ABC/1", "000005   JH1XYZ", "000006 ↓JA1AB",
+                             "000007   7J1ABC"}));
+    EXPECT_EQ(list().BackColorFixed(), 0x00FF00u);
+    EXPECT_EQ(list().TextMatrix(0, 0), "RecdNo");
+    EXPECT_EQ(window().Label9.Caption(), "000001");
+    EXPECT_EQ(window().Label5.Caption(), "000006");
+    EXPECT_EQ(window().Label6.Caption(), "RecdNo");
+    EXPECT_EQ(bar().Text1.Text(), "X");
+    EXPECT_EQ(bar().Check2.Value(), int(ui::vbChecked));
+    EXPECT_EQ(bar().Text3.Text(), " 7");
+    EXPECT_EQ(M().sSRCHST, "XXXXX");
+    EXPECT_EQ(M().sMODE, "GR");
+    EXPECT_FALSE(window().Check1.Enabled());
+    EXPECT_EQ(list().Row(), 6);
+}
+
+TEST_F(WholeList, everyRecordMarked_leavesTheHeadingRowOnly)
+{
+    std::vector<QslRec> marked = contacts(3);
+    for (QslRec& r : marked) r.NAME = QStringLiteral("*消");
+    openListMode(marked);
+    ASSERT_TRUE(input->click(bar().Command1));
+    EXPECT_EQ(list().Rows(), 1);
+    EXPECT_EQ(window().Label5.Caption(), "000000");
+}
+
+TEST_F(WholeList, keepsTheListYear_whenTheYearLabelBecomesABlueBox)
+{
+    openListMode();
+    const QString year = item(117);
+    ASSERT_TRUE(input->click(bar().Command1));
+    EXPECT_EQ(window().Label2.Caption(), "16711680");
+    EXPECT_EQ(item(117), year);
+}
+
+TEST_F(WholeList, allDataSwitch_widensTheSizeBox_andOffersTheYearFilter_offGoesBackTo500)
+{
+    openListMode();
+    ASSERT_TRUE(input->click(bar().Check2));
+    EXPECT_EQ(bar().Text3.Text(), "7");
+    EXPECT_FALSE(bar().VScroll3.Enabled());
+    EXPECT_TRUE(window().Option2.Enabled());
+    EXPECT_FALSE(window().Command10.Enabled());
+    EXPECT_EQ(window().Label9.Caption(), "000000");
+    ASSERT_TRUE(input->click(bar().Check2));
+    EXPECT_EQ(bar().Text3.Text(), "500");
+    EXPECT_FALSE(window().Option2.Enabled());
+    EXPECT_TRUE(bar().VScroll3.Enabled());
+    EXPECT_EQ(program->focused(), &bar().Command6);
+}
+
+}  // namespace
