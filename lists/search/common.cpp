@@ -31,21 +31,15 @@ void unloadIfShown(Plovane& P, const char* name)
     if (isShown(P, name)) P.Unload(QString::fromLatin1(name));
 }
 
-void setEditorEnabled(Plovane& P, const char* control, bool enabled)
-{
-    if (ui::Control* c = P.form<Form15>().control(QString::fromLatin1(control))) c->setEnabled(enabled);
-}
-
 void enableSerialRewrite(Plovane& P)
 {
-    for (const char* name : {"Option1", "Option2", "Command12", "Command13"}) setEditorEnabled(P, name, true);
+    Form15& editor = P.form<Form15>();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&editor.Option1, &editor.Option2, &editor.Command12,
+                                                              &editor.Command13})
+        c->setEnabled(true);
 }
 
-bool editorAdding(Plovane& P)
-{
-    const ui::Control* heading = P.form<Form15>().control(QStringLiteral("Label1"));
-    return heading && heading->BackColor() == kRed;
-}
+bool editorAdding(Plovane& P) { return P.form<Form15>().Label1.BackColor() == kRed; }
 
 bool BarCriteria::anyInUse() const
 {

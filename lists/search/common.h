@@ -38,10 +38,7 @@ bool headingIs(const ui::FlexGrid& list, ui::Color back);
 bool isShown(const Plovane& P, const char* name);
 void unloadIfShown(Plovane& P, const char* name);
 
-// The contact editor's controls the list search switches, reached by name so that a control
-// the editor does not have yet is simply left alone.
-void setEditorEnabled(Plovane& P, const char* control, bool enabled);
-// Its serial-rewrite controls: "連 続", "OFF", and the two start buttons.
+// The contact editor's serial-rewrite controls: "連 続", "OFF", and the two start buttons.
 void enableSerialRewrite(Plovane& P);
 // The editor adds a new contact: its call heading is red.
 bool editorAdding(Plovane& P);

@@ -70,7 +70,7 @@ void Form10::Command6_Click()
     M.iMROW = 0;
     unloadIfShown(P, "Form17");
     if (headingIs(list, kHeadColumn)) {
-        setEditorEnabled(P, "Check13", false);
+        P.form<Form15>().Check13.setEnabled(false);
         list.setHeight(300);
     }
     if (headingIs(list, kHeadEditor))
