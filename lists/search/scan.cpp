@@ -41,6 +41,14 @@ QString shortTime(const QString& timeCell)
 
 }  // namespace
 
+QStringView trimmed(const QString& cell)
+{
+    qsizetype from = 0, to = cell.size();
+    while (from < to && cell[from] == u' ') ++from;
+    while (to > from && cell[to - 1] == u' ') --to;
+    return QStringView(cell).sliced(from, to - from);
+}
+
 bool Criteria::anyInUse() const
 {
     return call != kUnused || jcc != kUnused || card != kUnused || mhz != kUnused || mode != kUnused;
@@ -70,24 +78,26 @@ ScanRange scanRangeOf(int count, int windowSize, bool sorted, bool wholeLog)
 bool passesYear(const ui::FlexGrid& copy, int n, const YearFilter& year)
 {
     if (!year.on) return true;
-    const QString y = plat::text::Left(Trim(copy.cell(n, QslCol::DATE)), 4);
-    return y.isEmpty() || year.year <= plat::text::Val(y);
+    const QStringView y = trimmed(copy.cell(n, QslCol::DATE)).left(4);
+    return y.isEmpty() || year.year <= plat::text::Val(y.toString());
 }
 
 bool meetsCriteria(const ui::FlexGrid& copy, int n, const Criteria& c)
 {
-    if (c.call != kUnused) {
-        const QString call = Trim(copy.cell(n, QslCol::CALL));
-        if (call.isEmpty()) return false;
-        const int p = plat::text::InStr(1, call, c.call, plat::text::vbTextCompare);
-        if (p == 0 || QStringView(call).mid(p - 1, c.call.size()) != c.call) return false;
-    }
-    if (c.jcc != kUnused && Trim(copy.cell(n, QslCol::JCC)) != c.jcc) return false;
-    if (c.mhz != kUnused && Trim(copy.cell(n, QslCol::MHZ)) != c.mhz) return false;
-    if (c.mode != kUnused && Trim(copy.cell(n, QslCol::MODE)) != c.mode) return false;
+    if (c.jcc != kUnused && trimmed(copy.cell(n, QslCol::JCC)) != c.jcc) return false;
+    if (c.mhz != kUnused && trimmed(copy.cell(n, QslCol::MHZ)) != c.mhz) return false;
+    if (c.mode != kUnused && trimmed(copy.cell(n, QslCol::MODE)) != c.mode) return false;
     if (c.card != kUnused) {
         if (c.card != u"U") return false;
-        if (plat::text::Left(Trim(copy.cell(n, QslCol::FLAGS)), 1) != c.card) return false;
+        if (trimmed(copy.cell(n, QslCol::FLAGS)).left(1) != c.card) return false;
+    }
+    if (c.call != kUnused) {
+        // The first place the criterion occurs, letter case ignored; the piece there must then
+        // equal it exactly.
+        const QStringView call = trimmed(copy.cell(n, QslCol::CALL));
+        if (call.isEmpty()) return false;
+        const qsizetype p = call.indexOf(c.call, 0, Qt::CaseInsensitive);
+        if (p < 0 || call.mid(p, c.call.size()) != c.call) return false;
     }
     return true;
 }
@@ -111,14 +121,14 @@ ColumnRule columnRule(int col)
 bool meetsColumn(const ui::FlexGrid& copy, int n, const ColumnSearch& s)
 {
     if (!s.any) return false;
-    QString value;
+    QStringView value;
     switch (columnRule(s.col)) {
-        case ColumnRule::Compared: value = Trim(copy.cell(n, s.col)); break;
+        case ColumnRule::Compared: value = trimmed(copy.cell(n, s.col)); break;
         case ColumnRule::Empty: break;
         default: return false;
     }
     if (s.exact) return value == s.text;
-    return plat::text::InStr(1, value, s.text, plat::text::vbTextCompare) > 0;
+    return value.contains(s.text, Qt::CaseInsensitive);
 }
 
 std::vector<int> criteriaHits(const ui::FlexGrid& copy, ScanRange range, const Criteria& c, const YearFilter& year,

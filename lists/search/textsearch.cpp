@@ -155,7 +155,7 @@ void Form14::Command1_Click()
         list.setRedraw(false);
         for (int r = list.FixedRows(); r < list.Rows(); ++r) {
             for (int c = list.FixedCols(); c < list.Cols(); ++c) {
-                if (Trim(list.cell(r, c)) != text) continue;
+                if (trimmed(list.cell(r, c)) != text) continue;
                 list.setCol(c);
                 list.setRow(r);
                 list.setTopRow(r);
