@@ -304,13 +304,22 @@ void Form10::showNoHit()
 // Both settings files read again as the start-up reads them, for a search that lost the own call.
 void Form10::rereadSettingsForSearch()
 {
-    readSettingsFile(settingsFilePath(M), M.sQSLSET, 20);
-    M.sOWNCALL = M.sQSLSET[1];
-    rebuildStationFileNames(M);
-    M.sVER = M.sQSLSET[18];
-    readSettingsFile(stationFilePath(M), M.sQSLI, 200);
-    M.iRECCNT = valueOf(M.sQSLI[10]);
-    M.sCOUNT = M.sQSLI[10];
+    // A count the files hold is taken only when the log tables hold that many records.
+    const int tableCount = P.form<Form8>().MSHFlexGrid2.Rows() - 2;
+    const auto takeCount = [&](const QString& text) {
+        const int n = valueOf(text);
+        if (n >= 1 && n <= tableCount) M.iRECCNT = n;
+    };
+    if (readSettingsFile(settingsFilePath(M), M.sQSLSET, 20)) {
+        M.sOWNCALL = M.sQSLSET[1];
+        rebuildStationFileNames(M);
+        M.sVER = M.sQSLSET[18];
+        takeCount(M.sQSLSET[19]);
+    }
+    if (readSettingsFile(stationFilePath(M), M.sQSLI, 200)) {
+        takeCount(M.sQSLI[10]);
+        M.sCOUNT = M.sQSLI[10];
+    }
     lifecycle::takeOwnStationItems(M);
     rebuildStationFileNames(M);
     const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));

@@ -22,7 +22,7 @@ protected:
     void switchOnOver(int col)
     {
         ASSERT_TRUE(input->click(bar().Check1));
-        program->runEvent([&] { M().iMCOL = col; });
+        ASSERT_TRUE(input->clickCell(list(), 1, col));
     }
     void enterText(const char* text)
     {
