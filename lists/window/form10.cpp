@@ -20,6 +20,7 @@ Form10::Form10(ui::Application& app) : Window(app, kName) {
     setBackColor(kWhite);
     design();
     wireListBar();
+    wireSearch();
 }
 
 void Form10::design() {

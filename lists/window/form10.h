@@ -4,6 +4,12 @@
 #include "platform/ui/controls.h"
 #include "store/plovane.h"
 
+#include <array>
+
+namespace plovane::listsearch {
+struct ScanRange;
+}
+
 namespace plovane {
 
 // Controls in the window's design order: the criteria block, the list-size block, the search
@@ -117,6 +123,25 @@ private:
     void resetListWindow();
     void resetBar();
     void listMarkedRecords();
+    // Steps of the list search (lists/search/).
+    void showListTitle();
+    void clearRangeLabels();
+    void copyCriteriaFromBar();
+    void sizeListForPick();
+    void copyCriteriaForPick();
+    void columnSearchOn();
+    void columnSearchOff();
+    std::array<ui::Control*, 5> criteriaControls();
+    void setCriteriaUnused();
+    void rereadSettingsForSearch();
+    bool runColumnSearch(listsearch::ScanRange range);
+    void raiseLastCard(int highest);
+    void showNoHit();
+    void showSearchResult();
+    void showColumnResult();
+    void showNewestFirstResult();
+    void searchShortEnding();
+    void searchCommonEnding();
 };
 
 }  // namespace plovane

@@ -21,6 +21,7 @@ Form8::Form8(ui::Application& app) : Window(app, kName) {
     setBackColor(kLightGrey);
     design();
     wireListWindow();
+    wireTextSearch();
     onLoad = [this] { Form_Load(); };
 }
 
