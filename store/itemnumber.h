@@ -10,8 +10,9 @@ namespace plovane {
 inline constexpr int kItemNumberBound = 9'999'999;
 // A window's top or left in twips, as the position items hold them.
 inline constexpr int kWindowPlaceBound = 32'767;
-// Record numbers and counts: the record browser's range.
-inline constexpr int kMostRecordNumber = 32'767;
+// Record numbers and counts: a log may hold far more records than the record browser's 32,767
+// positions reach, so only the item bound applies.
+inline constexpr int kMostRecordNumber = kItemNumberBound;
 // Card numbers are six digits.
 inline constexpr int kMostCardNumber = 999'999;
 

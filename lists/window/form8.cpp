@@ -22,6 +22,7 @@ Form8::Form8(ui::Application& app) : Window(app, kName) {
     design();
     wireListWindow();
     wireTextSearch();
+    wirePrint();
     onLoad = [this] { Form_Load(); };
 }
 
