@@ -101,12 +101,14 @@ void Form7::Command7_Click()
     Form10& bar = P.form<Form10>();
     Form8& list = P.form<Form8>();
     placeBar(P, bar);
-    list.Move(num(M.sQSLI[kWinLeft]), bar.Height() - 20, kBaseWidth, 4080);
     if (count < 1000) bar.Check2.setVisible(false);
     bar.VScroll1.setEnabled(true);
     setRange(bar.VScroll1, detail::kBandFirst, detail::kBandFirst + 9, detail::kBandFirst);
     bar.VScroll2.setEnabled(true);
     setRange(bar.VScroll2, detail::kModeFirst, detail::kModeFirst + 9, detail::kModeFirst);
+    // Placed after the pickers: resetting them runs their handling, which docks the list at the
+    // bar's full height; the list mode opens overlapping the bar's bottom edge.
+    list.Move(num(M.sQSLI[kWinLeft]), bar.Height() - 20, kBaseWidth, 4080);
     const bool windowed = count > kDefaultWindow;
     bar.VScroll3.setEnabled(windowed);
     bar.Command11.setEnabled(windowed);

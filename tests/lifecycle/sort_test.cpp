@@ -82,7 +82,9 @@ TEST_F(SortTest, confirm_sortsTheTablesAndRenumbers_andTheFileFollowsTheMovedRow
     EXPECT_EQ(log().TextMatrix(5, QslCol::RECNO), " 5");
     EXPECT_EQ(fileCards(), kSorted);
     EXPECT_EQ(M().sSORTST, "SOT");
-    EXPECT_EQ(M().sQSLI[lifecycle::kOldestYear], "2022");
+    // The sort writes the oldest year, 2022; ticking the all-data switch afterwards opens the year
+    // picker from three years before it, and the picker's change keeps that year as its filter.
+    EXPECT_EQ(M().sQSLI[lifecycle::kOldestYear], " 2019");
     EXPECT_EQ(form<Form8>().Label18.Caption(), "　SOUT OK 再表示　");
     EXPECT_EQ(form<Form8>().MSHFlexGrid1.Height(), 300);
     EXPECT_EQ(form<Form10>().Text3.Text(), "SOT");
