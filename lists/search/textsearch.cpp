@@ -18,6 +18,20 @@ using plat::text::Trim;
 
 namespace {
 
+// The row under the mouse becomes the list's current row, shown as a whole highlighted line.
+void selectMouseRow(Module1& M, ui::FlexGrid& list)
+{
+    list.setRedraw(false);
+    M.iMROW = list.MouseRow();
+    list.setRow(M.iMROW);
+    list.setCol(M.iMCOL);
+    list.setFocusRect(ui::flexFocusNone);
+    list.setHighLight(ui::flexHighlightAlways);
+    list.setSelectionMode(ui::flexSelectionByRow);
+    list.setRedraw(true);
+}
+
+
 constexpr ui::Color kGrey = 0xE0E0E0;
 const QString kNoNumber = QStringLiteral(" * * * ");
 
@@ -229,14 +243,7 @@ void Form14::Command3_Click()
     window.Label4.setBackColor(kGrey);
     list.SetFocus();
     window.Show();
-    list.setRedraw(false);
-    M.iMROW = list.MouseRow();
-    list.setRow(M.iMROW);
-    list.setCol(M.iMCOL);
-    list.setFocusRect(ui::flexFocusNone);
-    list.setHighLight(ui::flexHighlightAlways);
-    list.setSelectionMode(ui::flexSelectionByRow);
-    list.setRedraw(true);
+    selectMouseRow(M, list);
 }
 
 void Form14::Command2_Click()
@@ -267,14 +274,7 @@ void Form14::List1_MouseDown(int, int, double, double)
     Form8& window = P.form<Form8>();
     if (!headingIs(window.MSHFlexGrid1, kHeadEditor)) {
         ui::FlexGrid& list = window.MSHFlexGrid1;
-        list.setRedraw(false);
-        M.iMROW = list.MouseRow();
-        list.setRow(M.iMROW);
-        list.setCol(M.iMCOL);
-        list.setFocusRect(ui::flexFocusNone);
-        list.setHighLight(ui::flexHighlightAlways);
-        list.setSelectionMode(ui::flexSelectionByRow);
-        list.setRedraw(true);
+        selectMouseRow(M, list);
     }
     pickSelectedLine();
 }
