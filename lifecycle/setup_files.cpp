@@ -24,16 +24,6 @@ QString withoutTrailingSeparator(QString folder)
     return folder;
 }
 
-// "QSLTMP 2024-05-01", or "QSLTMP 2024-05-01 (2)" ... when a set-up of the same day kept one.
-QString freeDatedFolder(const QString& workFolder, const QString& yyyyMmDd)
-{
-    const QString base = withoutTrailingSeparator(workFolder) + u' ' + yyyyMmDd;
-    QString candidate = base;
-    for (int n = 2; plat::fs::DirExists(candidate) || plat::fs::FileExists(candidate); ++n)
-        candidate = base + QStringLiteral(" (%1)").arg(n);
-    return candidate + u'\\';
-}
-
 struct Copy {
     QString source;
     QString target;
@@ -75,7 +65,7 @@ QString missingInstallFile(const Module1& M)
 
 QString makeDatedFolder(const Module1& M, const QString& yyyyMmDd)
 {
-    const QString folder = freeDatedFolder(M.sTMPDIR, yyyyMmDd);
+    const QString folder = datedFolderBeside(M.sTMPDIR, yyyyMmDd);
     return plat::fs::MkDir(withoutTrailingSeparator(folder)) ? folder : QString();
 }
 
