@@ -21,6 +21,7 @@
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/settings.h"
+#include "store/itemnumber.h"
 
 #include <QDir>
 
@@ -160,7 +161,7 @@ void Form18::reloadRestoredData() {
     if (today(P) >= u"2019-05-01") M.sQSLSET[kEraSetting] = M.sQSLI[kEraName] = QStringLiteral("令和");
     takeOwnStationItems(M);
     for (int item = kCopyBufferFirst; item < kCopyBufferFirst + 5; ++item) M.sQSLI[item].clear();
-    M.iRECCNT = CInt(Val(M.sQSLI[kRecordCount]));
+    M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
     M.sCOUNT = blankLed(M.iRECCNT);
     int loaded = 0;
     if (!loadWholeLog(P, loaded)) ask(P, restoredNotReloaded());
@@ -173,7 +174,8 @@ void Form18::resetListGrid() {
     Form10& bar = P.form<Form10>();
     list.setRedraw(false);
     list.setHeight(300);
-    const int size = CInt(Val(M.sQSLSET[kListSize]));
+    // The bar's scroll bar shows the size and holds at most 32,767, as the system's scroll bars do.
+    const int size = itemNumber(M.sQSLSET[kListSize], 0, 32767);
     if (size >= 100) {
         list.setRows(size + 1);
         bar.Text3.setText(TrimWide(M.sQSLSET[kListSize]));

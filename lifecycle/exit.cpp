@@ -87,7 +87,7 @@ private:
         if (!M.sOWNCALL.isEmpty()) return;
         M.sOWNCALL = TrimWide(M.sQSLSET[kPrefix]);
         M.sVER = M.sQSLSET[kSetVersion];
-        M.iRECCNT = CInt(Val(M.sQSLSET[kRecordTotal]));
+        M.iRECCNT = recordNumberItem(M.sQSLSET[kRecordTotal]);
     }
 
     // A run that never read the station file (the start stopped before it) holds only the

@@ -9,6 +9,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/logtables.h"
+#include "store/itemnumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +69,7 @@ void Form17::Command1_Click() {
     P.Beep();
     P.Unload(QStringLiteral("Form15"));
     lifecycle::Hourglass busy(P);
-    const int rows = int(std::lround(M.iRECCNT - plat::text::Val(M.sQSLI[lifecycle::kDeletedCount])));
+    const int rows = M.iRECCNT - recordNumberItem(M.sQSLI[lifecycle::kDeletedCount]);
     Form18& notice = P.form<Form18>();
     Form8& lists = P.form<Form8>();
     ui::FlexGrid& list = lists.MSHFlexGrid1;

@@ -15,6 +15,7 @@
 #include "store/logtables.h"
 #include "store/qslrec.h"
 #include "store/settings.h"
+#include "store/itemnumber.h"
 
 namespace plovane {
 
@@ -224,7 +225,7 @@ private:
 
     void titleScreen()
     {
-        f.Move(CInt(Val(M.sQSLI[kWindowLeft])), CInt(Val(M.sQSLI[kWindowTop])), 11880, 8310);
+        f.Move(windowPlaceItem(M.sQSLI[kWindowLeft]), windowPlaceItem(M.sQSLI[kWindowTop]), 11880, 8310);
         for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Frame1, &f.Frame2, &f.Frame4}) c->setVisible(false);
         for (ui::CheckBox* c : {&f.Check1, &f.Check3, &f.Check5}) c->setValue(ui::vbChecked);
         f.Option4.setEnabled(true);

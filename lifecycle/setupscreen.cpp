@@ -5,6 +5,7 @@
 #include "lifecycle/items.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
+#include "store/itemnumber.h"
 
 namespace plovane {
 
@@ -18,7 +19,7 @@ constexpr ui::Color kWhite = 0xFFFFFF;
 void Form1::ABCSET(int& iNO) {
     using namespace lifecycle;
     if (M.sQSLI[kWindowTop].isEmpty()) Move(1000, 1000, 11900, 8300);
-    else Move(CInt(Val(M.sQSLI[kWindowLeft])), CInt(Val(M.sQSLI[kWindowTop])), 11900, 8300);
+    else Move(windowPlaceItem(M.sQSLI[kWindowLeft]), windowPlaceItem(M.sQSLI[kWindowTop]), 11900, 8300);
     setBackColor(kDarkGrey);
     Show();
     M.sVER = Label49.Caption();

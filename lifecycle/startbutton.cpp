@@ -153,8 +153,8 @@ void Form1::settleListWindow(int count)
         for (int item : {10, 12, 16}) M.sQSLSET[item] = blankLed(count - kListWindow);
         for (int item : {11, 13, 15, 17, 19}) M.sQSLSET[item] = blankLed(count);
         M.sQSLSET[14] = QStringLiteral("1");
-        M.iLSTFROM = CInt(Val(M.sQSLSET[10]));
-        M.iLSTTO = CInt(Val(M.sQSLSET[11]));
+        M.iLSTFROM = recordNumberItem(M.sQSLSET[10]);
+        M.iLSTTO = recordNumberItem(M.sQSLSET[11]);
     }
     writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
 }

@@ -247,7 +247,9 @@ TEST_P(RestoreListSize, listGridAndBarFollowTheRestoredListSize) {
 
 INSTANTIATE_TEST_SUITE_P(Lifecycle, RestoreListSize,
                          ::testing::Values(ListSizeCase{"1000", 1001, "1000"}, ListSizeCase{"0", 501, "XXX"},
-                                           ListSizeCase{"XXX", 501, "XXX"}));
+                                           ListSizeCase{"XXX", 501, "XXX"},
+                                           // a damaged item gives a list the bar's scroll bar can show
+                                           ListSizeCase{"1E30", 32768, "1E30"}));
 
 TEST_F(BackupTest, restore_noToUsingTheUnpackedData_refreshesTheBetweenRunCopiesOnly) {
     makeFile(kArchive, "PK");
