@@ -1,7 +1,8 @@
-// The call search of the main window's call box over a log of 100,000 records, from the user's
-// Enter to the filled card: a call with a few earlier contacts, one never worked, and one past
-// the hit limit.
+// The call search of the main window's call box over a generated log (100,000 records, or
+// --records=N), from the user's Enter to the filled card: a call with two earlier contacts, one
+// never worked, and one past the hit limit.
 #include "app/programs.h"
+#include "bench/biglog.h"
 #include "lists/window/form8.h"
 #include "mainwin/entry/buttonsets.h"
 #include "mainwin/form1.h"
@@ -18,7 +19,7 @@ using namespace plovane;
 
 namespace {
 
-constexpr int kRecords = 100000;
+int kRecords = 100000;
 
 // A program whose main window is made without its start-up, browsing a generated log.
 struct BigLog {
@@ -40,26 +41,8 @@ struct BigLog {
         m.sQSLI[17] = QStringLiteral("ZZ0XYZ");
         Form8& tables = program->form<Form8>();
         m.sAPPDIR = QStringLiteral("C:\\PLOVANE\\");
-        prepareLogTable(tables.MSHFlexGrid2, kRecords);
-        for (int n = 1; n <= kRecords; ++n) {
-            QslRow row;
-            row[QslCol::LISTNO] = sixDigits(n);
-            // Every 40,000th record is the rare station; every 1,000th a busy one; the rest differ.
-            const QString call = n % 40000 == 0 ? QStringLiteral("JA1RARE")
-                                 : n % 1000 == 0 ? QStringLiteral("JH1BUSY")
-                                                  : QStringLiteral("J%1").arg(n, 5, 36, QLatin1Char('0')).toUpper();
-            row[QslCol::CALL] = (n % 3 == 0 ? QStringLiteral("↓") : QStringLiteral("  ")) + call;
-            row[QslCol::NAME] = QStringLiteral(" Taro");
-            row[QslCol::CARDNO] = sixDigits(n);
-            row[QslCol::DATE] = QStringLiteral("2024/05/03");
-            row[QslCol::TIME] = QStringLiteral("12:34");
-            row[QslCol::MHZ] = QStringLiteral("430");
-            row[QslCol::MODE] = QStringLiteral("FM");
-            row[QslCol::FLAGS] = QStringLiteral("XXCJPI");
-            row[QslCol::RECNO] = sixDigits(n);
-            setTableRow(tables.MSHFlexGrid2, n, row);
-        }
-        m.iRECCNT = kRecords;
+        m.iRECCNT = benchlog::loadGeneratedLog(m.sAPPDIR + QStringLiteral("ZZ0XYZQSLD.dat"), kRecords, tables.MSHFlexGrid2,
+                                               tables.MSHFlexGrid3);
         Form1& f = program->form<Form1>();
         f.Show();
         f.Frame3.setVisible(false);
@@ -95,9 +78,9 @@ void searchFor(benchmark::State& state, const QString& call, const QString& expe
     if (!banner.startsWith(expectedCount)) state.SkipWithError("unexpected hit count");
 }
 
-void BM_CallSearch_twoHits(benchmark::State& state) { searchFor(state, QStringLiteral("JA1RARE"), QStringLiteral("2回")); }
+void BM_CallSearch_twoHits(benchmark::State& state) { searchFor(state, QStringLiteral("JA1RRR"), QStringLiteral("2回")); }
 void BM_CallSearch_noHit(benchmark::State& state) { searchFor(state, QStringLiteral("JA9NEW"), QStringLiteral(" 該 当 無 ")); }
-void BM_CallSearch_hitLimit(benchmark::State& state) { searchFor(state, QStringLiteral("JH1BUSY"), QStringLiteral("50回")); }
+void BM_CallSearch_hitLimit(benchmark::State& state) { searchFor(state, QStringLiteral("JH1BSY"), QStringLiteral("50回")); }
 
 BENCHMARK(BM_CallSearch_twoHits)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CallSearch_noHit)->Unit(benchmark::kMillisecond);
@@ -105,4 +88,8 @@ BENCHMARK(BM_CallSearch_hitLimit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    kRecords = benchlog::recordsFromArgs(argc, argv);
+    return benchlog::runBenchmarks(argc, argv);
+}

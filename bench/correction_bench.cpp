@@ -1,7 +1,9 @@
-// The contact editor's correction save on a log of 100,000 records, from the user's click on
-// "訂正保存" and the two Yes answers to the written record, tables, list, settings and copies:
-// a correction that keeps the contact's place in time, and one that moves it.
+// The contact editor's correction save on a generated log (100,000 records, or --records=N),
+// from the user's click on "訂正保存" and the two Yes answers to the written record, tables,
+// list, settings and copies: a correction that keeps the contact's place in time, and one that
+// moves it.
 #include "app/programs.h"
+#include "bench/biglog.h"
 #include "editor/editorfiles.h"
 #include "editor/form15.h"
 #include "lists/window/form10.h"
@@ -23,27 +25,8 @@ using namespace plovane;
 
 namespace {
 
-constexpr int kRecords = 100000;
+int kRecords = 100000;
 const QString kCall = QStringLiteral("ZZ0XYZ");
-
-QslRec contact(int n) {
-    QslRec r;
-    r.CALL = QStringLiteral("J%1").arg(n, 5, 36, QLatin1Char('0')).toUpper();
-    r.NAME = QStringLiteral("Taro");
-    r.CARDNO = sixDigits(n);
-    // Ten contacts a day, oldest first.
-    const int day = n / 10;
-    r.DATE = QStringLiteral("%1/%2/%3").arg(1990 + day / 336).arg(1 + day % 336 / 28, 2, 10, QLatin1Char('0')).arg(1 + day % 28, 2, 10, QLatin1Char('0'));
-    r.TIME = QStringLiteral("1%1:00J").arg(n % 10);
-    r.RST = QStringLiteral("59 59 ");
-    r.MHZ = QStringLiteral(" 430");
-    r.MODE = QStringLiteral("FM");
-    r.POWER = QStringLiteral(" 20");
-    r.FLAGS = QStringLiteral("XXCJPI");
-    r.PRESETS = QStringLiteral("31415161");
-    r.DESIGN = QStringLiteral("AA");
-    return r;
-}
 
 struct BigLog {
     QTemporaryDir drive;
@@ -64,12 +47,7 @@ struct BigLog {
         m.sOWNCALL = kCall;
         m.sQSLI[17] = kCall;
         m.sQSLSET[1] = kCall;
-        QByteArray bytes;
-        for (int n = 1; n <= kRecords; ++n) bytes += encodeQslRec(contact(n));
-        QFile log(drive.path() + QStringLiteral("/Program Files (x86)/PLOVANE/") + kCall + QStringLiteral("QSLD.dat"));
-        log.open(QIODevice::WriteOnly);
-        log.write(bytes);
-        log.close();
+        benchlog::writeGeneratedLog(plat::fs::hostPath(m.sAPPDIR + kCall + QStringLiteral("QSLD.dat")), kRecords);
         writeSettingsFile(m.sAPPDIR + QStringLiteral("QSLSET.ini"), m.sQSLSET, 20);
         writeSettingsFile(m.sAPPDIR + kCall + QStringLiteral("QSLI.ini"), m.sQSLI, 200);
         program->runEvent([&] {
@@ -149,4 +127,8 @@ BENCHMARK(workCopyOfTheLog)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    kRecords = benchlog::recordsFromArgs(argc, argv);
+    return benchlog::runBenchmarks(argc, argv);
+}

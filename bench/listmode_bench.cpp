@@ -1,6 +1,7 @@
-// The full-screen list mode over a log of 100,000 records: "List(B)" entering it on the newest
+// The full-screen list mode over a generated log (100,000 records, or --records=N): "List(B)" entering it on the newest
 // window and on the whole log, and the page steps of the record window and the first and last page.
 #include "app/programs.h"
+#include "bench/biglog.h"
 #include "lists/detail/form7.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -19,7 +20,7 @@ using namespace plovane;
 
 namespace {
 
-constexpr int kRecords = 100000;
+int kRecords = 100000;
 
 // A program whose detailed list is open over a generated log, without the start-up.
 struct BigLog {
@@ -46,26 +47,8 @@ struct BigLog {
         m.sQSLI[17] = QStringLiteral("ZZ0XYZ");
         m.sQSLI[155] = QStringLiteral("2015");
         Form8& tables = program->form<Form8>();
-        prepareLogTable(tables.MSHFlexGrid2, kRecords);
-        for (int n = 1; n <= kRecords; ++n) {
-            QslRow row;
-            row[QslCol::LISTNO] = sixDigits(n);
-            row[QslCol::CALL] = (n % 3 == 0 ? QStringLiteral("↓") : QStringLiteral("  ")) +
-                                QStringLiteral("J%1").arg(n, 5, 36, QLatin1Char('0')).toUpper();
-            row[QslCol::NAME] = QStringLiteral(" Taro");
-            row[QslCol::CARDNO] = sixDigits(n);
-            row[QslCol::DATE] = QStringLiteral("2024/05/03");
-            row[QslCol::TIME] = QStringLiteral("12:34");
-            row[QslCol::HRS] = QStringLiteral("59");
-            row[QslCol::MRS] = QStringLiteral("59");
-            row[QslCol::MHZ] = QStringLiteral("430");
-            row[QslCol::MODE] = QStringLiteral("FM");
-            row[QslCol::QTH1] = QStringLiteral("東京都千代田区");
-            row[QslCol::FLAGS] = QStringLiteral("XXCJPI");
-            row[QslCol::RECNO] = sixDigits(n);
-            setTableRow(tables.MSHFlexGrid2, n, row);
-        }
-        m.iRECCNT = kRecords;
+        m.iRECCNT = benchlog::loadGeneratedLog(QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\ZZ0XYZQSLD.dat"), kRecords,
+                                               tables.MSHFlexGrid2, tables.MSHFlexGrid3);
         program->form<Form7>().Label14.setCaption(QStringLiteral("2015"));
     }
 
@@ -129,4 +112,8 @@ BENCHMARK(BM_FirstAndLastPage)->Arg(0)->Arg(1)->ArgName("last")->Unit(benchmark:
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    kRecords = benchlog::recordsFromArgs(argc, argv);
+    return benchlog::runBenchmarks(argc, argv);
+}

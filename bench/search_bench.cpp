@@ -1,7 +1,8 @@
-// The list search over a log of 100,000 records: each kind of search over the whole log and
+// The list search over a generated log (100,000 records, or --records=N): each kind of search over the whole log and
 // over the record window of the newest 500, the list fill of its hits measured apart, and the
 // text search over a whole shown list.
 #include "app/programs.h"
+#include "bench/biglog.h"
 #include "lists/search/form14.h"
 #include "lists/search/scan.h"
 #include "lists/window/form8.h"
@@ -18,35 +19,7 @@ using namespace plovane::listsearch;
 
 namespace {
 
-constexpr int kRecords = 100000;
-
-// A varied log: calls of six letters, every 1,000th one station; bands, modes, years, JCC codes
-// and received cards cycling at different rates.
-QslRow benchRow(int n)
-{
-    static const char* const bands[] = {"7", "14", "21", "50", "144", "430", "1200"};
-    static const char* const modes[] = {"SSB", "CW", "FM", "FT8", "RTTY"};
-    QslRow row;
-    row[QslCol::LISTNO] = sixDigits(n);
-    const QString call = n % 1000 == 0 ? QStringLiteral("JH1BUSY") : QStringLiteral("J%1").arg(n, 5, 36, QLatin1Char('0')).toUpper();
-    const bool received = n % 3 == 0;
-    row[QslCol::CALL] = (received ? QStringLiteral("↓") : QStringLiteral("  ")) + call;
-    row[QslCol::NAME] = n % 97 == 0 ? QStringLiteral("*Taro") : QStringLiteral(" Taro");
-    row[QslCol::CARDNO] = sixDigits(n);
-    row[QslCol::DATE] = QStringLiteral("%1/05/03").arg(2000 + n * 25 / kRecords);
-    row[QslCol::TIME] = QStringLiteral("12:34");
-    row[QslCol::HRS] = QStringLiteral("59");
-    row[QslCol::MRS] = QStringLiteral("59");
-    row[QslCol::MHZ] = QString::fromLatin1(bands[n % 7]);
-    row[QslCol::MODE] = QString::fromLatin1(modes[n % 5]);
-    row[QslCol::POWER] = QStringLiteral("50");
-    row[QslCol::DESIGN] = QStringLiteral("A");
-    row[QslCol::JCC] = QString::number(100101 + n % 50);
-    row[QslCol::QTH1] = QStringLiteral("東京都");
-    row[QslCol::FLAGS] = received ? QStringLiteral("UXCJPJ") : QStringLiteral("XXCJPJ");
-    row[QslCol::RECNO] = sixDigits(n);
-    return row;
-}
+int kRecords = 100000;
 
 struct BigLog {
     QTemporaryDir drive;
@@ -63,10 +36,8 @@ struct BigLog {
             return f;
         });
         Form8& tables = program->form<Form8>();
-        prepareLogTable(tables.MSHFlexGrid2, kRecords);
-        for (int n = 1; n <= kRecords; ++n) setTableRow(tables.MSHFlexGrid2, n, benchRow(n));
-        tables.MSHFlexGrid3.copyTextsFrom(tables.MSHFlexGrid2);
-        program->module1.iRECCNT = kRecords;
+        program->module1.iRECCNT = benchlog::loadGeneratedLog(QStringLiteral("C:\\PLOVANE\\ZZ0XYZQSLD.dat"), kRecords,
+                                                              tables.MSHFlexGrid2, tables.MSHFlexGrid3);
     }
     ~BigLog() { plat::fs::Drives::resetRoots(); }
 
@@ -79,14 +50,14 @@ BigLog& bigLog()
     return log;
 }
 
-const ScanRange kWhole{1, kRecords};
-const ScanRange kWindow{kRecords - 501, kRecords};
+ScanRange wholeLog() { return {1, kRecords}; }
+ScanRange recordWindow() { return {kRecords - 501, kRecords}; }
 
 Criteria criteriaCase(int which)
 {
     Criteria c;
     switch (which) {
-        case 0: c.call = QStringLiteral("BUSY"); break;
+        case 0: c.call = QStringLiteral("BSY"); break;
         case 1: c.jcc = QStringLiteral("100120"); break;
         case 2: c.card = QStringLiteral("U"); break;
         case 3: c.mhz = QStringLiteral("430"); break;
@@ -103,7 +74,7 @@ void BM_CriteriaSearch(benchmark::State& state)
 {
     BigLog& log = bigLog();
     const Criteria c = criteriaCase(int(state.range(0)));
-    const ScanRange range = state.range(1) ? kWhole : kWindow;
+    const ScanRange range = state.range(1) ? wholeLog() : recordWindow();
     state.SetLabel(std::string(kCriteriaNames[state.range(0)]) + (state.range(1) ? ", whole log" : ", record window"));
     size_t hits = 0;
     for (auto _ : state) hits = criteriaHits(log.tables().MSHFlexGrid3, range, c, {}).size();
@@ -117,7 +88,7 @@ void BM_YearFilteredSearch(benchmark::State& state)
     Criteria c;
     c.card = QStringLiteral("U");
     size_t hits = 0;
-    for (auto _ : state) hits = criteriaHits(log.tables().MSHFlexGrid3, kWhole, c, {true, 2020}).size();
+    for (auto _ : state) hits = criteriaHits(log.tables().MSHFlexGrid3, wholeLog(), c, {true, 2020}).size();
     state.counters["hits"] = double(hits);
 }
 BENCHMARK(BM_YearFilteredSearch)->Unit(benchmark::kMillisecond);
@@ -126,8 +97,8 @@ void BM_ColumnSearch(benchmark::State& state)
 {
     BigLog& log = bigLog();
     const bool exact = state.range(0) == 0;
-    ColumnSearch s{QslCol::CALL, exact ? QStringLiteral("JH1BUSY") : QStringLiteral("h1b"), exact, true};
-    const ScanRange range = state.range(1) ? kWhole : kWindow;
+    ColumnSearch s{QslCol::CALL, exact ? QStringLiteral("JH1BSY") : QStringLiteral("h1b"), exact, true};
+    const ScanRange range = state.range(1) ? wholeLog() : recordWindow();
     state.SetLabel(std::string(exact ? "exact" : "contained") + (state.range(1) ? ", whole log" : ", record window"));
     size_t hits = 0;
     for (auto _ : state) hits = columnHits(log.tables().MSHFlexGrid3, range, s).size();
@@ -140,7 +111,7 @@ void BM_ListFill(benchmark::State& state)
 {
     BigLog& log = bigLog();
     const int which = int(state.range(0));
-    const ScanRange range = state.range(1) ? kWhole : kWindow;
+    const ScanRange range = state.range(1) ? wholeLog() : recordWindow();
     const std::vector<int> records = criteriaHits(log.tables().MSHFlexGrid3, range, criteriaCase(which), {});
     state.SetLabel(std::string(kCriteriaNames[which]) + (state.range(1) ? ", whole log" : ", record window"));
     const RowStyle style = which == 6 ? RowStyle::Listing : RowStyle::Hit;
@@ -160,7 +131,7 @@ void BM_TextSearchOfShownList(benchmark::State& state)
     log.program->module1.sSRCHST = QStringLiteral("XXXXX");
     Form14& search = log.program->form<Form14>();
     const bool exact = state.range(0) == 0;
-    search.Text1.setText(QStringLiteral("JH1BUSY"));
+    search.Text1.setText(QStringLiteral("JH1BSY"));
     state.SetLabel(exact ? "exact" : "contained");
     for (auto _ : state) {
         if (exact) log.program->runEvent([&] { search.Command1_Click(); });
@@ -172,4 +143,8 @@ BENCHMARK(BM_TextSearchOfShownList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    kRecords = benchlog::recordsFromArgs(argc, argv);
+    return benchlog::runBenchmarks(argc, argv);
+}

@@ -1,7 +1,10 @@
-// The start-up's load of a log of 100,000 records: settings, the log into both tables, the
-// derived items and the detailed list, measured as the main window's load on a start in place,
-// and its parts one by one. Peak memory of the process is reported with each run.
+// The start-up's load of a generated log (100,000 records, or --records=N): settings, the log
+// into both tables, the derived items and the detailed list, measured as the main window's load
+// on a start in place, and its parts one by one. Before Google Benchmark's own runs it prints the
+// load first in the process beside the cold floor (reading the file into fresh memory and
+// decoding all of it), the repeated load beside the warm floor, their ratios and the peak memory.
 #include "app/programs.h"
+#include "bench/biglog.h"
 #include "install/installset.h"
 #include "lifecycle/detaillist.h"
 #include "lifecycle/logsummary.h"
@@ -20,7 +23,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 #include <memory>
 
@@ -28,46 +33,14 @@ using namespace plovane;
 
 namespace {
 
-constexpr int kRecords = 100000;
+int kRecords = 100000;
 const QString kAppDir = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
 const QString kCall = QStringLiteral("JA1ZZZ");
 
-// A log as a station builds it over years: calls and names repeat, dates advance, one record
-// in fifty is marked deleted, one in three has its card received.
-QByteArray generatedLog(int records)
-{
-    const QString names[] = {QStringLiteral("山田"), QStringLiteral("Taro"), QStringLiteral("鈴木"), QStringLiteral("Mike"),
-                             QStringLiteral("佐藤花子"), QStringLiteral("OM")};
-    const QString places[] = {QStringLiteral("東京都千代田区"), QStringLiteral("横浜市中区"), QStringLiteral("札幌市"),
-                              QString()};
-    QByteArray bytes;
-    bytes.reserve(qsizetype(records) * kQslRecLength);
-    for (int n = 1; n <= records; ++n) {
-        QslRec r;
-        r.CALL = QStringLiteral("J%1").arg(n % 20011, 5, 36, QLatin1Char('0')).toUpper();
-        r.NAME = (n % 50 == 0 ? QStringLiteral("*") : QString()) + names[n % 6];
-        r.CARDNO = sixDigits(n);
-        r.DATE = plat::text::FormatDate(plat::text::DateSerial(2000, 1, 1) + n / 12, QStringLiteral("yyyy/mm/dd"));
-        r.TIME = QStringLiteral("%1:%2J").arg(n % 24, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0'));
-        r.RST = n % 4 ? QStringLiteral("59 59 ") : QStringLiteral("599579");
-        r.MHZ = n % 3 ? QStringLiteral(" 430") : QStringLiteral(" 144");
-        r.MODE = n % 5 ? QStringLiteral("FM") : QStringLiteral("SSB");
-        r.POWER = QStringLiteral("20");
-        r.JCC = QStringLiteral("1001%1").arg(n % 100, 2, 10, QLatin1Char('0'));
-        r.GL = QStringLiteral("PM95");
-        r.FLAGS = n % 3 ? QStringLiteral("XXCJPJ") : QStringLiteral("UXCJPJ");
-        r.PRESETS = QStringLiteral("31415161");
-        r.DESIGN = QStringLiteral("AA");
-        r.POSTAL = QStringLiteral("100-0001");
-        r.QTH1 = places[n % 4];
-        r.MEMO1 = n % 7 ? QString() : QStringLiteral("Tnx QSO");
-        bytes += encodeQslRec(r);
-    }
-    return bytes;
-}
-
 // A drive with the install set and a station whose working files lie in the install folder, so
 // that each start reads them in place (no question, no move).
+QString logHostPath() { return plat::fs::hostPath(kAppDir + kCall + QStringLiteral("QSLD.dat")); }
+
 struct StationDrive {
     QTemporaryDir drive;
     testing_support::TestServices svc;
@@ -88,10 +61,7 @@ struct StationDrive {
         station[10] = QStringLiteral(" %1").arg(kRecords);
         writeSettingsFile(kAppDir + QStringLiteral("QSLSET.ini"), program, kQslsetItems);
         writeSettingsFile(kAppDir + kCall + QStringLiteral("QSLI.ini"), station, kStationItems);
-        QFile log(plat::fs::hostPath(kAppDir + kCall + QStringLiteral("QSLD.dat")));
-        log.open(QIODevice::WriteOnly);
-        log.write(generatedLog(kRecords));
-        log.close();
+        benchlog::writeGeneratedLog(logHostPath(), kRecords);
         for (const QString& base : stationPictureBases())
             QFile::copy(plat::fs::hostPath(kAppDir + base), plat::fs::hostPath(kAppDir + kCall + base));
         svc.clock.now = plat::text::DateSerial(2024, 5, 1) + 0.4375;
@@ -104,11 +74,43 @@ StationDrive& stationDrive()
     return d;
 }
 
-void reportPeakMemory(benchmark::State& state)
+void reportPeakMemory(benchmark::State& state) { state.counters["peak_MB"] = benchlog::peakMB(); }
+
+// One start-up load in a fresh program: its milliseconds.
+double timedStartUpLoad()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+    auto program = std::make_unique<Program>(stationDrive().svc.services());
+    const double start = benchlog::nowMs();
+    program->runEvent([&] { program->start(); });
+    const double ms = benchlog::nowMs() - start;
+    if (program->module1.iRECCNT != kRecords || !program->form<Form1>().Frame3.Visible()) {
+        std::fprintf(stderr, "the start-up did not load the log\n");
+        std::exit(1);
+    }
+    return ms;
+}
+
+// The load against its floors, first in the process and repeated, with the peak memory.
+void printLoadAgainstFloors()
+{
+    StationDrive& d = stationDrive();
+    const benchlog::Floors floors = benchlog::measureFloors(logHostPath());
+    const double before = benchlog::peakMB();
+    const double first = timedStartUpLoad();
+    const double firstPeak = benchlog::peakMB();
+    std::vector<double> runs;
+    for (int i = 0; i < 5; ++i) runs.push_back(timedStartUpLoad());
+    std::sort(runs.begin(), runs.end());
+    const double repeated = runs[runs.size() / 2];
+    (void)d;
+    std::printf("log of %d records (%.1f MB)\n", kRecords, double(kRecords) * kQslRecLength / 1e6);
+    std::printf("  cold floor %8.1f ms   load first in process %8.1f ms   ratio %5.2f (goal 1.2)\n",
+                floors.coldMs, first, first / floors.coldMs);
+    std::printf("  warm floor %8.1f ms   load repeated (median of 5) %6.1f ms   ratio %5.2f (goal 5)\n",
+                floors.warmMs, repeated, repeated / floors.warmMs);
+    std::printf("  peak memory: %.0f MB before the load, %.0f MB after the first, %.0f MB after the repeated (goal: under 100)\n",
+                before, firstPeak, benchlog::peakMB());
+    std::fflush(stdout);
 }
 
 // The main window's load on a start in place: settings, both tables, derived items, detailed
@@ -189,8 +191,6 @@ void BM_DetailedList(benchmark::State& state)
     }
 }
 
-// The first load in a process takes its memory from the system, as a real start does.
-BENCHMARK(BM_StartUpLoad)->Name("BM_StartUpLoad/firstInProcess")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StartUpLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LogIntoBothTables)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_DerivedItems)->Unit(benchmark::kMillisecond);
@@ -198,4 +198,9 @@ BENCHMARK(BM_DetailedList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    kRecords = benchlog::recordsFromArgs(argc, argv);
+    printLoadAgainstFloors();
+    return benchlog::runBenchmarks(argc, argv);
+}

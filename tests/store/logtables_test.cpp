@@ -9,9 +9,10 @@
 #include "temp_drive.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -420,20 +421,36 @@ QByteArray variedLog(int records)
     return bytes;
 }
 
+// The processor time of this thread, not the wall clock: the suites run in parallel with other
+// builds, and a busy machine must not make the test fail.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 TEST_F(tables, load_100000Records_quickly)
 {
     QFile file(host("PLOVANE/JA1XYZQSLD.dat"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(variedLog(100000));
     file.close();
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_EQ(load(), 100000);
-    const qint64 ms = timer.elapsed();
-    std::printf("100000 records into both tables: %lld ms\n", (long long)ms);
-    // A generous bound: it catches a per-record cost blow-up, not a busy machine (the suites run
-    // in parallel); a quiet machine takes a fraction of a second.
-    EXPECT_LT(ms, 5000);
+    // The load and a read of every cell of the copy, as a search over the whole log makes it:
+    // the best of three, so one slow run of a shared machine does not count.
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        const double start = threadCpuMs();
+        ASSERT_EQ(load(), 100000);
+        qsizetype chars = 0;
+        for (int r = 1; r <= 100000; ++r)
+            for (int c = 0; c < kQslRowCells; ++c) chars += copy.cell(r, c).size();
+        EXPECT_GT(chars, 0);
+        best = std::min(best, threadCpuMs() - start);
+    }
+    std::printf("100000 records loaded and read: %.0f ms of processor time\n", best);
+    // A generous bound: it catches a per-record cost blow-up; a quiet machine takes a fraction of it.
+    EXPECT_LT(best, 3000);
     EXPECT_EQ(tableRow(copy, 99999), rowFromRecord(LogFile(logPath).read(99999), 99999));
 }
 

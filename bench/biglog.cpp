@@ -1,0 +1,240 @@
+// The shared benchmark log, its floors and the peak memory.
+#include "bench/biglog.h"
+
+#include "platform/fs/drives.h"
+#include "platform/text/cp932.h"
+#include "platform/text/vbdate.h"
+#include "store/logtables.h"
+
+#include <QDir>
+#include <benchmark/benchmark.h>
+#include <QFileInfo>
+
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+namespace benchlog {
+
+int recordsFromArgs(int& argc, char** argv)
+{
+    int records = 100000;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--records=", 10) == 0) records = std::max(1, std::atoi(argv[i] + 10));
+        else argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return records;
+}
+
+plovane::QslRec contact(int n, int records)
+{
+    static const QString names[] = {QStringLiteral("山田"), QStringLiteral("Taro"), QStringLiteral("鈴木"),
+                                    QStringLiteral("Mike"), QStringLiteral("佐藤花子"), QStringLiteral("OM")};
+    static const QString places[] = {QStringLiteral("東京都千代田区"), QStringLiteral("横浜市中区"),
+                                     QStringLiteral("札幌市"), QString()};
+    static const char* const bands[] = {"   7", "  14", "  21", "  50", " 144", " 430", "1200"};
+    static const char* const modes[] = {"SSB", "CW", "FM", "FT8", "RTTY"};
+    plovane::QslRec r;
+    if (n == records / 3 || n == 2 * (records / 3)) r.CALL = QStringLiteral("JA1RRR");
+    else if (n % 100 == 0) r.CALL = QStringLiteral("JH1BSY");
+    else r.CALL = QStringLiteral("J%1").arg(n, 5, 36, QLatin1Char('0')).toUpper();
+    r.NAME = (n % 97 == 0 ? QStringLiteral("*") : QString()) + names[n % 6];
+    r.CARDNO = QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
+    const int day = int((qint64(n) - 1) * 9125 / records);  // 25 years, oldest first
+    r.DATE = plat::text::FormatDate(plat::text::DateSerial(2000, 1, 1) + day, QStringLiteral("yyyy/mm/dd"));
+    r.TIME = QStringLiteral("%1:%2J").arg(n % 24, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0'));
+    r.RST = n % 4 ? QStringLiteral("59 59 ") : QStringLiteral("599579");
+    r.MHZ = QString::fromLatin1(bands[n % 7]);
+    r.MODE = QString::fromLatin1(modes[n % 5]);
+    r.POWER = QStringLiteral(" 50");
+    r.JCC = QString::number(100101 + n % 50);
+    r.GL = QStringLiteral("PM95");
+    r.FLAGS = n % 3 == 0 ? QStringLiteral("UXCJPJ") : QStringLiteral("XXCJPJ");
+    r.PRESETS = QStringLiteral("31415161");
+    r.DESIGN = QStringLiteral("AA");
+    r.POSTAL = QStringLiteral("100-0001");
+    r.QTH1 = places[n % 4];
+    r.MEMO1 = n % 7 ? QString() : QStringLiteral("Tnx QSO");
+    return r;
+}
+
+QByteArray generatedLog(int records)
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(records) * plovane::kQslRecLength);
+    for (int n = 1; n <= records; ++n) bytes += plovane::encodeQslRec(contact(n, records));
+    return bytes;
+}
+
+namespace {
+
+// Runs fn in a child process and hands back the number it wrote; the caller's memory is untouched.
+double inChild(const std::function<double()>& fn)
+{
+    int fds[2];
+    if (pipe(fds) != 0) std::abort();
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const double value = fn();
+        if (write(fds[1], &value, sizeof value) != sizeof value) _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    double value = -1;
+    if (read(fds[0], &value, sizeof value) != sizeof value) value = -1;
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (value < 0) {
+        std::fprintf(stderr, "a child process of the benchmark failed\n");
+        std::exit(1);
+    }
+    return value;
+}
+
+// A CP932 lookup-table decoder: the cheapest decoding of the file, for the floor.
+struct Cp932Table {
+    char16_t single[256];
+    bool lead[256];
+    std::vector<char16_t> pair = std::vector<char16_t>(65536, u'?');
+
+    Cp932Table()
+    {
+        for (int b = 0; b < 256; ++b) {
+            lead[b] = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+            const QString s = plat::text::fromCp932(QByteArray(1, char(b)));
+            single[b] = s.isEmpty() ? u'?' : s[0].unicode();
+            if (!lead[b]) continue;
+            for (int t = 0x40; t <= 0xFC; ++t) {
+                const char two[2] = {char(b), char(t)};
+                const QString d = plat::text::fromCp932(QByteArray(two, 2));
+                if (d.size() == 1) pair[size_t(b << 8 | t)] = d[0].unicode();
+            }
+        }
+    }
+
+    size_t decode(const unsigned char* in, size_t n, char16_t* out) const
+    {
+        char16_t* o = out;
+        for (size_t i = 0; i < n;) {
+            const unsigned char b = in[i];
+            if (lead[b] && i + 1 < n) {
+                *o++ = pair[size_t(b << 8 | in[i + 1])];
+                i += 2;
+            } else {
+                *o++ = single[b];
+                ++i;
+            }
+        }
+        return size_t(o - out);
+    }
+};
+
+void* freshMemory(size_t bytes)
+{
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) std::abort();
+    return p;
+}
+
+// The file read into buf and decoded into out; the number of characters, so nothing is left out.
+size_t readAndDecode(const QByteArray& path, unsigned char* buf, size_t size, char16_t* out, const Cp932Table& table)
+{
+    const int fd = open(path.constData(), O_RDONLY);
+    size_t got = 0;
+    while (fd >= 0 && got < size) {
+        const ssize_t r = read(fd, buf + got, size - got);
+        if (r <= 0) break;
+        got += size_t(r);
+    }
+    if (fd >= 0) close(fd);
+    return table.decode(buf, got, out);
+}
+
+}  // namespace
+
+void writeGeneratedLog(const QString& hostPath, int records)
+{
+    inChild([&] {
+        QFile file(hostPath);
+        const QByteArray bytes = generatedLog(records);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() ? 0.0 : -1.0;
+    });
+}
+
+int loadGeneratedLog(const QString& logPath, int records, ui::FlexGrid& log, ui::FlexGrid& copy)
+{
+    const QString host = plat::fs::hostPath(logPath);
+    QDir().mkpath(QFileInfo(host).absolutePath());
+    writeGeneratedLog(host, records);
+    return plovane::loadLogTables(logPath, log, copy);
+}
+
+Floors measureFloors(const QString& hostPath)
+{
+    const QByteArray path = QFile::encodeName(hostPath);
+    const size_t size = size_t(QFile(hostPath).size());
+    Floors f;
+    f.coldMs = inChild([&] {
+        const Cp932Table table;
+        const double start = nowMs();
+        auto* buf = static_cast<unsigned char*>(freshMemory(size));
+        auto* out = static_cast<char16_t*>(freshMemory(size * 2));
+        const size_t chars = readAndDecode(path, buf, size, out, table);
+        const double ms = nowMs() - start;
+        return chars > 0 ? ms : -1.0;
+    });
+    f.warmMs = inChild([&] {
+        const Cp932Table table;
+        auto* buf = static_cast<unsigned char*>(freshMemory(size));
+        auto* out = static_cast<char16_t*>(freshMemory(size * 2));
+        std::vector<double> runs;
+        for (int i = 0; i < 7; ++i) {
+            const double start = nowMs();
+            if (readAndDecode(path, buf, size, out, table) == 0) return -1.0;
+            runs.push_back(nowMs() - start);
+        }
+        std::sort(runs.begin(), runs.end());
+        return runs[runs.size() / 2];
+    });
+    return f;
+}
+
+int runBenchmarks(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+double peakMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+double nowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+}  // namespace benchlog

@@ -1,0 +1,49 @@
+// What every benchmark shares: the size of its log, the generated log itself (written by a child
+// process, so the measured process's heap is as a real start finds it), the floors of reading and
+// decoding that file, and the process's peak memory.
+#pragma once
+
+#include "platform/ui/flexgrid.h"
+#include "store/qslrec.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace benchlog {
+
+// The log's size from "--records=N" (taken out of argv, so the benchmark library does not see
+// it), 100,000 without it.
+int recordsFromArgs(int& argc, char** argv);
+
+// Contact n of a log of `records` contacts, as a station builds one over 25 years (dates in
+// order from 2000): calls mostly distinct, "JH1BSY" every 100th, "JA1RRR" exactly twice (at a
+// third and two thirds of the log); names and places (some Japanese) repeat; bands, modes and
+// JCC codes cycle; received on every third record, marked deleted on every 97th.
+plovane::QslRec contact(int n, int records);
+QByteArray generatedLog(int records);
+// The log written to hostPath by a child process.
+void writeGeneratedLog(const QString& hostPath, int records);
+
+// The generated log written to logPath (a Windows path on a mapped drive, its folder made) and
+// read into both log tables, as the start-up reads it; the number of records loaded.
+int loadGeneratedLog(const QString& logPath, int records, ui::FlexGrid& log, ui::FlexGrid& copy);
+
+// The floors of the load, each measured in a child process so this one's peak memory and heap
+// stay its own: the file read into fresh memory and all its CP932 decoded into fresh memory,
+// first in that process (cold), and the same into reused memory, median of several (warm).
+struct Floors {
+    double coldMs = 0;
+    double warmMs = 0;
+};
+Floors measureFloors(const QString& hostPath);
+
+// Google Benchmark's runs over the arguments left.
+int runBenchmarks(int argc, char** argv);
+
+// The process's peak resident memory so far, in MB.
+double peakMB();
+
+// Monotonic milliseconds.
+double nowMs();
+
+}  // namespace benchlog
