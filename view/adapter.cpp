@@ -140,6 +140,8 @@ bool Adapter::eventFilter(QObject* watched, QEvent* e) {
             return inputMethodEvent(watched, static_cast<QInputMethodEvent*>(e));
         case QEvent::Shortcut:
             return true;  // mnemonics would press the widget behind the model's back
+        case QEvent::Wheel:
+            return !control_->form().Enabled();  // a disabled window's lists do not scroll
         default:
             return false;
     }

@@ -30,6 +30,7 @@ public:
     void flush();
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -47,6 +48,7 @@ private:
     std::vector<Adapter*> adapters_;
     bool pressed_ = false;
     bool titleBar_ = false;
+    bool takesActivation_ = true;  // the window may become the active one (its form is enabled)
     QPoint placed_;            // where the window was last put, in pixels
     bool placedOnce_ = false;
     bool applying_ = false;    // a move of our own is under way

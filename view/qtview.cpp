@@ -140,6 +140,14 @@ void QtView::beginMove(ui::Form& f) {
     drag_ = new WindowDrag(*this, f, w, lastPress_);
 }
 
+void QtView::returnKeyboardToFocus() {
+    ui::Control* c = app_.focused();
+    QWidget* w = c ? widgetOf(*c) : nullptr;
+    if (!w || !w->window()->isVisible()) return;
+    if (QApplication::activeWindow() != w->window()) w->window()->activateWindow();
+    w->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 bool QtView::dragging() const { return drag_ != nullptr; }
 
 QWidget* QtView::widgetOf(const ui::Form& f) const {

@@ -49,6 +49,9 @@ public:
     // Where the last mouse press on any window happened (screen pixels): a drag the press starts
     // moves the window from there.
     void notePress(QPoint global) { lastPress_ = global; }
+    // The window holding the model's focused control becomes the active one again and its
+    // widget takes the keys; nothing happens while no control has the focus.
+    void returnKeyboardToFocus();
     // A window drag is under way: it follows the mouse until the button is released.
     bool dragging() const;
 

@@ -1,6 +1,6 @@
 // The please-wait notice over the detailed list: its year line and its criteria line. The notice
-// window belongs to the list search; it is reached by name, and nothing is shown while the
-// program has no such window.
+// window (Form13) belongs to the list search and is reached by name; a program built without the
+// list search shows no notice.
 #include "lists/detail/common.h"
 #include "lists/detail/form7.h"
 #include "mainwin/form1.h"

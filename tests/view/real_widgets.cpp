@@ -174,7 +174,7 @@ QWidget* RealWidgetRun::focusFor(const QString& path) {
     settle();
     QWidget* focus = QApplication::focusWidget();
     if (focus != w && !w->isAncestorOf(focus)) {
-        fail(QStringLiteral("the keys go to %1, not %2").arg(describe(focus), path));
+        fail(QStringLiteral("the keys go to %1, not %2 (active window %3)").arg(describe(focus), path, describe(QApplication::activeWindow())));
         return nullptr;
     }
     return focus;

@@ -42,12 +42,29 @@ public:
     }
 };
 
+// A disabled notice without caption, shown over a window to say that something is under way.
+class Notice : public ui::Form {
+public:
+    static constexpr const char* kName = "Notice";
+    explicit Notice(ui::Application& app) : ui::Form(app, kName) {
+        BorderStyle = 3;
+        ControlBox = false;
+        Move(0, 0, 4395, 1680);
+        setEnabled(false);
+        Label1.Move(120, 120, 2415, 375);
+        Label1.setForeColor(0x0000FF);  // red, as &HBBGGRR
+        Label1.setCaption(QStringLiteral("■■■■■■"));
+    }
+    ui::Label Label1{*this, "Label1"};
+};
+
 class WindowView : public DemoView {
 protected:
     void SetUp() override {
         DemoView::SetUp();
         program.registerForm<Captionless>();
         program.registerForm<FixedDialog>();
+        program.registerForm<Notice>();
     }
     Captionless& captionless() {
         Captionless& f = program.form<Captionless>();
@@ -158,6 +175,32 @@ TEST_F(WindowView, focusedControlHiddenOrDisabled_focusMovesOnToOneThatTakesIt) 
         EXPECT_TRUE(program.focused()->takesInput()) << program.focused()->name().toStdString();
         EXPECT_EQ(QApplication::focusWidget(), view.widgetOf(*program.focused()));
     }
+}
+
+TEST_F(WindowView, disabledNoticeShownByAPressInATextBox_leavesTheTypedLettersToTheBox) {
+    // The box's press empties it, shows the notice and gives the box the focus again.
+    form().Text1.onMouseDown = [this](int, int, double, double) {
+        form().Text1.setText(QString());
+        program.form<Notice>().Show();
+        form().Text1.SetFocus();
+    };
+    program.runEvent([&] { form().Command1.SetFocus(); });
+    QApplication::processEvents();
+    QTest::mouseClick(view.widgetOf(form().Text1), Qt::LeftButton, {}, QPoint(5, 5));
+    QApplication::processEvents();  // the windows' activations
+    ASSERT_TRUE(view.widgetOf(program.form<Notice>())->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), window());
+    ASSERT_EQ(QApplication::focusWidget(), view.widgetOf(form().Text1));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("jh1c"));
+    EXPECT_EQ(form().Text1.Text(), QStringLiteral("jh1c"));
+    EXPECT_TRUE(form().Text1.hasFocus());
+    // The disabled window's label is drawn in its own colour, not greyed.
+    const QImage label = view.widgetOf(program.form<Notice>().Label1)->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < label.height(); ++y)
+        for (int x = 0; x < label.width(); ++x)
+            if (label.pixelColor(x, y) == QColor(Qt::red)) ++red;
+    EXPECT_GT(red, 20);
 }
 
 TEST_F(WindowView, tabIntoATextBox_selectsItsText_soTypingReplacesIt) {
