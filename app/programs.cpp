@@ -2,6 +2,7 @@
 #include "app/programs.h"
 
 #include "converter/form1.h"
+#include "editor/form11.h"
 #include "editor/form15.h"
 #include "editor/form16.h"
 #include "editor/form25.h"
@@ -43,6 +44,7 @@ Program::Program(ui::Services services) : Plovane(services) {
     registerForm<Form20>();
     registerForm<Form9>();
     registerForm<Form15>();
+    registerForm<Form11>();
     registerForm<Form16>();
     registerForm<Form25>();
     registerForm<Form17>();

@@ -92,7 +92,7 @@ void Form15::design() {
     set(Label24).at(5480, 880, 495, 240).font(kPGothic, 9, true).transparent().caption("RST").tip(" RST ");
     set(HScroll1).at(6200, 840, 615, 240).range(70, 79, 70);
     set(HScroll2).at(6900, 840, 495, 240).range(80, 87, 80);
-    set(Check13).at(8400, 960, 855, 240).caption("SCopy").tip(" セル取込 ").disabled();
+    set(Check13).at(8400, 960, 855, 240).caption("SCopy").tip(" セル取込 ");
 
     // The flag area below the second row.
     set(Check1).at(120, 1920, 1590, 240).caption("Confirming Our OSO").on();
@@ -118,14 +118,13 @@ void Form15::design() {
     set(Label25).at(4920, 2320, 735, 240).transparent().centred().caption("一 行");
     set(Command7).at(4920, 2560, 735, 260).caption("削 除").tip("一行削除");
 
-    // The bulk rewrites, the date/time sort and the cell copy come with the editor's further
-    // tools; until then their controls stand disabled.
-    set(Command12).at(5700, 1920, 855, 300).caption("連続書換").disabled();
-    set(Option1).at(5760, 2200, 735, 240).caption("連 続").disabled();
-    set(Command13).at(6600, 1920, 675, 300).caption("開 始").disabled();
-    set(Option2).at(6540, 2200, 735, 240).caption("OFF").disabled();
-    set(Command14).at(5760, 2520, 495, 300).caption("ST").disabled();
-    set(Command15).at(6300, 2520, 495, 300).caption("ST").disabled();
+    // The bulk rewrites and the date/time sort.
+    set(Command12).at(5700, 1920, 855, 300).caption("開 始").tip(" バックアップOKですか ");
+    set(Option1).at(5760, 2200, 735, 240).caption("連 続").tip(" JCC/QTH1-2 連書換");
+    set(Command13).at(6600, 1920, 675, 300).caption("開 始");
+    set(Option2).at(6540, 2200, 735, 240).caption("OFF").tip("Rig/Aiten 連書換");
+    set(Command14).at(5760, 2520, 495, 300).caption("ST").tip(" OutPut 連書換 ");
+    set(Command15).at(6300, 2520, 495, 300).caption("ST").tip(" Mod 連書換");
     set(Command16).at(6840, 2520, 540, 390).caption("DT/Sot").disabled();
     set(Check14).at(5760, 2700, 735, 240).caption("範囲").hidden();
     set(Text23).at(6540, 2700, 735, 240).hidden();
@@ -160,6 +159,8 @@ void Form15::wire() {
     wireHeadings();
     wireFlagBoxes();
     wireJcc();
+    wireBulkRewrites();
+    wireCellCopy();
 }
 
 }  // namespace plovane

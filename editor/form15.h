@@ -177,6 +177,23 @@ public:
     void Text12_MouseDown(int Button, int Shift, double X, double Y);
     void Text12_KeyPress(int& KeyAscii);
 
+    // Bulk rewrites over the listed records (editor/bulkrewrite.cpp).
+    void wireBulkRewrites();
+    void Option1_MouseDown(int Button, int Shift, double X, double Y);
+    void Option2_MouseDown(int Button, int Shift, double X, double Y);
+    void Option1_Click();
+    void Option2_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Command14_Click();
+    void Command15_Click();
+    // What the last press made of Option1 and Option2: the click that follows a press must
+    // not select a switch the press turned off.
+    std::array<bool, 2> rewriteSwitchOn{};
+    // Cell copy from the list (editor/cellcopy.cpp).
+    void wireCellCopy();
+    void Check13_Click();
+
     // The card number of the contact open in the editor, for the flag boxes that restore it.
     QString cardOfLoaded() const;
     std::array<int, 13> flagValues() const;  // Check1 to Check12 from element 1

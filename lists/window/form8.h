@@ -100,8 +100,8 @@ public:
     // the printed list ("ListPrin", lists/window/print/).
     void Command4_Click();
     void wirePrint();
-    // The list click's branches for the cell-copy, single-column-search and text-search states,
-    // which the click's dispatch enters once they are defined.
+    // The list click's branches for the cell-copy, single-column-search and text-search states
+    // (stateclicks.cpp).
     void cellCopyClick();
     void singleColumnSearchClick();
     void textSearchClick();
@@ -111,6 +111,7 @@ public:
     void selectionEnd();
     void editorCaptionEnd();
     void placementEnd();
+    void copyEnd();
 
     // The main window's record browser holds 16-bit values.
     static constexpr int kBrowserLimit = 32767;

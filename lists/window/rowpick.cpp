@@ -78,6 +78,7 @@ void Form8::MSHFlexGrid1_Click()
     g.setEnabled(true);
     if (isShown(P, "Form21")) closeWindows(P, {"Form21"});
     if (g.BackColorFixed() == kSingleColumnHeading) P.form<Form15>().Check13.setEnabled(false);
+    if (P.form<Form15>().Check13.Value() == ui::vbChecked) return cellCopyClick();
     M.iMROW = g.MouseRow();
     M.iMCOL = g.MouseCol();
     if (M.iMROW == 0 && M.iMCOL == 0) return plainEnd();
@@ -99,11 +100,12 @@ void Form8::MSHFlexGrid1_Click()
 void Form8::dispatchClick()
 {
     const QString& mode = M.sMODE;
-    if (P.form<Form10>().Check1.Value() == ui::vbChecked) return selectionEnd();
+    if (P.form<Form10>().Check1.Value() == ui::vbChecked) return singleColumnSearchClick();
     if (P.form<Form15>().Label1.BackColor() == kEditorCleared) return directOpen();
     if (M.iMROW == 0 && M.iMCOL >= 1) return headerClick();
     if (mode == u"F0" || mode == u"KU" || mode == u"KD" || mode == u"F15") return gatedOpen();
     if (mode == u"GR" || mode == u"F15N") return directOpen();
+    if (mode == u"SSC") return textSearchClick();
     if (mode == u"F15HK") return addModeOpen();
     selectionEnd();
 }

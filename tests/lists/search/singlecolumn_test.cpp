@@ -120,6 +120,9 @@ TEST_F(SingleColumn, noHit_keepsTheSwitchOn)
 TEST_F(SingleColumn, noText_saysSo_unticks_andLeavesNoRows)
 {
     switchOnOver(QslCol::MHZ);
+    // The click put the cell's band into the box; a press in the box of the band column empties it.
+    EXPECT_EQ(box().Text1.Text(), list().TextMatrix(1, QslCol::MHZ));
+    ASSERT_TRUE(input->mouseDown(box().Text1));
     search();
     EXPECT_EQ(window().Label18.Caption(), "検 索 文 字 入力 無");
     EXPECT_EQ(bar().Check1.Value(), int(ui::vbUnchecked));

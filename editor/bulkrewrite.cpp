@@ -1,0 +1,285 @@
+// The bulk rewrites: one group of fields given the editor's value in every contact the list
+// shows, in the list, in both log tables and in the log file, and the two switches that arm them.
+#include "editor/form15.h"
+#include "editor/items.h"
+#include "lifecycle/hourglass.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "platform/fs/drives.h"
+#include "platform/fs/fileops.h"
+#include "platform/text/cp932.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/modetags.h"
+
+#include <QFile>
+#include <algorithm>
+#include <vector>
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace editor;
+
+namespace {
+
+const QString kRewriteTitle = QString(12, u' ') + QStringLiteral("  ＞＞＞ ★ 連続書換 ★ ＜＜＜");
+const QString kRewriteQuestion = QStringLiteral("    連続書換保存します？ はい(Y) / いいえ(N)");
+const QString kErrorTitle = QStringLiteral(" ★ 連続書換");
+
+// One field of the rewrite: the list column that shows it, the record field that stores it,
+// the name the user knows it by, and the new value.
+struct FieldValue {
+    int col;
+    QString QslRec::*member;
+    QString name;
+    QString value;
+};
+
+// A listed row and the record it shows.
+struct Listed {
+    int row;
+    int recno;
+};
+
+const QslField& recordField(QString QslRec::*member) {
+    return *std::find_if(std::begin(kQslFields), std::end(kQslFields), [&](const QslField& f) { return f.member == member; });
+}
+
+void tell(Plovane& P, const QString& what) {
+    P.MsgBox(what, ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, kErrorTitle);
+}
+
+bool confirmed(Plovane& P) {
+    return P.MsgBox(kRewriteQuestion, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, kRewriteTitle) == ui::vbYes;
+}
+
+// A value is never cut to its field nor carried into the next one: one that is too long is
+// refused, with the field named, before anything is asked or written.
+bool allFit(Plovane& P, const std::vector<FieldValue>& values) {
+    for (const FieldValue& v : values) {
+        const int width = recordField(v.member).width;
+        const int bytes = cp932Width(TrimWide(v.value));
+        if (bytes <= width) continue;
+        tell(P, QStringLiteral("　%1 の「%2」は長すぎます（%3 バイト、入るのは %4 バイトまで）。どの記録も書き換えていません。")
+                    .arg(v.name, v.value)
+                    .arg(bytes)
+                    .arg(width));
+        return false;
+    }
+    return true;
+}
+
+// Rows 1 to iLSTROWS of the list with the record each shows. A row without a record number
+// ends the walk where stopAtEmpty says so; otherwise it, like a number outside the log, is
+// passed over: the header row of the tables is never written.
+std::vector<Listed> listedRows(Plovane& P, bool stopAtEmpty, bool* stopped = nullptr) {
+    const Module1& M = P.module1;
+    const ui::FlexGrid& list = P.form<Form8>().MSHFlexGrid1;
+    const int n = std::min(M.iLSTROWS, list.Rows() - 1);
+    std::vector<Listed> rows;
+    rows.reserve(size_t(std::max(n, 0)));
+    if (stopped) *stopped = false;
+    for (int i = 1; i <= n; ++i) {
+        const int recno = recnoOfCell(list.cell(i, QslCol::RECNO));
+        if (recno == 0 && stopAtEmpty) {
+            if (stopped) *stopped = true;
+            break;
+        }
+        if (recno >= 1 && recno <= M.iRECCNT) rows.push_back({i, recno});
+    }
+    return rows;
+}
+
+// The log file with the named fields of the listed records changed and every other byte as it
+// was, written whole in one replace. A field whose stored text already says the value keeps its
+// bytes. False, after telling the user, when the file cannot be read, lacks a listed record or
+// cannot be written; the file is then as it was.
+bool writeFieldsIntoLog(Plovane& P, const std::vector<Listed>& rows, const std::vector<FieldValue>& values) {
+    const QString path = logFilePath(P.module1);
+    QFile file(path.isEmpty() ? QString() : plat::fs::hostPath(path));
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        tell(P, QStringLiteral("ログファイル %1 を読めません。どの記録も書き換えていません。").arg(path));
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+    const int count = int(bytes.size() / kQslRecLength);
+    struct Patch {
+        int offset, width;
+        QString trimmed;
+        QByteArray field;
+    };
+    std::vector<Patch> patches;
+    for (const FieldValue& v : values) {
+        const QslField& f = recordField(v.member);
+        QslRow row;
+        row[v.col] = v.value;
+        const QString text = recordFromRow(row).*(v.member);
+        patches.push_back({f.offset, f.width, TrimWide(v.value), cp932Field(text, f.width)});
+    }
+    for (const Listed& l : rows) {
+        if (l.recno > count) {
+            tell(P, QStringLiteral("ログファイル %1 に %2 番の記録がありません。どの記録も書き換えていません。").arg(path).arg(l.recno));
+            return false;
+        }
+        const qsizetype at = qsizetype(l.recno - 1) * kQslRecLength;
+        for (const Patch& p : patches) {
+            const qsizetype from = at + p.offset;
+            if (bytes.mid(from, p.width) == p.field) continue;
+            if (trimmedField(fromCp932(bytes.mid(from, p.width))) == p.trimmed) continue;
+            bytes.replace(from, p.width, p.field);
+        }
+    }
+    if (plat::fs::writeFileAtomic(path, bytes)) return true;
+    tell(P, QStringLiteral("ログファイル %1 に書き込めません。どの記録も書き換えていません。").arg(path));
+    return false;
+}
+
+// The values go into the list rows and the records' rows of both log tables, drawn once.
+void writeFieldsIntoTables(Plovane& P, const std::vector<Listed>& rows, const std::vector<FieldValue>& values) {
+    Form8& lists = P.form<Form8>();
+    ui::FlexGrid* grids[] = {&lists.MSHFlexGrid1, &lists.MSHFlexGrid2, &lists.MSHFlexGrid3};
+    for (ui::FlexGrid* g : grids) g->setRedraw(false);
+    for (const Listed& l : rows) {
+        for (const FieldValue& v : values) {
+            lists.MSHFlexGrid1.setTextMatrix(l.row, v.col, v.value);
+            lists.MSHFlexGrid2.setTextMatrix(l.recno, v.col, v.value);
+            lists.MSHFlexGrid3.setTextMatrix(l.recno, v.col, v.value);
+        }
+        P.module1.iRECNO = l.recno;
+    }
+    for (ui::FlexGrid* g : grids) g->setRedraw(true);
+}
+
+// The rewrite itself: the file first, whole, then the tables, so that a file that cannot be
+// written leaves every table as it was.
+bool rewriteListed(Plovane& P, const std::vector<Listed>& rows, const std::vector<FieldValue>& values) {
+    if (rows.empty()) return true;
+    if (!writeFieldsIntoLog(P, rows, values)) return false;
+    writeFieldsIntoTables(P, rows, values);
+    return true;
+}
+
+bool columnSearchOn(Plovane& P) {
+    const auto* bar = static_cast<const Form10*>(P.loadedForm(QString::fromUtf8(Form10::kName)));
+    return bar && bar->Check1.Value() == ui::vbChecked;
+}
+
+}  // namespace
+
+// The switches toggle on the press, whatever the option group would make of the click: a press
+// on a switch that is on turns it off. The click that follows the press selects the button
+// again, and is undone here.
+void Form15::Option1_MouseDown(int, int, double, double) {
+    const bool wasOn = Option1.Value();
+    rewriteSwitchOn = {!wasOn, false};
+    Option1.setCaption(wasOn ? QStringLiteral("OFF") : QStringLiteral("連 続"));
+    Option1.setValue(!wasOn);
+    Command12.SetFocus();
+}
+
+void Form15::Option2_MouseDown(int, int, double, double) {
+    for (ui::TextBox* box : {&Text19, &Text20, &Text21, &Text22})
+        if (box->Text().isEmpty()) box->setText(QStringLiteral("1"));
+    const bool wasOn = Option2.Value();
+    rewriteSwitchOn = {false, !wasOn};
+    Option2.setCaption(wasOn ? QStringLiteral("OFF") : QStringLiteral("連続"));
+    Option2.setValue(!wasOn);
+    Command13.SetFocus();
+}
+
+void Form15::Option1_Click() {
+    if (!rewriteSwitchOn[0]) Option1.setValue(false);
+}
+
+void Form15::Option2_Click() {
+    if (!rewriteSwitchOn[1]) Option2.setValue(false);
+}
+
+// "開 始": the JCC code and both address lines over the listed contacts.
+void Form15::Command12_Click() {
+    if (!Option1.Value()) return;
+    lifecycle::Hourglass busy(P);
+    M.sMODE = tag::F15;
+    const std::vector<FieldValue> values = {
+        {QslCol::JCC, &QslRec::JCC, QStringLiteral("JCC"), Trim(Text12.Text())},
+        {QslCol::QTH1, &QslRec::QTH1, QStringLiteral("QTH1"), Trim(Text14.Text())},
+        {QslCol::QTH2, &QslRec::QTH2, QStringLiteral("QTH2"), Trim(Text15.Text())},
+    };
+    if (!allFit(P, values) || !confirmed(P)) return;
+    P.Beep();
+    rewriteSwitchOn[0] = false;
+    Option1.setValue(false);
+    if (rewriteListed(P, listedRows(P, false), values)) M.sMODE = tag::F15r;
+}
+
+// "開 始": the four preset codes over the listed contacts, after a copy of the log into the
+// work folder.
+void Form15::Command13_Click() {
+    lifecycle::Hourglass busy(P);
+    const auto disarm = [this] {
+        rewriteSwitchOn[1] = false;
+        Option2.setValue(false);
+    };
+    if (!Option2.Value()) return disarm();
+    applyLayout(M, M.sQSLI[kBits]);
+    QString code;
+    for (auto [box, base] : {std::pair{&Text19, 30}, {&Text20, 40}, {&Text21, 50}, {&Text22, 60}})
+        code += QString::number(CInt(Val(box->Text())) + base);
+    const std::vector<FieldValue> values = {{QslCol::PRESETS, &QslRec::PRESETS, QStringLiteral("Rig/Antn/Rmks"), code}};
+    if (!allFit(P, values) || !confirmed(P)) return disarm();
+    P.Beep();
+    M.sOWNCALL = TrimWide(M.sQSLI[kOwnCall]);
+    rebuildStationFileNames(M);
+    bool stopped = false;
+    const std::vector<Listed> rows = listedRows(P, true, &stopped);
+    // The copy keeps the log as it was before the rewrite reaches it.
+    const QString bak = stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kLogBakBase));
+    if (!stopped && (bak.isEmpty() || !plat::fs::FileCopy(logFilePath(M), bak))) {
+        tell(P, QStringLiteral("作業フォルダへの控え %1 を作れません。どの記録も書き換えていません。").arg(bak));
+        return disarm();
+    }
+    rewriteListed(P, rows, values);
+    disarm();
+}
+
+// "ST": the output power over the listed contacts; an empty box gets "10" first.
+void Form15::Command14_Click() {
+    if (columnSearchOn(P)) return;
+    const QString power = Trim(Text10.Text());
+    if (power.isEmpty()) {
+        Text10.setText(QStringLiteral("10"));
+        return;
+    }
+    const std::vector<FieldValue> values = {{QslCol::POWER, &QslRec::POWER, QStringLiteral("Out"), power}};
+    if (!allFit(P, values) || !confirmed(P)) return;
+    P.Beep();
+    rewriteListed(P, listedRows(P, false), values);
+    P.form<Form8>().Show();
+}
+
+// "ST": the mode over the listed contacts; an empty box empties it.
+void Form15::Command15_Click() {
+    if (columnSearchOn(P)) return;
+    const std::vector<FieldValue> values = {{QslCol::MODE, &QslRec::MODE, QStringLiteral("Mod"), Trim(Text9.Text())}};
+    if (!allFit(P, values) || !confirmed(P)) return;
+    P.Beep();
+    rewriteListed(P, listedRows(P, false), values);
+    P.Beep();
+    P.form<Form8>().Show();
+}
+
+void Form15::wireBulkRewrites() {
+    Option1.onMouseDown = [this](int b, int s, double x, double y) { Option1_MouseDown(b, s, x, y); };
+    Option2.onMouseDown = [this](int b, int s, double x, double y) { Option2_MouseDown(b, s, x, y); };
+    Option1.onClick = [this] { Option1_Click(); };
+    Option2.onClick = [this] { Option2_Click(); };
+    Command12.onClick = [this] { Command12_Click(); };
+    Command13.onClick = [this] { Command13_Click(); };
+    Command14.onClick = [this] { Command14_Click(); };
+    Command15.onClick = [this] { Command15_Click(); };
+}
+
+}  // namespace plovane

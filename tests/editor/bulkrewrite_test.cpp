@@ -1,0 +1,315 @@
+// The bulk rewrites over the listed contacts: after a search, exactly the listed records' named
+// fields change in the file, both log tables and the list, the file written whole once; No, an
+// unarmed switch, a value too long for its field and a file that cannot be written change nothing.
+#include "editor_fixture.h"
+
+#include "platform/fs/drives.h"
+#include "platform/text/cp932.h"
+#include "platform/text/vbstring.h"
+
+#include <QDir>
+#include <QFile>
+#include <set>
+
+namespace editor_testing {
+namespace {
+
+using namespace plovane;
+using lifecycle_testing::contact;
+using lifecycle_testing::kCall;
+using lifecycle_testing::kWork;
+
+// 300 contacts in date order; every tenth one with a station whose call holds "JR7X".
+std::vector<QslRec> logOf300() {
+    std::vector<QslRec> log;
+    for (int n = 1; n <= 300; ++n) {
+        QslRec r = contact(n);
+        r.DATE = QStringLiteral("2023/%1/%2").arg(1 + (n - 1) / 28, 2, 10, QChar(u'0')).arg(1 + (n - 1) % 28, 2, 10, QChar(u'0'));
+        if (n % 10 == 3) r.CALL = QStringLiteral("JR7X") + QChar(u'A' + n / 10 % 26) + QStringLiteral("B");
+        r.POWER = QStringLiteral(" 50");
+        r.QTH2 = QStringLiteral("丸の内");
+        log.push_back(r);
+    }
+    return log;
+}
+
+const std::set<int> kHits = [] {
+    std::set<int> s;
+    for (int n = 3; n <= 300; n += 10) s.insert(n);
+    return s;
+}();
+
+class BulkRewrite : public EditorTest {
+protected:
+    // The 300-contact log listed, searched for "JR7X" from the bar (30 hits), the first hit open
+    // in the editor.
+    void searchAndOpen() {
+        startWith(logOf300());
+        Form10& bar = form<Form10>();
+        ASSERT_TRUE(input->mouseDown(bar.Text1));
+        ASSERT_TRUE(input->typeText(bar.Text1, QStringLiteral("JR7X")));
+        ASSERT_TRUE(input->key(bar.Text1, ui::vbKeyReturn));
+        ASSERT_TRUE(input->click(bar.Command6));
+        ASSERT_EQ(M().iLSTROWS, 30);
+        pickRow(1);
+        before = logFile();
+        logTable = rows(lists().MSHFlexGrid2, 300);
+        copyTable = rows(lists().MSHFlexGrid3, 300);
+        listed = rows(list(), 30);
+    }
+
+    static std::vector<QslRow> rows(const ui::FlexGrid& g, int n) {
+        std::vector<QslRow> out;
+        for (int r = 1; r <= n; ++r) out.push_back(tableRow(g, r));
+        return out;
+    }
+
+    void arm(ui::OptionButton& option) { ASSERT_TRUE(input->click(option)); }
+
+    // Every byte of the file, every cell of both tables and of the list as before, except the
+    // named fields of the 30 listed records, which hold the new values.
+    void expectOnlyListedChanged(std::vector<std::pair<int, QString>> cells) {
+        const QByteArray now = logFile();
+        ASSERT_EQ(now.size(), before.size());
+        for (int k = 1; k <= 300; ++k) {
+            SCOPED_TRACE(k);
+            const bool hit = kHits.count(k) > 0;
+            const QByteArray was = before.mid((k - 1) * kQslRecLength, kQslRecLength);
+            const QByteArray is = now.mid((k - 1) * kQslRecLength, kQslRecLength);
+            QslRow wantLog = logTable[size_t(k - 1)], wantCopy = copyTable[size_t(k - 1)];
+            QByteArray wantBytes = was;
+            if (hit) {
+                for (const auto& [col, value] : cells) {
+                    wantLog[col] = value;
+                    wantCopy[col] = value;
+                    const QslField& f = fieldOfColumn(col);
+                    QslRow row;
+                    row[col] = value;
+                    wantBytes.replace(f.offset, f.width, plat::text::cp932Field(recordFromRow(row).*(f.member), f.width));
+                }
+            }
+            EXPECT_EQ(is, wantBytes);
+            EXPECT_EQ(tableRow(lists().MSHFlexGrid2, k), wantLog);
+            EXPECT_EQ(tableRow(lists().MSHFlexGrid3, k), wantCopy);
+        }
+        for (int r = 1; r <= 30; ++r) {
+            QslRow want = listed[size_t(r - 1)];
+            for (const auto& [col, value] : cells) want[col] = value;
+            EXPECT_EQ(tableRow(list(), r), want) << "list row " << r;
+        }
+    }
+
+    void expectNothingChanged() {
+        EXPECT_EQ(logFile(), before);
+        EXPECT_EQ(rows(lists().MSHFlexGrid2, 300), logTable);
+        EXPECT_EQ(rows(lists().MSHFlexGrid3, 300), copyTable);
+        EXPECT_EQ(rows(list(), 30), listed);
+    }
+
+    static const QslField& fieldOfColumn(int col) {
+        QString QslRec::*member = col == QslCol::JCC     ? &QslRec::JCC
+                                  : col == QslCol::QTH1  ? &QslRec::QTH1
+                                  : col == QslCol::QTH2  ? &QslRec::QTH2
+                                  : col == QslCol::POWER ? &QslRec::POWER
+                                  : col == QslCol::MODE  ? &QslRec::MODE
+                                                         : &QslRec::PRESETS;
+        return *std::find_if(std::begin(kQslFields), std::end(kQslFields), [&](const QslField& f) { return f.member == member; });
+    }
+
+    size_t questionsAsked() const {
+        size_t n = 0;
+        for (const auto& b : boxes()) n += b.title.contains(QStringLiteral("連続書換 ★"));
+        return n;
+    }
+
+    QByteArray before;
+    std::vector<QslRow> logTable, copyTable, listed;
+};
+
+TEST_F(BulkRewrite, jccAndAddressOverASearchResult_changeExactlyThoseRecordsFieldsEverywhere) {
+    searchAndOpen();
+    ASSERT_TRUE(retype(e().Text12, QStringLiteral("100105")));
+    ASSERT_TRUE(retype(e().Text14, QStringLiteral("東京都港区")));
+    ASSERT_TRUE(retype(e().Text15, QStringLiteral("芝公園")));
+    arm(e().Option1);
+    ASSERT_TRUE(e().Option1.Value());
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(e().Command12));
+    const auto q = boxes().back();
+    EXPECT_EQ(q.prompt, QStringLiteral("    連続書換保存します？ はい(Y) / いいえ(N)"));
+    EXPECT_EQ(q.title, QString(12, u' ') + QStringLiteral("  ＞＞＞ ★ 連続書換 ★ ＜＜＜"));
+    EXPECT_EQ(q.style, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground);
+    expectOnlyListedChanged({{QslCol::JCC, QStringLiteral("100105")},
+                             {QslCol::QTH1, QStringLiteral("東京都港区")},
+                             {QslCol::QTH2, QStringLiteral("芝公園")}});
+    EXPECT_FALSE(e().Option1.Value());
+    EXPECT_EQ(e().Option1.Caption(), QStringLiteral("連 続"));
+    EXPECT_EQ(M().sMODE, QStringLiteral("F15r"));
+    EXPECT_EQ(M().iRECNO, 293);
+    // The next list click turns the tag back.
+    ASSERT_TRUE(input->clickCell(list(), 2, 1));
+    EXPECT_EQ(M().sMODE, QStringLiteral("F15"));
+}
+
+TEST_F(BulkRewrite, powerModeAndPresets_eachRewriteTheirOwnField) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::pair<int, QString>> cells;
+    };
+    const Case cases[] = {
+        {"power",
+         [this] {
+             ASSERT_TRUE(retype(e().Text10, QStringLiteral("100")));
+             svc.dialogs.queueAnswer(ui::vbYes);
+             ASSERT_TRUE(input->click(e().Command14));
+         },
+         {{QslCol::POWER, QStringLiteral("100")}}},
+        {"empty mode",
+         [this] {
+             ASSERT_TRUE(retype(e().Text9, QString()));
+             svc.dialogs.queueAnswer(ui::vbYes);
+             ASSERT_TRUE(input->click(e().Command15));
+         },
+         {{QslCol::MODE, QString()}}},
+        {"presets 2 1 3 1",
+         [this] {
+             for (auto [box, digit] : {std::pair{&e().Text19, "2"}, {&e().Text20, "1"}, {&e().Text21, "3"}, {&e().Text22, "1"}})
+                 ASSERT_TRUE(retype(*box, QString::fromLatin1(digit)));
+             arm(e().Option2);
+             svc.dialogs.queueAnswer(ui::vbYes);
+             ASSERT_TRUE(input->click(e().Command13));
+             // The copy in the work folder is the log as it was before the rewrite reached it.
+             EXPECT_EQ(contents(kWork + kCall + QStringLiteral("QSLD.bak")), before);
+             EXPECT_FALSE(e().Option2.Value());
+         },
+         {{QslCol::PRESETS, QStringLiteral("32415361")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        searchAndOpen();
+        c.act();
+        expectOnlyListedChanged(c.cells);
+    }
+}
+
+TEST_F(BulkRewrite, noAtTheQuestion_writesNothing) {
+    searchAndOpen();
+    ASSERT_TRUE(retype(e().Text12, QStringLiteral("100105")));
+    ASSERT_TRUE(retype(e().Text10, QStringLiteral("10")));
+    arm(e().Option1);
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(e().Command12));
+    EXPECT_EQ(M().sMODE, QStringLiteral("F15"));
+    EXPECT_TRUE(e().Option1.Value());  // armed still: the user did not confirm
+    arm(e().Option2);
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(e().Command13));
+    EXPECT_FALSE(e().Option2.Value());
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(e().Command14));
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(e().Command15));
+    EXPECT_EQ(questionsAsked(), 4u);
+    expectNothingChanged();
+}
+
+TEST_F(BulkRewrite, withoutTheQuestion_nothingHappens) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"unarmed JCC", [this] { ASSERT_TRUE(input->click(e().Command12)); }},
+        {"unarmed presets", [this] { ASSERT_TRUE(input->click(e().Command13)); }},
+        {"empty power box",
+         [this] {
+             ASSERT_TRUE(retype(e().Text10, QString()));
+             ASSERT_TRUE(input->click(e().Command14));
+             EXPECT_EQ(e().Text10.Text(), QStringLiteral("10"));
+         }},
+        {"single-column search on",
+         [this] {
+             program->runEvent([&] { form<Form10>().Check1.setValue(ui::vbChecked); });
+             pickRow(1);  // the switch closed the editor; it opens again on a pick
+             ASSERT_TRUE(input->click(e().Command14));
+             ASSERT_TRUE(input->click(e().Command15));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        searchAndOpen();
+        if (!e().Visible()) pickRow(1);
+        c.act();
+        EXPECT_EQ(questionsAsked(), 0u);
+        expectNothingChanged();
+    }
+}
+
+TEST_F(BulkRewrite, valueTooLongForItsField_isRefusedBeforeTheQuestion) {
+    struct Case {
+        const char* name;
+        ui::TextBox Form15::*box;
+        QString value;
+        ui::CommandButton Form15::*button;
+        ui::OptionButton Form15::*arming;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"QTH1 of 20 bytes", &Form15::Text14, QStringLiteral("東京都千代田区丸の内"), &Form15::Command12, &Form15::Option1, "QTH1"},
+        {"power of 6 bytes", &Form15::Text10, QStringLiteral("１００"), &Form15::Command14, nullptr, "Out"},
+        {"mode of 4 letters", &Form15::Text9, QStringLiteral("RTTY"), &Form15::Command15, nullptr, "Mod"},
+    };
+    svc.dialogs.autoAnswerOk = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        searchAndOpen();
+        ASSERT_TRUE(retype(e().*(c.box), c.value));
+        if (c.arming) arm(e().*(c.arming));
+        const size_t shown = boxes().size();
+        ASSERT_TRUE(input->click(e().*(c.button)));
+        ASSERT_EQ(boxes().size(), shown + 1);
+        EXPECT_TRUE(boxes().back().prompt.contains(QString::fromLatin1(c.field))) << boxes().back().prompt.toStdString();
+        EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("どの記録も書き換えていません")));
+        EXPECT_EQ(questionsAsked(), 0u);
+        expectNothingChanged();
+    }
+}
+
+TEST_F(BulkRewrite, logFileThatCannotBeReplaced_isToldAndLeavesTablesAsTheyWere) {
+    searchAndOpen();
+    ASSERT_TRUE(retype(e().Text10, QStringLiteral("20")));
+    // A folder where the log file was: it can be neither read nor replaced.
+    const QString host = plat::fs::hostPath(QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\") + kCall + QStringLiteral("QSLD.dat"));
+    ASSERT_TRUE(QFile::rename(host, host + QStringLiteral(".aside")));
+    ASSERT_TRUE(QDir().mkdir(host));
+    svc.dialogs.autoAnswerOk = true;
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(e().Command14));
+    ASSERT_TRUE(QDir().rmdir(host));
+    ASSERT_TRUE(QFile::rename(host + QStringLiteral(".aside"), host));
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("どの記録も書き換えていません")));
+    expectNothingChanged();
+}
+
+TEST_F(BulkRewrite, armingSwitches_togglePerPressAndExcludeEachOther) {
+    startWith(lifecycle_testing::contacts(3));
+    pickRow(1);
+    arm(e().Option1);
+    EXPECT_TRUE(e().Option1.Value());
+    EXPECT_EQ(e().Option1.Caption(), QStringLiteral("連 続"));
+    arm(e().Option1);
+    EXPECT_FALSE(e().Option1.Value());
+    EXPECT_EQ(e().Option1.Caption(), QStringLiteral("OFF"));
+    arm(e().Option1);
+    ASSERT_TRUE(retype(e().Text21, QString()));
+    arm(e().Option2);
+    EXPECT_FALSE(e().Option1.Value());
+    EXPECT_EQ(e().Option1.Caption(), QStringLiteral("連 続"));
+    EXPECT_TRUE(e().Option2.Value());
+    EXPECT_EQ(e().Option2.Caption(), QStringLiteral("連続"));
+    EXPECT_EQ(e().Text21.Text(), QStringLiteral("1"));  // an empty preset box gets 1
+}
+
+}  // namespace
+}  // namespace editor_testing
