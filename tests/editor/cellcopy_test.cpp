@@ -1,0 +1,145 @@
+// Cell copy from the list: the "SCopy" switch, single cells and whole rows collected from list
+// clicks, the transfer into the editor, the cancel, and a save after a copy writing the contact
+// the editor shows.
+#include "editor_fixture.h"
+
+#include "editor/form11.h"
+#include "platform/text/vbstring.h"
+
+namespace editor_testing {
+namespace {
+
+using namespace plovane;
+
+constexpr ui::Color kCopiedIn = 0xC0E0FF;
+
+std::vector<QslRec> fiveContacts() {
+    std::vector<QslRec> log = lifecycle_testing::contacts(5);
+    for (int i = 0; i < 5; ++i) {
+        log[size_t(i)].DATE = QStringLiteral("2023/06/0%1").arg(i + 1);
+        log[size_t(i)].QTH1 = QStringLiteral("横浜市%1区").arg(i + 1);
+        log[size_t(i)].MEMO1 = QStringLiteral("memo one %1").arg(i + 1);
+        log[size_t(i)].MEMO2 = i == 3 ? QString() : QStringLiteral("memo two %1").arg(i + 1);
+    }
+    return log;
+}
+
+class CellCopy : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        startWith(fiveContacts());
+        pickRow(2);
+        ASSERT_TRUE(input->click(e().Check13));
+        ASSERT_TRUE(copy().Visible());
+    }
+    Form11& copy() { return form<Form11>(); }
+    std::vector<QString> editorBoxes() {
+        std::vector<QString> out;
+        for (ui::TextBox* b : {&e().Text6, &e().Text7, &e().Text8, &e().Text9, &e().Text10, &e().Text11, &e().Text12,
+                               &e().Text13, &e().Text14, &e().Text15, &e().Text16, &e().Text17, &e().Text18})
+            out.push_back(b->Text());
+        return out;
+    }
+    std::vector<QString> copyBoxes() {
+        std::vector<QString> out;
+        for (ui::TextBox* b : copy().boxes()) out.push_back(b->Text());
+        return out;
+    }
+};
+
+TEST_F(CellCopy, switchOn_shrinksTheEditorAndOpensTheCopyWindowUnderIt) {
+    EXPECT_EQ(e().Height(), 2040);
+    EXPECT_EQ(copy().Top(), e().Top() + 2040);
+    EXPECT_EQ(copy().Left(), e().Left());
+    EXPECT_TRUE(copy().Option1.Value());
+    EXPECT_EQ(M().sMODE, QStringLiteral("CK1"));
+    EXPECT_EQ(M().sMODE2, QStringLiteral("CK1"));
+    EXPECT_EQ(list().FocusRect(), int(ui::flexFocusNone));
+}
+
+TEST_F(CellCopy, singleCells_collectSideBySide_andTheTransferFillsOnlyThoseBoxes) {
+    const std::vector<QString> before = editorBoxes();
+    ASSERT_TRUE(input->clickCell(list(), 3, QslCol::QTH1));
+    ASSERT_TRUE(input->clickCell(list(), 4, QslCol::MEMO1));
+    // The call and the date copy nothing and open nothing.
+    ASSERT_TRUE(input->clickCell(list(), 5, QslCol::CALL));
+    ASSERT_TRUE(input->clickCell(list(), 5, QslCol::DATE));
+    std::vector<QString> expected(13);
+    expected[8] = QStringLiteral("横浜市3区");
+    expected[11] = QStringLiteral("memo one 4");
+    EXPECT_EQ(copyBoxes(), expected);
+    EXPECT_EQ(e().loaded.recno, 2);
+
+    ASSERT_TRUE(input->click(copy().Command2));
+    std::vector<QString> after = before;
+    after[8] = expected[8];
+    after[11] = expected[11];
+    EXPECT_EQ(editorBoxes(), after);
+    EXPECT_EQ(e().Text14.BackColor(), kCopiedIn);
+    EXPECT_EQ(e().Text17.BackColor(), kCopiedIn);
+    EXPECT_NE(e().Text15.BackColor(), kCopiedIn);
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form11")));
+    EXPECT_EQ(e().Check13.Value(), int(ui::vbUnchecked));
+    EXPECT_EQ(e().Height(), 3645);
+    EXPECT_EQ(M().sMODE, QStringLiteral("CK0"));
+    EXPECT_EQ(M().sMODE2, list().TextMatrix(0, 0));
+}
+
+TEST_F(CellCopy, wholeRow_takesEveryColumnEmptyOnesIncluded_andAnEmptyBoxLeavesTheEditorAlone) {
+    ASSERT_TRUE(input->click(copy().Option2));
+    ASSERT_TRUE(input->clickCell(list(), 4, QslCol::CALL));
+    std::vector<QString> row;
+    for (int c = 6; c <= 18; ++c) row.push_back(list().TextMatrix(4, c));
+    EXPECT_EQ(copyBoxes(), row);
+    EXPECT_EQ(copy().Text13.Text(), QString());
+    const QString memo2 = e().Text18.Text();
+    ASSERT_TRUE(input->click(copy().Command2));
+    EXPECT_EQ(e().Text14.Text(), QStringLiteral("横浜市4区"));
+    EXPECT_EQ(e().Text18.Text(), memo2);
+}
+
+TEST_F(CellCopy, switchingBetweenTheModes_emptiesEveryBox) {
+    for (ui::OptionButton* mode : {&copy().Option2, &copy().Option1}) {
+        ASSERT_TRUE(input->clickCell(list(), 3, QslCol::MEMO1));
+        ASSERT_FALSE(copy().Text12.Text().isEmpty());
+        ASSERT_TRUE(input->click(*mode));
+        EXPECT_EQ(copyBoxes(), std::vector<QString>(13));
+    }
+}
+
+TEST_F(CellCopy, headingOrPressInABox_dropsThatValue) {
+    ASSERT_TRUE(input->clickCell(list(), 3, QslCol::QTH1));
+    ASSERT_TRUE(input->clickCell(list(), 3, QslCol::MEMO1));
+    ASSERT_TRUE(input->click(copy().Label10));
+    EXPECT_EQ(copy().Text9.Text(), QString());
+    ASSERT_TRUE(input->mouseDown(copy().Text12));
+    EXPECT_EQ(copy().Text12.Text(), QString());
+}
+
+TEST_F(CellCopy, cancel_closesTheCopyWindowAndTheEditor) {
+    ASSERT_TRUE(input->clickCell(list(), 3, QslCol::QTH1));
+    ASSERT_TRUE(input->click(copy().Command1));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form11")));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")));
+    EXPECT_EQ(M().sMODE, QStringLiteral("F0"));
+    EXPECT_EQ(list().FocusRect(), int(ui::flexFocusLight));
+    EXPECT_EQ(list().HighLight(), int(ui::flexHighlightAlways));
+}
+
+// The copy clicks take the copied rows' record numbers; the save afterwards still writes the
+// contact open in the editor, and the pick names it again.
+TEST_F(CellCopy, saveAfterACopy_writesTheContactShownInTheEditor) {
+    ASSERT_TRUE(input->clickCell(list(), 4, QslCol::QTH1));
+    EXPECT_EQ(recnoOfCell(M().sPKREC), 4);
+    ASSERT_TRUE(input->click(copy().Command2));
+    EXPECT_EQ(recnoOfCell(M().sPKREC), 2);
+    const QByteArray before = logFile();
+    correctionSave();
+    EXPECT_EQ(trimmedField(fileRecord(2).QTH1), QStringLiteral("横浜市4区"));
+    EXPECT_EQ(logFile().left(kQslRecLength), before.left(kQslRecLength));
+    EXPECT_EQ(logFile().mid(2 * kQslRecLength), before.mid(2 * kQslRecLength));
+}
+
+}  // namespace
+}  // namespace editor_testing
