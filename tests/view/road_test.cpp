@@ -29,7 +29,6 @@ const char* const kKnownMisfits[] = {
     "Form4.Command1 (CommandButton): caption \"CLS\"",
     // The editor's buttons and framed headings are drawn to within a pixel of their captions:
     // four full-width characters take 48 px in either font; the Latin ones run wider in IPA.
-    "Form15.Command12 (CommandButton): caption \"連続書換\"",
     "Form15.Command16 (CommandButton): caption \"DT/Sot\"",
     "Form15.Command8 (CommandButton): caption \"圧縮/解凍BucUP\"",
     "Form15.Label21 (Label): caption \"Rmks1\"",
