@@ -37,7 +37,14 @@ void plainCells(ui::FlexGrid& g) {
 
 }  // namespace
 
-void Form15::wireCellCopy() { Check13.onClick = [this] { Check13_Click(); }; }
+void Form15::wireCellCopy() {
+    Check13.onClick = [this] { Check13_Click(); };
+    // The copy window lives only beside its editor: whatever closes the editor closes it too.
+    onUnload = [this, before = onUnload](int& cancel) {
+        if (before) before(cancel);
+        if (!cancel) P.Unload(QString::fromUtf8(Form11::kName));
+    };
+}
 
 void Form15::Check13_Click() {
     Form8& lists = P.form<Form8>();

@@ -163,8 +163,9 @@ void Form8::textSearchClick() {
     // Both numberings hand over the record number of column 21: the call cell of a list of
     // hits is no record number, and the card-number box is filled by the opening of the record.
     M.iRECNO = num(M.sPKREC);
+    // With the columns moved nothing opens; the list keeps every listed row.
     if (g.TextMatrix(0, 0) == u"RecdNo" && g.BackColorFixed() == kMovedHeading) {
-        g.setRows(M.iLSTROWS);
+        g.setRows(M.iLSTROWS + 1);
         return editorCaptionEnd();
     }
     if (g.BackColorFixed() == kWholeListHeading) {

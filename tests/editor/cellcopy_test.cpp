@@ -127,6 +127,13 @@ TEST_F(CellCopy, cancel_closesTheCopyWindowAndTheEditor) {
     EXPECT_EQ(list().HighLight(), int(ui::flexHighlightAlways));
 }
 
+TEST_F(CellCopy, editorClosedElsewhere_closesTheCopyWindowToo) {
+    // The single-column search closes the editor.
+    ASSERT_TRUE(input->click(form<Form10>().Check1));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form11")));
+}
+
 // The copy clicks take the copied rows' record numbers; the save afterwards still writes the
 // contact open in the editor, and the pick names it again.
 TEST_F(CellCopy, saveAfterACopy_writesTheContactShownInTheEditor) {

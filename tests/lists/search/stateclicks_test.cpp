@@ -128,6 +128,14 @@ TEST_F(StateClicks, textSearchClosed_rowClickOpensItsRecord_headingClickClosesTh
     EXPECT_EQ(editor().loaded.recno, recnoOfCell(list().TextMatrix(3, QslCol::RECNO)));
     click(0, QslCol::QTH1);
     EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")) && editor().Visible());
+    // With the columns moved a row click opens nothing, and every listed row stays.
+    ASSERT_EQ(list().BackColorFixed(), 0x808080u);
+    ASSERT_EQ(list().TextMatrix(0, 0), "RecdNo");
+    const int rows = list().Rows();
+    ASSERT_EQ(rows, M().iLSTROWS + 1);
+    click(2, QslCol::CALL);
+    EXPECT_EQ(list().Rows(), rows);
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")) && editor().Visible());
 }
 
 // In the whole list the card number is never put into an editor that shows another contact:
