@@ -292,6 +292,32 @@ TEST_F(BulkRewrite, logFileThatCannotBeReplaced_isToldAndLeavesTablesAsTheyWere)
     expectNothingChanged();
 }
 
+// A listed row without a record number names no record: the tables' heading row is never
+// written, and the presets' walk ends there.
+TEST_F(BulkRewrite, listedRowWithoutARecordNumber_isPassedOver) {
+    searchAndOpen();
+    program->runEvent([&] { list().setTextMatrix(2, QslCol::RECNO, QString()); });
+    const QslRow heading = tableRow(lists().MSHFlexGrid2, 0);
+    ASSERT_TRUE(retype(e().Text10, QStringLiteral("20")));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(e().Command14));
+    EXPECT_EQ(tableRow(lists().MSHFlexGrid2, 0), heading);
+    EXPECT_EQ(lists().MSHFlexGrid2.TextMatrix(3, QslCol::POWER), QStringLiteral("20"));
+    EXPECT_EQ(lists().MSHFlexGrid2.TextMatrix(13, QslCol::POWER), QStringLiteral("50"));  // listed in row 2
+    EXPECT_EQ(lists().MSHFlexGrid2.TextMatrix(23, QslCol::POWER), QStringLiteral("20"));
+    EXPECT_EQ(list().TextMatrix(2, QslCol::POWER), QStringLiteral("50"));
+
+    for (auto [box, digit] : {std::pair{&e().Text19, "2"}, {&e().Text20, "2"}, {&e().Text21, "2"}, {&e().Text22, "2"}})
+        ASSERT_TRUE(retype(*box, QString::fromLatin1(digit)));
+    arm(e().Option2);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(e().Command13));
+    EXPECT_EQ(lists().MSHFlexGrid2.TextMatrix(3, QslCol::PRESETS), QStringLiteral("32425262"));
+    EXPECT_EQ(lists().MSHFlexGrid2.TextMatrix(23, QslCol::PRESETS), QStringLiteral("31415161"));
+    EXPECT_EQ(fileRecord(3).PRESETS, QStringLiteral("32425262"));
+    EXPECT_EQ(fileRecord(23).PRESETS, QStringLiteral("31415161"));
+}
+
 TEST_F(BulkRewrite, armingSwitches_togglePerPressAndExcludeEachOther) {
     startWith(lifecycle_testing::contacts(3));
     pickRow(1);
