@@ -3,6 +3,8 @@
 #include "view/adapters.h"
 #include "view/look.h"
 
+#include "platform/ui/form.h"
+
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -17,23 +19,58 @@ namespace view {
 
 namespace {
 
-// How much wider than its box a one-line caption may run before it is broken into lines instead.
+// How much wider than its box a caption may run, from the wider letters of the chosen font, before
+// it counts as wider than the design meant (a label's is broken into lines then).
 constexpr double kOneLineSlack = 1.25;
 
+// How far right of its Left a captioned control may draw before it meets what the design puts
+// beside it (a control in the same container that overlaps its rows, a vertical line) or the
+// container's edge, in pixels as they are placed.
+int freeWidth(const ui::Control& c) {
+    const ui::Control* box = c.container();
+    int limit = box ? box->Width() : c.form().Width();
+    for (const ui::Control* o : c.form().controls()) {
+        if (o == &c || o->container() != box || !o->Visible()) continue;
+        if (auto* line = dynamic_cast<const ui::Line*>(o)) {
+            const bool beside = line->X1() == line->X2() && std::min(line->Y1(), line->Y2()) < c.Top() + c.Height() &&
+                                std::max(line->Y1(), line->Y2()) > c.Top();
+            if (beside && line->X1() > c.Left()) limit = std::min(limit, line->X1());
+            continue;
+        }
+        // Only what covers at least half its height hides its line of text.
+        const int rows = std::min(o->Top() + o->Height(), c.Top() + c.Height()) - std::max(o->Top(), c.Top());
+        if (2 * rows >= c.Height() && o->Width() > 0 && o->Left() > c.Left()) limit = std::min(limit, o->Left());
+    }
+    return px(limit) - px(c.Left());
+}
+
+// The room a check box's or option button's caption has beside its mark.
+int markWidth(const QWidget* w, bool check) {
+    const QStyle* style = w->style();
+    return style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+           style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+}
+
 // A check box or option button lower than its font's line grows about its middle, where its
-// caption is drawn; one whose caption runs past its right edge grows to the right.
-QRect fittedCaption(const QRect& designed, const ui::Font& f, const QString& caption, const QWidget* w, bool check) {
-    const QFont font = qtFont(f);
+// caption is drawn; one whose caption runs past its right edge grows to the right, into the
+// free room beside it.
+QRect fittedCaption(const QRect& designed, const ui::Control& c, const QString& caption, const QWidget* w, bool check) {
+    const QFont font = qtFont(c.font());
     const QFontMetrics fm(font);
     QRect r = designed;
     const int grow = std::max(0, fm.height() - r.height());
     r.adjust(0, -grow / 2, 0, grow - grow / 2);
-    const QStyle* style = w->style();
-    const int mark = style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
-                     style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
-    const int need = mark + wrappedSize({withoutMnemonics(caption)}, font).width();
-    if (w->layoutDirection() == Qt::LeftToRight && need > r.width() && need <= r.width() * kOneLineSlack) r.setWidth(need);
+    const int need = markWidth(w, check) + wrappedSize({withoutMnemonics(caption)}, font).width();
+    // A caption far wider than its box is cut on Windows too (a box-only switch): no growth then.
+    if (w->layoutDirection() == Qt::LeftToRight && need > r.width() && need <= r.width() * kOneLineSlack)
+        r.setWidth(std::max(r.width(), std::min(need, freeWidth(c))));
     return r;
+}
+
+// The caption's font: the control's, narrowed where the caption runs past the room beside the mark.
+void showCaptionFont(QWidget* w, const ui::Control& c, const QString& caption, bool check) {
+    const int room = w->width() - markWidth(w, check);
+    w->setFont(narrowedToFit(qtFont(c.font()), withoutMnemonics(caption), room));
 }
 
 class LabelAdapter : public Adapter {
@@ -57,6 +94,7 @@ public:
             case ui::Prop::Font: Adapter::sync(p); Adapter::sync(ui::Prop::Geometry); break;
             default: Adapter::sync(p);
         }
+        if (p == ui::Prop::Caption || p == ui::Prop::Font || p == ui::Prop::Geometry) showFont();
     }
 
 protected:
@@ -78,7 +116,9 @@ protected:
         if (need.width() > designed.width() * kOneLineSlack)
             need = wrappedSize(wrapCaption(caption, font, designed.width()), font);
         QRect r = designed;
-        const int grow = std::max(0, need.width() - r.width());
+        int grow = std::max(0, need.width() - r.width());
+        // A left-aligned label grows only into the room the design leaves free beside it.
+        if (label_.Alignment() == ui::vbLeftJustify) grow = std::min(grow, std::max(0, freeWidth(label_) - r.width()));
         if (label_.Alignment() == ui::vbRightJustify) r.setLeft(r.left() - grow);
         else if (label_.Alignment() == ui::vbCenter) r.adjust(-grow / 2, 0, grow - grow / 2, 0);
         else r.setRight(r.right() + grow);
@@ -87,6 +127,19 @@ protected:
     }
 
 private:
+    // A one-line caption that still runs past the label is narrowed to show whole.
+    void showFont() {
+        const QFont font = qtFont(label_.font());
+        const QString caption = withoutMnemonics(label_.Caption());
+        const int frame = label_.BorderStyle ? widgetLabel_->frameWidth() : 0;
+        int room = widgetLabel_->width() - 2 * frame;
+        // What the design puts beside a left-aligned label covers the rest of it.
+        if (label_.Alignment() == ui::vbLeftJustify) room = std::min(room, freeWidth(label_) - frame);
+        const bool oneLine = !caption.contains(QLatin1Char('\n')) &&
+                             wrappedSize({caption}, font).width() <= widgetLabel_->width() * kOneLineSlack;
+        widgetLabel_->setFont(oneLine ? narrowedToFit(font, caption, room) : font);
+    }
+
     void showStyle() {
         // Border, back style and word wrap are plain fields: read again with the caption and style.
         widgetLabel_->setAlignment(qtAlignment(label_.Alignment(), Qt::AlignTop));
@@ -140,11 +193,13 @@ private:
     void showCaption() {
         const QString caption = button_.Caption();
         const int room = widgetButton_->width() - 2 * kButtonEdge;
-        const QFont font = widgetButton_->font();
+        const QFont font = qtFont(button_.font());
         const QStringList lines = wrapCaption(caption, font, room);
         // Lines that the button's height cannot hold would show only halves: one line then.
         const bool wraps = lines.size() > 1 && wrappedSize(lines, font).height() <= widgetButton_->height() - 2 * kButtonEdge;
         widgetButton_->setText(wraps ? lines.join(QLatin1Char('\n')) : caption);
+        // One line wider than the button is narrowed to show whole.
+        widgetButton_->setFont(wraps ? font : narrowedToFit(font, withoutMnemonics(caption), room));
     }
 
     ui::CommandButton& button_;
@@ -168,6 +223,8 @@ public:
         }
         else if (p == ui::Prop::Value) showValue();
         else Adapter::sync(p);
+        if (p == ui::Prop::Caption || p == ui::Prop::Font || p == ui::Prop::Geometry)
+            showCaptionFont(widgetCheck_, check_, check_.Caption(), true);
     }
 
 protected:
@@ -177,7 +234,7 @@ protected:
     }
     void afterInput() override { showValue(); }
     QRect fitted(const QRect& designed) const override {
-        return fittedCaption(designed, check_.font(), check_.Caption(), widget_, true);
+        return fittedCaption(designed, check_, check_.Caption(), widget_, true);
     }
 
 private:
@@ -206,6 +263,8 @@ public:
         }
         else if (p == ui::Prop::Value) widgetOption_->setChecked(option_.Value());
         else Adapter::sync(p);
+        if (p == ui::Prop::Caption || p == ui::Prop::Font || p == ui::Prop::Geometry)
+            showCaptionFont(widgetOption_, option_, option_.Caption(), false);
     }
 
 protected:
@@ -215,7 +274,7 @@ protected:
     }
     void afterInput() override { widgetOption_->setChecked(option_.Value()); }
     QRect fitted(const QRect& designed) const override {
-        return fittedCaption(designed, option_.font(), option_.Caption(), widget_, false);
+        return fittedCaption(designed, option_, option_.Caption(), widget_, false);
     }
 
 private:

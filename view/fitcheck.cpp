@@ -18,8 +18,6 @@ namespace {
 
 // What a Windows frame's caption keeps from the frame's ends, on each side.
 constexpr int kFrameCaptionInset = 8;
-// Qt's own inner margins of a line edit, beside and above its text, before the adapter's trim.
-constexpr int kLineEditSide = 2, kLineEditTop = 1;
 
 // The size a text needs in a font, line by line.
 QSize needed(const QFont& font, const QString& text) {
@@ -106,6 +104,25 @@ bool measure(const ui::Control& c, const QWidget* w, Fit& fit) {
     return false;
 }
 
+// How much of a widget's width lies under a widget drawn over it from its right (a later sibling
+// that overlaps it) or beyond its parent's edge: the caption has that much less room.
+int hiddenAtRight(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent) return 0;
+    const QRect r = w->geometry();
+    int visibleRight = std::min(r.right(), parent->width() - 1);
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+        auto* s = qobject_cast<const QWidget*>(siblings[i]);
+        if (!s || !s->isVisible() || s->isWindow() || !s->geometry().intersects(r)) continue;
+        // One that only touches its top or bottom leaves the line of text alone.
+        const int rows = std::min(r.bottom(), s->geometry().bottom()) - std::max(r.top(), s->y()) + 1;
+        if (2 * rows < r.height()) continue;
+        if (s->x() > r.x()) visibleRight = std::min(visibleRight, s->x() - 1);
+    }
+    return std::max(0, r.right() - visibleRight);
+}
+
 QString sizeText(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
 
 }  // namespace
@@ -121,6 +138,7 @@ QStringList misfits(QtView& view, ui::Form& form) {
         QWidget* w = view.widgetOf(*c);
         Fit fit;
         if (!w || !c->shownOnScreen() || !measure(*c, w, fit)) continue;
+        fit.room.setWidth(fit.room.width() - hiddenAtRight(w));
         const bool tooWide = fit.checkWidth && fit.need.width() > fit.room.width();
         const bool tooHigh = fit.need.height() > fit.room.height();
         if (fit.text.trimmed().isEmpty() && fit.what == QLatin1String("caption")) continue;

@@ -158,13 +158,26 @@ QStringList wrapCaption(const QString& text, const QFont& font, int width) {
 
 QSize wrappedSize(const QStringList& lines, const QFont& font) {
     const QFontMetrics fm(font);
+    // Widths in whole pixels rounded up: a line the toolkit lays out at 189.4 px breaks in 189.
+    const QFontMetricsF exact(font);
     int width = 0;
     for (QString l : lines) {
         while (l.endsWith(QLatin1Char(' ')) || l.endsWith(QChar(0x3000))) l.chop(1);
-        width = std::max(width, fm.horizontalAdvance(l));
+        width = std::max(width, int(std::ceil(exact.horizontalAdvance(l) - 0.01)));
     }
     const int n = std::max<int>(1, int(lines.size()));
     return QSize(width, fm.lineSpacing() * (n - 1) + fm.height());
+}
+
+QFont narrowedToFit(const QFont& font, const QString& text, int room, int narrowest) {
+    const int need = wrappedSize({text}, font).width();
+    if (need <= room || need <= 0) return font;
+    QFont narrow = font;
+    for (int stretch = std::min(99, room * 100 / need); stretch >= narrowest; --stretch) {
+        narrow.setStretch(stretch);
+        if (wrappedSize({text}, narrow).width() <= room) return narrow;
+    }
+    return font;
 }
 
 Qt::Alignment qtAlignment(int alignment, Qt::Alignment vertical) {

@@ -47,12 +47,22 @@ constexpr int kButtonEdge = 2;
 
 // What the text boxes take back from Qt's inner margins of a line edit (see the text box adapter).
 constexpr int kLineEditMarginTrim = -2;
+// Qt's own inner margins of a line edit, beside and above its text, before that trim.
+constexpr int kLineEditSide = 2, kLineEditTop = 1;
 
 // A caption broken into lines as Windows breaks a label's or a button's: at blanks and between
 // Japanese characters, to the given width; a word wider than that stays whole on its line.
 QStringList wrapCaption(const QString& text, const QFont& font, int width);
 // The size those lines take: the widest line (its trailing blanks left out) by the lines' height.
 QSize wrappedSize(const QStringList& lines, const QFont& font);
+
+// The IPA fonts' Latin letters run wider than the Windows fonts' at the same size, so a caption
+// laid out to fill its box on Windows may run past it here. Such a caption is drawn narrower, as
+// far as kNarrowestStretch, so that it shows whole; one that does not fit even so keeps its font.
+constexpr int kNarrowestStretch = 75;
+QFont narrowedToFit(const QFont& font, const QString& text, int room, int narrowest = kNarrowestStretch);
+// A text box's text is narrowed only as far as the two fonts' widths differ: a longer text scrolls.
+constexpr int kNarrowestTextStretch = 88;
 
 // Text alignment of boxes and labels (0 left, 1 right, 2 centre), vertically centred or top.
 Qt::Alignment qtAlignment(int alignment, Qt::Alignment vertical);

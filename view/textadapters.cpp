@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QStyle>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -129,6 +130,7 @@ public:
             case ui::Prop::Focus: Adapter::sync(p); showCaret(); break;  // the widget drops its selection on leaving
             default: Adapter::sync(p);
         }
+        if (p == ui::Prop::Text || p == ui::Prop::Font || p == ui::Prop::Geometry) showFont();
     }
 
 protected:
@@ -184,6 +186,15 @@ private:
         menu->addSeparator();
         add(QStringLiteral("すべて選択(&A)"), !box_.Text().isEmpty(), [this, &input] { input.select(box_, 0, int(box_.Text().size())); });
         menu->popup(at);
+    }
+
+    // A one-line text a little wider than the box in the chosen font is narrowed to show whole,
+    // as it does in the Windows font.
+    void showFont() {
+        if (!line_) return;
+        const int frame = box_.BorderStyle ? line_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line_) : 0;
+        const int room = line_->width() - 2 * (frame + kLineEditSide + kLineEditMarginTrim);
+        line_->setFont(narrowedToFit(qtFont(box_.font()), box_.Text(), room, kNarrowestTextStretch));
     }
 
     void showText() {

@@ -14,34 +14,21 @@ QString readScript(const char* path) {
 }
 
 // The controls left not fitting, each with why: the design's box is smaller than its text on
-// Windows too, or the IPA font's Latin letters run wider than the Windows font's.
+// Windows too. (A caption that runs past its box only by the wider Latin letters of the IPA fonts
+// is drawn narrower by the view and fits.)
 const char* const kKnownMisfits[] = {
-    // 1635 x 315 twips: the caption takes two lines in either font, and two lines need 26 px.
-    "Form1.Command31 (CommandButton): caption \"TuboHAMLOG Mirelka\"",
-    // 225 x 300 twips, framed: room for one character of its 12-point caption.
+    // 225 x 300 twips, framed: room for one character of its 12-point vertical caption.
     "Form1.Label21 (Label)",
-    // Framed, 20 px high: the 12-point line is one pixel taller in IPA Mincho than in MS Mincho.
+    // 255 x 255 twips, framed: 15 px inside for an 11.25-point (15 px) font, whose line in IPA P
+    // Gothic is 16 px (its descent runs a pixel past the em); the digit itself shows whole, only
+    // a descender's last pixel would be cut.
     "Form1.Label59 (Label): caption \" 1\"",
-    // The design's placeholder captions, 975 twips wide, in IPA P Gothic's wider Latin letters.
-    "Form17.Command1 (CommandButton): caption \"Command1\"",
-    "Form17.Command2 (CommandButton): caption \"Command2\"",
     // 165 twips high: lower than its 9-point caption's 12-pixel line on Windows too.
     "Form4.Command1 (CommandButton): caption \"CLS\"",
-    // The editor's buttons and framed headings are drawn to within a pixel of their captions:
-    // four full-width characters take 48 px in either font; the Latin ones run wider in IPA.
-    "Form15.Command16 (CommandButton): caption \"DT/Sot\"",
-    "Form15.Command8 (CommandButton): caption \"圧縮/解凍BucUP\"",
-    "Form15.Label21 (Label): caption \"Rmks1\"",
-    "Form15.Label22 (Label): caption \"Rmks2\"",
-    // 180 twips high: a pixel lower than its caption's line.
-    "Form15.Command5 (CommandButton): caption \" * \"",
     // The list bar's two switches are 255 twips wide: the box alone, their default captions
     // cut off as on Windows (the tooltip names them).
     "Form10.Check1 (CheckBox): caption \"Check1\"",
     "Form10.Check2 (CheckBox): caption \"Check2\"",
-    // The list window's clock: its text is narrower than the label, yet measured on two lines;
-    // why it wraps is still to be found.
-    "Form8.Label7 (Label)",
 };
 
 bool known(const QString& misfit) {

@@ -1,6 +1,7 @@
 // The view shows the model: every control gets its widget in place, model changes reach the
 // widgets, forms come and go with their windows.
 #include "platform/fs/drives.h"
+#include "view/fitcheck.h"
 #include "view/look.h"
 #include "view_fixture.h"
 
@@ -185,6 +186,55 @@ TEST_F(DemoView, borderlessForm_hasAFramelessWindowOfItsFullSize) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
     QCoreApplication::sendEvent(w, &press);  // asks the system to move the window; nothing breaks offscreen
     EXPECT_TRUE(view.widgetOf(f) == w);
+}
+
+// Captions laid out to fill their boxes in the Windows fonts run a little wider in the IPA fonts:
+// the view draws them narrower so that they show whole, within the room the design leaves beside
+// them; a caption far wider than its box stays cut, as on Windows.
+TEST_F(DemoView, captionWiderOnlyByTheFontsLetters_showsWhole_farWiderOneStaysCut) {
+    struct Case {
+        const char* what;
+        void (*design)(DemoForm&);
+        const char* control;
+        bool fits;
+    } cases[] = {
+        {"check box beside another control",
+         [](DemoForm& f) {
+             f.Combo1.Move(4410, 600, 1500, 360);
+             f.Check1.Move(2800, 600, 1590, 240);
+             f.Check1.setCaption(QStringLiteral("Confirming Our OSO"));
+         },
+         "Check1", true},
+        {"box-only check box", [](DemoForm& f) { f.Check1.Move(2800, 600, 255, 240); f.Check1.setCaption(QStringLiteral("Check1")); },
+         "Check1", false},
+        {"one-line button", [](DemoForm& f) { f.Command1.Move(120, 5400, 1635, 315); f.Command1.setCaption(QStringLiteral("TuboHAMLOG Mirelka")); },
+         "Command1", true},
+        {"label partly under a text box",
+         [](DemoForm& f) {
+             f.Text1.Move(2240, 1800, 440, 285);
+             f.Label1.Move(1990, 1860, 375, 255);
+             f.Label1.setCaption(QStringLiteral("Inp"));
+         },
+         "Label1", true},
+        {"clock label beside another label",
+         [](DemoForm& f) {
+             f.Check1.Move(2640, 2380, 495, 240);
+             f.Label1.Move(10, 2380, 2595, 240);
+             f.Label1.setCaption(QStringLiteral(" 令和 08年12月14日 02:20:00 PM "));
+         },
+         "Label1", true},
+    };
+    for (const Case& c : cases) {
+        program.runEvent([&] { c.design(form()); });
+        QApplication::processEvents();
+        const QStringList misfits = view::misfits(view, form());
+        const QString name = QStringLiteral("Demo.%1 ").arg(QString::fromLatin1(c.control));
+        EXPECT_EQ(!misfits.filter(name).isEmpty(), !c.fits) << c.what << ": " << misfits.join(QLatin1Char('\n')).toStdString();
+    }
+    // The widened check box stops where the control beside it starts.
+    program.runEvent([&] { cases[0].design(form()); });
+    ASSERT_TRUE(view::misfits(view, form()).filter(QStringLiteral("Demo.Check1 ")).isEmpty());
+    EXPECT_LE(view.widgetOf(form().Check1)->geometry().right(), view.widgetOf(form().Combo1)->x());
 }
 
 }  // namespace
