@@ -1,9 +1,10 @@
-// The detailed list filled from the log table in memory, one row a record.
+// The detailed list made from the log table in memory, one row a record, each cell when first read.
 #include "lifecycle/detaillist.h"
 
 #include "platform/text/vbstring.h"
 
 #include <QStringList>
+#include <memory>
 
 namespace plovane::lifecycle {
 
@@ -45,6 +46,36 @@ QString trimmed(const QString& text)
     return TrimWide(text);
 }
 
+// The list's cells, each made from the log table's cell when first read. The table is read as
+// it was when the list was filled: later changes of the table do not show in the list.
+class DetailSource : public ui::CellSource {
+public:
+    DetailSource(ui::FlexGrid::Snapshot log, int count) : log_(std::move(log)), count_(count) {}
+
+    int rows() const override { return count_; }
+    int cols() const override { return kQslRowCells; }
+
+    QString text(int row, int col) const override
+    {
+        const int r = row + 1;
+        switch (col) {
+            case QslCol::LISTNO: {
+                const QString& number = log_.cell(r, QslCol::LISTNO);
+                return isSixDigitsOf(number, r) ? number : sixDigits(r);
+            }
+            case QslCol::DATE: return Mid(trimmed(log_.cell(r, col)), 3, 8);
+            case QslCol::HRS: return Left(trimmed(log_.cell(r, col)), 3);
+            case QslCol::DESIGN: return Left(trimmed(log_.cell(r, col)), 1);
+            case QslCol::RECNO: return blankLedNumber(r);
+            default: return trimmed(log_.cell(r, col));
+        }
+    }
+
+private:
+    const ui::FlexGrid::Snapshot log_;
+    const int count_;
+};
+
 }  // namespace
 
 void fillDetailList(const ui::FlexGrid& log, ui::FlexGrid& detail, int count, QslRow& work)
@@ -52,25 +83,9 @@ void fillDetailList(const ui::FlexGrid& log, ui::FlexGrid& detail, int count, Qs
     detail.setRedraw(false);
     detail.setCols(kQslRowCells);
     detail.setRows(logTableRows(count));
-    QStringList cells(kQslRowCells);
-    // Consecutive records share their date more often than not: its short form is made once a run.
-    QString date, shortDate;
-    for (int r = 1; r <= count; ++r) {
-        for (int c = 1; c < kQslRowCells; ++c) cells[c] = trimmed(log.cell(r, c));
-        const QString& number = log.cell(r, QslCol::LISTNO);
-        cells[0] = isSixDigitsOf(number, r) ? number : sixDigits(r);
-        if (cells[QslCol::DATE] != date) {
-            date = cells[QslCol::DATE];
-            shortDate = Mid(date, 3, 8);
-        }
-        if (r == count)
-            for (int c = 1; c < kQslRowCells; ++c) work[c] = cells[c];
-        cells[QslCol::DATE] = shortDate;
-        cells[QslCol::HRS] = Left(cells[QslCol::HRS], 3);
-        cells[QslCol::DESIGN] = Left(cells[QslCol::DESIGN], 1);
-        cells[QslCol::RECNO] = blankLedNumber(r);
-        detail.takeRowTexts(r, cells);
-    }
+    detail.setRowsFrom(1, std::make_shared<DetailSource>(log.snapshot(), count));
+    if (count >= 1)
+        for (int c = 1; c < kQslRowCells; ++c) work[c] = trimmed(log.cell(count, c));
     // A list filled before (a start in place during a run) may hold a row in what is now the empty one.
     detail.setRowTexts(count + 1, {});
     detail.setRedraw(true);

@@ -10,7 +10,8 @@ namespace plovane::lifecycle {
 // 22 columns, count + 2 rows; row r holds the table's row r with every cell trimmed, except
 // column 0 (r as "00000#"), column 4 (the date as "yy/mm/dd"), column 6 (its first three
 // characters), column 11 (its first character) and column 21 (r blank-led). work (sREC) is
-// left holding cells 1 to 21 of the last row, trimmed.
+// left holding cells 1 to 21 of the last row, trimmed. Each cell is made when it is first read,
+// from the table as it stands at the fill.
 void fillDetailList(const ui::FlexGrid& log, ui::FlexGrid& detail, int count, QslRow& work);
 
 }  // namespace plovane::lifecycle

@@ -1,157 +1,178 @@
-// The whole log read into both log tables in one pass: each record decoded once, shared texts shared.
+// The whole log read into both log tables: the file read once, each cell decoded when first read.
 #include "store/logtables.h"
 
 #include "platform/fs/drives.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/cp932.h"
-#include "platform/text/vbstring.h"
 
 #include <QFile>
 #include <QHash>
-#include <QStringList>
 #include <cstring>
-#include <utility>
+#include <memory>
+#include <vector>
 
 namespace plovane {
 
 namespace {
 
-// What the row makes of a field, and so how much of it the decoder may leave out.
-enum class RowUse {
-    AsStored,  // taken as stored, or by its first or last characters
-    TrimBoth,  // taken trimmed
-    TrimTail,  // its first letter counts (the received flag), the rest trimmed
-    FirstFive, // its first five characters only (the time)
-    FirstOne,  // its first character only (the design letter)
+// The record's fields each cell of a row is made of (indexes into kQslFields), ended by -1.
+struct CellFields {
+    int field[3] = {-1, -1, -1};
 };
 
-RowUse rowUse(QString QslRec::*member)
+int fieldIndex(QString QslRec::*member)
 {
-    if (member == &QslRec::CARDNO || member == &QslRec::DATE || member == &QslRec::RST) return RowUse::AsStored;
-    if (member == &QslRec::DESIGN) return RowUse::FirstOne;
-    if (member == &QslRec::TIME) return RowUse::FirstFive;
-    if (member == &QslRec::FLAGS) return RowUse::TrimTail;
-    return RowUse::TrimBoth;
+    for (int f = 0; f < kQslFieldCount; ++f)
+        if (kQslFields[f].member == member) return f;
+    return -1;
 }
 
-// Decodes the records of a whole log for their rows; the rows come out as rowFromRecord() makes
-// them from decodeQslRec(). A field whose bytes are those of the record before (a day's date,
-// the band, the flags) takes that record's text as it is. Fields of plain ASCII (calls, dates,
-// numbers, flags) skip the code-page converter and lose what the row would cut off before a
-// text is made of them, so no text is made twice. Other fields (names, addresses) repeat a
-// great deal across a log: each distinct one is converted once and its text shared by every row
-// that holds it; so is each distinct report field split once.
-class RowDecoder {
+std::array<CellFields, kQslRowCells> cellFields()
+{
+    std::array<CellFields, kQslRowCells> out;
+    const auto set = [&out](int col, std::initializer_list<QString QslRec::*> members) {
+        int i = 0;
+        for (auto m : members) out[size_t(col)].field[i++] = fieldIndex(m);
+    };
+    set(QslCol::CALL, {&QslRec::CALL, &QslRec::FLAGS});
+    set(QslCol::NAME, {&QslRec::NAME});
+    set(QslCol::CARDNO, {&QslRec::CARDNO});
+    set(QslCol::DATE, {&QslRec::DATE});
+    set(QslCol::TIME, {&QslRec::TIME});
+    set(QslCol::HRS, {&QslRec::RST});
+    set(QslCol::MRS, {&QslRec::RST});
+    set(QslCol::MHZ, {&QslRec::MHZ});
+    set(QslCol::MODE, {&QslRec::MODE});
+    set(QslCol::POWER, {&QslRec::POWER});
+    set(QslCol::DESIGN, {&QslRec::DESIGN});
+    set(QslCol::JCC, {&QslRec::JCC});
+    set(QslCol::POSTAL, {&QslRec::POSTAL});
+    set(QslCol::QTH1, {&QslRec::QTH1});
+    set(QslCol::QTH2, {&QslRec::QTH2});
+    set(QslCol::GL, {&QslRec::GL});
+    set(QslCol::MEMO1, {&QslRec::MEMO1});
+    set(QslCol::MEMO2, {&QslRec::MEMO2});
+    set(QslCol::FLAGS, {&QslRec::FLAGS});
+    set(QslCol::PRESETS, {&QslRec::PRESETS});
+    return out;
+}
+
+// The records of a log file as the rows of the log tables, one cell at a time, each made as
+// logCell() makes it from decodeQslRec(). The file's bytes are read into memory once (not mapped:
+// the program writes records of that file in place, and a cell read later must still be the
+// record as loaded). A cell whose fields hold the same bytes as those of the record the column
+// read last (a day's date, the band, the flags) takes that cell's text; so do cells whose fields
+// were seen before in that column (names, places, modes repeat a great deal across a log): each
+// distinct one is decoded once and its text shared.
+class LogSource : public ui::CellSource {
 public:
-    QslRow row(const char* record, int recno)
+    explicit LogSource(QByteArray bytes) : bytes_(std::move(bytes)), count_(int(bytes_.size() / kQslRecLength)) {}
+
+    int rows() const override { return count_; }
+    int cols() const override { return kQslRowCells; }
+
+    QString text(int row, int col) const override
     {
-        for (int f = 0; f < kQslFieldCount; ++f) {
-            const QslField& field = kQslFields[f];
-            const char* bytes = record + field.offset;
-            if (previous_ && std::memcmp(bytes, previous_ + field.offset, size_t(field.width)) == 0) continue;
-            rec_.*field.member = text(f, bytes, field.width, rowUse(field.member));
+        static const std::array<CellFields, kQslRowCells> fields = cellFields();
+        const CellFields& f = fields[size_t(col)];
+        if (f.field[0] < 0) return logCell(QslRec(), row + 1, col);
+        const char* record = bytes_.constData() + qsizetype(row) * kQslRecLength;
+        Memo& memo = memo_[size_t(col)];
+        if (memo.row >= 0 && sameFields(f, record, bytes_.constData() + qsizetype(memo.row) * kQslRecLength)) {
+            memo.row = row;
+            return memo.text;
         }
-        previous_ = record;
-        const auto& [his, mine] = reports(rec_);
-        return rowFromRecord(rec_, recno, his, mine);
+        const bool shared = col != QslCol::CALL && col != QslCol::CARDNO;
+        QByteArray key;
+        if (shared) {
+            for (int i = 0; i < 3 && f.field[i] >= 0; ++i)
+                key.append(record + kQslFields[f.field[i]].offset, kQslFields[f.field[i]].width);
+            const auto it = std::as_const(memo.known).find(key);
+            if (it != memo.known.cend()) return remember(memo, row, it.value());
+        }
+        QslRec rec;
+        for (int i = 0; i < 3 && f.field[i] >= 0; ++i) {
+            const QslField& field = kQslFields[f.field[i]];
+            rec.*field.member = decoded(record + field.offset, field.width);
+        }
+        const QString cell = logCell(rec, row + 1, col);
+        if (shared) {
+            if (memo.known.size() >= kMaxShared) memo.known.clear();
+            memo.known.insert(key, cell);
+        }
+        return remember(memo, row, cell);
     }
 
 private:
-    static constexpr qsizetype kMaxShared = 8192;  // distinct texts kept per field
+    static constexpr qsizetype kMaxShared = 4096;  // distinct texts kept per column
 
-    QString text(int f, const char* bytes, int width, RowUse use)
+    struct Memo {
+        int row = -1;  // the record this column read last, and its cell
+        QString text;
+        QHash<QByteArray, QString> known;
+    };
+
+    static bool sameFields(const CellFields& f, const char* a, const char* b)
+    {
+        for (int i = 0; i < 3 && f.field[i] >= 0; ++i) {
+            const QslField& field = kQslFields[f.field[i]];
+            if (std::memcmp(a + field.offset, b + field.offset, size_t(field.width)) != 0) return false;
+        }
+        return true;
+    }
+
+    static const QString& remember(Memo& memo, int row, const QString& text)
+    {
+        memo.row = row;
+        memo.text = text;
+        return memo.text;
+    }
+
+    // A field as decodeQslRec() gives it: plain ASCII as it stands, the rest through the code page.
+    static QString decoded(const char* bytes, int width)
     {
         for (int i = 0; i < width; ++i)
-            if (static_cast<unsigned char>(bytes[i]) >= 0x80) return converted(f, bytes, width, use);
-        int from = 0;
-        if (use == RowUse::FirstFive) width = std::min(width, 5);
-        if (use == RowUse::FirstOne) width = std::min(width, 1);
-        if (use == RowUse::TrimBoth)
-            while (from < width && bytes[from] == ' ') ++from;
-        if (use == RowUse::TrimBoth || use == RowUse::TrimTail)
-            while (width > from && bytes[width - 1] == ' ') --width;
-        return QString::fromLatin1(bytes + from, width - from);
+            if (static_cast<unsigned char>(bytes[i]) >= 0x80) return plat::text::fromCp932(QByteArray(bytes, width));
+        return QString::fromLatin1(bytes, width);
     }
 
-    QString converted(int f, const char* bytes, int width, RowUse use)
-    {
-        QHash<QByteArray, QString>& known = shared_[f];
-        const auto it = known.constFind(QByteArray::fromRawData(bytes, width));
-        if (it != known.constEnd()) return it.value();
-        if (known.size() >= kMaxShared) known.clear();
-        const QByteArray key(bytes, width);
-        const QString text = plat::text::fromCp932(key);
-        return known.insert(key, use == RowUse::TrimBoth ? plat::text::TrimWide(text) : text).value();
-    }
-
-    const std::pair<QString, QString>& reports(const QslRec& rec)
-    {
-        const auto it = reports_.constFind(rec.RST);
-        if (it != reports_.constEnd()) return it.value();
-        if (reports_.size() >= kMaxShared) reports_.clear();
-        return reports_.insert(rec.RST, {rstHis(rec), rstMine(rec)}).value();
-    }
-
-    std::array<QHash<QByteArray, QString>, kQslFieldCount> shared_;
-    QHash<QString, std::pair<QString, QString>> reports_;
-    QslRec rec_;                       // the fields of the record decoded last
-    const char* previous_ = nullptr;  // its bytes
+    const QByteArray bytes_;
+    const int count_;
+    mutable std::array<Memo, kQslRowCells> memo_;
 };
 
-// The log file's bytes, mapped when the system allows it (no copy of a large file), else read.
-class LogBytes {
-public:
-    explicit LogBytes(const QString& logPath)
-    {
-        if (!plat::fs::FileExists(logPath)) return;
-        file_.setFileName(plat::fs::hostPath(logPath));
-        if (!file_.open(QIODevice::ReadOnly) || file_.size() == 0) return;
-        size_ = file_.size();
-        data_ = reinterpret_cast<const char*>(file_.map(0, size_));
-        if (!data_) {
-            copy_ = file_.readAll();
-            data_ = copy_.constData();
-            size_ = copy_.size();
-        }
+// The log file's bytes, whole records only: a cut-off tail is no record.
+QByteArray logBytes(const QString& logPath)
+{
+    if (!plat::fs::FileExists(logPath)) return {};
+    QFile file(plat::fs::hostPath(logPath));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const qint64 whole = file.size() / kQslRecLength * kQslRecLength;
+    QByteArray bytes(whole, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < whole) {
+        const qint64 n = file.read(bytes.data() + got, whole - got);
+        if (n <= 0) break;
+        got += n;
     }
-
-    // Whole records only: a cut-off tail is no record.
-    int records() const { return int(size_ / kQslRecLength); }
-    const char* record(int n) const { return data_ + qsizetype(n - 1) * kQslRecLength; }
-
-private:
-    QFile file_;
-    QByteArray copy_;
-    const char* data_ = nullptr;
-    qint64 size_ = 0;
-};
+    bytes.truncate(got / kQslRecLength * kQslRecLength);
+    return bytes;
+}
 
 }  // namespace
 
 int loadLogTables(const QString& logPath, ui::FlexGrid& log, ui::FlexGrid& copy)
 {
-    const LogBytes file(logPath);
-    const int count = file.records();
+    auto source = std::make_shared<LogSource>(logBytes(logPath));
+    const int count = source->rows();
     const bool logRedraw = log.Redraw();
     const bool copyRedraw = copy.Redraw();
     log.setRedraw(false);
     copy.setRedraw(false);
     prepareLogTable(log, count);
+    log.setRowsFrom(1, std::move(source));
     // A table filled before (a restore) may hold text in what is now the empty row.
     log.setRowTexts(count + 1, {});
-    RowDecoder decoder;
-    // A cell equal to the one above keeps that one's text, so runs of equal values (a day's
-    // date, the band, the flags) share their text.
-    QStringList cells(kQslRowCells);
-    for (int n = 1; n <= count; ++n) {
-        QslRow row = decoder.row(file.record(n), n);
-        for (int c = 0; c < kQslRowCells; ++c) {
-            const QString& above = log.cell(n - 1, c);
-            if (above == row[c]) cells[c] = above;
-            else cells[c] = std::move(row[c]);
-        }
-        log.takeRowTexts(n, cells);
-    }
     // The copy holds the same texts: shared with the log table until either of them changes.
     copy.copyTextsFrom(log);
     copy.setFixedRows(1);

@@ -90,38 +90,43 @@ QString timeField(const QString& timeCell, const QString& flagsCell)
 
 }  // namespace
 
-QslRow rowFromRecord(const QslRec& rec, int recno)
+QString logCell(const QslRec& rec, int recno, int col)
 {
-    return rowFromRecord(rec, recno, rstHis(rec), rstMine(rec));
+    switch (col) {
+        case QslCol::LISTNO:
+        case QslCol::RECNO: return sixDigits(recno);
+        case QslCol::CALL:
+            return (QslFlags::fromText(rec.FLAGS).received() ? QStringLiteral("↓") : QStringLiteral("  ")) + TrimWide(rec.CALL);
+        case QslCol::NAME: {
+            const QString name = TrimWide(rec.NAME);
+            return name.startsWith(kDeleteMark) ? name : u' ' + name;
+        }
+        case QslCol::CARDNO: return rec.CARDNO;
+        case QslCol::DATE: return dateCell(rec.DATE);
+        case QslCol::TIME: return timeCell(rec.TIME);
+        case QslCol::HRS: return rstHis(rec);
+        case QslCol::MRS: return rstMine(rec);
+        case QslCol::MHZ: return TrimWide(rec.MHZ);
+        case QslCol::MODE: return TrimWide(rec.MODE);
+        case QslCol::POWER: return TrimWide(rec.POWER);
+        case QslCol::DESIGN: return designLetter(rec);
+        case QslCol::JCC: return TrimWide(rec.JCC);
+        case QslCol::POSTAL: return TrimWide(rec.POSTAL);
+        case QslCol::QTH1: return TrimWide(rec.QTH1);
+        case QslCol::QTH2: return TrimWide(rec.QTH2);
+        case QslCol::GL: return TrimWide(rec.GL);
+        case QslCol::MEMO1: return TrimWide(rec.MEMO1);
+        case QslCol::MEMO2: return TrimWide(rec.MEMO2);
+        case QslCol::FLAGS: return TrimWide(rec.FLAGS);
+        case QslCol::PRESETS: return TrimWide(rec.PRESETS);
+        default: return QString();
+    }
 }
 
-QslRow rowFromRecord(const QslRec& rec, int recno, const QString& his, const QString& mine)
+QslRow rowFromRecord(const QslRec& rec, int recno)
 {
     QslRow row;
-    const QString name = TrimWide(rec.NAME);
-    row[QslCol::LISTNO] = sixDigits(recno);
-    row[QslCol::CALL] = (QslFlags::fromText(rec.FLAGS).received() ? QStringLiteral("↓") : QStringLiteral("  "))
-                        + TrimWide(rec.CALL);
-    row[QslCol::NAME] = name.startsWith(kDeleteMark) ? name : u' ' + name;
-    row[QslCol::CARDNO] = rec.CARDNO;
-    row[QslCol::DATE] = dateCell(rec.DATE);
-    row[QslCol::TIME] = timeCell(rec.TIME);
-    row[QslCol::HRS] = his;
-    row[QslCol::MRS] = mine;
-    row[QslCol::MHZ] = TrimWide(rec.MHZ);
-    row[QslCol::MODE] = TrimWide(rec.MODE);
-    row[QslCol::POWER] = TrimWide(rec.POWER);
-    row[QslCol::DESIGN] = designLetter(rec);
-    row[QslCol::JCC] = TrimWide(rec.JCC);
-    row[QslCol::POSTAL] = TrimWide(rec.POSTAL);
-    row[QslCol::QTH1] = TrimWide(rec.QTH1);
-    row[QslCol::QTH2] = TrimWide(rec.QTH2);
-    row[QslCol::GL] = TrimWide(rec.GL);
-    row[QslCol::MEMO1] = TrimWide(rec.MEMO1);
-    row[QslCol::MEMO2] = TrimWide(rec.MEMO2);
-    row[QslCol::FLAGS] = TrimWide(rec.FLAGS);
-    row[QslCol::PRESETS] = TrimWide(rec.PRESETS);
-    row[QslCol::RECNO] = row[QslCol::LISTNO];
+    for (int c = 0; c < kQslRowCells; ++c) row[c] = c == QslCol::RECNO ? row[QslCol::LISTNO] : logCell(rec, recno, c);
     return row;
 }
 

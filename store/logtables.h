@@ -48,14 +48,14 @@ inline constexpr char16_t kDeleteMark = u'*';
 // A number as six digits with leading zeros, the form of list, card and record numbers.
 QString sixDigits(int n);
 
-// The row of record recno as the whole-log load writes it: every field whole and trimmed,
+// The row of record recno as the whole-log load makes it: every field whole and trimmed,
 // the received mark or two blanks before the call, the date as "yyyy/mm/dd" and the time as
 // "hh:mm" when they read as such (other texts stay as stored), the reports split, the band
 // trimmed, the first letter of the design, recno as "00000#" in columns 0 and 21.
 QslRow rowFromRecord(const QslRec& rec, int recno);
-// The same with the two reports already split (rstHis, rstMine): the whole-log load splits each
-// distinct report field once.
-QslRow rowFromRecord(const QslRec& rec, int recno, const QString& his, const QString& mine);
+// Cell col of that row alone: rec needs only the fields the cell is made of (the flags with the
+// call, the report field for both reports).
+QString logCell(const QslRec& rec, int recno, int col);
 
 // The record a row stands for, as the whole-file rewrite builds it. Both blank marks and the
 // received mark are taken off the call; the reports are written by rstField; the band is right-aligned in four characters and the power
@@ -95,10 +95,11 @@ void prepareLogTable(ui::FlexGrid& table, int count);
 // 1 <= n <= count.
 bool replaceLogRow(ui::FlexGrid& log, ui::FlexGrid& copy, int count, int n, const QslRow& row);
 
-// Reads every whole record of the log file (a Windows path) into both tables in one pass:
-// header, row n = record n, count + 2 rows; a cut-off last record is not loaded. The tables'
-// redrawing is off while they are filled. Returns the number of records loaded (0 for a
-// missing or empty file).
+// Reads every whole record of the log file (a Windows path) into both tables: header, row n =
+// record n, count + 2 rows; a cut-off last record is not loaded. The file is read once; each
+// cell is decoded when it is first read, and both tables share the rows until either changes
+// one. The tables' redrawing is off while they are filled. Returns the number of records loaded
+// (0 for a missing or empty file).
 int loadLogTables(const QString& logPath, ui::FlexGrid& log, ui::FlexGrid& copy);
 
 }  // namespace plovane

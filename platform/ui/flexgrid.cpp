@@ -1,12 +1,137 @@
-// The flex grid: column-wise text storage, current cell and selection, colours, sorting, column moves, redraw.
+// The flex grid: the shared row store of its texts, current cell and selection, colours, sorting, column moves, redraw.
 #include "platform/ui/flexgrid.h"
 
 #include "platform/text/vbnumber.h"
 
 #include <algorithm>
+#include <bitset>
 #include <optional>
 
 namespace ui {
+
+// Rows of texts that grids share, each grid holding the numbers (ids) of its rows. Ids below
+// sourceRows stand for the source's rows, whose texts are made when first read; the others are
+// rows written by the grids. Texts are kept per column in blocks of kBlock rows.
+class CellStore {
+public:
+    CellStore() = default;
+    explicit CellStore(std::shared_ptr<const CellSource> source)
+        : source_(std::move(source)), sourceRows_(source_->rows()), sourceCols_(source_->cols()),
+          columns_(size_t(sourceCols_)), owner_(size_t(sourceRows_), nullptr), epoch_(size_t(sourceRows_), 0) {}
+
+    int cols() const { return int(columns_.size()); }
+    int newCol() { columns_.emplace_back(); return cols() - 1; }
+
+    const QString& text(int id, int col)
+    {
+        Block* b = block(id, col, false);
+        const int i = id % kBlock;
+        if (b && b->known[size_t(i)]) return b->text[i];
+        if (id >= sourceRows_ || col >= sourceCols_) return none();
+        b = block(id, col, true);
+        b->text[i] = source_->text(id, col);
+        b->known.set(size_t(i));
+        return b->text[i];
+    }
+
+    QString& slot(int id, int col)
+    {
+        Block* b = block(id, col, true);
+        const int i = id % kBlock;
+        if (!b->known[size_t(i)]) {
+            if (id < sourceRows_ && col < sourceCols_) b->text[i] = source_->text(id, col);
+            b->known.set(size_t(i));
+        }
+        return b->text[i];
+    }
+
+    // A new empty row that only grid holds.
+    int newRow(const void* grid)
+    {
+        int id;
+        if (!free_.empty()) {
+            id = free_.back();
+            free_.pop_back();
+        } else {
+            id = int(owner_.size());
+            owner_.push_back(nullptr);
+            epoch_.push_back(0);
+        }
+        owner_[size_t(id)] = grid;
+        epoch_[size_t(id)] = epochNow_;
+        return id;
+    }
+
+    // A new row holding the texts of row id.
+    int copyRow(int id, const void* grid)
+    {
+        const int copy = newRow(grid);
+        for (int c = 0; c < cols(); ++c) {
+            const QString& t = text(id, c);
+            if (!t.isEmpty()) slot(copy, c) = t;
+        }
+        return copy;
+    }
+
+    // Whether grid may change row id in place: nobody else holds the store, or the row was made
+    // by grid since the store was last shared.
+    bool writableBy(int id, const void* grid, long holders) const
+    {
+        return holders == 1 || (owner_[size_t(id)] == grid && epoch_[size_t(id)] == epochNow_);
+    }
+
+    // The row is no longer held: a written row becomes free for the next new row.
+    void release(int id, const void* grid, long holders)
+    {
+        if (id < sourceRows_ || !writableBy(id, grid, holders)) return;
+        for (auto& blocks : columns_) {
+            const size_t at = size_t(id / kBlock);
+            if (at >= blocks.size() || !blocks[at]) continue;
+            blocks[at]->text[id % kBlock] = QString();
+            blocks[at]->known.reset(size_t(id % kBlock));
+        }
+        owner_[size_t(id)] = nullptr;
+        free_.push_back(id);
+    }
+
+    // Every row held now may be held by more than one grid from here on.
+    void share() { ++epochNow_; }
+
+    static const QString& none()
+    {
+        static const QString empty;
+        return empty;
+    }
+
+private:
+    static constexpr int kBlock = 256;
+    struct Block {
+        QString text[kBlock];
+        std::bitset<kBlock> known;  // text made (from the source) or written
+    };
+
+    Block* block(int id, int col, bool make)
+    {
+        if (col >= cols()) return nullptr;
+        auto& blocks = columns_[size_t(col)];
+        const size_t at = size_t(id / kBlock);
+        if (at >= blocks.size()) {
+            if (!make) return nullptr;
+            blocks.resize(at + 1);
+        }
+        if (!blocks[at] && make) blocks[at] = std::make_unique<Block>();
+        return blocks[at].get();
+    }
+
+    std::shared_ptr<const CellSource> source_;
+    int sourceRows_ = 0;
+    int sourceCols_ = 0;
+    std::vector<std::vector<std::unique_ptr<Block>>> columns_;
+    std::vector<const void*> owner_;  // per id: the grid that made it, while no other holds it
+    std::vector<std::uint32_t> epoch_;
+    std::vector<int> free_;
+    std::uint32_t epochNow_ = 1;
+};
 
 namespace {
 
@@ -36,26 +161,15 @@ void moveRange(List& v, int first, const std::vector<int>& order) {
     std::move(moved.begin(), moved.end(), v.begin() + first);
 }
 
-// A column's texts for rows rows: grown with empty texts, or with the texts past the last row
-// emptied. Dropped rows keep their places (a list shared with another grid stays shared) unless
-// the list would be much longer than the grid.
-void fitTexts(QList<QString>& texts, int rows) {
-    if (texts.size() < rows || texts.size() > 2 * qsizetype(rows) + 64) {
-        texts.resize(rows);
-        return;
-    }
-    for (qsizetype i = rows; i < texts.size(); ++i)
-        if (!std::as_const(texts)[i].isEmpty()) texts[i] = QString();
-}
-
 int sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
 }  // namespace
 
-FlexGrid::FlexGrid(Form& f, QString name, Control* container) : Control(f, std::move(name), container) {
+FlexGrid::FlexGrid(Form& f, QString name, Control* container)
+    : Control(f, std::move(name), container), store_(std::make_shared<CellStore>()) {
     rows_ = 2;
+    rowIds_.assign(2, -1);
     cols_.resize(2);
-    for (Column& c : cols_) resizeColumn(c);
 }
 
 // ---- change notification
@@ -89,11 +203,6 @@ void FlexGrid::setColour(Color& field, Color value) {
 
 // ---- shape
 
-void FlexGrid::resizeColumn(Column& col) const {
-    fitTexts(col.text, rows_);
-    if (!col.back.empty()) col.back.resize(rows_, 0);
-}
-
 void FlexGrid::keepCursorInside() {
     const int lastRow = std::max(rows_ - 1, 0);
     const int lastCol = std::max(Cols() - 1, 0);
@@ -106,8 +215,11 @@ void FlexGrid::keepCursorInside() {
 
 void FlexGrid::setRows(int n) {
     if (n < 0 || n == rows_) return;
+    for (int r = n; r < rows_; ++r) dropRow(rowIds_[size_t(r)]);
     rows_ = n;
-    for (Column& c : cols_) resizeColumn(c);
+    rowIds_.resize(size_t(n), -1);
+    for (Column& c : cols_)
+        if (!c.back.empty()) c.back.resize(rows_, 0);
     if (!rowHeights_.empty()) rowHeights_.resize(rows_, -1);
     fixedRows_ = std::min(fixedRows_, rows_);
     keepCursorInside();
@@ -116,9 +228,7 @@ void FlexGrid::setRows(int n) {
 
 void FlexGrid::setCols(int n) {
     if (n < 0 || n == Cols()) return;
-    const int before = Cols();
-    cols_.resize(n);
-    for (int c = before; c < n; ++c) resizeColumn(cols_[c]);
+    cols_.resize(n);  // new columns are empty: they take no store column until written
     fixedCols_ = std::min(fixedCols_, n);
     keepCursorInside();
     notify(Prop::Grid);
@@ -142,15 +252,39 @@ QString FlexGrid::TextMatrix(int row, int col) const {
     return inGrid(row, col) ? at(row, col) : QString();
 }
 
-const QString& FlexGrid::noText() {
-    static const QString none;
-    return none;
+const QString& FlexGrid::noText() { return CellStore::none(); }
+
+const QString& FlexGrid::at(int row, int col) const {
+    const int id = rowIds_[size_t(row)];
+    const int sc = cols_[size_t(col)].storeCol;
+    return id < 0 || sc < 0 ? noText() : store_->text(id, sc);
+}
+
+QString& FlexGrid::writable(int row, int col) {
+    int& sc = cols_[size_t(col)].storeCol;
+    if (sc < 0) sc = store_->newCol();
+    std::int32_t& id = rowIds_[size_t(row)];
+    if (id < 0) id = store_->newRow(this);
+    else if (!store_->writableBy(id, this, store_.use_count())) id = store_->copyRow(id, this);
+    return store_->slot(id, sc);
+}
+
+int FlexGrid::ownRow(int row) {
+    std::int32_t& id = rowIds_[size_t(row)];
+    if (id >= 0 && store_->writableBy(id, this, store_.use_count())) return id;
+    // Every cell is written next: the texts of a shared row need no copy.
+    id = store_->newRow(this);
+    return id;
+}
+
+void FlexGrid::dropRow(int id) {
+    if (id >= 0) store_->release(id, this, store_.use_count());
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     if (!inGrid(row, col)) return;
-    if (at(row, col) == text) return;  // an unchanged text leaves a shared column shared
-    cols_[col].text[row] = text;
+    if (at(row, col) == text) return;  // an unchanged text leaves a shared row shared
+    writable(row, col) = text;
     notify(Prop::GridCells);
 }
 
@@ -168,10 +302,9 @@ void FlexGrid::setText(const QString& text) {
 }
 
 void FlexGrid::insertRow(int index) {
-    for (Column& c : cols_) {
-        c.text.insert(index, QString());
+    rowIds_.insert(rowIds_.begin() + index, -1);
+    for (Column& c : cols_)
         if (!c.back.empty()) c.back.insert(c.back.begin() + index, 0);
-    }
     if (!rowHeights_.empty()) rowHeights_.insert(rowHeights_.begin() + index, -1);
     ++rows_;
 }
@@ -182,16 +315,17 @@ void FlexGrid::AddItem(const QString& tabbedCells, int index) {
     insertRow(index);
     const QStringList parts = tabbedCells.split(QLatin1Char('\t'));
     const int n = std::min(int(parts.size()), Cols());
-    for (int c = 0; c < n; ++c) cols_[c].text[index] = parts[c];
+    for (int c = 0; c < n; ++c)
+        if (!parts[c].isEmpty()) writable(index, c) = parts[c];
     notify(Prop::Grid);
 }
 
 void FlexGrid::RemoveItem(int index) {
     if (!inRows(index) || index < fixedRows_ || rows_ - fixedRows_ <= 1) return;
-    for (Column& c : cols_) {
-        c.text.remove(index);
+    dropRow(rowIds_[size_t(index)]);
+    rowIds_.erase(rowIds_.begin() + index);
+    for (Column& c : cols_)
         if (!c.back.empty()) c.back.erase(c.back.begin() + index);
-    }
     if (!rowHeights_.empty()) rowHeights_.erase(rowHeights_.begin() + index);
     --rows_;
     keepCursorInside();
@@ -199,26 +333,55 @@ void FlexGrid::RemoveItem(int index) {
 }
 
 void FlexGrid::Clear() {
+    // A store of its own from here on: the rows other grids share stay theirs.
+    store_ = std::make_shared<CellStore>();
+    rowIds_.assign(size_t(rows_), -1);
     for (Column& c : cols_) {
-        c.text = QList<QString>(rows_);
+        c.storeCol = -1;
         c.back.clear();
     }
     notify(Prop::GridCells);
 }
 
+void FlexGrid::writeRow(int row, QStringList& cells, bool move) {
+    const int id = ownRow(row);
+    for (int c = 0; c < Cols(); ++c) {
+        int& sc = cols_[size_t(c)].storeCol;
+        const bool given = c < cells.size() && !cells[c].isEmpty();
+        if (sc < 0) {
+            if (!given) continue;
+            sc = store_->newCol();
+        }
+        QString& cell = store_->slot(id, sc);
+        if (!given) cell = QString();
+        else if (move) cell = std::exchange(cells[c], QString());
+        else cell = cells[c];
+    }
+}
+
 void FlexGrid::setRowTexts(int row, const QStringList& cells) {
     if (!inRows(row)) return;
-    for (int c = 0; c < Cols(); ++c) cols_[c].text[row] = c < cells.size() ? cells[c] : QString();
+    QStringList copy = cells;
+    writeRow(row, copy, false);
+    notify(Prop::GridCells);
+}
+
+void FlexGrid::takeRowTexts(int row, QStringList& cells) {
+    if (!inRows(row)) return;
+    writeRow(row, cells, true);
+    for (QString& c : cells) c = QString();
     notify(Prop::GridCells);
 }
 
 void FlexGrid::copyTextsFrom(const FlexGrid& source) {
     if (&source == this) return;
+    store_ = source.store_;
+    store_->share();
     rows_ = source.rows_;
+    rowIds_ = source.rowIds_;
     cols_.resize(source.cols_.size());
     for (size_t c = 0; c < cols_.size(); ++c) {
-        cols_[c].text = source.cols_[c].text;
-        fitTexts(cols_[c].text, rows_);
+        cols_[c].storeCol = source.cols_[c].storeCol;
         if (!cols_[c].back.empty()) cols_[c].back.resize(rows_, 0);
     }
     if (!rowHeights_.empty()) rowHeights_.resize(rows_, -1);
@@ -228,25 +391,43 @@ void FlexGrid::copyTextsFrom(const FlexGrid& source) {
     notify(Prop::Grid);
 }
 
-void FlexGrid::takeRowTexts(int row, QStringList& cells) {
-    if (!inRows(row)) return;
-    for (int c = 0; c < Cols(); ++c) {
-        QString& cell = cols_[c].text[row];
-        if (c < cells.size()) {
-            cell.swap(cells[c]);
-            cells[c] = QString();
-        } else {
-            cell = QString();
-        }
-    }
+void FlexGrid::setRowsFrom(int first, std::shared_ptr<const CellSource> source) {
+    if (!source || first < 0) return;
+    const int last = std::min(rows_, first + source->rows());  // one past the last row taken
+    const int sourceCols = source->cols();
+    // The other rows' texts, written again into the new store.
+    std::vector<std::pair<int, QStringList>> kept;
+    for (int r = 0; r < rows_; ++r)
+        if ((r < first || r >= last) && rowIds_[size_t(r)] >= 0) kept.emplace_back(r, rowTexts(r));
+    store_ = std::make_shared<CellStore>(std::move(source));
+    for (int r = 0; r < rows_; ++r) rowIds_[size_t(r)] = r >= first && r < last ? r - first : -1;
+    for (int c = 0; c < Cols(); ++c) cols_[size_t(c)].storeCol = c < sourceCols ? c : -1;
+    for (auto& [r, cells] : kept) writeRow(r, cells, true);
     notify(Prop::GridCells);
+}
+
+FlexGrid::Snapshot FlexGrid::snapshot() const {
+    Snapshot s;
+    s.store_ = store_;
+    store_->share();
+    s.rowIds_.assign(rowIds_.begin(), rowIds_.begin() + rows_);
+    s.storeCols_.reserve(cols_.size());
+    for (const Column& c : cols_) s.storeCols_.push_back(c.storeCol);
+    return s;
+}
+
+const QString& FlexGrid::Snapshot::cell(int row, int col) const {
+    if (row < 0 || row >= rows() || col < 0 || col >= cols()) return CellStore::none();
+    const int id = rowIds_[size_t(row)];
+    const int sc = storeCols_[size_t(col)];
+    return id < 0 || sc < 0 ? CellStore::none() : store_->text(id, sc);
 }
 
 QStringList FlexGrid::rowTexts(int row) const {
     QStringList out;
     if (!inRows(row)) return out;
     out.reserve(Cols());
-    for (const Column& c : cols_) out.append(c.text.at(row));
+    for (int c = 0; c < Cols(); ++c) out.append(at(row, c));
     return out;
 }
 
@@ -419,10 +600,8 @@ void FlexGrid::sortRows(int first, int last, const std::vector<int>& keyCols, in
 }
 
 void FlexGrid::applyRowOrder(int first, const std::vector<int>& order) {
-    for (Column& c : cols_) {
-        moveRange(c.text, first, order);
-        moveRange(c.back, first, order);
-    }
+    moveRange(rowIds_, first, order);
+    for (Column& c : cols_) moveRange(c.back, first, order);
     moveRange(rowHeights_, first, order);
     notify(rowHeights_.empty() ? Prop::GridCells : Prop::Grid);
 }

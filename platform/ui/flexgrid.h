@@ -7,9 +7,23 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ui {
+
+// Texts a grid can take rows from without writing them in: each cell is made when it is first
+// read (the log file's records, decoded cell by cell), then kept. Read-only; grids share it.
+class CellSource {
+public:
+    virtual ~CellSource() = default;
+    virtual int rows() const = 0;
+    virtual int cols() const = 0;
+    // The text of cell (row, col), 0 <= row < rows(), 0 <= col < cols().
+    virtual QString text(int row, int col) const = 0;
+};
+
+class CellStore;
 
 // Sort settings (the grid's flexSort values).
 enum FlexSort {
@@ -55,9 +69,12 @@ constexpr Color vbButtonText = 0x80000012;
 // A new grid has 2 rows and 2 columns, one of each fixed, the current cell (1, 1).
 // The view is told of changes as Prop::Grid (shape, widths, heights, settings: re-read it all),
 // Prop::GridCells (texts and cell colours) and Prop::Selection (current cell, selection, top row).
-// Storage is one text list per column (no object per cell); cell colours and row heights take
-// memory only once one of them is set, so the hidden log tables of 100,000 rows stay cheap. A
-// column's texts are shared between grids by copyTextsFrom() until either grid changes them.
+// Storage: the texts live in a store of rows that grids share (copyTextsFrom, setRowsFrom, a
+// snapshot); a grid keeps only the store row of each of its rows, so inserting, removing and
+// sorting rows moves numbers, not texts. A grid that writes a row other holders still see writes
+// a copy of that row (copy on write). Texts are kept in blocks of rows per column, made when a
+// cell of the block is first read or written: a column nobody reads takes no memory. Cell colours
+// and row heights take memory only once one of them is set.
 class FlexGrid : public Control {
 public:
     FlexGrid(Form& f, QString name, Control* container = nullptr);
@@ -91,9 +108,27 @@ public:
     // Empties every cell's text and colour; the shape, widths and settings stay.
     void Clear();
     // Every cell text of source, with its number of rows and columns: the grid's own settings
-    // (widths, alignments, colours, current cell) stay. The texts are not copied: each column's
-    // list is shared with source until one of the two grids changes it.
+    // (widths, alignments, colours, current cell) stay. The texts are not copied: the rows are
+    // shared with source until one of the two grids changes them.
     void copyTextsFrom(const FlexGrid& source);
+    // Rows first .. first + source->rows() - 1 (those inside the grid) take their texts from
+    // source, each cell made when it is first read; column c of the grid is column c of source
+    // (columns past source's are empty). The other rows keep their texts.
+    void setRowsFrom(int first, std::shared_ptr<const CellSource> source);
+    // The grid's texts as they are now, for a reader that outlives them (a list made from a
+    // table cell by cell): later changes of the grid do not show in it.
+    class Snapshot {
+    public:
+        int rows() const { return int(rowIds_.size()); }
+        int cols() const { return int(storeCols_.size()); }
+        const QString& cell(int row, int col) const;  // "" outside
+    private:
+        friend class FlexGrid;
+        std::shared_ptr<CellStore> store_;
+        std::vector<std::int32_t> rowIds_;
+        std::vector<int> storeCols_;
+    };
+    Snapshot snapshot() const;
     // The log tables' row helpers: the cells of a row as a list, and as one tab-joined text.
     void setRowTexts(int row, const QStringList& cells);  // missing cells become "", extras are dropped
     // The same with the texts moved into the row, for bulk fills: cells is left with empty texts.
@@ -189,9 +224,7 @@ public:
 
 private:
     struct Column {
-        // One per row, at least; texts past the last row are always empty, so a list shared with
-        // a grid of more rows (or kept when rows are dropped) never shows a stale text.
-        QList<QString> text;
+        int storeCol = -1;          // the store's column of its texts; -1: none written yet
         std::vector<Color> back;    // empty until a colour is set, then one per row
         int width = -1;             // -1: the default width
         int align = flexAlignGeneral;
@@ -202,9 +235,12 @@ private:
     bool inRows(int r) const { return r >= 0 && r < rows_; }
     bool inCols(int c) const { return c >= 0 && c < Cols(); }
     bool inGrid(int r, int c) const { return inRows(r) && inCols(c); }
-    void resizeColumn(Column& col) const;
-    const QString& at(int row, int col) const { return cols_[col].text.at(row); }
+    const QString& at(int row, int col) const;
     static const QString& noText();
+    QString& writable(int row, int col);  // the cell's text to write, its row copied first when shared
+    int ownRow(int row);                  // the row's store row for writing all of it anew
+    void dropRow(int id);
+    void writeRow(int row, QStringList& cells, bool move);
     void keepCursorInside();
     void forEachSelectedCell(const std::function<void(int row, int col)>& fn) const;
     void colourCell(int row, int col, Color c);
@@ -216,6 +252,8 @@ private:
     void setInt(int& field, int value, Prop p);
     void setColour(Color& field, Color value);
 
+    std::shared_ptr<CellStore> store_;
+    std::vector<std::int32_t> rowIds_;  // the store row of each row; -1: an empty row
     std::vector<Column> cols_;
     std::vector<int> rowHeights_;  // empty until a height is set; -1: the default height
     int rows_ = 0;
