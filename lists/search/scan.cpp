@@ -8,6 +8,7 @@
 #include "store/logtables.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace plovane::listsearch {
 
@@ -155,6 +156,40 @@ std::vector<int> columnHits(const ui::FlexGrid& copy, ScanRange range, const Col
     return hits;
 }
 
+namespace {
+
+// The list's rows of the given records of a table, each cell made when first read, from the
+// table as it stood when the list was filled.
+class ListedRecords : public ui::CellSource {
+public:
+    ListedRecords(ui::FlexGrid::Snapshot log, std::vector<int> records, RowStyle style, bool numberByRecord)
+        : log_(std::move(log)), records_(std::move(records)), style_(style), numberByRecord_(numberByRecord) {}
+    int rows() const override { return int(records_.size()); }
+    int cols() const override { return kQslRowCells; }
+    QString text(int row, int col) const override
+    {
+        const int n = records_[size_t(row)];
+        const QString& stored = log_.cell(n, col);
+        switch (col) {
+            case QslCol::LISTNO: return sixDigits(numberByRecord_ ? n : row + 1);
+            case QslCol::CALL:
+            case QslCol::NAME:
+            case QslCol::CARDNO: return stored;
+            case QslCol::DATE: return style_ == RowStyle::Hit ? shortDate(stored) : plat::text::Mid(stored, 3, 8);
+            case QslCol::TIME: return style_ == RowStyle::Hit ? shortTime(stored) : plat::text::Left(stored, 5);
+            default: return Trim(stored);
+        }
+    }
+
+private:
+    const ui::FlexGrid::Snapshot log_;
+    const std::vector<int> records_;
+    const RowStyle style_;
+    const bool numberByRecord_;
+};
+
+}  // namespace
+
 void fillList(ui::FlexGrid& list, const ui::FlexGrid& log, const std::vector<int>& records, RowStyle style,
               bool numberByRecord)
 {
@@ -163,24 +198,8 @@ void fillList(ui::FlexGrid& list, const ui::FlexGrid& log, const std::vector<int
     list.setRows(1);
     list.setCols(kQslRowCells);
     list.setRows(int(records.size()) + 1);
-    QStringList cells;
-    for (int r = 1; r <= int(records.size()); ++r) {
-        const int n = records[size_t(r - 1)];
-        cells.resize(kQslRowCells);
-        cells[QslCol::LISTNO] = sixDigits(numberByRecord ? n : r);
-        for (int c : {QslCol::CALL, QslCol::NAME, QslCol::CARDNO}) cells[c] = log.cell(n, c);
-        const QString& date = log.cell(n, QslCol::DATE);
-        const QString& time = log.cell(n, QslCol::TIME);
-        if (style == RowStyle::Hit) {
-            cells[QslCol::DATE] = shortDate(date);
-            cells[QslCol::TIME] = shortTime(time);
-        } else {
-            cells[QslCol::DATE] = plat::text::Mid(date, 3, 8);
-            cells[QslCol::TIME] = plat::text::Left(time, 5);
-        }
-        for (int c = QslCol::HRS; c < kQslRowCells; ++c) cells[c] = Trim(log.cell(n, c));
-        list.takeRowTexts(r, cells);
-    }
+    if (!records.empty())
+        list.setRowsFrom(1, std::make_shared<ListedRecords>(log.snapshot(), records, style, numberByRecord));
     list.setRedraw(redraw);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/text/vbstring.h"
 
 #include <QStringList>
+#include <memory>
 
 namespace plovane::listmode {
 
@@ -113,33 +114,67 @@ void setHeading(ui::FlexGrid& list, ui::Color back, ui::Color text)
     list.setForeColorFixed(text);
 }
 
+namespace {
+
+// Cell col of a list row in the given form, from the table's cell as stored.
+QString formCell(const QString& stored, int col, int recno, RowForm form, int position)
+{
+    switch (form) {
+    case RowForm::Window: return col == QslCol::LISTNO ? six(recno) : stored;
+    case RowForm::Deleted:
+        switch (col) {
+        case QslCol::LISTNO: return Str(position);
+        case QslCol::NAME:
+        case QslCol::CARDNO: return trimmed(stored);
+        case QslCol::DATE: return Mid(stored, 3, 8);
+        case QslCol::TIME: return Left(stored, 5);
+        default: return stored;
+        }
+    case RowForm::Entry:
+    case RowForm::Page:
+        break;
+    }
+    switch (col) {
+    case QslCol::LISTNO: return form == RowForm::Page ? six(recno) : stored;
+    case QslCol::CALL: {
+        if (form != RowForm::Entry) return stored;
+        const QString call = trimmed(stored);
+        return call.startsWith(kReceivedMark) ? call : QStringLiteral("  ") + call;
+    }
+    case QslCol::NAME:
+    case QslCol::CARDNO: return stored;
+    case QslCol::DATE: return Mid(stored, 3, 8);
+    case QslCol::TIME: return trimmed(Left(stored, 5));
+    default: return trimmed(stored);
+    }
+}
+
+// The rows of records from.. of a table, each cell made in its form when first read, from the
+// table as it stood when the list was filled.
+class ListRows : public ui::CellSource {
+public:
+    ListRows(ui::FlexGrid::Snapshot table, int from, int count, RowForm form)
+        : table_(std::move(table)), from_(from), count_(count), form_(form) {}
+    int rows() const override { return count_; }
+    int cols() const override { return kQslRowCells; }
+    QString text(int row, int col) const override
+    {
+        const int recno = from_ + row;
+        return formCell(table_.cell(recno, col), col, recno, form_, 0);
+    }
+
+private:
+    const ui::FlexGrid::Snapshot table_;
+    const int from_, count_;
+    const RowForm form_;
+};
+
+}  // namespace
+
 void writeRow(ui::FlexGrid& list, int row, const ui::FlexGrid& table, int recno, RowForm form, int position)
 {
     QStringList cells(kQslRowCells);
-    for (int c = 0; c < kQslRowCells; ++c) cells[c] = table.cell(recno, c);
-    switch (form) {
-    case RowForm::Entry: {
-        const QString call = trimmed(cells[QslCol::CALL]);
-        cells[QslCol::CALL] = call.startsWith(kReceivedMark) ? call : QStringLiteral("  ") + call;
-        break;
-    }
-    case RowForm::Page:
-        cells[QslCol::LISTNO] = six(recno);
-        break;
-    case RowForm::Window:
-        cells[QslCol::LISTNO] = six(recno);
-        return list.takeRowTexts(row, cells);
-    case RowForm::Deleted:
-        cells[QslCol::LISTNO] = Str(position);
-        cells[QslCol::NAME] = trimmed(cells[QslCol::NAME]);
-        cells[QslCol::CARDNO] = trimmed(cells[QslCol::CARDNO]);
-        cells[QslCol::DATE] = Mid(cells[QslCol::DATE], 3, 8);
-        cells[QslCol::TIME] = Left(cells[QslCol::TIME], 5);
-        return list.takeRowTexts(row, cells);
-    }
-    cells[QslCol::DATE] = Mid(cells[QslCol::DATE], 3, 8);
-    cells[QslCol::TIME] = trimmed(Left(cells[QslCol::TIME], 5));
-    for (int c = QslCol::HRS; c < kQslRowCells; ++c) cells[c] = trimmed(cells[c]);
+    for (int c = 0; c < kQslRowCells; ++c) cells[c] = formCell(table.cell(recno, c), c, recno, form, position);
     list.takeRowTexts(row, cells);
 }
 
@@ -148,11 +183,10 @@ void fillList(Plovane& P, ui::FlexGrid& list, const ui::FlexGrid& table, int fro
     Module1& M = P.module1;
     list.setRedraw(false);
     list.setCols(kQslRowCells);
-    M.iLSTROWS = 0;
     const int rows = from <= to ? to - from + 1 : 0;
-    if (list.Rows() < rows + 1) list.setRows(rows + 1);
-    for (int n = from; n <= to; ++n) writeRow(list, ++M.iLSTROWS, table, n, form);
-    list.setRows(M.iLSTROWS + 1);
+    M.iLSTROWS = rows;
+    list.setRows(rows + 1);
+    if (rows > 0) list.setRowsFrom(1, std::make_shared<ListRows>(table.snapshot(), from, rows, form));
     list.setRedraw(true);
 }
 
