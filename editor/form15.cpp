@@ -125,7 +125,7 @@ void Form15::design() {
     set(Option2).at(6540, 2200, 735, 240).caption("OFF").tip("Rig/Aiten 連書換");
     set(Command14).at(5760, 2520, 495, 300).caption("ST").tip(" OutPut 連書換 ");
     set(Command15).at(6300, 2520, 495, 300).caption("ST").tip(" Mod 連書換");
-    set(Command16).at(6840, 2520, 540, 390).caption("DT/Sot").disabled();
+    set(Command16).at(6840, 2520, 540, 390).caption("DT/Sot").tip("Date Tim並替");
     set(Check14).at(5760, 2700, 735, 240).caption("範囲").hidden();
     set(Text23).at(6540, 2700, 735, 240).hidden();
     set(Text24).at(7320, 2700, 555, 240).hidden();
@@ -153,6 +153,7 @@ void Form15::wire() {
     Command11.onClick = [this] { Command11_Click(); };
     Command3.onClick = [this] { Command3_Click(); };
     Command7.onClick = [this] { Command7_Click(); };
+    Command16.onClick = [this] { Command16_Click(); };
     Text1.onKeyPress = [this](int& k) { Text1_KeyPress(k); };
     Text1.onMouseDown = [this](int b, int s, double x, double y) { Text1_MouseDown(b, s, x, y); };
     wireFieldEntry();

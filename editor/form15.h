@@ -176,6 +176,8 @@ public:
     void Label12_MouseDown(int Button, int Shift, double X, double Y);
     void Text12_MouseDown(int Button, int Shift, double X, double Y);
     void Text12_KeyPress(int& KeyAscii);
+    // Date-time sort (editor/datesort.cpp).
+    void Command16_Click();
 
     // Bulk rewrites over the listed records (editor/bulkrewrite.cpp).
     void wireBulkRewrites();

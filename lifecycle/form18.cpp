@@ -79,7 +79,9 @@ void Form18::Option1_Click() { Command4.setCaption(QStringLiteral(" 記 録 "));
 void Form18::Command4_Click() {
     Form8& lists = P.form<Form8>();
     Form10& bar = P.form<Form10>();
+    Form15* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
     if (M.sSORTST != u"SOT") {
+        if (editor) editor->Label16.setCaption(QStringLiteral("OFF"));
         bar.Command6.setEnabled(false);
         setCaption(QStringLiteral("DataSot"));
         M.sCOUNT = M.sQSLI[lifecycle::kRecordCount];
@@ -91,6 +93,11 @@ void Form18::Command4_Click() {
         M.sSORTST = QStringLiteral("SOT");
     }
     P.Unload(*this);
+    // After a confirmed sort the call box's "CLS" and "新規追加" stay off until the editor is loaded anew.
+    if (editor) {
+        editor->Command9.setEnabled(false);
+        editor->Command11.setEnabled(false);
+    }
     lists.Label18.setCaption(QString::fromUtf16(kSortedNotice));
     // The sorted log is searched whole: the all-data switch runs its handling when it was off.
     bar.Check2.setValue(ui::vbChecked);
@@ -99,8 +106,13 @@ void Form18::Command4_Click() {
     bar.Text3.setText(QStringLiteral("SOT"));
 }
 
-// The sort made before the window opened stays in the tables.
+// The sort made before the window opened stays in the tables; the editor's sort button is
+// offered again.
 void Form18::Command3_Click() {
+    if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)))) {
+        editor->Command16.setCaption(QStringLiteral("Date Time"));
+        editor->Command16.setEnabled(true);
+    }
     P.Unload(*this);
     P.form<Form10>().Command6.setEnabled(true);
 }

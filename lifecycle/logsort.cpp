@@ -1,6 +1,7 @@
 // The date-and-time sort of the log tables and the whole-file rewrite of the log.
 #include "lifecycle/logsort.h"
 
+#include "editor/form15.h"
 #include "lifecycle/form18.h"
 #include "lifecycle/hourglass.h"
 #include "lifecycle/items.h"
@@ -17,6 +18,7 @@
 #include <QHash>
 #include <QList>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace plovane::lifecycle {
@@ -25,13 +27,48 @@ using namespace plat::text;
 
 namespace {
 
-bool earlier(const QslRow& a, const QslRow& b)
+// The rows 1 to n put into date-and-time order, each carrying in its record-number cell the
+// number of the row it was before, so that where every record went can be read off afterwards.
+void placeInTimeOrder(ui::FlexGrid& log, int n)
 {
-    for (int col : {int(QslCol::DATE), int(QslCol::TIME), int(QslCol::LISTNO)}) {
-        const int order = a[col].compare(b[col], Qt::CaseInsensitive);
-        if (order != 0) return order < 0;
+    const std::vector<int> keyCols = {QslCol::DATE, QslCol::TIME, QslCol::LISTNO};
+    // A log of plain keys ("yyyy/mm/dd", "hh:mm", "00000#", no letters beyond ASCII) is ordered
+    // on packed copies of its keys, which compare without visiting the table again; the table
+    // then takes the order in one pass by the target places written into the number cells.
+    constexpr int kWidths[] = {10, 5, 6};
+    using Packed = std::array<char, 21>;
+    std::vector<Packed> keys(size_t(n) + 1);
+    bool plain = true;
+    for (int k = 1; k <= n && plain; ++k) {
+        char* out = keys[size_t(k)].data();
+        for (int i = 0; i < 3 && plain; ++i) {
+            const QString& t = log.cell(k, keyCols[size_t(i)]);
+            plain = t.size() == kWidths[i];
+            for (int j = 0; plain && j < kWidths[i]; ++j) {
+                const char16_t c = t[j].unicode();
+                plain = c < 0x80;
+                *out++ = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+            }
+        }
     }
-    return false;
+    if (plain) {
+        std::vector<int> order(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) order[size_t(k)] = k + 1;
+        const auto before = [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; };
+        if (!std::is_sorted(order.begin(), order.end(), before)) {
+            std::stable_sort(order.begin(), order.end(), before);
+            for (int k = 1; k <= n; ++k) log.setTextMatrix(order[size_t(k - 1)], QslCol::RECNO, blankLed(k));
+            log.sortRows(1, n, {QslCol::RECNO}, ui::flexSortNumericAscending);
+        }
+        // Now the row each came from, in place of its target place.
+        for (int k = 1; k <= n; ++k)
+            if (recnoOfCell(log.cell(k, QslCol::RECNO)) != order[size_t(k - 1)])
+                log.setTextMatrix(k, QslCol::RECNO, blankLed(order[size_t(k - 1)]));
+        return;
+    }
+    for (int k = 1; k <= n; ++k)
+        if (recnoOfCell(log.cell(k, QslCol::RECNO)) != k) log.setTextMatrix(k, QslCol::RECNO, blankLed(k));
+    log.sortRows(1, n, keyCols, ui::flexSortStringNoCaseAscending);
 }
 
 bool rewriteArmed(Plovane& P)
@@ -55,24 +92,18 @@ public:
     }
 
     // The bytes to write for row k of the table: a stored record that reads as the row (the
-    // record k itself first, for a rewrite that moved nothing), else the row's own record.
-    QByteArray recordFor(int k, const QslRow& row)
+    // record the row was read from first, `origin`, then record k), else the row's own record.
+    QByteArray recordFor(int k, const QslRow& row, int origin)
     {
         const QByteArray rebuilt = encodeQslRec(recordFromRow(row));
-        if (k <= count_ && !used_[size_t(k)] && (record(k) == rebuilt || canonical(k) == rebuilt)) return take(k);
+        for (int n : {origin, k})
+            if (n >= 1 && n <= count_ && !used_[size_t(n)] && (record(n) == rebuilt || canonical(n) == rebuilt)) return take(n);
         if (!indexed_) index();
         const auto it = byMeaning_.find(rebuilt);
         if (it != byMeaning_.end())
             for (int n : it.value())
                 if (!used_[size_t(n)]) return take(n);
         return rebuilt;
-    }
-
-    // The bytes after the first `records` records (later records, a cut-off tail), kept as they are.
-    QByteArray tailAfter(int records) const
-    {
-        const qsizetype from = qsizetype(records) * kQslRecLength;
-        return bytes_.size() > from ? bytes_.mid(from) : QByteArray();
     }
 
 private:
@@ -97,6 +128,35 @@ private:
     QHash<QByteArray, QList<int>> byMeaning_;
 };
 
+// HDISK, trying for row k first the stored record it was read from (origin[k], when given).
+bool rewriteLog(Plovane& P, const QString& sEND, const QString& sKORU, const std::vector<int>& origin);
+
+// The listed rows and the record open in the contact editor keep naming the same contacts
+// after the sort moved them: a pick or a save by an old number would reach another contact.
+void followMovedRecords(Plovane& P, const std::vector<int>& newNumber)
+{
+    Module1& M = P.module1;
+    const int n = int(newNumber.size()) - 1;
+    const auto moved = [&](int recno) { return recno >= 1 && recno <= n ? newNumber[size_t(recno)] : recno; };
+    ui::FlexGrid& list = P.form<Form8>().MSHFlexGrid1;
+    const bool numberedByRecord = list.TextMatrix(0, QslCol::LISTNO) == u"RecdNo";
+    for (int r = 1; r < list.Rows(); ++r) {
+        const int old = recnoOfCell(list.TextMatrix(r, QslCol::RECNO));
+        if (old < 1 || old > n) continue;
+        list.setTextMatrix(r, QslCol::RECNO, blankLed(moved(old)));
+        if (numberedByRecord) list.setTextMatrix(r, QslCol::LISTNO, sixDigits(moved(old)));
+    }
+    if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName))); editor && editor->loaded.recno > 0) {
+        const int old = editor->loaded.recno;
+        editor->loaded.recno = moved(old);
+        QString caption = editor->Frame1.Caption();
+        if (caption.endsWith(sixDigits(old))) editor->Frame1.setCaption(caption.left(caption.size() - 6) + sixDigits(moved(old)));
+    }
+    M.iRECNO = moved(M.iRECNO);
+    if (recnoOfCell(M.sPKREC) > 0) M.sPKREC = QString::number(moved(recnoOfCell(M.sPKREC)));
+    if (recnoOfCell(M.sCELL21) > 0) M.sCELL21 = blankLed(moved(recnoOfCell(M.sCELL21)));
+}
+
 }  // namespace
 
 void F15SC(Plovane& P, int& sEND)
@@ -106,25 +166,27 @@ void F15SC(Plovane& P, int& sEND)
     ui::FlexGrid& log = lists.MSHFlexGrid2;
     ui::FlexGrid& copy = lists.MSHFlexGrid3;
     const int n = std::clamp(M.iRECCNT, 0, std::max(log.Rows() - 1, 0));
-    std::vector<QslRow> rows;
-    rows.reserve(size_t(n));
-    for (int k = 1; k <= n; ++k) rows.push_back(tableRow(log, k));
-    const bool ordered = std::is_sorted(rows.begin(), rows.end(), earlier);
-    if (!ordered) std::stable_sort(rows.begin(), rows.end(), earlier);
-
     log.setRedraw(false);
     copy.setRedraw(false);
+    placeInTimeOrder(log, n);
+    // origin[k] is the row that row k was before the sort, newNumber[j] where row j went.
+    std::vector<int> origin(size_t(n) + 1), newNumber(size_t(n) + 1);
+    bool ordered = true;
+    for (int k = 1; k <= n; ++k) {
+        const int from = recnoOfCell(log.cell(k, QslCol::RECNO));
+        origin[size_t(k)] = from;
+        newNumber[size_t(from)] = k;
+        ordered = ordered && from == k;
+        const QString listNo = sixDigits(k), recNo = blankLed(k);
+        if (log.cell(k, QslCol::LISTNO) != listNo) log.setTextMatrix(k, QslCol::LISTNO, listNo);
+        if (log.cell(k, QslCol::RECNO) != recNo) log.setTextMatrix(k, QslCol::RECNO, recNo);
+    }
+    copy.copyTextsFrom(log);
     copy.setCols(kQslRowCells);
     copy.setRows(n + 2);
-    for (int k = 1; k <= n; ++k) {
-        QslRow& row = rows[size_t(k - 1)];
-        row[QslCol::LISTNO] = sixDigits(k);
-        row[QslCol::RECNO] = blankLed(k);
-        setTableRow(copy, k, row);
-        setTableRow(log, k, row);
-    }
     copy.setRedraw(true);
     log.setRedraw(true);
+    if (!ordered) followMovedRecords(P, newNumber);
 
     // Rows that moved are written out even without the rewrite option: the saves address the
     // file by the tables' record numbers, so a file left in the old order would take one
@@ -132,10 +194,14 @@ void F15SC(Plovane& P, int& sEND)
     if (ordered && !rewriteArmed(P)) return;
     M.iRECCNT = sEND;
     M.sOWNCALL = TrimWide(M.sQSLI[kOwnCall]);
-    HDISK(P, QString::number(M.iRECCNT), M.sOWNCALL);
+    rewriteLog(P, QString::number(M.iRECCNT), M.sOWNCALL, origin);
 }
 
-bool HDISK(Plovane& P, const QString& sEND, const QString& sKORU)
+bool HDISK(Plovane& P, const QString& sEND, const QString& sKORU) { return rewriteLog(P, sEND, sKORU, {}); }
+
+namespace {
+
+bool rewriteLog(Plovane& P, const QString& sEND, const QString& sKORU, const std::vector<int>& origin)
 {
     Module1& M = P.module1;
     Hourglass busy(P);
@@ -151,12 +217,17 @@ bool HDISK(Plovane& P, const QString& sEND, const QString& sKORU)
     StoredRecords stored(path);
     QByteArray bytes;
     bytes.reserve(qsizetype(n) * kQslRecLength);
-    for (int k = 1; k <= n; ++k) bytes += stored.recordFor(k, tableRow(log, k));
+    for (int k = 1; k <= n; ++k)
+        bytes += stored.recordFor(k, tableRow(log, k), k < int(origin.size()) ? origin[size_t(k)] : k);
     if (n > 0) copyRowToWork(log, n, M.sREC);
-    if (!path.isEmpty() && plat::fs::writeFileAtomic(path, bytes + stored.tailAfter(n))) return true;
+    // The file is the count's records and nothing after them: a record left behind the count
+    // would come back as a contact at the next start.
+    if (!path.isEmpty() && plat::fs::writeFileAtomic(path, bytes)) return true;
     P.MsgBox(QStringLiteral("ログファイル %1 を書き換えられません。ファイルは元のままです　Yes（OK) ").arg(path),
              ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ Hdisk保存"));
     return false;
 }
+
+}  // namespace
 
 }  // namespace plovane::lifecycle

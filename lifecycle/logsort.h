@@ -15,8 +15,8 @@ void F15SC(Plovane& P, int& sEND);
 // Rewrites records 1 to sEND (a count, as a number text) of sKORU's log file from rows 1 to
 // sEND of the log table, after finding the folders again by the install marker. A row that reads
 // as a record of the file (wherever the sort moved it) is written as that record's own bytes, so
-// only rows that changed are rebuilt. Records after them, and a cut-off tail, stay. The file is replaced whole or not at all; a failure is reported and leaves it
-// as it was. False then.
+// only rows that changed are rebuilt. The file is cut to the count's records. It is replaced
+// whole or not at all; a failure is reported and leaves it as it was. False then.
 bool HDISK(Plovane& P, const QString& sEND, const QString& sKORU);
 
 }  // namespace plovane::lifecycle

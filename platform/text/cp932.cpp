@@ -61,7 +61,23 @@ Fit fitInto(const QString& text, const QByteArray& encoded, int maxBytes) {
 
 }  // namespace
 
+namespace {
+// Text of the first 128 code points is the same in both, one byte a character: most of a log
+// (calls, dates, reports) converts without the converter.
+bool allAscii(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+bool allAscii(const QByteArray& bytes) {
+    for (char b : bytes)
+        if (static_cast<unsigned char>(b) >= 0x80) return false;
+    return true;
+}
+}  // namespace
+
 QByteArray toCp932(const QString& text) {
+    if (allAscii(text)) return text.toLatin1();
     thread_local Converter encoder("CP932", kUtf16);
     iconv_t cd = encoder.fresh();
     QByteArray out(text.size() * 2, '\0');  // at most two bytes per UTF-16 unit
@@ -84,6 +100,7 @@ QByteArray toCp932(const QString& text) {
 }
 
 QString fromCp932(const QByteArray& bytes) {
+    if (allAscii(bytes)) return QString::fromLatin1(bytes);
     thread_local Converter decoder(kUtf16, "CP932");
     iconv_t cd = decoder.fresh();
     QString out(bytes.size(), Qt::Uninitialized);  // never more units than bytes
@@ -114,6 +131,11 @@ QString cutToCp932Width(const QString& text, int maxBytes) {
 
 QByteArray cp932Field(const QString& text, int width) {
     if (width <= 0) return {};
+    if (allAscii(text)) {
+        QByteArray field = text.left(width).toLatin1();
+        field.append(width - field.size(), ' ');
+        return field;
+    }
     QByteArray encoded = toCp932(text);
     QByteArray field = encoded.left(fitInto(text, encoded, width).bytes);
     field.append(width - field.size(), ' ');

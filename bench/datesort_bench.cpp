@@ -1,0 +1,123 @@
+// The contact editor's "DT/Sot" on a generated log (100,000 records, or --records=N): stored in no
+// order, the click sorts both log tables and rewrites the log file whole in the new order; on a log
+// already in order the same click leaves the file alone.
+#include "app/programs.h"
+#include "bench/biglog.h"
+#include "editor/editorfiles.h"
+#include "editor/form15.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "platform/fs/drives.h"
+#include "platform/ui/input.h"
+#include "store/logtables.h"
+#include "store/settings.h"
+#include "test_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace plovane;
+
+namespace {
+
+int kRecords = 100000;
+const QString kCall = QStringLiteral("ZZ0XYZ");
+
+// The generated log with record k holding a contact from anywhere in it (7919 is prime to the
+// usual sizes), or in its own order.
+QByteArray logBytes(bool shuffled) {
+    const QByteArray ordered = benchlog::generatedLog(kRecords);
+    if (!shuffled) return ordered;
+    QByteArray bytes;
+    bytes.reserve(ordered.size());
+    for (int k = 0; k < kRecords; ++k) bytes += ordered.mid(qsizetype(qint64(k) * 7919 % kRecords) * kQslRecLength, kQslRecLength);
+    return bytes;
+}
+
+struct Station {
+    QTemporaryDir drive;
+    testing_support::TestServices svc;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<ui::UserInput> input;
+    QByteArray log;
+
+    explicit Station(bool shuffled) : log(logBytes(shuffled)) {
+        plat::fs::Drives::setRoot(QChar('C'), drive.path());
+        QDir(drive.path()).mkpath(QStringLiteral("Program Files (x86)/PLOVANE"));
+        program = std::make_unique<Program>(svc.services());
+        input = std::make_unique<ui::UserInput>(*program);
+        Module1& m = program->module1;
+        m.sBITS = QStringLiteral("64");
+        m.sAPPDIR = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
+        m.sOWNCALL = kCall;
+        m.sQSLI[17] = kCall;
+        writeSettingsFile(m.sAPPDIR + QStringLiteral("QSLSET.ini"), m.sQSLSET, 20);
+        program->runEvent([&] {
+            Form10& bar = program->form<Form10>();
+            bar.Move(0, 0, 19200, 1710);
+            bar.Show();
+            Form8& lists = program->form<Form8>();
+            lists.Move(0, 1710, 19200, 6000);
+            lists.Show();
+        });
+        svc.dialogs.autoAnswerOk = true;
+    }
+    ~Station() {
+        program.reset();
+        plat::fs::Drives::resetRoots();
+    }
+
+    // The log file as generated, read into the tables, the newest 500 listed, a record open in
+    // the editor, no sort window.
+    void reset() {
+        QFile file(plat::fs::hostPath(program->module1.sAPPDIR + kCall + QStringLiteral("QSLD.dat")));
+        file.open(QIODevice::WriteOnly);
+        file.write(log);
+        file.close();
+        program->runEvent([&] {
+            Module1& m = program->module1;
+            program->Unload(QStringLiteral("Form18"));
+            Form8& lists = program->form<Form8>();
+            m.iRECCNT = loadLogTables(m.sAPPDIR + kCall + QStringLiteral("QSLD.dat"), lists.MSHFlexGrid2, lists.MSHFlexGrid3);
+            editor::listNewest(*program, m.iRECCNT - 500, m.iRECCNT);
+            m.sNUMHEAD = QStringLiteral("RecdNo");
+            m.sCELL21 = sixDigits(m.iRECCNT - 100);
+            m.iRECNO = m.iRECCNT - 100;
+            m.sMODE = QStringLiteral("F15");
+            program->form<Form10>().GETF15(m.iRECNO);
+        });
+    }
+};
+
+void sortAndRewrite(benchmark::State& state) {
+    Station station(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        station.reset();
+        state.ResumeTiming();
+        station.input->click(station.program->form<Form15>().Command16);
+    }
+}
+BENCHMARK(sortAndRewrite)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void sortOfAnOrderedLog(benchmark::State& state) {
+    Station station(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        station.reset();
+        state.ResumeTiming();
+        station.input->click(station.program->form<Form15>().Command16);
+    }
+}
+BENCHMARK(sortOfAnOrderedLog)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    kRecords = benchlog::recordsFromArgs(argc, argv);
+    return benchlog::runBenchmarks(argc, argv);
+}

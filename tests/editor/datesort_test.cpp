@@ -1,0 +1,164 @@
+// The editor's "DT/Sot": a log out of time order sorted, the file rewritten in the new order in the
+// same click, the list and the open contact following their records; the sort window beside the
+// editor confirming or cancelling.
+#include "editor_fixture.h"
+
+#include "lifecycle/form18.h"
+#include "lifecycle/items.h"
+#include "platform/text/vbstring.h"
+
+#include <set>
+
+namespace editor_testing {
+namespace {
+
+using namespace plovane;
+using lifecycle_testing::contact;
+
+// Seven contacts stored out of time order; 2 and 5 share their date and time, 6 is the oldest.
+std::vector<QslRec> unordered() {
+    const char* stamps[][2] = {{"2023/06/02", "09:00J"}, {"2023/05/01", "12:00J"}, {"2023/06/01", "08:00U"},
+                               {"2023/07/15", "21:30J"}, {"2023/05/01", "12:00J"}, {"2022/12/31", "23:59J"},
+                               {"2023/06/01", "07:59J"}};
+    std::vector<QslRec> records;
+    for (int i = 0; i < 7; ++i) {
+        QslRec r = contact(i + 1);
+        r.DATE = QString::fromLatin1(stamps[i][0]);
+        r.TIME = QString::fromLatin1(stamps[i][1]);
+        records.push_back(r);
+    }
+    // Forms another writer gives a record: a report with its blank, power left-aligned.
+    records[2].RST = QStringLiteral("59 59 ");
+    records[3].POWER = QStringLiteral("10 ");
+    return records;
+}
+
+class DateSort : public EditorTest {
+protected:
+    Form18& window() { return form<Form18>(); }
+    QStringList fileCards() {
+        QStringList cards;
+        const QByteArray bytes = logFile();
+        for (qsizetype at = 0; at + kQslRecLength <= bytes.size(); at += kQslRecLength)
+            cards << trimmedField(decodeQslRec(bytes.mid(at, kQslRecLength)).CARDNO);
+        return cards;
+    }
+    // Every record of the file is byte for byte one of the records before, each used once, and
+    // record k is row k of the log table.
+    void expectSameRecordsInTableOrder(const QByteArray& before) {
+        const QByteArray after = logFile();
+        ASSERT_EQ(after.size(), before.size());
+        std::multiset<QByteArray> old;
+        for (qsizetype at = 0; at < before.size(); at += kQslRecLength) old.insert(before.mid(at, kQslRecLength));
+        const ui::FlexGrid& log = lists().MSHFlexGrid2;
+        for (int k = 1; k * kQslRecLength <= after.size(); ++k) {
+            SCOPED_TRACE(k);
+            const QByteArray rec = after.mid((k - 1) * kQslRecLength, kQslRecLength);
+            const auto it = old.find(rec);
+            ASSERT_NE(it, old.end());
+            old.erase(it);
+            EXPECT_EQ(trimmedField(decodeQslRec(rec).CARDNO), log.TextMatrix(k, QslCol::CARDNO));
+            EXPECT_EQ(recnoOfCell(log.TextMatrix(k, QslCol::RECNO)), k);
+        }
+    }
+};
+
+const QStringList kSorted = {"000006", "000002", "000005", "000007", "000003", "000001", "000004"};
+
+TEST_F(DateSort, unorderedLog_fileRewrittenInDateTimeOrder_recordsKeptByteForByte) {
+    startWith(unordered());
+    const QByteArray before = logFile();
+    pickRow(3);
+    ASSERT_TRUE(input->click(e().Command16));
+
+    EXPECT_EQ(fileCards(), kSorted);
+    expectSameRecordsInTableOrder(before);
+    // The window to confirm it, beside the editor.
+    ASSERT_TRUE(window().Visible());
+    EXPECT_EQ(window().Top(), e().Top());
+    EXPECT_EQ(window().Left(), e().Left() + 3000);
+    EXPECT_EQ(window().Command4.Caption(), "D/T SOT");
+    EXPECT_EQ(M().sQSLI[lifecycle::kOldestYear], "2022");
+    // The list and the editor follow their contacts: list row 3 and the editor still name card 3,
+    // now record 5, and a correction saved from the editor lands on it.
+    EXPECT_EQ(list().TextMatrix(3, QslCol::CARDNO), "000003");
+    EXPECT_EQ(recnoOfCell(list().TextMatrix(3, QslCol::RECNO)), 5);
+    EXPECT_EQ(list().TextMatrix(3, QslCol::LISTNO), "000005");
+    EXPECT_TRUE(e().Frame1.Caption().endsWith("000005"));
+    ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
+    correctionSave();
+    EXPECT_EQ(trimmedField(fileRecord(5).CARDNO), "000003");
+    EXPECT_EQ(trimmedField(fileRecord(5).POWER), "50");
+    EXPECT_EQ(fileCards(), kSorted);
+}
+
+TEST_F(DateSort, orderedLog_fileUntouched_confirmWithOptionRewritesIt) {
+    std::vector<QslRec> log = unordered();
+    std::stable_sort(log.begin(), log.end(), [](const QslRec& a, const QslRec& b) {
+        return std::pair(a.DATE, a.TIME.left(5)) < std::pair(b.DATE, b.TIME.left(5));
+    });
+    startWith(log);
+    QByteArray marked = logFile();
+    marked[kQslRecLength - 1] = 'x';  // a byte no rewrite writes back
+    makeFile(lifecycle_testing::kApp + lifecycle_testing::kCall + "QSLD.dat", marked);
+    pickRow(1);
+    ASSERT_TRUE(input->click(e().Command16));
+    EXPECT_EQ(logFile(), marked);
+    ASSERT_TRUE(input->click(window().Option1));
+    EXPECT_EQ(window().Command4.Caption(), " 記 録 ");
+    ASSERT_TRUE(input->click(window().Command4));
+    EXPECT_NE(logFile(), marked);
+    EXPECT_EQ(logFile().size(), marked.size());
+    EXPECT_FALSE(program->isLoaded("Form18"));
+}
+
+TEST_F(DateSort, confirm_setsTheEditorAndTheBar_thenTheButtonOnlySwitchesItselfOff) {
+    startWith(unordered());
+    pickRow(1);
+    ASSERT_TRUE(input->click(e().Command16));
+    ASSERT_TRUE(input->click(window().Command4));
+    EXPECT_EQ(M().sSORTST, "SOT");
+    EXPECT_EQ(e().Label16.Caption(), "OFF");
+    EXPECT_FALSE(e().Command9.Enabled());
+    EXPECT_FALSE(e().Command11.Enabled());
+    EXPECT_EQ(form<Form10>().Text3.Text(), "SOT");
+    EXPECT_TRUE(form<Form10>().Command6.Enabled());
+
+    const QByteArray sorted = logFile();
+    ASSERT_TRUE(input->click(e().Command16));
+    EXPECT_FALSE(e().Command16.Enabled());
+    EXPECT_FALSE(lists().VScroll1.Enabled());
+    EXPECT_EQ(lists().Label2.ForeColor(), 0xFF0000u);
+    EXPECT_FALSE(program->isLoaded("Form18"));
+    EXPECT_EQ(logFile(), sorted);
+}
+
+TEST_F(DateSort, cancel_keepsTheSort_andOffersTheButtonAgain) {
+    startWith(unordered());
+    pickRow(1);
+    ASSERT_TRUE(input->click(e().Command16));
+    ASSERT_TRUE(input->click(window().Command3));
+    EXPECT_FALSE(program->isLoaded("Form18"));
+    EXPECT_EQ(e().Command16.Caption(), "Date Time");
+    EXPECT_TRUE(e().Command16.Enabled());
+    EXPECT_EQ(fileCards(), kSorted);
+    // A second sort finds the log in order: the file stays as it is.
+    const QByteArray sorted = logFile();
+    ASSERT_TRUE(input->click(e().Command16));
+    EXPECT_EQ(logFile(), sorted);
+}
+
+// The rewrite leaves the file exactly the count's records: a record behind the count would come
+// back as a contact at the next start.
+TEST_F(DateSort, rewrite_cutsTheFileToTheCount) {
+    startWith(unordered());
+    QByteArray longer = logFile() + encodeQslRec(contact(99));
+    makeFile(lifecycle_testing::kApp + lifecycle_testing::kCall + "QSLD.dat", longer);
+    pickRow(1);
+    ASSERT_TRUE(input->click(e().Command16));
+    EXPECT_EQ(logFile().size(), 7 * kQslRecLength);
+    EXPECT_EQ(fileCards(), kSorted);
+}
+
+}  // namespace
+}  // namespace editor_testing
