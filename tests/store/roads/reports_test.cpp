@@ -200,13 +200,13 @@ TEST_F(ReportRoads, sortRewrite_movesRecordsWithTheirOwnBytes_andRebuildsOnlyACh
     const std::vector<QByteArray> records = otherWritersRecords();
     QByteArray file;
     for (const QByteArray& r : records) file += r;
-    putLog(file + QByteArray(50, 'T'));  // a cut-off tail stays behind the records
+    putLog(file + QByteArray(50, 'T'));  // bytes behind the count's records go: the file is the count
     loaded();
     ASSERT_EQ(M().iRECCNT, 4);
     int count = M().iRECCNT;
     program->runEvent([&] { lifecycle::F15SC(*program, count); });
     // Oldest first: 05/01, 05/02, 5/3, 05/05.
-    EXPECT_EQ(logBytes(), records[1] + records[3] + records[2] + records[0] + QByteArray(50, 'T'));
+    EXPECT_EQ(logBytes(), records[1] + records[3] + records[2] + records[0]);
 
     // A changed memo rebuilds that record only.
     Form8& lists = form<Form8>();
@@ -216,5 +216,5 @@ TEST_F(ReportRoads, sortRewrite_movesRecordsWithTheirOwnBytes_andRebuildsOnlyACh
     EXPECT_EQ(after.mid(0, 203), records[1]);
     EXPECT_NE(after.mid(203, 203), records[3]);
     EXPECT_EQ(decodeQslRec(after.mid(203, 203)).MEMO1.trimmed(), "changed");
-    EXPECT_EQ(after.mid(406), records[2] + records[0] + QByteArray(50, 'T'));
+    EXPECT_EQ(after.mid(406), records[2] + records[0]);
 }
