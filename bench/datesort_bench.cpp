@@ -105,6 +105,12 @@ BENCHMARK(sortAndRewrite)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void sortOfAnOrderedLog(benchmark::State& state) {
     Station station(false);
+    // The generated log sorted once: the file the click left is the log in order.
+    station.reset();
+    station.input->click(station.program->form<Form15>().Command16);
+    QFile sorted(plat::fs::hostPath(station.program->module1.sAPPDIR + kCall + QStringLiteral("QSLD.dat")));
+    sorted.open(QIODevice::ReadOnly);
+    station.log = sorted.readAll();
     for (auto _ : state) {
         state.PauseTiming();
         station.reset();

@@ -27,14 +27,15 @@ using namespace plat::text;
 
 namespace {
 
-// The rows 1 to n put into date-and-time order, each carrying in its record-number cell the
-// number of the row it was before, so that where every record went can be read off afterwards.
-void placeInTimeOrder(ui::FlexGrid& log, int n)
+// The date-and-time order of rows 1 to n: element k (from 1) is the row that comes k-th; rows
+// with equal keys keep their order.
+std::vector<int> timeOrder(const ui::FlexGrid& log, int n)
 {
-    const std::vector<int> keyCols = {QslCol::DATE, QslCol::TIME, QslCol::LISTNO};
-    // A log of plain keys ("yyyy/mm/dd", "hh:mm", "00000#", no letters beyond ASCII) is ordered
-    // on packed copies of its keys, which compare without visiting the table again; the table
-    // then takes the order in one pass by the target places written into the number cells.
+    const int keyCols[] = {QslCol::DATE, QslCol::TIME, QslCol::LISTNO};
+    std::vector<int> order(size_t(n) + 1);
+    for (int k = 0; k <= n; ++k) order[size_t(k)] = k;
+    // A log of plain keys ("yyyy/mm/dd", "hh:mm", "00000#", nothing beyond ASCII) is ordered on
+    // packed copies of its keys, letters folded, which compare without visiting the table again.
     constexpr int kWidths[] = {10, 5, 6};
     using Packed = std::array<char, 21>;
     std::vector<Packed> keys(size_t(n) + 1);
@@ -42,7 +43,7 @@ void placeInTimeOrder(ui::FlexGrid& log, int n)
     for (int k = 1; k <= n && plain; ++k) {
         char* out = keys[size_t(k)].data();
         for (int i = 0; i < 3 && plain; ++i) {
-            const QString& t = log.cell(k, keyCols[size_t(i)]);
+            const QString& t = log.cell(k, keyCols[i]);
             plain = t.size() == kWidths[i];
             for (int j = 0; plain && j < kWidths[i]; ++j) {
                 const char16_t c = t[j].unicode();
@@ -51,24 +52,18 @@ void placeInTimeOrder(ui::FlexGrid& log, int n)
             }
         }
     }
+    const auto packedBefore = [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; };
+    const auto textBefore = [&](int a, int b) {
+        for (int col : keyCols)
+            if (const int c = QString::compare(log.cell(a, col), log.cell(b, col), Qt::CaseInsensitive)) return c < 0;
+        return false;
+    };
     if (plain) {
-        std::vector<int> order(static_cast<size_t>(n));
-        for (int k = 0; k < n; ++k) order[size_t(k)] = k + 1;
-        const auto before = [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; };
-        if (!std::is_sorted(order.begin(), order.end(), before)) {
-            std::stable_sort(order.begin(), order.end(), before);
-            for (int k = 1; k <= n; ++k) log.setTextMatrix(order[size_t(k - 1)], QslCol::RECNO, blankLed(k));
-            log.sortRows(1, n, {QslCol::RECNO}, ui::flexSortNumericAscending);
-        }
-        // Now the row each came from, in place of its target place.
-        for (int k = 1; k <= n; ++k)
-            if (recnoOfCell(log.cell(k, QslCol::RECNO)) != order[size_t(k - 1)])
-                log.setTextMatrix(k, QslCol::RECNO, blankLed(order[size_t(k - 1)]));
-        return;
+        if (!std::is_sorted(order.begin() + 1, order.end(), packedBefore)) std::stable_sort(order.begin() + 1, order.end(), packedBefore);
+    } else if (!std::is_sorted(order.begin() + 1, order.end(), textBefore)) {
+        std::stable_sort(order.begin() + 1, order.end(), textBefore);
     }
-    for (int k = 1; k <= n; ++k)
-        if (recnoOfCell(log.cell(k, QslCol::RECNO)) != k) log.setTextMatrix(k, QslCol::RECNO, blankLed(k));
-    log.sortRows(1, n, keyCols, ui::flexSortStringNoCaseAscending);
+    return order;
 }
 
 bool rewriteArmed(Plovane& P)
@@ -166,23 +161,29 @@ void F15SC(Plovane& P, int& sEND)
     ui::FlexGrid& log = lists.MSHFlexGrid2;
     ui::FlexGrid& copy = lists.MSHFlexGrid3;
     const int n = std::clamp(M.iRECCNT, 0, std::max(log.Rows() - 1, 0));
-    log.setRedraw(false);
-    copy.setRedraw(false);
-    placeInTimeOrder(log, n);
     // origin[k] is the row that row k was before the sort, newNumber[j] where row j went.
-    std::vector<int> origin(size_t(n) + 1), newNumber(size_t(n) + 1);
+    const std::vector<int> origin = timeOrder(log, n);
+    std::vector<int> newNumber(size_t(n) + 1);
     bool ordered = true;
     for (int k = 1; k <= n; ++k) {
-        const int from = recnoOfCell(log.cell(k, QslCol::RECNO));
-        origin[size_t(k)] = from;
-        newNumber[size_t(from)] = k;
-        ordered = ordered && from == k;
+        newNumber[size_t(origin[size_t(k)])] = k;
+        ordered = ordered && origin[size_t(k)] == k;
+    }
+    log.setRedraw(false);
+    copy.setRedraw(false);
+    copy.setCols(kQslRowCells);
+    if (!ordered) {
+        // Each row's new place, as fixed-width text, orders the table in one pass of the grid's
+        // own sort, which moves whole columns at a time.
+        for (int k = 1; k <= n; ++k) log.setTextMatrix(origin[size_t(k)], QslCol::RECNO, sixDigits(k));
+        log.sortRows(1, n, {QslCol::RECNO}, ui::flexSortStringAscending);
+    }
+    for (int k = 1; k <= n; ++k) {
         const QString listNo = sixDigits(k), recNo = blankLed(k);
         if (log.cell(k, QslCol::LISTNO) != listNo) log.setTextMatrix(k, QslCol::LISTNO, listNo);
         if (log.cell(k, QslCol::RECNO) != recNo) log.setTextMatrix(k, QslCol::RECNO, recNo);
     }
     copy.copyTextsFrom(log);
-    copy.setCols(kQslRowCells);
     copy.setRows(n + 2);
     copy.setRedraw(true);
     log.setRedraw(true);
