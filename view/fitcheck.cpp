@@ -138,6 +138,8 @@ QStringList misfits(QtView& view, ui::Form& form) {
         QWidget* w = view.widgetOf(*c);
         Fit fit;
         if (!w || !c->shownOnScreen() || !measure(*c, w, fit)) continue;
+        // A control placed wholly beyond its window's edge is out of the user's sight.
+        if (!QRect(w->mapTo(window, QPoint(0, 0)), w->size()).intersects(window->rect())) continue;
         fit.room.setWidth(fit.room.width() - hiddenAtRight(w));
         const bool tooWide = fit.checkWidth && fit.need.width() > fit.room.width();
         const bool tooHigh = fit.need.height() > fit.room.height();

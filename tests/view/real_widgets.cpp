@@ -49,8 +49,9 @@ bool parseKey(const QString& name, Qt::Key& key, Qt::KeyboardModifiers& mods) {
 
 QString describe(const QWidget* w) {
     if (!w) return QStringLiteral("nothing");
+    // The toolkit's own parts (a viewport, a scroll bar) are named by the control they belong to.
     for (const QWidget* p = w; p; p = p->parentWidget())
-        if (!p->objectName().isEmpty()) return p->objectName();
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_"))) return p->objectName();
     return QString::fromLatin1(w->metaObject()->className());
 }
 
@@ -121,6 +122,7 @@ bool RealWidgetRun::act(const QStringList& w) {
     else if (verb == QLatin1String("key")) pressKey(arg(1), arg(2));
     else if (verb == QLatin1String("cell")) clickCell(arg(1), arg(2).toInt(), arg(3).toInt());
     else if (verb == QLatin1String("pick")) pickEntry(arg(1), arg(2).toInt());
+    else if (verb == QLatin1String("close")) closeWindow(arg(1));
     else return false;
     return true;
 }
@@ -256,6 +258,22 @@ bool RealWidgetRun::pickEntry(const QString& path, int index) {
     }
     fail(QStringLiteral("%1 is not a shown list").arg(path));
     return false;
+}
+
+bool RealWidgetRun::closeWindow(const QString& formName) {
+    ui::Form* f = program() ? program()->loadedForm(formName) : nullptr;
+    QWidget* w = f && view_ ? view_->widgetOf(*f) : nullptr;
+    if (!w || !w->isVisible()) {
+        fail(QStringLiteral("%1 is not on the screen").arg(formName));
+        return false;
+    }
+    // The user clicks the close box of the title bar: there must be one to click.
+    if (!(w->windowFlags() & Qt::WindowCloseButtonHint) || (w->windowFlags() & Qt::FramelessWindowHint)) {
+        fail(QStringLiteral("%1 has no close box").arg(formName));
+        return false;
+    }
+    w->close();
+    return true;
 }
 
 void RealWidgetRun::shot(const QString& state) {

@@ -1,4 +1,5 @@
-// Runs a scenario through the real Qt windows: the user's steps (click, type, key, cell, pick)
+// Runs a scenario through the real Qt windows: the user's steps (click, type, key, cell, pick, and
+// close, the close box of a window's title bar)
 // become mouse and key events on the widgets a user would reach at that place, through the
 // toolkit's own focus; every other step (install, answer, expect, ...) is the scenario runner's.
 // A `shot NAME` step keeps a picture of every shown window and measures it with the fit check.
@@ -42,6 +43,8 @@ private:
     bool pressKey(const QString& path, const QString& key);
     bool clickCell(const QString& path, int row, int col);
     bool pickEntry(const QString& path, int index);
+    // The close box of the form's title bar clicked.
+    bool closeWindow(const QString& formName);
     QWidget* focusFor(const QString& path);
     void attachView();
     void fail(const QString& message);

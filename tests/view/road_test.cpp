@@ -25,6 +25,8 @@ const char* const kKnownMisfits[] = {
     "Form1.Label59 (Label): caption \" 1\"",
     // 165 twips high: lower than its 9-point caption's 12-pixel line on Windows too.
     "Form4.Command1 (CommandButton): caption \"CLS\"",
+    // 645 x 210 twips, framed: the time stamp of the last save, 25 characters, has room for six.
+    "Form8.Label10 (Label): caption \" 編集日時",
     // The list bar's two switches are 255 twips wide: the box alone, their default captions
     // cut off as on Windows (the tooltip names them).
     "Form10.Check1 (CheckBox): caption \"Check1\"",
