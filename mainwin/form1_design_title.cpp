@@ -29,8 +29,9 @@ void Form1::designTitlePanel() {
 }
 
 void Form1::designSetupPanel() {
-    // Heading over the panel; place not given, laid out just above the panel.
-    set(Label70).at(5840, 1080, 5895, 375).centred();
+    // Heading over the panel; place not given, laid out just above the panel and no wider than
+    // the card picture, which covers it wholly where the title screen shows it with no caption.
+    set(Label70).at(6240, 1080, 5040, 375).centred();
     // Design place not given: the first-run screen's place. Hidden until the set-up screen shows it.
     set(Frame2).at(5840, 1560, 5895, 4815).caption("QSL CARD").back(kLightGreen).hidden();
     set(Picture7).at(120, 200, 660, 660);
