@@ -83,11 +83,15 @@ public:
             return memo.text;
         }
         const bool shared = col != QslCol::CALL && col != QslCol::CARDNO;
-        QByteArray key;
+        char keyBytes[kQslRecLength];
+        int keyLength = 0;
         if (shared) {
-            for (int i = 0; i < 3 && f.field[i] >= 0; ++i)
-                key.append(record + kQslFields[f.field[i]].offset, kQslFields[f.field[i]].width);
-            const auto it = std::as_const(memo.known).find(key);
+            for (int i = 0; i < 3 && f.field[i] >= 0; ++i) {
+                const QslField& field = kQslFields[f.field[i]];
+                std::memcpy(keyBytes + keyLength, record + field.offset, size_t(field.width));
+                keyLength += field.width;
+            }
+            const auto it = std::as_const(memo.known).find(QByteArray::fromRawData(keyBytes, keyLength));
             if (it != memo.known.cend()) return remember(memo, row, it.value());
         }
         QslRec rec;
@@ -98,7 +102,7 @@ public:
         const QString cell = logCell(rec, row + 1, col);
         if (shared) {
             if (memo.known.size() >= kMaxShared) memo.known.clear();
-            memo.known.insert(key, cell);
+            memo.known.insert(QByteArray(keyBytes, keyLength), cell);
         }
         return remember(memo, row, cell);
     }
