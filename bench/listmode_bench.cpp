@@ -46,6 +46,7 @@ struct BigLog {
         m.sOWNCALL = QStringLiteral("ZZ0XYZ");
         m.sQSLI[17] = QStringLiteral("ZZ0XYZ");
         m.sQSLI[155] = QStringLiteral("2015");
+        m.sQSLI[10] = QStringLiteral(" %1").arg(kRecords);  // the record count the detailed list's search reads
         Form8& tables = program->form<Form8>();
         m.iRECCNT = benchlog::loadGeneratedLog(QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\ZZ0XYZQSLD.dat"), kRecords,
                                                tables.MSHFlexGrid2, tables.MSHFlexGrid3);
@@ -64,6 +65,26 @@ struct BigLog {
     }
 
     Form8& list() { return program->form<Form8>(); }
+    // The tables read from the file again, as a start leaves them: no cell decoded yet.
+    void reload()
+    {
+        Form8& tables = list();
+        loadLogTables(QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\ZZ0XYZQSLD.dat"), tables.MSHFlexGrid2,
+                      tables.MSHFlexGrid3);
+    }
+
+    // The detailed list's "検索" by a call over the whole log.
+    void detailedSearch()
+    {
+        Form7& detail = program->form<Form7>();
+        detail.Show();
+        detail.Check1.setValue(ui::vbChecked);
+        detail.Text1.setText(QStringLiteral("JH1BSY"));
+        detail.Text2.setText(QStringLiteral("X"));  // the other criteria off, as the window opens them
+        for (ui::Label* off : {&detail.Label6, &detail.Label7, &detail.Label8}) off->setCaption(QStringLiteral("X"));
+        input->mouseDown(detail.Command1);
+        input->release(detail.Command1);
+    }
     Form10& bar() { return program->form<Form10>(); }
 };
 
@@ -82,6 +103,25 @@ void BM_EnterListMode(benchmark::State& state)
     if (log.list().MSHFlexGrid1.Rows() - 1 != (wholeLog ? kRecords : 501)) state.SkipWithError("wrong rows listed");
 }
 BENCHMARK(BM_EnterListMode)->Arg(0)->Arg(1)->ArgName("wholeLog")->Unit(benchmark::kMillisecond);
+
+// The detailed list's search over the whole log, again and again, and as the first after the load.
+void BM_DetailedListSearch(benchmark::State& state)
+{
+    BigLog& log = bigLog();
+    const bool first = state.range(0) != 0;
+    for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            log.reload();
+            state.ResumeTiming();
+        }
+        log.detailedSearch();
+    }
+    state.counters["hits"] = log.program->module1.iCOL;
+    if (log.program->module1.iCOL < 1) state.SkipWithError("no hit");
+}
+BENCHMARK(BM_DetailedListSearch)->Arg(0)->ArgName("firstAfterLoad")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailedListSearch)->Arg(1)->ArgName("firstAfterLoad")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One page back from the middle of the log, and one forward again.
 void BM_PageBackAndForward(benchmark::State& state)

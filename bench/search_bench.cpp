@@ -42,6 +42,11 @@ struct BigLog {
     ~BigLog() { plat::fs::Drives::resetRoots(); }
 
     Form8& tables() { return program->form<Form8>(); }
+    // The tables read from the file again, as a start leaves them: no cell decoded yet.
+    void reload()
+    {
+        loadLogTables(QStringLiteral("C:\\PLOVANE\\ZZ0XYZQSLD.dat"), tables().MSHFlexGrid2, tables().MSHFlexGrid3);
+    }
 };
 
 BigLog& bigLog()
@@ -81,6 +86,23 @@ void BM_CriteriaSearch(benchmark::State& state)
     state.counters["hits"] = double(hits);
 }
 BENCHMARK(BM_CriteriaSearch)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The same over the whole log as the first search after the start, its cells not decoded yet.
+void BM_FirstCriteriaSearch(benchmark::State& state)
+{
+    BigLog& log = bigLog();
+    const Criteria c = criteriaCase(int(state.range(0)));
+    state.SetLabel(std::string(kCriteriaNames[state.range(0)]) + ", whole log, first after the load");
+    size_t hits = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        log.reload();
+        state.ResumeTiming();
+        hits = criteriaHits(log.tables().MSHFlexGrid3, wholeLog(), c, {}).size();
+    }
+    state.counters["hits"] = double(hits);
+}
+BENCHMARK(BM_FirstCriteriaSearch)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_YearFilteredSearch(benchmark::State& state)
 {
@@ -127,19 +149,27 @@ void BM_TextSearchOfShownList(benchmark::State& state)
     Form8& window = log.tables();
     std::vector<int> all(kRecords);
     for (int n = 1; n <= kRecords; ++n) all[size_t(n - 1)] = n;
+    const bool first = state.range(1) != 0;
     fillList(window.MSHFlexGrid1, window.MSHFlexGrid2, all, RowStyle::Listing, true);
     log.program->module1.sSRCHST = QStringLiteral("XXXXX");
     Form14& search = log.program->form<Form14>();
     const bool exact = state.range(0) == 0;
     search.Text1.setText(QStringLiteral("JH1BSY"));
-    state.SetLabel(exact ? "exact" : "contained");
+    state.SetLabel(std::string(exact ? "exact" : "contained") + (first ? ", first after the load" : ""));
     for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            log.reload();
+            fillList(window.MSHFlexGrid1, window.MSHFlexGrid2, all, RowStyle::Listing, true);
+            state.ResumeTiming();
+        }
         if (exact) log.program->runEvent([&] { search.Command1_Click(); });
         else log.program->runEvent([&] { search.Command3_Click(); });
     }
     state.counters["hits"] = double(search.List1.ListCount());
 }
-BENCHMARK(BM_TextSearchOfShownList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextSearchOfShownList)->ArgsProduct({{0, 1}, {0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextSearchOfShownList)->ArgsProduct({{0, 1}, {1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

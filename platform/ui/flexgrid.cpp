@@ -22,13 +22,24 @@ public:
     int cols() const { return int(columns_.size()); }
     int newCol() { columns_.emplace_back(); return cols() - 1; }
 
+    // The fast path (a text made before) stays small enough to be inlined into the readers.
     const QString& text(int id, int col)
     {
-        Block* b = block(id, col, false);
-        const int i = id % kBlock;
-        if (b && b->known[size_t(i)]) return b->text[i];
+        if (size_t(col) < columns_.size()) {
+            const auto& blocks = columns_[size_t(col)];
+            const size_t at = size_t(id) / kBlock;
+            if (at < blocks.size())
+                if (const Block* b = blocks[at].get(); b && b->known[size_t(id) % kBlock]) return b->text[size_t(id) % kBlock];
+        }
+        return made(id, col);
+    }
+
+    const QString& made(int id, int col)
+    {
         if (id >= sourceRows_ || col >= sourceCols_) return none();
-        b = block(id, col, true);
+        Block* b = block(id, col, true);
+        const int i = id % kBlock;
+        if (b->known[size_t(i)]) return b->text[i];
         b->text[i] = source_->text(id, col);
         b->known.set(size_t(i));
         return b->text[i];
