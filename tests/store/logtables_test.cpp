@@ -16,6 +16,7 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace plovane;
 
@@ -280,6 +281,20 @@ TEST_F(tables, load_again_leavesNoOldTextInTheEmptyRow)
     EXPECT_EQ(tableRow(copy, 3), QslRow{});
 }
 
+// The cells are decoded when first read: a record the program rewrites in the file later (a
+// save writes its record in place) must not change what the tables loaded.
+TEST_F(tables, load_recordRewrittenInTheFileAfterwards_readsAsLoaded)
+{
+    writeLog(3);
+    load();
+    const QslRow before = rowFromRecord(numbered(2), 2);
+    QslRec other = numbered(2);
+    other.CALL = QStringLiteral("JA9ZZZ");
+    ASSERT_TRUE(LogFile(logPath).write(2, other));
+    EXPECT_EQ(tableRow(copy, 2), before);
+    EXPECT_EQ(tableRow(log, 2), before);
+}
+
 TEST_F(tables, load_decodesDoubleByteAndHalfWidthTextAsTheRecordReaderDoes)
 {
     QslRec rec = numbered(1);
@@ -419,6 +434,23 @@ QByteArray variedLog(int records)
         bytes += encodeQslRec(rec);
     }
     return bytes;
+}
+
+// Cells read in any order (columns first, rows backwards) are each the record reader's: the
+// texts shared between equal fields never stand for a different field.
+TEST_F(tables, load_cellsReadInAnyOrder_giveTheRowsOfTheRecordReader)
+{
+    QFile file(host("PLOVANE/JA1XYZQSLD.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(variedLog(3000));
+    file.close();
+    ASSERT_EQ(load(), 3000);
+    const LogFile reader(logPath);
+    std::vector<QslRow> rows(3001);
+    for (int c = kQslRowCells - 1; c >= 0; --c)
+        for (int n = 3000; n >= 1; n -= 7) rows[size_t(n)][c] = log.cell(n, c);
+    for (int n = 3000; n >= 1; n -= 7) ASSERT_EQ(rows[size_t(n)], rowFromRecord(reader.read(n), n)) << n;
+    for (int n = 1; n <= 3000; n += 13) ASSERT_EQ(tableRow(copy, n), rowFromRecord(reader.read(n), n)) << n;
 }
 
 // The processor time of this thread, not the wall clock: the suites run in parallel with other

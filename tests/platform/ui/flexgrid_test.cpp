@@ -1,4 +1,5 @@
-// Tests of the flex grid: shape, texts, rows added and removed, sorting, column moves, colours, redraw.
+// Tests of the flex grid: shape, texts, rows added and removed, rows from a source, shared rows,
+// sorting, column moves, colours, redraw.
 #include "platform/ui/flexgrid.h"
 
 #include "platform/ui/application.h"
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace ui {
 namespace {
@@ -214,6 +216,94 @@ TEST_F(CopiedGrid, clearOfACopy_leavesTheSourceAlone) {
     copy.Clear();
     EXPECT_EQ(copy.rowText(1), "\t");
     EXPECT_EQ(grid.rowText(1), "1.0\t1.1");
+}
+
+// A source whose cell (r, c) reads "sr.c", counting the cells it is asked for.
+class CountingSource : public CellSource {
+public:
+    CountingSource(int rows, int cols) : rows_(rows), cols_(cols) {}
+    int rows() const override { return rows_; }
+    int cols() const override { return cols_; }
+    QString text(int row, int col) const override {
+        ++made[{row, col}];
+        return QStringLiteral("s%1.%2").arg(row).arg(col);
+    }
+    mutable std::map<std::pair<int, int>, int> made;
+
+private:
+    int rows_, cols_;
+};
+
+class SourcedGrid : public CopiedGrid {
+protected:
+    // grid: 6 rows x 3 columns of "r.c"; rows 1 to 4 then taken from a source of 4 rows x 2 columns.
+    void SetUp() override {
+        fill(6, 3);
+        grid.setRowsFrom(1, source);
+    }
+    std::shared_ptr<CountingSource> source = std::make_shared<CountingSource>(4, 2);
+};
+
+TEST_F(SourcedGrid, setRowsFrom_makesEachCellOnceWhenFirstRead_otherRowsKeepTheirTexts) {
+    EXPECT_TRUE(source->made.empty());
+    EXPECT_EQ(rows(), "0.0\t0.1\t0.2|s0.0\ts0.1\t|s1.0\ts1.1\t|s2.0\ts2.1\t|s3.0\ts3.1\t|5.0\t5.1\t5.2");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "s1.1");
+    EXPECT_EQ(source->made.size(), 8u);
+    for (const auto& [cell, times] : source->made) EXPECT_EQ(times, 1) << cell.first << "," << cell.second;
+    // A source longer than the grid gives the rows that fit.
+    grid.setRowsFrom(4, std::make_shared<CountingSource>(9, 3));
+    EXPECT_EQ(grid.Rows(), 6);
+    EXPECT_EQ(column(2), "0.2||||s0.2|s1.2");
+}
+
+TEST_F(SourcedGrid, changesOfSourcedRows_stayInTheirGrid_copyOnWrite) {
+    copy.copyTextsFrom(grid);
+    grid.setTextMatrix(1, 0, "log");
+    copy.setTextMatrix(2, 1, "copy");
+    grid.setTextMatrix(2, 2, "third");  // a column the source lacks
+    EXPECT_EQ(grid.rowText(1), "log\ts0.1\t");
+    EXPECT_EQ(copy.rowText(1), "s0.0\ts0.1\t");
+    EXPECT_EQ(copy.rowText(2), "s1.0\tcopy\t");
+    EXPECT_EQ(grid.rowText(2), "s1.0\ts1.1\tthird");
+    QStringList cells{"a", "b", "c"};
+    copy.setRowTexts(3, cells);
+    EXPECT_EQ(grid.rowText(3), "s2.0\ts2.1\t");
+    copy.RemoveItem(1);
+    grid.setSort(flexSortStringDescending);  // by column 1: s3.1, s2.1, s1.1, s0.1 before 5.1
+    EXPECT_EQ(column(1), "0.1|s3.1|s2.1|s1.1|s0.1|5.1");
+    EXPECT_EQ(copy.rowText(1), "s1.0\tcopy\t");
+    EXPECT_EQ(copy.rowText(2), "a\tb\tc");
+    EXPECT_EQ(source->made[std::make_pair(0, 1)], 1);
+}
+
+TEST_F(SourcedGrid, snapshot_keepsTheTextsOfItsMoment) {
+    const FlexGrid::Snapshot before = grid.snapshot();
+    grid.setTextMatrix(1, 0, "changed");
+    grid.RemoveItem(2);
+    grid.AddItem("new\trow", 1);
+    grid.Clear();
+    EXPECT_EQ(before.rows(), 6);
+    EXPECT_EQ(before.cols(), 3);
+    EXPECT_EQ(before.cell(1, 0), "s0.0");
+    EXPECT_EQ(before.cell(2, 1), "s1.1");
+    EXPECT_EQ(before.cell(5, 2), "5.2");
+    EXPECT_EQ(before.cell(1, 2), "");
+    EXPECT_EQ(before.cell(6, 0), "");
+    EXPECT_EQ(grid.rowText(1), "\t\t");
+}
+
+TEST_F(FlexGridTest, rowsWrittenRemovedAndAddedAgain_neverShowAnOldText) {
+    fill(4, 2);
+    for (int round = 0; round < 3; ++round) {
+        grid.RemoveItem(1);
+        grid.AddItem(QString(), 1);
+        EXPECT_EQ(grid.rowText(1), "\t") << round;
+        grid.setRows(2);
+        grid.setRows(4);
+        EXPECT_EQ(rows(), "0.0\t0.1|\t|\t|\t") << round;
+        grid.setTextMatrix(2, 1, "x");
+        grid.setTextMatrix(3, 0, "y");
+    }
 }
 
 TEST_F(FlexGridTest, sort_ordersScrollingRowsByTheSettingAndKeepsEqualKeysInOrder) {
