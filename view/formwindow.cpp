@@ -50,12 +50,6 @@ void FormWindow::applyFrame() {
         if (titleBar_ && form_->ControlBox && sizable(form_->BorderStyle)) flags |= Qt::WindowMinMaxButtonsHint;
         if (form_->BorderStyle >= 4) flags |= Qt::Tool;
     }
-    // A disabled window is never made the active one on Windows, not even by its Show: the
-    // keyboard stays with the window whose control has the focus (a notice shown from a text
-    // box's press must not take the letters typed next).
-    takesActivation_ = form_->Enabled();
-    if (!takesActivation_) flags |= Qt::WindowDoesNotAcceptFocus;
-    setAttribute(Qt::WA_ShowWithoutActivating, !takesActivation_);
     const bool shown = isVisible();
     setWindowFlags(flags);  // hides the window
     if (shown) show();
@@ -87,7 +81,7 @@ void FormWindow::applyGeometry() {
 bool FormWindow::event(QEvent* e) {
     // A platform that activates every window it shows (or a window manager that ignores the hint)
     // has the activation handed back to the window whose control has the model's focus.
-    if (e->type() == QEvent::WindowActivate && form_ && !takesActivation_) view_.returnKeyboardToFocus();
+    if (e->type() == QEvent::WindowActivate && form_ && !form_->Enabled()) view_.returnKeyboardToFocus();
     return QWidget::event(e);
 }
 
@@ -115,7 +109,10 @@ void FormWindow::sync(ui::Prop p) {
             // The model refuses every input to a disabled form's controls; the widgets stay
             // enabled so that they keep their own colours, as a disabled window's controls do on
             // Windows (only a control disabled itself is greyed).
-            if (form_->Enabled() != takesActivation_) applyFrame();
+            // A disabled window is never made the active one on Windows, not even by its Show:
+            // the keyboard stays with the window whose control has the focus (a notice shown from
+            // a text box's press must not take the letters typed next).
+            setAttribute(Qt::WA_ShowWithoutActivating, !form_->Enabled());
             break;
         case ui::Prop::Geometry: applyGeometry(); break;
         case ui::Prop::BackColor: {

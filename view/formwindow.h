@@ -48,7 +48,6 @@ private:
     std::vector<Adapter*> adapters_;
     bool pressed_ = false;
     bool titleBar_ = false;
-    bool takesActivation_ = true;  // the window may become the active one (its form is enabled)
     QPoint placed_;            // where the window was last put, in pixels
     bool placedOnce_ = false;
     bool applying_ = false;    // a move of our own is under way
