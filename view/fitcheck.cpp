@@ -132,7 +132,10 @@ QStringList misfits(QtView& view, ui::Form& form) {
     QWidget* window = view.widgetOf(form);
     if (!window || !form.Visible()) return out;
     const QSize design = insideSize(form);
-    if (window->width() < design.width() || window->height() < design.height())
+    // A window the user cannot resize has exactly its design's inside, whatever frame the window
+    // manager draws round it; one that can be resized may have been made larger.
+    const bool fixed = form.BorderStyle != 2 && form.BorderStyle != 5 && form.WindowState == 0;
+    if (window->width() < design.width() || window->height() < design.height() || (fixed && window->size() != design))
         out << QStringLiteral("%1: inside %2 px, design %3 px").arg(form.name(), sizeText(window->size()), sizeText(design));
     for (ui::Control* c : form.controls()) {
         QWidget* w = view.widgetOf(*c);
