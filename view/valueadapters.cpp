@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QDate>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -67,6 +68,11 @@ public:
     MonthViewAdapter(QtView& view, ui::MonthView& c, QWidget* parent)
         : Adapter(view, c, new QCalendarWidget(parent)), month_(c), calendar_(static_cast<QCalendarWidget*>(widget_.data())) {
         calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        // The Japanese system's month calendar: weeks from Sunday, one-character day names
+        // (日 月 火 ...) that fit their columns, the month named in Japanese.
+        calendar_->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+        calendar_->setFirstDayOfWeek(Qt::Sunday);
+        calendar_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
         calendar_->setDateRange(kDayZero, QDate(9999, 12, 31));
         if (auto* days = calendar_->findChild<QAbstractItemView*>()) watch(days);
         QObject::connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate date) {

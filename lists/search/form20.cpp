@@ -12,9 +12,10 @@ constexpr ui::Color kGrey = 0xE0E0E0;
 }
 
 Form20::Form20(ui::Application& app) : Window(app, kName) {
+    // A fixed border without caption or control box: no title bar, so the red line at the
+    // bottom of its design stays inside (the heading is its Label1).
     BorderStyle = 1;
     ControlBox = false;
-    setCaption(QStringLiteral("単一検索エンジン"));
     Move(0, 0, 4215, 1815);
     setBackColor(kGrey);
 
