@@ -6,6 +6,7 @@
 #include "editor/form15.h"
 #include "editor/form16.h"
 #include "editor/form25.h"
+#include "editor/form26.h"
 #include "jcc/form4.h"
 #include "lifecycle/form17.h"
 #include "lifecycle/form18.h"
@@ -47,6 +48,7 @@ Program::Program(ui::Services services) : Plovane(services) {
     registerForm<Form11>();
     registerForm<Form16>();
     registerForm<Form25>();
+    registerForm<Form26>();
     registerForm<Form17>();
     registerForm<Form18>();
     registerForm<Form23>();

@@ -1,6 +1,7 @@
 // The editor's flag boxes: the exclusive pairs, the zone pair that re-shows the date and time in
 // JST or UTC, the received box, the no-card and delivery boxes with the card number.
 #include "editor/form15.h"
+#include "editor/recordcontrols.h"
 #include "editor/form25.h"
 #include "editor/items.h"
 #include "platform/text/vbdate.h"
@@ -141,20 +142,20 @@ void Form15::Check4_Click() {
     Show();
 }
 
-// The loaded record's stored date and time (JST), or nine hours earlier for UTC. A record whose
-// date or time does not read as one is shown as stored.
-void Form15::showZone(bool jst) {
-    if (loaded.row[QslCol::DATE].isEmpty() && loaded.row[QslCol::TIME].isEmpty()) return;
-    const auto d = DateValue(Left(TrimWide(loaded.row[QslCol::DATE]), 10));
-    const auto t = TimeValue(Right(loaded.row[QslCol::TIME], 5));
+void Form15::showZone(bool jst) { showStoredZone(recordControls(*this), loaded.row, jst); }
+
+void showStoredZone(const RecordControls& e, const QslRow& row, bool jst) {
+    if (row[QslCol::DATE].isEmpty() && row[QslCol::TIME].isEmpty()) return;
+    const auto d = DateValue(Left(TrimWide(row[QslCol::DATE]), 10));
+    const auto t = TimeValue(Right(row[QslCol::TIME], 5));
     if (!d || !t) {
-        Text4.setText(Mid(TrimWide(loaded.row[QslCol::DATE]), 3, 8));
-        Text5.setText(TrimWide(loaded.row[QslCol::TIME]));
+        e.box(4).setText(Mid(TrimWide(row[QslCol::DATE]), 3, 8));
+        e.box(5).setText(TrimWide(row[QslCol::TIME]));
         return;
     }
     const double shown = jst ? *d + *t : *d + *t - 0.375;
-    Text4.setText(FormatDate(shown, QStringLiteral("yy/mm/dd")));
-    Text5.setText(FormatDate(shown, QStringLiteral("hh:mm")));
+    e.box(4).setText(FormatDate(shown, QStringLiteral("yy/mm/dd")));
+    e.box(5).setText(FormatDate(shown, QStringLiteral("hh:mm")));
 }
 
 }  // namespace plovane

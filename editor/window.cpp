@@ -11,6 +11,7 @@
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/modetags.h"
+#include "store/transfer/editorrecord.h"
 
 namespace plovane {
 
@@ -131,23 +132,9 @@ void Form15::applyModeRule() {
     }
 }
 
-void Form15::rememberLoaded(int recno) {
-    loaded.recno = recno;
-    if (recno > 0) loaded.row = tableRow(P.form<Form8>().MSHFlexGrid2, recno);
-    ui::TextBox* boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11,
-                            &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21, &Text22};
-    for (int i = 0; i < 22; ++i) loaded.shown[size_t(i + 1)] = boxes[i]->Text();
-    loaded.zoneJst = Check3.Value() == ui::vbChecked;
-    loaded.checks = flagValues();
-}
+void Form15::rememberLoaded(int recno) { transfer::rememberShown(P, recordControls(*this), loaded, recno); }
 
-std::array<int, 13> Form15::flagValues() const {
-    const ui::CheckBox* boxes[] = {&Check1, &Check2, &Check3, &Check4, &Check5, &Check6,
-                                   &Check7, &Check8, &Check9, &Check10, &Check11, &Check12};
-    std::array<int, 13> values{};
-    for (int i = 0; i < 12; ++i) values[size_t(i + 1)] = boxes[i]->Value();
-    return values;
-}
+std::array<int, 13> Form15::flagValues() const { return recordControls(const_cast<Form15&>(*this)).flagValues(); }
 
 QString Form15::cardOfLoaded() const { return TrimWide(loaded.row[QslCol::CARDNO]); }
 

@@ -67,6 +67,12 @@ public:
     void MSHFlexGrid1_Click();
     void MSHFlexGrid1_KeyPress(int& KeyAscii);
     void List8(int& iNO);
+    // The pop-up record editor's load and save (store/transfer/): GET26 shows record iNO in
+    // Form26; PUTF26 writes Form26 as record iNO (false when nothing was written). A double click
+    // on the row open in the contact editor opens it in Form26 (editor/form26.cpp).
+    void GET26(int& iNO, int& iNA);
+    bool PUTF26(int& iNO, int& iNA);
+    void MSHFlexGrid1_DblClick();
     void Command3_Click();
 
     // Rows a page (rowsperpage.cpp).

@@ -1,5 +1,6 @@
 // PUTF15: writes the contact shown in the contact editor as one record of the log file and
-// keeps the log tables, the list, the settings files and the work-folder copies in step.
+// keeps the log tables, the list, the settings files and the work-folder copies in step; and the
+// steps of it that the pop-up record editor's save shares.
 #include "editor/editorfiles.h"
 #include "editor/form15.h"
 #include "editor/items.h"
@@ -13,48 +14,46 @@
 #include "store/folders.h"
 #include "store/logfile.h"
 #include "store/modetags.h"
+#include "store/transfer/editorrecord.h"
 
 namespace plovane {
 
 using namespace plat::text;
 using namespace editor;
+using namespace transfer;
 
 namespace {
-
-const auto on = [](const ui::CheckBox& c) { return c.Value() == ui::vbChecked; };
 
 // Right-aligned in the field; a longer text is cut at the field's width.
 QString rightAligned(const QString& text, int width) {
     return text.size() <= width ? text.rightJustified(width, QLatin1Char(' ')) : Left(text, width);
 }
 
-QString flagLetters(Form15& e) {
+QString flagLetters(const RecordControls& e) {
     QString route = QStringLiteral("X");
-    if (on(e.Check8)) {
-        for (ui::CheckBox* c : {&e.Check9, &e.Check10, &e.Check11, &e.Check12}) c->setValue(ui::vbUnchecked);
-        e.Label3.setCaption(QStringLiteral("NOCard"));
+    if (e.on(8)) {
+        for (int n : {9, 10, 11, 12}) e.flag(n).setValue(ui::vbUnchecked);
+        e.Label3->setCaption(QStringLiteral("NOCard"));
     } else {
-        const std::pair<ui::CheckBox*, const char*> routes[] = {
-            {&e.Check9, "I"}, {&e.Check10, "D"}, {&e.Check11, "J"}, {&e.Check12, "T"}};
+        const std::pair<int, const char*> routes[] = {{9, "I"}, {10, "D"}, {11, "J"}, {12, "T"}};
         for (const auto& [box, letter] : routes)
-            if (on(*box)) { route = QLatin1String(letter); break; }
+            if (e.on(box)) { route = QLatin1String(letter); break; }
     }
     QString flags;
-    flags += on(e.Check7) ? u'U' : u'X';
-    flags += on(e.Check8) ? u'N' : u'X';
-    flags += on(e.Check1) ? u'C' : u'U';
-    flags += on(e.Check3) ? u'J' : u'U';
-    flags += on(e.Check5) ? u'P' : u'T';
+    flags += e.on(7) ? u'U' : u'X';
+    flags += e.on(8) ? u'N' : u'X';
+    flags += e.on(1) ? u'C' : u'U';
+    flags += e.on(3) ? u'J' : u'U';
+    flags += e.on(5) ? u'P' : u'T';
     return flags + route;
 }
 
 // The preset digits into the items last chosen (a box that is no digit 1 to 9 keeps its item).
-QString presetItems(Form15& e, Module1& M) {
-    ui::TextBox* boxes[] = {&e.Text19, &e.Text20, &e.Text21, &e.Text22};
+QString presetItems(const RecordControls& e, Module1& M) {
     QString out;
     for (int i = 0; i < 4; ++i) {
         const int base = kRigSel + 10 * i;
-        const int n = CInt(Val(boxes[i]->Text()));
+        const int n = CInt(Val(e.box(19 + i).Text()));
         if (n >= 1 && n <= 9) M.sQSLI[base] = QString::number(base + n);
         out += TrimWide(M.sQSLI[base]);
     }
@@ -64,11 +63,10 @@ QString presetItems(Form15& e, Module1& M) {
 // The stored date and time for the shown ones: shown under UTC the editor subtracted nine
 // hours from the stored JST, so nine hours go back on; a box left as the load showed it keeps
 // the record's own text.
-std::pair<QString, QString> storedDateTime(Form15& e, const QString& century, bool jst) {
-    const Form15::Loaded& l = e.loaded;
-    const QString date = TrimWide(e.Text4.Text());
-    const QString time = TrimWide(e.Text5.Text());
-    if (l.recno > 0 && e.Text4.Text() == l.shown[4] && e.Text5.Text() == l.shown[5] && jst == l.zoneJst)
+std::pair<QString, QString> storedDateTime(const RecordControls& e, const Form15::Loaded& l, const QString& century, bool jst) {
+    const QString date = TrimWide(e.box(4).Text());
+    const QString time = TrimWide(e.box(5).Text());
+    if (l.recno > 0 && e.box(4).Text() == l.shown[4] && e.box(5).Text() == l.shown[5] && jst == l.zoneJst)
         return {l.row[QslCol::DATE], l.row[QslCol::TIME]};
     if (!jst) {
         const auto d = DateValue(century + date);
@@ -81,47 +79,61 @@ std::pair<QString, QString> storedDateTime(Form15& e, const QString& century, bo
     return {century + date, time};
 }
 
+bool earlier(const QslRow& a, const QslRow& b) {
+    for (int c : {int(QslCol::DATE), int(QslCol::TIME), int(QslCol::LISTNO)}) {
+        const int order = a[c].compare(b[c], Qt::CaseInsensitive);
+        if (order != 0) return order < 0;
+    }
+    return false;
+}
+
 }  // namespace
 
-bool Form10::PUTF15(int& iNO, int& iNA) {
-    (void)iNA;
-    Form15& e = P.form<Form15>();
-    Form8& lists = P.form<Form8>();
-    const auto keptQslI = M.sQSLI;
-    const auto keptQslSet = M.sQSLSET;
+namespace transfer {
 
+void rememberShown(Plovane& P, const RecordControls& e, Form15::Loaded& loaded, int recno) {
+    loaded.recno = recno;
+    if (recno > 0) loaded.row = tableRow(P.form<Form8>().MSHFlexGrid2, recno);
+    for (int n = 1; n <= 22; ++n) loaded.shown[size_t(n)] = e.box(n).Text();
+    loaded.zoneJst = e.on(3);
+    loaded.checks = e.flagValues();
+}
+
+SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded& l, int iNO, CallBox call) {
+    Module1& M = P.module1;
     M.sQSLI[kLastCard] = Format(Val(M.sQSLI[kLastCard]), QStringLiteral("00000#"));
-    // The call box: upper-cased; the received mark ticks the received box. The last card
-    // number is not raised here: a card number is given only when a card is issued.
-    const Form15::Loaded& l = e.loaded;
-    ui::TextBox* boxes[] = {nullptr, &e.Text1, &e.Text2, &e.Text3, &e.Text4, &e.Text5, &e.Text6, &e.Text7, &e.Text8,
-                            &e.Text9, &e.Text10, &e.Text11, &e.Text12, &e.Text13, &e.Text14, &e.Text15, &e.Text16,
-                            &e.Text17, &e.Text18};
-    const auto unchanged = [&](int n) { return l.recno > 0 && boxes[n]->Text() == l.shown[size_t(n)]; };
+    const auto unchanged = [&](int n) { return l.recno > 0 && e.box(n).Text() == l.shown[size_t(n)]; };
     const bool callUnchanged = unchanged(1);
-    M.sKEYCALL = e.Text1.Text();
-    const QString upper = UCase(e.Text1.Text());
-    const bool received = upper.startsWith(kReceivedMark);
-    e.Text1.setText(received ? TrimWide(upper) : upper);
-    e.Check7.setValue(received ? ui::vbChecked : ui::vbUnchecked);
+    // The call box: the received mark ticks the received box. The last card number is not
+    // raised here: a card number is given only when a card is issued.
+    if (call == CallBox::UpperCased) {
+        M.sKEYCALL = e.box(1).Text();
+        const QString upper = UCase(e.box(1).Text());
+        const bool received = upper.startsWith(kReceivedMark);
+        e.box(1).setText(received ? TrimWide(upper) : upper);
+        e.flag(7).setValue(received ? ui::vbChecked : ui::vbUnchecked);
+    } else {
+        // The received box's own reaction puts its mark in front of the call.
+        e.flag(7).setValue(TrimWide(e.box(1).Text()).startsWith(kReceivedMark) ? ui::vbChecked : ui::vbUnchecked);
+    }
 
-    QslRow row;
-    row[QslCol::CALL] = callUnchanged ? l.row[QslCol::CALL] : e.Text1.Text();
-    const QString name = TrimWide(e.Text2.Text());
+    SavedRecord out;
+    QslRow& row = out.row;
+    row[QslCol::CALL] = callUnchanged ? l.row[QslCol::CALL] : e.box(1).Text();
+    const QString name = TrimWide(e.box(2).Text());
     row[QslCol::NAME] = unchanged(2) ? l.row[QslCol::NAME] : (name.startsWith(kDeleteMark) ? name : QLatin1Char(' ') + name);
-    row[QslCol::CARDNO] = unchanged(3) ? l.row[QslCol::CARDNO] : TrimWide(e.Text3.Text());
-    const QString century = Left(e.Label4.Caption(), 2);
-    const bool jstLabel = e.Label5.Caption().endsWith(u'J');
-    const auto [date, time] = storedDateTime(e, century, on(e.Check3));
+    row[QslCol::CARDNO] = unchanged(3) ? l.row[QslCol::CARDNO] : TrimWide(e.box(3).Text());
+    const QString century = Left(e.Label4->Caption(), 2);
+    const bool jstLabel = e.Label5->Caption().endsWith(u'J');
+    const auto [date, time] = storedDateTime(e, l, century, e.on(3));
+    out.time = time;
     row[QslCol::DATE] = date;
     row[QslCol::TIME] = Left(time, 5);
-    row[QslCol::HRS] = unchanged(6) ? l.row[QslCol::HRS] : TrimWide(e.Text6.Text());
-    row[QslCol::MRS] = unchanged(7) ? l.row[QslCol::MRS] : TrimWide(e.Text7.Text());
-    ui::TextBox* plain[] = {&e.Text8, &e.Text9, &e.Text10, &e.Text11, &e.Text12, &e.Text13,
-                            &e.Text14, &e.Text15, &e.Text16, &e.Text17, &e.Text18};
+    row[QslCol::HRS] = unchanged(6) ? l.row[QslCol::HRS] : TrimWide(e.box(6).Text());
+    row[QslCol::MRS] = unchanged(7) ? l.row[QslCol::MRS] : TrimWide(e.box(7).Text());
     const int plainCols[] = {QslCol::MHZ, QslCol::MODE, QslCol::POWER, QslCol::DESIGN, QslCol::JCC, QslCol::POSTAL,
                              QslCol::QTH1, QslCol::QTH2, QslCol::GL, QslCol::MEMO1, QslCol::MEMO2};
-    for (int i = 0; i < 11; ++i) row[plainCols[i]] = unchanged(8 + i) ? l.row[plainCols[i]] : TrimWide(plain[i]->Text());
+    for (int i = 0; i < 11; ++i) row[plainCols[i]] = unchanged(8 + i) ? l.row[plainCols[i]] : TrimWide(e.box(8 + i).Text());
     const QString postal = row[QslCol::POSTAL];
     if (!unchanged(13) && postal.size() == 7) row[QslCol::POSTAL] = Left(postal, 3) + QLatin1Char('-') + Right(postal, 4);
     // Flag boxes as the load set them keep the record's letters (the boxes cannot show every
@@ -129,27 +141,15 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
     const bool flagsUnchanged = l.recno > 0 && e.flagValues() == l.checks;
     row[QslCol::FLAGS] = flagLetters(e);
     if (flagsUnchanged) row[QslCol::FLAGS] = l.row[QslCol::FLAGS];
-    e.Label5.setCaption(on(e.Check3) ? QStringLiteral("Time J") : QStringLiteral("Time U"));
+    e.Label5->setCaption(e.on(3) ? QStringLiteral("Time J") : QStringLiteral("Time U"));
     row[QslCol::PRESETS] = presetItems(e, M);
-    if (l.recno > 0 && e.Text19.Text() == l.shown[19] && e.Text20.Text() == l.shown[20] && e.Text21.Text() == l.shown[21] &&
-        e.Text22.Text() == l.shown[22])
+    if (l.recno > 0 && e.box(19).Text() == l.shown[19] && e.box(20).Text() == l.shown[20] &&
+        e.box(21).Text() == l.shown[21] && e.box(22).Text() == l.shown[22])
         row[QslCol::PRESETS] = l.row[QslCol::PRESETS];
     row[QslCol::RECNO] = Str(iNO);
     row[QslCol::LISTNO] = M.sNUMHEAD == QLatin1String("RecdNo") ? sixDigits(iNO) : Format(M.sLISTNO, QStringLiteral("00000#"));
 
-    lists.Label10.setCaption(QStringLiteral("編集日時 ") + FormatDate(P.services().clock->Now(), QStringLiteral("yyyy/mm/dd")) +
-                             QLatin1Char(' ') + FormatDate(P.services().clock->Now(), QStringLiteral("hh:mm:ss")));
-    if (iNO == 0) return false;
-
-    // An add is the record after the last; a correction one of the records. Anything else, or
-    // an add tag on a stored record, never changes the count.
-    const bool adding = M.sMODE == tag::F15HK && iNO == M.iRECCNT + 1;
-    if (!adding && (iNO < 1 || iNO > M.iRECCNT)) {
-        M.sQSLI = keptQslI;
-        return false;
-    }
-
-    QslRec rec;
+    QslRec& rec = out.rec;
     const QString callCell = row[QslCol::CALL];
     rec.CALL = callCell.startsWith(kReceivedMark) ? TrimWide(Mid(callCell, 2)) : TrimWide(callCell);
     rec.NAME = TrimWide(row[QslCol::NAME]);
@@ -170,7 +170,13 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
     rec.MEMO2 = row[QslCol::MEMO2];
     rec.FLAGS = row[QslCol::FLAGS];
     rec.PRESETS = row[QslCol::PRESETS];
+    return out;
+}
 
+int storeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listRowToo) {
+    Module1& M = P.module1;
+    Form8& lists = P.form<Form8>();
+    QslRec rec = saved.rec;
     // The record first: when it cannot be written nothing else changes.
     const LogFile file(logFilePath(M));
     if (!adding) {
@@ -179,18 +185,16 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
         if (whole) rec = keepStoredForms(stored, rec);
     }
     if (file.path().isEmpty() || !file.write(iNO, rec)) {
-        M.sQSLI = keptQslI;
-        M.sQSLSET = keptQslSet;
         reportLogWriteFailure(P, file.path());
-        return false;
+        return 0;
     }
     if (adding) M.iRECCNT = iNO;
 
     // The tables and the list.
     ui::FlexGrid& log = lists.MSHFlexGrid2;
     ui::FlexGrid& copy = lists.MSHFlexGrid3;
-    QslRow tableRowCells = row;
-    tableRowCells[QslCol::DATE] = TrimWide(row[QslCol::DATE]);
+    QslRow tableRowCells = saved.row;
+    tableRowCells[QslCol::DATE] = TrimWide(saved.row[QslCol::DATE]);
     // The row is replaced where it stands: removing and inserting it would move every row after
     // it in both tables.
     for (ui::FlexGrid* t : {&log, &copy}) {
@@ -199,13 +203,6 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
         setTableRow(*t, iNO, tableRowCells);
     }
     int at = iNO;
-    const auto earlier = [](const QslRow& a, const QslRow& b) {
-        for (int c : {int(QslCol::DATE), int(QslCol::TIME), int(QslCol::LISTNO)}) {
-            const int order = a[c].compare(b[c], Qt::CaseInsensitive);
-            if (order != 0) return order < 0;
-        }
-        return false;
-    };
     const bool fitsBefore = iNO == 1 || !earlier(tableRowCells, tableRow(log, iNO - 1));
     const bool fitsAfter = iNO == M.iRECCNT || !earlier(tableRow(log, iNO + 1), tableRowCells);
     bool moved = false;
@@ -229,7 +226,7 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
         listNewest(P, M.iLSTFROM > 0 ? std::min(M.iLSTFROM, at) : 1, M.iRECCNT);
         for (int r = 1; r < list.Rows(); ++r)
             if (recnoOfCell(list.cell(r, QslCol::RECNO)) == at) list.setRow(r);
-    } else if (!adding) {
+    } else if (!adding && listRowToo) {
         for (int r = list.FixedRows(); r < list.Rows(); ++r) {
             if (recnoOfCell(list.cell(r, QslCol::RECNO)) != iNO) continue;
             QslRow shown = listRowOf(tableRowCells);
@@ -238,11 +235,42 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
         }
     }
     M.sREC = tableRow(log, at);
+    return at;
+}
 
+}  // namespace transfer
+
+bool Form10::PUTF15(int& iNO, int& iNA) {
+    (void)iNA;
+    Form15& e = P.form<Form15>();
+    Form8& lists = P.form<Form8>();
+    const RecordControls c = recordControls(e);
+    const auto keptQslI = M.sQSLI;
+    const auto keptQslSet = M.sQSLSET;
+
+    SavedRecord saved = readBoxes(P, c, e.loaded, iNO, CallBox::UpperCased);
+    lists.Label10.setCaption(QStringLiteral("編集日時 ") + FormatDate(P.services().clock->Now(), QStringLiteral("yyyy/mm/dd")) +
+                             QLatin1Char(' ') + FormatDate(P.services().clock->Now(), QStringLiteral("hh:mm:ss")));
+    if (iNO == 0) return false;
+
+    // An add is the record after the last; a correction one of the records. Anything else, or
+    // an add tag on a stored record, never changes the count.
+    const bool adding = M.sMODE == tag::F15HK && iNO == M.iRECCNT + 1;
+    if (!adding && (iNO < 1 || iNO > M.iRECCNT)) {
+        M.sQSLI = keptQslI;
+        return false;
+    }
+    const int at = storeRecord(P, saved, iNO, adding, true);
+    if (at == 0) {
+        M.sQSLI = keptQslI;
+        M.sQSLSET = keptQslSet;
+        return false;
+    }
+
+    e.Text3.setText(saved.row[QslCol::CARDNO]);
+    e.Label1.setBackColor(kWhite);
+    e.Label3.setBackColor(kWhite);
     if (adding) {
-        e.Text3.setText(row[QslCol::CARDNO]);
-        e.Label1.setBackColor(kWhite);
-        e.Label3.setBackColor(kWhite);
         e.Label23.setForeColor(kMagenta);
         e.Label23.setCaption(QStringLiteral("交信局追加完了"));
         M.sQSLSET[kRecTotal] = Str(iNO);
@@ -251,9 +279,6 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
         e.Command3.setEnabled(false);
         e.Command1.setEnabled(true);
     } else {
-        e.Text3.setText(row[QslCol::CARDNO]);
-        e.Label1.setBackColor(kWhite);
-        e.Label3.setBackColor(kWhite);
         e.Label23.setForeColor(kBlack);
         e.Label23.setCaption(Str(at) + QStringLiteral("番　訂 正 完 了"));
     }

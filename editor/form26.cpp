@@ -1,0 +1,270 @@
+// The pop-up record editor's design, its flag boxes, headings and boxes, and its three closing
+// buttons: "新規保存" and "訂正保存" write the window through PUTF26, "CLS" leaves it unsaved.
+#include "editor/form26.h"
+
+#include "editor/form25.h"
+#include "editor/items.h"
+#include "editor/recordcontrols.h"
+#include "editor/recorddesign.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "mainwin/design.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/modetags.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace editor;
+using design::set;
+
+namespace {
+const auto on = [](const ui::CheckBox& c) { return c.Value() == ui::vbChecked; };
+void tick(ui::CheckBox& c, bool value) { c.setValue(value ? ui::vbChecked : ui::vbUnchecked); }
+void caretToEnd(ui::TextBox& box) { box.setSelStart(int(box.Text().size())); }
+
+// The folders found again by the install marker before a save; without an install folder
+// nothing can be saved, and the user is told so.
+bool findInstallFolder(Plovane& P) {
+    Module1& M = P.module1;
+    const QString bits = findLayout(MarkerSearch::Install);
+    if (applyLayout(M, bits)) {
+        M.sQSLI[kBits] = bits;
+        return true;
+    }
+    P.MsgBox(QStringLiteral("インストールフォルダ（kousin.jpg）が見つかりません。保存しませんでした　Yes（OK) "),
+             ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 保存できません"));
+    return false;
+}
+}  // namespace
+
+Form26::Form26(ui::Application& app) : Window(app, kName) {
+    design();
+    wire();
+}
+
+void Form26::design() {
+    setCaption(QStringLiteral("Mirelka"));
+    ControlBox = false;
+    setWidth(9375);
+    setHeight(3435);
+    setBackColor(0xC0C0C0);
+    designRecordArea(*this);
+    // The window is narrower than the contact editor: the frame sits nearer its edges.
+    Frame1.Move(30, 60, 9300, 2985);
+    Frame1.setCaption(QStringLiteral(">>>>> 入力 / 訂正 <<<<<"));
+    Frame1.setBackColor(0xC0C0C0);
+    Label4.setToolTipText(QString());
+    Text1.setToolTipText(QString());
+    // The contact editor's buttons of the first row and its tools have no use here.
+    for (ui::CommandButton* b : {&Command5, &Command6}) b->setEnabled(false);
+    set(Command14).at(8400, 960, 495, 240).caption("ip").disabled();
+    set(Command8).at(3600, 2320, 1275, 390).caption("圧縮/解凍BucUP").disabled();
+    set(Command7).at(4920, 2560, 735, 260).caption("削 除").disabled();
+    set(Command12).at(5700, 1920, 855, 300).caption("開 始").disabled();
+    set(Option1).at(5760, 2200, 735, 240).caption("連 続").disabled();
+    set(Command13).at(6600, 1920, 675, 300).caption("開 始").disabled();
+    set(Option2).at(6540, 2200, 735, 240).caption("OFF").disabled();
+    set(Command1).at(240, 3090, 975, 300).caption("新規保存");
+    set(Command2).at(6960, 3090, 975, 300).caption("訂正保存");
+    set(Command3).at(8400, 3090, 735, 300).caption("CLS");
+}
+
+void Form26::wire() {
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
+    Command9.onClick = [this] { Command9_Click(); };
+
+    Check1.onClick = [this] { pairClick(Check1, Check2); };
+    Check2.onClick = [this] { pairClick(Check2, Check1); };
+    Check5.onClick = [this] { pairClick(Check5, Check6); };
+    Check6.onClick = [this] { pairClick(Check6, Check5); };
+    Check3.onClick = [this] { zoneClick(on(Check3)); };
+    Check4.onClick = [this] { zoneClick(!on(Check4)); };
+    Check7.onClick = [this] { Check7_Click(); };
+    Check8.onMouseDown = [this](int b, int s, double x, double y) { Check8_MouseDown(b, s, x, y); };
+    Check9.onMouseDown = [this](int b, int s, double x, double y) { Check9_MouseDown(b, s, x, y); };
+    for (ui::CheckBox* box : {&Check10, &Check11, &Check12})
+        box->onMouseDown = [this, box](int, int, double, double) { routeMouseDown(*box); };
+
+    // Headings: each empties the box under it.
+    for (auto [heading, box] : {std::pair{&Label13, &Text13}, {&Label14, &Text14}, {&Label15, &Text15},
+                                {&Label16, &Text16}, {&Label17, &Text17}, {&Label18, &Text18}})
+        heading->onMouseDown = [box](int, int, double, double) { box->setText(QString()); };
+    for (auto [heading, box] : {std::pair{&Label19, &Text19}, {&Label20, &Text20}, {&Label21, &Text21}, {&Label22, &Text22}})
+        heading->onClick = [this, box] { emptyAndFocus(*box, true); };
+    Label12.onMouseDown = [this](int, int, double, double) { Text12.setText(QString()); };
+    Label12.onClick = [this] {
+        Text12.SetFocus();
+        M.sMODE = tag::F15Z;
+    };
+    Label24.onMouseDown = [this](int, int, double, double) {
+        Text6.setText(QString());
+        Text7.setText(QString());
+        Text6.SetFocus();
+    };
+
+    // Enter moves on, nothing tested or changed.
+    ui::TextBox* order[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9,
+                            &Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18};
+    for (int i = 0; i + 1 < 18; ++i) enterMovesOn(*order[i], *order[i + 1]);
+    for (ui::TextBox* box : {&Text13, &Text14, &Text15, &Text17, &Text18})
+        box->onMouseDown = [box](int, int, double, double) {
+            caretToEnd(*box);
+            box->SetFocus();
+        };
+    Text16.onMouseDown = [this](int, int, double, double) { emptyAndFocus(Text16, false); };
+}
+
+void Form26::enterMovesOn(ui::TextBox& from, ui::TextBox& to) {
+    from.onKeyPress = [&to](int& k) {
+        if (k != ui::vbKeyReturn) return;
+        k = 0;
+        caretToEnd(to);
+        to.SetFocus();
+    };
+}
+
+void Form26::emptyAndFocus(ui::TextBox& box, bool caretAtStart) {
+    box.setText(QString());
+    if (caretAtStart) box.setSelStart(0);
+    box.SetFocus();
+}
+
+void Form26::pairClick(ui::CheckBox& box, ui::CheckBox& other) { tick(other, !on(box)); }
+
+// The record's stored date and time under J24, nine hours earlier under UTC.
+void Form26::zoneClick(bool jst) {
+    Label5.setCaption(jst ? QStringLiteral(" Time J") : QStringLiteral(" Time U"));
+    tick(Check3, jst);
+    tick(Check4, !jst);
+    showStoredZone(recordControls(*this), loaded.row, jst);
+    Show();
+}
+
+void Form26::Check7_Click() {
+    QString call = Text1.Text();
+    if (call.startsWith(kReceivedMark) || call.startsWith(QChar(0x3000))) call = Mid(call, 2);
+    call = Left(TrimWide(call), 8);
+    const bool received = on(Check7);
+    Text1.setText((received ? QString(kReceivedMark) : QString(QChar(0x3000))) + call);
+    Text1.setBackColor(received ? kPink : kWhite);
+}
+
+namespace {
+void followInAddDialog(Plovane& P, const ui::TextBox& card) {
+    ui::Form* dialog = P.loadedForm(QString::fromUtf8(Form25::kName));
+    if (dialog && dialog->Visible()) static_cast<Form25*>(dialog)->Label12.setCaption(card.Text());
+}
+}  // namespace
+
+// Pressed while ticked, the record gets its card again; pressed while clear, it has none.
+void Form26::Check8_MouseDown(int, int, double, double) {
+    keptCard = TrimWide(Text3.Text());
+    if (on(Check8)) {
+        Text3.setText(TrimWide(loaded.row[QslCol::CARDNO]));
+        Text3.setBackColor(kWhite);
+        tick(Check9, true);
+    } else {
+        Text3.setText(QStringLiteral("NOCard"));
+        Text3.setBackColor(kPink);
+        tick(Check9, false);
+    }
+    for (ui::CheckBox* c : {&Check10, &Check11, &Check12}) tick(*c, false);
+    followInAddDialog(P, Text3);
+}
+
+void Form26::Check9_MouseDown(int, int, double, double) {
+    if (on(Check9)) {
+        tick(Check8, true);
+        for (ui::CheckBox* c : {&Check10, &Check11, &Check12}) tick(*c, false);
+        Text3.setText(QStringLiteral("NOCard"));
+        Text3.setBackColor(kPink);
+    } else {
+        routeMouseDown(Check9);
+    }
+    followInAddDialog(P, Text3);
+    static const QString letters = QStringLiteral("ABCDE");
+    const int at = Text11.Text().size() == 1 ? int(letters.indexOf(Text11.Text())) : -1;
+    if (at >= 0) Text11.setText(letters.mid((at + 1) % 5, 1));
+}
+
+// A delivery route chosen: the card number comes back (the one the no-card box put aside, or the
+// record's own) and every other route and the no-card box are cleared. Switching a route off
+// turns no other on.
+void Form26::routeMouseDown(ui::CheckBox& box) {
+    if (!on(box) || &box == &Check10) {
+        const bool kept = !keptCard.isEmpty() && keptCard != QStringLiteral("NOCard");
+        Text3.setText(kept ? keptCard : TrimWide(loaded.row[QslCol::CARDNO]));
+    }
+    for (ui::CheckBox* c : {&Check8, &Check9, &Check10, &Check11, &Check12})
+        if (c != &box) tick(*c, false);
+    Text3.setBackColor(kWhite);
+}
+
+void Form26::Command9_Click() { Text1.setText(QString()); }
+
+int Form26::recordOfCaption() const {
+    const QString caption = Frame1.Caption();
+    return caption.endsWith(u' ') ? int(Val(Right(Left(caption, caption.size() - 1), 6))) : 0;
+}
+
+void Form26::close() {
+    P.Unload(*this);
+    if (ui::Form* editor = P.loadedForm(QString::fromUtf8(Form15::kName))) editor->setEnabled(true);
+}
+
+// Saved as a new record after the last; the contact editor closes with this window.
+void Form26::Command1_Click() {
+    if (!findInstallFolder(P)) return;
+    M.sMODE = tag::F15HK;
+    M.iRECNO = M.iRECCNT + 1;
+    M.sQSLI[kRecCount] = Str(M.iRECNO);
+    int none = 0;
+    if (!P.form<Form8>().PUTF26(M.iRECNO, none)) return;
+    close();
+    P.Unload(QString::fromUtf8(Form15::kName));
+}
+
+// Saved over its record; the contact editor then shows the record saved.
+void Form26::Command2_Click() {
+    if (!findInstallFolder(P)) return;
+    M.sMODE = tag::F15;
+    M.iRECNO = recordOfCaption();
+    int none = 0;
+    if (!P.form<Form8>().PUTF26(M.iRECNO, none)) return;
+    const int saved = M.iRECNO;
+    close();
+    M.iRECNO = saved;
+    P.form<Form10>().GETF15(M.iRECNO);
+}
+
+void Form26::Command3_Click() {
+    close();
+    M.sMODE = tag::F15;
+}
+
+}  // namespace plovane
+
+namespace plovane {
+
+// A double click on the list row whose record the contact editor shows (its first click opened
+// it there) opens that record in the pop-up editor; the contact editor waits disabled.
+void Form8::MSHFlexGrid1_DblClick() {
+    auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
+    if (!editor || !editor->Visible() || !editor->Enabled() || editor->Check13.Value() == ui::vbChecked) return;
+    ui::FlexGrid& g = MSHFlexGrid1;
+    const int row = g.MouseRow() >= g.FixedRows() ? g.MouseRow() : g.Row();
+    const int recno = recnoOfCell(g.TextMatrix(row, QslCol::RECNO));
+    if (recno < 1 || recno != editor->loaded.recno) return;
+    editor->setEnabled(false);
+    M.iRECNO = recno;
+    M.sCELL21 = g.TextMatrix(row, QslCol::RECNO);
+    int none = 0;
+    GET26(M.iRECNO, none);
+}
+
+}  // namespace plovane

@@ -1,0 +1,60 @@
+// The record boxes, flag boxes and headings that the contact editor and the pop-up record editor
+// share by name, so that one load and one save serve both windows.
+#pragma once
+
+#include "platform/ui/controls.h"
+
+#include <array>
+
+namespace plovane {
+
+struct RecordControls {
+    std::array<ui::TextBox*, 23> text{};    // Text1 to Text22 from element 1
+    std::array<ui::CheckBox*, 13> check{};  // Check1 to Check12 from element 1
+    ui::Frame* Frame1 = nullptr;
+    ui::Label* Label1 = nullptr;   // call heading
+    ui::Label* Label3 = nullptr;   // card heading
+    ui::Label* Label4 = nullptr;   // date heading: its first two characters are the century
+    ui::Label* Label5 = nullptr;   // time heading: its last letter is the zone
+    ui::Label* Label26 = nullptr;  // record count
+    ui::HScrollBar* HScroll1 = nullptr;
+    ui::HScrollBar* HScroll2 = nullptr;
+    ui::Form* window = nullptr;
+
+    ui::TextBox& box(int n) const { return *text[size_t(n)]; }
+    ui::CheckBox& flag(int n) const { return *check[size_t(n)]; }
+    bool on(int n) const { return check[size_t(n)]->Value() == ui::vbChecked; }
+    std::array<int, 13> flagValues() const {
+        std::array<int, 13> values{};
+        for (int i = 1; i <= 12; ++i) values[size_t(i)] = check[size_t(i)]->Value();
+        return values;
+    }
+};
+
+template <class F>
+RecordControls recordControls(F& f) {
+    RecordControls c;
+    ui::TextBox* boxes[] = {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5, &f.Text6, &f.Text7, &f.Text8,
+                            &f.Text9, &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text15, &f.Text16,
+                            &f.Text17, &f.Text18, &f.Text19, &f.Text20, &f.Text21, &f.Text22};
+    for (int i = 0; i < 22; ++i) c.text[size_t(i + 1)] = boxes[i];
+    ui::CheckBox* flags[] = {&f.Check1, &f.Check2, &f.Check3, &f.Check4, &f.Check5, &f.Check6,
+                             &f.Check7, &f.Check8, &f.Check9, &f.Check10, &f.Check11, &f.Check12};
+    for (int i = 0; i < 12; ++i) c.check[size_t(i + 1)] = flags[i];
+    c.Frame1 = &f.Frame1;
+    c.Label1 = &f.Label1;
+    c.Label3 = &f.Label3;
+    c.Label4 = &f.Label4;
+    c.Label5 = &f.Label5;
+    c.Label26 = &f.Label26;
+    c.HScroll1 = &f.HScroll1;
+    c.HScroll2 = &f.HScroll2;
+    c.window = &f;
+    return c;
+}
+
+// The date and time boxes from a record's stored date and time (JST), or nine hours earlier for
+// UTC; a date or time that does not read as one is shown as stored (editor/flagboxes.cpp).
+void showStoredZone(const RecordControls& e, const std::array<QString, 22>& row, bool jst);
+
+}  // namespace plovane

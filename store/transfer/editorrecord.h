@@ -1,0 +1,46 @@
+// The steps of the record load and save that the contact editor and the pop-up record editor
+// share (GETF15 and GET26, PUTF15 and PUTF26).
+#pragma once
+
+#include "editor/form15.h"
+#include "editor/recordcontrols.h"
+#include "store/logtables.h"
+#include "store/plovane.h"
+#include "store/qslrec.h"
+
+namespace plovane::transfer {
+
+// ---- load
+// Cells 1 to 21 of the log table's row iNO into the work row, trimmed except the call.
+void takeIntoWorkRow(Module1& M, const ui::FlexGrid& log, int iNO);
+// The call and name boxes with their marks and colours, the card box (and its heading "CardNo"
+// when cardHeading).
+void showCallAndName(const RecordControls& e, const QslRow& row, bool cardHeading);
+// The date with its century, the time, reports, band, mode, power, design, JCC, address, grid,
+// memos, the flag boxes (their reactions run) and the preset digits; the record count.
+void showRestOfRecord(Plovane& P, const RecordControls& e, const QslRow& row, const QString& cardCell);
+// The snapshot of what the load put into the boxes, for a save that keeps what was not edited.
+void rememberShown(Plovane& P, const RecordControls& e, Form15::Loaded& loaded, int recno);
+
+// ---- save
+// How the call box is read: the contact editor upper-cases it; the pop-up editor keeps the
+// letters as typed and tests the trimmed box for the received mark.
+enum class CallBox { UpperCased, AsTyped };
+
+// The work row and the record that the boxes give for record iNO; boxes still showing what the
+// load put there keep the record's own cells. Sets the received box from the call box and the
+// preset items from the digit boxes.
+struct SavedRecord {
+    QslRow row;
+    QslRec rec;
+    QString time;  // the time box as read, for the record's time field
+};
+SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded& loaded, int iNO, CallBox call);
+
+// Writes the record as record iNO (an add when `adding`), then the row into both log tables,
+// sorting them and rewriting the log file whole when the contact's date and time move it, and
+// into the listed row. The row number the contact has afterwards, or 0 when the log file could
+// not be written (told; memory as it was).
+int storeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listRow);
+
+}  // namespace plovane::transfer

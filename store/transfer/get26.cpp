@@ -1,0 +1,64 @@
+// GET26: fills the pop-up record editor from one row of the log table and shows it.
+#include "editor/form26.h"
+#include "editor/items.h"
+#include "lists/window/form8.h"
+#include "platform/text/vbformat.h"
+#include "platform/text/vbstring.h"
+#include "store/logtables.h"
+#include "store/transfer/editorrecord.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace editor;
+using namespace transfer;
+
+namespace {
+
+// The first item of the range whose trimmed text equals the value; 0 when none does.
+int itemFor(const Module1& M, int first, int last, const QString& value) {
+    if (value.isEmpty()) return 0;
+    for (int i = first; i <= last; ++i)
+        if (TrimWide(M.sQSLI[size_t(i)]) == value) return i;
+    return 0;
+}
+
+}  // namespace
+
+void Form8::GET26(int& iNO, int& iNA) {
+    (void)iNA;
+    ui::FlexGrid& log = MSHFlexGrid2;
+    // A number that is no record of the table loads nothing.
+    if (iNO < 1 || iNO > M.iRECCNT || iNO >= log.Rows()) return;
+    Form26& w = P.form<Form26>();
+    for (ui::FlexGrid* t : {&MSHFlexGrid2, &MSHFlexGrid3}) {
+        t->setRedraw(false);
+        t->setRows(logTableRows(M.iRECCNT));
+        t->setCols(kQslRowCells);
+    }
+    takeIntoWorkRow(M, log, iNO);
+    // The window's own record: a zone box re-shows the date and time of this row.
+    w.loaded = {};
+    w.loaded.row = tableRow(log, iNO);
+    const bool criteria = M.sKEYCALL != u"X" || M.sKEYJCC != u"X" || M.sKEYMHZ != u"X" || M.sKEYMODE != u"X" ||
+                          M.sKEYCARD != u"X";
+    if (!criteria) M.sSRCHST = QStringLiteral("XXXXX");
+    const RecordControls c = recordControls(w);
+    showCallAndName(c, M.sREC, criteria);
+    // The caption ends in the number of the record loaded: its save writes that record.
+    w.Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正     RecdNo ") + sixDigits(iNO) + QLatin1Char(' '));
+    showRestOfRecord(P, c, M.sREC, TrimWide(log.TextMatrix(iNO, QslCol::CARDNO)));
+    if (w.Visible()) {
+        w.HScroll1.setMin(kBandFirst);
+        w.HScroll1.setMax(kBandLast);
+        w.HScroll2.setMin(kModeFirst);
+        w.HScroll2.setMax(kModeLast);
+        if (const int band = itemFor(M, kBandFirst, kBandLast, M.sREC[QslCol::MHZ])) w.HScroll1.setValue(band);
+        if (const int mode = itemFor(M, kModeFirst, kModeLast, M.sREC[QslCol::MODE])) w.HScroll2.setValue(mode);
+        w.Label3.setCaption(QStringLiteral("CardNo"));
+    }
+    rememberShown(P, c, w.loaded, iNO);
+    w.Show();
+}
+
+}  // namespace plovane

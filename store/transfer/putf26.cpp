@@ -1,0 +1,66 @@
+// PUTF26: writes the pop-up record editor as one record of the log file (over its record, or as a
+// new record after the last) and keeps the log tables, the list and the settings files in step.
+#include "editor/editorfiles.h"
+#include "editor/form26.h"
+#include "editor/items.h"
+#include "lists/window/form8.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbnumber.h"
+
+#include <algorithm>
+#include "store/modetags.h"
+#include "store/transfer/editorrecord.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace editor;
+using namespace transfer;
+
+namespace {
+constexpr int kLastRecNo = 6;
+}
+
+bool Form8::PUTF26(int& iNO, int& iNA) {
+    (void)iNA;
+    Form26& w = P.form<Form26>();
+    const RecordControls c = recordControls(w);
+    const auto keptQslI = M.sQSLI;
+    const auto keptQslSet = M.sQSLSET;
+
+    SavedRecord saved = readBoxes(P, c, w.loaded, iNO, CallBox::AsTyped);
+    Label10.setCaption(QStringLiteral("編集時時 ") + FormatDate(P.services().clock->Now(), QStringLiteral("yyyy/mm/dd")) +
+                       QLatin1Char(' ') + FormatDate(P.services().clock->Now(), QStringLiteral("hh:mm:ss")));
+    // An add is the record after the last; a correction one of the records. The record count
+    // follows an add, so that the tables, the lists and the next start see the new record.
+    const bool adding = M.sMODE == tag::F15HK && iNO == M.iRECCNT + 1;
+    if (iNO == 0 || (!adding && (iNO < 1 || iNO > M.iRECCNT))) {
+        M.sQSLI = keptQslI;
+        return false;
+    }
+    const int at = storeRecord(P, saved, iNO, adding, M.sMODE == tag::F15);
+    if (at == 0) {
+        M.sQSLI = keptQslI;
+        M.sQSLSET = keptQslSet;
+        return false;
+    }
+    M.sQSLI[kLastRecNo] = Str(at);
+    w.Text3.setText(saved.row[QslCol::CARDNO]);
+    w.Label1.setBackColor(kWhite);
+    w.Label3.setBackColor(kWhite);
+    if (adding) {
+        // The list takes the new record unless it is held ("▲").
+        if (Check1.Value() != ui::vbChecked && at == iNO) listNewest(P, std::max(1, CInt(Val(Label9.Caption()))), M.iRECCNT);
+        M.sQSLSET[kRecTotal] = Str(iNO);
+        M.sQSLI[kRecCount] = Str(iNO);
+        M.sMODE2 = tag::F15;
+        P.Unload(QStringLiteral("Form1"));
+        w.Command3.setEnabled(false);
+        w.Command1.setEnabled(true);
+    }
+    M.iRECNO = at;
+    rewriteSettings(P, true, true);
+    return true;
+}
+
+}  // namespace plovane

@@ -1,0 +1,180 @@
+// The pop-up record editor opened by a double click on the row open in the contact editor: a save
+// without an edit leaves the file byte for byte, a correction writes the record it loaded, a new
+// record goes after the last, "CLS" writes nothing; its flag boxes' reactions.
+#include "editor_fixture.h"
+
+#include "editor/form26.h"
+#include "lifecycle/items.h"
+
+namespace editor_testing {
+namespace {
+
+using namespace plovane;
+using lifecycle_testing::contact;
+using lifecycle_testing::contacts;
+
+// Records in the forms a log holds: received, UTC, deleted, a converter's, a long call, a
+// report with its blank and a power written left-aligned by another writer.
+std::vector<QslRec> variedLog() {
+    std::vector<QslRec> log = contacts(7);
+    log[0].FLAGS = QStringLiteral("UXCJPI");
+    log[1].FLAGS = QStringLiteral("XXUUTD");
+    log[1].TIME = QStringLiteral("08:00U");
+    log[2].NAME = QStringLiteral("*山田");
+    log[3].CARDNO = QStringLiteral("THMDNo");
+    log[3].FLAGS = QStringLiteral("XNCJPX");
+    log[4].CALL = QStringLiteral("JA1ABC/QRP");
+    log[5].RST = QStringLiteral("59 59 ");
+    log[5].POWER = QStringLiteral("10 ");
+    return log;
+}
+
+class PopupEditor : public EditorTest {
+protected:
+    Form26& w() { return form<Form26>(); }
+    // The row picked into the contact editor, then double-clicked.
+    void openPopup(int row) {
+        pickRow(row);
+        ASSERT_TRUE(input->dblClickCell(list(), row, 1));
+        ASSERT_TRUE(program->isLoaded("Form26"));
+        ASSERT_TRUE(w().Visible());
+    }
+};
+
+TEST_F(PopupEditor, saveWithoutAnEdit_leavesEveryRecordByteForByte) {
+    startWith(variedLog());
+    const QByteArray before = logFile();
+    for (int row = 1; row <= 7; ++row) {
+        SCOPED_TRACE(row);
+        openPopup(row);
+        EXPECT_FALSE(e().Enabled());
+        EXPECT_TRUE(w().Frame1.Caption().endsWith(sixDigits(row) + " "));
+        ASSERT_TRUE(input->click(w().Command2));
+        EXPECT_FALSE(program->isLoaded("Form26"));
+        EXPECT_TRUE(e().Enabled());
+        EXPECT_EQ(e().loaded.recno, row);
+        EXPECT_EQ(logFile(), before);
+    }
+}
+
+TEST_F(PopupEditor, correction_writesTheRecordItLoaded_only) {
+    startWith(contacts(6));
+    const QByteArray before = logFile();
+    openPopup(4);
+    ASSERT_TRUE(retype(w().Text10, QStringLiteral("50")));
+    ASSERT_TRUE(retype(w().Text17, QStringLiteral("QSL via bureau")));
+    ASSERT_TRUE(input->click(w().Command2));
+    const QByteArray after = logFile();
+    ASSERT_EQ(after.size(), before.size());
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        if (k != 4) EXPECT_EQ(after.mid((k - 1) * kQslRecLength, kQslRecLength), before.mid((k - 1) * kQslRecLength, kQslRecLength));
+    }
+    const QslRec rec = fileRecord(4);
+    EXPECT_EQ(trimmedField(rec.CARDNO), "000004");
+    EXPECT_EQ(trimmedField(rec.POWER), "50");
+    EXPECT_EQ(trimmedField(rec.MEMO1), "QSL via bureau");
+    EXPECT_EQ(lists().MSHFlexGrid2.TextMatrix(4, QslCol::POWER), "50");
+    EXPECT_EQ(list().TextMatrix(4, QslCol::POWER), "50");
+    // The contact editor shows the record saved.
+    EXPECT_EQ(e().Text10.Text(), "50");
+    EXPECT_EQ(item(6), " 4");
+}
+
+TEST_F(PopupEditor, correctionMovingTheContactInTime_keepsFileAndTablesInOneOrder) {
+    startWith(contacts(6));
+    openPopup(2);
+    ASSERT_TRUE(retype(w().Text4, QStringLiteral("23/05/30")));
+    ASSERT_TRUE(input->click(w().Command2));
+    expectFileTablesAndListAgree(6);
+    EXPECT_EQ(trimmedField(fileRecord(6).CARDNO), "000002");
+    EXPECT_EQ(e().loaded.recno, 6);
+}
+
+TEST_F(PopupEditor, newSave_writesTheRecordAfterTheLast_andTheCountFollows) {
+    startWith(contacts(120));
+    openPopup(120);
+    ASSERT_TRUE(input->click(w().Command1));
+    EXPECT_EQ(logFile().size(), 121 * kQslRecLength);
+    EXPECT_EQ(M().iRECCNT, 121);
+    EXPECT_EQ(item(lifecycle::kRecordCount), " 121");
+    EXPECT_EQ(M().sQSLSET[lifecycle::kRecordTotal], " 121");
+    EXPECT_EQ(fileRecord(121).CALL, fileRecord(120).CALL);
+    EXPECT_FALSE(program->isLoaded("Form26"));
+    EXPECT_FALSE(program->isLoaded("Form15"));
+    expectFileTablesAndListAgree(121);
+}
+
+TEST_F(PopupEditor, cls_writesNothing_andGivesTheEditorBack) {
+    startWith(contacts(5));
+    const QByteArray before = logFile();
+    openPopup(2);
+    ASSERT_TRUE(retype(w().Text10, QStringLiteral("50")));
+    ASSERT_TRUE(input->click(w().Command3));
+    EXPECT_FALSE(program->isLoaded("Form26"));
+    EXPECT_TRUE(e().Enabled());
+    EXPECT_EQ(M().sMODE, "F15");
+    EXPECT_EQ(logFile(), before);
+}
+
+// While cells are copied from the list, its clicks only collect cells.
+TEST_F(PopupEditor, doubleClickInCellCopy_opensNothing) {
+    startWith(contacts(5));
+    pickRow(2);
+    ASSERT_TRUE(input->click(e().Check13));
+    ASSERT_EQ(e().Check13.Value(), int(ui::vbChecked));
+    ASSERT_TRUE(input->dblClickCell(list(), 2, 8));
+    EXPECT_FALSE(program->isLoaded("Form26"));
+}
+
+TEST_F(PopupEditor, zoneBoxes_showTheStoredTimeOrNineHoursEarlier) {
+    std::vector<QslRec> log = contacts(3);
+    log[1].DATE = QStringLiteral("2024/05/01");
+    log[1].TIME = QStringLiteral("08:00J");
+    startWith(log);
+    openPopup(2);
+    ASSERT_TRUE(input->click(w().Check4));
+    EXPECT_EQ(w().Text4.Text(), "24/04/30");
+    EXPECT_EQ(w().Text5.Text(), "23:00");
+    EXPECT_EQ(w().Label5.Caption(), " Time U");
+    EXPECT_EQ(w().Check3.Value(), int(ui::vbUnchecked));
+    ASSERT_TRUE(input->click(w().Check3));
+    EXPECT_EQ(w().Text4.Text(), "24/05/01");
+    EXPECT_EQ(w().Text5.Text(), "08:00");
+    EXPECT_EQ(w().Label5.Caption(), " Time J");
+}
+
+TEST_F(PopupEditor, receivedBox_putsItsMarkBeforeTheCall) {
+    startWith(contacts(3));
+    openPopup(2);
+    const QString call = e().Text1.Text().trimmed();
+    ASSERT_TRUE(input->click(w().Check7));
+    EXPECT_EQ(w().Text1.Text(), QStringLiteral("↓") + call);
+    EXPECT_EQ(w().Text1.BackColor(), 0xC0C0FFu);
+    ASSERT_TRUE(input->click(w().Check7));
+    EXPECT_EQ(w().Text1.Text(), QStringLiteral("　") + call);
+    EXPECT_EQ(w().Text1.BackColor(), 0xFFFFFFu);
+}
+
+TEST_F(PopupEditor, routeBoxes_designLetterMovesOnI_andDOffLeavesEveryRouteClear) {
+    startWith(contacts(3));
+    openPopup(2);
+    struct Case {
+        const char* from;
+        const char* to;
+    };
+    for (const Case c : {Case{"C", "D"}, Case{"E", "A"}, Case{"x", "x"}}) {
+        SCOPED_TRACE(c.from);
+        program->runEvent([&] { w().Text11.setText(QString::fromLatin1(c.from)); });
+        ASSERT_TRUE(input->click(w().Check9));
+        EXPECT_EQ(w().Text11.Text(), QString::fromLatin1(c.to));
+    }
+    program->runEvent([&] { w().Check10.setValue(ui::vbChecked); });
+    ASSERT_TRUE(input->click(w().Check10));
+    for (ui::CheckBox* box : {&w().Check8, &w().Check9, &w().Check10, &w().Check11, &w().Check12})
+        EXPECT_EQ(box->Value(), int(ui::vbUnchecked)) << box->name().toStdString();
+    EXPECT_EQ(w().Text3.Text(), "000002");
+}
+
+}  // namespace
+}  // namespace editor_testing
