@@ -17,7 +17,7 @@ public:
     CellStore() = default;
     explicit CellStore(std::shared_ptr<const CellSource> source)
         : source_(std::move(source)), sourceRows_(source_->rows()), sourceCols_(source_->cols()),
-          columns_(size_t(sourceCols_)), owner_(size_t(sourceRows_), nullptr), epoch_(size_t(sourceRows_), 0) {}
+          columns_(size_t(sourceCols_)) {}
 
     int cols() const { return int(columns_.size()); }
     int newCol() { columns_.emplace_back(); return cols() - 1; }
@@ -64,12 +64,12 @@ public:
             id = free_.back();
             free_.pop_back();
         } else {
-            id = int(owner_.size());
+            id = sourceRows_ + int(owner_.size());
             owner_.push_back(nullptr);
             epoch_.push_back(0);
         }
-        owner_[size_t(id)] = grid;
-        epoch_[size_t(id)] = epochNow_;
+        owner_[written(id)] = grid;
+        epoch_[written(id)] = epochNow_;
         return id;
     }
 
@@ -88,7 +88,7 @@ public:
     // by grid since the store was last shared.
     bool writableBy(int id, const void* grid, long holders) const
     {
-        return holders == 1 || (owner_[size_t(id)] == grid && epoch_[size_t(id)] == epochNow_);
+        return holders == 1 || (id >= sourceRows_ && owner_[written(id)] == grid && epoch_[written(id)] == epochNow_);
     }
 
     // The row is no longer held: a written row becomes free for the next new row.
@@ -101,7 +101,7 @@ public:
             blocks[at]->text[id % kBlock] = QString();
             blocks[at]->known.reset(size_t(id % kBlock));
         }
-        owner_[size_t(id)] = nullptr;
+        owner_[written(id)] = nullptr;
         free_.push_back(id);
     }
 
@@ -138,7 +138,9 @@ private:
     int sourceRows_ = 0;
     int sourceCols_ = 0;
     std::vector<std::vector<std::unique_ptr<Block>>> columns_;
-    std::vector<const void*> owner_;  // per id: the grid that made it, while no other holds it
+    size_t written(int id) const { return size_t(id - sourceRows_); }
+    // Per written row (ids from sourceRows on): the grid that made it, and when.
+    std::vector<const void*> owner_;
     std::vector<std::uint32_t> epoch_;
     std::vector<int> free_;
     std::uint32_t epochNow_ = 1;
