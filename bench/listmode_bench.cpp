@@ -109,6 +109,7 @@ void BM_DetailedListSearch(benchmark::State& state)
 {
     BigLog& log = bigLog();
     const bool first = state.range(0) != 0;
+    if (!first) log.detailedSearch();  // its cells made and its windows opened before the timing
     for (auto _ : state) {
         if (first) {
             state.PauseTiming();

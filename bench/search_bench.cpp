@@ -156,6 +156,11 @@ void BM_TextSearchOfShownList(benchmark::State& state)
     const bool exact = state.range(0) == 0;
     search.Text1.setText(QStringLiteral("JH1BSY"));
     state.SetLabel(std::string(exact ? "exact" : "contained") + (first ? ", first after the load" : ""));
+    const auto run = [&] {
+        if (exact) log.program->runEvent([&] { search.Command1_Click(); });
+        else log.program->runEvent([&] { search.Command3_Click(); });
+    };
+    if (!first) run();  // the list's cells made before the timing
     for (auto _ : state) {
         if (first) {
             state.PauseTiming();
@@ -163,8 +168,7 @@ void BM_TextSearchOfShownList(benchmark::State& state)
             fillList(window.MSHFlexGrid1, window.MSHFlexGrid2, all, RowStyle::Listing, true);
             state.ResumeTiming();
         }
-        if (exact) log.program->runEvent([&] { search.Command1_Click(); });
-        else log.program->runEvent([&] { search.Command3_Click(); });
+        run();
     }
     state.counters["hits"] = double(search.List1.ListCount());
 }
