@@ -37,6 +37,10 @@ public:
     ui::CommandButton Command9{*this, "Command9"};  // "+▼": page forward
     ui::CommandButton Command10{*this, "Command10"};  // "S検索": text search in the shown list
     ui::CommandButton Command3{*this, "Command3"};  // "TOP/修正": back to the main window
+    // The log table (row n = record n) and its copy. The searches set them Visible; they lie
+    // beneath the list and the bottom bar, so that never hides what the list window shows.
+    ui::FlexGrid MSHFlexGrid2{*this, "MSHFlexGrid2"};
+    ui::FlexGrid MSHFlexGrid3{*this, "MSHFlexGrid3"};
     // The list.
     ui::FlexGrid MSHFlexGrid1{*this, "MSHFlexGrid1"};
     ui::Label Label18{*this, "Label18"};  // large status text over the list
@@ -51,9 +55,6 @@ public:
     ui::CommandButton Command5{*this, "Command5", &Frame1};  // "END"
     ui::CommandButton Command11{*this, "Command11", &Frame1};  // "→": widen the memo columns
     ui::Timer Timer3{*this, "Timer3", &Frame1};  // the clock
-    // The log table (row n = record n) and its copy, never shown.
-    ui::FlexGrid MSHFlexGrid2{*this, "MSHFlexGrid2"};
-    ui::FlexGrid MSHFlexGrid3{*this, "MSHFlexGrid3"};
 
     void Form_Load();
 
