@@ -70,6 +70,7 @@ void Form15::wire() {
     Command3.onClick = [this] { Command3_Click(); };
     Command7.onClick = [this] { Command7_Click(); };
     Command16.onClick = [this] { Command16_Click(); };
+    Label4.onClick = [this] { Label4_Click(); };
     Text1.onKeyPress = [this](int& k) { Text1_KeyPress(k); };
     Text1.onMouseDown = [this](int b, int s, double x, double y) { Text1_MouseDown(b, s, x, y); };
     wireFieldEntry();

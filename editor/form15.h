@@ -176,6 +176,9 @@ public:
     void Label12_MouseDown(int Button, int Shift, double X, double Y);
     void Text12_MouseDown(int Button, int Shift, double X, double Y);
     void Text12_KeyPress(int& KeyAscii);
+    // Calendar (editor/calendar.cpp).
+    void Label4_Click();
+    void takePickedDate(const QString& date);  // "yyyy/mm/dd"
     // Date-time sort (editor/datesort.cpp).
     void Command16_Click();
 

@@ -1,6 +1,8 @@
 // The calendar window's design and its day pick.
 #include "editor/form16.h"
 
+#include "editor/form15.h"
+
 #include "platform/text/vbdate.h"
 
 namespace plovane {
@@ -14,11 +16,12 @@ Form16::Form16(ui::Application& app) : Window(app, kName) {
     MonthView1.onDateClick = [this](double day) { MonthView1_DateClick(day); };
 }
 
-// Only while the contact editor is shown does the pick go on into the editor's date box; that
-// editor's boxes come with the editor itself.
+// Only a shown contact editor takes the pick into its date box; a calendar opened from the main
+// window only closes.
 void Form16::MonthView1_DateClick(double day) {
     M.sWKB = plat::text::FormatDate(day, QStringLiteral("yyyy/mm/dd"));
     P.Unload(*this);
+    if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)))) editor->takePickedDate(M.sWKB);
 }
 
 }  // namespace plovane

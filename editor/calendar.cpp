@@ -1,0 +1,60 @@
+// The calendar beside the contact editor: its date heading opens and closes it, and a day
+// picked goes with its century into the editor's date box.
+#include "editor/form15.h"
+#include "editor/form16.h"
+#include "editor/items.h"
+#include "lists/window/form8.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbstring.h"
+
+namespace plovane {
+
+using namespace plat::text;
+using namespace editor;
+
+namespace {
+
+// The list cannot open another contact while the calendar writes into the editor.
+void enableList(Plovane& P, bool enabled) {
+    Form8& lists = P.form<Form8>();
+    lists.MSHFlexGrid1.setEnabled(enabled);
+    lists.Command11.setEnabled(enabled);
+}
+
+}  // namespace
+
+void Form15::Label4_Click() {
+    ui::Form* open = P.loadedForm(QString::fromUtf8(Form16::kName));
+    if (open && open->Visible()) {
+        P.Unload(*open);
+        enableList(P, true);
+    } else {
+        Form16& calendar = P.form<Form16>();
+        calendar.Move(Left() + 2900, Top() - 2360);
+        calendar.MonthView1.setVisible(true);
+        calendar.MonthView1.setValue(P.services().clock->Date());
+        calendar.Show();
+        enableList(P, false);
+    }
+    if (Text4.Text().size() < 8) {
+        Text4.setText(FormatDate(P.services().clock->Date(), QStringLiteral("yy/mm/dd")));
+        Text4.setSelStart(int(Text4.Text().size()));
+        Text4.SetFocus();
+    }
+}
+
+// Called by the calendar after a day was picked and the calendar closed; only a shown editor
+// takes the date.
+void Form15::takePickedDate(const QString& date) {
+    if (!Visible()) return;
+    Form8& lists = P.form<Form8>();
+    lists.Show();
+    enableList(P, true);
+    Label4.setCaption(Left(date, 2) + QStringLiteral("' DATE"));
+    Text4.setText(Mid(date, 3, 8));
+    Text4.setBackColor(kLightCyan);
+    Text5.setSelStart(int(Text5.Text().size()));
+    Text5.SetFocus();
+}
+
+}  // namespace plovane
