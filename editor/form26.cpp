@@ -48,28 +48,30 @@ Form26::Form26(ui::Application& app) : Window(app, kName) {
 void Form26::design() {
     setCaption(QStringLiteral("Mirelka"));
     ControlBox = false;
+    // Taller than the 3435 twips it was drawn with: under its title bar the record area and the
+    // buttons would not all fit with the fonts of this system.
     setWidth(9375);
-    setHeight(3435);
+    setHeight(3840);
     setBackColor(0xC0C0C0);
     designRecordArea(*this);
     // The window is narrower than the contact editor: the frame sits nearer its edges.
-    Frame1.Move(30, 60, 9300, 2985);
+    Frame1.Move(30, 0, 9300, 2985);
     Frame1.setCaption(QStringLiteral(">>>>> 入力 / 訂正 <<<<<"));
     Frame1.setBackColor(0xC0C0C0);
     Label4.setToolTipText(QString());
     Text1.setToolTipText(QString());
     // The contact editor's buttons of the first row and its tools have no use here.
     for (ui::CommandButton* b : {&Command5, &Command6}) b->setEnabled(false);
-    set(Command14).at(8400, 960, 495, 240).caption("ip").disabled();
+    set(Command14).at(8400, 930, 495, 270).caption("ip").disabled();
     set(Command8).at(3600, 2320, 1275, 390).caption("圧縮/解凍BucUP").disabled();
     set(Command7).at(4920, 2560, 735, 260).caption("削 除").disabled();
     set(Command12).at(5700, 1920, 855, 300).caption("開 始").disabled();
     set(Option1).at(5760, 2200, 735, 240).caption("連 続").disabled();
     set(Command13).at(6600, 1920, 675, 300).caption("開 始").disabled();
     set(Option2).at(6540, 2200, 735, 240).caption("OFF").disabled();
-    set(Command1).at(240, 3090, 975, 300).caption("新規保存");
-    set(Command2).at(6960, 3090, 975, 300).caption("訂正保存");
-    set(Command3).at(8400, 3090, 735, 300).caption("CLS");
+    set(Command1).at(240, 3030, 975, 300).caption("新規保存");
+    set(Command2).at(6960, 3030, 975, 300).caption("訂正保存");
+    set(Command3).at(8400, 3030, 735, 300).caption("CLS");
 }
 
 void Form26::wire() {

@@ -139,7 +139,7 @@ TEST_F(DateSort, cancel_keepsTheSort_andOffersTheButtonAgain) {
     ASSERT_TRUE(input->click(e().Command16));
     ASSERT_TRUE(input->click(window().Command3));
     EXPECT_FALSE(program->isLoaded("Form18"));
-    EXPECT_EQ(e().Command16.Caption(), "Date Time");
+    EXPECT_EQ(e().Command16.Caption(), "DT/Sot");
     EXPECT_TRUE(e().Command16.Enabled());
     EXPECT_EQ(fileCards(), kSorted);
     // A second sort finds the log in order: the file stays as it is.

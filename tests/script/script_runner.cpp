@@ -254,6 +254,9 @@ bool ScriptRunner::act(const QString& verb, const QStringList& w) {
     else if (verb == QLatin1String("cell") && w.size() >= 4) {
         auto* g = dynamic_cast<ui::FlexGrid*>(c);
         took = g && input_->clickCell(*g, w[2].toInt(), w[3].toInt());
+    } else if (verb == QLatin1String("dblcell") && w.size() >= 4) {
+        auto* g = dynamic_cast<ui::FlexGrid*>(c);
+        took = g && input_->dblClickCell(*g, w[2].toInt(), w[3].toInt());
     } else if (verb == QLatin1String("day") && w.size() >= 3) {
         auto* m = dynamic_cast<ui::MonthView*>(c);
         const auto d = plat::text::DateValue(w[2]);

@@ -121,6 +121,7 @@ bool RealWidgetRun::act(const QStringList& w) {
     else if (verb == QLatin1String("type")) typeInto(arg(1), arg(2));
     else if (verb == QLatin1String("key")) pressKey(arg(1), arg(2));
     else if (verb == QLatin1String("cell")) clickCell(arg(1), arg(2).toInt(), arg(3).toInt());
+    else if (verb == QLatin1String("dblcell")) clickCell(arg(1), arg(2).toInt(), arg(3).toInt(), true);
     else if (verb == QLatin1String("pick")) pickEntry(arg(1), arg(2).toInt());
     else if (verb == QLatin1String("close")) closeWindow(arg(1));
     else return false;
@@ -219,7 +220,7 @@ bool RealWidgetRun::pressKey(const QString& path, const QString& name) {
     return true;
 }
 
-bool RealWidgetRun::clickCell(const QString& path, int row, int col) {
+bool RealWidgetRun::clickCell(const QString& path, int row, int col, bool twice) {
     auto* g = program() ? dynamic_cast<ui::FlexGrid*>(program()->findControl(path)) : nullptr;
     auto* table = qobject_cast<QTableView*>(widget(path));
     if (!g || !table) {
@@ -235,7 +236,7 @@ bool RealWidgetRun::clickCell(const QString& path, int row, int col) {
     // The user scrolls the row into sight with the scroll bar first, when it is out of sight.
     const QRect shown = table->viewport()->rect();
     if (!shown.contains(table->visualRect(index).center())) table->scrollTo(index);
-    clickAt(table->viewport(), table->visualRect(index).center(), Qt::LeftButton, false);
+    clickAt(table->viewport(), table->visualRect(index).center(), Qt::LeftButton, twice);
     return true;
 }
 

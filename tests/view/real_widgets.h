@@ -41,7 +41,7 @@ private:
     bool clickControl(const QString& path, Qt::MouseButton button, bool twice = false);
     bool typeInto(const QString& path, const QString& text);
     bool pressKey(const QString& path, const QString& key);
-    bool clickCell(const QString& path, int row, int col);
+    bool clickCell(const QString& path, int row, int col, bool twice = false);
     bool pickEntry(const QString& path, int index);
     // The close box of the form's title bar clicked.
     bool closeWindow(const QString& formName);

@@ -1,0 +1,64 @@
+// The windows the contact editor opens, through the real widgets: the sort window beside it after
+// "DT/Sot", the calendar from its date heading, the pop-up record editor from a double click on
+// the list and the backup window from "圧縮/解凍BucUP"; each window pictured and measured by the
+// fit check.
+#include "real_widgets.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace view_testing {
+namespace {
+
+QString scenarioUpTo(const QString& name, const QString& marker) {
+    QFile file(QStringLiteral(VIEW_SCENARIOS "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    const QString text = QString::fromUtf8(file.readAll());
+    return text.left(text.indexOf(marker));
+}
+
+TEST(EditorWindowsView, sortCalendarPopupAndBackup_throughTheRealWidgets) {
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS));
+    const QString start = scenarioUpTo(QStringLiteral("sort-from-the-editor.script"), QStringLiteral("# File record k"));
+    ASSERT_FALSE(start.isEmpty());
+    ASSERT_TRUE(run.run(start)) << run.failures().join(QLatin1Char('\n')).toStdString();
+    run.shot(QStringLiteral("sort-window"));
+    EXPECT_TRUE(run.run(QStringLiteral(
+        "expect Form8.MSHFlexGrid2.TextMatrix(1,1) \"  JA1BBB\"\n"
+        "click Form18.Command3\n"
+        "expect Form18.Loaded \"False\"\n"
+        "expect Form15.Command16.Caption \"DT/Sot\"\n"
+        "expect Form15.Command16.Enabled \"True\"\n"
+        "click Form15.Label4\n"
+        "expect Form16.Visible \"True\"\n")))
+        << run.failures().join(QLatin1Char('\n')).toStdString();
+    run.shot(QStringLiteral("editor-calendar"));
+    EXPECT_TRUE(run.run(QStringLiteral(
+        "day Form16.MonthView1 2026-11-20\n"
+        "expect Form16.Loaded \"False\"\n"
+        "expect Form15.Text4.Text \"26/11/20\"\n"
+        "cell Form8.MSHFlexGrid1 2 1\n"
+        "dblcell Form8.MSHFlexGrid1 2 1\n"
+        "expect Form26.Visible \"True\"\n"
+        "expect Form15.Enabled \"False\"\n")))
+        << run.failures().join(QLatin1Char('\n')).toStdString();
+    run.shot(QStringLiteral("popup-editor"));
+    EXPECT_TRUE(run.run(QStringLiteral(
+        "click Form26.Command3\n"
+        "expect Form26.Loaded \"False\"\n"
+        "expect Form15.Enabled \"True\"\n"
+        "answer OK\n"
+        "click Form15.Command8\n"
+        "expect Form18.Visible \"True\"\n")))
+        << run.failures().join(QLatin1Char('\n')).toStdString();
+    run.shot(QStringLiteral("backup-window"));
+    // The windows these steps opened, and the editor's sort button.
+    const QStringList mine = {QStringLiteral("Form26."), QStringLiteral("Form16."), QStringLiteral("Form18."),
+                              QStringLiteral("Form15.Command16 ")};
+    for (const QString& m : run.misfits())
+        for (const QString& name : mine)
+            if (m.contains(name)) ADD_FAILURE() << m.toStdString();
+}
+
+}  // namespace
+}  // namespace view_testing
