@@ -94,12 +94,13 @@ public:
             const auto it = std::as_const(memo.known).find(QByteArray::fromRawData(keyBytes, keyLength));
             if (it != memo.known.cend()) return remember(memo, row, it.value());
         }
-        QslRec rec;
+        // The fields this cell is made of, in a record kept for the purpose: its other fields
+        // hold what earlier cells left there, which logCell() does not read for this cell.
         for (int i = 0; i < 3 && f.field[i] >= 0; ++i) {
             const QslField& field = kQslFields[f.field[i]];
-            rec.*field.member = decoded(record + field.offset, field.width);
+            fields_.*field.member = decoded(record + field.offset, field.width);
         }
-        const QString cell = logCell(rec, row + 1, col);
+        const QString cell = logCell(fields_, row + 1, col);
         if (shared) {
             if (memo.known.size() >= kMaxShared) memo.known.clear();
             memo.known.insert(QByteArray(keyBytes, keyLength), cell);
@@ -143,6 +144,7 @@ private:
     const QByteArray bytes_;
     const int count_;
     mutable std::array<Memo, kQslRowCells> memo_;
+    mutable QslRec fields_;
 };
 
 // The log file's bytes, whole records only: a cut-off tail is no record.
