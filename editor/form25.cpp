@@ -15,7 +15,7 @@ Form25::Form25(ui::Application& app) : Window(app, kName) {
     Move(0, 0, 3200, 3150);
     setBackColor(kLightCyan);
 
-    set(Picture1).at(0, 0, 660, 660).borderless().back(kLightCyan);
+    set(Picture1).at(0, 0, 660, 660).borderless().back(kLightCyan).programIcon();
     set(Label1).at(960, 120, 2055, 255).font(kPMincho, 9.75, true).transparent().caption("<< 追 加 保 存 >>");
     set(Label13).at(1440, 400, 1575, 255).font(kPMincho, 9.75, true).transparent();
     const struct { ui::Label& caption; ui::Label& value; const char* text; int top, valueTop; } pairs[] = {

@@ -32,6 +32,10 @@ inline constexpr const char* kGyosho = "HGS行書体";
 
 inline QString u8(const char* s) { return QString::fromUtf8(s); }
 
+// The program's icon, a picture of the designs kept in the program itself (not a file on drive C:).
+inline const QString kProgramIcon = QStringLiteral(":/design/pictures/program-icon.png");
+inline const QString kProgramIconSmall = QStringLiteral(":/design/pictures/program-icon-small.png");
+
 template <class C>
 class Set {
 public:
@@ -67,6 +71,10 @@ public:
     Set& wrap() requires requires(C& x) { x.WordWrap; } { c_.WordWrap = true; return *this; }
     Set& captionLeft() requires std::is_same_v<C, ui::CheckBox> { c_.Alignment = ui::vbRightJustify; return *this; }
     Set& autoSize() requires requires(C& x) { x.AutoSize; } { c_.AutoSize = true; return *this; }
+    Set& programIcon(bool small = false) requires requires(C& x) { x.setPicture(QString()); } {
+        c_.setPicture(small ? kProgramIconSmall : kProgramIcon);
+        return *this;
+    }
 
     // Ticked check box, selected option.
     Set& on() requires requires(C& x) { x.setValue(1); } {

@@ -26,7 +26,7 @@ void Form1::designCardFaceTop() {
     set(Shape5).at(3390, 590, 375, 510).back(kBlack).line(kRed, 2);
     set(Shape6).at(3850, 590, 375, 510).line(kRed, 2);
     set(Shape7).at(4320, 590, 375, 510).line(kRed, 2);
-    set(Picture1).at(0, 600, 630, 630).font(kPMincho, 9).fore(kWindowText).back(kWindow).tip("CLS");
+    set(Picture1).at(0, 600, 630, 630).font(kPMincho, 9).fore(kWindowText).back(kWindow).programIcon().tip("CLS");
     set(Label1).at(720, 600, 1215, 255).font(kPMincho, 9).fore(kBlue).back(kWindow).caption("TO Rodio").centred();
     set(Label72).at(4800, 600, 255, 255).font(kPMincho, 9).fore(kBlue).back(kWhite).caption("受").tip("QSL受取");
     // The call-sign boxes CALLBOXES, one character each.

@@ -34,7 +34,7 @@ void Form1::designSetupPanel() {
     set(Label70).at(6240, 1080, 5040, 375).centred();
     // Design place not given: the first-run screen's place. Hidden until the set-up screen shows it.
     set(Frame2).at(5840, 1560, 5895, 4815).caption("QSL CARD").back(kLightGreen).hidden();
-    set(Picture7).at(120, 200, 660, 660);
+    set(Picture7).at(120, 200, 660, 660).programIcon();
     set(Label37).at(1680, 240, 2775, 375).caption("Mirelka");
     set(Label41).at(4440, 360, 975, 255);
     set(Label93).at(840, 840, 1455, 255).caption("自局DATA入力");

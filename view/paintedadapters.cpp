@@ -28,6 +28,7 @@ protected:
 };
 
 QPixmap loadPicture(const QString& winPath) {
+    if (winPath.startsWith(QLatin1String(":/"))) return QPixmap(winPath);  // held in the program itself
     const QString host = winPath.isEmpty() ? QString() : plat::fs::hostPath(winPath);
     return host.isEmpty() ? QPixmap() : QPixmap(host);
 }

@@ -17,7 +17,7 @@ Form13::Form13(ui::Application& app) : Window(app, kName) {
     setBackColor(kLightYellow);
     setEnabled(false);
 
-    set(Picture1).at(120, 120, 660, 660).borderless().back(kLightYellow);
+    set(Picture1).at(120, 120, 660, 660).borderless().back(kLightYellow).programIcon();
     set(Label1).at(840, 120, 2415, 375).font(kMincho, 14.25, true).fore(kBlue).transparent().centred().caption("Mirelka");
     set(Label2).at(840, 600, 2415, 300).font(kPGothic, 12, true).fore(kRed).back(kLightYellow).centred();
     set(Label3).at(120, 960, 4215, 375).font(kPGothic, 11.25, true).fore(kBlue).back(kLightYellow).centred();

@@ -19,7 +19,7 @@ Form20::Form20(ui::Application& app) : Window(app, kName) {
     Move(0, 0, 4215, 1815);
     setBackColor(kGrey);
 
-    set(Picture1).at(240, 240, 735, 495).borderless().back(kGrey);
+    set(Picture1).at(240, 240, 735, 495).borderless().back(kGrey).programIcon(true);
     Picture1.AutoSize = true;
     set(Label1).at(1200, 240, 2055, 255).font(kPGothic, 9, true).fore(kWhite).back(kBlue).framed().centred().caption("単一検索エンジン");
     // The two match kinds exclude each other on their borderless panel.

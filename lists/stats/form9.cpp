@@ -42,7 +42,7 @@ Form9::Form9(ui::Application& app) : Window(app, kName) {
 }
 
 void Form9::design() {
-    set(Picture1).at(160, 40, 630, 560).tip("M 移動");
+    set(Picture1).at(160, 40, 630, 560).programIcon(true).tip("M 移動");
     set(Label89).at(960, 240, 2175, 255).font(kPGothic, 9.75, true).fore(kBlue).back(kPaleCyan).centred()
         .caption("QSL　Card 受取詳細");
     set(Command1).at(4560, 240, 615, 375).caption("CLS");

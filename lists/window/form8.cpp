@@ -38,7 +38,7 @@ void Form8::design() {
     set(Option2).at(4920, 240, 255, 255).disabled();
     set(Label1).at(5400, 120, 1455, 285).fore(kBlue).back(kLightYellow).framed().caption(" 交信List(B）");
     set(Label14).at(6840, 195, 765, 165).fore(kBlue).caption("Label14");
-    set(Picture1).at(7680, -60, 600, 580).borderless();
+    set(Picture1).at(7680, -60, 600, 580).borderless().programIcon(true);
     set(Command1).at(8400, 100, 975, 375).caption("QSL検索").tip("検索On/Off");
     set(Command2).at(9460, 120, 700, 360).caption("表↓").tip("+10 列");
     set(Label13).at(10125, 120, 435, 285);

@@ -39,7 +39,8 @@ QSize pictureSizeOfBytes(const QByteArray& b) {
 }
 
 QSize pictureSize(const QString& winPath) {
-    QFile f(plat::fs::hostPath(winPath));
+    // A picture held in the program itself (":/...") is read as it stands; any other is on a drive.
+    QFile f(winPath.startsWith(QLatin1String(":/")) ? winPath : plat::fs::hostPath(winPath));
     if (!f.open(QIODevice::ReadOnly)) return {};
     // Large JPEG headers (EXIF thumbnails) can put the frame far in; 256 KiB is ample.
     return pictureSizeOfBytes(f.read(256 * 1024));

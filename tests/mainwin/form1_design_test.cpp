@@ -118,3 +118,11 @@ TEST_F(Form1Design, everyControlReachedByName_exists) {
 }
 
 }  // namespace
+
+// The program's icon is drawn from the program itself: the set-up panel's and the card's icon
+// boxes hold a picture that reads whole, whatever is on drive C:.
+TEST_F(Form1Design, iconBoxes_holdTheProgramsIcon) {
+    for (const auto* box : {&form.Picture7, &form.Picture1}) {
+        EXPECT_EQ(box->pictureSize(), QSize(44, 44)) << box->name().toStdString();
+    }
+}
