@@ -172,12 +172,9 @@ void F15SC(Plovane& P, int& sEND)
     log.setRedraw(false);
     copy.setRedraw(false);
     copy.setCols(kQslRowCells);
-    if (!ordered) {
-        // Each row's new place, as fixed-width text, orders the table in one pass of the grid's
-        // own sort, which moves whole columns at a time.
-        for (int k = 1; k <= n; ++k) log.setTextMatrix(origin[size_t(k)], QslCol::RECNO, sixDigits(k));
-        log.sortRows(1, n, {QslCol::RECNO}, ui::flexSortStringAscending);
-    }
+    // The grid's own stable sort on the same keys and rule puts the rows where timeOrder found
+    // them, moving whole rows.
+    if (!ordered) log.sortRows(1, n, {QslCol::DATE, QslCol::TIME, QslCol::LISTNO}, ui::flexSortStringNoCaseAscending);
     for (int k = 1; k <= n; ++k) {
         const QString listNo = sixDigits(k), recNo = blankLed(k);
         if (log.cell(k, QslCol::LISTNO) != listNo) log.setTextMatrix(k, QslCol::LISTNO, listNo);
