@@ -98,21 +98,18 @@ void Form26::wire() {
         heading->onMouseDown = [box](int, int, double, double) { box->setText(QString()); };
     for (auto [heading, box] : {std::pair{&Label19, &Text19}, {&Label20, &Text20}, {&Label21, &Text21}, {&Label22, &Text22}})
         heading->onClick = [this, box] { emptyAndFocus(*box, true); };
-    Label12.onMouseDown = [this](int, int, double, double) { Text12.setText(QString()); };
-    Label12.onClick = [this] {
-        Text12.SetFocus();
-        M.sMODE = tag::F15Z;
-    };
     Label24.onMouseDown = [this](int, int, double, double) {
         Text6.setText(QString());
         Text7.setText(QString());
         Text6.SetFocus();
     };
 
-    // Enter moves on, nothing tested or changed.
+    // Enter moves on, nothing tested or changed; the JCC box has its lookup instead.
     ui::TextBox* order[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9,
                             &Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18};
-    for (int i = 0; i + 1 < 18; ++i) enterMovesOn(*order[i], *order[i + 1]);
+    for (int i = 0; i + 1 < 18; ++i)
+        if (order[i] != &Text12) enterMovesOn(*order[i], *order[i + 1]);
+    wireJcc();
     for (ui::TextBox* box : {&Text13, &Text14, &Text15, &Text17, &Text18})
         box->onMouseDown = [box](int, int, double, double) {
             caretToEnd(*box);

@@ -117,6 +117,12 @@ public:
     // Headings and boxes.
     void emptyAndFocus(ui::TextBox& box, bool caretAtStart);
     void enterMovesOn(ui::TextBox& from, ui::TextBox& to);
+    // The JCC lookup: Enter in the JCC box opens the picker, on the typed number's block when
+    // there is one; the "  JCC" heading empties the box for a new number.
+    void wireJcc();
+    void Text12_KeyPress(int& KeyAscii);
+    void Label12_MouseDown(int Button, int Shift, double X, double Y);
+    void Label12_Click();
 
 private:
     void design();

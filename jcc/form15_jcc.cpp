@@ -1,8 +1,8 @@
 // The contact editor's JCC lookup: the "  JCC" heading and the JCC box open or close the picker on
 // the blocks of the call's area; Enter takes a typed number.
 #include "editor/form15.h"
+#include "jcc/editor_jcc.h"
 #include "jcc/form4.h"
-#include "jcc/lookup.h"
 #include "lists/window/form8.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -14,24 +14,8 @@ namespace plovane {
 using namespace plat::text;
 
 namespace {
-
 constexpr ui::Color kWhite = 0xFFFFFF;
 constexpr ui::Color kLightCyan = 0xFFFFC0;
-constexpr ui::Color kRed = 0x0000FF;
-const QString kNote = QStringLiteral("地名は訂正が必要な箇所有り");
-
-// The call without its received mark, at most ten characters.
-QString lookupCall(const Form15& e) {
-    QString call = TrimWide(e.Text1.Text());
-    if (call.startsWith(kReceivedMark)) call = Left(Mid(call, 2), 10);
-    return call;
-}
-
-JccLookup editorLookup(Plovane& P, Form15& e, int top, int left) {
-    const QString call = lookupCall(e);
-    return {top, left, kNote, QLatin1Char(' ') + call + QLatin1Char(' '), areaDigitOf(call, AreaDigitRule::PortableAsNumber).digit};
-}
-
 }  // namespace
 
 void Form15::wireJcc() {
@@ -49,25 +33,13 @@ void Form15::Text12_KeyPress(int& KeyAscii) {
         } else {
             Show();
             Form8& lists = P.form<Form8>();
-            openJccPicker(P, editorLookup(P, *this, lists.Top() + 1840, Left() + Width() + 20));
+            openJccPicker(P, editorJccLookup(Text1, lists.Top() + 1840, Left() + Width() + 20));
         }
     } else {
         if (ui::Form* picker = P.loadedForm(QString::fromLatin1(Form4::kName))) picker->Hide();
         if (ui::Form* hits = P.loadedForm(QStringLiteral("Form5"))) hits->Hide();
     }
-    Text12.setBackColor(kWhite);
-    ui::TextBox& next = Text12.Text().isEmpty() ? Text12 : Text13;
-    next.setBackColor(kLightCyan);
-    next.SetFocus();
-    if (M.sMODE2 != tag::F15HK) {
-        Command3.setEnabled(false);
-        Command1.setEnabled(true);
-        M.sMODE2 = tag::F15;
-    } else {
-        if (Label1.BackColor() == kRed) M.sMODE = tag::F15HK;
-        Command1.setEnabled(false);
-        Command3.setEnabled(true);
-    }
+    afterEditorJccEvent(M, {Text12, Text13, Label1, Command1, Command3});
 }
 
 void Form15::Text12_MouseDown(int, int, double, double) {
@@ -87,7 +59,7 @@ void Form15::Label12_MouseDown(int, int, double, double) {
         Show();
         Form8& lists = P.form<Form8>();
         const int top = lists.Top() + 200 * CInt(Val(lists.Label13.Caption()));
-        openJccPicker(P, editorLookup(P, *this, top, windowPlaceItem(M.sQSLI[29]) + Width() + 40));
+        openJccPicker(P, editorJccLookup(Text1, top, windowPlaceItem(M.sQSLI[29]) + Width() + 40));
     }
     Text12.setBackColor(kWhite);
     Text12.setBackColor(kLightCyan);

@@ -2,6 +2,7 @@
 #include "jcc/form4.h"
 
 #include "editor/form15.h"
+#include "editor/form26.h"
 
 #include "jcc/cityentry.h"
 #include "jcc/placename.h"
@@ -105,19 +106,29 @@ void Form4::putPickIntoMainWindow(const QString& code, const QString& place) {
     main->Text37.SetFocus();
 }
 
-// The picker closes first. The pop-up editor, the other target of these tags, is never shown,
-// so a pick while the contact editor is disabled goes nowhere.
+// The picker closes first. While the contact editor waits disabled beside the pop-up editor, the
+// pick goes into the pop-up editor, without the blank before the code.
 void Form4::putPickIntoContactEditor(const QString& code, const QString& place) {
     P.Unload(*this);
     auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromLatin1(Form15::kName)));
-    if (!editor || !editor->Enabled()) return;
-    editor->Text12.setBackColor(kWhite);
-    editor->Text12.setText(QLatin1Char(' ') + code);
-    editor->Text14.setText(place);
-    editor->Text12.setSelStart(int(editor->Text12.Text().size()));
-    editor->Text14.setSelStart(int(editor->Text14.Text().size()));
-    editor->Text15.setBackColor(kLightCyan);
-    editor->Text15.SetFocus();
+    if (!editor) return;
+    if (editor->Enabled()) {
+        putPickInto(editor->Text12, editor->Text14, editor->Text15, QLatin1Char(' ') + code, place, true);
+    } else if (auto* popup = static_cast<Form26*>(P.loadedForm(QString::fromLatin1(Form26::kName)))) {
+        putPickInto(popup->Text12, popup->Text14, popup->Text15, code, place, popup->Visible());
+    }
+}
+
+// A hidden window takes no focus; its boxes are written all the same.
+void Form4::putPickInto(ui::TextBox& jcc, ui::TextBox& qth1, ui::TextBox& qth2, const QString& code,
+                        const QString& place, bool focus) {
+    jcc.setBackColor(kWhite);
+    jcc.setText(code);
+    qth1.setText(place);
+    jcc.setSelStart(int(jcc.Text().size()));
+    qth1.setSelStart(int(qth1.Text().size()));
+    qth2.setBackColor(kLightCyan);
+    if (focus) qth2.SetFocus();
 }
 
 void Form4::Command1_Click() { P.Unload(*this); }

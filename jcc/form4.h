@@ -44,6 +44,8 @@ private:
     void wire();
     void putPickIntoMainWindow(const QString& code, const QString& place);
     void putPickIntoContactEditor(const QString& code, const QString& place);
+    void putPickInto(ui::TextBox& jcc, ui::TextBox& qth1, ui::TextBox& qth2, const QString& code, const QString& place,
+                     bool focus);
 };
 
 // Fills the picker's block list from the loaded block table: " " & sJCCC(i) for i = 1 to 65.

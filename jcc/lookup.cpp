@@ -3,6 +3,8 @@
 
 #include "jcc/form4.h"
 #include "jcc/listformat.h"
+#include "jcc/cityentry.h"
+#include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 
 namespace plovane {
@@ -12,6 +14,7 @@ using namespace plat::text;
 namespace {
 constexpr int kPickerWidth = 2560;
 constexpr int kPickerHeight = 6760;
+constexpr int kLastScannedCityLine = 2141;
 
 QString lastAsNumber(const QString& call) {
     const QString last = Right(call, 1);
@@ -28,6 +31,27 @@ void listBlocks(Form4& picker, const Module1& M, const QString& digit) {
     }
     for (int line = first; line <= last; ++line)
         if (!M.sJCCC[size_t(line)].isEmpty()) picker.List2.AddItem(QLatin1Char(' ') + M.sJCCC[size_t(line)]);
+}
+// The offered block that holds the typed code's line: from the area's first line, the first line
+// whose first two characters are the code's, then from there the first entry whose number has
+// the code's value. A code the area does not hold leaves the first block.
+int blockOfTypedCode(const Form4& picker, const Module1& M, const QString& typed) {
+    if (picker.List2.ListCount() == 0) return 0;
+    const QString prefix = Left(typed, 2);
+    const double value = Val(typed);
+    const int last = std::min(kLastScannedCityLine, int(M.sJCCA.size()) - 1);
+    int line = std::max(jccBlockRange(picker.List2.List(0)).first, 1);
+    while (line <= last && Left(M.sJCCA[size_t(line)], 2) != prefix) ++line;
+    for (; line <= last; ++line) {
+        const QString& text = M.sJCCA[size_t(line)];
+        if (isJccHeading(text) || Val(jccCityEntry(text).code) != value) continue;
+        for (int i = 0; i < picker.List2.ListCount(); ++i) {
+            const JccBlockRange block = jccBlockRange(picker.List2.List(i));
+            if (block.first <= line && line <= block.last) return i;
+        }
+        break;
+    }
+    return 0;
 }
 }  // namespace
 
@@ -57,7 +81,8 @@ void openJccPicker(Plovane& P, const JccLookup& lookup) {
     picker.Label1.setCaption(lookup.note);
     picker.Label104.setCaption(lookup.callLabel);
     listBlocks(picker, P.module1, lookup.areaDigit);
-    picker.List2.setListIndex(0);
+    const QString typed = TrimWide(lookup.typedCode);
+    picker.List2.setListIndex(typed.isEmpty() ? 0 : blockOfTypedCode(picker, P.module1, typed));
     picker.Show();
 }
 

@@ -14,6 +14,7 @@ struct JccLookup {
     QString note;        // the picker's note line
     QString callLabel;   // the call sign as the picker shows it
     QString areaDigit;   // "0" to "9"; anything else offers every block of the block list
+    QString typedCode;   // a number already typed: the picker opens on the block that holds it
 };
 
 // How a caller reads the area digit from its call sign (blanks at both ends removed).
@@ -31,7 +32,8 @@ struct AreaDigit {
 AreaDigit areaDigitOf(const QString& call, AreaDigitRule rule);
 
 // Places and loads the picker (2560 x 6760), notes the lookup, lists the blocks of the area and
-// selects the first one (which lists its entries), then shows the picker.
+// selects the first one (which lists its entries), or with a typed code the block that holds it,
+// then shows the picker.
 void openJccPicker(Plovane& P, const JccLookup& lookup);
 
 // The picker is loaded and on screen.

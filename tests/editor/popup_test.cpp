@@ -4,6 +4,9 @@
 #include "editor_fixture.h"
 
 #include "editor/form26.h"
+#include "jcc/form4.h"
+#include "lists/window/form8.h"
+#include "store/itemnumber.h"
 #include "lifecycle/items.h"
 
 namespace editor_testing {
@@ -174,6 +177,103 @@ TEST_F(PopupEditor, routeBoxes_designLetterMovesOnI_andDOffLeavesEveryRouteClear
     for (ui::CheckBox* box : {&w().Check8, &w().Check9, &w().Check10, &w().Check11, &w().Check12})
         EXPECT_EQ(box->Value(), int(ui::vbUnchecked)) << box->name().toStdString();
     EXPECT_EQ(w().Text3.Text(), "000002");
+}
+
+// The JCC box: Enter opens the picker beside the window on the call's area (JA1ABB: area 1, block
+// lines 16 to 27), and a pick lands in this window while the contact editor waits disabled.
+TEST_F(PopupEditor, jccEnterInTheEmptyBox_opensThePicker_andAPickLandsHereNotInTheEditor) {
+    startWith(contacts(3));
+    openPopup(1);
+    const QString editorJcc = e().Text12.Text();
+    const QString editorQth1 = e().Text14.Text();
+    ASSERT_TRUE(retype(w().Text12, QString()));
+    M().sMODE2 = QStringLiteral("F0");
+    ASSERT_TRUE(input->key(w().Text12, ui::vbKeyReturn));
+
+    Form4& picker = form<Form4>();
+    ASSERT_TRUE(picker.Visible());
+    QStringList blocks;
+    for (int n = 16; n <= 27; ++n) blocks << QLatin1Char(' ') + M().sJCCC[size_t(n)];
+    EXPECT_EQ(picker.List2.items(), blocks);
+    EXPECT_EQ(picker.List2.ListIndex(), 0);
+    EXPECT_EQ(picker.Label104.Caption(), QStringLiteral(" JA1ABB "));
+    EXPECT_EQ(picker.Top(), lists().Top() + 1840);
+    EXPECT_EQ(picker.Left(), windowPlaceItem(M().sQSLI[29]) + w().Width() + 40);
+    EXPECT_EQ(M().sMODE2, QStringLiteral("F15"));
+    EXPECT_TRUE(w().Command1.Enabled());
+    EXPECT_FALSE(w().Command3.Enabled());
+    EXPECT_EQ(program->focused(), &w().Text12);
+
+    ASSERT_GT(picker.List1.ListCount(), 0);
+    const QString code = picker.List1.List(0).left(7).remove(u' ');
+    ASSERT_TRUE(input->pick(picker.List1, 0));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form4")));
+    EXPECT_EQ(w().Text12.Text(), code) << "no blank before the code here";
+    EXPECT_FALSE(w().Text14.Text().isEmpty());
+    EXPECT_EQ(w().Text15.BackColor(), 0xFFFFC0u);
+    EXPECT_EQ(program->focused(), &w().Text15);
+    EXPECT_EQ(e().Text12.Text(), editorJcc);
+    EXPECT_EQ(e().Text14.Text(), editorQth1);
+    EXPECT_FALSE(e().Enabled());
+}
+
+// A typed number opens the picker on the block that holds it and goes on to the postal code;
+// a second Enter leaves the picker open. During an add the buttons switch the other way.
+TEST_F(PopupEditor, jccEnterWithATypedNumber_opensOnItsBlock_andMovesOn) {
+    startWith(contacts(3));
+    openPopup(1);
+    Form4& picker = form<Form4>();
+    struct Case {
+        const char* typed;
+        const char* block;  // the block line selected
+        bool listed;        // the number is one of the block's entries
+    };
+    for (const Case& c : {Case{"100105", "(0647-0669)", true}, Case{"1003", "(0609-0645)", true},
+                          Case{"0101", "(0609-0645)", false}}) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(retype(w().Text12, QString::fromUtf8(c.typed)));
+        ASSERT_TRUE(input->key(w().Text12, ui::vbKeyReturn));
+        ASSERT_TRUE(picker.Visible());
+        EXPECT_TRUE(picker.List2.Text().endsWith(QString::fromUtf8(c.block))) << picker.List2.Text().toStdString();
+        EXPECT_EQ(w().Text12.Text(), QString::fromUtf8(c.typed)) << "a typed number is taken as typed";
+        EXPECT_EQ(program->focused(), &w().Text13);
+        EXPECT_EQ(w().Text13.BackColor(), 0xFFFFC0u);
+        bool listed = false;
+        for (int i = 0; i < picker.List1.ListCount(); ++i)
+            listed |= picker.List1.List(i).left(7).remove(u' ') == QString::fromUtf8(c.typed);
+        EXPECT_EQ(listed, c.listed);
+    }
+
+    // Moved by the user, the open picker stays where it is on the next Enter.
+    picker.Move(100, 200, picker.Width(), picker.Height());
+    ASSERT_TRUE(input->key(w().Text12, ui::vbKeyReturn));
+    EXPECT_TRUE(picker.Visible());
+    EXPECT_EQ(picker.Left(), 100);
+    EXPECT_EQ(picker.Top(), 200);
+
+    // During an add the save-as-new button is the one left disabled.
+    M().sMODE2 = QStringLiteral("F15HK");
+    w().Label1.setBackColor(0x0000FF);
+    ASSERT_TRUE(input->key(w().Text12, ui::vbKeyReturn));
+    EXPECT_EQ(M().sMODE, QStringLiteral("F15HK"));
+    EXPECT_FALSE(w().Command1.Enabled());
+    EXPECT_TRUE(w().Command3.Enabled());
+}
+
+// The "  JCC" heading empties the box for a new number and tags the mode; the picker is left as it is.
+TEST_F(PopupEditor, jccHeading_emptiesTheBox_andTagsTheMode) {
+    startWith(contacts(3));
+    openPopup(2);
+    ASSERT_FALSE(w().Text12.Text().isEmpty());
+    for (bool pickerOpen : {false, true}) {
+        SCOPED_TRACE(pickerOpen);
+        if (pickerOpen) ASSERT_TRUE(input->key(w().Text12, ui::vbKeyReturn));
+        ASSERT_TRUE(input->click(w().Label12));
+        EXPECT_EQ(w().Text12.Text(), QString());
+        EXPECT_EQ(program->focused(), &w().Text12);
+        EXPECT_EQ(M().sMODE, QStringLiteral("F15Z"));
+        EXPECT_EQ(program->isLoaded(QStringLiteral("Form4")) && form<Form4>().Visible(), pickerOpen);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// The JCC box of the two record editors: lookup call, lookup and what an event leaves behind.
+#include "jcc/editor_jcc.h"
+
+#include "platform/text/vbstring.h"
+#include "store/logtables.h"
+#include "store/modetags.h"
+
+namespace plovane {
+
+using namespace plat::text;
+
+namespace {
+constexpr ui::Color kWhite = 0xFFFFFF;
+constexpr ui::Color kLightCyan = 0xFFFFC0;
+constexpr ui::Color kRed = 0x0000FF;
+}  // namespace
+
+QString editorLookupCall(const ui::TextBox& callBox) {
+    QString call = TrimWide(callBox.Text());
+    if (call.startsWith(kReceivedMark)) call = Left(Mid(call, 2), 10);
+    return call;
+}
+
+JccLookup editorJccLookup(const ui::TextBox& callBox, int top, int left) {
+    const QString call = editorLookupCall(callBox);
+    return {top, left, QStringLiteral("地名は訂正が必要な箇所有り"), QLatin1Char(' ') + call + QLatin1Char(' '),
+            areaDigitOf(call, AreaDigitRule::PortableAsNumber).digit, QString()};
+}
+
+// "F15" (a correction) enables Command1 and disables Command3; "F15HK" (an add) the other way.
+void afterEditorJccEvent(Module1& M, const EditorJccBoxes& b) {
+    b.Text12.setBackColor(kWhite);
+    ui::TextBox& next = b.Text12.Text().isEmpty() ? b.Text12 : b.Text13;
+    next.setBackColor(kLightCyan);
+    next.SetFocus();
+    if (M.sMODE2 != tag::F15HK) {
+        b.Command3.setEnabled(false);
+        b.Command1.setEnabled(true);
+        M.sMODE2 = tag::F15;
+    } else {
+        if (b.Label1.BackColor() == kRed) M.sMODE = tag::F15HK;
+        b.Command1.setEnabled(false);
+        b.Command3.setEnabled(true);
+    }
+}
+
+}  // namespace plovane

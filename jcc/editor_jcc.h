@@ -1,0 +1,28 @@
+// The JCC box of the two record editors (the contact editor and the pop-up editor): the same
+// boxes and buttons by the same names, and the same lookup around them.
+#pragma once
+
+#include "jcc/lookup.h"
+#include "platform/ui/controls.h"
+
+namespace plovane {
+
+// The call of a record editor's call box as the lookup reads it: blanks at both ends removed,
+// without its received mark, at most ten characters.
+QString editorLookupCall(const ui::TextBox& callBox);
+
+// The lookup from a record editor's JCC box or heading, placed at top and left.
+JccLookup editorJccLookup(const ui::TextBox& callBox, int top, int left);
+
+// The editor's boxes and buttons that a JCC-box event leaves for the user: the box or the postal
+// code box next, and the save buttons switched by the mode tag.
+struct EditorJccBoxes {
+    ui::TextBox& Text12;  // JCC
+    ui::TextBox& Text13;  // postal code
+    ui::Label& Label1;    // red while a contact is being added
+    ui::CommandButton& Command1;
+    ui::CommandButton& Command3;
+};
+void afterEditorJccEvent(Module1& M, const EditorJccBoxes& boxes);
+
+}  // namespace plovane
