@@ -71,7 +71,15 @@ public:
     int rows() const override { return count_; }
     int cols() const override { return kQslRowCells; }
 
-    QString text(int row, int col) const override
+    QString text(int row, int col) const override { return cell(row, col); }
+
+    void texts(int first, int count, int col, QString* out) const override
+    {
+        for (int i = 0; i < count; ++i) out[i] = cell(first + i, col);
+    }
+
+private:
+    QString cell(int row, int col) const
     {
         static const std::array<CellFields, kQslRowCells> fields = cellFields();
         const CellFields& f = fields[size_t(col)];
@@ -108,7 +116,6 @@ public:
         return remember(memo, row, cell);
     }
 
-private:
     static constexpr qsizetype kMaxShared = 4096;  // distinct texts kept per column
 
     struct Memo {

@@ -40,8 +40,16 @@ public:
         Block* b = block(id, col, true);
         const int i = id % kBlock;
         if (b->known[size_t(i)]) return b->text[i];
-        b->text[i] = source_->text(id, col);
-        b->known.set(size_t(i));
+        if (b->known.none()) {
+            // The whole block at once: readers go down a column more often than not.
+            const int first = id - i;
+            const int count = std::min(kBlock, sourceRows_ - first);
+            source_->texts(first, count, col, b->text);
+            for (int j = 0; j < count; ++j) b->known.set(size_t(j));
+        } else {
+            b->text[i] = source_->text(id, col);
+            b->known.set(size_t(i));
+        }
         return b->text[i];
     }
 

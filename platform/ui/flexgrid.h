@@ -12,8 +12,9 @@
 
 namespace ui {
 
-// Texts a grid can take rows from without writing them in: each cell is made when it is first
-// read (the log file's records, decoded cell by cell), then kept. Read-only; grids share it.
+// Texts a grid can take rows from without writing them in: cells are made when first read (the
+// log file's records, decoded cell by cell), a block of rows of a column at a time, then kept.
+// Read-only; grids share it.
 class CellSource {
 public:
     virtual ~CellSource() = default;
@@ -21,6 +22,11 @@ public:
     virtual int cols() const = 0;
     // The text of cell (row, col), 0 <= row < rows(), 0 <= col < cols().
     virtual QString text(int row, int col) const = 0;
+    // The texts of rows first .. first + count - 1 of column col into out[0 .. count - 1]: the
+    // grid makes a block of rows at once.
+    virtual void texts(int first, int count, int col, QString* out) const {
+        for (int i = 0; i < count; ++i) out[i] = text(first + i, col);
+    }
 };
 
 class CellStore;
@@ -112,8 +118,8 @@ public:
     // shared with source until one of the two grids changes them.
     void copyTextsFrom(const FlexGrid& source);
     // Rows first .. first + source->rows() - 1 (those inside the grid) take their texts from
-    // source, each cell made when it is first read; column c of the grid is column c of source
-    // (columns past source's are empty). The other rows keep their texts.
+    // source, made when first read (a block of rows of a column at a time); column c of the grid
+    // is column c of source (columns past source's are empty). The other rows keep their texts.
     void setRowsFrom(int first, std::shared_ptr<const CellSource> source);
     // The grid's texts as they are now, for a reader that outlives them (a list made from a
     // table cell by cell): later changes of the grid do not show in it.

@@ -256,6 +256,12 @@ TEST_F(SourcedGrid, setRowsFrom_makesEachCellOnceWhenFirstRead_otherRowsKeepThei
     EXPECT_EQ(column(2), "0.2||||s0.2|s1.2");
 }
 
+TEST_F(SourcedGrid, aCellWrittenBeforeItsColumnIsRead_keepsTheWrittenText) {
+    grid.setTextMatrix(3, 1, "written");
+    EXPECT_EQ(column(1), "0.1|s0.1|s1.1|written|s3.1|5.1");
+    EXPECT_EQ(column(0), "0.0|s0.0|s1.0|s2.0|s3.0|5.0");
+}
+
 TEST_F(SourcedGrid, changesOfSourcedRows_stayInTheirGrid_copyOnWrite) {
     copy.copyTextsFrom(grid);
     grid.setTextMatrix(1, 0, "log");
