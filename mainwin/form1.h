@@ -631,7 +631,10 @@ public:
     // placing on a record already shown (range 1 to the count, up to the bar's 32767), quietly.
     void wireRecordBrowser();
     void HScroll2_Change();
+    void showBrowsedRecord(int recno);
     void placeRecordBrowser(int count, int recno);
+    void browseToNewest(bool show);
+    static constexpr int kBrowserLimit = 32767;  // the bar's 16-bit range
 
     // Record navigation (mainwin/entry/navigation.cpp): "T" and "E" jump to the first and the
     // last record, Enter in the record-number box to a typed one; moveRecordBrowser sets the

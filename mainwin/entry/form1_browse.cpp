@@ -34,7 +34,25 @@ int largeStep(int count) {
 
 void Form1::wireRecordBrowser() { HScroll2.onChange = [this] { HScroll2_Change(); }; }
 
-void Form1::HScroll2_Change() {
+void Form1::HScroll2_Change() { showBrowsedRecord(HScroll2.Value()); }
+
+// The browser on the newest record. Within the bar's 16-bit range the value moves there and its
+// change step shows the record (nothing when the value stands there already). On a longer log the
+// thumb stands at the bar's end, and with `show` the same step shows the newest record, as the
+// value's move would have.
+void Form1::browseToNewest(bool show) {
+    const int count = M.iRECCNT;
+    if (count <= kBrowserLimit) {
+        HScroll2.setMin(1);
+        HScroll2.setMax(count);
+        HScroll2.setValue(count);
+        return;
+    }
+    placeRecordBrowser(count, count);
+    if (show) showBrowsedRecord(count);
+}
+
+void Form1::showBrowsedRecord(int recno) {
     P.Beep();
     for (const char* side : {"Form4", "Form6", "Form12"}) P.Unload(QString::fromLatin1(side));
     HScroll2.LargeChange = largeStep(M.iRECCNT);
@@ -44,7 +62,7 @@ void Form1::HScroll2_Change() {
     Text30.setBackColor(kLightYellow);
     if (TrimWide(Tag) == QString::number(M.iRECCNT)) Tag.clear();
 
-    M.iRECNO = HScroll2.Value();
+    M.iRECNO = recno;
     Option2.setValue(false);
     Option3.setValue(false);
     if (M.iRECNO == 1) Option2.setValue(true);
@@ -80,8 +98,7 @@ void Form1::HScroll2_Change() {
 // is browsed with the bar over its first 32767 records, the thumb standing at the bar's end for
 // any later record (the newest after the start-up, or one reached through "E" or a typed number).
 void Form1::placeRecordBrowser(int count, int recno) {
-    constexpr int kBarLimit = 32767;
-    const int last = std::clamp(count, 1, kBarLimit);
+    const int last = std::clamp(count, 1, kBrowserLimit);
     const auto change = std::exchange(HScroll2.onChange, nullptr);
     HScroll2.setEnabled(true);
     HScroll2.setMin(1);

@@ -26,7 +26,7 @@ using namespace design;
 
 namespace {
 
-constexpr int kMostRecords = 32767;  // the record browser's range
+constexpr int kMostRecords = 999999;  // record and list numbers are six digits
 const QString kSaveTitle = QStringLiteral("QSL保存");
 
 void hourglass(ui::Application& app, bool busy) {
@@ -128,7 +128,7 @@ bool Form1::reportSaveFailure(const QString& why) {
 
 bool Form1::appendIssuedCard(const QString& log) {
     // What can fail is checked before the count or the card number moves.
-    if (M.iRECCNT >= kMostRecords) return reportSaveFailure(QStringLiteral("記録数が上限（32767）に達しています。"));
+    if (M.iRECCNT >= kMostRecords) return reportSaveFailure(QStringLiteral("記録数が上限（999999）に達しています。"));
     if (!logIsWritable(log)) return reportSaveFailure(QStringLiteral("ログファイルに書き込めません。"));
     const int before = M.iRECCNT;
     const QString countBefore = M.sQSLI[10], lastCardBefore = M.sQSLI[123];
@@ -160,9 +160,7 @@ bool Form1::appendIssuedCard(const QString& log) {
     }
     for (const char* name : {"Form4", "Form5", "Form22"}) P.Unload(QString::fromLatin1(name));
     showSavedCardWindow();
-    HScroll2.setMin(1);
-    HScroll2.setMax(M.iRECCNT);
-    HScroll2.setValue(M.iRECCNT);
+    browseToNewest(true);
     Command5.setEnabled(true);
     Command5.SetFocus();
     Command27.setEnabled(true);
@@ -265,9 +263,7 @@ void Form1::finishIssueSave() {
     Frame4.setVisible(true);
     HScroll1.setEnabled(false);
     HScroll2.setEnabled(true);
-    HScroll2.setMin(1);
-    HScroll2.setMax(M.iRECCNT);
-    HScroll2.setValue(M.iRECCNT);
+    browseToNewest(false);
     blackenEntryTexts();
     Command5.SetFocus();
     Show();
@@ -297,9 +293,7 @@ void Form1::cancelIssuedCard() {
     blackenEntryTexts();
     HScroll1.setEnabled(false);
     HScroll2.setEnabled(true);
-    HScroll2.setMin(1);
-    HScroll2.setMax(M.iRECCNT);
-    HScroll2.setValue(M.iRECCNT);
+    browseToNewest(false);
     P.Unload(QStringLiteral("Form4"));
     Timer3.setEnabled(true);
     for (ui::CommandButton* b : {&Command1, &Command3, &Command4, &Command5, &Command6, &Command18, &Command26, &Command27, &Command28})

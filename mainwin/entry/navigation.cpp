@@ -23,10 +23,9 @@ void Form1::wireRecordNavigation() {
 // value moves. The bar's 16-bit range holds 32767 records; a later record leaves the thumb at
 // the end, and the caller shows the record itself.
 void Form1::moveRecordBrowser(int recno) {
-    constexpr int kBarLimit = 32767;
     HScroll2.setMin(1);
-    HScroll2.setMax(std::clamp(M.iRECCNT, 1, kBarLimit));
-    HScroll2.setValue(std::min(recno, kBarLimit));
+    HScroll2.setMax(std::clamp(M.iRECCNT, 1, kBrowserLimit));
+    HScroll2.setValue(std::min(recno, kBrowserLimit));
 }
 
 void Form1::Option2_MouseDown() { jumpToEnd(1); }

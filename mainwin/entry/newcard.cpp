@@ -127,7 +127,7 @@ void Form1::abandonNewCard() {
     ABCGET(M.iRECNO, M.sOWNCALL);
     const int back = int(Val(Tag));
     if (back == M.iRECCNT) {
-        HScroll2.setValue(M.iRECCNT);
+        browseToNewest(false);
     } else {
         const QString card = sixDigits(itemNumber(M.sQSLI[123], 0, kMostCardNumber));
         Text6.setText(card);
