@@ -26,6 +26,20 @@
 
 namespace benchlog {
 
+ProgramOnDrive::ProgramOnDrive()
+{
+    plat::fs::Drives::setRoot(QChar('C'), drive.path());
+    program = std::make_unique<plovane::Program>(svc.services());
+    input = std::make_unique<ui::UserInput>(*program);
+}
+
+ProgramOnDrive::~ProgramOnDrive()
+{
+    input.reset();
+    program.reset();
+    plat::fs::Drives::resetRoots();
+}
+
 int recordsFromArgs(int& argc, char** argv)
 {
     int records = 100000;

@@ -3,13 +3,29 @@
 // decoding that file, and the process's peak memory.
 #pragma once
 
+#include "app/programs.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/input.h"
+#include "test_services.h"
 #include "store/qslrec.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
 
 namespace benchlog {
+
+// The main program on a drive C: of its own (a temporary folder), with the test services and the
+// user-input entry points; the drive is unmapped after the program is gone.
+struct ProgramOnDrive {
+    ProgramOnDrive();
+    ~ProgramOnDrive();
+    QTemporaryDir drive;
+    testing_support::TestServices svc;
+    std::unique_ptr<plovane::Program> program;
+    std::unique_ptr<ui::UserInput> input;
+};
 
 // The log's size from "--records=N" (taken out of argv, so the benchmark library does not see
 // it), 100,000 without it.

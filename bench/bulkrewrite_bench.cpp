@@ -26,18 +26,11 @@ constexpr int kListed = 10000;
 const QString kCall = QStringLiteral("ZZ0XYZ");
 
 // The newest 10,000 contacts listed, the newest open in the editor.
-struct ListedLog {
-    QTemporaryDir drive;
-    testing_support::TestServices svc;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<ui::UserInput> input;
+struct ListedLog : benchlog::ProgramOnDrive {
 
     ListedLog()
     {
-        plat::fs::Drives::setRoot(QChar('C'), drive.path());
         QDir(drive.path()).mkpath(QStringLiteral("Program Files (x86)/QSLTMP"));
-        program = std::make_unique<Program>(svc.services());
-        input = std::make_unique<ui::UserInput>(*program);
         Module1& m = program->module1;
         m.sBITS = QStringLiteral("64");
         m.sAPPDIR = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
@@ -60,11 +53,6 @@ struct ListedLog {
         });
     }
 
-    ~ListedLog()
-    {
-        program.reset();
-        plat::fs::Drives::resetRoots();
-    }
 
     Form15& editor() { return program->form<Form15>(); }
     void confirmedClick(ui::CommandButton& button)

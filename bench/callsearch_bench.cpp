@@ -22,21 +22,14 @@ namespace {
 int kRecords = 100000;
 
 // A program whose main window is made without its start-up, browsing a generated log.
-struct BigLog {
-    QTemporaryDir drive;
-    testing_support::TestServices svc;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<ui::UserInput> input;
+struct BigLog : benchlog::ProgramOnDrive {
 
     BigLog() {
-        plat::fs::Drives::setRoot(QChar('C'), drive.path());
-        program = std::make_unique<Program>(svc.services());
         program->registerForm(QString::fromUtf8(Form1::kName), [](ui::Application& a) -> std::unique_ptr<ui::Form> {
             auto f = std::make_unique<Form1>(a);
             f->onLoad = nullptr;
             return f;
         });
-        input = std::make_unique<ui::UserInput>(*program);
         Module1& m = program->module1;
         m.sQSLI[17] = QStringLiteral("ZZ0XYZ");
         Form8& tables = program->form<Form8>();
@@ -50,7 +43,6 @@ struct BigLog {
         f.Frame4.setVisible(true);
     }
 
-    ~BigLog() { plat::fs::Drives::resetRoots(); }
 
     // Browsing the newest record, then the call typed and Enter in the call box.
     void search(const QString& call) {

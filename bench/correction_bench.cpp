@@ -28,18 +28,11 @@ namespace {
 int kRecords = 100000;
 const QString kCall = QStringLiteral("ZZ0XYZ");
 
-struct BigLog {
-    QTemporaryDir drive;
-    testing_support::TestServices svc;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<ui::UserInput> input;
+struct BigLog : benchlog::ProgramOnDrive {
 
     BigLog() {
-        plat::fs::Drives::setRoot(QChar('C'), drive.path());
         QDir(drive.path()).mkpath(QStringLiteral("Program Files (x86)/PLOVANE"));
         QDir(drive.path()).mkpath(QStringLiteral("Program Files (x86)/QSLTMP"));
-        program = std::make_unique<Program>(svc.services());
-        input = std::make_unique<ui::UserInput>(*program);
         Module1& m = program->module1;
         m.sBITS = QStringLiteral("64");
         m.sAPPDIR = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
@@ -65,10 +58,6 @@ struct BigLog {
         svc.dialogs.autoAnswerOk = true;
     }
 
-    ~BigLog() {
-        program.reset();
-        plat::fs::Drives::resetRoots();
-    }
 
     Form15& editor() { return program->form<Form15>(); }
 

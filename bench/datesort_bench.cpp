@@ -37,18 +37,11 @@ QByteArray logBytes(bool shuffled) {
     return bytes;
 }
 
-struct Station {
-    QTemporaryDir drive;
-    testing_support::TestServices svc;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<ui::UserInput> input;
+struct Station : benchlog::ProgramOnDrive {
     QByteArray log;
 
     explicit Station(bool shuffled) : log(logBytes(shuffled)) {
-        plat::fs::Drives::setRoot(QChar('C'), drive.path());
         QDir(drive.path()).mkpath(QStringLiteral("Program Files (x86)/PLOVANE"));
-        program = std::make_unique<Program>(svc.services());
-        input = std::make_unique<ui::UserInput>(*program);
         Module1& m = program->module1;
         m.sBITS = QStringLiteral("64");
         m.sAPPDIR = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
@@ -64,10 +57,6 @@ struct Station {
             lists.Show();
         });
         svc.dialogs.autoAnswerOk = true;
-    }
-    ~Station() {
-        program.reset();
-        plat::fs::Drives::resetRoots();
     }
 
     // The log file as generated, read into the tables, the newest 500 listed, a record open in

@@ -23,22 +23,15 @@ namespace {
 int kRecords = 100000;
 
 // A program whose detailed list is open over a generated log, without the start-up.
-struct BigLog {
-    QTemporaryDir drive;
-    testing_support::TestServices svc;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<ui::UserInput> input;
+struct BigLog : benchlog::ProgramOnDrive {
 
     BigLog()
     {
-        plat::fs::Drives::setRoot(QChar('C'), drive.path());
-        program = std::make_unique<Program>(svc.services());
         program->registerForm(QString::fromUtf8(Form1::kName), [](ui::Application& a) -> std::unique_ptr<ui::Form> {
             auto f = std::make_unique<Form1>(a);
             f->onLoad = nullptr;
             return f;
         });
-        input = std::make_unique<ui::UserInput>(*program);
         Module1& m = program->module1;
         // The entry writes the station file into the install folder.
         QDir(drive.path()).mkpath(QStringLiteral("Program Files (x86)/PLOVANE"));
@@ -53,7 +46,6 @@ struct BigLog {
         program->form<Form7>().Label14.setCaption(QStringLiteral("2015"));
     }
 
-    ~BigLog() { plat::fs::Drives::resetRoots(); }
 
     void enter(bool wholeLog)
     {

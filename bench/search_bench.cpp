@@ -21,15 +21,10 @@ namespace {
 
 int kRecords = 100000;
 
-struct BigLog {
-    QTemporaryDir drive;
-    testing_support::TestServices svc;
-    std::unique_ptr<Program> program;
+struct BigLog : benchlog::ProgramOnDrive {
 
     BigLog()
     {
-        plat::fs::Drives::setRoot(QChar('C'), drive.path());
-        program = std::make_unique<Program>(svc.services());
         program->registerForm(QString::fromUtf8(Form8::kName), [](ui::Application& a) -> std::unique_ptr<ui::Form> {
             auto f = std::make_unique<Form8>(a);
             f->onLoad = nullptr;
@@ -39,7 +34,6 @@ struct BigLog {
         program->module1.iRECCNT = benchlog::loadGeneratedLog(QStringLiteral("C:\\PLOVANE\\ZZ0XYZQSLD.dat"), kRecords,
                                                               tables.MSHFlexGrid2, tables.MSHFlexGrid3);
     }
-    ~BigLog() { plat::fs::Drives::resetRoots(); }
 
     Form8& tables() { return program->form<Form8>(); }
     // The tables read from the file again, as a start leaves them: no cell decoded yet.
