@@ -8,7 +8,7 @@
 
 namespace plovane {
 
-int itemNumber(const QString& item, int lowest, int highest)
+int itemNumber(QStringView item, int lowest, int highest)
 {
     const double value = plat::text::Val(item);
     const double inside = std::isnan(value) ? 0.0 : std::clamp(value, double(lowest), double(highest));

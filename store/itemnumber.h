@@ -19,7 +19,7 @@ inline constexpr int kMostCardNumber = 999'999;
 // The number an item begins with, read as Val reads it, rounded and held within lowest..highest.
 // An item that holds no number reads as 0 (brought within the bounds). A damaged settings file
 // so gives a value that every use can compute with, never an overflow.
-int itemNumber(const QString& item, int lowest = -kItemNumberBound, int highest = kItemNumberBound);
+int itemNumber(QStringView item, int lowest = -kItemNumberBound, int highest = kItemNumberBound);
 
 // A window position item (top or left, twips).
 int windowPlaceItem(const QString& item);

@@ -30,7 +30,7 @@ void unloadIfLoaded(Plovane& P, const char* name)
 }
 
 // Settings items, list cells and labels alike: a damaged number is held within bounds.
-int num(const QString& text) { return itemNumber(text); }
+int num(QStringView text) { return itemNumber(text); }
 
 QString blankLed(int n) { return Str(n); }
 

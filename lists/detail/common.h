@@ -35,7 +35,7 @@ void setBusy(Plovane& P, bool busy);
 // Unloads a window when it is loaded (the statistics table, the notice, the side windows).
 void unloadIfLoaded(Plovane& P, const char* name);
 // The number at the start of a text, 0 when there is none.
-int num(const QString& text);
+int num(QStringView text);
 // " 12": the runtime's number text with its blank before a non-negative number.
 QString blankLed(int n);
 // The module's copies of the station items: clock mode, own station, print offset, own JCC.

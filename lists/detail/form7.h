@@ -133,7 +133,7 @@ private:
     void prepareSearchList();
     void chooseSearchRange();
     void scan(bool search);
-    bool matches() const;
+    bool matches(const ui::FlexGrid& log, int row) const;
     void showHits();
     void showNoHit();
     void showListing();

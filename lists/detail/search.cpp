@@ -181,42 +181,63 @@ void Form7::scan(bool search)
         g->setCols(kQslRowCells);
         g->setRows(logTableRows(M.iRECCNT));
     }
+    // The cells are read where they lie; only a listed row is copied out whole.
     const int year = num(Trim(Label14.Caption()));
+    const int first = M.iLSTFROM;
     const int last = M.iLSTTO;
-    for (int i = M.iLSTFROM; i <= last; ++i) {
-        copyRowToWork(log, i, M.sREC);
+    int lastCard = num(M.sQSLI[kLastCard]);
+    for (int i = first; i <= last; ++i) {
         ++M.iLSTROWS;
-        if (num(M.sREC[QslCol::CARDNO]) > num(M.sQSLI[kLastCard])) M.sQSLI[kLastCard] = M.sREC[QslCol::CARDNO];
-        if (year > num(Left(M.sREC[QslCol::DATE], 4))) {
+        const QString& card = log.cell(i, QslCol::CARDNO);
+        if (const int n = num(card); n > lastCard) {
+            M.sQSLI[kLastCard] = card;
+            lastCard = n;
+        }
+        if (year > num(log.cell(i, QslCol::DATE).left(4))) {
             Label14.setBackColor(kRed);
             continue;
         }
-        if (search && !matches()) continue;
+        if (search && !matches(log, i)) continue;
+        copyRowToWork(log, i, M.sREC);
         const int k = ++M.iCOL;
         const QString number = sixDigits(search ? k : k + M.iLSTFROM - 1);
         writeListRow(list, k, M.sREC, number, i, RowForm::Search);
     }
+    // The work record ends holding the last row gone over, listed or not.
+    if (last >= first) copyRowToWork(log, last, M.sREC);
 }
 
-// Each criterion is off ("X") or equals the record's value, and at least one equals it.
-bool Form7::matches() const
+namespace {
+
+QStringView blankTrimmed(QStringView s)
 {
-    const QslRow& r = M.sREC;
-    const QString call = Trim(r[QslCol::CALL]);
-    const int at = InStr(1, call, M.sKEYCALL, vbTextCompare);
-    QString callFound;
-    if (at > 0) callFound = Mid(call, at, Len(M.sKEYCALL));
-    else callFound = Len(M.sKEYCALL) == 1 ? kOff : Left(call, Len(M.sKEYCALL));
-    const std::pair<QString, const QString*> tests[] = {
-        {callFound, &M.sKEYCALL},
-        {Trim(r[QslCol::JCC]), &M.sKEYJCC},
-        {Trim(r[QslCol::MHZ]), &M.sKEYMHZ},
-        {Trim(r[QslCol::MODE]), &M.sKEYMODE},
-        {r[QslCol::FLAGS].startsWith(u'U') ? QStringLiteral("U") : kOff, &M.sKEYCARD},
+    while (!s.isEmpty() && s.front() == u' ') s = s.mid(1);
+    while (!s.isEmpty() && s.back() == u' ') s.chop(1);
+    return s;
+}
+
+}  // namespace
+
+// Each criterion is off ("X") or equals the record's value, and at least one equals it. The call
+// criterion takes the part of the call where its text is first found, letter case aside.
+bool Form7::matches(const ui::FlexGrid& log, int row) const
+{
+    const QStringView call = blankTrimmed(log.cell(row, QslCol::CALL));
+    const QString& callKey = M.sKEYCALL;
+    const int at = InStrView(1, call, callKey, vbTextCompare);
+    const bool callFound = at > 0                 ? call.mid(at - 1, callKey.size()) == callKey
+                           : callKey.size() == 1 ? callKey == kOff
+                                                 : call.left(callKey.size()) == callKey;
+    const bool received = log.cell(row, QslCol::FLAGS).startsWith(u'U');
+    const std::pair<bool, const QString*> tests[] = {
+        {callFound, &callKey},
+        {blankTrimmed(log.cell(row, QslCol::JCC)) == M.sKEYJCC, &M.sKEYJCC},
+        {blankTrimmed(log.cell(row, QslCol::MHZ)) == M.sKEYMHZ, &M.sKEYMHZ},
+        {blankTrimmed(log.cell(row, QslCol::MODE)) == M.sKEYMODE, &M.sKEYMODE},
+        {QStringView(received ? u"U" : u"X") == M.sKEYCARD, &M.sKEYCARD},
     };
     bool any = false;
-    for (const auto& [value, key] : tests) {
-        const bool match = value == *key;
+    for (const auto& [match, key] : tests) {
         if (!match && *key != kOff) return false;
         any = any || match;
     }

@@ -13,7 +13,7 @@ namespace plat::text {
 namespace {
 
 // The text as ASCII; any other character becomes a byte no number rule accepts.
-std::string ascii(const QString& text, bool dropBlanks) {
+std::string ascii(QStringView text, bool dropBlanks) {
     std::string s;
     s.reserve(text.size());
     for (QChar c : text) {
@@ -84,9 +84,27 @@ std::string significant15(double n) {
     return buf;
 }
 
+// Val of a text of digits and blanks only, the form most number items and cells take, read
+// without building the number's text; nullopt for any other text or more than 15 digits.
+std::optional<double> plainDigitsValue(QStringView text) {
+    std::int64_t v = 0;
+    int digits = 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') {
+            if (++digits > 15) return std::nullopt;
+            v = v * 10 + (u - u'0');
+        } else if (u != u' ' && u != u'\t' && u != u'\n') {
+            return std::nullopt;
+        }
+    }
+    return double(v);
+}
+
 }  // namespace
 
-double Val(const QString& text) {
+double Val(QStringView text) {
+    if (const std::optional<double> plain = plainDigitsValue(text)) return *plain;
     std::string s = ascii(text, true);
     if (!s.empty() && s[0] == '&') {
         size_t end = 0;

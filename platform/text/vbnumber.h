@@ -10,7 +10,7 @@ namespace plat::text {
 // ignored everywhere ("1 2" is 12), then an optional sign, digits with one ".", an optional
 // exponent (E or D), or &H / &O radix digits (up to 16 bits they are a signed 16-bit value,
 // up to 32 bits a signed 32-bit value). Reading stops at the first other character; no number is 0.
-double Val(const QString& text);
+double Val(QStringView text);
 
 // Str: 15 significant digits, no trailing zeros, exponent form outside 1E-04..1E+15,
 // no zero before the point, a leading blank for n >= 0 (" 123", " .5", "-.5").

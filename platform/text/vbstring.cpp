@@ -43,13 +43,22 @@ QString Mid(const QString& s, int start, int length) {
 int InStr(const QString& hay, const QString& needle) { return InStr(1, hay, needle); }
 
 int InStr(int start, const QString& hay, const QString& needle, Compare compare) {
+    return InStrView(start, hay, needle, compare);
+}
+
+int InStrView(int start, QStringView hay, QStringView needle, Compare compare) {
     if (start < 1) start = 1;
     if (hay.isEmpty() || start > hay.size()) return 0;
     if (needle.isEmpty()) return start;
-    bool text = compare == vbTextCompare;
-    // Case folding keeps every length, so positions in the folded text are positions in hay.
-    qsizetype at = text ? UCase(hay).indexOf(UCase(needle), start - 1) : hay.indexOf(needle, start - 1);
-    return static_cast<int>(at + 1);
+    if (compare != vbTextCompare) return static_cast<int>(hay.indexOf(needle, start - 1) + 1);
+    // Case folding keeps every length, so the texts are compared folded character by character.
+    const qsizetype n = needle.size();
+    for (qsizetype at = start - 1; at + n <= hay.size(); ++at) {
+        qsizetype i = 0;
+        while (i < n && upper(hay[at + i].unicode()) == upper(needle[i].unicode())) ++i;
+        if (i == n) return static_cast<int>(at + 1);
+    }
+    return 0;
 }
 
 QString UCase(const QString& s) { return mapped(s, upper); }

@@ -19,6 +19,8 @@ QString Mid(const QString& s, int start, int length);
 // case of ASCII and full-width Latin letters. An empty needle is found at start.
 int InStr(const QString& hay, const QString& needle);
 int InStr(int start, const QString& hay, const QString& needle, Compare compare = vbBinaryCompare);
+// The same over texts in place, for readers that go over many cells.
+int InStrView(int start, QStringView hay, QStringView needle, Compare compare = vbBinaryCompare);
 
 // Letters a-z and full-width ａ-ｚ; every other character is left as it is.
 QString UCase(const QString& s);

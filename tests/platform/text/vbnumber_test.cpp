@@ -21,7 +21,8 @@ TEST(VbNumber, val_readsTheLeadingNumberAsTheRuntimeDoes) {
         {u".5", 0.5},      {u"-.5", -0.5},    {u"1e3", 1000},   {u"2D2x", 200},  {u"1e", 1},
         {u"&HFF", 255},    {u"&hff", 255},    {u"&HFFFF", -1},  {u"&H10000", 65536},
         {u"&HFFFFFFFF", -1}, {u"&O17", 15},   {u"&HZ", 0},      {u"--3", 0},     {u"7M", 7},
-        {u"599 RST", 599}, {u"14.195MHz", 14.195},
+        {u"599 RST", 599}, {u"14.195MHz", 14.195}, {u"   ", 0}, {u" 123 456 789 012 345 ", 123456789012345},
+        {u"12345678901234567", 12345678901234567.0}, {u"２０２４", 0},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(q(c.text)), c.expected) << q(c.text).toStdString();
 }
