@@ -207,22 +207,11 @@ void Form7::scan(bool search)
     if (last >= first) copyRowToWork(log, last, M.sREC);
 }
 
-namespace {
-
-QStringView blankTrimmed(QStringView s)
-{
-    while (!s.isEmpty() && s.front() == u' ') s = s.mid(1);
-    while (!s.isEmpty() && s.back() == u' ') s.chop(1);
-    return s;
-}
-
-}  // namespace
-
 // Each criterion is off ("X") or equals the record's value, and at least one equals it. The call
 // criterion takes the part of the call where its text is first found, letter case aside.
 bool Form7::matches(const ui::FlexGrid& log, int row) const
 {
-    const QStringView call = blankTrimmed(log.cell(row, QslCol::CALL));
+    const QStringView call = TrimView(log.cell(row, QslCol::CALL));
     const QString& callKey = M.sKEYCALL;
     const int at = InStrView(1, call, callKey, vbTextCompare);
     const bool callFound = at > 0                 ? call.mid(at - 1, callKey.size()) == callKey
@@ -231,9 +220,9 @@ bool Form7::matches(const ui::FlexGrid& log, int row) const
     const bool received = log.cell(row, QslCol::FLAGS).startsWith(u'U');
     const std::pair<bool, const QString*> tests[] = {
         {callFound, &callKey},
-        {blankTrimmed(log.cell(row, QslCol::JCC)) == M.sKEYJCC, &M.sKEYJCC},
-        {blankTrimmed(log.cell(row, QslCol::MHZ)) == M.sKEYMHZ, &M.sKEYMHZ},
-        {blankTrimmed(log.cell(row, QslCol::MODE)) == M.sKEYMODE, &M.sKEYMODE},
+        {TrimView(log.cell(row, QslCol::JCC)) == M.sKEYJCC, &M.sKEYJCC},
+        {TrimView(log.cell(row, QslCol::MHZ)) == M.sKEYMHZ, &M.sKEYMHZ},
+        {TrimView(log.cell(row, QslCol::MODE)) == M.sKEYMODE, &M.sKEYMODE},
         {QStringView(received ? u"U" : u"X") == M.sKEYCARD, &M.sKEYCARD},
     };
     bool any = false;

@@ -13,6 +13,7 @@
 namespace plovane::listsearch {
 
 using plat::text::Trim;
+using plat::text::TrimView;
 
 namespace {
 
@@ -41,14 +42,6 @@ QString shortTime(const QString& timeCell)
 }
 
 }  // namespace
-
-QStringView trimmed(const QString& cell)
-{
-    qsizetype from = 0, to = cell.size();
-    while (from < to && cell[from] == u' ') ++from;
-    while (to > from && cell[to - 1] == u' ') --to;
-    return QStringView(cell).sliced(from, to - from);
-}
 
 bool Criteria::anyInUse() const
 {
@@ -79,23 +72,23 @@ ScanRange scanRangeOf(int count, int windowSize, bool sorted, bool wholeLog)
 bool passesYear(const ui::FlexGrid& copy, int n, const YearFilter& year)
 {
     if (!year.on) return true;
-    const QStringView y = trimmed(copy.cell(n, QslCol::DATE)).left(4);
+    const QStringView y = TrimView(copy.cell(n, QslCol::DATE)).left(4);
     return y.isEmpty() || year.year <= plat::text::Val(y.toString());
 }
 
 bool meetsCriteria(const ui::FlexGrid& copy, int n, const Criteria& c)
 {
-    if (c.jcc != kUnused && trimmed(copy.cell(n, QslCol::JCC)) != c.jcc) return false;
-    if (c.mhz != kUnused && trimmed(copy.cell(n, QslCol::MHZ)) != c.mhz) return false;
-    if (c.mode != kUnused && trimmed(copy.cell(n, QslCol::MODE)) != c.mode) return false;
+    if (c.jcc != kUnused && TrimView(copy.cell(n, QslCol::JCC)) != c.jcc) return false;
+    if (c.mhz != kUnused && TrimView(copy.cell(n, QslCol::MHZ)) != c.mhz) return false;
+    if (c.mode != kUnused && TrimView(copy.cell(n, QslCol::MODE)) != c.mode) return false;
     if (c.card != kUnused) {
         if (c.card != u"U") return false;
-        if (trimmed(copy.cell(n, QslCol::FLAGS)).left(1) != c.card) return false;
+        if (TrimView(copy.cell(n, QslCol::FLAGS)).left(1) != c.card) return false;
     }
     if (c.call != kUnused) {
         // The first place the criterion occurs, letter case ignored; the piece there must then
         // equal it exactly.
-        const QStringView call = trimmed(copy.cell(n, QslCol::CALL));
+        const QStringView call = TrimView(copy.cell(n, QslCol::CALL));
         if (call.isEmpty()) return false;
         const qsizetype p = call.indexOf(c.call, 0, Qt::CaseInsensitive);
         if (p < 0 || call.mid(p, c.call.size()) != c.call) return false;
@@ -124,7 +117,7 @@ bool meetsColumn(const ui::FlexGrid& copy, int n, const ColumnSearch& s)
     if (!s.any) return false;
     QStringView value;
     switch (columnRule(s.col)) {
-        case ColumnRule::Compared: value = trimmed(copy.cell(n, s.col)); break;
+        case ColumnRule::Compared: value = TrimView(copy.cell(n, s.col)); break;
         case ColumnRule::Empty: break;
         default: return false;
     }

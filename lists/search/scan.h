@@ -9,10 +9,6 @@
 
 namespace plovane::listsearch {
 
-// A cell without its leading and trailing blanks (U+0020), as a view: the scans compare
-// trimmed cells without making copies of them.
-QStringView trimmed(const QString& cell);
-
 // "X" marks a criterion that is not in use.
 inline const QString kUnused = QStringLiteral("X");
 

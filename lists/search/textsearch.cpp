@@ -11,6 +11,10 @@
 #include "store/logtables.h"
 #include "store/modetags.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace plovane {
 
 using namespace listsearch;
@@ -49,6 +53,64 @@ bool roomForTextSearch(Form8& window, const QString& screen)
     }
     return rows < 40;
 }
+
+// The scrolling cells of the list that pass test, row by row and each row left to right. The
+// list is gone over a column at a time, where its cells lie together.
+template <class Test>
+std::vector<std::pair<int, int>> cellsWhere(const ui::FlexGrid& list, const Test& test)
+{
+    std::vector<std::pair<int, int>> hits;
+    for (int c = list.FixedCols(); c < list.Cols(); ++c)
+        for (int r = list.FixedRows(); r < list.Rows(); ++r)
+            if (test(list.cell(r, c))) hits.emplace_back(r, c);
+    std::sort(hits.begin(), hits.end());
+    return hits;
+}
+
+// Each hit in turn becomes the list's current cell, scrolled to the top, and gets a numbered line
+// in lines; the last hit's row goes to *lastRow. Gives the number of hits.
+template <class Line>
+int listHits(ui::FlexGrid& list, ui::ListBox& lines, const std::vector<std::pair<int, int>>& hits, int* lastRow,
+             const Line& lineOf)
+{
+    list.setRedraw(false);
+    int n = 0;
+    for (const auto& [r, c] : hits) {
+        list.setCol(c);
+        list.setRow(r);
+        list.setTopRow(r);
+        *lastRow = r;
+        lines.AddItem(plat::text::Format(++n, QStringLiteral("0000#")) + u' ' + lineOf(r));
+    }
+    list.setRedraw(true);
+    return n;
+}
+
+// Whether a cell, trimmed, is the text.
+struct Equals {
+    const QString& text;
+    bool operator()(const QString& cell) const { return plat::text::TrimView(cell) == text; }
+};
+
+// Whether a cell holds the text, letter case counting: its first character looked for, then the rest
+// compared, which for cells of a few characters costs far less than a general search.
+class Contains {
+public:
+    explicit Contains(const QString& text) : text_(text) {}
+    bool operator()(const QString& cell) const
+    {
+        const qsizetype n = text_.size();
+        if (n == 0) return true;
+        const QChar* hay = cell.constData();
+        const QChar* needle = text_.constData();
+        for (qsizetype at = 0; at + n <= cell.size(); ++at)
+            if (hay[at] == needle[0] && std::equal(needle + 1, needle + n, hay + at + 1)) return true;
+        return false;
+    }
+
+private:
+    const QString& text_;
+};
 
 }  // namespace
 
@@ -166,22 +228,11 @@ void Form14::Command1_Click()
     int hits = 0;
     int lastRow = 0;
     if (M.sSRCHST == u"XXXXX") {
-        list.setRedraw(false);
-        for (int r = list.FixedRows(); r < list.Rows(); ++r) {
-            for (int c = list.FixedCols(); c < list.Cols(); ++c) {
-                if (trimmed(list.cell(r, c)) != text) continue;
-                list.setCol(c);
-                list.setRow(r);
-                list.setTopRow(r);
-                ++hits;
-                lastRow = r;
-                List1.AddItem(plat::text::Format(hits, QStringLiteral("0000#")) + u' ' + sixOf(list.cell(r, QslCol::RECNO))
-                              + u' ' + sixOf(list.cell(r, QslCol::CARDNO)) + u' ' + list.cell(r, QslCol::CALL)
-                              + QString(6, u' ') + list.cell(r, QslCol::DATE) + QString(3, u' ')
-                              + list.cell(r, QslCol::TIME));
-            }
-        }
-        list.setRedraw(true);
+        hits = listHits(list, List1, cellsWhere(list, Equals(text)), &lastRow, [&](int r) {
+            return sixOf(list.cell(r, QslCol::RECNO)) + u' ' + sixOf(list.cell(r, QslCol::CARDNO)) + u' '
+                   + list.cell(r, QslCol::CALL) + QString(6, u' ') + list.cell(r, QslCol::DATE) + QString(3, u' ')
+                   + list.cell(r, QslCol::TIME);
+        });
     }
     window.Label4.setBackColor(kGrey);
     Label1.setCaption(countLine(hits));
@@ -211,20 +262,10 @@ void Form14::Command3_Click()
         List1.Clear();
         int hits = 0;
         int lastRow = 0;
-        list.setRedraw(false);
-        for (int r = list.FixedRows(); r < list.Rows(); ++r) {
-            for (int c = list.FixedCols(); c < list.Cols(); ++c) {
-                if (!list.cell(r, c).contains(text)) continue;
-                list.setCol(c);
-                list.setRow(r);
-                list.setTopRow(r);
-                ++hits;
-                lastRow = r;
-                List1.AddItem(plat::text::Format(hits, QStringLiteral("0000#")) + u' ' + sixOf(list.cell(r, QslCol::LISTNO))
-                              + u' ' + sixOf(list.cell(r, QslCol::CARDNO)) + u' ' + list.cell(r, QslCol::CALL));
-            }
-        }
-        list.setRedraw(true);
+        hits = listHits(list, List1, cellsWhere(list, Contains(text)), &lastRow, [&](int r) {
+            return sixOf(list.cell(r, QslCol::LISTNO)) + u' ' + sixOf(list.cell(r, QslCol::CARDNO)) + u' '
+                   + list.cell(r, QslCol::CALL);
+        });
         if (hits > 0) {
             Label1.setCaption(countLine(hits));
             Label2.setCaption(sixOf(list.cell(lastRow, QslCol::LISTNO)));

@@ -79,6 +79,13 @@ QString RTrim(const QString& s) {
 
 QString Trim(const QString& s) { return LTrim(RTrim(s)); }
 
+QStringView TrimView(QStringView s) {
+    qsizetype from = 0, to = s.size();
+    while (from < to && s[from] == u' ') ++from;
+    while (to > from && s[to - 1] == u' ') --to;
+    return s.sliced(from, to - from);
+}
+
 QString TrimWide(const QString& s) {
     qsizetype from = 0, to = s.size();
     while (from < to && isWideBlank(s[from])) ++from;

@@ -28,6 +28,9 @@ QString LCase(const QString& s);
 
 // The runtime's trims remove U+0020 only.
 QString Trim(const QString& s);
+// Trim without a copy: a view of s without its leading and trailing blanks (U+0020), for
+// readers that compare many cells.
+QStringView TrimView(QStringView s);
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);
 // Both ends, U+0020 and the ideographic space U+3000, for the parts that trim typed Japanese text.

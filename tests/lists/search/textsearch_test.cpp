@@ -100,6 +100,12 @@ TEST_F(TextSearch, containedSearch_linesPerMatchingCell_literalText)
         {"JA1ABC", lines({"00001 000002 000002   JA1ABC", "00002 000003 000003 ↓JA1ABC/1", "00003 000004 000004 ↓JA1ABC"})},
         {"[1]?", lines({"00001 000003 000003 ↓JA1ABC/1"})},
         {"A*B", lines({"00001 000001 000001 ↓JA1AB"})},
+        // Several cells of a row: a line each, rows in list order.
+        {"7", lines({"00001 000001 000001 ↓JA1AB", "00002 000001 000001 ↓JA1AB", "00003 000002 000002   JA1ABC",
+                     "00004 000003 000003 ↓JA1ABC/1", "00005 000004 000004 ↓JA1ABC", "00006 000005 000005   JH1XYZ",
+                     "00007 000005 000005   JH1XYZ", "00008 000006 000006 ↓JA1AB", "00009 000006 000006 ↓JA1AB",
+                     "00010 000007 000007   7J1ABC", "00011 000007 000007   7J1ABC", "00012 000007 000007   7J1ABC",
+                     "00013 000007 000007   7J1ABC", "00014 000007 000007   7J1ABC"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
