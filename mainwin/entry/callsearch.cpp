@@ -185,8 +185,7 @@ int Form1::scanForCall() {
     int hits = 0;
     int row = M.iRECCNT;
     for (; row >= 1; --row) {
-        const QString cell = log.TextMatrix(row, QslCol::CALL);
-        if (!containsKey(comparedCall(cell), M.sFINDCALL)) continue;
+        if (!containsKey(comparedCall(log.cell(row, QslCol::CALL)), M.sFINDCALL)) continue;
         if (++hits > kHitLimit) {
             hits = kHitLimit;
             break;
