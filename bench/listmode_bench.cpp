@@ -65,13 +65,13 @@ struct BigLog : benchlog::ProgramOnDrive {
                       tables.MSHFlexGrid3);
     }
 
-    // The detailed list's "検索" by a call over the whole log.
-    void detailedSearch()
+    // The detailed list's "検索" over the whole log: by a call, or with no criterion (the whole log listed).
+    void detailedSearch(bool byCall = true)
     {
         Form7& detail = program->form<Form7>();
         detail.Show();
         detail.Check1.setValue(ui::vbChecked);
-        detail.Text1.setText(QStringLiteral("JH1BSY"));
+        detail.Text1.setText(byCall ? QStringLiteral("JH1BSY") : QStringLiteral("X"));
         detail.Text2.setText(QStringLiteral("X"));  // the other criteria off, as the window opens them
         for (ui::Label* off : {&detail.Label6, &detail.Label7, &detail.Label8}) off->setCaption(QStringLiteral("X"));
         input->mouseDown(detail.Command1);
@@ -115,6 +115,17 @@ void BM_DetailedListSearch(benchmark::State& state)
 }
 BENCHMARK(BM_DetailedListSearch)->Arg(0)->ArgName("firstAfterLoad")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DetailedListSearch)->Arg(1)->ArgName("firstAfterLoad")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The detailed list's "検索" without criteria: every record of the log listed.
+void BM_DetailedListing(benchmark::State& state)
+{
+    BigLog& log = bigLog();
+    log.detailedSearch(false);
+    for (auto _ : state) log.detailedSearch(false);
+    state.counters["rows"] = log.program->module1.iCOL;
+    if (log.program->module1.iCOL != kRecords) state.SkipWithError("wrong rows listed");
+}
+BENCHMARK(BM_DetailedListing)->Unit(benchmark::kMillisecond);
 
 // One page back from the middle of the log, and one forward again.
 void BM_PageBackAndForward(benchmark::State& state)

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <memory>
 
 namespace plovane::detail {
 
@@ -56,28 +57,56 @@ void selectRow(ui::FlexGrid& list, int row)
         list.setTopRow(std::max(list.FixedRows(), row - kRowsInView + 1));
 }
 
-void writeListRow(ui::FlexGrid& list, int row, const QslRow& cells, const QString& number, int recno, RowForm form)
-{
-    const bool search = form == RowForm::Search;
-    QStringList out(kQslRowCells);
-    const QString name = Trim(cells[QslCol::NAME]);
-    out[QslCol::LISTNO] = number;
-    out[QslCol::CALL] = cells[QslCol::CALL];
-    out[QslCol::NAME] = isDeletedCell(name) ? name : u' ' + name;
-    out[QslCol::CARDNO] = cells[QslCol::CARDNO];
-    out[QslCol::DATE] = Mid(cells[QslCol::DATE], 3, 8);
-    out[QslCol::TIME] = search ? Left(cells[QslCol::TIME], 5) : Trim(cells[QslCol::TIME]);
-    out[QslCol::HRS] = Trim(search ? cells[QslCol::HRS] : Left(cells[QslCol::HRS], 3));
-    for (int c : {QslCol::MRS, QslCol::MHZ, QslCol::MODE, QslCol::POWER, QslCol::QTH1, QslCol::QTH2})
-        out[c] = Trim(cells[c]);
-    out[QslCol::DESIGN] = Left(cells[QslCol::DESIGN], 1);
-    for (int c : {QslCol::JCC, QslCol::POSTAL, QslCol::GL, QslCol::MEMO1, QslCol::MEMO2}) out[c] = cells[c];
-    if (search) {
-        out[QslCol::FLAGS] = cells[QslCol::FLAGS];
-        out[QslCol::PRESETS] = cells[QslCol::PRESETS];
+namespace {
+
+class ListedLogRecords : public ui::CellSource {
+public:
+    ListedLogRecords(ui::FlexGrid::Snapshot log, std::vector<int> records, RowForm form, RowNumbering numbering)
+        : log_(std::move(log)), records_(std::move(records)), form_(form), numbering_(numbering) {}
+    int rows() const override { return int(records_.size()); }
+    int cols() const override { return kQslRowCells; }
+    QString text(int row, int col) const override
+    {
+        const int recno = records_[size_t(row)];
+        const QString& cell = log_.cell(recno, col);
+        const bool search = form_ == RowForm::Search;
+        switch (col) {
+            case QslCol::LISTNO: return sixDigits(numbering_.byRecord ? recno : row + 1 + numbering_.offset);
+            case QslCol::NAME: {
+                const QString name = Trim(cell);
+                return isDeletedCell(name) ? name : u' ' + name;
+            }
+            case QslCol::DATE: return Mid(cell, 3, 8);
+            case QslCol::TIME: return search ? Left(cell, 5) : Trim(cell);
+            case QslCol::HRS: return Trim(search ? cell : Left(cell, 3));
+            case QslCol::MRS:
+            case QslCol::MHZ:
+            case QslCol::MODE:
+            case QslCol::POWER:
+            case QslCol::QTH1:
+            case QslCol::QTH2: return Trim(cell);
+            case QslCol::DESIGN: return Left(cell, 1);
+            case QslCol::FLAGS:
+            case QslCol::PRESETS: return search ? cell : QString();
+            case QslCol::RECNO: return blankLed(recno);
+            default: return cell;  // call, card number, JCC, postal code, locator, memos
+        }
     }
-    out[QslCol::RECNO] = blankLed(recno);
-    list.setRowTexts(row, out);
+
+private:
+    const ui::FlexGrid::Snapshot log_;
+    const std::vector<int> records_;
+    const RowForm form_;
+    const RowNumbering numbering_;
+};
+
+}  // namespace
+
+void listLogRecords(ui::FlexGrid& list, int first, const ui::FlexGrid& log, std::vector<int> records, RowForm form,
+                    RowNumbering numbering)
+{
+    if (records.empty()) return;
+    list.setRowsFrom(first, std::make_shared<ListedLogRecords>(log.snapshot(), std::move(records), form, numbering));
 }
 
 void writePagedRow(ui::FlexGrid& list, int row, const QslRec& rec, int recno)

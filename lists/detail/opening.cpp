@@ -250,16 +250,20 @@ int Opening::finalRange(bool ownCallPassed)
 // Rows 1, 2, ... from the log table; the first row written drops what the list held before.
 void Opening::fill(int from, int to)
 {
+    if (from > to) return;
     const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
     ui::FlexGrid& list = d.MSHFlexGrid1;
-    for (int r = from; r <= to; ++r) {
-        const int k = ++M.iCOL;
-        ++M.iLSTROWS;
-        const QslRow row = tableRow(log, r);
-        std::copy_n(row.begin(), 19, M.sREC.begin());
-        list.setRows(k + 1);
-        writeListRow(list, k, row, sixDigits(r), r, RowForm::Opening);
-    }
+    const int first = M.iCOL + 1;
+    std::vector<int> records;
+    records.reserve(size_t(to - from + 1));
+    for (int r = from; r <= to; ++r) records.push_back(r);
+    M.iCOL += int(records.size());
+    M.iLSTROWS += int(records.size());
+    const QslRow last = tableRow(log, to);
+    std::copy_n(last.begin(), 19, M.sREC.begin());
+    list.setRows(first + 1);
+    list.setRows(M.iCOL + 1);
+    listLogRecords(list, first, log, std::move(records), RowForm::Opening, {.byRecord = true});
 }
 
 // The range shown is the range listed.

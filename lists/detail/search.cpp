@@ -186,6 +186,7 @@ void Form7::scan(bool search)
     const int first = M.iLSTFROM;
     const int last = M.iLSTTO;
     int lastCard = num(M.sQSLI[kLastCard]);
+    std::vector<int> listed;
     for (int i = first; i <= last; ++i) {
         ++M.iLSTROWS;
         const QString& card = log.cell(i, QslCol::CARDNO);
@@ -198,11 +199,10 @@ void Form7::scan(bool search)
             continue;
         }
         if (search && !matches(log, i)) continue;
-        copyRowToWork(log, i, M.sREC);
-        const int k = ++M.iCOL;
-        const QString number = sixDigits(search ? k : k + M.iLSTFROM - 1);
-        writeListRow(list, k, M.sREC, number, i, RowForm::Search);
+        listed.push_back(i);
     }
+    M.iCOL = int(listed.size());
+    listLogRecords(list, 1, log, std::move(listed), RowForm::Search, {.offset = search ? 0 : M.iLSTFROM - 1});
     // The work record ends holding the last row gone over, listed or not.
     if (last >= first) copyRowToWork(log, last, M.sREC);
 }
