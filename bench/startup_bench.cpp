@@ -191,10 +191,36 @@ void BM_DetailedList(benchmark::State& state)
     }
 }
 
+// The first read of cells after the load, as the first search after the start makes them: every
+// cell of the log (range 0), or the cells of one column (range 1 + the column).
+void BM_FirstReadOfCells(benchmark::State& state)
+{
+    loaded();
+    const int only = int(state.range(0)) - 1;
+    size_t chars = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto t = std::make_unique<Tables>();
+        loadLogTables(kAppDir + kCall + QStringLiteral("QSLD.dat"), t->log, t->copy);
+        state.ResumeTiming();
+        for (int c = 0; c < kQslRowCells; ++c) {
+            if (only >= 0 && c != only) continue;
+            for (int r = 1; r <= kRecords; ++r) chars += size_t(t->copy.cell(r, c).size());
+        }
+        state.PauseTiming();
+        t.reset();
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(chars);
+    reportPeakMemory(state);
+}
+
 BENCHMARK(BM_StartUpLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LogIntoBothTables)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_DerivedItems)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DetailedList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstReadOfCells)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstReadOfCells)->DenseRange(1, kQslRowCells)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -9,7 +9,12 @@
 #include <QHash>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <new>
+#include <utility>
 #include <vector>
+
+#include <sys/mman.h>
 
 namespace plovane {
 
@@ -26,6 +31,80 @@ int fieldIndex(QString QslRec::*member)
         if (kQslFields[f].member == member) return f;
     return -1;
 }
+
+// Memory for the log file's bytes. A log of years takes tens of MB, and taking that much fresh
+// memory from the system (a page fault for every 4 kB page) costs more than reading the file:
+// it is asked for in huge pages where the system allows them, and when the log is let go it is
+// kept as one spare for the next load in the process (a restore, a new start) instead of being
+// given back and taken afresh.
+class FileMemory {
+public:
+    FileMemory() = default;
+    // At least bytes (std::bad_alloc when the system has no memory to give).
+    explicit FileMemory(size_t bytes)
+    {
+        if (bytes == 0) return;
+        {
+            const std::lock_guard<std::mutex> lock(spareMutex());
+            Region& spare = spareRegion();
+            if (spare.base && spare.capacity >= bytes && spare.capacity <= 2 * bytes + kHugePage) {
+                region_ = std::exchange(spare, Region{});
+                return;
+            }
+        }
+        // Room for a log that has grown a little by the next load.
+        const size_t capacity = (bytes + bytes / 16 + kHugePage - 1) / kHugePage * kHugePage;
+        void* p = mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        madvise(p, capacity, MADV_HUGEPAGE);  // only advice: small pages where it is not taken
+        region_ = {static_cast<char*>(p), capacity};
+    }
+    FileMemory(FileMemory&& other) noexcept : region_(std::exchange(other.region_, Region{})) {}
+    FileMemory& operator=(FileMemory&& other) noexcept
+    {
+        std::swap(region_, other.region_);
+        return *this;
+    }
+    ~FileMemory()
+    {
+        if (!region_.base) return;
+        Region old;
+        {
+            const std::lock_guard<std::mutex> lock(spareMutex());
+            old = std::exchange(spareRegion(), region_);
+        }
+        if (old.base) munmap(old.base, old.capacity);
+    }
+
+    char* data() const { return region_.base; }
+    size_t capacity() const { return region_.capacity; }
+
+private:
+    static constexpr size_t kHugePage = size_t(2) << 20;
+    struct Region {
+        char* base = nullptr;
+        size_t capacity = 0;
+    };
+    static std::mutex& spareMutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static Region& spareRegion()
+    {
+        static Region spare;
+        return spare;
+    }
+
+    Region region_;
+};
+
+// The log file's records in memory: whole records only, a cut-off tail is no record.
+struct LogBytes {
+    FileMemory memory;
+    qsizetype size = 0;
+    const char* data() const { return memory.data(); }
+};
 
 std::array<CellFields, kQslRowCells> cellFields()
 {
@@ -66,7 +145,7 @@ std::array<CellFields, kQslRowCells> cellFields()
 // distinct one is decoded once and its text shared.
 class LogSource : public ui::CellSource {
 public:
-    explicit LogSource(QByteArray bytes) : bytes_(std::move(bytes)), count_(int(bytes_.size() / kQslRecLength)) {}
+    explicit LogSource(LogBytes bytes) : bytes_(std::move(bytes)), count_(int(bytes_.size / kQslRecLength)) {}
 
     int rows() const override { return count_; }
     int cols() const override { return kQslRowCells; }
@@ -84,9 +163,9 @@ private:
         static const std::array<CellFields, kQslRowCells> fields = cellFields();
         const CellFields& f = fields[size_t(col)];
         if (f.field[0] < 0) return logCell(QslRec(), row + 1, col);
-        const char* record = bytes_.constData() + qsizetype(row) * kQslRecLength;
+        const char* record = bytes_.data() + qsizetype(row) * kQslRecLength;
         Memo& memo = memo_[size_t(col)];
-        if (memo.row >= 0 && sameFields(f, record, bytes_.constData() + qsizetype(memo.row) * kQslRecLength)) {
+        if (memo.row >= 0 && sameFields(f, record, bytes_.data() + qsizetype(memo.row) * kQslRecLength)) {
             memo.row = row;
             return memo.text;
         }
@@ -148,27 +227,26 @@ private:
         return QString::fromLatin1(bytes, width);
     }
 
-    const QByteArray bytes_;
+    const LogBytes bytes_;
     const int count_;
     mutable std::array<Memo, kQslRowCells> memo_;
     mutable QslRec fields_;
 };
 
-// The log file's bytes, whole records only: a cut-off tail is no record.
-QByteArray logBytes(const QString& logPath)
+LogBytes logBytes(const QString& logPath)
 {
     if (!plat::fs::FileExists(logPath)) return {};
     QFile file(plat::fs::hostPath(logPath));
     if (!file.open(QIODevice::ReadOnly)) return {};
     const qint64 whole = file.size() / kQslRecLength * kQslRecLength;
-    QByteArray bytes(whole, Qt::Uninitialized);
+    LogBytes bytes{FileMemory(size_t(whole)), 0};
     qint64 got = 0;
     while (got < whole) {
-        const qint64 n = file.read(bytes.data() + got, whole - got);
+        const qint64 n = file.read(bytes.memory.data() + got, whole - got);
         if (n <= 0) break;
         got += n;
     }
-    bytes.truncate(got / kQslRecLength * kQslRecLength);
+    bytes.size = got / kQslRecLength * kQslRecLength;
     return bytes;
 }
 
