@@ -11,7 +11,9 @@ namespace ui {
 
 // Rows of texts that grids share, each grid holding the numbers (ids) of its rows. Ids below
 // sourceRows stand for the source's rows, whose texts are made when first read; the others are
-// rows written by the grids. Texts are kept per column in blocks of kBlock rows.
+// rows written by the grids. Texts are kept per column in blocks of kBlock rows; a block keeps
+// each distinct text the source gave it once (a band, a mode, a day repeat down a column), and
+// its cells name their texts: memory is what a first read of many cells costs most.
 class CellStore {
 public:
     CellStore() = default;
@@ -29,7 +31,8 @@ public:
             const auto& blocks = columns_[size_t(col)];
             const size_t at = size_t(id) / kBlock;
             if (at < blocks.size())
-                if (const Block* b = blocks[at].get(); b && b->known[size_t(id) % kBlock]) return b->text[size_t(id) % kBlock];
+                if (const Block* b = blocks[at].get())
+                    if (const int k = b->at[size_t(id) % kBlock]) return b->texts[k - 1];
         }
         return made(id, col);
     }
@@ -39,29 +42,30 @@ public:
         if (id >= sourceRows_ || col >= sourceCols_) return none();
         Block* b = block(id, col, true);
         const int i = id % kBlock;
-        if (b->known[size_t(i)]) return b->text[i];
-        if (b->known.none()) {
+        if (b->at[i]) return b->texts[b->at[i] - 1];
+        if (b->texts.empty()) {
             // The whole block at once: readers go down a column more often than not.
             const int first = id - i;
-            const int count = std::min(kBlock, sourceRows_ - first);
-            source_->texts(first, count, col, b->text);
-            for (int j = 0; j < count; ++j) b->known.set(size_t(j));
+            fill(*b, first, std::min(kBlock, sourceRows_ - first), col);
         } else {
-            b->text[i] = source_->text(id, col);
-            b->known.set(size_t(i));
+            b->at[i] = std::uint16_t(b->texts.add(source_->text(id, col)) + 1);
         }
-        return b->text[i];
+        return b->texts[b->at[i] - 1];
     }
 
+    // The cell's text to write: a text of its own, no longer one its block shares.
     QString& slot(int id, int col)
     {
         Block* b = block(id, col, true);
         const int i = id % kBlock;
-        if (!b->known[size_t(i)]) {
-            if (id < sourceRows_ && col < sourceCols_) b->text[i] = source_->text(id, col);
-            b->known.set(size_t(i));
+        if (!b->own[size_t(i)]) {
+            QString text;
+            if (b->at[i]) text = b->texts[b->at[i] - 1];
+            else if (id < sourceRows_ && col < sourceCols_) text = source_->text(id, col);
+            b->at[i] = std::uint16_t(b->texts.add(std::move(text)) + 1);
+            b->own.set(size_t(i));
         }
-        return b->text[i];
+        return b->texts[b->at[i] - 1];
     }
 
     // A new empty row that only grid holds.
@@ -106,8 +110,11 @@ public:
         for (auto& blocks : columns_) {
             const size_t at = size_t(id / kBlock);
             if (at >= blocks.size() || !blocks[at]) continue;
-            blocks[at]->text[id % kBlock] = QString();
-            blocks[at]->known.reset(size_t(id % kBlock));
+            Block& b = *blocks[at];
+            const int i = id % kBlock;
+            // A text of its own stays the cell's, empty, for the row's next holder to write.
+            if (b.own[size_t(i)]) b.texts[b.at[i] - 1] = QString();
+            else b.at[i] = 0;
         }
         owner_[written(id)] = nullptr;
         free_.push_back(id);
@@ -124,10 +131,51 @@ public:
 
 private:
     static constexpr int kBlock = 256;
-    struct Block {
-        QString text[kBlock];
-        std::bitset<kBlock> known;  // text made (from the source) or written
+
+    // Texts that keep their place as more are added (readers hold references to them).
+    class Texts {
+    public:
+        bool empty() const { return size_ == 0; }
+        const QString& operator[](int i) const { return chunks_[size_t(i) / kChunk][size_t(i) % kChunk]; }
+        QString& operator[](int i) { return chunks_[size_t(i) / kChunk][size_t(i) % kChunk]; }
+        int add(QString text)
+        {
+            if (size_ % kChunk == 0) chunks_.push_back(std::make_unique<QString[]>(kChunk));
+            (*this)[size_] = std::move(text);
+            return size_++;
+        }
+
+    private:
+        static constexpr int kChunk = 32;
+        std::vector<std::unique_ptr<QString[]>> chunks_;
+        int size_ = 0;
     };
+
+    struct Block {
+        std::uint16_t at[kBlock] = {};  // 1 + the index of the cell's text in texts; 0: not made yet
+        std::bitset<kBlock> own;        // the cell's text is its own, written or to be written
+        Texts texts;                    // at most two for each cell: as made, and its own
+    };
+
+    // Cells first .. first + count - 1 of the source's column col into an empty block: texts the
+    // source gave as one (the same characters in memory) are kept once.
+    void fill(Block& b, int first, int count, int col)
+    {
+        if (!fill_) fill_ = std::make_unique<FillWork>();
+        FillWork& w = *fill_;
+        source_->texts(first, count, col, w.texts);
+        ++w.epoch;
+        for (int j = 0; j < count; ++j) {
+            QString& t = w.texts[j];
+            const void* data = t.isNull() ? nullptr : static_cast<const void*>(t.constData());
+            std::size_t k = (reinterpret_cast<std::uintptr_t>(data) / 16 ^ std::size_t(t.size()) * 31) % kSeen;
+            while (w.seen[k].epoch == w.epoch && (w.seen[k].data != data || w.seen[k].size != t.size())) k = (k + 1) % kSeen;
+            FillWork::Seen& seen = w.seen[k];
+            if (seen.epoch != w.epoch) seen = {data, t.size(), b.texts.add(std::move(t)), w.epoch};
+            else t = QString();
+            b.at[j] = std::uint16_t(seen.index + 1);
+        }
+    }
 
     Block* block(int id, int col, bool make)
     {
@@ -152,6 +200,19 @@ private:
     std::vector<std::uint32_t> epoch_;
     std::vector<int> free_;
     std::uint32_t epochNow_ = 1;
+    // What a block fill works with: the source's texts, and those seen in this fill.
+    static constexpr std::size_t kSeen = 2 * kBlock;
+    struct FillWork {
+        QString texts[kBlock];
+        struct Seen {
+            const void* data = nullptr;
+            qsizetype size = 0;
+            int index = 0;
+            std::uint32_t epoch = 0;
+        } seen[kSeen];
+        std::uint32_t epoch = 0;
+    };
+    std::unique_ptr<FillWork> fill_;
 };
 
 namespace {

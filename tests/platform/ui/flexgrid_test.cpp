@@ -298,6 +298,45 @@ TEST_F(SourcedGrid, snapshot_keepsTheTextsOfItsMoment) {
     EXPECT_EQ(grid.rowText(1), "\t\t");
 }
 
+// A source that gives one text, the same characters in memory, for every cell of column 0 (as the
+// log gives a band or a mode that repeats down its column), and in column 1 a null text on even
+// rows and an empty one on odd rows: a grid keeps such a text once for the cells of a block.
+class RepeatingSource : public CellSource {
+public:
+    int rows() const override { return 600; }
+    int cols() const override { return 2; }
+    QString text(int row, int col) const override {
+        if (col == 0) return band;
+        return row % 2 ? QString(u""_qs) : QString();
+    }
+    const QString band = QStringLiteral("144");
+};
+
+TEST_F(CopiedGrid, aTextTheSourceGivesManyCells_writtenInOneCell_changesNoOtherCellNorGrid) {
+    grid.setRows(601);
+    grid.setCols(2);
+    grid.setRowsFrom(1, std::make_shared<RepeatingSource>());
+    const QString& held = grid.cell(300, 0);
+    copy.copyTextsFrom(grid);
+    grid.setTextMatrix(5, 0, "430");
+    copy.setTextMatrix(6, 0, "7");
+    grid.setTextMatrix(7, 0, "");
+    copy.copyTextsFrom(grid);  // the copy's row given up: the grid writes row 5 in place now
+    grid.setTextMatrix(5, 0, "1200");
+    int others = 0;
+    for (int r = 1; r <= 600; ++r)
+        if (r != 5 && r != 7) others += grid.cell(r, 0) == u"144" && copy.cell(r, 0) == u"144";
+    EXPECT_EQ(others, 598);
+    EXPECT_EQ(grid.cell(5, 0), "1200");
+    EXPECT_EQ(copy.cell(5, 0), "430");
+    EXPECT_EQ(grid.cell(7, 0), "");
+    EXPECT_EQ(held, "144");
+    // A null text and an empty one stay what the source gave, in each cell.
+    EXPECT_TRUE(grid.cell(3, 1).isNull());  // the source's row 2
+    EXPECT_FALSE(grid.cell(2, 1).isNull());
+    EXPECT_TRUE(grid.cell(2, 1).isEmpty());
+}
+
 TEST_F(FlexGridTest, rowsWrittenRemovedAndAddedAgain_neverShowAnOldText) {
     fill(4, 2);
     for (int round = 0; round < 3; ++round) {
