@@ -2,6 +2,7 @@
 #include "view/look.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QFontMetrics>
 #include <QProxyStyle>
 #include <QTextLayout>
@@ -72,7 +73,9 @@ QString defaultFamily() { return QGuiApplication::font().family(); }
 
 }  // namespace
 
-QString hostFontFamily(const QString& windowsName) {
+namespace {
+
+QString lookUpHostFamily(const QString& windowsName) {
     // "ＭＳ Ｐゴシック" and "MS PGothic" are the same font; compare the half-width form.
     const QString name = windowsName.normalized(QString::NormalizationForm_KC).trimmed();
     const QString lower = name.toLower();
@@ -96,6 +99,18 @@ QString hostFontFamily(const QString& windowsName) {
     }
     if (!name.isEmpty() && QFontDatabase::hasFamily(name)) return name;
     return defaultFamily();
+}
+
+}  // namespace
+
+QString hostFontFamily(const QString& windowsName) {
+    // Asking the font database takes milliseconds, and every control of a window asks as the
+    // window opens: each name is looked up once. The installed fonts do not change while the
+    // program runs; the view lives on one thread.
+    static QHash<QString, QString> known;
+    auto at = known.constFind(windowsName);
+    if (at == known.constEnd()) at = known.insert(windowsName, lookUpHostFamily(windowsName));
+    return *at;
 }
 
 int pixelHeight(double points) { return std::max(1, int(std::lround(points * kScreenDpi / 72.0))); }

@@ -2,6 +2,7 @@
 // know: pictures of each state are kept in the build folder (shots/).
 #include "real_widgets.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,25 @@ TEST(RoadView, setUpStartNewCardDetailedListAndExit_throughTheRealWidgets) {
     ASSERT_FALSE(script.isEmpty());
     EXPECT_TRUE(run.run(script)) << run.failures().join(QLatin1Char('\n')).toStdString();
     expectEverythingFits(run.misfits());
+}
+
+// A log of 100,000 contacts through the real windows: each step a user takes answers within a
+// moment, whatever the number of rows the lists hold (a view that went over every row of a list
+// on each change would take seconds here). The steps' times are printed.
+TEST(RoadView, aLogOf100000Contacts_throughTheRealWidgets) {
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/long-log"));
+    const QString script = readScript(VIEW_LONG_LOG_SCRIPT);
+    ASSERT_FALSE(script.isEmpty());
+    const QStringList userSteps = {QStringLiteral("click"), QStringLiteral("type"), QStringLiteral("key"),
+                                   QStringLiteral("cell"), QStringLiteral("dblcell"), QStringLiteral("close")};
+    QElapsedTimer clock;
+    for (const QString& line : script.split(QLatin1Char('\n'))) {
+        clock.start();
+        EXPECT_TRUE(run.run(line)) << run.failures().join(QLatin1Char('\n')).toStdString();
+        const qint64 ms = clock.elapsed();
+        if (ms >= 50) std::printf("%6lld ms  %s\n", static_cast<long long>(ms), qPrintable(line));
+        if (userSteps.contains(line.section(QLatin1Char(' '), 0, 0))) EXPECT_LT(ms, 2000) << line.toStdString();
+    }
 }
 
 // Every window either program knows, shown from its design as its opener would, measured and
