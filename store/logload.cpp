@@ -154,14 +154,29 @@ public:
 
     void texts(int first, int count, int col, QString* out) const override
     {
-        for (int i = 0; i < count; ++i) out[i] = cell(first + i, col);
+        // A column's fields lie a record apart: asked for a few records ahead, they are in the
+        // cache when their cell is made.
+        const CellFields& f = columnFields()[size_t(col)];
+        const int offset = f.field[0] < 0 ? -1 : kQslFields[f.field[0]].offset;
+        constexpr int kAhead = 8;
+        for (int i = 0; i < count; ++i) {
+            if (offset >= 0 && i + kAhead < count)
+                __builtin_prefetch(bytes_.data() + qsizetype(first + i + kAhead) * kQslRecLength + offset);
+            out[i] = cell(first + i, col);
+        }
     }
 
 private:
-    QString cell(int row, int col) const
+    static const std::array<CellFields, kQslRowCells>& columnFields()
     {
         static const std::array<CellFields, kQslRowCells> fields = cellFields();
-        const CellFields& f = fields[size_t(col)];
+        return fields;
+    }
+
+    QString cell(int row, int col) const
+    {
+        const CellFields& f = columnFields()[size_t(col)];
+        if (col == QslCol::LISTNO || col == QslCol::RECNO) return sixDigits(row + 1);
         if (f.field[0] < 0) return logCell(QslRec(), row + 1, col);
         const char* record = bytes_.data() + qsizetype(row) * kQslRecLength;
         Memo& memo = memo_[size_t(col)];
@@ -181,6 +196,8 @@ private:
             const auto it = std::as_const(memo.known).find(QByteArray::fromRawData(keyBytes, keyLength));
             if (it != memo.known.cend()) return remember(memo, row, it.value());
         }
+        if (col == QslCol::CALL)
+            if (const QString call = asciiCallCell(record); !call.isNull()) return remember(memo, row, call);
         // The fields this cell is made of, in a record kept for the purpose: its other fields
         // hold what earlier cells left there, which logCell() does not read for this cell.
         for (int i = 0; i < 3 && f.field[i] >= 0; ++i) {
@@ -203,11 +220,14 @@ private:
         QHash<QByteArray, QString> known;
     };
 
+    // Byte by byte: the fields are a few bytes, and the library's vector compare of such short
+    // runs costs several times the whole cell on these machines.
     static bool sameFields(const CellFields& f, const char* a, const char* b)
     {
         for (int i = 0; i < 3 && f.field[i] >= 0; ++i) {
             const QslField& field = kQslFields[f.field[i]];
-            if (std::memcmp(a + field.offset, b + field.offset, size_t(field.width)) != 0) return false;
+            for (int i = field.offset; i < field.offset + field.width; ++i)
+                if (a[i] != b[i]) return false;
         }
         return true;
     }
@@ -217,6 +237,32 @@ private:
         memo.row = row;
         memo.text = text;
         return memo.text;
+    }
+
+    // The call cell as logCell() makes it when the call and the flags are plain ASCII (almost
+    // every record), in one text instead of four; a null text for any other record.
+    static QString asciiCallCell(const char* record)
+    {
+        static const QslField& call = kQslFields[columnFields()[QslCol::CALL].field[0]];
+        static const QslField& flags = kQslFields[columnFields()[QslCol::CALL].field[1]];
+        const auto ascii = [record](const QslField& field) {
+            for (int i = 0; i < field.width; ++i)
+                if (static_cast<unsigned char>(record[field.offset + i]) >= 0x80) return false;
+            return true;
+        };
+        if (!ascii(call) || !ascii(flags)) return {};
+        const char* from = record + call.offset;
+        const char* to = from + call.width;
+        while (from < to && *from == ' ') ++from;
+        while (to > from && to[-1] == ' ') --to;
+        const bool received = record[flags.offset] == 'U';
+        const qsizetype mark = received ? 1 : 2;
+        QString cell(mark + (to - from), Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(cell.data());
+        if (received) *out++ = kReceivedMark;
+        else *out++ = u' ', *out++ = u' ';
+        while (from < to) *out++ = char16_t(static_cast<unsigned char>(*from++));
+        return cell;
     }
 
     // A field as decodeQslRec() gives it: plain ASCII as it stands, the rest through the code page.
