@@ -132,21 +132,31 @@ public:
 private:
     static constexpr int kBlock = 256;
 
-    // Texts that keep their place as more are added (readers hold references to them).
+    // Texts that keep their place as more are added (readers hold references to them): those of
+    // the block's fill in one array of their number, the cells' own texts written later in chunks.
     class Texts {
     public:
         bool empty() const { return size_ == 0; }
-        const QString& operator[](int i) const { return chunks_[size_t(i) / kChunk][size_t(i) % kChunk]; }
-        QString& operator[](int i) { return chunks_[size_t(i) / kChunk][size_t(i) % kChunk]; }
+        const QString& operator[](int i) const { return i < filled_ ? fill_[i] : more(i); }
+        QString& operator[](int i) { return i < filled_ ? fill_[i] : more(i); }
+        // Room for the n texts of the fill, before any other text is added.
+        void fillWith(int n)
+        {
+            fill_ = std::make_unique<QString[]>(size_t(n));
+            filled_ = n;
+        }
         int add(QString text)
         {
-            if (size_ % kChunk == 0) chunks_.push_back(std::make_unique<QString[]>(kChunk));
+            if (size_ >= filled_ && (size_ - filled_) % kChunk == 0) chunks_.push_back(std::make_unique<QString[]>(kChunk));
             (*this)[size_] = std::move(text);
             return size_++;
         }
 
     private:
         static constexpr int kChunk = 32;
+        QString& more(int i) const { return chunks_[size_t(i - filled_) / kChunk][size_t(i - filled_) % kChunk]; }
+        std::unique_ptr<QString[]> fill_;
+        int filled_ = 0;
         std::vector<std::unique_ptr<QString[]>> chunks_;
         int size_ = 0;
     };
@@ -165,16 +175,22 @@ private:
         FillWork& w = *fill_;
         source_->texts(first, count, col, w.texts);
         ++w.epoch;
+        int distinct = 0;
         for (int j = 0; j < count; ++j) {
-            QString& t = w.texts[j];
+            const QString& t = w.texts[j];
             const void* data = t.isNull() ? nullptr : static_cast<const void*>(t.constData());
             std::size_t k = (reinterpret_cast<std::uintptr_t>(data) / 16 ^ std::size_t(t.size()) * 31) % kSeen;
             while (w.seen[k].epoch == w.epoch && (w.seen[k].data != data || w.seen[k].size != t.size())) k = (k + 1) % kSeen;
             FillWork::Seen& seen = w.seen[k];
-            if (seen.epoch != w.epoch) seen = {data, t.size(), b.texts.add(std::move(t)), w.epoch};
-            else t = QString();
+            if (seen.epoch != w.epoch) {
+                seen = {data, t.size(), distinct++, w.epoch};
+                w.firstOf[seen.index] = j;
+            }
             b.at[j] = std::uint16_t(seen.index + 1);
         }
+        b.texts.fillWith(distinct);
+        for (int d = 0; d < distinct; ++d) b.texts.add(std::move(w.texts[w.firstOf[d]]));
+        for (int j = 0; j < count; ++j) w.texts[j] = QString();
     }
 
     Block* block(int id, int col, bool make)
@@ -210,6 +226,7 @@ private:
             int index = 0;
             std::uint32_t epoch = 0;
         } seen[kSeen];
+        int firstOf[kBlock];  // the first cell of each distinct text
         std::uint32_t epoch = 0;
     };
     std::unique_ptr<FillWork> fill_;
