@@ -43,13 +43,27 @@ public:
         Block* b = block(id, col, true);
         const int i = id % kBlock;
         if (b->at[i]) return b->texts[b->at[i] - 1];
-        if (b->texts.empty()) {
-            // The whole block at once: readers go down a column more often than not.
+        const unsigned piece = 1u << (i / kPiece);
+        if (!(b->pieces & piece)) {
+            // The first cell read of a block: its piece, for a reader that picks rows here and
+            // there (a list of hits). A piece next to one made: the rest of the block at once,
+            // for a reader going down the column (most of them).
+            const bool down = b->pieces & (piece << 1 | piece >> 1);
+            const unsigned wanted = down ? ~unsigned(b->pieces) & kAllPieces : piece;
             const int first = id - i;
-            fill(*b, first, std::min(kBlock, sourceRows_ - first), col);
-        } else {
-            b->at[i] = std::uint16_t(b->texts.add(source_->text(id, col)) + 1);
+            for (int p = 0; p < kBlock / kPiece;) {
+                if (!(wanted & 1u << p)) { ++p; continue; }
+                int end = p + 1;
+                while (end < kBlock / kPiece && wanted & 1u << end) ++end;
+                const int from = first + p * kPiece;
+                const int count = std::min(first + end * kPiece, sourceRows_) - from;
+                if (count > 0) fill(*b, from, count, col);
+                p = end;
+            }
+            b->pieces |= std::uint8_t(wanted);
+            if (b->at[i]) return b->texts[b->at[i] - 1];
         }
+        b->at[i] = std::uint16_t(b->texts.add(source_->text(id, col)) + 1);
         return b->texts[b->at[i] - 1];
     }
 
@@ -133,36 +147,50 @@ private:
     static constexpr int kBlock = 256;
 
     // Texts that keep their place as more are added (readers hold references to them): those of
-    // the block's fill in one array of their number, the cells' own texts written later in chunks.
+    // the block's first two fills each in one array of their number, the rest (later fills, the
+    // cells' own texts written) in chunks.
     class Texts {
     public:
         bool empty() const { return size_ == 0; }
-        const QString& operator[](int i) const { return i < filled_ ? fill_[i] : more(i); }
-        QString& operator[](int i) { return i < filled_ ? fill_[i] : more(i); }
-        // Room for the n texts of the fill, before any other text is added.
-        void fillWith(int n)
+        const QString& operator[](int i) const { return const_cast<Texts&>(*this)[i]; }
+        QString& operator[](int i)
         {
-            fill_ = std::make_unique<QString[]>(size_t(n));
-            filled_ = n;
+            if (i < end_[0]) return fills_[0][i];
+            if (i < end_[1]) return fills_[1][i - end_[0]];
+            return chunks_[size_t(i - end_[1]) / kChunk][size_t(i - end_[1]) % kChunk];
+        }
+        // n texts of a fill to be added next: in one array of their own while there are arrays left.
+        void expect(int n)
+        {
+            if (n <= 0 || size_ != end_[1]) return;  // texts in chunks already: no more arrays
+            const int f = !fills_[0] ? 0 : !fills_[1] ? 1 : 2;
+            if (f == 2) return;
+            fills_[f] = std::make_unique<QString[]>(size_t(n));
+            if (f == 0) end_[0] = size_ + n;
+            end_[1] = size_ + n;
         }
         int add(QString text)
         {
-            if (size_ >= filled_ && (size_ - filled_) % kChunk == 0) chunks_.push_back(std::make_unique<QString[]>(kChunk));
+            if (size_ >= end_[1] && (size_ - end_[1]) % kChunk == 0) chunks_.push_back(std::make_unique<QString[]>(kChunk));
             (*this)[size_] = std::move(text);
             return size_++;
         }
 
     private:
         static constexpr int kChunk = 32;
-        QString& more(int i) const { return chunks_[size_t(i - filled_) / kChunk][size_t(i - filled_) % kChunk]; }
-        std::unique_ptr<QString[]> fill_;
-        int filled_ = 0;
+        std::unique_ptr<QString[]> fills_[2];
+        int end_[2] = {0, 0};  // one past the last index of each fill's array
         std::vector<std::unique_ptr<QString[]>> chunks_;
         int size_ = 0;
     };
 
+    static constexpr int kPiece = 32;  // rows of a block made at once for a reader that skips rows
+    static constexpr unsigned kAllPieces = (1u << (kBlock / kPiece)) - 1;
+    static_assert(kBlock / kPiece <= 8, "a block's pieces are the bits of one byte");
+
     struct Block {
         std::uint16_t at[kBlock] = {};  // 1 + the index of the cell's text in texts; 0: not made yet
+        std::uint8_t pieces = 0;        // the pieces of kPiece rows the source has filled
         std::bitset<kBlock> own;        // the cell's text is its own, written or to be written
         Texts texts;                    // at most two for each cell: as made, and its own
     };
@@ -175,8 +203,10 @@ private:
         FillWork& w = *fill_;
         source_->texts(first, count, col, w.texts);
         ++w.epoch;
+        const int base = first % kBlock;
         int distinct = 0;
         for (int j = 0; j < count; ++j) {
+            if (b.at[base + j]) continue;  // written before it was read
             const QString& t = w.texts[j];
             const void* data = t.isNull() ? nullptr : static_cast<const void*>(t.constData());
             std::size_t k = (reinterpret_cast<std::uintptr_t>(data) / 16 ^ std::size_t(t.size()) * 31) % kSeen;
@@ -186,11 +216,18 @@ private:
                 seen = {data, t.size(), distinct++, w.epoch};
                 w.firstOf[seen.index] = j;
             }
-            b.at[j] = std::uint16_t(seen.index + 1);
+            w.index[j] = seen.index;
         }
-        b.texts.fillWith(distinct);
-        for (int d = 0; d < distinct; ++d) b.texts.add(std::move(w.texts[w.firstOf[d]]));
-        for (int j = 0; j < count; ++j) w.texts[j] = QString();
+        b.texts.expect(distinct);
+        int offset = 0;
+        for (int d = 0; d < distinct; ++d) {
+            const int at = b.texts.add(std::move(w.texts[w.firstOf[d]]));
+            if (d == 0) offset = at;
+        }
+        for (int j = 0; j < count; ++j) {
+            if (!b.at[base + j]) b.at[base + j] = std::uint16_t(offset + w.index[j] + 1);
+            w.texts[j] = QString();
+        }
     }
 
     Block* block(int id, int col, bool make)
@@ -227,6 +264,7 @@ private:
             std::uint32_t epoch = 0;
         } seen[kSeen];
         int firstOf[kBlock];  // the first cell of each distinct text
+        int index[kBlock];    // each cell's distinct text
         std::uint32_t epoch = 0;
     };
     std::unique_ptr<FillWork> fill_;

@@ -440,8 +440,8 @@ QByteArray variedLog(int records)
     return bytes;
 }
 
-// Cells read in any order (columns first, rows backwards) are each the record reader's: the
-// texts shared between equal fields never stand for a different field.
+// Cells read in any order (rows far apart, columns first, rows backwards) are each the record
+// reader's: the texts shared between equal fields never stand for a different field.
 TEST_F(tables, load_cellsReadInAnyOrder_giveTheRowsOfTheRecordReader)
 {
     QFile file(host("PLOVANE/JA1XYZQSLD.dat"));
@@ -450,6 +450,8 @@ TEST_F(tables, load_cellsReadInAnyOrder_giveTheRowsOfTheRecordReader)
     file.close();
     ASSERT_EQ(load(), 3000);
     const LogFile reader(logPath);
+    // Rows far apart first, as a list of hits reads them, then every seventh backwards.
+    for (int n = 60; n <= 3000; n += 100) ASSERT_EQ(tableRow(log, n), rowFromRecord(reader.read(n), n)) << n;
     std::vector<QslRow> rows(3001);
     for (int c = kQslRowCells - 1; c >= 0; --c)
         for (int n = 3000; n >= 1; n -= 7) rows[size_t(n)][c] = log.cell(n, c);
