@@ -19,6 +19,7 @@
 #include <QList>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace plovane::lifecycle {
@@ -81,13 +82,51 @@ public:
     explicit StoredRecords(const QString& winPath)
     {
         QFile file(plat::fs::hostPath(winPath));
-        if (file.open(QIODevice::ReadOnly)) bytes_ = file.readAll();
+        if (file.open(QIODevice::ReadOnly)) {
+            // Read at its size in one piece: readAll's growing buffer costs a log's worth of copies.
+            bytes_ = QByteArray(file.size(), Qt::Uninitialized);
+            qint64 got = 0;
+            for (qint64 r; got < bytes_.size() && (r = file.read(bytes_.data() + got, bytes_.size() - got)) > 0;) got += r;
+            bytes_.truncate(got);
+        }
         count_ = int(bytes_.size() / kQslRecLength);
         used_.assign(size_t(count_) + 1, false);
     }
 
-    // The bytes to write for row k of the table: a stored record that reads as the row (the
-    // record the row was read from first, `origin`, then record k), else the row's own record.
+    // The records for rows 1 to n of the table, row k from a stored record that reads as the row
+    // (the record the row was read from first, origin[k] (k when not given), then record k, then
+    // any other), else from the row's own record.
+    QByteArray recordsFor(const ui::FlexGrid& log, int n, const std::vector<int>& origin)
+    {
+        const auto originOf = [&origin](int k) { return k < int(origin.size()) ? origin[size_t(k)] : k; };
+        QByteArray out(qsizetype(n) * kQslRecLength, Qt::Uninitialized);
+        char* const at = out.data();
+        // A row that still holds the cells the load made from the very bytes of its origin record
+        // reads as that record: what the search below would find first, found without building
+        // the row's record. They are found and placed going through the file in its own order.
+        std::vector<int> rowOf(size_t(count_) + 1, 0);
+        for (int k = 1; k <= n; ++k)
+            if (const int o = originOf(k); o >= 1 && o <= count_) rowOf[size_t(o)] = k;
+        std::vector<bool> asLoaded(size_t(n) + 1, false);
+        for (int o = 1; o <= count_; ++o) {
+            const int k = rowOf[size_t(o)];
+            if (k == 0 || loadedRecord(log, k) != view(o)) continue;
+            std::memcpy(at + qsizetype(k - 1) * kQslRecLength, view(o).data(), kQslRecLength);
+            asLoaded[size_t(k)] = true;
+        }
+        for (int k = 1; k <= n; ++k) {
+            const int o = originOf(k);
+            if (asLoaded[size_t(k)] && !used_[size_t(o)]) {
+                used_[size_t(o)] = true;
+                continue;
+            }
+            const QByteArray record = recordFor(k, tableRow(log, k), o);
+            std::memcpy(at + qsizetype(k - 1) * kQslRecLength, record.constData(), kQslRecLength);
+        }
+        return out;
+    }
+
+private:
     QByteArray recordFor(int k, const QslRow& row, int origin)
     {
         const QByteArray rebuilt = encodeQslRec(recordFromRow(row));
@@ -101,7 +140,7 @@ public:
         return rebuilt;
     }
 
-private:
+    QByteArrayView view(int n) const { return QByteArrayView(bytes_).sliced(qsizetype(n - 1) * kQslRecLength, kQslRecLength); }
     QByteArray record(int n) const { return bytes_.mid(qsizetype(n - 1) * kQslRecLength, kQslRecLength); }
     // What the rewrite makes of record n's row.
     QByteArray canonical(int n) const { return encodeQslRec(recordFromRow(rowFromRecord(decodeQslRec(record(n)), n))); }
@@ -122,6 +161,47 @@ private:
     bool indexed_ = false;
     QHash<QByteArray, QList<int>> byMeaning_;
 };
+
+// The records of rows 1 to n when every one of them still holds the cells the load made from the
+// very bytes its origin record (origin[k], k when not given) has in the file now: each row then
+// reads as that record, the first StoredRecords would find for it, and those bytes are written.
+// The file is gone through in its own order a piece at a time, not held whole. False, out
+// undefined, as soon as a row is not such a row.
+bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, const std::vector<int>& origin, QByteArray& out)
+{
+    std::vector<int> rowOf;  // rowOf[o]: the row whose origin is record o
+    for (int k = 1; k <= n; ++k) {
+        const int o = k < int(origin.size()) ? origin[size_t(k)] : k;
+        if (o < 1) return false;
+        if (size_t(o) >= rowOf.size()) rowOf.resize(size_t(o) + 1, 0);
+        if (rowOf[size_t(o)] != 0) return false;
+        rowOf[size_t(o)] = k;
+    }
+    QFile file(plat::fs::hostPath(winPath));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    out = QByteArray(qsizetype(n) * kQslRecLength, Qt::Uninitialized);
+    constexpr qsizetype kPiece = 4096 * kQslRecLength;
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    qsizetype held = 0;
+    int o = 0, placed = 0;
+    for (qint64 got; (got = file.read(piece.data() + held, kPiece - held)) > 0;) {
+        held += got;
+        const qsizetype whole = held / kQslRecLength * kQslRecLength;
+        for (qsizetype at = 0; at < whole; at += kQslRecLength) {
+            if (size_t(++o) >= rowOf.size()) break;
+            const int k = rowOf[size_t(o)];
+            if (k == 0) continue;
+            const QByteArrayView record(piece.constData() + at, kQslRecLength);
+            if (loadedRecord(log, k) != record) return false;
+            std::memcpy(out.data() + qsizetype(k - 1) * kQslRecLength, record.data(), kQslRecLength);
+            ++placed;
+        }
+        if (size_t(o) >= rowOf.size()) break;
+        std::memmove(piece.data(), piece.constData() + whole, size_t(held - whole));
+        held -= whole;
+    }
+    return placed == n;
+}
 
 // HDISK, trying for row k first the stored record it was read from (origin[k], when given).
 bool rewriteLog(Plovane& P, const QString& sEND, const QString& sKORU, const std::vector<int>& origin);
@@ -152,6 +232,20 @@ void followMovedRecords(Plovane& P, const std::vector<int>& newNumber)
     if (recnoOfCell(M.sCELL21) > 0) M.sCELL21 = blankLed(moved(recnoOfCell(M.sCELL21)));
 }
 
+// Column col of rows 1 to n numbered k by number(k). Written as a column of its own, so the rows
+// the table shares with its copy and the lists are not copied for it (nor the cells of rows nobody
+// read yet made for the copy), and rows keep being the records they were loaded from.
+void renumber(ui::FlexGrid& log, int col, int n, QString (*number)(int))
+{
+    std::vector<QString> texts(static_cast<size_t>(n));
+    bool same = true;
+    for (int k = 1; k <= n; ++k) {
+        texts[size_t(k - 1)] = number(k);
+        same = same && log.cell(k, col) == texts[size_t(k - 1)];
+    }
+    if (!same) log.setColumnTexts(col, 1, std::move(texts));
+}
+
 }  // namespace
 
 void F15SC(Plovane& P, int& sEND)
@@ -172,14 +266,11 @@ void F15SC(Plovane& P, int& sEND)
     log.setRedraw(false);
     copy.setRedraw(false);
     copy.setCols(kQslRowCells);
-    // The grid's own stable sort on the same keys and rule puts the rows where timeOrder found
-    // them, moving whole rows.
-    if (!ordered) log.sortRows(1, n, {QslCol::DATE, QslCol::TIME, QslCol::LISTNO}, ui::flexSortStringNoCaseAscending);
-    for (int k = 1; k <= n; ++k) {
-        const QString listNo = sixDigits(k), recNo = blankLed(k);
-        if (log.cell(k, QslCol::LISTNO) != listNo) log.setTextMatrix(k, QslCol::LISTNO, listNo);
-        if (log.cell(k, QslCol::RECNO) != recNo) log.setTextMatrix(k, QslCol::RECNO, recNo);
-    }
+    // The rows go where timeOrder found them, as the grid's own stable sort on the same keys and
+    // rule would put them.
+    if (!ordered) log.applyRowOrder(1, std::vector<int>(origin.begin() + 1, origin.end()));
+    renumber(log, QslCol::LISTNO, n, sixDigits);
+    renumber(log, QslCol::RECNO, n, blankLed);
     copy.copyTextsFrom(log);
     copy.setRows(n + 2);
     copy.setRedraw(true);
@@ -212,11 +303,8 @@ bool rewriteLog(Plovane& P, const QString& sEND, const QString& sKORU, const std
     const int n = std::clamp(M.iRECCNT, 0, std::max(log.Rows() - 1, 0));
 
     const QString path = M.sQSLDFILE.isEmpty() ? QString() : M.sAPPDIR + M.sQSLDFILE;
-    StoredRecords stored(path);
     QByteArray bytes;
-    bytes.reserve(qsizetype(n) * kQslRecLength);
-    for (int k = 1; k <= n; ++k)
-        bytes += stored.recordFor(k, tableRow(log, k), k < int(origin.size()) ? origin[size_t(k)] : k);
+    if (!recordsAsLoaded(path, log, n, origin, bytes)) bytes = StoredRecords(path).recordsFor(log, n, origin);
     if (n > 0) copyRowToWork(log, n, M.sREC);
     // The file is the count's records and nothing after them: a record left behind the count
     // would come back as a contact at the next start.

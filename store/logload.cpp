@@ -151,6 +151,7 @@ public:
     int cols() const override { return kQslRowCells; }
 
     QString text(int row, int col) const override { return cell(row, col); }
+    QByteArrayView record(int row) const { return QByteArrayView(bytes_.data() + qsizetype(row) * kQslRecLength, kQslRecLength); }
 
     void texts(int first, int count, int col, QString* out) const override
     {
@@ -297,6 +298,18 @@ LogBytes logBytes(const QString& logPath)
 }
 
 }  // namespace
+
+QByteArrayView loadedRecord(const ui::FlexGrid& table, int row)
+{
+    static const std::vector<int> recordCols = [] {
+        std::vector<int> cols;
+        for (int c = QslCol::CALL; c <= QslCol::PRESETS; ++c) cols.push_back(c);
+        return cols;
+    }();
+    int sourceRow = -1;
+    const auto* source = dynamic_cast<const LogSource*>(table.sourceRow(row, recordCols, sourceRow));
+    return source ? source->record(sourceRow) : QByteArrayView();
+}
 
 int loadLogTables(const QString& logPath, ui::FlexGrid& log, ui::FlexGrid& copy)
 {

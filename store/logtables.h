@@ -102,4 +102,9 @@ bool replaceLogRow(ui::FlexGrid& log, ui::FlexGrid& copy, int count, int n, cons
 // (0 for a missing or empty file).
 int loadLogTables(const QString& logPath, ui::FlexGrid& log, ui::FlexGrid& copy);
 
+// The bytes of the record loadLogTables made row `row` of table from, while the row's cells 1 to
+// 20 (all a record is built from) are still the ones made from them; empty otherwise (a row
+// written since, or one that came from no log file).
+QByteArrayView loadedRecord(const ui::FlexGrid& table, int row);
+
 }  // namespace plovane

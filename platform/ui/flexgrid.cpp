@@ -70,6 +70,10 @@ public:
     // The cell's text to write: a text of its own, no longer one its block shares.
     QString& slot(int id, int col)
     {
+        if (id < sourceRows_ && col < sourceCols_) {
+            if (rewritten_.empty()) rewritten_.resize(size_t(sourceRows_), false);
+            rewritten_[size_t(id)] = true;
+        }
         Block* b = block(id, col, true);
         const int i = id % kBlock;
         if (!b->own[size_t(i)]) {
@@ -133,6 +137,15 @@ public:
         owner_[written(id)] = nullptr;
         free_.push_back(id);
     }
+
+    // The source and its row that row id is, when none of its texts in the source's columns has
+    // been written since they were made: null otherwise.
+    const CellSource* sourceOf(int id) const
+    {
+        if (id < 0 || id >= sourceRows_ || (!rewritten_.empty() && rewritten_[size_t(id)])) return nullptr;
+        return source_.get();
+    }
+    int sourceCols() const { return sourceCols_; }
 
     // Every row held now may be held by more than one grid from here on.
     void share() { ++epochNow_; }
@@ -268,6 +281,7 @@ private:
         std::uint32_t epoch = 0;
     };
     std::unique_ptr<FillWork> fill_;
+    std::vector<bool> rewritten_;  // per source row, once written: a text no longer the source's
 };
 
 namespace {
@@ -543,6 +557,35 @@ void FlexGrid::setRowsFrom(int first, std::shared_ptr<const CellSource> source) 
     notify(Prop::GridCells);
 }
 
+void FlexGrid::setColumnTexts(int col, int first, std::vector<QString> texts) {
+    if (!inCols(col) || first < 0) return;
+    const int last = std::min(rows_, first + int(texts.size()));  // one past the last row given
+    // A store column nobody else reads: rows other holders share are written in it in place.
+    const int old = cols_[size_t(col)].storeCol;
+    const int sc = store_->newCol();
+    for (int r = 0; r < rows_; ++r) {
+        std::int32_t& id = rowIds_[size_t(r)];
+        QString text = r >= first && r < last ? std::move(texts[size_t(r - first)])
+                                              : id >= 0 && old >= 0 ? store_->text(id, old) : QString();
+        if (text.isEmpty()) continue;
+        if (id < 0) id = store_->newRow(this);
+        store_->slot(id, sc) = std::move(text);
+    }
+    cols_[size_t(col)].storeCol = sc;
+    notify(Prop::GridCells);
+}
+
+const CellSource* FlexGrid::sourceRow(int row, const std::vector<int>& cols, int& sourceRow) const {
+    if (!inRows(row)) return nullptr;
+    const int id = rowIds_[size_t(row)];
+    const CellSource* source = store_->sourceOf(id);
+    if (!source) return nullptr;
+    for (int c : cols)
+        if (!inCols(c) || c >= store_->sourceCols() || cols_[size_t(c)].storeCol != c) return nullptr;
+    sourceRow = id;
+    return source;
+}
+
 FlexGrid::Snapshot FlexGrid::snapshot() const {
     Snapshot s;
     s.store_ = store_;
@@ -737,6 +780,14 @@ void FlexGrid::sortRows(int first, int last, const std::vector<int>& keyCols, in
 }
 
 void FlexGrid::applyRowOrder(int first, const std::vector<int>& order) {
+    if (first < 0 || first + qsizetype(order.size()) > rows_) return;
+    // Anything but each of the rows once would lose a row or show one twice.
+    std::vector<bool> seen(order.size(), false);
+    for (int from : order) {
+        const int i = from - first;
+        if (i < 0 || i >= int(order.size()) || seen[size_t(i)]) return;
+        seen[size_t(i)] = true;
+    }
     moveRange(rowIds_, first, order);
     for (Column& c : cols_) moveRange(c.back, first, order);
     moveRange(rowHeights_, first, order);

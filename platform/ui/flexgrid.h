@@ -121,6 +121,14 @@ public:
     // source, made when first read (a block of rows of a column at a time); column c of the grid
     // is column c of source (columns past source's are empty). The other rows keep their texts.
     void setRowsFrom(int first, std::shared_ptr<const CellSource> source);
+    // Column col of rows first .. first + texts.size() - 1 (those inside the grid) takes texts;
+    // the other rows keep theirs. The column's texts are kept apart from the rows the grid shares,
+    // so a column written anew (a renumbering) copies no row.
+    void setColumnTexts(int col, int first, std::vector<QString> texts);
+    // The source (of setRowsFrom) and its row that row shows, when every column of cols shows
+    // that source row's text of the same column, unchanged since the source made it: a reader
+    // may then go to what the source made the row from. Null otherwise.
+    const CellSource* sourceRow(int row, const std::vector<int>& cols, int& sourceRow) const;
     // The grid's texts as they are now, for a reader that outlives them (a list made from a
     // table cell by cell): later changes of the grid do not show in it.
     class Snapshot {
@@ -211,6 +219,10 @@ public:
     void setSort(int how);
     // The same over rows first..last with any key columns, in the order given.
     void sortRows(int first, int last, const std::vector<int>& keyCols, int how);
+    // Rows first .. first + order.size() - 1 take the rows order names, in that order (order
+    // holds each of those rows once, else nothing moves): an order found by the caller, applied
+    // as a sort applies its own.
+    void applyRowOrder(int first, const std::vector<int>& order);
     // ColPosition(index) = position: the column at index moves to position and the columns in
     // between shift one place towards where it was; texts, colours, widths and alignments move along.
     void setColPosition(int index, int position);
@@ -251,7 +263,6 @@ private:
     void forEachSelectedCell(const std::function<void(int row, int col)>& fn) const;
     void colourCell(int row, int col, Color c);
     void insertRow(int index);
-    void applyRowOrder(int first, const std::vector<int>& order);
     bool getIndexed(const QString& p, QString& v) const;
     bool setIndexed(const QString& p, const QString& v, bool& ok);
     void notify(Prop p);

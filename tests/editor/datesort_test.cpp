@@ -148,6 +148,49 @@ TEST_F(DateSort, cancel_keepsTheSort_andOffersTheButtonAgain) {
     EXPECT_EQ(logFile(), sorted);
 }
 
+// A row the program wrote since the load (a correction saved) is written from the table as
+// before; every other record keeps its bytes.
+TEST_F(DateSort, correctionSavedBeforeTheSort_isWrittenAsSaved) {
+    startWith(unordered());
+    pickRow(3);
+    ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
+    correctionSave();
+    const QByteArray before = logFile();
+    ASSERT_TRUE(input->click(e().Command16));
+    EXPECT_EQ(fileCards(), kSorted);
+    expectSameRecordsInTableOrder(before);
+    EXPECT_EQ(trimmedField(fileRecord(5).POWER), "50");
+}
+
+// A record another program changed in the file since the load no longer reads as its row: the
+// row is written from the table (the change is not taken over), the other records keep their bytes.
+TEST_F(DateSort, recordChangedInTheFileSinceTheLoad_isWrittenFromTheTable) {
+    startWith(unordered());
+    const QByteArray loaded = logFile();
+    QByteArray changed = loaded;
+    changed[kQslRecLength - 1] = 'x';  // record 1, card 1: a byte of a field the table does not hold
+    makeFile(lifecycle_testing::kApp + lifecycle_testing::kCall + "QSLD.dat", changed);
+    pickRow(1);
+    ASSERT_TRUE(input->click(e().Command16));
+    ASSERT_EQ(fileCards(), kSorted);
+    const QByteArray after = logFile();
+    for (int k = 1; k <= 7; ++k) {
+        SCOPED_TRACE(k);
+        const QByteArray rec = after.mid((k - 1) * kQslRecLength, kQslRecLength);
+        const int card = kSorted[k - 1].toInt();
+        const QByteArray before = loaded.mid((card - 1) * kQslRecLength, kQslRecLength);
+        if (card != 1) {
+            EXPECT_EQ(rec, before);
+            continue;
+        }
+        // Written from the table, in our own form: the power stored left-aligned now right-aligned.
+        EXPECT_EQ(decodeQslRec(before).POWER, "5  ");
+        EXPECT_EQ(decodeQslRec(rec).POWER, "  5");
+        for (const QslField& f : kQslFields)
+            EXPECT_EQ(trimmedField(decodeQslRec(rec).*f.member), trimmedField(decodeQslRec(before).*f.member));
+    }
+}
+
 // The rewrite leaves the file exactly the count's records: a record behind the count would come
 // back as a contact at the next start.
 TEST_F(DateSort, rewrite_cutsTheFileToTheCount) {

@@ -337,6 +337,77 @@ TEST_F(CopiedGrid, aTextTheSourceGivesManyCells_writtenInOneCell_changesNoOtherC
     EXPECT_TRUE(grid.cell(2, 1).isEmpty());
 }
 
+TEST_F(SourcedGrid, columnTexts_replaceTheRangeOnly_andReachNoOtherHolderOfTheRows) {
+    copy.copyTextsFrom(grid);
+    const FlexGrid::Snapshot before = grid.snapshot();
+    grid.setColumnTexts(0, 2, {"n2", "n3", "n4", "n5", "past the grid"});
+    // No row was copied for it: the source made no cell of the other columns.
+    EXPECT_EQ(source->made.count(std::make_pair(1, 1)), 0u);
+    EXPECT_EQ(column(0), "0.0|s0.0|n2|n3|n4|n5");
+    EXPECT_EQ(column(1), "0.1|s0.1|s1.1|s2.1|s3.1|5.1");
+    EXPECT_EQ(copy.TextMatrix(2, 0), "s1.0");
+    EXPECT_EQ(before.cell(5, 0), "5.0");
+    // A grid that copies the texts afterwards sees the new column; a change of either stays its own.
+    copy.copyTextsFrom(grid);
+    EXPECT_EQ(copy.TextMatrix(3, 0), "n3");
+    copy.setTextMatrix(3, 0, "copy");
+    grid.setColumnTexts(0, 3, {"again"});
+    EXPECT_EQ(column(0), "0.0|s0.0|n2|again|n4|n5");
+    EXPECT_EQ(copy.TextMatrix(3, 0), "copy");
+    EXPECT_EQ(copy.TextMatrix(4, 0), "n4");
+    // Empty rows (never written) take their text; the rows outside the range keep theirs.
+    grid.setRows(8);
+    grid.setColumnTexts(2, 6, {"x", ""});
+    EXPECT_EQ(column(2), "0.2|||||5.2|x|");
+}
+
+TEST_F(SourcedGrid, sourceRow_namesTheSourceRowWhileItsColumnsAreTheSources) {
+    const std::vector<int> both{0, 1};
+    int at = -1;
+    EXPECT_EQ(grid.sourceRow(2, both, at), source.get());
+    EXPECT_EQ(at, 1);
+    EXPECT_EQ(grid.sourceRow(5, both, at), nullptr) << "a row of the grid's own";
+    EXPECT_EQ(grid.sourceRow(2, {0, 2}, at), nullptr) << "a column the source lacks";
+    copy.copyTextsFrom(grid);
+    grid.applyRowOrder(1, {4, 3, 2, 1});
+    EXPECT_EQ(grid.sourceRow(1, both, at), source.get());
+    EXPECT_EQ(at, 3);
+    // A column written anew leaves the other columns the source's; a cell written in a source
+    // column does not (in the grid that wrote it, and in a grid that shared the row at the time).
+    grid.setColumnTexts(0, 1, {"a", "b", "c", "d"});
+    EXPECT_EQ(grid.sourceRow(1, {1}, at), source.get());
+    EXPECT_EQ(grid.sourceRow(1, both, at), nullptr);
+    grid.setTextMatrix(2, 1, "log");
+    EXPECT_EQ(grid.sourceRow(2, {1}, at), nullptr);
+    EXPECT_EQ(copy.sourceRow(3, both, at), source.get()) << "the copy wrote its own row";
+    FlexGrid alone{form, QStringLiteral("MSHFlexGrid4")};
+    alone.setRows(3);
+    alone.setCols(2);
+    alone.setRowsFrom(1, source);
+    alone.setTextMatrix(1, 1, "in place");  // the only holder writes the source row itself
+    EXPECT_EQ(alone.sourceRow(1, {0}, at), nullptr);
+    EXPECT_EQ(alone.sourceRow(2, {0}, at), source.get());
+    alone.setColPosition(0, 1);
+    EXPECT_EQ(alone.sourceRow(2, {0}, at), nullptr) << "a column moved shows another source column";
+}
+
+TEST_F(FlexGridTest, applyRowOrder_movesTheRowsAsGiven_anythingButEachRowOnceMovesNothing) {
+    struct Case { int first; std::vector<int> order; QString expected; } cases[] = {
+        {1, {3, 1, 2}, "0.0|3.0|1.0|2.0|4.0"},
+        {2, {3, 2}, "0.0|1.0|3.0|2.0|4.0"},
+        {0, {}, "0.0|1.0|2.0|3.0|4.0"},
+        {1, {3, 1, 1}, "0.0|1.0|2.0|3.0|4.0"},
+        {1, {1, 2, 5}, "0.0|1.0|2.0|3.0|4.0"},
+        {3, {3, 4, 5}, "0.0|1.0|2.0|3.0|4.0"},
+        {-1, {0, -1}, "0.0|1.0|2.0|3.0|4.0"},
+    };
+    for (const Case& c : cases) {
+        fill(5, 1);
+        grid.applyRowOrder(c.first, c.order);
+        EXPECT_EQ(column(0), c.expected) << c.first << " " << c.order.size();
+    }
+}
+
 TEST_F(FlexGridTest, rowsWrittenRemovedAndAddedAgain_neverShowAnOldText) {
     fill(4, 2);
     for (int round = 0; round < 3; ++round) {
