@@ -5,9 +5,123 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <new>
 #include <optional>
 
+#include <sys/mman.h>
+
 namespace ui {
+
+// Memory for a store's blocks and texts, given back only with the store. A store of a long log
+// takes tens of MB at its first reads, and taking that much fresh from the system, 4 kB page by
+// page, costs more than making the texts: past the first few kB it comes in large regions asked
+// for in huge pages where the system allows them.
+class Arena {
+public:
+    Arena() = default;
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+    ~Arena()
+    {
+        for (const Region& r : regions_) {
+            if (!r.mapped) std::free(r.base);
+            else if (!pool(r)) munmap(r.base, r.size);
+        }
+    }
+
+    // n value-initialised objects of type T; the caller destroys them, the arena frees them.
+    template <class T>
+    T* make(size_t n)
+    {
+        size_t at = (used_ + alignof(T) - 1) / alignof(T) * alignof(T);
+        if (regions_.empty() || at + n * sizeof(T) > regions_.back().size) {
+            grow(n * sizeof(T));
+            at = 0;
+        }
+        used_ = at + n * sizeof(T);
+        T* objects = reinterpret_cast<T*>(regions_.back().base + at);
+        std::uninitialized_value_construct_n(objects, n);
+        return objects;
+    }
+
+private:
+    static constexpr size_t kHugePage = size_t(2) << 20;
+    static constexpr size_t kLargest = size_t(8) << 20;
+    struct Region {
+        char* base = nullptr;
+        size_t size = 0;
+        bool mapped = false;
+    };
+
+    void grow(size_t bytes)
+    {
+        Region r;
+        r.size = std::max(next_, bytes);
+        next_ = std::min(next_ * 2, kLargest);
+        if (r.size >= kHugePage) {
+            r.size = (r.size + kHugePage - 1) / kHugePage * kHugePage;
+            if (const Region kept = pooled(r.size); kept.base) {
+                regions_.push_back(kept);
+                used_ = 0;
+                return;
+            }
+            void* p = mmap(nullptr, r.size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p == MAP_FAILED) throw std::bad_alloc();
+            madvise(p, r.size, MADV_HUGEPAGE);  // only advice: small pages where it is not taken
+            r.base = static_cast<char*>(p);
+            r.mapped = true;
+        } else {
+            r.base = static_cast<char*>(std::malloc(r.size));
+            if (!r.base) throw std::bad_alloc();
+        }
+        regions_.push_back(r);
+        used_ = 0;
+    }
+
+    // Large regions of stores gone, kept up to kPooled bytes for the next stores (a list filled
+    // again, a log loaded again) instead of being given back and taken afresh.
+    static constexpr size_t kPooled = size_t(64) << 20;
+    struct Pool {
+        std::mutex mutex;
+        std::vector<Region> regions;
+        size_t bytes = 0;
+    };
+    static Pool& thePool()
+    {
+        static Pool p;
+        return p;
+    }
+    static bool pool(const Region& r)
+    {
+        Pool& p = thePool();
+        const std::lock_guard<std::mutex> lock(p.mutex);
+        if (p.bytes + r.size > kPooled) return false;
+        p.regions.push_back(r);
+        p.bytes += r.size;
+        return true;
+    }
+    // A kept region of at least size bytes (and not more than twice as large), or none.
+    static Region pooled(size_t size)
+    {
+        Pool& p = thePool();
+        const std::lock_guard<std::mutex> lock(p.mutex);
+        for (size_t i = 0; i < p.regions.size(); ++i)
+            if (p.regions[i].size >= size && p.regions[i].size <= 2 * size) {
+                const Region r = p.regions[i];
+                p.regions.erase(p.regions.begin() + std::ptrdiff_t(i));
+                p.bytes -= r.size;
+                return r;
+            }
+        return {};
+    }
+
+    std::vector<Region> regions_;
+    size_t used_ = 0;       // bytes of the last region taken
+    size_t next_ = 4096;    // the size of the next region, doubling up to kLargest
+};
 
 // Rows of texts that grids share, each grid holding the numbers (ids) of its rows. Ids below
 // sourceRows stand for the source's rows, whose texts are made when first read; the others are
@@ -63,7 +177,7 @@ public:
             b->pieces |= std::uint8_t(wanted);
             if (b->at[i]) return b->texts[b->at[i] - 1];
         }
-        b->at[i] = std::uint16_t(b->texts.add(source_->text(id, col)) + 1);
+        b->at[i] = std::uint16_t(b->texts.add(arena_, source_->text(id, col)) + 1);
         return b->texts[b->at[i] - 1];
     }
 
@@ -80,7 +194,7 @@ public:
             QString text;
             if (b->at[i]) text = b->texts[b->at[i] - 1];
             else if (id < sourceRows_ && col < sourceCols_) text = source_->text(id, col);
-            b->at[i] = std::uint16_t(b->texts.add(std::move(text)) + 1);
+            b->at[i] = std::uint16_t(b->texts.add(arena_, std::move(text)) + 1);
             b->own.set(size_t(i));
         }
         return b->texts[b->at[i] - 1];
@@ -161,9 +275,18 @@ private:
 
     // Texts that keep their place as more are added (readers hold references to them): those of
     // the block's first two fills each in one array of their number, the rest (later fills, the
-    // cells' own texts written) in chunks.
+    // cells' own texts written) in chunks; all in the store's arena.
     class Texts {
     public:
+        Texts() = default;
+        Texts(const Texts&) = delete;
+        Texts& operator=(const Texts&) = delete;
+        ~Texts()
+        {
+            std::destroy_n(fills_[0], end_[0]);
+            std::destroy_n(fills_[1], end_[1] - end_[0]);
+            for (QString* chunk : chunks_) std::destroy_n(chunk, kChunk);
+        }
         bool empty() const { return size_ == 0; }
         const QString& operator[](int i) const { return const_cast<Texts&>(*this)[i]; }
         QString& operator[](int i)
@@ -173,27 +296,27 @@ private:
             return chunks_[size_t(i - end_[1]) / kChunk][size_t(i - end_[1]) % kChunk];
         }
         // n texts of a fill to be added next: in one array of their own while there are arrays left.
-        void expect(int n)
+        void expect(Arena& arena, int n)
         {
             if (n <= 0 || size_ != end_[1]) return;  // texts in chunks already: no more arrays
             const int f = !fills_[0] ? 0 : !fills_[1] ? 1 : 2;
             if (f == 2) return;
-            fills_[f] = std::make_unique<QString[]>(size_t(n));
+            fills_[f] = arena.make<QString>(size_t(n));
             if (f == 0) end_[0] = size_ + n;
             end_[1] = size_ + n;
         }
-        int add(QString text)
+        int add(Arena& arena, QString text)
         {
-            if (size_ >= end_[1] && (size_ - end_[1]) % kChunk == 0) chunks_.push_back(std::make_unique<QString[]>(kChunk));
+            if (size_ >= end_[1] && (size_ - end_[1]) % kChunk == 0) chunks_.push_back(arena.make<QString>(kChunk));
             (*this)[size_] = std::move(text);
             return size_++;
         }
 
     private:
         static constexpr int kChunk = 32;
-        std::unique_ptr<QString[]> fills_[2];
+        QString* fills_[2] = {nullptr, nullptr};
         int end_[2] = {0, 0};  // one past the last index of each fill's array
-        std::vector<std::unique_ptr<QString[]>> chunks_;
+        std::vector<QString*> chunks_;
         int size_ = 0;
     };
 
@@ -231,10 +354,10 @@ private:
             }
             w.index[j] = seen.index;
         }
-        b.texts.expect(distinct);
+        b.texts.expect(arena_, distinct);
         int offset = 0;
         for (int d = 0; d < distinct; ++d) {
-            const int at = b.texts.add(std::move(w.texts[w.firstOf[d]]));
+            const int at = b.texts.add(arena_, std::move(w.texts[w.firstOf[d]]));
             if (d == 0) offset = at;
         }
         for (int j = 0; j < count; ++j) {
@@ -252,14 +375,19 @@ private:
             if (!make) return nullptr;
             blocks.resize(at + 1);
         }
-        if (!blocks[at] && make) blocks[at] = std::make_unique<Block>();
+        if (!blocks[at] && make) blocks[at].reset(arena_.make<Block>(1));
         return blocks[at].get();
     }
 
     std::shared_ptr<const CellSource> source_;
     int sourceRows_ = 0;
     int sourceCols_ = 0;
-    std::vector<std::vector<std::unique_ptr<Block>>> columns_;
+    // Blocks live in the arena: destroyed with the store's columns, their memory freed after.
+    struct Destroy {
+        void operator()(Block* b) const { std::destroy_at(b); }
+    };
+    Arena arena_;
+    std::vector<std::vector<std::unique_ptr<Block, Destroy>>> columns_;
     size_t written(int id) const { return size_t(id - sourceRows_); }
     // Per written row (ids from sourceRows on): the grid that made it, and when.
     std::vector<const void*> owner_;
