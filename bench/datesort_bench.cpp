@@ -1,6 +1,7 @@
 // The contact editor's "DT/Sot" on a generated log (100,000 records, or --records=N): stored in no
-// order, the click sorts both log tables and rewrites the log file whole in the new order; on a log
-// already in order the same click leaves the file alone.
+// order, the click sorts both log tables and rewrites the log file whole in the new order (the
+// first click in the process, and the mean of five); on a log already in order the same click
+// leaves the file alone.
 #include "app/programs.h"
 #include "bench/biglog.h"
 #include "editor/editorfiles.h"
@@ -80,6 +81,19 @@ struct Station : benchlog::ProgramOnDrive {
         });
     }
 };
+
+// The first click in the process, as a user meets it once a session: the memory the sort and the
+// rewrite take is fresh from the system. Registered first so that it runs first.
+void firstSortInProcess(benchmark::State& state) {
+    Station station(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        station.reset();
+        state.ResumeTiming();
+        station.input->click(station.program->form<Form15>().Command16);
+    }
+}
+BENCHMARK(firstSortInProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void sortAndRewrite(benchmark::State& state) {
     Station station(true);
