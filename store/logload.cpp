@@ -77,7 +77,6 @@ public:
     }
 
     char* data() const { return region_.base; }
-    size_t capacity() const { return region_.capacity; }
 
 private:
     static constexpr size_t kHugePage = size_t(2) << 20;
