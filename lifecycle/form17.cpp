@@ -23,9 +23,9 @@ namespace {
 
 constexpr ui::Color kLightGrey = 0xC0C0C0;
 
-QString sortKey(const QslRow& row)
+QString sortKey(const ui::FlexGrid& list, int row)
 {
-    return plat::text::Trim(row[QslCol::DATE]) + plat::text::Trim(row[QslCol::TIME]);
+    return plat::text::Trim(list.cell(row, QslCol::DATE)) + plat::text::Trim(list.cell(row, QslCol::TIME));
 }
 
 // Ascending by date and time, equal keys in their order; rows without a date and time (the
@@ -36,16 +36,18 @@ bool earlier(const QString& a, const QString& b)
     return a < b;
 }
 
+// Rows 1 .. rows put in that order; each row's texts move whole, the list's colours stay in place.
 void sortRows(ui::FlexGrid& list, int rows)
 {
-    std::vector<std::pair<QString, QslRow>> keyed;
-    keyed.reserve(size_t(std::max(rows, 0)));
+    if (rows < 1) return;
+    std::vector<QString> keys(size_t(rows) + 1);
+    std::vector<int> order(static_cast<size_t>(rows));
     for (int r = 1; r <= rows; ++r) {
-        QslRow row = tableRow(list, r);
-        keyed.emplace_back(sortKey(row), std::move(row));
+        keys[size_t(r)] = sortKey(list, r);
+        order[size_t(r - 1)] = r;
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return earlier(x.first, y.first); });
-    for (int r = 1; r <= rows; ++r) setTableRow(list, r, keyed[size_t(r - 1)].second);
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return earlier(keys[size_t(x)], keys[size_t(y)]); });
+    list.applyRowOrderToTexts(1, order);
 }
 
 }  // namespace

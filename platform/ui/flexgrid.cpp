@@ -907,19 +907,30 @@ void FlexGrid::sortRows(int first, int last, const std::vector<int>& keyCols, in
     applyRowOrder(first, order);
 }
 
-void FlexGrid::applyRowOrder(int first, const std::vector<int>& order) {
-    if (first < 0 || first + qsizetype(order.size()) > rows_) return;
+bool FlexGrid::isRowOrder(int first, const std::vector<int>& order) const {
+    if (first < 0 || first + qsizetype(order.size()) > rows_) return false;
     // Anything but each of the rows once would lose a row or show one twice.
     std::vector<bool> seen(order.size(), false);
     for (int from : order) {
         const int i = from - first;
-        if (i < 0 || i >= int(order.size()) || seen[size_t(i)]) return;
+        if (i < 0 || i >= int(order.size()) || seen[size_t(i)]) return false;
         seen[size_t(i)] = true;
     }
+    return true;
+}
+
+void FlexGrid::applyRowOrder(int first, const std::vector<int>& order) {
+    if (!isRowOrder(first, order)) return;
     moveRange(rowIds_, first, order);
     for (Column& c : cols_) moveRange(c.back, first, order);
     moveRange(rowHeights_, first, order);
     notify(rowHeights_.empty() ? Prop::GridCells : Prop::Grid);
+}
+
+void FlexGrid::applyRowOrderToTexts(int first, const std::vector<int>& order) {
+    if (!isRowOrder(first, order)) return;
+    moveRange(rowIds_, first, order);
+    notify(Prop::GridCells);
 }
 
 void FlexGrid::setColPosition(int index, int position) {

@@ -223,6 +223,9 @@ public:
     // holds each of those rows once, else nothing moves): an order found by the caller, applied
     // as a sort applies its own.
     void applyRowOrder(int first, const std::vector<int>& order);
+    // The same for the rows' texts only: the cells' colours and the rows' heights stay in their
+    // places, as when every row's texts are written anew.
+    void applyRowOrderToTexts(int first, const std::vector<int>& order);
     // ColPosition(index) = position: the column at index moves to position and the columns in
     // between shift one place towards where it was; texts, colours, widths and alignments move along.
     void setColPosition(int index, int position);
@@ -263,6 +266,7 @@ private:
     void forEachSelectedCell(const std::function<void(int row, int col)>& fn) const;
     void colourCell(int row, int col, Color c);
     void insertRow(int index);
+    bool isRowOrder(int first, const std::vector<int>& order) const;
     bool getIndexed(const QString& p, QString& v) const;
     bool setIndexed(const QString& p, const QString& v, bool& ok);
     void notify(Prop p);

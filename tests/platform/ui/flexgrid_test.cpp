@@ -408,6 +408,28 @@ TEST_F(FlexGridTest, applyRowOrder_movesTheRowsAsGiven_anythingButEachRowOnceMov
     }
 }
 
+TEST_F(FlexGridTest, applyRowOrder_coloursAndHeightsGoWithTheRows_orStayForATextsOnlyOrder) {
+    for (bool textsOnly : {false, true}) {
+        fill(4, 2);
+        grid.setRow(1);
+        grid.setCol(1);
+        grid.setCellBackColor(0x00FF00);
+        grid.setRowHeight(1, 500);
+        if (textsOnly) grid.applyRowOrderToTexts(1, {3, 1, 2});
+        else grid.applyRowOrder(1, {3, 1, 2});
+        EXPECT_EQ(column(0), "0.0|3.0|1.0|2.0") << textsOnly;
+        const int movedTo = textsOnly ? 1 : 2;
+        EXPECT_EQ(grid.cellBackColor(movedTo, 1), 0x00FF00u) << textsOnly;
+        EXPECT_EQ(grid.RowHeight(movedTo), 500) << textsOnly;
+        EXPECT_EQ(grid.cellBackColor(3 - movedTo, 1), 0u) << textsOnly;
+        grid.applyRowOrderToTexts(1, {1, 1, 2});
+        EXPECT_EQ(column(0), "0.0|3.0|1.0|2.0") << "not each row once";
+        grid.setRow(movedTo);
+        grid.setCellBackColor(0);
+        grid.setRowHeight(movedTo, -1);
+    }
+}
+
 TEST_F(FlexGridTest, rowsWrittenRemovedAndAddedAgain_neverShowAnOldText) {
     fill(4, 2);
     for (int round = 0; round < 3; ++round) {
