@@ -84,15 +84,17 @@ private:
         char* base = nullptr;
         size_t capacity = 0;
     };
+    // Never destroyed: a log held by an object of static lifetime is let go after the end of
+    // main, when these could already be gone.
     static std::mutex& spareMutex()
     {
-        static std::mutex m;
-        return m;
+        static std::mutex* const m = new std::mutex;
+        return *m;
     }
     static Region& spareRegion()
     {
-        static Region spare;
-        return spare;
+        static Region* const spare = new Region;
+        return *spare;
     }
 
     Region region_;

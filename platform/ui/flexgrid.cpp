@@ -91,8 +91,10 @@ private:
     };
     static Pool& thePool()
     {
-        static Pool p;
-        return p;
+        // Never destroyed: stores held by objects of static lifetime are given back after the
+        // end of main, when a pool of static lifetime could already be gone.
+        static Pool* const p = new Pool;
+        return *p;
     }
     static bool pool(const Region& r)
     {
