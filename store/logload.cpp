@@ -3,18 +3,15 @@
 
 #include "platform/fs/drives.h"
 #include "platform/fs/lookup.h"
+#include "platform/sys/largememory.h"
 #include "platform/text/cp932.h"
 
 #include <QFile>
 #include <QHash>
 #include <cstring>
 #include <memory>
-#include <mutex>
-#include <new>
 #include <utility>
 #include <vector>
-
-#include <sys/mman.h>
 
 namespace plovane {
 
@@ -32,69 +29,32 @@ int fieldIndex(QString QslRec::*member)
     return -1;
 }
 
-// Memory for the log file's bytes. A log of years takes tens of MB, and taking that much fresh
-// memory from the system (a page fault for every 4 kB page) costs more than reading the file:
-// it is asked for in huge pages where the system allows them, and when the log is let go it is
-// kept as one spare for the next load in the process (a restore, a new start) instead of being
-// given back and taken afresh.
+// Memory for the log file's bytes: a log of years takes tens of MB, taken in huge pages and, when
+// the log is let go, kept for the next load in the process (a restore, a new start).
 class FileMemory {
 public:
     FileMemory() = default;
-    // At least bytes (std::bad_alloc when the system has no memory to give).
-    explicit FileMemory(size_t bytes)
-    {
-        if (bytes == 0) return;
-        {
-            const std::lock_guard<std::mutex> lock(spareMutex());
-            Region& spare = spareRegion();
-            if (spare.base && spare.capacity >= bytes && spare.capacity <= 2 * bytes + kHugePage) {
-                region_ = std::exchange(spare, Region{});
-                return;
-            }
-        }
-        // Room for a log that has grown a little by the next load.
-        const size_t capacity = (bytes + bytes / 16 + kHugePage - 1) / kHugePage * kHugePage;
-        void* p = mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p == MAP_FAILED) throw std::bad_alloc();
-        madvise(p, capacity, MADV_HUGEPAGE);  // only advice: small pages where it is not taken
-        region_ = {static_cast<char*>(p), capacity};
-    }
+    // At least bytes (std::bad_alloc when the system has no memory to give), with room for a log
+    // that has grown a little by the next load.
+    explicit FileMemory(size_t bytes) : region_(bytes == 0 ? Region{} : kept().take(bytes + bytes / 16)) {}
     FileMemory(FileMemory&& other) noexcept : region_(std::exchange(other.region_, Region{})) {}
     FileMemory& operator=(FileMemory&& other) noexcept
     {
         std::swap(region_, other.region_);
         return *this;
     }
-    ~FileMemory()
-    {
-        if (!region_.base) return;
-        Region old;
-        {
-            const std::lock_guard<std::mutex> lock(spareMutex());
-            old = std::exchange(spareRegion(), region_);
-        }
-        if (old.base) munmap(old.base, old.capacity);
-    }
+    ~FileMemory() { kept().giveBack(region_); }
 
     char* data() const { return region_.base; }
 
 private:
-    static constexpr size_t kHugePage = size_t(2) << 20;
-    struct Region {
-        char* base = nullptr;
-        size_t capacity = 0;
-    };
+    using Region = plat::sys::LargeMemory::Region;
     // Never destroyed: a log held by an object of static lifetime is let go after the end of
-    // main, when these could already be gone.
-    static std::mutex& spareMutex()
+    // main, when a pool of static lifetime could already be gone.
+    static plat::sys::LargeMemory& kept()
     {
-        static std::mutex* const m = new std::mutex;
-        return *m;
-    }
-    static Region& spareRegion()
-    {
-        static Region* const spare = new Region;
-        return *spare;
+        static plat::sys::LargeMemory* const memory = new plat::sys::LargeMemory(size_t(512) << 20);
+        return *memory;
     }
 
     Region region_;

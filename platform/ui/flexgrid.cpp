@@ -1,24 +1,21 @@
 // The flex grid: the shared row store of its texts, current cell and selection, colours, sorting, column moves, redraw.
 #include "platform/ui/flexgrid.h"
 
+#include "platform/sys/largememory.h"
 #include "platform/text/vbnumber.h"
 
 #include <algorithm>
 #include <bitset>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <optional>
-
-#include <sys/mman.h>
 
 namespace ui {
 
 // Memory for a store's blocks and texts, given back only with the store. A store of a long log
-// takes tens of MB at its first reads, and taking that much fresh from the system, 4 kB page by
-// page, costs more than making the texts: past the first few kB it comes in large regions asked
-// for in huge pages where the system allows them.
+// takes tens of MB at its first reads: past the first few kB it comes in large regions, taken in
+// huge pages and, when the store is gone, kept (up to 64 MB) for the next store.
 class Arena {
 public:
     Arena() = default;
@@ -27,8 +24,8 @@ public:
     ~Arena()
     {
         for (const Region& r : regions_) {
-            if (!r.mapped) std::free(r.base);
-            else if (!pool(r)) munmap(r.base, r.size);
+            if (r.large) kept().giveBack({r.base, r.size});
+            else std::free(r.base);
         }
     }
 
@@ -48,76 +45,35 @@ public:
     }
 
 private:
-    static constexpr size_t kHugePage = size_t(2) << 20;
     static constexpr size_t kLargest = size_t(8) << 20;
     struct Region {
         char* base = nullptr;
         size_t size = 0;
-        bool mapped = false;
+        bool large = false;
     };
+
+    // Never destroyed: stores held by objects of static lifetime are given back after the end of
+    // main, when a pool of static lifetime could already be gone.
+    static plat::sys::LargeMemory& kept()
+    {
+        static plat::sys::LargeMemory* const memory = new plat::sys::LargeMemory(size_t(64) << 20);
+        return *memory;
+    }
 
     void grow(size_t bytes)
     {
         Region r;
         r.size = std::max(next_, bytes);
         next_ = std::min(next_ * 2, kLargest);
-        if (r.size >= kHugePage) {
-            r.size = (r.size + kHugePage - 1) / kHugePage * kHugePage;
-            if (const Region kept = pooled(r.size); kept.base) {
-                regions_.push_back(kept);
-                used_ = 0;
-                return;
-            }
-            void* p = mmap(nullptr, r.size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (p == MAP_FAILED) throw std::bad_alloc();
-            madvise(p, r.size, MADV_HUGEPAGE);  // only advice: small pages where it is not taken
-            r.base = static_cast<char*>(p);
-            r.mapped = true;
+        if (r.size >= plat::sys::LargeMemory::kHugePage) {
+            const plat::sys::LargeMemory::Region large = kept().take(r.size);
+            r = {large.base, large.size, true};
         } else {
             r.base = static_cast<char*>(std::malloc(r.size));
             if (!r.base) throw std::bad_alloc();
         }
         regions_.push_back(r);
         used_ = 0;
-    }
-
-    // Large regions of stores gone, kept up to kPooled bytes for the next stores (a list filled
-    // again, a log loaded again) instead of being given back and taken afresh.
-    static constexpr size_t kPooled = size_t(64) << 20;
-    struct Pool {
-        std::mutex mutex;
-        std::vector<Region> regions;
-        size_t bytes = 0;
-    };
-    static Pool& thePool()
-    {
-        // Never destroyed: stores held by objects of static lifetime are given back after the
-        // end of main, when a pool of static lifetime could already be gone.
-        static Pool* const p = new Pool;
-        return *p;
-    }
-    static bool pool(const Region& r)
-    {
-        Pool& p = thePool();
-        const std::lock_guard<std::mutex> lock(p.mutex);
-        if (p.bytes + r.size > kPooled) return false;
-        p.regions.push_back(r);
-        p.bytes += r.size;
-        return true;
-    }
-    // A kept region of at least size bytes (and not more than twice as large), or none.
-    static Region pooled(size_t size)
-    {
-        Pool& p = thePool();
-        const std::lock_guard<std::mutex> lock(p.mutex);
-        for (size_t i = 0; i < p.regions.size(); ++i)
-            if (p.regions[i].size >= size && p.regions[i].size <= 2 * size) {
-                const Region r = p.regions[i];
-                p.regions.erase(p.regions.begin() + std::ptrdiff_t(i));
-                p.bytes -= r.size;
-                return r;
-            }
-        return {};
     }
 
     std::vector<Region> regions_;
