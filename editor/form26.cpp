@@ -221,9 +221,13 @@ void Form26::Command1_Click() {
     if (!findInstallFolder(P)) return;
     M.sMODE = tag::F15HK;
     M.iRECNO = M.iRECCNT + 1;
+    const QString count = M.sQSLI[kRecCount];
     M.sQSLI[kRecCount] = Str(M.iRECNO);
     int none = 0;
-    if (!P.form<Form8>().PUTF26(M.iRECNO, none)) return;
+    if (!P.form<Form8>().PUTF26(M.iRECNO, none)) {
+        M.sQSLI[kRecCount] = count;  // nothing was added
+        return;
+    }
     close();
     P.Unload(QString::fromUtf8(Form15::kName));
 }

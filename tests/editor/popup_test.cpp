@@ -8,6 +8,10 @@
 #include "lists/window/form8.h"
 #include "store/itemnumber.h"
 #include "lifecycle/items.h"
+#include "platform/fs/drives.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace editor_testing {
 namespace {
@@ -106,6 +110,27 @@ TEST_F(PopupEditor, newSave_writesTheRecordAfterTheLast_andTheCountFollows) {
     EXPECT_FALSE(program->isLoaded("Form26"));
     EXPECT_FALSE(program->isLoaded("Form15"));
     expectFileTablesAndListAgree(121);
+}
+
+TEST_F(PopupEditor, newSaveThatCannotBeWritten_isTold_andTheCountStays) {
+    startWith(contacts(4));
+    openPopup(4);
+    const QByteArray before = logFile();
+    const QString count = item(lifecycle::kRecordCount);
+    // A folder where the log file was: nothing can open it for writing.
+    const QString host = plat::fs::hostPath(QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\") + lifecycle_testing::kCall + QStringLiteral("QSLD.dat"));
+    ASSERT_TRUE(QFile::rename(host, host + QStringLiteral(".aside")));
+    ASSERT_TRUE(QDir().mkdir(host));
+    svc.dialogs.autoAnswerOk = true;
+    input->click(w().Command1);
+    ASSERT_TRUE(QDir().rmdir(host));
+    ASSERT_TRUE(QFile::rename(host + QStringLiteral(".aside"), host));
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("書き込めません")));
+    EXPECT_EQ(logFile(), before);
+    EXPECT_EQ(M().iRECCNT, 4);
+    EXPECT_EQ(item(lifecycle::kRecordCount), count);
+    EXPECT_TRUE(program->isLoaded("Form26"));
+    expectFileTablesAndListAgree(4);
 }
 
 TEST_F(PopupEditor, cls_writesNothing_andGivesTheEditorBack) {
