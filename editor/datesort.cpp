@@ -4,6 +4,7 @@
 #include "editor/items.h"
 #include "lifecycle/form18.h"
 #include "lifecycle/hourglass.h"
+#include "lifecycle/items.h"
 #include "lifecycle/logsort.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -14,10 +15,6 @@ namespace plovane {
 
 using namespace plat::text;
 using namespace editor;
-
-namespace {
-constexpr int kOldestYear = 140;
-}
 
 void Form15::Command16_Click() {
     lifecycle::Hourglass busy(P);
@@ -42,12 +39,11 @@ void Form15::Command16_Click() {
     window.setUpForSort(Top(), Left());
     window.Show();
     window.Command4.SetFocus();
-    bar.Command6.setEnabled(true);
     // The count is the tables' own: a settings item that says otherwise must not make the sort
     // leave rows out, nor the rewrite cut the file short.
     int count = M.iRECCNT;
     lifecycle::F15SC(P, count);
-    M.sQSLI[kOldestYear] = Left(TrimWide(lists.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
+    M.sQSLI[lifecycle::kOldestYear] = Left(TrimWide(lists.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
     bar.Command6.setEnabled(true);
     lists.Show();
 }

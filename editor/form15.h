@@ -201,7 +201,6 @@ public:
 
     // The card number of the contact open in the editor, for the flag boxes that restore it.
     QString cardOfLoaded() const;
-    std::array<int, 13> flagValues() const;  // Check1 to Check12 from element 1
 
 private:
     void design();

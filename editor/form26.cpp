@@ -162,7 +162,7 @@ void followInAddDialog(Plovane& P, const ui::TextBox& card) {
 
 // Pressed while ticked, the record gets its card again; pressed while clear, it has none.
 void Form26::Check8_MouseDown(int, int, double, double) {
-    keptCard = TrimWide(Text3.Text());
+    loaded.keptCard = TrimWide(Text3.Text());
     if (on(Check8)) {
         Text3.setText(TrimWide(loaded.row[QslCol::CARDNO]));
         Text3.setBackColor(kWhite);
@@ -196,8 +196,8 @@ void Form26::Check9_MouseDown(int, int, double, double) {
 // turns no other on.
 void Form26::routeMouseDown(ui::CheckBox& box) {
     if (!on(box) || &box == &Check10) {
-        const bool kept = !keptCard.isEmpty() && keptCard != QStringLiteral("NOCard");
-        Text3.setText(kept ? keptCard : TrimWide(loaded.row[QslCol::CARDNO]));
+        const bool kept = !loaded.keptCard.isEmpty() && loaded.keptCard != QStringLiteral("NOCard");
+        Text3.setText(kept ? loaded.keptCard : TrimWide(loaded.row[QslCol::CARDNO]));
     }
     for (ui::CheckBox* c : {&Check8, &Check9, &Check10, &Check11, &Check12})
         if (c != &box) tick(*c, false);
@@ -205,11 +205,6 @@ void Form26::routeMouseDown(ui::CheckBox& box) {
 }
 
 void Form26::Command9_Click() { Text1.setText(QString()); }
-
-int Form26::recordOfCaption() const {
-    const QString caption = Frame1.Caption();
-    return caption.endsWith(u' ') ? int(Val(Right(Left(caption, caption.size() - 1), 6))) : 0;
-}
 
 void Form26::close() {
     P.Unload(*this);
@@ -236,7 +231,7 @@ void Form26::Command1_Click() {
 void Form26::Command2_Click() {
     if (!findInstallFolder(P)) return;
     M.sMODE = tag::F15;
-    M.iRECNO = recordOfCaption();
+    M.iRECNO = loaded.recno;
     int none = 0;
     if (!P.form<Form8>().PUTF26(M.iRECNO, none)) return;
     const int saved = M.iRECNO;

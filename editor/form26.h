@@ -129,9 +129,6 @@ private:
     void wire();
     // Leaves the window and gives the contact editor back.
     void close();
-    // The record number that ends the frame's caption (its six digits before the closing blank).
-    int recordOfCaption() const;
-    QString keptCard;  // the card number the no-card box put aside
 };
 
 }  // namespace plovane

@@ -2,6 +2,7 @@
 // an add through the call-sign prompt), the status line, and the band and mode pickers.
 #include "editor/form15.h"
 #include "editor/items.h"
+#include "editor/recordcontrols.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "mainwin/entry/form6.h"
@@ -165,18 +166,23 @@ void Form15::HScroll2_Change() {
 
 // Moves the pickers onto the work row's band and mode, within their ranges, without their
 // change rules; a picker without a matching item stays where it is.
-bool Form15::placePickers() {
-    placingPickers = true;
-    HScroll1.setMin(kBandFirst);
-    HScroll1.setMax(kBandLast);
-    HScroll2.setMin(kModeFirst);
-    HScroll2.setMax(kModeLast);
+bool placeRecordPickers(const RecordControls& e, const Module1& M) {
+    e.HScroll1->setMin(kBandFirst);
+    e.HScroll1->setMax(kBandLast);
+    e.HScroll2->setMin(kModeFirst);
+    e.HScroll2->setMax(kModeLast);
     const int band = itemOf(M, kBandFirst, kBandLast, M.sREC[QslCol::MHZ]);
     const int mode = itemOf(M, kModeFirst, kModeLast, M.sREC[QslCol::MODE]);
-    if (band) HScroll1.setValue(band);
-    if (mode) HScroll2.setValue(mode);
-    placingPickers = false;
+    if (band) e.HScroll1->setValue(band);
+    if (mode) e.HScroll2->setValue(mode);
     return band != 0;
+}
+
+bool Form15::placePickers() {
+    placingPickers = true;
+    const bool placed = placeRecordPickers(recordControls(*this), M);
+    placingPickers = false;
+    return placed;
 }
 
 }  // namespace plovane

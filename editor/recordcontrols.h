@@ -8,6 +8,8 @@
 
 namespace plovane {
 
+struct Module1;
+
 struct RecordControls {
     std::array<ui::TextBox*, 23> text{};    // Text1 to Text22 from element 1
     std::array<ui::CheckBox*, 13> check{};  // Check1 to Check12 from element 1
@@ -56,5 +58,9 @@ RecordControls recordControls(F& f) {
 // The date and time boxes from a record's stored date and time (JST), or nine hours earlier for
 // UTC; a date or time that does not read as one is shown as stored (editor/flagboxes.cpp).
 void showStoredZone(const RecordControls& e, const std::array<QString, 22>& row, bool jst);
+
+// The band and mode pickers set to the station items that hold the work row's band and mode;
+// true when a band item matched (editor/headings.cpp).
+bool placeRecordPickers(const RecordControls& e, const Module1& M);
 
 }  // namespace plovane

@@ -134,8 +134,6 @@ void Form15::applyModeRule() {
 
 void Form15::rememberLoaded(int recno) { transfer::rememberShown(P, recordControls(*this), loaded, recno); }
 
-std::array<int, 13> Form15::flagValues() const { return recordControls(const_cast<Form15&>(*this)).flagValues(); }
-
 QString Form15::cardOfLoaded() const { return TrimWide(loaded.row[QslCol::CARDNO]); }
 
 }  // namespace plovane

@@ -13,13 +13,16 @@ namespace {
 constexpr ui::Color kWhite = 0xFFFFFF;
 constexpr ui::Color kLightCyan = 0xFFFFC0;
 constexpr ui::Color kRed = 0x0000FF;
-}  // namespace
 
+// The call of a record editor's call box as the lookup reads it: blanks at both ends removed,
+// without its received mark, at most ten characters.
 QString editorLookupCall(const ui::TextBox& callBox) {
     QString call = TrimWide(callBox.Text());
     if (call.startsWith(kReceivedMark)) call = Left(Mid(call, 2), 10);
     return call;
 }
+
+}  // namespace
 
 JccLookup editorJccLookup(const ui::TextBox& callBox, int top, int left) {
     const QString call = editorLookupCall(callBox);

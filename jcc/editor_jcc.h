@@ -7,10 +7,6 @@
 
 namespace plovane {
 
-// The call of a record editor's call box as the lookup reads it: blanks at both ends removed,
-// without its received mark, at most ten characters.
-QString editorLookupCall(const ui::TextBox& callBox);
-
 // The lookup from a record editor's JCC box or heading, placed at top and left.
 JccLookup editorJccLookup(const ui::TextBox& callBox, int top, int left);
 

@@ -14,7 +14,6 @@ using namespace plat::text;
 namespace {
 constexpr int kPickerWidth = 2560;
 constexpr int kPickerHeight = 6760;
-constexpr int kLastScannedCityLine = 2141;
 
 QString lastAsNumber(const QString& call) {
     const QString last = Right(call, 1);
@@ -39,7 +38,7 @@ int blockOfTypedCode(const Form4& picker, const Module1& M, const QString& typed
     if (picker.List2.ListCount() == 0) return 0;
     const QString prefix = Left(typed, 2);
     const double value = Val(typed);
-    const int last = std::min(kLastScannedCityLine, int(M.sJCCA.size()) - 1);
+    const int last = std::min(jcc::kCityListLines, int(M.sJCCA.size()) - 1);
     int line = std::max(jccBlockRange(picker.List2.List(0)).first, 1);
     while (line <= last && Left(M.sJCCA[size_t(line)], 2) != prefix) ++line;
     for (; line <= last; ++line) {

@@ -196,7 +196,7 @@ void Form7::scan(bool search)
             M.sQSLI[kLastCard] = card;
             lastCard = n;
         }
-        if (year > num(log.cell(i, QslCol::DATE).left(4))) {
+        if (year > num(QStringView(log.cell(i, QslCol::DATE)).left(4))) {
             Label14.setBackColor(kRed);
             continue;
         }

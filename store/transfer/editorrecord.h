@@ -33,7 +33,6 @@ enum class CallBox { UpperCased, AsTyped };
 struct SavedRecord {
     QslRow row;
     QslRec rec;
-    QString time;  // the time box as read, for the record's time field
 };
 SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded& loaded, int iNO, CallBox call);
 

@@ -13,18 +13,6 @@ using namespace plat::text;
 using namespace editor;
 using namespace transfer;
 
-namespace {
-
-// The first item of the range whose trimmed text equals the value; 0 when none does.
-int itemFor(const Module1& M, int first, int last, const QString& value) {
-    if (value.isEmpty()) return 0;
-    for (int i = first; i <= last; ++i)
-        if (TrimWide(M.sQSLI[size_t(i)]) == value) return i;
-    return 0;
-}
-
-}  // namespace
-
 void Form8::GET26(int& iNO, int& iNA) {
     (void)iNA;
     ui::FlexGrid& log = MSHFlexGrid2;
@@ -49,12 +37,7 @@ void Form8::GET26(int& iNO, int& iNA) {
     w.Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正     RecdNo ") + sixDigits(iNO) + QLatin1Char(' '));
     showRestOfRecord(P, c, M.sREC, TrimWide(log.TextMatrix(iNO, QslCol::CARDNO)));
     if (w.Visible()) {
-        w.HScroll1.setMin(kBandFirst);
-        w.HScroll1.setMax(kBandLast);
-        w.HScroll2.setMin(kModeFirst);
-        w.HScroll2.setMax(kModeLast);
-        if (const int band = itemFor(M, kBandFirst, kBandLast, M.sREC[QslCol::MHZ])) w.HScroll1.setValue(band);
-        if (const int mode = itemFor(M, kModeFirst, kModeLast, M.sREC[QslCol::MODE])) w.HScroll2.setValue(mode);
+        placeRecordPickers(c, M);
         w.Label3.setCaption(QStringLiteral("CardNo"));
     }
     rememberShown(P, c, w.loaded, iNO);

@@ -126,7 +126,6 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     const QString century = Left(e.Label4->Caption(), 2);
     const bool jstLabel = e.Label5->Caption().endsWith(u'J');
     const auto [date, time] = storedDateTime(e, l, century, e.on(3));
-    out.time = time;
     row[QslCol::DATE] = date;
     row[QslCol::TIME] = Left(time, 5);
     row[QslCol::HRS] = unchanged(6) ? l.row[QslCol::HRS] : TrimWide(e.box(6).Text());
