@@ -60,10 +60,12 @@ struct Station : benchlog::ProgramOnDrive {
         svc.dialogs.autoAnswerOk = true;
     }
 
+    QString logPath() const { return program->module1.sAPPDIR + kCall + QStringLiteral("QSLD.dat"); }
+
     // The log file as generated, read into the tables, the newest 500 listed, a record open in
     // the editor, no sort window.
     void reset() {
-        QFile file(plat::fs::hostPath(program->module1.sAPPDIR + kCall + QStringLiteral("QSLD.dat")));
+        QFile file(plat::fs::hostPath(logPath()));
         file.open(QIODevice::WriteOnly);
         file.write(log);
         file.close();
@@ -71,7 +73,7 @@ struct Station : benchlog::ProgramOnDrive {
             Module1& m = program->module1;
             program->Unload(QStringLiteral("Form18"));
             Form8& lists = program->form<Form8>();
-            m.iRECCNT = loadLogTables(m.sAPPDIR + kCall + QStringLiteral("QSLD.dat"), lists.MSHFlexGrid2, lists.MSHFlexGrid3);
+            m.iRECCNT = loadLogTables(logPath(), lists.MSHFlexGrid2, lists.MSHFlexGrid3);
             editor::listNewest(*program, m.iRECCNT - 500, m.iRECCNT);
             m.sNUMHEAD = QStringLiteral("RecdNo");
             m.sCELL21 = sixDigits(m.iRECCNT - 100);
@@ -80,46 +82,37 @@ struct Station : benchlog::ProgramOnDrive {
             program->form<Form10>().GETF15(m.iRECNO);
         });
     }
+
+    void clickSort() { input->click(program->form<Form15>().Command16); }
+
+    // Each timed run: the station reset untimed, then the editor's "DT/Sot" clicked.
+    void timeSorts(benchmark::State& state) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            reset();
+            state.ResumeTiming();
+            clickSort();
+        }
+    }
 };
 
 // The first click in the process, as a user meets it once a session: the memory the sort and the
 // rewrite take is fresh from the system. Registered first so that it runs first.
-void firstSortInProcess(benchmark::State& state) {
-    Station station(true);
-    for (auto _ : state) {
-        state.PauseTiming();
-        station.reset();
-        state.ResumeTiming();
-        station.input->click(station.program->form<Form15>().Command16);
-    }
-}
+void firstSortInProcess(benchmark::State& state) { Station(true).timeSorts(state); }
 BENCHMARK(firstSortInProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void sortAndRewrite(benchmark::State& state) {
-    Station station(true);
-    for (auto _ : state) {
-        state.PauseTiming();
-        station.reset();
-        state.ResumeTiming();
-        station.input->click(station.program->form<Form15>().Command16);
-    }
-}
+void sortAndRewrite(benchmark::State& state) { Station(true).timeSorts(state); }
 BENCHMARK(sortAndRewrite)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void sortOfAnOrderedLog(benchmark::State& state) {
     Station station(false);
     // The generated log sorted once: the file the click left is the log in order.
     station.reset();
-    station.input->click(station.program->form<Form15>().Command16);
-    QFile sorted(plat::fs::hostPath(station.program->module1.sAPPDIR + kCall + QStringLiteral("QSLD.dat")));
+    station.clickSort();
+    QFile sorted(plat::fs::hostPath(station.logPath()));
     sorted.open(QIODevice::ReadOnly);
     station.log = sorted.readAll();
-    for (auto _ : state) {
-        state.PauseTiming();
-        station.reset();
-        state.ResumeTiming();
-        station.input->click(station.program->form<Form15>().Command16);
-    }
+    station.timeSorts(state);
 }
 BENCHMARK(sortOfAnOrderedLog)->Unit(benchmark::kMillisecond)->Iterations(5);
 
