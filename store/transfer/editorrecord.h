@@ -11,8 +11,9 @@
 namespace plovane::transfer {
 
 // ---- load
-// Cells 1 to 21 of the log table's row iNO into the work row, trimmed except the call.
-void takeIntoWorkRow(Module1& M, const ui::FlexGrid& log, int iNO);
+// The log tables sized to the record count; cells 1 to 21 of the log table's row iNO into the
+// work row, trimmed except the call; loaded emptied but for that row.
+void beginLoad(Plovane& P, Form15::Loaded& loaded, int iNO);
 // The call and name boxes with their marks and colours, the card box (and its heading "CardNo"
 // when cardHeading).
 void showCallAndName(const RecordControls& e, const QslRow& row, bool cardHeading);

@@ -19,15 +19,8 @@ void Form8::GET26(int& iNO, int& iNA) {
     // A number that is no record of the table loads nothing.
     if (iNO < 1 || iNO > M.iRECCNT || iNO >= log.Rows()) return;
     Form26& w = P.form<Form26>();
-    for (ui::FlexGrid* t : {&MSHFlexGrid2, &MSHFlexGrid3}) {
-        t->setRedraw(false);
-        t->setRows(logTableRows(M.iRECCNT));
-        t->setCols(kQslRowCells);
-    }
-    takeIntoWorkRow(M, log, iNO);
     // The window's own record: a zone box re-shows the date and time of this row.
-    w.loaded = {};
-    w.loaded.row = tableRow(log, iNO);
+    beginLoad(P, w.loaded, iNO);
     const bool criteria = M.sKEYCALL != u"X" || M.sKEYJCC != u"X" || M.sKEYMHZ != u"X" || M.sKEYMODE != u"X" ||
                           M.sKEYCARD != u"X";
     if (!criteria) M.sSRCHST = QStringLiteral("XXXXX");

@@ -72,8 +72,26 @@ void showFlags(const RecordControls& e, const QString& flags, const QString& car
 
 namespace transfer {
 
-void takeIntoWorkRow(Module1& M, const ui::FlexGrid& log, int iNO) {
+void beginLoad(Plovane& P, Form15::Loaded& loaded, int iNO) {
+    Module1& M = P.module1;
+    Form8& lists = P.form<Form8>();
+    for (ui::FlexGrid* t : {&lists.MSHFlexGrid2, &lists.MSHFlexGrid3}) {
+        t->setRedraw(false);
+        t->setRows(logTableRows(M.iRECCNT));
+        t->setCols(kQslRowCells);
+    }
+    const ui::FlexGrid& log = lists.MSHFlexGrid2;
     for (int c = 1; c <= 21; ++c) M.sREC[c] = c == QslCol::CALL ? log.TextMatrix(iNO, c) : TrimWide(log.TextMatrix(iNO, c));
+    loaded = {};
+    loaded.row = tableRow(log, iNO);
+}
+
+void rememberShown(Plovane& P, const RecordControls& e, Form15::Loaded& loaded, int recno) {
+    loaded.recno = recno;
+    if (recno > 0) loaded.row = tableRow(P.form<Form8>().MSHFlexGrid2, recno);
+    for (int n = 1; n <= 22; ++n) loaded.shown[size_t(n)] = e.box(n).Text();
+    loaded.zoneJst = e.on(3);
+    loaded.checks = e.flagValues();
 }
 
 void showCallAndName(const RecordControls& e, const QslRow& row, bool cardHeading) {
@@ -142,15 +160,8 @@ void Form10::GETF15(int& iNO) {
         e.setHeight(3645);
         e.Command3.setEnabled(false);
     }
-    for (ui::FlexGrid* t : {&lists.MSHFlexGrid2, &lists.MSHFlexGrid3}) {
-        t->setRedraw(false);
-        t->setRows(logTableRows(M.iRECCNT));
-        t->setCols(kQslRowCells);
-    }
-    takeIntoWorkRow(M, log, iNO);
     // The editor's own record: a zone box re-shows the date and time of this row.
-    e.loaded = {};
-    e.loaded.row = tableRow(log, iNO);
+    beginLoad(P, e.loaded, iNO);
     const RecordControls c = recordControls(e);
     showCallAndName(c, M.sREC, true);
     e.Frame1.setForeColor(kBlue);

@@ -91,14 +91,6 @@ bool earlier(const QslRow& a, const QslRow& b) {
 
 namespace transfer {
 
-void rememberShown(Plovane& P, const RecordControls& e, Form15::Loaded& loaded, int recno) {
-    loaded.recno = recno;
-    if (recno > 0) loaded.row = tableRow(P.form<Form8>().MSHFlexGrid2, recno);
-    for (int n = 1; n <= 22; ++n) loaded.shown[size_t(n)] = e.box(n).Text();
-    loaded.zoneJst = e.on(3);
-    loaded.checks = e.flagValues();
-}
-
 SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded& l, int iNO, CallBox call) {
     Module1& M = P.module1;
     M.sQSLI[kLastCard] = Format(Val(M.sQSLI[kLastCard]), QStringLiteral("00000#"));
