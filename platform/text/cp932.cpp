@@ -59,9 +59,6 @@ Fit fitInto(const QString& text, const QByteArray& encoded, int maxBytes) {
     return fit;
 }
 
-}  // namespace
-
-namespace {
 // Text of the first 128 code points is the same in both, one byte a character: most of a log
 // (calls, dates, reports) converts without the converter.
 bool allAscii(const QString& text) {

@@ -119,7 +119,8 @@ public:
     void copyTextsFrom(const FlexGrid& source);
     // Rows first .. first + source->rows() - 1 (those inside the grid) take their texts from
     // source, made when first read (a block of rows of a column at a time); column c of the grid
-    // is column c of source (columns past source's are empty). The other rows keep their texts.
+    // is column c of source (columns past source's are empty). The other rows keep their texts,
+    // each written again into the grid's new store: a caller about to drop rows drops them first.
     void setRowsFrom(int first, std::shared_ptr<const CellSource> source);
     // Column col of rows first .. first + texts.size() - 1 (those inside the grid) takes texts;
     // the other rows keep theirs. The column's texts are kept apart from the rows the grid shares,
