@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -150,10 +151,36 @@ private:
     GridModel* model_;
 };
 
+// The table, with a bottom margin for its rows: the part of the grid a later control of the window
+// covers (the design lets a strip overlap the grid's lower edge) shows no rows, so that the
+// last row scrolls wholly into sight above it.
+class GridTable : public QTableView {
+public:
+    using QTableView::QTableView;
+    void setRowsBottomMargin(int m) {
+        if (m == bottom_) return;
+        bottom_ = m;
+        updateGeometries();
+    }
+
+protected:
+    // The table sets the margins of its headings here; the bottom one is ours.
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        QMargins m = viewportMargins();
+        if (m.bottom() == bottom_) return;
+        m.setBottom(bottom_);
+        setViewportMargins(m);
+    }
+
+private:
+    int bottom_ = 0;
+};
+
 class GridAdapter : public Adapter {
 public:
     GridAdapter(QtView& view, ui::FlexGrid& g, QWidget* parent)
-        : Adapter(view, g, new QTableView(parent)), grid_(g), table_(static_cast<QTableView*>(widget_.data())),
+        : Adapter(view, g, new GridTable(parent)), grid_(g), table_(static_cast<GridTable*>(widget_.data())),
           model_(new GridModel(&g, this)) {
         table_->setModel(model_);
         table_->setItemDelegate(new GridDelegate(model_, table_));
@@ -175,6 +202,24 @@ public:
         }
         table_->viewport()->setMouseTracking(true);
         watch(table_->viewport());
+        // The grid's TopRow follows every scroll (the wheel, the scroll bar, a row brought into
+        // sight), so that what re-reads the grid puts back the rows the user is looking at.
+        connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { followScroll(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        const bool sibling = watched != table_ && watched->isWidgetType() &&
+                             static_cast<QWidget*>(watched)->parentWidget() == table_->parentWidget();
+        switch (e->type()) {
+            case QEvent::Move: case QEvent::Resize: case QEvent::Show: case QEvent::Hide:
+                // The grid or a control over it moved: what it covers is measured again.
+                if ((watched == table_ || sibling) && attached()) later(coverPending_);
+                if (watched == table_->viewport() && e->type() == QEvent::Resize)
+                    keepCurrentRowWhole(static_cast<QResizeEvent*>(e)->oldSize().height());
+                break;
+            default: break;
+        }
+        return sibling ? false : Adapter::eventFilter(watched, e);
     }
 
     void detach() override {
@@ -197,14 +242,16 @@ public:
                 break;
             }
             case ui::Prop::Focus: Adapter::sync(p); repaint(); break;
+            case ui::Prop::Geometry: Adapter::sync(p); later(coverPending_); break;
             default: Adapter::sync(p);
         }
     }
 
     void flush() override {
         if (!attached()) return;
-        const bool wasReset = resetPending_, cells = cellsPending_;
-        resetPending_ = cellsPending_ = false;
+        const bool wasReset = resetPending_, cells = cellsPending_, cover = coverPending_;
+        resetPending_ = cellsPending_ = coverPending_ = false;
+        if (cover) measureCover();
         if (wasReset) reset();
         else if (cells) model_->cellsChanged();
     }
@@ -220,7 +267,7 @@ protected:
 private:
     // Many changes in one handler (a log table filled row by row) make one update.
     void later(bool& flag) {
-        const bool idle = !resetPending_ && !cellsPending_;
+        const bool idle = !resetPending_ && !cellsPending_ && !coverPending_;
         flag = true;
         if (idle) QTimer::singleShot(0, this, [this] { flush(); });
     }
@@ -232,20 +279,27 @@ private:
     }
 
     void reset();
+    void measureCover();
+    void keepCurrentRowWhole(int oldHeight);
+    void followScroll();
     void showTopRow();
     void showCurrentRow();
     bool cellAt(QObject* watched, QPoint pos, int& row, int& col) const;
 
     ui::FlexGrid& grid_;
-    QTableView* table_;
+    GridTable* table_;
     GridModel* model_;
-    bool resetPending_ = false, cellsPending_ = false;
+    bool resetPending_ = false, cellsPending_ = false, coverPending_ = false;
+    bool watchingSiblings_ = false;
+    bool resetting_ = false;  // the table is being re-read: its passing scroll positions mean nothing
     int shownTopRow_ = -1;
     int shownRow_ = -1;
     bool pressed_ = false, secondPress_ = false;
 };
 
 void GridAdapter::reset() {
+    const bool was = resetting_;
+    resetting_ = true;
     model_->reset();
     const ui::FlexGrid& g = grid_;
     const int fixedRows = g.FixedRows(), fixedCols = g.FixedCols();
@@ -273,10 +327,61 @@ void GridAdapter::reset() {
     const int bars = g.ScrollBars();
     table_->setHorizontalScrollBarPolicy(bars & ui::flexScrollHorizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     table_->setVerticalScrollBarPolicy(bars & ui::flexScrollVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // The rows in sight stay: the grid's TopRow is the top row the user last saw.
     shownTopRow_ = -1;
     showTopRow();
     shownRow_ = -1;
     showCurrentRow();
+    resetting_ = was;
+    followScroll();
+}
+
+void GridAdapter::measureCover() {
+    QWidget* parent = table_->parentWidget();
+    if (!parent) return;
+    const QObjectList& siblings = parent->children();
+    if (!watchingSiblings_) {
+        watchingSiblings_ = true;
+        for (QObject* s : siblings)
+            if (s != table_ && s->isWidgetType()) s->installEventFilter(this);
+    }
+    // A later sibling is drawn over the grid: one lying across most of its width over its lower
+    // edge hides the rows there.
+    const QRect r = table_->geometry();
+    int covered = 0;
+    for (qsizetype i = siblings.indexOf(table_) + 1; i < siblings.size(); ++i) {
+        auto* s = qobject_cast<QWidget*>(siblings[i]);
+        if (!s || s->isWindow() || !s->isVisible() || !s->geometry().intersects(r)) continue;
+        const QRect over = s->geometry() & r;
+        if (over.bottom() != r.bottom() || 2 * over.width() < r.width() || 2 * over.height() > r.height()) continue;
+        covered = std::max(covered, over.height());
+    }
+    const QScrollBar* across = table_->horizontalScrollBar();
+    const int bar = across->isVisible() ? across->height() : 0;
+    table_->setRowsBottomMargin(std::max(0, covered - table_->frameWidth() - bar));
+}
+
+void GridAdapter::keepCurrentRowWhole(int oldHeight) {
+    // The rows' room shrank (a scroll bar came, the grid was made lower): a current row that was
+    // wholly in sight stays so.
+    const int row = grid_.Row() - grid_.FixedRows();
+    if (resetting_ || row < 0 || row >= model_->rowCount() || model_->columnCount() == 0) return;
+    const int top = table_->rowViewportPosition(row), bottom = top + table_->rowHeight(row) - 1;
+    if (top < 0 || bottom >= oldHeight || bottom < table_->viewport()->height()) return;
+    table_->scrollTo(model_->index(row, std::max(0, table_->columnAt(0))), QAbstractItemView::EnsureVisible);
+}
+
+void GridAdapter::followScroll() {
+    if (resetting_ || resetPending_ || !attached() || model_->rowCount() == 0) return;
+    // The first row wholly in sight: at the end of its range the table shows the last row whole
+    // at the bottom, the row above the first only in part.
+    int inSight = table_->rowAt(0);
+    if (inSight < 0) return;
+    if (table_->rowViewportPosition(inSight) < 0 && inSight + 1 < model_->rowCount()) ++inSight;
+    const int top = inSight + grid_.FixedRows();
+    if (top == grid_.TopRow()) return;
+    shownTopRow_ = top;
+    view_.input().scrollGrid(grid_, top);
 }
 
 void GridAdapter::showCurrentRow() {

@@ -271,4 +271,6 @@ void keepFilledRows(Plovane& P, ui::FlexGrid& list)
     if (P.module1.iLSTROWS > 0) list.setRow(P.module1.iLSTROWS);
 }
 
+void cutToFilledRows(Plovane& P, ui::FlexGrid& list) { list.setRows(P.module1.iLSTROWS + 1); }
+
 }  // namespace plovane::listmode

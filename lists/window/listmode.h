@@ -107,5 +107,8 @@ int takeScanSize(Module1& M, const QString& text);
 
 // The list's row count back to the rows the last fill put in, and the last of them current.
 void keepFilledRows(Plovane& P, ui::FlexGrid& list);
+// The list cut to the rows the last fill put in, its current row left where the user put it
+// (a click opens the row it picked, which stays the highlighted one).
+void cutToFilledRows(Plovane& P, ui::FlexGrid& list);
 
 }  // namespace plovane::listmode

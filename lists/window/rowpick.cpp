@@ -122,7 +122,7 @@ void Form8::gatedOpen()
     if (rows <= 20 && atLeast(screen, "1280 X 800")) {
         M.iRECNO = num(M.sPKREC);
         fillEditor(M.iRECNO);
-        keepFilledRows(P, MSHFlexGrid1);
+        cutToFilledRows(P, MSHFlexGrid1);
         return editorCaptionEnd();
     }
     directOpen();
@@ -134,7 +134,7 @@ void Form8::directOpen()
     Form15& editor = P.form<Form15>();
     editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + six(M.iRECNO));
     editor.Label3.setCaption(QStringLiteral("CardNo"));
-    keepFilledRows(P, MSHFlexGrid1);
+    cutToFilledRows(P, MSHFlexGrid1);
     fillEditor(M.iRECNO);
     selectionEnd();
 }
@@ -159,7 +159,7 @@ void Form8::addModeOpen()
         fillEditor(M.iRECNO);
         P.setFocus(MSHFlexGrid1);
     }
-    keepFilledRows(P, MSHFlexGrid1);
+    cutToFilledRows(P, MSHFlexGrid1);
     selectionEnd();
 }
 

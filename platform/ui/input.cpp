@@ -364,6 +364,12 @@ bool UserInput::scroll(ScrollBar& s, int value) {
     return true;
 }
 
+bool UserInput::scrollGrid(FlexGrid& g, int topRow) {
+    if (app_.ended() || topRow == g.TopRow()) return false;
+    app_.runEvent([&] { g.setTopRow(topRow); });
+    return true;
+}
+
 bool UserInput::closeForm(Form& f) {
     if (!formTakesInput(f)) return false;
     app_.runEvent([&] { app_.Unload(f); });

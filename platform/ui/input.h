@@ -92,6 +92,8 @@ public:
     bool clickDay(MonthView& m, double day);
     // Moving a scroll bar's thumb or arrows to a value: Change runs.
     bool scroll(ScrollBar& s, int value);
+    // The user scrolled a grid (its wheel or scroll bar): the row now at the top is its TopRow.
+    bool scrollGrid(FlexGrid& g, int topRow);
     // Closing a window with its close box: Unload runs.
     bool closeForm(Form& f);
     // A timer's interval has passed.

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 #include <map>
 
 namespace view_testing {
@@ -124,6 +125,8 @@ bool RealWidgetRun::act(const QStringList& w) {
     else if (verb == QLatin1String("dblcell")) clickCell(arg(1), arg(2).toInt(), arg(3).toInt(), true);
     else if (verb == QLatin1String("pick")) pickEntry(arg(1), arg(2).toInt());
     else if (verb == QLatin1String("close")) closeWindow(arg(1));
+    else if (verb == QLatin1String("wheel")) wheel(arg(1), arg(2).toInt());
+    else if (verb == QLatin1String("insight")) rowsInSight(arg(1), arg(2).toInt(), arg(3).toInt());
     else return false;
     return true;
 }
@@ -238,6 +241,46 @@ bool RealWidgetRun::clickCell(const QString& path, int row, int col, bool twice)
     if (!shown.contains(table->visualRect(index).center())) table->scrollTo(index);
     clickAt(table->viewport(), table->visualRect(index).center(), Qt::LeftButton, twice);
     return true;
+}
+
+bool RealWidgetRun::wheel(const QString& path, int notches) {
+    auto* table = qobject_cast<QTableView*>(widget(path));
+    if (!table || !table->isVisible()) {
+        fail(QStringLiteral("%1 is not a shown grid").arg(path));
+        return false;
+    }
+    QWidget* port = table->viewport();
+    const QPointF at = QRectF(port->rect()).center();
+    const int step = notches > 0 ? -120 : 120;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent e(at, port->mapToGlobal(at), QPoint(), QPoint(0, step), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(port, &e);
+        settle();
+    }
+    return true;
+}
+
+bool RealWidgetRun::rowsInSight(const QString& path, int first, int last) {
+    auto* g = program() ? dynamic_cast<ui::FlexGrid*>(program()->findControl(path)) : nullptr;
+    auto* table = qobject_cast<QTableView*>(widget(path));
+    if (!g || !table) {
+        fail(QStringLiteral("%1 is not a shown grid").arg(path));
+        return false;
+    }
+    settle();
+    const QRect port = table->viewport()->rect();
+    int shownFirst = -1, shownLast = -1;
+    for (int r = std::max(0, table->rowAt(0)); r < table->model()->rowCount(); ++r) {
+        const QRect at = table->visualRect(table->model()->index(r, std::max(0, table->columnAt(0))));
+        if (at.top() > port.bottom()) break;
+        if (table->isRowHidden(r) || at.top() < 0 || at.bottom() > port.bottom()) continue;
+        if (shownFirst < 0) shownFirst = r + g->FixedRows();
+        shownLast = r + g->FixedRows();
+    }
+    if (shownFirst == first && shownLast == last) return true;
+    fail(QStringLiteral("rows %1 to %2 are wholly in sight").arg(shownFirst).arg(shownLast));
+    return false;
 }
 
 bool RealWidgetRun::pickEntry(const QString& path, int index) {

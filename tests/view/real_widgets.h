@@ -43,6 +43,10 @@ private:
     bool pressKey(const QString& path, const QString& key);
     bool clickCell(const QString& path, int row, int col, bool twice = false);
     bool pickEntry(const QString& path, int index);
+    // The mouse wheel turned over a grid's rows, notches toward its end (negative: its start).
+    bool wheel(const QString& path, int notches);
+    // The grid rows wholly in sight are first to last (grid row numbers).
+    bool rowsInSight(const QString& path, int first, int last);
     // The close box of the form's title bar clicked.
     bool closeWindow(const QString& formName);
     QWidget* focusFor(const QString& path);

@@ -74,6 +74,17 @@ TEST(RoadView, aLogOf100000Contacts_throughTheRealWidgets) {
     }
 }
 
+// The lists on a log of 1,200 contacts, scrolled with the wheel and clicked: the rows the user
+// scrolled to stay in sight, the row clicked is the one highlighted and opened, every row can be
+// seen whole.
+TEST(RoadView, listsScrolledAndClicked_stayWhereTheUserPutThem) {
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/lists"));
+    const QString script = readScript(VIEW_SCRIPT_DIR "/lists.script");
+    ASSERT_FALSE(script.isEmpty());
+    EXPECT_TRUE(run.run(script)) << run.failures().join(QLatin1Char('\n')).toStdString();
+    for (const QString& line : run.runner().output()) std::printf("%s\n", qPrintable(line));
+}
+
 // Every window either program knows, shown from its design as its opener would, measured and
 // pictured: windows added later are covered without a change here.
 TEST(RoadView, everyRegisteredWindow_fitsItsCaptionsAndTexts) {
