@@ -85,7 +85,12 @@ void Form18::Command4_Click() {
         bar.Command6.setEnabled(false);
         setCaption(QStringLiteral("DataSot"));
         M.sCOUNT = M.sQSLI[lifecycle::kRecordCount];
-        lifecycle::F15SC(P, M.iRECCNT);
+        if (!lifecycle::F15SC(P, M.iRECCNT)) {
+            // Refused and told: the log stays in the file's order, nothing is marked sorted and
+            // the window stays for another try or "取 消".
+            bar.Command6.setEnabled(true);
+            return;
+        }
         lists.MSHFlexGrid1.setHeight(300);
         lists.Label18.setCaption(QString::fromUtf16(kSortedNotice));
         M.sQSLI[lifecycle::kOldestYear] = plat::text::Trim(Left(lists.MSHFlexGrid2.TextMatrix(1, QslCol::DATE), 4));

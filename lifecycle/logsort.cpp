@@ -203,8 +203,10 @@ bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, con
     return placed == n;
 }
 
-// HDISK, trying for row k first the stored record it was read from (origin[k], when given).
-bool rewriteLog(Plovane& P, const QString& sEND, const QString& sKORU, const std::vector<int>& origin);
+// HDISK, trying for row k first the stored record it was read from (origin[k], when given); row
+// saved.at is written as saved.bytes.
+bool rewriteLog(Plovane& P, const QString& sEND, const QString& sKORU, const std::vector<int>& origin,
+                const FileRecord& saved = {});
 
 // The listed rows and the record open in the contact editor keep naming the same contacts
 // after the sort moved them: a pick or a save by an old number would reach another contact.
@@ -246,9 +248,25 @@ void renumber(ui::FlexGrid& log, int col, int n, QString (*number)(int))
     if (!same) log.setColumnTexts(col, 1, std::move(texts));
 }
 
+// Rows 1 to n of both tables put in the order `order` names (order[k]: the row that comes k-th;
+// nothing moves when it is null) and renumbered 1 to n.
+void putRowsInOrder(ui::FlexGrid& log, ui::FlexGrid& copy, int n, const std::vector<int>* order)
+{
+    log.setRedraw(false);
+    copy.setRedraw(false);
+    copy.setCols(kQslRowCells);
+    if (order) log.applyRowOrder(1, std::vector<int>(order->begin() + 1, order->end()));
+    renumber(log, QslCol::LISTNO, n, sixDigits);
+    renumber(log, QslCol::RECNO, n, blankLed);
+    copy.copyTextsFrom(log);
+    copy.setRows(n + 2);
+    copy.setRedraw(true);
+    log.setRedraw(true);
+}
+
 }  // namespace
 
-void F15SC(Plovane& P, int& sEND)
+bool F15SC(Plovane& P, int& sEND, FileRecord* saved)
 {
     Module1& M = P.module1;
     Form8& lists = P.form<Form8>();
@@ -263,34 +281,35 @@ void F15SC(Plovane& P, int& sEND)
         newNumber[size_t(origin[size_t(k)])] = k;
         ordered = ordered && origin[size_t(k)] == k;
     }
-    log.setRedraw(false);
-    copy.setRedraw(false);
-    copy.setCols(kQslRowCells);
     // The rows go where timeOrder found them, as the grid's own stable sort on the same keys and
     // rule would put them.
-    if (!ordered) log.applyRowOrder(1, std::vector<int>(origin.begin() + 1, origin.end()));
-    renumber(log, QslCol::LISTNO, n, sixDigits);
-    renumber(log, QslCol::RECNO, n, blankLed);
-    copy.copyTextsFrom(log);
-    copy.setRows(n + 2);
-    copy.setRedraw(true);
-    log.setRedraw(true);
+    putRowsInOrder(log, copy, n, ordered ? nullptr : &origin);
     if (!ordered) followMovedRecords(P, newNumber);
 
     // Rows that moved are written out even without the rewrite option: the saves address the
     // file by the tables' record numbers, so a file left in the old order would take one
     // contact's save over another contact's record.
-    if (ordered && !rewriteArmed(P)) return;
+    if (saved && saved->row >= 1 && saved->row <= n) saved->at = newNumber[size_t(saved->row)];
+    if (ordered && !rewriteArmed(P) && !saved) return true;
     M.iRECCNT = sEND;
     M.sOWNCALL = TrimWide(M.sQSLI[kOwnCall]);
-    rewriteLog(P, QString::number(M.iRECCNT), M.sOWNCALL, origin);
+    if (rewriteLog(P, QString::number(M.iRECCNT), M.sOWNCALL, origin, saved ? *saved : FileRecord{})) return true;
+    // Refused (and told): the file keeps its order, so the tables, the lists and the record
+    // numbers go back to it; a later save by number then reaches the contact the file holds
+    // there. Cells changed in memory only (a bulk rewrite) stay changed.
+    if (!ordered) {
+        putRowsInOrder(log, copy, n, &newNumber);
+        followMovedRecords(P, origin);
+    }
+    if (saved) saved->at = saved->row;
+    return false;
 }
 
 bool HDISK(Plovane& P, const QString& sEND, const QString& sKORU) { return rewriteLog(P, sEND, sKORU, {}); }
 
 namespace {
 
-bool rewriteLog(Plovane& P, const QString& sEND, const QString& sKORU, const std::vector<int>& origin)
+bool rewriteLog(Plovane& P, const QString& sEND, const QString& sKORU, const std::vector<int>& origin, const FileRecord& saved)
 {
     Module1& M = P.module1;
     Hourglass busy(P);
@@ -305,10 +324,14 @@ bool rewriteLog(Plovane& P, const QString& sEND, const QString& sKORU, const std
     const QString path = M.sQSLDFILE.isEmpty() ? QString() : M.sAPPDIR + M.sQSLDFILE;
     QByteArray bytes;
     if (!recordsAsLoaded(path, log, n, origin, bytes)) bytes = StoredRecords(path).recordsFor(log, n, origin);
+    if (saved.at >= 1 && saved.at <= n && saved.bytes.size() == kQslRecLength)
+        bytes.replace(qsizetype(saved.at - 1) * kQslRecLength, kQslRecLength, saved.bytes);
     if (n > 0) copyRowToWork(log, n, M.sREC);
     // The file is the count's records and nothing after them: a record left behind the count
     // would come back as a contact at the next start.
     if (!path.isEmpty() && plat::fs::writeFileAtomic(path, bytes)) return true;
+    // A save that brought its record tells its own failure: nothing of it was saved.
+    if (saved.at > 0) return false;
     P.MsgBox(QStringLiteral("ログファイル %1 を書き換えられません。ファイルは元のままです　Yes（OK) ").arg(path),
              ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ Hdisk保存"));
     return false;

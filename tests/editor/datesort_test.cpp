@@ -2,6 +2,7 @@
 // same click, the list and the open contact following their records; the sort window beside the
 // editor confirming or cancelling.
 #include "editor_fixture.h"
+#include "file_size_limit.h"
 
 #include "lifecycle/form18.h"
 #include "lifecycle/items.h"
@@ -201,6 +202,51 @@ TEST_F(DateSort, rewrite_cutsTheFileToTheCount) {
     ASSERT_TRUE(input->click(e().Command16));
     EXPECT_EQ(logFile().size(), 7 * kQslRecLength);
     EXPECT_EQ(fileCards(), kSorted);
+}
+
+
+// A rewrite the disk refuses leaves the file as it was, and the tables, the list and the open
+// contact go back to its order: a correction saved afterwards lands on its own record, and
+// every contact of the log before is still there, once.
+TEST_F(DateSort, refusedRewrite_tablesBackInFileOrder_laterCorrectionLosesNoContact) {
+    startWith(unordered());
+    const QByteArray before = logFile();
+    pickRow(3);
+    const size_t shown = boxes().size();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    {
+        FileSizeLimit full(before.size() - 1);
+        ASSERT_TRUE(full.active());
+        ASSERT_TRUE(input->click(e().Command16));
+    }
+    ASSERT_EQ(boxes().size(), shown + 1);
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("ファイルは元のままです")));
+    EXPECT_EQ(logFile(), before);
+    for (int k = 1; k <= 7; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(lists().MSHFlexGrid2.TextMatrix(k, QslCol::CARDNO), sixDigits(k));
+        EXPECT_EQ(lists().MSHFlexGrid3.TextMatrix(k, QslCol::CARDNO), sixDigits(k));
+        EXPECT_EQ(recnoOfCell(list().TextMatrix(k, QslCol::RECNO)), k);
+    }
+    EXPECT_TRUE(e().Frame1.Caption().endsWith("000003"));
+
+    // The sort window's own sort is refused the same way and marks nothing sorted.
+    svc.dialogs.queueAnswer(ui::vbOK);
+    {
+        FileSizeLimit full(before.size() - 1);
+        ASSERT_TRUE(input->click(window().Command4));
+    }
+    EXPECT_NE(M().sSORTST, "SOT");
+    EXPECT_EQ(logFile(), before);
+    EXPECT_EQ(lists().MSHFlexGrid2.TextMatrix(5, QslCol::CARDNO), "000005");
+
+    ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
+    correctionSave();
+    EXPECT_EQ(fileCards(), QStringList({"000001", "000002", "000003", "000004", "000005", "000006", "000007"}));
+    EXPECT_EQ(trimmedField(fileRecord(3).POWER), "50");
+    for (int k : {1, 2, 4, 5, 6, 7}) EXPECT_EQ(logFile().mid((k - 1) * kQslRecLength, kQslRecLength), before.mid((k - 1) * kQslRecLength, kQslRecLength)) << k;
+    pickRow(5);
+    EXPECT_EQ(e().Text3.Text(), "000005");
 }
 
 }  // namespace
