@@ -34,13 +34,14 @@ enum class CallBox { UpperCased, AsTyped };
 struct SavedRecord {
     QslRow row;
     QslRec rec;
+    bool timeAsLoaded = false;  // the time box and its zone as the load showed them
 };
 SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded& loaded, int iNO, CallBox call);
 
-// Writes the record as record iNO (an add when `adding`), then the row into both log tables,
-// sorting them and rewriting the log file whole when the contact's date and time move it, and
-// into the listed row. The row number the contact has afterwards, or 0 when the log file could
-// not be written (told; memory as it was).
+// Writes the record as record iNO (an add when `adding`) and the row into both log tables and
+// the listed row; when the contact's date and time move it, the tables are sorted and the log
+// file replaced whole with the record in it, in one step. The row number the contact has
+// afterwards, or 0 when the log file could not be written (told; file and memory as they were).
 int storeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listRow);
 
 }  // namespace plovane::transfer

@@ -120,6 +120,7 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     const auto [date, time] = storedDateTime(e, l, century, e.on(3));
     row[QslCol::DATE] = date;
     row[QslCol::TIME] = Left(time, 5);
+    out.timeAsLoaded = unchanged(5) && e.on(3) == l.zoneJst && jstLabel == l.zoneJst;
     row[QslCol::HRS] = unchanged(6) ? l.row[QslCol::HRS] : TrimWide(e.box(6).Text());
     row[QslCol::MRS] = unchanged(7) ? l.row[QslCol::MRS] : TrimWide(e.box(7).Text());
     const int plainCols[] = {QslCol::MHZ, QslCol::MODE, QslCol::POWER, QslCol::DESIGN, QslCol::JCC, QslCol::POSTAL,
@@ -168,52 +169,71 @@ int storeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
     Module1& M = P.module1;
     Form8& lists = P.form<Form8>();
     QslRec rec = saved.rec;
-    // The record first: when it cannot be written nothing else changes.
     const LogFile file(logFilePath(M));
-    if (!adding) {
-        bool whole = false;
-        const QslRec stored = file.read(iNO, &whole);
-        if (whole) rec = keepStoredForms(stored, rec);
-    }
-    if (file.path().isEmpty() || !file.write(iNO, rec)) {
+    if (file.path().isEmpty()) {
         reportLogWriteFailure(P, file.path());
         return 0;
     }
-    if (adding) M.iRECCNT = iNO;
+    if (!adding) {
+        bool whole = false;
+        const QslRec stored = file.read(iNO, &whole);
+        if (whole) {
+            rec = keepStoredForms(stored, rec);
+            // A time the user did not touch keeps its stored bytes, zone letter and all.
+            if (saved.timeAsLoaded && timeHhMm(stored) == Left(saved.row[QslCol::TIME], 5)) rec.TIME = stored.TIME;
+        }
+    }
 
-    // The tables and the list.
     ui::FlexGrid& log = lists.MSHFlexGrid2;
     ui::FlexGrid& copy = lists.MSHFlexGrid3;
     QslRow tableRowCells = saved.row;
     tableRowCells[QslCol::DATE] = TrimWide(saved.row[QslCol::DATE]);
+    const int keptCount = M.iRECCNT;
+    const int count = adding ? iNO : keptCount;
+    for (ui::FlexGrid* t : {&log, &copy}) {
+        if (t->Rows() != logTableRows(keptCount)) t->setRows(logTableRows(keptCount));
+        if (t->Cols() != kQslRowCells) t->setCols(kQslRowCells);
+    }
+    const bool fitsBefore = iNO == 1 || !earlier(tableRowCells, tableRow(log, iNO - 1));
+    const bool fitsAfter = iNO == count || !earlier(tableRow(log, iNO + 1), tableRowCells);
+    const bool moves = !(fitsBefore && fitsAfter);
+    // A contact that keeps its place is one record written where it stands. One that moves in
+    // the date-and-time order goes into the log with the rest in one replace of the whole file
+    // (the sorted log written beside it and renamed over it), so a kill or a refusal leaves the
+    // log as it was or as it becomes, never the record at its old place.
+    if (!moves && !file.write(iNO, rec)) {
+        reportLogWriteFailure(P, file.path());
+        return 0;
+    }
+    const QslRow keptRows[] = {tableRow(log, iNO), tableRow(copy, iNO)};
+    M.iRECCNT = count;
     // The row is replaced where it stands: removing and inserting it would move every row after
     // it in both tables.
     for (ui::FlexGrid* t : {&log, &copy}) {
-        if (t->Rows() != logTableRows(M.iRECCNT)) t->setRows(logTableRows(M.iRECCNT));
-        if (t->Cols() != kQslRowCells) t->setCols(kQslRowCells);
+        if (t->Rows() != logTableRows(count)) t->setRows(logTableRows(count));
         setTableRow(*t, iNO, tableRowCells);
     }
     int at = iNO;
-    const bool fitsBefore = iNO == 1 || !earlier(tableRowCells, tableRow(log, iNO - 1));
-    const bool fitsAfter = iNO == M.iRECCNT || !earlier(tableRow(log, iNO + 1), tableRowCells);
-    bool moved = false;
-    if (!(fitsBefore && fitsAfter)) {
-        // The contact moves in the date-and-time order: the tables are sorted and the log
-        // file rewritten from them whole, so file, tables and list keep one order.
-        int count = M.iRECCNT;
-        lifecycle::F15SC(P, count);
-        at = findLogRow(log, M.iRECCNT, tableRowCells, iNO);
-        bool whole = false;
-        const QslRec onFile = at > 0 ? LogFile(logFilePath(M)).read(at, &whole) : QslRec{};
-        if (at == 0 || !whole || encodeQslRec(onFile) != encodeQslRec(keepStoredForms(onFile, rec))) {
-            // The rewrite failed (and was told): the tables follow the file again.
-            loadLogTables(logFilePath(M), log, copy);
-            at = iNO;
+    if (moves) {
+        lifecycle::FileRecord placed{iNO, encodeQslRec(rec)};
+        int sortCount = count;
+        if (!lifecycle::F15SC(P, sortCount, &placed)) {
+            // Refused: the file is as it was, and so are the tables.
+            reportLogWriteFailure(P, file.path());
+            M.iRECCNT = keptCount;
+            if (adding) {
+                log.setRows(logTableRows(keptCount));
+                copy.setRows(logTableRows(keptCount));
+            } else {
+                setTableRow(log, iNO, keptRows[0]);
+                setTableRow(copy, iNO, keptRows[1]);
+            }
+            return 0;
         }
-        moved = true;
+        at = placed.at;
     }
     ui::FlexGrid& list = lists.MSHFlexGrid1;
-    if (moved) {
+    if (moves) {
         listNewest(P, M.iLSTFROM > 0 ? std::min(M.iLSTFROM, at) : 1, M.iRECCNT);
         for (int r = 1; r < list.Rows(); ++r)
             if (recnoOfCell(list.cell(r, QslCol::RECNO)) == at) list.setRow(r);

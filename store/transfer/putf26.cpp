@@ -60,6 +60,7 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
     }
     M.iRECNO = at;
     rewriteSettings(P, true, true);
+    refreshWorkCopies(P);
     return true;
 }
 

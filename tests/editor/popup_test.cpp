@@ -2,6 +2,7 @@
 // without an edit leaves the file byte for byte, a correction writes the record it loaded, a new
 // record goes after the last, "CLS" writes nothing; its flag boxes' reactions.
 #include "editor_fixture.h"
+#include "file_size_limit.h"
 
 #include "editor/form26.h"
 #include "jcc/form4.h"
@@ -12,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <functional>
 
 namespace editor_testing {
 namespace {
@@ -96,6 +99,84 @@ TEST_F(PopupEditor, correctionMovingTheContactInTime_keepsFileAndTablesInOneOrde
     expectFileTablesAndListAgree(6);
     EXPECT_EQ(trimmedField(fileRecord(6).CARDNO), "000002");
     EXPECT_EQ(e().loaded.recno, 6);
+}
+
+// A time the user did not touch keeps its stored bytes in both editors, whatever zone letter
+// it carries and whatever the flags say, with or without an edit of another field.
+TEST_F(PopupEditor, untouchedTime_keepsItsStoredBytes_inBothEditors) {
+    const struct { const char* time; const char* flags; } cases[] = {
+        {"99:99X", "XXCJPI"}, {"12:34U", "XXCJPI"}, {"12:34J", "XXUUTD"}, {"12:34 ", "XXCJPI"}, {"12:34Z", "XXUUTD"},
+    };
+    std::vector<QslRec> log = contacts(5);
+    for (int i = 0; i < 5; ++i) {
+        log[size_t(i)].TIME = QString::fromLatin1(cases[i].time);
+        log[size_t(i)].FLAGS = QString::fromLatin1(cases[i].flags);
+    }
+    startWith(log);
+    const QByteArray before = logFile();
+    const auto timeBytes = [](const QByteArray& file, int row) { return QString::fromLatin1(file.mid((row - 1) * kQslRecLength + 36, 7)); };
+    for (int row = 1; row <= 5; ++row) {
+        SCOPED_TRACE(cases[row - 1].time);
+        const QByteArray start = logFile();
+        pickRow(row);
+        correctionSave();
+        EXPECT_EQ(timeBytes(logFile(), row), timeBytes(before, row)) << "contact editor, no edit";
+        EXPECT_TRUE(logFile() == start) << "contact editor, no edit";
+        openPopup(row);
+        ASSERT_TRUE(input->click(w().Command2));
+        EXPECT_TRUE(logFile() == start) << "pop-up editor, no edit";
+        openPopup(row);
+        ASSERT_TRUE(retype(w().Text10, QStringLiteral("50")));
+        ASSERT_TRUE(input->click(w().Command2));
+        EXPECT_EQ(timeBytes(logFile(), row), timeBytes(before, row)) << "pop-up editor, power edited";
+        pickRow(row);
+        ASSERT_TRUE(retype(e().Text10, QStringLiteral("20")));
+        correctionSave();
+        EXPECT_EQ(timeBytes(logFile(), row), timeBytes(before, row)) << "contact editor, power edited";
+        EXPECT_EQ(trimmedField(fileRecord(row).POWER), "20");
+    }
+}
+
+// A save that moves its contact in time is one replace of the whole log: when the disk refuses
+// it, the file is byte for byte as before, the tables, the list and the count are the file's,
+// and the message says that nothing was saved.
+TEST_F(PopupEditor, refusedReplace_onEachRoadThatMovesAContact_changesNothing) {
+    const struct {
+        const char* road;
+        std::function<void()> save;
+    } roads[] = {
+        {"contact editor, date changed", [this] {
+             pickRow(2);
+             ASSERT_TRUE(retype(e().Text4, QStringLiteral("23/05/30")));
+             correctionSave();
+         }},
+        {"pop-up editor, date changed", [this] {
+             openPopup(2);
+             ASSERT_TRUE(retype(w().Text4, QStringLiteral("23/05/30")));
+             ASSERT_TRUE(input->click(w().Command2));
+         }},
+        {"pop-up editor, saved new into the middle", [this] {
+             openPopup(2);
+             ASSERT_TRUE(input->click(w().Command1));
+         }},
+    };
+    startWith(contacts(6));
+    const QByteArray before = logFile();
+    const QString count = item(lifecycle::kRecordCount);
+    svc.dialogs.autoAnswerOk = true;
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        {
+            FileSizeLimit full(before.size() - 1);
+            ASSERT_TRUE(full.active());
+            r.save();
+        }
+        EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("何も保存していません")));
+        EXPECT_TRUE(logFile() == before);
+        EXPECT_EQ(item(lifecycle::kRecordCount), count);
+        expectFileTablesAndListAgree(6);
+        if (program->isLoaded("Form26")) ASSERT_TRUE(input->click(w().Command3));
+    }
 }
 
 TEST_F(PopupEditor, newSave_writesTheRecordAfterTheLast_andTheCountFollows) {
