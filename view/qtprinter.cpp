@@ -4,6 +4,8 @@
 
 #include "view/look.h"
 
+#include "platform/fs/fileops.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -163,8 +165,10 @@ bool QtPrinter::endDoc() {
     if (painter_) ok = painter_->end() && ok;
     if (printer_ && printer_->printerState() == QPrinter::Error) ok = false;
     if (file_ && file_->isOpen()) {
-        if (ok) ok = file_->commit();
-        else file_->cancelWriting();  // the half-written file goes, an older one stays
+        // Committed only when every byte is on the disk; a half-written file goes and an older
+        // one stays.
+        if (ok) ok = plat::fs::commitWhole(*file_);
+        else file_->cancelWriting();
     }
     painter_.reset();
     pdf_.reset();

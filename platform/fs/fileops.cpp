@@ -26,17 +26,6 @@ QString hostPathBelowRoot(const QString& winPath)
     return fullPath(winPath).endsWith(u'\\') ? QString() : hostPath(winPath);
 }
 
-// Renames the temporary file into place only when every byte reached it. The explicit flush
-// matters: QSaveFile::commit() of Qt 6.4 does not notice a failed final flush (a full disk)
-// and would replace the old file with a cut one.
-bool commitWhole(QSaveFile& out)
-{
-    if (!out.flush() || out.error() != QFileDevice::NoError) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
-}
 
 // Streams the open file `in` into a temporary file beside hostTarget, then renames it there.
 bool copyIntoPlace(QFile& in, const QString& hostTarget)
@@ -115,6 +104,17 @@ bool isUsableNamePattern(const QString& name)
 }
 
 }  // namespace
+
+// The explicit flush matters: QSaveFile::commit() of Qt 6.4 does not notice a failed final
+// flush (a full disk) and would replace the old file with a cut one.
+bool commitWhole(QSaveFile& out)
+{
+    if (!out.flush() || out.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
 
 bool writeFileAtomic(const QString& winPath, const QByteArray& bytes)
 {

@@ -4,7 +4,13 @@
 #include <QByteArray>
 #include <QString>
 
+class QSaveFile;
+
 namespace plat::fs {
+
+// Renames a QSaveFile's temporary file into place only when every byte reached it, the final
+// flush included; otherwise the temporary file goes and the old file stays whole. False then.
+bool commitWhole(QSaveFile& out);
 
 // Replaces (or creates) the file with bytes: written to a temporary file in the same folder,
 // then renamed over the old one, so a failed or interrupted write leaves the old file whole.

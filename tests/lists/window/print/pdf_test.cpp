@@ -2,6 +2,7 @@
 // each row inside its rules, and a picture of the first page kept in the build folder.
 #include "print_fixture.h"
 
+#include "file_size_limit.h"
 #include "pdf_text.h"
 #include "view/qtprinter.h"
 
@@ -132,6 +133,25 @@ TEST_F(printPdf, aChosenFile_isReplacedByTheNextPrint) {
     QString error;
     ASSERT_TRUE(testing_support::pdfPageTexts(pdf(), pages, error));
     EXPECT_EQ(pages.size(), 1);
+}
+
+// A disk that fills while a print is written: the print fails (the list window tells it) and
+// the complete older file stays as it was, with no cut file beside it. The limit lets the first
+// of the writer's buffered pieces through, so only the final flush meets the full disk.
+TEST_F(printPdf, aDiskFillingDuringTheWrite_failsAndKeepsTheOlderPdf) {
+    ASSERT_TRUE(printTo(pdf(), 3));
+    QFile file(pdf());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray older = file.readAll();
+    file.close();
+    {
+        FileSizeLimit full(20000);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(printTo(pdf(), 90));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == older);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("list.pdf")});
 }
 
 }  // namespace
