@@ -134,7 +134,8 @@ void Form15::openAddDialog() {
 }
 
 void Form25::Command1_Click() {
-    applyLayout(M, M.sQSLI[kBits] == QLatin1String("64") ? QStringLiteral("64") : QStringLiteral("32"));
+    // Only a layout moves the folders; any other text in the item leaves them where the start found them.
+    applyLayout(M, M.sQSLI[kBits]);
     Form15& e = P.form<Form15>();
     Form8& lists = P.form<Form8>();
     Form10& bar = P.form<Form10>();

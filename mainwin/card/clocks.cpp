@@ -1,7 +1,6 @@
 // The watch panel of the title screen (weekday, Western or era date, 24- or 12-hour time with a
 // blinking point) and the status clock of the bottom row.
 #include "mainwin/card/designs.h"
-#include "mainwin/card/station_file.h"
 #include "mainwin/form1.h"
 #include "mainwin/weekdays.h"
 
@@ -18,7 +17,6 @@ using namespace card;
 
 namespace {
 
-constexpr int kDisplayCode = 2;  // station item: the date label's first character and the watch mode
 constexpr int kEraName = 4;
 constexpr ui::Color kWatchPanel = 0xFFC0C0;  // RGB(192,192,255)
 const QString kTwelveHours = QStringLiteral("AA");
@@ -92,16 +90,16 @@ void Form1::Timer6_Timer() {
     Label99.setCaption(FormatDate(now, twelve ? QStringLiteral("h:mm:ss AM/PM") : QStringLiteral("hh:mm:ss")));
 }
 
+// The watch mode lives for the run only (the start takes it afresh). It is not kept in the
+// station item of the folder layout: the editors take the install folder from that item, and a
+// display code there would send the next save into another folder.
 void Form1::Label62_MouseDown(int, int, double, double) {
     P.Beep();
     M.sWATCH = M.sWATCH == kTwelveHours ? QStringLiteral("BB") : kTwelveHours;
-    const StationItems before = M.sQSLI;
-    QString& code = M.sQSLI[kDisplayCode];
-    code = Left(code, 1) + M.sWATCH;
-    if (M.iRECCNT != 0) storeStationItems(P, before);
 }
 
-// The date label's first character tells the form shown: "2" a Western date, anything else the era.
+// The date label's first character tells the form shown: "2" a Western date, anything else the
+// era. Like the watch mode, the form shown is the label's own and leaves the layout item alone.
 void Form1::Label68_MouseDown(int, int, double, double) {
     P.Beep();
     const double today = P.services().clock->Date();
@@ -124,11 +122,6 @@ void Form1::Label68_MouseDown(int, int, double, double) {
         Command25.setCaption(Left(eraName, 1) + u' ' + Right(eraName, 1));
         Label111.setCaption(kJapaneseDays[weekday - 1]);
     }
-    if (M.iRECCNT == 0) return;
-    const StationItems before = M.sQSLI;
-    QString& code = M.sQSLI[kDisplayCode];
-    code = shown + Mid(code, 2, 2);
-    storeStationItems(P, before);
 }
 
 }  // namespace plovane

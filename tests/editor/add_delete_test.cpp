@@ -78,6 +78,23 @@ TEST_F(AddContact, knownStation_isAddedAfterItsQuestion_withTheNextNumbers) {
     EXPECT_EQ(M().sMODE, QStringLiteral("F15"));
 }
 
+// The save takes the folders from the layout item only when it holds a layout: a display code
+// there (earlier versions kept the watch mode in it, "6AA") leaves the install folder as found.
+TEST_F(AddContact, layoutItemHoldingNoLayout_addsIntoTheFolderTheStartFound) {
+    startWith(contacts(3));
+    const QString appDir = M().sAPPDIR;
+    M().sQSLI[2] = QStringLiteral("6AA");
+    pickRow(1);
+    startAdd(QStringLiteral("ja3abd"));
+    ASSERT_TRUE(input->click(e().Command3));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(form<Form25>().Command1));
+    EXPECT_EQ(M().sAPPDIR, appDir);
+    EXPECT_EQ(M().iRECCNT, 4);
+    expectFileTablesAndListAgree(4);
+    EXPECT_EQ(trimmedField(fileRecord(4).CALL), QStringLiteral("JA3ABD"));
+}
+
 TEST_F(AddContact, cancel_writesNothingAndClosesEditorAndDialog) {
     startWith(contacts(5));
     pickRow(2);

@@ -102,33 +102,33 @@ TEST_F(Clocks, statusClock_followsTheTwelveHourBox) {
     EXPECT_EQ(f->Label99.Caption(), "09:05:07");
 }
 
-TEST_F(Clocks, timePress_togglesTheWatchMode_intoItemTwo_writingTheFileOnlyWithALog) {
+// Item 2 is the folder layout the editors save into: neither press may change it, with or
+// without a log; the modes live in the watch and the date label themselves.
+TEST_F(Clocks, timePress_togglesTheWatchMode_andLeavesTheLayoutItem) {
     f->Frame7.setVisible(true);
-    m->iRECCNT = 0;
-    ASSERT_TRUE(input->mouseDown(f->Label62));
-    EXPECT_EQ(m->sWATCH, "AA");
-    EXPECT_EQ(m->sQSLI[2], "6AA");
+    for (int count : {0, 3}) {
+        m->iRECCNT = count;
+        ASSERT_TRUE(input->mouseDown(f->Label62));
+        EXPECT_EQ(m->sWATCH, count == 0 ? "AA" : "BB");
+        EXPECT_EQ(m->sQSLI[2], "64");
+    }
     EXPECT_FALSE(present(u8(kStationFile)));
-    m->iRECCNT = 3;
-    ASSERT_TRUE(input->mouseDown(f->Label62));
-    EXPECT_EQ(m->sWATCH, "BB");
-    EXPECT_EQ(stationFileItem(2), "6BB");
 }
 
-TEST_F(Clocks, datePress_switchesBetweenEraAndWesternDates) {
+TEST_F(Clocks, datePress_switchesBetweenEraAndWesternDates_andLeavesTheLayoutItem) {
     f->Frame7.setVisible(true);
     m->iRECCNT = 3;
     at(2024, 5, 13);
     f->Label68.setCaption(QStringLiteral("2022"));  // the design text counts as a Western date
     ASSERT_TRUE(input->mouseDown(f->Label68));
     expectAll({{"Label68.Caption", "令和 6年5月13日"}, {"Command25.Caption", "令 和"}, {"Label111.Caption", "月曜日"},
-               {"sQSLI(2)", "24"}});
-    EXPECT_EQ(stationFileItem(2), "24");
+               {"sQSLI(2)", "64"}});
 
-    ASSERT_TRUE(input->mouseDown(f->Label62));  // the watch mode into item 2: "2AA"
+    ASSERT_TRUE(input->mouseDown(f->Label62));
     ASSERT_TRUE(input->mouseDown(f->Label68));
     expectAll({{"Label68.Caption", "2024-05-13"}, {"Command25.Caption", "西 暦"}, {"Label111.Caption", "Monday"},
-               {"sQSLI(2)", "令AA"}});
+               {"sQSLI(2)", "64"}});
+    EXPECT_FALSE(present(u8(kStationFile)));
 }
 
 TEST_F(Clocks, datePress_beforeTheEraChange_usesTheCalendarsEra) {
