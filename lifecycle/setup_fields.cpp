@@ -136,7 +136,8 @@ void Form1::Text24_KeyPress(int& KeyAscii)
     if (KeyAscii != kEnter) return;
     M.sOWNMAIL = Text24.Text();
     acceptSetupField(Text24, &Text25);
-    Text25.setText(QString::fromUtf16(kHomePagePrefix));
+    // The prefix goes only into an empty home-page box: an address typed there already stays.
+    if (Text25.Text().isEmpty()) Text25.setText(QString::fromUtf16(kHomePagePrefix));
     Text25.setSelStart(Len(Text25.Text()));
     Text25.SetFocus();
 }

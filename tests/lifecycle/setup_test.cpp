@@ -108,10 +108,20 @@ TEST_F(SetupTest, fieldEnter_storesWhatTheSaveAndTheCardFaceUse)
     EXPECT_EQ(f().Text44.Text(), "100101");
     enter(f().Text27, QStringLiteral("pm95"));
     EXPECT_EQ(f().Text45.Text(), "PM95");
-    f().Text25.setText(QStringLiteral("something"));
     enter(f().Text24, QStringLiteral("a@b.jp"));
     EXPECT_EQ(f().Text25.Text(), "http://www.");
     EXPECT_EQ(f().Text25.SelStart(), 11);
+}
+
+// A home page typed before the mail's Enter (the user went back to the mail box) is kept; the
+// caret goes to its end.
+TEST_F(SetupTest, mailEnter_keepsAHomePageTypedAlready)
+{
+    input->mouseDown(f().Label54);  // the home-page box emptied and focused
+    input->typeText(f().Text25, QStringLiteral("https://ja1abc.example.jp"));
+    enter(f().Text24, QStringLiteral("a@b.jp"));
+    EXPECT_EQ(f().Text25.Text(), "https://ja1abc.example.jp");
+    EXPECT_EQ(f().Text25.SelStart(), 25);
 }
 
 TEST_F(SetupTest, unsafeCall_isRefusedWhereItIsTyped_withAMessage)
