@@ -2,6 +2,7 @@
 #include "lifecycle/startup.h"
 
 #include "lifecycle/items.h"
+#include "lifecycle/stationset.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
@@ -62,6 +63,7 @@ bool StartUp::loadSettings()
     bringWorkingFilesIn(true);
     require(readSettingsFile(stationFilePath(M), M.sQSLI, kStationItems),
             QStringLiteral("%1 を読めません").arg(stationFilePath(M)));
+    putStationCallBack();
     M.sQSLI[kBits] = M.sBITS;
     M.sTODAY = today();
     if (M.sTODAY >= QStringView(kCurrentEraBegins)) M.sQSLSET[kEraSetting] = M.sQSLI[kEraName];
@@ -73,6 +75,18 @@ bool StartUp::loadSettings()
     M.iRECCNT = CInt(Val(M.sCOUNT));
     require(writeSettingsFile(stationFilePath(M), M.sQSLI, kStationItems), cannotWrite(stationFilePath(M)));
     return true;
+}
+
+// The station file is found by the program settings' call; an own call that a typed change left
+// in it (earlier versions took one from the card) would name other files for the log, so the
+// station's call goes back into it and the user is told. The station file is written below.
+void StartUp::putStationCallBack()
+{
+    const QString call = TrimWide(M.sQSLSET[kPrefix]);
+    const QString was = stationCallPutBack(M.sQSLI[kOwnCall], call);
+    if (was.isEmpty()) return;
+    const Message m = stationCallRestored(stationFilePath(M), was, call);
+    P.MsgBox(m.prompt, m.style, m.title);
 }
 
 // A call stored padded to the length of a longer field still names the station's files by its

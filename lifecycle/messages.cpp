@@ -38,10 +38,28 @@ Message jccListsUnusable(const QString& problem)
     return {QStringLiteral(" ★JCC リスト"), problem + QStringLiteral("\r起動を中止します　Yes（OK) "), kStop};
 }
 
-Message stationFilesUnusable(const QStringList& problems)
+Message stationFilesUnusable(const QStringList& problems, const QStringList& copies)
 {
+    const QString where = copies.isEmpty() ? QStringLiteral("控えは見つかりません。")
+                                           : QStringLiteral("控えのある場所（戻すときはファイル名を合わせて下さい）：\r") + copies.join(u'\r');
     return {QStringLiteral(" ★DATA が合いません"),
-            problems.join(u'\r') + QStringLiteral("\rファイルは変更していません。起動を中止します　Yes（OK) "), kStop};
+            problems.join(u'\r') + u'\r' + where + QStringLiteral("\rファイルは変更していません。起動を中止します　Yes（OK) "), kStop};
+}
+
+Message stationCallRestored(const QString& stationFile, const QString& was, const QString& call)
+{
+    return {QStringLiteral(" ★自局コールサイン"),
+            QStringLiteral("%1 の 17 行目のコールサイン %2 を、ログと設定ファイルの名前のコールサイン %3 に戻しました。　Yes（OK) ")
+                .arg(stationFile, was, call),
+            kWarn};
+}
+
+Message cardPicturesMissing(const QStringList& pictures, const QString& workFolder)
+{
+    return {QStringLiteral(" ★カードの画像"),
+            QStringLiteral("カードの画像がありません。\r") + pictures.join(u'\r')
+                + QStringLiteral("\r別のデザインで起動します。控えは %1 にあります（「画戻し」で戻せます）　Yes（OK) ").arg(workFolder),
+            kWarn};
 }
 
 Message startUpFailed(const QString& reason)

@@ -26,7 +26,14 @@ Message archiverMissing();
 Message jccListsUnusable(const QString& problem);
 // The station's settings files and log do not belong together or are not whole (problems name
 // the files); nothing was changed and the start stops.
-Message stationFilesUnusable(const QStringList& problems);
+// copies: where copies of the station's files lie (none: the user is told there is none).
+Message stationFilesUnusable(const QStringList& problems, const QStringList& copies);
+// The station file named another own call than its files; the start put `call` back (was: the
+// call it held) and goes on.
+Message stationCallRestored(const QString& stationFile, const QString& was, const QString& call);
+// Card design pictures of the station missing in the install folder (pictures: their paths); the
+// start goes on with another design. workFolder: where the station keeps their copies.
+Message cardPicturesMissing(const QStringList& pictures, const QString& workFolder);
 // A step of the start-up failed (reason: which file or program, and why); the start stops.
 Message startUpFailed(const QString& reason);
 // The log ended in part of a record (what the store did with it: text); the start goes on.

@@ -70,7 +70,7 @@ TrioPlan planTrio(const Module1& M, bool settingsInPlace)
         else if (inWork) plan.moves.push_back(m);
         else if (i == 0) plan.problems << QStringLiteral("%1 がありません").arg(m.from);
     }
-    if (plan.problems.isEmpty()) plan.problems = stationSetProblems(plan.at);
+    if (plan.problems.isEmpty()) plan.problems = stationSetProblems(plan.at, false);
     return plan;
 }
 
@@ -82,7 +82,8 @@ TrioPlan planTrio(const Module1& M, bool settingsInPlace)
 void StartUp::bringWorkingFilesIn(bool settingsInPlace)
 {
     const TrioPlan plan = planTrio(M, settingsInPlace);
-    if (!plan.problems.isEmpty()) endWith(stationFilesUnusable(plan.problems));
+    if (!plan.problems.isEmpty())
+        endWith(stationFilesUnusable(plan.problems, stationCopies(M.sPFDIR, M.sTMPDIR, TrimWide(M.sOWNCALL), plan.at)));
     std::vector<Move> made;
     for (const Move& m : plan.moves) {
         if (!plat::fs::Name(m.from, m.to)) {

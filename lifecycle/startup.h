@@ -47,6 +47,7 @@ private:
 
     // Loading the settings and the log (loadsettings.cpp, loadlog.cpp).
     bool loadSettings();  // false when the set-up screen took over
+    void putStationCallBack();
     void loadLog();
     void keepCutOffTail();
     void showCurrentRecord();

@@ -2,11 +2,14 @@
 #include "lifecycle/stationset.h"
 
 #include "lifecycle/items.h"
+#include "platform/fs/drives.h"
 #include "platform/fs/lookup.h"
 #include "platform/fs/textfiles.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/settings.h"
+
+#include <QDir>
 
 #include <array>
 
@@ -42,7 +45,40 @@ QString cutShort(const QString& path, int lines, int count)
 
 }  // namespace
 
-QStringList stationSetProblems(const StationFiles& files)
+QStringList stationCopies(const QString& pfDir, const QString& tmpDir, const QString& call, const StationFiles& refused)
+{
+    QStringList copies;
+    const QString paths[] = {tmpDir + QString::fromUtf16(kQslsetBak),
+                             call.isEmpty() ? QString() : stationPath(tmpDir, call, QString::fromUtf16(kStationBakBase)),
+                             call.isEmpty() ? QString() : stationPath(tmpDir, call, QString::fromUtf16(kLogBakBase)),
+                             tmpDir + QString::fromUtf16(kStageQslset), tmpDir + QString::fromUtf16(kStageStation),
+                             tmpDir + QString::fromUtf16(kStageLog), tmpDir + QString::fromUtf16(kArchiveName)};
+    for (const QString& path : paths) {
+        if (path.isEmpty() || path == refused.settings || path == refused.station || path == refused.log) continue;
+        if (plat::fs::FileExists(path)) copies << path;
+    }
+    // Folders and archives named by their date: the newest first.
+    QString work = tmpDir;
+    while (work.endsWith(u'\\')) work.chop(1);
+    const QString workName = work.mid(work.lastIndexOf(u'\\') + 1);
+    const QDir root(plat::fs::hostPath(pfDir));
+    for (const QString& folder : root.entryList({workName + QStringLiteral(" ????-??-??*")}, QDir::Dirs, QDir::Name | QDir::Reversed))
+        copies << pfDir + folder + u'\\';
+    for (const QString& file : root.entryList({QStringLiteral("????-??-??") + QString::fromUtf16(kArchiveName)}, QDir::Files,
+                                              QDir::Name | QDir::Reversed))
+        copies << pfDir + file;
+    return copies;
+}
+
+QString stationCallPutBack(QString& item17, const QString& call)
+{
+    const QString named = stationFileCall(item17);
+    if (named.isEmpty() || call.isEmpty() || named == call) return QString();
+    item17 = call;
+    return named;
+}
+
+QStringList stationSetProblems(const StationFiles& files, bool callMustMatch)
 {
     QStringList problems;
     if (!plat::fs::FileExists(files.settings)) return {QStringLiteral("%1 がありません").arg(files.settings)};
@@ -63,7 +99,7 @@ QStringList stationSetProblems(const StationFiles& files)
         const QString named = stationFileCall(station[kOwnCall]);
         if (named.isEmpty())
             problems << QStringLiteral("%1 の 17 行目にコールサインがありません").arg(files.station);
-        else if (!call.isEmpty() && named != call)
+        else if (callMustMatch && !call.isEmpty() && named != call)
             problems << QStringLiteral("%1 の 17 行目のコールサイン %2 が %3 の %4 と違います")
                             .arg(files.station, named, files.settings, call);
     }

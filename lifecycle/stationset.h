@@ -14,9 +14,23 @@ struct StationFiles {
 
 // What makes the set unusable, one line each and naming the file: a settings file cut short
 // (fewer lines than its items, or its last item left open), no own call in the program settings,
-// a station file that names another call or none, a missing station file or log. Empty when the
-// set belongs together and can be loaded.
-QStringList stationSetProblems(const StationFiles& files);
+// a station file that names no call, a missing station file or log, and with callMustMatch a
+// station file that names another call than the program settings. Empty when the set belongs
+// together and can be loaded. The start does not ask for the call to match: the station file is
+// found by the program settings' call and takes that call back (stationCallPutBack).
+QStringList stationSetProblems(const StationFiles& files, bool callMustMatch = true);
+
+// Where copies of a station's files lie that a user can bring back when the start refuses its
+// files, one line each with the path: the between-run copies and the pack stage in the work
+// folder (the files the start refused, `refused`, left out), the dated folders beside the work
+// folder that the set-up and the restore keep replaced files in, the archive and its dated
+// copies. Empty when there is none.
+QStringList stationCopies(const QString& pfDir, const QString& tmpDir, const QString& call, const StationFiles& refused);
+
+// The start's repair of a station file whose own call (item 17) names another call than the
+// program settings' prefix `call`: the item takes `call` back. Returns the call it held, or an
+// empty text when it was the station's (also when stored padded) or empty.
+QString stationCallPutBack(QString& item17, const QString& call);
 
 // How many whole item lines the settings file holds, up to count: its lines, the count-th
 // counted only when its item is closed by its quote (a file cut inside its last item).

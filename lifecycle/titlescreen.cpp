@@ -157,18 +157,34 @@ void StartUp::titleTexts()
     }
 }
 
-// One of the station's five designs, each with the same chance; a missing picture stops the start.
+// One of the station's five designs, each with the same chance. A missing picture does not stop
+// the start: the user is told once which are missing and where their copies lie, and the next
+// design that is there is shown instead (none: the picture box stays empty).
 void StartUp::cardPicture()
 {
     plat::sys::Random& random = *P.services().random;
     random.Randomize();
     M.sOWNCALL = TrimWide(M.sQSLSET[kPrefix]);
     f.Picture2.setVisible(true);
-    const int design = std::clamp(int(random.Rnd() * 5 + 1), 1, 5);
-    const QString picture = stationPath(M.sAPPDIR, M.sOWNCALL, cardSmallName(design));
-    require(!picture.isEmpty() && plat::fs::FileExists(picture), QStringLiteral("カードの画像 %1 がありません").arg(picture));
-    f.Picture2.setPicture(picture);
-    f.Label35.setCaption(QString(QChar(u'A' + design - 1)));
+    const int drawn = std::clamp(int(random.Rnd() * 5 + 1), 1, 5);
+    QStringList missing;
+    int shown = 0;
+    for (int i = 0; i < 5; ++i) {
+        const int design = (drawn - 1 + i) % 5 + 1;
+        const QString picture = stationPath(M.sAPPDIR, M.sOWNCALL, cardSmallName(design));
+        if (!picture.isEmpty() && plat::fs::FileExists(picture)) {
+            if (shown == 0) shown = design;
+        } else {
+            missing << (picture.isEmpty() ? M.sOWNCALL + cardSmallName(design) : picture);
+        }
+    }
+    if (!missing.isEmpty()) {
+        missing.sort();
+        const Message m = cardPicturesMissing(missing, M.sTMPDIR);
+        P.MsgBox(m.prompt, m.style, m.title);
+    }
+    f.Picture2.setPicture(shown ? stationPath(M.sAPPDIR, M.sOWNCALL, cardSmallName(shown)) : QString());
+    f.Label35.setCaption(shown ? QString(QChar(u'A' + shown - 1)) : QString());
 }
 
 // Today in the era of the station file from 2020 on; before, in the calendar's own era form.

@@ -3,6 +3,8 @@
 #include "mainwin/card/station_file.h"
 #include "mainwin/form1.h"
 
+#include "lifecycle/stationset.h"
+
 #include "platform/text/vbstring.h"
 
 namespace plovane {
@@ -23,6 +25,13 @@ void takeOrShow(ui::TextBox& box, QString& item) {
 // typed with the code is not stored (it would be shown twice with the next record).
 QString withoutPostalMark(const QString& typed) {
     return typed.startsWith(kPostalMark) ? typed.mid(kPostalMark.size()) : typed;
+}
+
+// The call the station's files are named by: the program settings' prefix, or before they are
+// read the call the windows hold.
+QString stationCall(const Module1& M) {
+    const QString prefix = TrimWide(M.sQSLSET[1]);
+    return prefix.isEmpty() ? lifecycle::stationFileCall(M.sOWNCALL) : prefix;
 }
 
 }  // namespace
@@ -54,11 +63,24 @@ void Form1::Text16_KeyPress(int& KeyAscii) {
     Text17.SetFocus();
 }
 
-// The call sign is kept in capitals; it becomes the file prefix when a window next rebuilds it.
+// The call sign is kept in capitals. It names the station's log and settings files, which every
+// window rebuilds from it, so another call typed here would leave the log behind under the old
+// name: only the station's own call is taken (typed again, or padded as the set-up stored it).
 void Form1::Text17_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     const StationItems before = M.sQSLI;
-    if (!Text17.Text().isEmpty()) Text17.setText(UCase(Text17.Text()));
+    const QString typed = UCase(Text17.Text());
+    const QString station = stationCall(M);
+    if (!typed.isEmpty() && !station.isEmpty() && lifecycle::stationFileCall(typed) != station) {
+        Text17.setText(M.sQSLI[card::kOwnCall]);
+        P.MsgBox(QStringLiteral("自局コールサイン %1 はログと設定ファイルの名前です（%1QSLD.dat など）。\r"
+                                "ここでは %2 に変えられません。別のコールサインの局は、初期設定で新しい局として作ります。　Yes（OK) ")
+                     .arg(station, TrimWide(typed)),
+                 ui::vbOKOnly + ui::vbExclamation, QStringLiteral(" ★自局コールサイン"));
+        Text17.SetFocus();
+        return;
+    }
+    if (!typed.isEmpty()) Text17.setText(typed);
     takeOrShow(Text17, M.sQSLI[card::kOwnCall]);
     storeStationItems(P, before);
     Command3.SetFocus();

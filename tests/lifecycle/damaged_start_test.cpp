@@ -85,15 +85,46 @@ const QString kWinWork = QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\");
 INSTANTIATE_TEST_SUITE_P(
     Lifecycle, DamagedStationFiles,
     ::testing::Values(
-        DamageCase{"anotherCall", false, {{17, "JA9XXX"}}, 0, 0, false,
-                   "JA1ZZZQSLI.bak の 17 行目のコールサイン JA9XXX が C:\\Program Files (x86)\\QSLTMP\\QSLSET.bak の JA1ZZZ と違います"},
-        DamageCase{"anotherCallInPlace", true, {{17, "JA9XXX"}}, 0, 0, false, "17 行目のコールサイン JA9XXX が"},
         DamageCase{"noCall", false, {{17, ""}}, 0, 0, false, "JA1ZZZQSLI.bak の 17 行目にコールサインがありません"},
         DamageCase{"stationCutShort", false, {}, 120, 0, false, "JA1ZZZQSLI.bak が途中で切れています（120 行／200 行）"},
         DamageCase{"stationCutShortInPlace", true, {}, 16, 0, false, "JA1ZZZQSLI.ini が途中で切れています（16 行／200 行）"},
         DamageCase{"settingsCutShort", false, {}, 0, 12, false, "QSLSET.bak が途中で切れています（12 行／20 行）"},
         DamageCase{"logMissingInPlace", true, {}, 0, 0, true, "ログファイル C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLD.dat がありません"},
         DamageCase{"logMissing", false, {}, 0, 0, true, "ログファイル C:\\Program Files (x86)\\QSLTMP\\JA1ZZZQSLD.bak がありません"}));
+
+// The refusal names where copies lie to bring back: the between-run copies and the pack stage in
+// the work folder (not the refused file itself), the dated folders beside it, the archive and
+// its dated copies, the newest first; with none the user is told so.
+TEST_F(DamagedStartTest, refusal_namesWhereCopiesLie) {
+    installArchiver();
+    leaveStationRunning(contacts(3));
+    QFile::remove(host(kApp + kCall + "QSLD.dat"));
+    for (const QString& name : {QStringLiteral("QSLSET.bak"), kCall + "QSLI.bak", QStringLiteral("QSLD.bak"),
+                                QStringLiteral("QSLIDSBK.zip")})
+        makeFile(kWork + name);
+    makeFolder(QStringLiteral("Program Files (x86)/QSLTMP 2026-01-02/"));
+    makeFolder(QStringLiteral("Program Files (x86)/QSLTMP 2026-03-04/"));
+    makeFile(QStringLiteral("Program Files (x86)/2026-02-03QSLIDSBK.zip"));
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_TRUE(program->ended());
+    const QString pf = QStringLiteral("C:\\Program Files (x86)\\");
+    EXPECT_TRUE(lastBox().prompt.contains(
+        "\r控えのある場所（戻すときはファイル名を合わせて下さい）：\r" + pf + "QSLTMP\\QSLSET.bak\r" + pf + "QSLTMP\\JA1ZZZQSLI.bak\r"
+        + pf + "QSLTMP\\QSLD.bak\r" + pf + "QSLTMP\\QSLIDSBK.zip\r" + pf + "QSLTMP 2026-03-04\\\r" + pf
+        + "QSLTMP 2026-01-02\\\r" + pf + "2026-02-03QSLIDSBK.zip\rファイルは変更していません。"))
+        << lastBox().prompt.toStdString();
+}
+
+// A work folder holding nothing but the refused files: no copy to name.
+TEST_F(DamagedStartTest, refusal_withNoCopies_saysSo) {
+    installArchiver();
+    stopStation(contacts(3));
+    QFile::remove(host(kWork + kCall + "QSLD.bak"));
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_TRUE(lastBox().prompt.contains("がありません\r控えは見つかりません。\rファイルは変更していません。")) << lastBox().prompt.toStdString();
+}
 
 // A station file cut inside its last item (no closing quote, no line end) is cut short too.
 TEST_F(DamagedStartTest, stationFileCutInsideItsLastItem_isRefused) {
@@ -109,6 +140,32 @@ TEST_F(DamagedStartTest, stationFileCutInsideItsLastItem_isRefused) {
     EXPECT_TRUE(lastBox().prompt.contains("JA1ZZZQSLI.bak が途中で切れています（199 行／200 行）")) << lastBox().prompt.toStdString();
     EXPECT_EQ(contents(station), bytes);
 }
+
+// The station file is found by the program settings' call: one whose own call was changed (as
+// the card's own-call box of earlier versions did) takes the station's call back, says so and
+// loads the whole log, in the work folder and in place alike.
+class AnotherCallInStationFile : public DamagedStartTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AnotherCallInStationFile, takesTheStationsCallBack_andLoads) {
+    installArchiver();
+    if (GetParam()) leaveStationRunning(contacts(3), {}, {{17, "JA9XXX"}});
+    else stopStation(contacts(3), {}, {{17, "JA9XXX"}});
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_FALSE(program->ended());
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    EXPECT_EQ(lastBox().title, " ★自局コールサイン");
+    EXPECT_EQ(lastBox().prompt, "C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLI.ini の 17 行目のコールサイン JA9XXX を、"
+                                "ログと設定ファイルの名前のコールサイン JA1ZZZ に戻しました。　Yes（OK) ");
+    EXPECT_EQ(M().iRECCNT, 3);
+    EXPECT_EQ(M().sOWNCALL, kCall);
+    EXPECT_EQ(fileItem(kApp + kCall + "QSLI.ini", 17), kCall);
+    EXPECT_FALSE(present(kApp + "JA9XXXQSLD.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, AnotherCallInStationFile, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "inPlace" : "workFolder"; });
 
 // A station file padded to a longer field keeps naming the same files: the start goes on.
 TEST_F(DamagedStartTest, stationCallPaddedToThirteen_namesTheSameFiles_andLoads) {

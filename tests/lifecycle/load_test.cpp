@@ -150,15 +150,17 @@ TEST_F(LoadTest, upTo500Records_leavesTheProgramSettingsFileAlone) {
 }
 
 // A call padded to thirteen names the files by its first five: a station file whose first five
-// are not the program settings' call would name another log, so the start stops (the case where
-// they agree loads; see the damaged-start tests).
-TEST_F(LoadTest, ownCallPaddedToThirteen_namingOtherFiles_stopsTheStart) {
+// are not the program settings' call would name another log, so it takes the station's call
+// back before anything is named by it (the case where they agree loads; see the damaged-start tests).
+TEST_F(LoadTest, ownCallPaddedToThirteen_namingOtherFiles_takesTheStationsCallBack) {
     installArchiver();
     leaveStationRunning(contacts(1), {}, {{lifecycle::kOwnCall, QStringLiteral("JA1ZZZ").leftJustified(13, u' ')}});
     svc.dialogs.queueAnswer(ui::vbOK);
     start();
-    EXPECT_TRUE(program->ended());
-    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("17 行目のコールサイン JA1ZZ が")) << svc.dialogs.shown().back().prompt.toStdString();
+    EXPECT_FALSE(program->ended());
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("17 行目のコールサイン JA1ZZ を")) << svc.dialogs.shown().back().prompt.toStdString();
+    EXPECT_EQ(M().sQSLDFILE, "JA1ZZZQSLD.dat");
+    EXPECT_EQ(M().iRECCNT, 1);
 }
 
 TEST_F(LoadTest, logBeyondTheBrowsersReach_showsTheNewestRecordWithTheThumbAtTheEnd) {

@@ -113,18 +113,48 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, CardPicture,
                          ::testing::Values(Draw{0.0, 'A'}, Draw{0.19, 'A'}, Draw{0.2, 'B'}, Draw{0.5, 'C'},
                                            Draw{0.79, 'D'}, Draw{0.999, 'E'}));
 
-TEST_F(TitleTest, cardPictureMissing_saysWhichAndEndsBeforeTheClosingSteps) {
+// One design picture gone (design C): every draw completes the start, the missing file is named
+// once with the folder of its copy, and a draw of C shows the next design there.
+class CardPictureMissing : public TitleTest, public ::testing::WithParamInterface<Draw> {};
+
+TEST_P(CardPictureMissing, startCompletes_namingThePictureOnce) {
+    const Draw d = GetParam();
     installArchiver();
     leaveStationRunning(contacts(1));
     QFile::remove(host(kApp + "JA1ZZZqsl352y3.jpg"));
-    svc.random.value = 0.5;
+    svc.random.value = d.rnd;
     svc.dialogs.queueAnswer(ui::vbOK);
     start();
-    EXPECT_TRUE(program->ended());
-    EXPECT_EQ(svc.dialogs.shown().back().title, " ★起動できません");
-    EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith("カードの画像 C:\\Program Files (x86)\\PLOVANE\\JA1ZZZqsl352y3.jpg がありません"));
-    EXPECT_NE(M().sSORTST, "OFF");
+    EXPECT_FALSE(program->ended());
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown().back().title, " ★カードの画像");
+    EXPECT_EQ(svc.dialogs.shown().back().prompt,
+              "カードの画像がありません。\rC:\\Program Files (x86)\\PLOVANE\\JA1ZZZqsl352y3.jpg\r"
+              "別のデザインで起動します。控えは C:\\Program Files (x86)\\QSLTMP\\ にあります（「画戻し」で戻せます）　Yes（OK) ");
+    const Form1& f = form<Form1>();
+    EXPECT_EQ(f.Label35.Caption(), QString(QChar(d.design)));
+    EXPECT_EQ(f.Picture2.Picture(),
+              QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\JA1ZZZqsl352y%1.jpg").arg(d.design - 'A' + 1));
+    EXPECT_EQ(M().sSORTST, "OFF");
     EXPECT_FALSE(svc.pointer.busy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, CardPictureMissing,
+                         ::testing::Values(Draw{0.0, 'A'}, Draw{0.2, 'B'}, Draw{0.4, 'D'}, Draw{0.59, 'D'},
+                                           Draw{0.6, 'D'}, Draw{0.999, 'E'}));
+
+// No design picture at all: the start completes with an empty picture box.
+TEST_F(TitleTest, noCardPictureAtAll_startCompletesWithAnEmptyPictureBox) {
+    installArchiver();
+    leaveStationRunning(contacts(1));
+    for (int design = 1; design <= 5; ++design) QFile::remove(host(kApp + QStringLiteral("JA1ZZZqsl352y%1.jpg").arg(design)));
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(form<Form1>().Picture2.Picture(), "");
+    EXPECT_EQ(form<Form1>().Label35.Caption(), "");
+    EXPECT_EQ(M().sSORTST, "OFF");
 }
 
 TEST_F(TitleTest, bandListEmpty_getsTheDefaultBandsInTheWindowAndTheBox) {

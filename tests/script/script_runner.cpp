@@ -138,7 +138,8 @@ bool ScriptRunner::step(const QStringList& w) {
         return false;
     };
     if (verb == QLatin1String("expect")) return need(2) && expect(w);
-    if (verb == QLatin1String("write")) return need(w.size() > 1 && w[1] == QLatin1String("folder") ? 3 : 4) && writeFile(w);
+    if (verb == QLatin1String("write"))
+        return need(w.size() > 1 && (w[1] == QLatin1String("folder") || w[1] == QLatin1String("gone")) ? 3 : 4) && writeFile(w);
     if (verb == QLatin1String("install")) {
         QString error;
         if (!installer_) fail(QStringLiteral("no install set is known to this runner"));
@@ -414,6 +415,9 @@ bool ScriptRunner::writeFile(const QStringList& w) {
         ok = n >= 1 && n <= log.count() + 1 && log.write(n, usualContact(w[4], w[5], w[6]));  // a log is written without gaps
     } else if (w[1] == QLatin1String("folder")) {
         ok = !host.isEmpty() && QDir().mkpath(host);
+    } else if (w[1] == QLatin1String("gone")) {
+        // A file deleted by the user or another program.
+        ok = !host.isEmpty() && QFile::remove(host);
     } else if (w[1] == QLatin1String("size") && w.size() >= 4) {
         // A file cut (or lengthened with zero bytes) as a crash or a full disk leaves it.
         ok = !host.isEmpty() && QFile::resize(host, w[3].toLongLong());

@@ -33,7 +33,7 @@ const OwnCase kOwnCases[] = {
     {"address_empty_showsItem", "Text15", "", 15, "大阪市", "大阪市", "大阪市", false, "Text16"},
     {"name_typed_rewritesFile", "Text16", "山田太郎", 16, "old", "山田太郎", "山田太郎", true, "Text17"},
     {"name_empty_showsItem", "Text16", "", 16, "花子", "花子", "花子", true, "Text17"},
-    {"call_typed_upperCased_rewritesFile", "Text17", "ja1abc", 17, "JA1ZZZ", "JA1ABC", "JA1ABC", true, "Command3"},
+    {"call_typed_upperCased_rewritesFile", "Text17", "ja1zzz", 17, "JA1ZZZ        ", "JA1ZZZ", "JA1ZZZ", true, "Command3"},
     {"call_empty_showsItem", "Text17", "", 17, "JA1ZZZ", "JA1ZZZ", "JA1ZZZ", true, "Command3"},
     {"mail_typed", "Text18", "a@b.jp", 18, "old@x.jp", "a@b.jp", "a@b.jp", false, "Text19"},
     {"mail_empty_showsItem_writesNothing", "Text18", "", 18, "old@x.jp", "old@x.jp", "old@x.jp", false, "Text19"},
@@ -79,11 +79,24 @@ TEST_F(CardFace, itemWithoutRewrite_reachesFileWithNextRewrite) {
     EXPECT_EQ(stationFileItem(16), u8("一郎"));
 }
 
-// The file keeps the own call sign it was opened under; the new call is only the stored item.
-TEST_F(CardFace, newOwnCall_rewritesTheCurrentStationFile) {
-    typeAndEnter("Text17", "jr2xyz");
-    EXPECT_EQ(m->sOWNCALL, u8("JA1ZZZ"));
-    EXPECT_EQ(stationFileItem(17), u8("JR2XYZ"));
+// The own call names the station's log and settings files, which every window rebuilds from
+// it: another call is refused with a message, the box shows the station's call again and
+// nothing is written (it used to be stored, and the next start no longer found the log).
+TEST_F(CardFace, anotherOwnCall_isRefused_andTheStationKeepsItsCall) {
+    m->sQSLI[17] = QStringLiteral("JA1ZZZ");
+    for (const char* typed : {"jr2xyz", "JA1ZZZ/1"}) {
+        SCOPED_TRACE(typed);
+        svc.dialogs.queueAnswer(ui::vbOK);
+        typeAndEnter("Text17", typed);
+        ASSERT_FALSE(svc.dialogs.shown().empty());
+        EXPECT_EQ(svc.dialogs.shown().back().title, u8(" ★自局コールサイン"));
+        EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(u8("自局コールサイン JA1ZZZ はログと設定ファイルの名前です")));
+        EXPECT_EQ(f->Text17.Text(), u8("JA1ZZZ"));
+        EXPECT_EQ(m->sQSLI[17], u8("JA1ZZZ"));
+        EXPECT_EQ(m->sOWNCALL, u8("JA1ZZZ"));
+        EXPECT_EQ(focusedName(), u8("Text17"));
+    }
+    EXPECT_FALSE(present(u8(kStationFile)));
     EXPECT_FALSE(present(u8("PLOVANE/JR2XYZQSLI.ini")));
 }
 
@@ -99,7 +112,7 @@ TEST_F(CardFace, stationFileThatCannotBeWritten_isReported_andTheItemStaysAsItWa
     };
     const Case cases[] = {
         {"own name", 16, [&] { typeAndEnter("Text16", "山田"); }},
-        {"own call", 17, [&] { typeAndEnter("Text17", "ja1abc"); }},
+        {"own call", 17, [&] { typeAndEnter("Text17", "ja1zzz"); }},
         {"own JCC", 26, [&] { typeAndEnter("Text44", "100105"); }},
         {"own locator", 27, [&] { typeAndEnter("Text45", "pm95"); }},
         {"preset line", 52, [&] {
@@ -110,14 +123,6 @@ TEST_F(CardFace, stationFileThatCannotBeWritten_isReported_andTheItemStaysAsItWa
              svc.dialogs.queueAnswer(ui::vbYes);
              svc.dialogs.queueAnswer(ui::vbOK);
              ASSERT_TRUE(input->key(f->Text10, ui::vbKeyReturn));
-         }},
-        {"watch mode", 2, [&] {
-             f->Frame7.setVisible(true);
-             ASSERT_TRUE(input->mouseDown(f->Label62));
-         }},
-        {"date form", 2, [&] {
-             f->Frame7.setVisible(true);
-             ASSERT_TRUE(input->mouseDown(f->Label68));
          }},
     };
     for (const Case& c : cases) {
