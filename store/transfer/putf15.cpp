@@ -271,6 +271,9 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
         M.sQSLI = keptQslI;
         return false;
     }
+    // The callers pass iRECNO itself, which the sort moves with the contact: an add's count is
+    // the number the record was written as.
+    const int recno = iNO;
     const int at = storeRecord(P, saved, iNO, adding, true);
     if (at == 0) {
         M.sQSLI = keptQslI;
@@ -284,8 +287,8 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
     if (adding) {
         e.Label23.setForeColor(kMagenta);
         e.Label23.setCaption(QStringLiteral("交信局追加完了"));
-        M.sQSLSET[kRecTotal] = Str(iNO);
-        M.sQSLI[kRecCount] = Str(iNO);
+        M.sQSLSET[kRecTotal] = Str(recno);
+        M.sQSLI[kRecCount] = Str(recno);
         M.sMODE2 = tag::F15;
         e.Command3.setEnabled(false);
         e.Command1.setEnabled(true);

@@ -38,6 +38,9 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
         M.sQSLI = keptQslI;
         return false;
     }
+    // The caller passes iRECNO itself, which the sort moves with the contact: an add's count is
+    // the number the record was written as.
+    const int recno = iNO;
     const int at = storeRecord(P, saved, iNO, adding, M.sMODE == tag::F15);
     if (at == 0) {
         M.sQSLI = keptQslI;
@@ -50,9 +53,9 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
     w.Label3.setBackColor(kWhite);
     if (adding) {
         // The list takes the new record unless it is held ("▲").
-        if (Check1.Value() != ui::vbChecked && at == iNO) listNewest(P, std::max(1, CInt(Val(Label9.Caption()))), M.iRECCNT);
-        M.sQSLSET[kRecTotal] = Str(iNO);
-        M.sQSLI[kRecCount] = Str(iNO);
+        if (Check1.Value() != ui::vbChecked && at == recno) listNewest(P, std::max(1, CInt(Val(Label9.Caption()))), M.iRECCNT);
+        M.sQSLSET[kRecTotal] = Str(recno);
+        M.sQSLI[kRecCount] = Str(recno);
         M.sMODE2 = tag::F15;
         P.Unload(QStringLiteral("Form1"));
         w.Command3.setEnabled(false);

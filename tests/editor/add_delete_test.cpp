@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 
 #include "mainwin/entry/form6.h"
+#include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 
 namespace editor_testing {
@@ -106,6 +107,25 @@ TEST_F(AddContact, cancel_writesNothingAndClosesEditorAndDialog) {
     EXPECT_EQ(M().iRECCNT, 5);
     EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")));
     EXPECT_FALSE(program->isLoaded(QStringLiteral("Form25")));
+}
+
+// A newer contact already in the log: the added one sorts in before it, and the counts the save
+// leaves in memory, the settings files and their work-folder copies are the new count.
+TEST_F(AddContact, addedContactThatTheSortMoves_leavesTheNewCountEverywhere) {
+    std::vector<QslRec> log = contacts(8);
+    log[7].DATE = QStringLiteral("2025/01/01");
+    startWith(log);
+    pickRow(1);
+    startAdd(QStringLiteral("ja3abd"));
+    ASSERT_TRUE(input->click(e().Command3));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(form<Form25>().Command1));
+    expectFileTablesAndListAgree(9);
+    EXPECT_EQ(trimmedField(fileRecord(9).DATE), QStringLiteral("2025/01/01"));
+    const std::pair<QString, int> counts[] = {
+        {kApp + QStringLiteral("QSLSET.ini"), 19}, {kApp + kCall + QStringLiteral("QSLI.ini"), 10},
+        {lifecycle_testing::kWork + QStringLiteral("QSLSET.bak"), 19}, {lifecycle_testing::kWork + kCall + QStringLiteral("QSLI.bak"), 10}};
+    for (const auto& [file, n] : counts) EXPECT_EQ(plat::text::Val(fileItem(file, n)), 9) << file.toStdString();
 }
 
 // The prompt opened from the call heading leaves the editor enabled, so "新規追加" can be pressed

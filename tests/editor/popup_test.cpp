@@ -193,6 +193,20 @@ TEST_F(PopupEditor, newSave_writesTheRecordAfterTheLast_andTheCountFollows) {
     expectFileTablesAndListAgree(121);
 }
 
+// The copy of an older contact sorts in among the records: the counts are the new count all the
+// same, in memory and in the settings files.
+TEST_F(PopupEditor, newSaveThatTheSortMoves_storesTheNewCount) {
+    startWith(contacts(8));
+    openPopup(3);
+    ASSERT_TRUE(input->click(w().Command1));
+    EXPECT_EQ(M().iRECCNT, 9);
+    EXPECT_EQ(item(lifecycle::kRecordCount), " 9");
+    EXPECT_EQ(M().sQSLSET[lifecycle::kRecordTotal], " 9");
+    EXPECT_EQ(fileItem(lifecycle_testing::kApp + QStringLiteral("QSLSET.ini"), 19), " 9");
+    EXPECT_EQ(fileItem(lifecycle_testing::kApp + lifecycle_testing::kCall + QStringLiteral("QSLI.ini"), 10), " 9");
+    expectFileTablesAndListAgree(9);
+}
+
 TEST_F(PopupEditor, newSaveThatCannotBeWritten_isTold_andTheCountStays) {
     startWith(contacts(4));
     openPopup(4);
