@@ -168,6 +168,8 @@ ContactConversion convertContact(const ExportContact& csv, const QString& power)
     rec.JCC = Trim(csv[7]);
     rec.GL = Trim(csv[8]);
     rec.FLAGS = routeFlags(csv[9]);
+    // The zone the export gives its time in: a UTC contact stays UTC.
+    if (rec.TIME.endsWith(u'U')) rec.FLAGS[3] = u'U';
     rec.PRESETS = QStringLiteral("31415161");
     rec.DESIGN = QStringLiteral("AA");
     rec.QTH1 = Trim(csv[11]);

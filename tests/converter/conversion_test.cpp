@@ -56,6 +56,10 @@ TEST(ContactRecord, convertContact_fieldRules)
         {3, " 12:34J", &plovane::QslRec::TIME, "12:34J "},
         {3, "9:05u", &plovane::QslRec::TIME, "09:05U "},
         {3, "23:59", &plovane::QslRec::TIME, "23:59  "},
+        // The zone letter of the flags is the zone of the exported time.
+        {3, "9:05u", &plovane::QslRec::FLAGS, "XXCUPJ"},
+        {3, "03:00U", &plovane::QslRec::FLAGS, "XXCUPJ"},
+        {3, "23:59", &plovane::QslRec::FLAGS, "XXCJPJ"},
         {4, "5", &plovane::QslRec::RST, "5  57 "},
         {5, "599", &plovane::QslRec::RST, "59 599"},
         {1, " JA1XYZ/1234 ", &plovane::QslRec::CALL, "JA1XYZ/123"},
