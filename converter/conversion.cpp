@@ -40,6 +40,7 @@ private:
 // The records of every contact of the export, or the reason why the export cannot be converted.
 struct Converted {
     std::vector<QByteArray> records;
+    std::vector<QString> qths;  // each contact's QTH as exported, for the JCC pass
     QString problem;
 };
 
@@ -79,6 +80,7 @@ Converted convertExport(const QString& logList, const QString& power)
             return converted;
         }
         converted.records.push_back(plovane::encodeQslRec(*contact.record));
+        converted.qths.push_back(plat::text::Trim(read.contacts[n][11]));
     }
     return converted;
 }
@@ -136,7 +138,7 @@ void Form1::Command1_Click()
     Converted converted = convertExport(logListPath(M), Text21.Text());
     if (!converted.problem.isEmpty()) return stopConversion(converted.problem);
     const QString listProblem = readCityList();
-    if (listProblem.isEmpty()) assignJccNumbers(converted.records, M.sJCCA, chosenSuffix(), Text21.Text());
+    if (listProblem.isEmpty()) assignJccNumbers(converted.records, converted.qths, M.sJCCA, chosenSuffix(), Text21.Text());
     QString kept;
     if (!keepReplacedLog(logBak, kept))
         return stopConversion(QStringLiteral("今のログ %1 を %2 に残せません。").arg(logBak, kept));

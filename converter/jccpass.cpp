@@ -52,9 +52,9 @@ QString matchJcc(const QString& qth, const QString& suffix, const std::vector<Jc
 
 namespace {
 
-bool takenUp(const plovane::QslRec& rec)
+bool takenUp(const plovane::QslRec& rec, const QString& qth)
 {
-    return Len(Trim(rec.JCC)) < 4 && !Trim(rec.QTH1).isEmpty();
+    return Len(Trim(rec.JCC)) < 4 && !Trim(qth).isEmpty();
 }
 
 // Every field trimmed and in its stored form; the whole name is kept.
@@ -74,14 +74,17 @@ plovane::QslRec writtenBack(const plovane::QslRec& read, const QString& code, co
 
 }  // namespace
 
-void assignJccNumbers(std::vector<QByteArray>& records, std::span<const QString> cityLines, const QString& suffix,
-                      const QString& power)
+void assignJccNumbers(std::vector<QByteArray>& records, std::span<const QString> qths, std::span<const QString> cityLines,
+                      const QString& suffix, const QString& power)
 {
-    for (QByteArray& bytes : records) {
+    for (size_t n = 0; n < records.size(); ++n) {
+        QByteArray& bytes = records[n];
         const plovane::QslRec read = plovane::decodeQslRec(bytes);
-        if (!takenUp(read)) continue;
+        // The address as exported: the record's field keeps only its first 16 bytes.
+        const QString qth = n < qths.size() ? qths[n] : read.QTH1;
+        if (!takenUp(read, qth)) continue;
         const auto entries = areaEntries(cityLines, callAreaDigit(Trim(read.CALL)));
-        const QString code = matchJcc(Trim(read.QTH1), suffix, entries);
+        const QString code = matchJcc(Trim(qth), suffix, entries);
         bytes = plovane::encodeQslRec(writtenBack(read, code, power));
     }
 }

@@ -28,10 +28,11 @@ std::vector<JccEntry> areaEntries(std::span<const QString> cityLines, int areaDi
 // "" when none does.
 QString matchJcc(const QString& qth, const QString& suffix, const std::vector<JccEntry>& entries);
 
-// The pass over the converted records (203 bytes each): a record without a JCC of four or more
+// The pass over the converted records (203 bytes each) and the QTH each was exported with (the
+// whole text, which the record's field may cut): a record without a JCC of four or more
 // characters and with a QTH gets the code that matches, and is written back in the main
 // program's conventions with the window's power text.
-void assignJccNumbers(std::vector<QByteArray>& records, std::span<const QString> cityLines, const QString& suffix,
-                      const QString& power);
+void assignJccNumbers(std::vector<QByteArray>& records, std::span<const QString> qths, std::span<const QString> cityLines,
+                      const QString& suffix, const QString& power);
 
 }  // namespace brondaxel

@@ -23,6 +23,7 @@ protected:
             {700, cityLine("100101", "千代田")},
             {702, cityLine("100102", "中央")},
             {703, cityLine("100199", "中央")},  // the same name later in the list
+            {710, cityLine("1430", "かすみがうら")},
             {1400, cityLine("2507", "堺")},     // area 3
         });
     }
@@ -63,6 +64,7 @@ TEST_F(JccPass, jccPass_codeFromQthByAreaAndSuffix)
         {"JA8XYZ", "", "札幌市中央区", &F::Option1, "010101"},          // leading zero kept, six digits
         {"JA1XYZ/3", "", "大阪府堺市北区", &F::Option3, "2507  "},      // 8 characters: the last one
         {"JAXABC", "", "長野県長野市", &F::Option3, "0901  "},          // a letter counts as area 0
+        {"JA1XYZ", "", "茨城県かすみがうら市", &F::Option3, "1430  "},  // longer than the QTH1 field
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.call) + " " + c.qth);

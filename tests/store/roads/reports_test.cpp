@@ -160,7 +160,7 @@ TEST_F(ReportRoads, everyRoad_givesBackBothReports)
         const auto converted = brondaxel::convertContact(csv, QStringLiteral("50"));
         ASSERT_TRUE(converted.record);
         std::vector<QByteArray> records{encodeQslRec(*converted.record)};
-        brondaxel::assignJccNumbers(records, {}, QStringLiteral("区"), QStringLiteral("50"));
+        brondaxel::assignJccNumbers(records, {}, {}, QStringLiteral("区"), QStringLiteral("50"));
         putLog(records[0]);
         EXPECT_EQ(loaded(), expected) << "after a conversion";
         rewrite();
