@@ -19,7 +19,6 @@ using namespace design;
 namespace {
 constexpr ui::Color kPaleGreen = 0xC0FFC0;
 constexpr int kCodeWidthInEntry = 7;   // the entry's code part, its blanks included
-constexpr int kNameWidthInEntry = 11;  // characters 8 to 18: at most 5 to 7 of the name survive
 }  // namespace
 
 Form4::Form4(ui::Application& app) : Window(app, kName) {
@@ -79,7 +78,8 @@ void Form4::List1_Click() {
     P.Beep();
     const QString entry = List1.Text();
     const QString code = Left(entry, kCodeWidthInEntry).remove(QLatin1Char(' '));
-    const QString name = entry.mid(kCodeWidthInEntry, kNameWidthInEntry).remove(QLatin1Char(' '));
+    // The whole name after the code: the asking box holds what it can of the composed place.
+    const QString name = entry.mid(kCodeWidthInEntry).remove(QLatin1Char(' '));
     const QString place = composePlaceName(code, name);
     switch (jccPickTarget(M.sMODE2)) {
     case JccPickTarget::MainWindow:

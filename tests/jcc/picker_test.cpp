@@ -99,7 +99,7 @@ struct PickCase {
 TEST_F(JccPicker, entryClickForTheMainWindow_writesCodeAndPlaceAndKeepsThePickerOpen)
 {
     const PickCase cases[] = {{0, "0101", "北海道札幌市"},
-                              {1, "0102", "北海道函館岬町大市"},  // the name keeps five characters
+                              {1, "0102", "北海道函館岬町大通り市"},  // the whole name of seven characters
                               {2, "01001", "北海道石狩群"},
                               {3, "010101", "北海道札幌市中央区"}};
     for (const char* mode2 : {"", "F0", "List7"}) {
