@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace plovane {
@@ -225,9 +226,17 @@ void Form15::Command13_Click() {
     };
     if (!Option2.Value()) return disarm();
     applyLayout(M, M.sQSLI[kBits]);
+    // Only digits 1 to 9 name a preset line: anything else would store a code no card knows.
     QString code;
-    for (auto [box, base] : {std::pair{&Text19, 30}, {&Text20, 40}, {&Text21, 50}, {&Text22, 60}})
-        code += QString::number(CInt(Val(box->Text())) + base);
+    for (auto [box, base, name] : {std::tuple{&Text19, 30, "Rig"}, {&Text20, 40, "Antn"}, {&Text21, 50, "Rmks1"}, {&Text22, 60, "Rmks2"}}) {
+        const QString digit = TrimWide(box->Text());
+        if (digit.size() != 1 || digit[0] < u'1' || digit[0] > u'9') {
+            tell(P, QStringLiteral("　%1 の「%2」は 1 から 9 の数字ではありません。どの記録も書き換えていません。")
+                        .arg(QLatin1String(name), digit));
+            return disarm();
+        }
+        code += QString::number(base + digit.toInt());
+    }
     const std::vector<FieldValue> values = {{QslCol::PRESETS, &QslRec::PRESETS, QStringLiteral("Rig/Antn/Rmks"), code}};
     if (!allFit(P, values) || !confirmed(P)) return disarm();
     P.Beep();

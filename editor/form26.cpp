@@ -147,7 +147,8 @@ void Form26::zoneClick(bool jst) {
 void Form26::Check7_Click() {
     QString call = Text1.Text();
     if (call.startsWith(kReceivedMark) || call.startsWith(QChar(0x3000))) call = Mid(call, 2);
-    call = Left(TrimWide(call), 8);
+    // The whole call: one of nine or ten characters keeps its last letters.
+    call = TrimWide(call);
     const bool received = on(Check7);
     Text1.setText((received ? QString(kReceivedMark) : QString(QChar(0x3000))) + call);
     Text1.setBackColor(received ? kPink : kWhite);

@@ -24,8 +24,10 @@ void designRecordArea(F& f) {
         const char* caption;
         int width, maxLength, left, top;
     };
+    // The name box holds the two places of the mark in front and the ten letters of a stored name.
+    constexpr int kNameBoxLength = 2 + 10;
     Field fields[] = {
-        {f.Label1, f.Text1, "↓  CALL", 1215, 0, 120, 600},    {f.Label2, f.Text2, "*NAME", 975, 6, 1320, 600},
+        {f.Label1, f.Text1, "↓  CALL", 1215, 0, 120, 600},    {f.Label2, f.Text2, "*NAME", 975, kNameBoxLength, 1320, 600},
         {f.Label3, f.Text3, "CardNo", 1000, 6, 2280, 600},     {f.Label4, f.Text4, "DATE", 1080, 10, 3250, 600},
         {f.Label5, f.Text5, "Time J", 825, 5, 4320, 600},      {f.Label6, f.Text6, "His", 510, 3, 5160, 600},
         {f.Label7, f.Text7, "My", 510, 3, 5640, 600},          {f.Label8, f.Text8, "MHz", 735, 0, 6120, 600},

@@ -73,12 +73,12 @@ void Form15::Command2_Click() {
     M.sMODE2 = tag::F15;
 }
 
-// The delete mark goes on or off in the name box; the save stores it.
+// The delete mark goes on or off in the name box, the whole name kept; the save stores it.
 void Form15::Command5_MouseDown(int, int, double, double) {
     P.Beep();
     const QString w = TrimWide(Text2.Text());
     if (w.startsWith(kDeleteMark)) {
-        Text2.setText(QStringLiteral("  ") + Mid(w, 2, 4));
+        Text2.setText(QStringLiteral("  ") + Mid(w, 2));
         Text2.setBackColor(kWhite);
     } else {
         Text2.setText(QStringLiteral(" *") + w);

@@ -127,10 +127,13 @@ void showRestOfRecord(Plovane& P, const RecordControls& e, const QslRow& row, co
     M.iANTNO = int(Val(Mid(presets, 3, 2)));
     M.iRMK1NO = int(Val(Mid(presets, 5, 2)));
     M.iRMK2NO = int(Val(Mid(presets, 7, 2)));
-    e.box(19).setText(QString::number(M.iMROW - 30));
-    e.box(20).setText(QString::number(M.iANTNO - 40));
-    e.box(21).setText(QString::number(M.iRMK1NO - 50));
-    e.box(22).setText(QString::number(M.iRMK2NO - 60));
+    // A blank part of the field (a record without presets) shows a blank box, not a digit
+    // that a save or a rewrite would store.
+    const int items[] = {M.iMROW, M.iANTNO, M.iRMK1NO, M.iRMK2NO};
+    for (int i = 0; i < 4; ++i) {
+        const bool blank = TrimWide(Mid(presets, 2 * i + 1, 2)).isEmpty();
+        e.box(19 + i).setText(blank ? QString() : QString::number(items[i] - (30 + 10 * i)));
+    }
 }
 
 }  // namespace transfer

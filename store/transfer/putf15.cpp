@@ -48,16 +48,22 @@ QString flagLetters(const RecordControls& e) {
     return flags + route;
 }
 
-// The preset digits into the items last chosen (a box that is no digit 1 to 9 keeps its item).
-QString presetItems(const RecordControls& e, Module1& M) {
+// The record's preset field from the four digit boxes: each digit 1 to 9 gives its preset line
+// (digit + 31, 41, 51, 61 less one); a box holding anything else keeps the record's own two
+// characters there. Only the pop-up editor keeps the digits as the station's last chosen lines.
+QString presetField(const RecordControls& e, Module1& M, const QString& stored, bool keepChosen) {
     QString out;
     for (int i = 0; i < 4; ++i) {
         const int base = kRigSel + 10 * i;
         const int n = CInt(Val(e.box(19 + i).Text()));
-        if (n >= 1 && n <= 9) M.sQSLI[base] = QString::number(base + n);
-        out += TrimWide(M.sQSLI[base]);
+        if (n >= 1 && n <= 9) {
+            out += QString::number(base + n);
+            if (keepChosen) M.sQSLI[base] = QString::number(base + n);
+        } else {
+            out += Mid(stored, 2 * i + 1, 2).leftJustified(2, QLatin1Char(' '));
+        }
     }
-    return out;
+    return TrimWide(out).isEmpty() ? QString() : out;
 }
 
 // The stored date and time for the shown ones: shown under UTC the editor subtracted nine
@@ -134,7 +140,7 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     row[QslCol::FLAGS] = flagLetters(e);
     if (flagsUnchanged) row[QslCol::FLAGS] = l.row[QslCol::FLAGS];
     e.Label5->setCaption(e.on(3) ? QStringLiteral("Time J") : QStringLiteral("Time U"));
-    row[QslCol::PRESETS] = presetItems(e, M);
+    row[QslCol::PRESETS] = presetField(e, M, l.recno > 0 ? l.row[QslCol::PRESETS] : QString(), call == CallBox::AsTyped);
     if (l.recno > 0 && e.box(19).Text() == l.shown[19] && e.box(20).Text() == l.shown[20] &&
         e.box(21).Text() == l.shown[21] && e.box(22).Text() == l.shown[22])
         row[QslCol::PRESETS] = l.row[QslCol::PRESETS];

@@ -109,6 +109,17 @@ TEST_F(AddContact, cancel_writesNothingAndClosesEditorAndDialog) {
     EXPECT_FALSE(program->isLoaded(QStringLiteral("Form25")));
 }
 
+TEST_F(AddContact, addDialog_namesTheStationByItsWholeName) {
+    std::vector<QslRec> log = contacts(5);
+    log[1].NAME = QStringLiteral("YAMAMOTOTA");
+    startWith(log);
+    pickRow(1);
+    startAdd(QStringLiteral("ja2abc"));
+    EXPECT_EQ(e().Text2.Text(), QStringLiteral("  YAMAMOTOTA"));
+    ASSERT_TRUE(input->click(e().Command3));
+    EXPECT_EQ(form<Form25>().Label10.Caption(), QStringLiteral("YAMAMOTOTA 様"));
+}
+
 // A newer contact already in the log: the added one sorts in before it, and the counts the save
 // leaves in memory, the settings files and their work-folder copies are the new count.
 TEST_F(AddContact, addedContactThatTheSortMoves_leavesTheNewCountEverywhere) {

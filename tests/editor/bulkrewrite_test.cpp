@@ -276,6 +276,37 @@ TEST_F(BulkRewrite, valueTooLongForItsField_isRefusedBeforeTheQuestion) {
     }
 }
 
+// Records stored without presets: the digit boxes show nothing, arming fills them with 1, a box
+// that holds no digit 1 to 9 is refused before the question, and the rewrite stores only the
+// digits the user chose.
+TEST_F(BulkRewrite, blankPresets_loadBlank_andOnlyChosenDigitsAreWritten) {
+    std::vector<QslRec> log = lifecycle_testing::contacts(5);
+    for (QslRec& r : log) r.PRESETS = QString();
+    startWith(log);
+    pickRow(2);
+    for (ui::TextBox* box : {&e().Text19, &e().Text20, &e().Text21, &e().Text22}) EXPECT_EQ(box->Text(), QString()) << box->name().toStdString();
+
+    svc.dialogs.autoAnswerOk = true;
+    const QByteArray unchanged = logFile();
+    ASSERT_TRUE(retype(e().Text20, QStringLiteral("0")));
+    arm(e().Option2);
+    EXPECT_EQ(e().Text19.Text(), QStringLiteral("1"));
+    ASSERT_TRUE(input->click(e().Command13));
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("Antn"))) << boxes().back().prompt.toStdString();
+    EXPECT_EQ(questionsAsked(), 0u);
+    EXPECT_EQ(logFile(), unchanged);
+
+    ASSERT_TRUE(retype(e().Text20, QStringLiteral("2")));
+    arm(e().Option2);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(e().Command13));
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(fileRecord(k).PRESETS, QStringLiteral("31425161"));
+        EXPECT_EQ(lists().MSHFlexGrid2.TextMatrix(k, QslCol::PRESETS), QStringLiteral("31425161"));
+    }
+}
+
 TEST_F(BulkRewrite, logFileThatCannotBeReplaced_isToldAndLeavesTablesAsTheyWere) {
     searchAndOpen();
     ASSERT_TRUE(retype(e().Text10, QStringLiteral("20")));

@@ -207,6 +207,27 @@ TEST_F(PopupEditor, newSaveThatTheSortMoves_storesTheNewCount) {
     expectFileTablesAndListAgree(9);
 }
 
+TEST_F(PopupEditor, wholeName_isShownAndStored) {
+    std::vector<QslRec> log = contacts(4);
+    log[1].NAME = QStringLiteral("YAMAMOTOTA");
+    startWith(log);
+    openPopup(2);
+    EXPECT_EQ(w().Text2.Text(), QStringLiteral("  YAMAMOTOTA"));
+    ASSERT_TRUE(retype(w().Text2, QStringLiteral("KENJIROUXY")));
+    ASSERT_TRUE(input->click(w().Command2));
+    EXPECT_EQ(trimmedField(fileRecord(2).NAME), QStringLiteral("KENJIROUXY"));
+}
+
+// The pop-up editor keeps the digits it saves as the station's last chosen preset lines.
+TEST_F(PopupEditor, presetDigits_areKeptAsTheStationsChoice) {
+    startWith(contacts(3));
+    openPopup(2);
+    ASSERT_TRUE(retype(w().Text19, QStringLiteral("4")));
+    ASSERT_TRUE(input->click(w().Command2));
+    EXPECT_EQ(fileRecord(2).PRESETS, QStringLiteral("34415161"));
+    EXPECT_EQ(item(30), QStringLiteral("34"));
+}
+
 TEST_F(PopupEditor, newSaveThatCannotBeWritten_isTold_andTheCountStays) {
     startWith(contacts(4));
     openPopup(4);
@@ -267,8 +288,10 @@ TEST_F(PopupEditor, zoneBoxes_showTheStoredTimeOrNineHoursEarlier) {
     EXPECT_EQ(w().Label5.Caption(), " Time J");
 }
 
-TEST_F(PopupEditor, receivedBox_putsItsMarkBeforeTheCall) {
-    startWith(contacts(3));
+TEST_F(PopupEditor, receivedBox_putsItsMarkBeforeTheWholeCall) {
+    std::vector<QslRec> log = contacts(3);
+    log[1].CALL = QStringLiteral("7J1ABC/QRP");  // ten characters
+    startWith(log);
     openPopup(2);
     const QString call = e().Text1.Text().trimmed();
     ASSERT_TRUE(input->click(w().Check7));

@@ -144,5 +144,60 @@ TEST_F(CorrectionSave, listOfOneRecordOrGreyHeading_isRefusedWithoutAQuestion) {
     EXPECT_EQ(boxes().size(), 1u);
 }
 
+// The digit boxes make the record's preset field, digit + base; a box without a digit 1 to 9
+// keeps the record's own part. The station's last chosen lines (items 30, 40, 50, 60) are the
+// pop-up editor's to keep: the contact editor's save leaves them.
+TEST_F(CorrectionSave, presetDigits_makeTheRecordsField_andLeaveTheStationsChoice) {
+    std::vector<QslRec> log = contacts(3);
+    log[1].PRESETS = QStringLiteral("33424455");
+    startWith(log);
+    M().sQSLI[30] = QStringLiteral("39");
+    const QString itemsBefore[] = {item(30), item(40), item(50), item(60)};
+    pickRow(2);
+    ASSERT_TRUE(retype(e().Text19, QStringLiteral("5")));
+    ASSERT_TRUE(retype(e().Text20, QStringLiteral("0")));
+    ASSERT_TRUE(retype(e().Text21, QStringLiteral("x")));
+    ASSERT_TRUE(retype(e().Text22, QStringLiteral("9")));
+    correctionSave();
+    EXPECT_EQ(fileRecord(2).PRESETS, QStringLiteral("35424469"));
+    EXPECT_EQ(lists().MSHFlexGrid2.TextMatrix(2, QslCol::PRESETS), QStringLiteral("35424469"));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(item(30 + 10 * i), itemsBefore[i]) << 30 + 10 * i;
+}
+
+// The name field holds ten letters: the editor shows, keeps and stores all of them, loaded or
+// typed, with or without the delete mark.
+TEST_F(CorrectionSave, wholeNameOfTenLetters_isShownKeptAndStored) {
+    std::vector<QslRec> log = contacts(4);
+    log[1].NAME = QStringLiteral("YAMAMOTOTA");
+    log[2].NAME = QStringLiteral("Hanako");
+    startWith(log);
+    pickRow(2);
+    EXPECT_EQ(e().Text2.Text(), QStringLiteral("  YAMAMOTOTA"));
+
+    struct Case {
+        const char* name;
+        int row;
+        std::function<void()> edit;
+        QString box, stored;
+    };
+    const Case cases[] = {
+        {"typed", 1, [this] {
+             ASSERT_TRUE(retype(e().Text2, QStringLiteral("KENJIROUXY")));
+             ASSERT_TRUE(input->key(e().Text2, ui::vbKeyReturn));
+         }, QStringLiteral("  KENJIROUXY"), QStringLiteral("KENJIROUXY")},
+        {"markOn", 3, [this] { ASSERT_TRUE(input->mouseDown(e().Command5)); }, QStringLiteral(" *Hanako"), QStringLiteral("*Hanako")},
+        {"markOff", 3, [this] { ASSERT_TRUE(input->mouseDown(e().Command5)); }, QStringLiteral("  Hanako"), QStringLiteral("Hanako")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pickRow(c.row);
+        c.edit();
+        EXPECT_EQ(e().Text2.Text(), c.box);
+        correctionSave();
+        EXPECT_EQ(trimmedField(fileRecord(c.row).NAME), c.stored);
+        EXPECT_EQ(plat::text::TrimWide(lists().MSHFlexGrid2.TextMatrix(c.row, QslCol::NAME)), c.stored);
+    }
+}
+
 }  // namespace
 }  // namespace editor_testing
