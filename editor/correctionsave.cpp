@@ -16,14 +16,20 @@ using namespace editor;
 
 namespace {
 
+// The questions name the record that is saved, also when a call search opened another record
+// than the row last picked.
 QString firstTitle(const Module1& M, int recno, const QString& name) {
     const QString lead(10, QLatin1Char(' '));
     const QString& tag = M.sMODE;
     if (tag == tag::F15) return lead + QString::number(recno) + QStringLiteral("番 ") + name + QStringLiteral("様 ★ 訂 正 保 存 ？ ★");
     if (tag.isEmpty() || tag == tag::CK0 || tag == tag::CK1 || tag == tag::F0 || tag == tag::F15HK || tag == tag::UK)
-        return lead + name + QStringLiteral("様 ") + M.sLISTNO + QStringLiteral("番  ★ 訂 正 保 存 ？ ★");
-    return lead + QStringLiteral("訂正 ") + TrimWide(name) + QStringLiteral("様 ") + TrimWide(M.sCELL0) +
+        return lead + name + QStringLiteral("様 ") + sixDigits(recno) + QStringLiteral("番  ★ 訂 正 保 存 ？ ★");
+    return lead + QStringLiteral("訂正 ") + TrimWide(name) + QStringLiteral("様 ") + sixDigits(recno) +
            (name.startsWith(kDeleteMark) ? QStringLiteral("番 に印(*)を印字します？") : QStringLiteral("番 の印(*)を解除します？"));
+}
+
+void tell(Plovane& P, const QString& why) {
+    P.MsgBox(why, ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 訂正保存"));
 }
 
 }  // namespace
@@ -39,10 +45,14 @@ void Form15::Command1_Click() {
         Show();
         P.Beep();
     };
-    if (Val(lists.Label5.Caption()) == 1) return refuse();
+    // A list of a single row is saved like any other: the record is the one the editor loaded.
     M.sOWNCALL = TrimWide(M.sQSLI[kOwnCall]);
     rebuildStationFileNames(M);
-    if (lists.MSHFlexGrid1.BackColorFixed() == kHeadingGrey) return refuse();
+    if (lists.MSHFlexGrid1.BackColorFixed() == kHeadingGrey) {
+        // With its columns moved the list cannot take the saved row back.
+        tell(P, QStringLiteral("一覧の列が入れ替わっているため保存しません。一覧を表示し直してから保存してください。"));
+        return refuse();
+    }
     M.sKEYCALL = bar.Text1.Text();
     M.sKEYJCC = bar.Text2.Text();
     M.sKEYCARD = bar.Label9.Caption();
@@ -52,7 +62,10 @@ void Form15::Command1_Click() {
     // The record is the one the editor loaded, whatever a search or a list click did to the
     // picked-row state since; with none loaded (first-contact defaults, a delete) nothing is asked.
     M.iRECNO = loaded.recno;
-    if (M.iRECNO == 0) return refuse();
+    if (M.iRECNO == 0) {
+        tell(P, QStringLiteral("訂正する記録がありません。一覧から記録を選んでから訂正保存してください。何も保存していません。"));
+        return refuse();
+    }
     const QString name = TrimWide(Text2.Text());
     const QString text = QStringLiteral("   ") + name + QStringLiteral(" 様 訂正保存します？ はい(Y) / いいえ(N)");
     const int style = ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground;
@@ -65,7 +78,7 @@ void Form15::Command1_Click() {
         return;
     }
     P.Beep();
-    const QString second = QString(10, QLatin1Char(' ')) + name + QStringLiteral("様 ") + M.sLISTNO +
+    const QString second = QString(10, QLatin1Char(' ')) + name + QStringLiteral("様 ") + sixDigits(M.iRECNO) +
                            QStringLiteral("番  ＞＞＞ ★ 再度確認 ★ ＜＜＜");
     if (P.MsgBox(text, style, second) != ui::vbYes) {
         P.Beep();

@@ -44,10 +44,14 @@ void Form15::Command7_Click() {
     // delete the editor has none until a row is picked again.
     const int n = loaded.recno;
     const int count = M.iRECCNT;
-    if (n < 1 || n >= count) {
+    // The newest record can be deleted like any other; a log keeps at least one record.
+    const auto refuse = [&](const QString& why) {
         P.Beep();
-        return;
-    }
+        P.MsgBox(why + QStringLiteral("何も削除していません。"), ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground,
+                 QStringLiteral(" ★ 一行削除"));
+    };
+    if (n < 1 || n > count) return refuse(QStringLiteral("削除する記録がありません。一覧から記録を選んでください。"));
+    if (count <= 1) return refuse(QStringLiteral("ログの記録が 1 件だけのときは削除できません。"));
     Form8& lists = P.form<Form8>();
     Form10& bar = P.form<Form10>();
     ui::FlexGrid& list = lists.MSHFlexGrid1;

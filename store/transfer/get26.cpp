@@ -29,10 +29,9 @@ void Form8::GET26(int& iNO, int& iNA) {
     // The caption ends in the number of the record loaded: its save writes that record.
     w.Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正     RecdNo ") + sixDigits(iNO) + QLatin1Char(' '));
     showRestOfRecord(P, c, M.sREC, TrimWide(log.TextMatrix(iNO, QslCol::CARDNO)));
-    if (w.Visible()) {
-        placeRecordPickers(c, M);
-        w.Label3.setCaption(QStringLiteral("CardNo"));
-    }
+    // The pickers stand on the record's band and mode on every load, the first one included.
+    placeRecordPickers(c, M);
+    if (w.Visible()) w.Label3.setCaption(QStringLiteral("CardNo"));
     rememberShown(P, c, w.loaded, iNO);
     w.Show();
 }

@@ -168,15 +168,16 @@ void Form10::GETF15(int& iNO) {
     const RecordControls c = recordControls(e);
     showCallAndName(c, M.sREC, true);
     e.Frame1.setForeColor(kBlue);
-    e.Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正     ") + QStringLiteral("RecdNo ") + Format(M.sCELL21, QStringLiteral("00000#")));
+    // The header names the record loaded, also when a call search loads another than the row
+    // last picked.
+    e.Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正     ") + QStringLiteral("RecdNo ") + sixDigits(iNO));
     showRestOfRecord(P, c, M.sREC, TrimWide(log.TextMatrix(iNO, QslCol::CARDNO)));
 
-    if (e.Visible()) {
-        // The pickers only move onto the record's band and mode: their change rules would
-        // replace the contact's band, mode and presets just loaded.
-        e.placePickers();
-        e.Label3.setCaption(QStringLiteral("CardNo"));
-    }
+    // The pickers stand on the record's band and mode on every load, the first one included,
+    // so that one step reaches the neighbour of this record's band. They only move: their
+    // change rules would replace the contact's band, mode and presets just loaded.
+    e.placePickers();
+    if (e.Visible()) e.Label3.setCaption(QStringLiteral("CardNo"));
     e.rememberLoaded(iNO);
     e.Show();
 }

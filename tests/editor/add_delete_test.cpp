@@ -175,15 +175,17 @@ TEST_F(LineDelete, recordThreeOfTen_movesTheRestForward) {
     EXPECT_EQ(fileItem(kApp + QStringLiteral("QSLSET.ini"), 19), QStringLiteral("000009"));
     EXPECT_EQ(fileItem(kApp + QStringLiteral("QSLSET.ini"), 11), QStringLiteral("000009"));
     EXPECT_EQ(fileItem(kApp + kCall + QStringLiteral("QSLI.ini"), 10), QStringLiteral(" 9"));
-    // The editor still shows the deleted contact: a further press waits for a new pick.
-    const int before = svc.beeper.count;
+    // The editor still shows the deleted contact: a further press waits for a new pick, and
+    // says so.
+    svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(e().Command7));
-    EXPECT_EQ(boxes().size(), shown.size());
-    EXPECT_EQ(svc.beeper.count, before + 1);
+    ASSERT_EQ(boxes().size(), shown.size() + 1);
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("削除する記録がありません")));
     EXPECT_EQ(M().iRECCNT, 9);
+    expectFileTablesAndListAgree(9);
 }
 
-TEST_F(LineDelete, noAtEitherQuestion_orTheLastRecord_changesNothing) {
+TEST_F(LineDelete, noAtEitherQuestion_changesNothing) {
     startWith(contacts(5));
     const QByteArray before = logFile();
     pickRow(2);
@@ -192,11 +194,33 @@ TEST_F(LineDelete, noAtEitherQuestion_orTheLastRecord_changesNothing) {
         svc.dialogs.queueAnswer(ui::vbNo);
         ASSERT_TRUE(input->click(e().Command7));
     }
-    pickRow(5);
-    ASSERT_TRUE(input->click(e().Command7));
     EXPECT_EQ(boxes().size(), 4u);
     EXPECT_EQ(logFile(), before);
     expectFileTablesAndListAgree(5);
+}
+
+// The newest record is deleted like any other after the two questions.
+TEST_F(LineDelete, lastRecord_isDeletedLikeAnyOther) {
+    const std::vector<QslRec> log = contacts(5);
+    startWith(log);
+    pickRow(5);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(e().Command7));
+    expectFileTablesAndListAgree(4);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(fileRecord(k), decodeQslRec(encodeQslRec(log[size_t(k - 1)])));
+    EXPECT_EQ(fileItem(kApp + kCall + QStringLiteral("QSLI.ini"), 10), QStringLiteral(" 4"));
+}
+
+TEST_F(LineDelete, onlyRecordOfTheLog_isRefusedWithTheReason) {
+    startWith(contacts(1));
+    const QByteArray one = logFile();
+    pickRow(1);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(e().Command7));
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("1 件だけ")));
+    EXPECT_EQ(logFile(), one);
+    expectFileTablesAndListAgree(1);
 }
 
 }  // namespace

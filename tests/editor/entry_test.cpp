@@ -40,6 +40,23 @@ TEST_F(EditorEntry, callSearch_lowerCaseFindsTheStationNewestFirst) {
     EXPECT_EQ(lists().Label5.Caption(), QStringLiteral("000001"));
 }
 
+// Row 2 was picked; the search opens record 4: the header and both questions name record 4,
+// the one that is saved.
+TEST_F(EditorEntry, callSearch_headerAndQuestionsNameTheRecordSaved) {
+    enter(e().Text1, QStringLiteral("ja4ab"));
+    ASSERT_EQ(e().loaded.recno, 4);
+    EXPECT_TRUE(e().Frame1.Caption().endsWith(QStringLiteral("RecdNo 000004"))) << e().Frame1.Caption().toStdString();
+    ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(e().Command1));
+    const auto shown = boxes();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_TRUE(shown[shown.size() - 2].title.contains(QStringLiteral("4番 "))) << shown[shown.size() - 2].title.toStdString();
+    EXPECT_TRUE(shown.back().title.contains(QStringLiteral("000004番"))) << shown.back().title.toStdString();
+    EXPECT_EQ(plat::text::TrimWide(fileRecord(4).POWER), QStringLiteral("50"));
+}
+
 TEST_F(EditorEntry, callSearch_shortKeyClosesTheEditor_noHitFillsFirstContactDefaults) {
     enter(e().Text1, QStringLiteral("JA4A"));
     EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")));
@@ -53,9 +70,14 @@ TEST_F(EditorEntry, callSearch_shortKeyClosesTheEditor_noHitFillsFirstContactDef
     for (const auto& [box, text] : expected) EXPECT_EQ(box->Text(), QString::fromUtf8(text)) << box->name().toStdString();
     EXPECT_EQ(e().Check8.Value(), ui::vbChecked);
     EXPECT_EQ(program->focused(), &e().Text2);
-    // No stored record stands behind the defaults: the correction save asks nothing.
+    // No stored record stands behind the defaults: the correction save asks nothing and says
+    // why it saves nothing.
+    const QByteArray before = logFile();
+    svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(e().Command1));
-    EXPECT_EQ(boxes().size(), 1u);
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("訂正する記録がありません")));
+    EXPECT_EQ(logFile(), before);
 }
 
 TEST_F(EditorEntry, fieldEntry_normalisesAndMovesOn) {

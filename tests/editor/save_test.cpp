@@ -132,16 +132,23 @@ TEST_F(CorrectionSave, logFileThatCannotBeWritten_isToldAndChangesNothing) {
     expectFileTablesAndListAgree(4);
 }
 
-TEST_F(CorrectionSave, listOfOneRecordOrGreyHeading_isRefusedWithoutAQuestion) {
+// A list of one row saves its record like any other; a list whose columns were moved (grey
+// heading) cannot take the row back, and the user is told so.
+TEST_F(CorrectionSave, listOfOneRecord_saves_greyHeadingSaysWhyNot) {
     startWith(contacts(3));
     pickRow(2);
     lists().Label5.setCaption(QStringLiteral("1"));
-    ASSERT_TRUE(input->click(e().Command1));
-    EXPECT_EQ(boxes().size(), 1u);
-    lists().Label5.setCaption(QStringLiteral("3"));
+    ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
+    correctionSave();
+    EXPECT_EQ(trimmedField(fileRecord(2).POWER), QStringLiteral("50"));
+    const QByteArray saved = logFile();
+    const size_t shown = boxes().size();
     list().setBackColorFixed(0x808080);
+    svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(e().Command1));
-    EXPECT_EQ(boxes().size(), 1u);
+    ASSERT_EQ(boxes().size(), shown + 1);
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("列が入れ替わっている")));
+    EXPECT_EQ(logFile(), saved);
 }
 
 // The digit boxes make the record's preset field, digit + base; a box without a digit 1 to 9

@@ -136,5 +136,23 @@ TEST_F(EditorTransfer, load_fillsBoxesHeaderAndCount_andLeavesThePickersChangeRu
     EXPECT_EQ(M().iRECNO, 3);
 }
 
+// The first opening of the editor places the pickers on the loaded record's band and mode too,
+// so that one step lands on that band's neighbour.
+TEST_F(EditorTransfer, firstOpen_placesThePickersOnTheRecordsBandAndMode) {
+    QslRec r = lifecycle_testing::contact(2);
+    r.MHZ = QStringLiteral("  10");
+    r.MODE = QStringLiteral("SSB");
+    startWith({lifecycle_testing::contact(1), r},
+              {{70, QStringLiteral("7")}, {71, QStringLiteral("144")}, {72, QStringLiteral("10")}, {73, QStringLiteral("21")},
+               {80, QStringLiteral("FM")}, {81, QStringLiteral("SSB")}});
+    ASSERT_FALSE(e().Visible());
+    pickRow(2);
+    EXPECT_EQ(e().HScroll1.Value(), 72);
+    EXPECT_EQ(e().HScroll2.Value(), 81);
+    EXPECT_EQ(e().Text8.Text(), QStringLiteral("10"));
+    ASSERT_TRUE(input->scroll(e().HScroll1, 73));
+    EXPECT_EQ(e().Text8.Text(), QStringLiteral("21"));
+}
+
 }  // namespace
 }  // namespace editor_testing
