@@ -25,6 +25,7 @@ void Form15::Command16_Click() {
         Command16.setEnabled(false);
         lists.Label2.setForeColor(kBlue);
         lists.VScroll1.setEnabled(false);
+        lists.Show();
         return;
     }
     const bool wholeLog = M.sSORTST == u"OFF";

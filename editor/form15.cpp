@@ -41,7 +41,8 @@ void Form15::design() {
     set(Option2).at(6540, 2200, 735, 240).caption("OFF").tip("Rig/Aiten 連書換");
     set(Command14).at(5760, 2520, 495, 300).caption("ST").tip(" OutPut 連書換 ");
     set(Command15).at(6300, 2520, 495, 300).caption("ST").tip(" Mod 連書換");
-    set(Command16).at(6840, 2520, 540, 390).caption("DT/Sot").tip("Date Tim並替");
+    // Tall enough for "Date Time", the caption it takes after a cancelled sort, on two lines.
+    set(Command16).at(6840, 2460, 540, 450).font(kPGothic, 8.25).caption("DT/Sot").tip("Date Tim並替");
     set(Check14).at(5760, 2700, 735, 240).caption("範囲").hidden();
     set(Text23).at(6540, 2700, 735, 240).hidden();
     set(Text24).at(7320, 2700, 555, 240).hidden();

@@ -123,6 +123,7 @@ void Form15::Label1_MouseDown(int, int, double, double) {
         }
     }
     M.sMODE = tag::F15HK;
+    M.iCOLSHIFT = 15;
 }
 
 // The band picker puts its item into the MHz box; a band also resets the preset digits and

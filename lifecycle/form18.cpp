@@ -112,9 +112,12 @@ void Form18::Command4_Click() {
 }
 
 // The sort made before the window opened stays in the tables; the editor's sort button is
-// offered again under its own caption (a longer one does not fit the button).
+// offered again as "Date Time" (the button shows it on two lines).
 void Form18::Command3_Click() {
-    if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)))) editor->Command16.setEnabled(true);
+    if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)))) {
+        editor->Command16.setCaption(QStringLiteral("Date Time"));
+        editor->Command16.setEnabled(true);
+    }
     P.Unload(*this);
     P.form<Form10>().Command6.setEnabled(true);
 }

@@ -126,7 +126,9 @@ TEST_F(DateSort, confirm_setsTheEditorAndTheBar_thenTheButtonOnlySwitchesItselfO
     EXPECT_TRUE(form<Form10>().Command6.Enabled());
 
     const QByteArray sorted = logFile();
+    program->runEvent([&] { lists().Hide(); });
     ASSERT_TRUE(input->click(e().Command16));
+    EXPECT_TRUE(lists().Visible());
     EXPECT_FALSE(e().Command16.Enabled());
     EXPECT_FALSE(lists().VScroll1.Enabled());
     EXPECT_EQ(lists().Label2.ForeColor(), 0xFF0000u);
@@ -140,7 +142,7 @@ TEST_F(DateSort, cancel_keepsTheSort_andOffersTheButtonAgain) {
     ASSERT_TRUE(input->click(e().Command16));
     ASSERT_TRUE(input->click(window().Command3));
     EXPECT_FALSE(program->isLoaded("Form18"));
-    EXPECT_EQ(e().Command16.Caption(), "DT/Sot");
+    EXPECT_EQ(e().Command16.Caption(), "Date Time");
     EXPECT_TRUE(e().Command16.Enabled());
     EXPECT_EQ(fileCards(), kSorted);
     // A second sort finds the log in order: the file stays as it is.

@@ -183,6 +183,7 @@ TEST_F(EditorEntry, promptDraggedWhileTheEditorShows_handsTheCallOverForCorrecti
     Form6& prompt = form<Form6>();
     EXPECT_EQ(prompt.Left(), e().Left() + 2000);
     EXPECT_EQ(M().sMODE, QStringLiteral("F15HK"));
+    EXPECT_EQ(M().iCOLSHIFT, 15);
     ASSERT_TRUE(input->mouseDownForm(prompt));
     EXPECT_EQ(M().sMODE, QStringLiteral("F15"));
     ASSERT_TRUE(input->typeText(prompt.Text1, QStringLiteral(" jr1xyz ")));

@@ -27,7 +27,7 @@ TEST(EditorWindowsView, sortCalendarPopupAndBackup_throughTheRealWidgets) {
         "expect Form8.MSHFlexGrid2.TextMatrix(1,1) \"  JA1BBB\"\n"
         "click Form18.Command3\n"
         "expect Form18.Loaded \"False\"\n"
-        "expect Form15.Command16.Caption \"DT/Sot\"\n"
+        "expect Form15.Command16.Caption \"Date Time\"\n"
         "expect Form15.Command16.Enabled \"True\"\n"
         "click Form15.Label4\n"
         "expect Form16.Visible \"True\"\n")))
