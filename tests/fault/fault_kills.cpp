@@ -121,7 +121,9 @@ int runChild(const QString& drive) {
         if (::write(1, mark.constData(), size_t(mark.size())) < 0) return 3;
         runner->run(steps[k]);
     }
-    return runner->failed() == 0 ? 0 : 1;
+    // Ends without taking the program's windows and tables down: the files are as the last
+    // step left them, and the kills fall into the steps, not into a teardown that writes nothing.
+    ::_exit(runner->failed() == 0 ? 0 : 1);
 }
 
 struct Spawned {
