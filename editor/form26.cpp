@@ -54,8 +54,9 @@ void Form26::design() {
     setHeight(3840);
     setBackColor(0xC0C0C0);
     designRecordArea(*this);
-    // The window is narrower than the contact editor: the frame sits nearer its edges.
-    Frame1.Move(30, 0, 9300, 2985);
+    // The window is narrower than the contact editor: the frame sits nearer its edges, its right
+    // border inside the window's inside (9375 less the frame's 120).
+    Frame1.Move(30, 0, 9210, 2985);
     Frame1.setCaption(QStringLiteral(">>>>> 入力 / 訂正 <<<<<"));
     Frame1.setBackColor(0xC0C0C0);
     Label4.setToolTipText(QString());

@@ -98,7 +98,8 @@ void Adapter::sync(ui::Prop p) {
 
 QPoint Adapter::containerOffset() const {
     ui::Control* box = control_ ? control_->container() : nullptr;
-    Adapter* a = box ? view_.adapterOf(*box) : nullptr;
+    if (!box) return control_ ? view_.insideOffset(control_->form()) : QPoint();
+    Adapter* a = view_.adapterOf(*box);
     return a ? a->contentOffset() : QPoint();
 }
 

@@ -110,7 +110,8 @@ int hiddenAtRight(const QWidget* w) {
     const QWidget* parent = w->parentWidget();
     if (!parent) return 0;
     const QRect r = w->geometry();
-    int visibleRight = std::min(r.right(), parent->width() - 1);
+    auto* window = dynamic_cast<const FormWindow*>(parent);
+    int visibleRight = std::min(r.right(), window ? window->inside().right() : parent->width() - 1);
     const QObjectList& siblings = parent->children();
     for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
         auto* s = qobject_cast<const QWidget*>(siblings[i]);
@@ -125,24 +126,45 @@ int hiddenAtRight(const QWidget* w) {
 
 QString sizeText(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
 
+// The part of a widget the user can see: its rectangle in the window, cut by every container it
+// lies in and by the window's inside (the border and what lies beyond are not the inside).
+QRect visiblePart(const QWidget* w, const FormWindow* window) {
+    const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
+    QRect seen = whole & window->inside();
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return seen;
+}
+
 }  // namespace
 
 QStringList misfits(QtView& view, ui::Form& form) {
     QStringList out;
-    QWidget* window = view.widgetOf(form);
+    auto* window = dynamic_cast<FormWindow*>(view.widgetOf(form));
     if (!window || !form.Visible()) return out;
     const QSize design = insideSize(form);
     // A window the user cannot resize has exactly its design's inside, whatever frame the window
     // manager draws round it; one that can be resized may have been made larger.
     const bool fixed = form.BorderStyle != 2 && form.BorderStyle != 5 && form.WindowState == 0;
-    if (window->width() < design.width() || window->height() < design.height() || (fixed && window->size() != design))
-        out << QStringLiteral("%1: inside %2 px, design %3 px").arg(form.name(), sizeText(window->size()), sizeText(design));
+    const QSize inside = window->inside().size();
+    if (inside.width() < design.width() || inside.height() < design.height() || (fixed && inside != design))
+        out << QStringLiteral("%1: inside %2 px, design %3 px").arg(form.name(), sizeText(inside), sizeText(design));
     for (ui::Control* c : form.controls()) {
         QWidget* w = view.widgetOf(*c);
+        if (!w || !c->shownOnScreen() || dynamic_cast<ui::Line*>(c)) continue;
+        // What reaches beyond the window's inside (or its container's) is cut off for the user.
+        // One wholly beyond it is put out of sight by the window's size on purpose (the main
+        // window shows its lower rows by growing).
+        const QRect seen = visiblePart(w, window);
+        const QPoint at = w->mapTo(window, QPoint(0, 0)) - window->inside().topLeft();
+        if (!seen.isEmpty() && seen.size() != w->size())
+            out << QStringLiteral("%1.%2 (%3): %4 px at %5,%6 cut to %7 px")
+                       .arg(form.name(), c->name(), QString::fromLatin1(c->kind()), sizeText(w->size()))
+                       .arg(at.x()).arg(at.y()).arg(sizeText(seen.size()));
         Fit fit;
-        if (!w || !c->shownOnScreen() || !measure(*c, w, fit)) continue;
+        if (!measure(*c, w, fit)) continue;
         // A control placed wholly beyond its window's edge is out of the user's sight.
-        if (!QRect(w->mapTo(window, QPoint(0, 0)), w->size()).intersects(window->rect())) continue;
+        if (seen.isEmpty()) continue;
         fit.room.setWidth(fit.room.width() - hiddenAtRight(w));
         const bool tooWide = fit.checkWidth && fit.need.width() > fit.room.width();
         const bool tooHigh = fit.need.height() > fit.room.height();

@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPainter>
+#include <qdrawutil.h>
 
 namespace view {
 
@@ -23,8 +25,19 @@ bool sizable(int borderStyle) { return borderStyle == 2 || borderStyle == 5; }
 
 bool hasTitleBar(const ui::Form& f) { return f.BorderStyle != 0 && (!f.Caption().isEmpty() || f.ControlBox); }
 
+int drawnBorder(const ui::Form& f) {
+    if (f.BorderStyle == 0 || hasTitleBar(f)) return 0;
+    // Without a caption Windows keeps the style's own frame: a one-pixel line for fixed single
+    // and the fixed tool window, the three-pixel dialog frame, the four-pixel sizing frame.
+    switch (f.BorderStyle) {
+        case 3: return 3;
+        case 2: case 5: return kBorder;
+        default: return 1;
+    }
+}
+
 QSize insideSize(const ui::Form& f) {
-    const int border = f.BorderStyle ? 2 * kBorder : 0;
+    const int border = hasTitleBar(f) ? 2 * kBorder : 2 * drawnBorder(f);
     const int title = hasTitleBar(f) ? kTitleBar : 0;
     return QSize(std::max(1, px(f.Width()) - border), std::max(1, px(f.Height()) - border - title));
 }
@@ -40,9 +53,13 @@ void FormWindow::applyFrame() {
     // Only a caption or a control box makes a title bar, as on Windows; a bordered form without
     // either keeps its border alone, whatever the window manager would add by default.
     titleBar_ = hasTitleBar(*form_);
+    border_ = drawnBorder(*form_);
     Qt::WindowFlags flags = Qt::Window;
-    if (form_->BorderStyle == 0) {
+    if (form_->BorderStyle == 0 || !titleBar_) {
+        // Without a title bar the window manager draws nothing round it: the view draws the
+        // border Windows has there.
         flags |= Qt::FramelessWindowHint;
+        if (form_->BorderStyle >= 4) flags |= Qt::Tool;
     } else {
         flags |= Qt::CustomizeWindowHint;
         if (titleBar_) flags |= Qt::WindowTitleHint;
@@ -68,13 +85,39 @@ void FormWindow::applyGeometry() {
         move(place);
         applying_ = was;
     }
-    const QSize inside = insideSize(*form_);
+    const QSize inside = insideSize(*form_) + QSize(2 * border_, 2 * border_);
     if (sizable(form_->BorderStyle)) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(inside);
     } else {
         setFixedSize(inside);
+    }
+}
+
+QRect FormWindow::inside() const { return rect().adjusted(border_, border_, -border_, -border_); }
+
+void FormWindow::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    if (!border_) return;
+    QPainter p(this);
+    const QRect r = rect();
+    if (border_ == 1) {
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        return;
+    }
+    // The dialog and sizing frames: a raised edge, the rest in the face colour.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, QColor(0xD4, 0xD0, 0xC8));
+    pal.setColor(QPalette::Light, QColor(0xD4, 0xD0, 0xC8));
+    pal.setColor(QPalette::Midlight, Qt::white);
+    pal.setColor(QPalette::Mid, QColor(0x80, 0x80, 0x80));
+    pal.setColor(QPalette::Dark, QColor(0x40, 0x40, 0x40));
+    qDrawWinPanel(&p, r, pal, false);
+    for (int k = 2; k < border_; ++k) {
+        p.setPen(pal.color(QPalette::Button));
+        p.drawRect(r.adjusted(k, k, -k - 1, -k - 1));
     }
 }
 
@@ -101,8 +144,12 @@ void FormWindow::sync(ui::Prop p) {
         case ui::Prop::Caption:
             setWindowTitle(form_->Caption());
             if (hasTitleBar(*form_) != titleBar_) {
+                const int border = border_;
                 applyFrame();
                 applyGeometry();
+                // The drawn border came or went: the controls keep their place inside it.
+                if (border != border_)
+                    for (Adapter* a : adapters_) a->sync(ui::Prop::Geometry);
             }
             break;
         case ui::Prop::Enabled:

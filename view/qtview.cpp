@@ -160,6 +160,11 @@ Adapter* QtView::adapterOf(const ui::Control& c) const {
     return it == adapters_.end() ? nullptr : it->second;
 }
 
+QPoint QtView::insideOffset(const ui::Form& f) const {
+    auto it = forms_.find(&f);
+    return it == forms_.end() ? QPoint() : it->second->insideOffset();
+}
+
 QWidget* QtView::widgetOf(const ui::Control& c) const {
     Adapter* a = adapterOf(c);
     return a ? a->widget() : nullptr;

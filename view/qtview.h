@@ -40,6 +40,8 @@ public:
     QWidget* widgetOf(const ui::Form& f) const;
     QWidget* widgetOf(const ui::Control& c) const;
     Adapter* adapterOf(const ui::Control& c) const;
+    // Where a form's (0, 0) lies in its window (inside the border the view draws).
+    QPoint insideOffset(const ui::Form& f) const;
     // The form's window as it looks now (updates held back are done first), for screenshots.
     QImage renderForm(ui::Form& f);
 

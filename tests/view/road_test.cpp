@@ -32,6 +32,53 @@ const char* const kKnownMisfits[] = {
     // cut off as on Windows (the tooltip names them).
     "Form10.Check1 (CheckBox): caption \"Check1\"",
     "Form10.Check2 (CheckBox): caption \"Check2\"",
+
+    // Controls the design itself lets run past the inside of their window (the same on Windows,
+    // whose window has the same inside): what the user needs of them is in sight.
+    // The main window is made lower while the detailed list lies under it: its card frames and
+    // the picture under them go on below its edge until "CLS" gives it its height back.
+    "Form1.Frame1 (Frame): 353x529 px at 24,8 cut to 353x447",
+    "Form1.Frame4 (Frame): 409x537 px at 380,16 cut to 407x439",
+    "Form1.Picture5 (PictureBox): 225x73 px at 40,448 cut to 225x7",
+    // The title banner's box is 3 px wider than the window; its text is centred well inside.
+    "Form1.Label65 (Label): 353x49 px at",
+    // The card form's lowest caption box ends 5 px under the window; its one line is in sight.
+    "Form3.Label5 (Label): 353x17 px at 8,240 cut to 353x12",
+    // The JCC picker's long list frame goes on under the window's lower edge and 1 px past its
+    // right one: the list box inside it and every button are in sight.
+    "Form4.Frame7 (Frame): 169x465 px at 0,8 cut to 168x436",
+    // The detailed list's search frame is 19 px wider than the window: its last 19 px are empty.
+    "Form7.Frame2 (Frame): 809x53 px at 8,",
+    // The list window: the strip under the list is 5 px lower than the window (its buttons are in
+    // sight; the second line of the deleted-records count loses its lowest 3 px), the picture
+    // above the bar starts 4 px above the window, and the log table lies under the list, unseen.
+    "Form8.Frame1 (Frame): 1000x37 px at 13,",
+    "Form8.Label15 (Label): ",
+    "Form8.Picture1 (PictureBox): 40x39 px at 512,-4 cut to 40x35",
+    "Form8.MSHFlexGrid2 (FlexGrid)",
+    // The statistics window shows the top of its lower frame only; the rest is for its larger
+    // form.
+    "Form9.Frame1 (Frame): 545x153 px at 8,225 cut to 537x32",
+    // The single-column search box's note and its second option end 2 to 5 px under the window;
+    // their one line of text is in sight (the first option 1 px).
+    "Form20.Label2 (Label): 265x17 px at 8,104 cut to 265x15",
+    "Form20.Option1 (OptionButton): 81x17 px at 80,52 cut to 81x16",
+    "Form20.Option2 (OptionButton): 65x25 px at 168,48 cut to 65x20",
+    // The station window's right column of boxes is 4 px wider than the window; their texts are
+    // short and right of the cut there is nothing.
+    "Form25.Label7 (Label): 81x16 px at 128,96 cut to 77x16",
+    "Form25.Label8 (Label): 81x16 px at 128,65 cut to 77x16",
+    "Form25.Label9 (Label): 81x16 px at 128,80 cut to 77x16",
+    "Form25.Label10 (Label): 81x16 px at 128,48 cut to 77x16",
+    "Form25.Label12 (Label): 81x16 px at 128,112 cut to 77x16",
+    // The contact editor made low while "SCopy" is ticked: its lower rows wait under its edge.
+    "Form15.Frame1 (Frame): 620x199 px at 8,8 cut to 620x128",
+    // The text search's heading under its open list: its one line is in sight.
+    "Form14.Label4 (Label): 233x25 px at 8,256 cut to 233x15",
+    // The notice of the hits: its two caption boxes are larger than the window, their texts
+    // centred well inside it.
+    "Form13.Label3 (Label): 281x25 px at 8,64 cut to 279x25",
+    "Form13.Label4 (Label): 257x25 px at 16,88 cut to 257x18",
 };
 
 bool known(const QString& misfit) {
@@ -82,7 +129,7 @@ TEST(RoadView, listsScrolledAndClicked_stayWhereTheUserPutThem) {
     const QString script = readScript(VIEW_SCRIPT_DIR "/lists.script");
     ASSERT_FALSE(script.isEmpty());
     EXPECT_TRUE(run.run(script)) << run.failures().join(QLatin1Char('\n')).toStdString();
-    for (const QString& line : run.runner().output()) std::printf("%s\n", qPrintable(line));
+    expectEverythingFits(run.misfits());
 }
 
 // Every window either program knows, shown from its design as its opener would, measured and

@@ -86,10 +86,16 @@ TEST_F(WindowView, titleBar_onlyWithACaptionOrAControlBox_andTheInsideKeepsItsDe
     QWidget* bare = view.widgetOf(captionless());
     EXPECT_FALSE(bare->windowFlags() & Qt::WindowTitleHint);
     EXPECT_FALSE(bare->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(bare->windowFlags() & Qt::FramelessWindowHint);  // it keeps its border
-    EXPECT_EQ(bare->size(), QSize(130 - 8, 122 - 8));
-    // Its lowest control lies wholly inside.
-    EXPECT_TRUE(bare->rect().contains(view.widgetOf(program.form<Captionless>().Text1)->geometry()));
+    // Fixed single without a caption: its one-pixel line is drawn by the view, inside the design's
+    // outer size, and the controls lie inside that line.
+    EXPECT_TRUE(bare->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(bare->size(), QSize(130, 122));
+    QWidget* text = view.widgetOf(program.form<Captionless>().Text1);
+    EXPECT_EQ(text->pos(), QPoint(1 + 8, 1 + 92));
+    const QImage shot = bare->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(0, 60)), QColor(Qt::black));
+    EXPECT_EQ(QColor(shot.pixel(129, 121)), QColor(Qt::black));
+    EXPECT_NE(QColor(shot.pixel(1, 60)), QColor(Qt::black));
 }
 
 TEST_F(WindowView, fixedWindowWithAControlBox_hasNoMaximiseButton) {

@@ -70,7 +70,7 @@ TEST_F(ListModeView, theBarAboveTheNewestRecords_plainAndStriped)
     view = std::make_unique<view::QtView>(*program);
     const QImage plain = screen("listmode-1200.png");
     const QImage list = view->renderForm(w());
-    EXPECT_EQ(list.height(), w().Height() / kTwipsPerPixel - 8) << "no title bar: the whole list window shows";
+    EXPECT_EQ(list.height(), w().Height() / kTwipsPerPixel) << "no title bar: the whole list window shows, its border drawn inside";
     const QRgb stripe = qRgb(255, 228, 100);
     EXPECT_EQ(pixelsOf(plain, stripe), 0);
 
@@ -80,7 +80,7 @@ TEST_F(ListModeView, theBarAboveTheNewestRecords_plainAndStriped)
 
     const QImage barOnly = view->renderForm(bar());
     barOnly.save(QStringLiteral(SHOTS_DIR "/listmode-bar.png"));
-    EXPECT_EQ(barOnly.size(), QSize(bar().Width() / kTwipsPerPixel - 8, bar().Height() / kTwipsPerPixel - 8));
+    EXPECT_EQ(barOnly.size(), QSize(bar().Width() / kTwipsPerPixel, bar().Height() / kTwipsPerPixel));
 }
 
 TEST_F(ListModeView, deletedRecordList_andTheFirstPage)
