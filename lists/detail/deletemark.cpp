@@ -44,20 +44,39 @@ void Form7::Command6_Click()
     setBusy(P, false);
 }
 
-// The record written with its mark set or cleared. Only a record that reached the log file is
-// shown as marked: when the write fails the card, the list and the tables stay as they were.
+// The record written with its mark set or cleared, and nothing else of it: the stored record is
+// read back and only its name's mark changes, so what the card shows and was never saved (a date
+// typed, a field changed) stays out of the log. Only a record that reached the log file is shown
+// as marked: when the read or the write fails the card, the list and the tables stay as they were.
 bool Form7::writeMark(int recno, bool clear)
 {
     Form1& main = P.form<Form1>();
-    QString mark = clear ? QStringLiteral("00") : QStringLiteral("11");
     M.iRECNO = recno;
-    if (!main.ABCPUT(M.iRECNO, mark)) {
+    const QString path = logFilePath(M);
+    bool whole = false;
+    QslRec rec = path.isEmpty() ? QslRec{} : LogFile(path).read(recno, &whole);
+    const QString name = trimmedField(rec.NAME);
+    rec.NAME = clear ? (isDeletedCell(name) ? name.mid(1) : name) : (isDeletedCell(name) ? name : QString(kDeleteMark) + name);
+    if (!whole || !LogFile(path).write(recno, rec)) {
         setBusy(P, false);
-        P.MsgBox(QStringLiteral("ログファイル ") + logFilePath(M) + QStringLiteral(" に書き込めませんでした。\r削除印は") +
+        P.MsgBox(QStringLiteral("ログファイル ") + path + QStringLiteral(" に書き込めませんでした。\r削除印は") +
                      (clear ? QStringLiteral("解除されていません。") : QStringLiteral("付いていません。")),
                  ui::vbOKOnly + ui::vbCritical, QStringLiteral("削印On/Off"));
         return false;
     }
+    const QString nameCell = logCell(rec, recno, QslCol::NAME);
+    Form8& tables = P.form<Form8>();
+    for (ui::FlexGrid* table : {&tables.MSHFlexGrid2, &tables.MSHFlexGrid3})
+        if (recno < table->Rows()) table->setTextMatrix(recno, QslCol::NAME, nameCell);
+    for (int r = MSHFlexGrid1.FixedRows(); r < MSHFlexGrid1.Rows(); ++r)
+        if (recnoOfCell(MSHFlexGrid1.TextMatrix(r, QslCol::RECNO)) == recno) {
+            MSHFlexGrid1.setTextMatrix(r, QslCol::NAME, nameCell);
+            break;
+        }
+    // The card's record now carries the mark as stored, so that its next save keeps it.
+    if (main.shown.recno == recno) main.shown.nameCell = nameCell;
+    main.Command5.setEnabled(true);
+    main.Command5.SetFocus();
     for (ui::Control* c : std::initializer_list<ui::Control*>{&main.Text6, &main.Text12, &main.Text35, &main.Text40, &main.Text41,
                                                               &main.Label112})
         c->setForeColor(kRed);

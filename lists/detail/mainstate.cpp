@@ -238,6 +238,12 @@ void Opening::navigationReset()
     f.HScroll2.setMin(1);
     f.HScroll2.setMax(last);
     f.HScroll2.setValue(last);
+    // A browser already standing there shows nothing: the card may still hold a record picked in
+    // the list, which a save would write under the newest record's number.
+    if (f.shown.recno != count()) {
+        M.iRECNO = count();
+        f.ABCGET(M.iRECNO, M.sOWNCALL);
+    }
     f.Show();
     M.iCOL = M.iLSTROWS = 0;
 }

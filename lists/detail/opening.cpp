@@ -287,9 +287,11 @@ void Opening::labelsByMode()
     } else if (mode(u"List7") || mode(u"F0")) {
         rangeLabels();
         M.iRECNO = count();
-        // A long list ends in an empty row, the one selected.
-        list.setRows(count() > 499 ? 503 : count() + 1);
-        selectRow(list, count() > 499 ? 501 : 1);
+        // A long list ends in an empty row, the one selected. A list of more than 501 records
+        // (listed from the record shown) keeps every row its labels name, the newest selected.
+        const bool longer = M.iCOL > 501;
+        list.setRows(count() > 499 ? (longer ? M.iCOL + 2 : 503) : count() + 1);
+        selectRow(list, count() > 499 ? (longer ? M.iCOL : 501) : 1);
     } else if (mode(u"List8")) {
         answerList8(M.iRECNO != count());
     }
@@ -323,6 +325,7 @@ void Opening::answerList8(bool ask)
 
 void Opening::finish()
 {
+    cardNamesCurrentRecord();
     d.Label6.setCaption(kOff);
     d.Label7.setCaption(kOff);
     ui::FlexGrid& list = d.MSHFlexGrid1;
@@ -332,6 +335,19 @@ void Opening::finish()
     list.setSelectionMode(ui::flexSelectionByRow);
     d.Show();
     setBusy(P, false);
+}
+
+// The card, its record number box and the current record name one record at the end: a save
+// writes the record the card shows, under that record's own number, and the delete mark asks
+// about it.
+void Opening::cardNamesCurrentRecord()
+{
+    const int onCard = f.shown.recno;
+    if (onCard < 1 || onCard > count()) return;
+    M.iRECNO = onCard;
+    if (num(f.Text43.Text()) == onCard) return;
+    f.Text43.setText(sixDigits(onCard));
+    f.Label33.setCaption(sixDigits(onCard));
 }
 
 }  // namespace plovane::detail

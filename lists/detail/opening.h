@@ -33,6 +33,7 @@ private:
     void rangeLabels();
     void answerList8(bool ask);
     void finish();
+    void cardNamesCurrentRecord();
 
     // Placement by screen size (placement.cpp).
     void placeMainFirst();

@@ -95,7 +95,9 @@ void Form7::Command2_Click()
             M.sQSLSET[kF7To] = blankLed(num(M.sQSLSET[kF7To]) - size);
             from = num(M.sQSLSET[kF7From]);
             to = num(M.sQSLSET[kF7To]);
-            if (from > kPage) {
+            // A page that still begins after record 1 is listed as it is, so no record is ever
+            // stepped over; one that would begin at record 1 or before is the oldest page.
+            if (from > 1) {
                 Command2.setEnabled(true);
                 Command8.setEnabled(true);
             } else {

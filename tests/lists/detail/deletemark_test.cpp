@@ -49,6 +49,29 @@ TEST_F(DeleteMark, setAfterTwoYes_writesTheMarkIntoTheFile_marksTheCard_andCount
     EXPECT_EQ(cell(5, 2).left(1), "*") << "the list's row follows";
 }
 
+// The mark changes the name's mark in the stored record and nothing else: what the card shows
+// and was never saved stays out of the log, both when the mark is set and when it is cleared.
+TEST_F(DeleteMark, setOrCleared_overUnsavedEditsOnTheCard_changesOnlyTheNamesMark)
+{
+    startWith(20);
+    openList();
+    for (const bool clearing : {false, true}) {
+        pick(5);
+        const QByteArray before = logFileBytes();
+        f().Text28.setText(QStringLiteral("99/01/01"));  // typed, not saved
+        f().Text33.setText(QStringLiteral("大阪市"));
+        f().Text38.setText(QStringLiteral("not saved"));
+        svc.dialogs.queueAnswer(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbYes);
+        press();
+        QByteArray expected = before;
+        const QByteArray name = plat::text::toCp932(clearing ? QStringLiteral("山田      ") : QStringLiteral("*山田     "));
+        expected.replace((5 - 1) * kQslRecLength + 10, 10, name);
+        EXPECT_EQ(logFileBytes(), expected) << (clearing ? "cleared" : "set");
+        EXPECT_EQ(logTable().TextMatrix(5, QslCol::DATE), fileRecord(5).DATE.trimmed());
+    }
+}
+
 class DeleteMarkRefused : public DeleteMark, public ::testing::WithParamInterface<std::vector<int>> {};
 
 TEST_P(DeleteMarkRefused, aNoAtEitherQuestion_changesNothing)

@@ -189,3 +189,39 @@ TEST_F(Opening, putsTheMainWindowIntoItsCardIssuingState)
 }
 
 }  // namespace
+
+namespace {
+
+// A record picked on an older page, then "詳細 List" again: the card, its number box and the
+// current record name one record, the list holds every record its labels name, and a correction
+// saved from the card writes that record under its own number.
+TEST_F(Opening, reopenedAfterAPick_cardNumberBoxAndListAgree_andACorrectionWritesTheRecordShown)
+{
+    startWith(1200);
+    openList();
+    ASSERT_TRUE(input->click(d().Command2));  // "D↑": records 200 to 700
+    ASSERT_EQ(cell(101, 0).toInt(), 300);
+    ASSERT_TRUE(input->clickCell(list(), 101, 1));
+    ASSERT_EQ(f().shown.recno, 300);
+    const plovane::QslRec newest = fileRecord(1200);
+
+    openList();
+    const int onCard = f().shown.recno;
+    EXPECT_EQ(M().iRECNO, onCard);
+    EXPECT_EQ(f().Text43.Text().toInt(), onCard);
+    const int listed = M().iCOL;
+    EXPECT_EQ(cell(listed, 0).toInt(), 1200) << "the newest record is listed";
+    EXPECT_EQ(d().Label17.Caption(), QStringLiteral("検索範囲 %1-001200").arg(cell(1, 0)));
+    EXPECT_EQ(list().TextMatrix(list().Row(), 0).toInt(), onCard) << "the row selected is the record on the card";
+
+    const plovane::QslRec shownBefore = fileRecord(onCard);
+    f().Text38.setText(QStringLiteral("QSL rcvd"));
+    f().Command14.setVisible(true);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(f().Command14));
+    EXPECT_EQ(plat::text::TrimWide(fileRecord(onCard).MEMO1), "QSL rcvd");
+    EXPECT_EQ(fileRecord(onCard).CALL, shownBefore.CALL);
+    if (onCard != 1200) EXPECT_EQ(fileRecord(1200).CALL, newest.CALL) << "the newest record is left alone";
+}
+
+}  // namespace

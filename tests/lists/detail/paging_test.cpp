@@ -22,16 +22,21 @@ struct Step {
     bool upOn, downOn;
 };
 
-TEST_F(Paging, twoThousandRecords_pageByFiveHundred_sharingTheBoundaryRecord)
+struct PagedLog {
+    int count;
+    std::vector<Step> steps;
+};
+void PrintTo(const PagedLog& log, std::ostream* os) { *os << log.count << " records"; }
+
+class PagingBack : public Paging, public testing::WithParamInterface<PagedLog> {};
+
+TEST_P(PagingBack, pagesOfFiveHundred_sharingTheBoundaryRecord_skipNoRecordEitherWay)
 {
-    const Step steps[] = {
-        {true, 1000, 1500, true, true}, {true, 1, 500, false, true},       {false, 501, 1000, true, true},
-        {false, 1001, 1500, true, true}, {false, 1500, 2000, true, false},
-    };
-    startWith(2000);
+    const PagedLog& log = GetParam();
+    startWith(log.count);
     openList();
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.first);
+    for (const Step& s : log.steps) {
+        SCOPED_TRACE(QStringLiteral("%1-%2").arg(s.first).arg(s.last).toStdString());
         if (s.older) up();
         else down();
         EXPECT_EQ(firstListed(), s.first);
@@ -41,8 +46,25 @@ TEST_F(Paging, twoThousandRecords_pageByFiveHundred_sharingTheBoundaryRecord)
         EXPECT_EQ(M().iRECNO, s.last) << "the page's last record is on the card";
         EXPECT_EQ(d().Label18.Caption().trimmed(), QString::number(s.first));
     }
-    EXPECT_EQ(d().Label12.Caption(), "検索数 2000 件");
+    if (log.steps.back().last == log.count) EXPECT_EQ(d().Label12.Caption(), QStringLiteral("検索数 %1 件").arg(log.count));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, PagingBack,
+    testing::Values(PagedLog{2000,
+                             {{true, 1000, 1500, true, true},
+                              {true, 500, 1000, true, true},
+                              {true, 1, 500, false, true},
+                              {false, 501, 1000, true, true},
+                              {false, 1001, 1500, true, true},
+                              {false, 1500, 2000, true, false}}},
+                    PagedLog{2001, {{true, 1001, 1501, true, true}, {true, 501, 1001, true, true}, {true, 1, 500, false, true}}},
+                    PagedLog{1200,
+                             {{true, 200, 700, true, true},
+                              {true, 1, 500, false, true},
+                              {false, 501, 1000, true, true},
+                              {false, 700, 1200, true, false}}}),
+    [](const testing::TestParamInfo<PagedLog>& info) { return "of" + std::to_string(info.param.count); });
 
 TEST_F(Paging, rowsAreReadFromTheLogFile_withTheirFieldsAsStored)
 {
