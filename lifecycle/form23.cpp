@@ -38,7 +38,6 @@ void Form23::Form_Load() {
     Form1& main = P.form<Form1>();
     setTop(main.Top() + 4560);
     setLeft(main.Left() + main.Width() - 1100);
-    readSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
 }
 
 void Form23::Text1_MouseDown(int, int, double, double) { Text1.setText(QString()); }
@@ -51,22 +50,24 @@ void Form23::Text1_KeyPress(int& KeyAscii) {
     Text1.setAlignment(ui::vbCenter);
 }
 
-// Both files are read before the name goes in, so the write carries the files' own items.
-// A file that cannot be read or written is reported and the window stays open.
+// The name goes into both settings tables, which are written whole. They are not read from the
+// files first: an item changed in this run and not yet written (an address typed on the card,
+// the clock form) would go back to its old value in memory and in the file. A file that cannot
+// be written is reported and the window stays open.
 void Form23::Command1_Click() {
     const QString name = plat::text::TrimWide(Text1.Text());
     P.form<Form1>().Command25.setCaption(name);
     const QString program = settingsFilePath(M);
     const QString station = stationFilePath(M);
-    const bool read = readSettingsFile(program, M.sQSLSET, kQslsetItems)
-                      && !station.isEmpty() && readSettingsFile(station, M.sQSLI, kStationItems);
-    if (read) {
-        M.sQSLSET[kEraSetting] = name;
-        M.sQSLI[kEraName] = name;
-        showEraOnMainWindow(M.sQSLI[kEraName]);
-    }
-    if (!read || !writeSettingsFile(program, M.sQSLSET, kQslsetItems) || !writeSettingsFile(station, M.sQSLI, kStationItems)) {
-        P.MsgBox(QStringLiteral("設定ファイルを読み書きできません。和名を保存できませんでした　Yes（OK) "),
+    const QString settingBefore = M.sQSLSET[kEraSetting], nameBefore = M.sQSLI[kEraName];
+    M.sQSLSET[kEraSetting] = name;
+    M.sQSLI[kEraName] = name;
+    showEraOnMainWindow(M.sQSLI[kEraName]);
+    if (station.isEmpty() || !writeSettingsFile(program, M.sQSLSET, kQslsetItems) ||
+        !writeSettingsFile(station, M.sQSLI, kStationItems)) {
+        M.sQSLSET[kEraSetting] = settingBefore;
+        M.sQSLI[kEraName] = nameBefore;
+        P.MsgBox(QStringLiteral("設定ファイルに書き込めません。和名を保存できませんでした　Yes（OK) "),
                  ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 和名変更"));
         return;
     }

@@ -39,12 +39,6 @@ QString stationFileOf(const Module1& m)
 }
 }  // namespace
 
-bool reloadStationItems(Module1& m)
-{
-    const QString path = stationFileOf(m);
-    return !path.isEmpty() && readSettingsFile(path, m.sQSLI, kStationItems);
-}
-
 bool writeStationItemsTrimmed(const Module1& m)
 {
     const QString path = stationFileOf(m);

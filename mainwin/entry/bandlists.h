@@ -23,10 +23,6 @@ QString pickerEntry(const QString& item, int width);
 // The entries of items first..last up to the first item that is empty after trimming.
 QStringList pickerEntries(const Module1& m, int first, int last, int width);
 
-// Reads the whole station file into sQSLI. False, and the items unchanged, when the station has
-// no own call yet or the file cannot be read.
-bool reloadStationItems(Module1& m);
-
 // Replaces the station file with items 1 to 200, each trimmed (the items in memory stay as they
 // are). False when the station has no own call yet or the file cannot be written.
 bool writeStationItemsTrimmed(const Module1& m);

@@ -27,11 +27,12 @@ void Form1::wireBandMode() {
     Label104.onMouseDown = [this](int b, int s, double x, double y) { Label104_MouseDown(b, s, x, y); };
 }
 
-// Entering a picker starts a fresh choice: the list as the station file holds it now, the box
-// and its card-face mirror empty.
+// Entering a picker starts a fresh choice: the list as the station's items hold it, the box and
+// its card-face mirror empty. The items in memory are the station's own (every change of this
+// run is there, the file gets them at its next write): reading the file over them would drop the
+// clock form, the record kept and whatever else was changed since.
 void Form1::offerStationList(ui::ComboBox& combo, ui::TextBox& face, int first, int last, int width) {
     P.Beep();
-    reloadStationItems(M);
     combo.Clear();
     for (const QString& entry : pickerEntries(M, first, last, width)) combo.AddItem(entry);
     face.setText(TrimWide(combo.Text()));
@@ -68,7 +69,6 @@ void Form1::toggleListsWindow(bool bands) {
         return;
     }
     if (bands && M.sOWNCALL.isEmpty()) return;
-    reloadStationItems(M);
     if (bands) fillListsForBands();
     else fillListsForModes();
     Form12& lists = P.form<Form12>();

@@ -63,13 +63,18 @@ TEST_F(EraNameTest, ok_storesTheTrimmedNameInBothFiles_showsItsDateLine_andClose
     EXPECT_FALSE(program->isLoaded("Form23"));
 }
 
-TEST_F(EraNameTest, ok_readsBothFilesFirst_soUnwrittenTableChangesGiveWayToTheFiles) {
-    const QString onDisk = fileItem(kStationFile, 30);
-    M().sQSLI[30] = "not written";
+TEST_F(EraNameTest, openingAndOk_keepTheItemsChangedInThisRun_andStoreThemWithTheName) {
+    input->mouseDown(f().Label98);  // closed, then opened again over items changed in memory
+    M().sQSLI[15] = "東京都港区";       // an address typed on the card, not yet written
+    M().sQSLSET[5] = "300";
+    ASSERT_TRUE(input->mouseDown(f().Label98));
     type("令和");
     input->click(era().Command1);
-    EXPECT_EQ(M().sQSLI[30], onDisk);
-    EXPECT_EQ(fileItem(kStationFile, 30), onDisk);
+    EXPECT_EQ(M().sQSLI[15], "東京都港区");
+    EXPECT_EQ(fileItem(kStationFile, 15), "東京都港区");
+    EXPECT_EQ(M().sQSLSET[5], "300");
+    EXPECT_EQ(fileItem(kProgramFile, 5), "300");
+    EXPECT_EQ(fileItem(kStationFile, lifecycle::kEraName), "令和");
     EXPECT_EQ(f().Label68.Caption(), "令和 6年5月1日");
 }
 

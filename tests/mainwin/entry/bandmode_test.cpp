@@ -49,13 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
                  {"  FM", " SSB", "  CW", "  AM", "RTTY", " FT8", " FT4", " PSK"}}),
     [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.what); });
 
-TEST_F(BandModePickers, focus_readsTheStationFile_droppingItemsChangedOnlyInMemory) {
+TEST_F(BandModePickers, focusAndHeading_keepTheItemsChangedInThisRun) {
     startWith(kUsualLists);
-    M().sQSLI[70] = QStringLiteral("50");
-    storeItem(72, QStringLiteral("2400"));
+    M().sQSLI[72] = QStringLiteral("2400");
+    ASSERT_TRUE(input->mouseDown(f().Check14));  // the 12-hour form, kept in memory
+    M().sQSLI[114] = QStringLiteral("000002");   // the record kept by an entry
+    storeItem(70, QStringLiteral("7"));          // the file is not read over them
     ASSERT_TRUE(input->click(f().Combo1));
     EXPECT_EQ(f().Combo1.items(), (QStringList{"  144", "  430", " 2400"}));
-    EXPECT_EQ(item(70), "144");
+    ASSERT_TRUE(input->click(f().Combo2));
+    ASSERT_TRUE(input->mouseDown(f().Label5));
+    EXPECT_EQ(lists().Text3.Text(), "2400");
+    for (const auto& [n, value] : std::map<int, QString>{{13, "12"}, {114, "000002"}, {70, "144"}, {72, "2400"}})
+        EXPECT_EQ(item(n), value) << n;
 }
 
 TEST_F(BandModePickers, typedBand_followsOnTheCardWithABeepEach_andEnterMovesToAFreshModePicker) {
@@ -94,9 +100,9 @@ TEST_F(BandModePickers, pickFromTheList_reachesTheCardOnlyWithEnter) {
     EXPECT_EQ(f().Text4.Text(), "144");
 }
 
-TEST_F(BandModePickers, mhzHeading_fillsTheListsWindowFromTheFile_andShowsItBesideTheMainWindow) {
+TEST_F(BandModePickers, mhzHeading_fillsTheListsWindowFromTheStationItems_andShowsItBesideTheMainWindow) {
     startWith(kUsualLists);
-    storeItem(75, QStringLiteral("50"));
+    M().sQSLI[75] = QStringLiteral("50");
     ASSERT_TRUE(input->mouseDown(f().Label5));
     ASSERT_TRUE(listsShown());
     Form12& w = lists();
