@@ -286,4 +286,27 @@ QImage markerPicture()
     return image;
 }
 
+QImage postalFramePicture()
+{
+    // Drawn upright (heading over the three thick boxes, then the dash and four thin ones), then
+    // turned round.
+    QImage image = canvas(kPostalFrameSize, Qt::white);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const QColor red(0xe0, 0x10, 0x10);
+    p.setPen(red);
+    p.setFont(japaneseFont(10, true));
+    p.drawText(QRectF(6, 2, 84, 20), Qt::AlignCenter, QStringLiteral("郵  便  は  が  き"));
+    qreal x = 6;
+    p.setPen(QPen(red, 2.5));
+    for (int i = 0; i < 3; ++i, x += 29) p.drawRect(QRectF(x, 26, 25, 40));
+    p.setPen(QPen(red, 1.5));
+    p.drawLine(QPointF(x + 1, 46), QPointF(x + 9, 46));
+    x += 13;
+    p.setPen(QPen(red, 1));
+    for (int i = 0; i < 4; ++i, x += 27) p.drawRect(QRectF(x, 30, 23, 36));
+    p.end();
+    return image.mirrored(true, true);
+}
+
 }  // namespace installset

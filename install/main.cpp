@@ -59,6 +59,7 @@ bool writePictures(const QString& dir)
         ok = ok && writeJpeg(dir + QStringLiteral("/QSL522T%1.JPG").arg(design), cardDesign(design, kLargeCardSize));
     }
     return ok && writeJpeg(dir + QStringLiteral("/qsl352st1.jpg"), startPicture())
+        && writeJpeg(dir + QStringLiteral("/QSLyubin.jpg"), postalFramePicture())
         && writeJpeg(dir + QStringLiteral("/QSLHELPa.jpg"), helpPictureA())
         && writeJpeg(dir + QStringLiteral("/QSLHELPb.jpg"), helpPictureB());
 }

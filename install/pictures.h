@@ -19,6 +19,8 @@ inline constexpr QSize kStartPictureSize{352, 238};
 inline constexpr QSize kHelpASize{960, 640};
 inline constexpr QSize kHelpBSize{1280, 640};
 inline constexpr QSize kMarkerSize{32, 32};
+// The postcard's postal-code frame of the postal view fills its 3375 x 1095 twips box.
+inline constexpr QSize kPostalFrameSize{225, 73};
 
 // The font every Japanese text of the pictures is drawn with (Debian package fonts-noto-cjk).
 inline const QString kJapaneseFont = QStringLiteral("Noto Sans CJK JP");
@@ -27,6 +29,10 @@ inline const QString kJapaneseFont = QStringLiteral("Noto Sans CJK JP");
 QImage cardDesign(int design, QSize size);
 QImage startPicture();
 QImage markerPicture();
+// The addressee's postal-code block of a postcard in red on white, turned by 180 degrees (it is
+// written on the card upside down): four thin boxes, a dash, three thick boxes, and under them
+// the heading "郵  便  は  が  き" upside down.
+QImage postalFramePicture();
 QImage helpPictureA();
 QImage helpPictureB();
 

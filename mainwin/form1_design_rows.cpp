@@ -63,7 +63,7 @@ void Form1::designBottomRows() {
     set(Label99).at(3840, 9480, 1330, 270).font(kPGothic, 11.25).back(0xE0E0E0).framed().centred();
     set(Timer6).every(500);
     set(Command21).at(5280, 9480, 975, 375).caption("画保存").tip("画像保存");
-    set(Command22).at(6360, 9480, 975, 375).caption("画戻し").tip("画像を戻す");
+    set(Command22).at(6360, 9480, 975, 375).caption("画戻し").tip("画像を戻す").disabled();
     set(Label81).at(7440, 9240, 855, 255).caption("時間表示");
     set(Check14).at(7440, 9480, 615, 255).caption("12");
     set(Check13).at(8040, 9480, 615, 255).caption("24").on();

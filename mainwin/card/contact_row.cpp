@@ -28,6 +28,7 @@ void Form1::Text1_KeyPress(int& KeyAscii) {
     } else {
         Text28.setText(Text1.Text());
         M.sREC[card::kCardDateCell] = Text1.Text();
+        keptTimeInUtc = contactTimeInUtc;
     }
     Text2.SetFocus();
     Command5.setEnabled(true);
@@ -44,7 +45,8 @@ void Form1::Text2_KeyPress(int& KeyAscii) {
     const bool twelveHour = Trim(M.sCLOCK) == u"12";
     Text29.setText(Format(value, kTime24));
     Text2.setText(Format(value, twelveHour ? kTime12 : kTime24));
-    M.sREC[card::kCardTimeCell] = value;
+    M.sREC[card::kCardTimeCell] = Format(value, kTime24);
+    keptTimeInUtc = contactTimeInUtc;
     Text3.SetFocus();
     Command5.setEnabled(true);
 }

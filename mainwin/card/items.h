@@ -17,11 +17,12 @@ inline constexpr int kWindowLeft = 29;
 inline constexpr int kLastCard = 123;
 
 // Work-row cells (sREC) that keep what was last confirmed on the card face until the next record
-// is shown or saved; Enter in an empty band box or sender line brings its cell back.
-inline constexpr int kCardDateCell = 1;
-inline constexpr int kCardTimeCell = 2;
-inline constexpr int kCardModeCell = 5;
-inline constexpr int kBandCell = 8;  // the band column, so a shown record's band comes back too
-inline constexpr int kSenderLineCell = 16;
+// is shown or saved, each the column of its own field (other handlers read the row as a record:
+// the call in cell 1, the kept JST date and time in cells 4 and 5); Enter in an empty band box
+// brings its cell back.
+inline constexpr int kCardDateCell = 4;
+inline constexpr int kCardTimeCell = 5;
+inline constexpr int kBandCell = 8;  // so a shown record's band comes back too
+inline constexpr int kCardModeCell = 9;
 
 }  // namespace plovane::card

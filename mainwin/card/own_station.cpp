@@ -118,10 +118,11 @@ void Form1::Text45_KeyPress(int& KeyAscii) {
 }
 
 // The sender line of the postal view. Its text is shown in the own-name box but is not stored
-// as the own name; with the own picture hidden it is also kept in the work row.
+// as the own name; with the own picture hidden it is also kept for an empty Enter, apart from
+// the work row, whose cells are the record's fields.
 void Form1::Text13_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
-    QString& kept = M.sREC[card::kSenderLineCell];
+    QString& kept = keptSenderLine;
     if (Picture6.Visible()) {
         if (Text13.Text().isEmpty()) Text13.setText(kept);
         else Text16.setText(Text13.Text());

@@ -85,6 +85,7 @@ void Form1::switchToPostalView() {
     showAll({&Text14, &Text15, &Text16, &Text17, &Text18, &Text19, &Text44, &Text45, &Label29, &Label30, &Label32,
                 &Label36, &Picture3, &Label105, &Label67},
                false);
+    loadPostalFrame();
     showAll({&Frame9, &Shape8, &Picture5, &Picture6}, true);
     const QString sender = stationPath(M.sAPPDIR, M.sOWNCALL, QString::fromUtf16(kMarkerName));
     if (!sender.isEmpty() && plat::fs::FileExists(sender)) Picture6.setPicture(sender);
@@ -98,6 +99,14 @@ void Form1::switchToPostalView() {
     const QString jcc = item[kOwnJcc].isEmpty() ? QString() : QStringLiteral("JCC#") + item[kOwnJcc] + QStringLiteral("  ");
     Text13.setText(item[kOwnName] + QStringLiteral("  ") + item[kOwnCall] + QStringLiteral("  ") + jcc
                    + QStringLiteral("GL:") + item[kOwnGridLocator]);
+}
+
+// The postal-code frame is a picture of the install set; the install folder is known only once
+// the program has found it, so the picture is loaded when the frame is first shown.
+void Form1::loadPostalFrame() {
+    if (M.sAPPDIR.isEmpty()) return;
+    const QString path = M.sAPPDIR + QStringLiteral("QSLyubin.jpg");
+    if (Picture5.Picture() != path) Picture5.setPicture(path);
 }
 
 void Form1::switchToCardView() {

@@ -11,7 +11,7 @@ const QStringList kInstallFolderFiles = {
     "Brondaxel.exe", "PLOVANE.exe",   "PLOVANERM.TXT", "Q7ZIP32.bat",   "Q7ZIP64.bat",   "QSL522T1.JPG",
     "QSL522T2.JPG",  "QSL522T3.JPG",  "QSL522T4.JPG",  "QSL522T5.JPG",  "QSLD.qsl",      "QSLDIBK32.bat",
     "QSLDIBK64.bat", "QSLDIFF32.bat", "QSLDIFF64.bat", "QSLHELPa.jpg",  "QSLHELPb.jpg",  "QSLI.qsl",
-    "QSLSET.qsl",    "kousin.jpg",    "qsl352st1.jpg", "qsl352y1.jpg",  "qsl352y2.jpg",  "qsl352y3.jpg",
+    "QSLSET.qsl",    "QSLyubin.jpg",  "kousin.jpg",    "qsl352st1.jpg", "qsl352y1.jpg",  "qsl352y2.jpg",  "qsl352y3.jpg",
     "qsl352y4.jpg",  "qsl352y5.jpg",  "ruvok37.exe",
 };
 

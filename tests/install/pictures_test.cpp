@@ -15,7 +15,7 @@ const Picture kPictures[] = {
     {"qsl352y4.jpg", {352, 238}},  {"qsl352y5.jpg", {352, 238}},  {"QSL522T1.JPG", {352, 522}},
     {"QSL522T2.JPG", {352, 522}},  {"QSL522T3.JPG", {352, 522}},  {"QSL522T4.JPG", {352, 522}},
     {"QSL522T5.JPG", {352, 522}},  {"qsl352st1.jpg", {352, 238}}, {"QSLHELPa.jpg", {960, 640}},
-    {"QSLHELPb.jpg", {1280, 640}}, {"kousin.jpg", {32, 32}},
+    {"QSLHELPb.jpg", {1280, 640}}, {"kousin.jpg", {32, 32}},    {"QSLyubin.jpg", {225, 73}},
 };
 
 using InstallPictures = LaidOutDrive;

@@ -78,6 +78,8 @@ const std::vector<DesignSample>& samples() {
         {"Label98", "Label", "Form1", {{"Caption", " HAM Mirelka "}, {"ForeColor", hex(0x80FFFF)}}},
         {"Command2", "CommandButton", "Form1", {{"Caption", u("QSL保存")}, {"Enabled", "False"}, {"BackColor", hex(0xC0C0FF)}}},
         {"Command18", "CommandButton", "Form1", {{"Caption", u("Painｔ 起動")}, {"Enabled", "False"}}},
+        // Nothing is saved to restore yet when the window is created.
+        {"Command22", "CommandButton", "Form1", {{"Caption", u("画戻し")}, {"Enabled", "False"}}},
         {"Command27", "CommandButton", "Form1", {{"Caption", u("D↑")}}},
         {"Check13", "CheckBox", "Form1", {{"Caption", "24"}, {"Value", "1"}}},
         {"Check14", "CheckBox", "Form1", {{"Caption", "12"}, {"Value", "0"}}},

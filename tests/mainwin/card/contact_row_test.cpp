@@ -23,8 +23,10 @@ struct EnterCase {
 void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
 
 const EnterCase kCases[] = {
-    {"typedDate_copiedToPanelAndWorkRow", "Text1", "25/05/03", nullptr,
-     {{"Text1.Text", "25/05/03"}, {"Text28.Text", "25/05/03"}, {"sREC(1)", "25/05/03"}, {"Command5.Enabled", "True"}},
+    {"typedDate_copiedToPanelAndTheWorkRowsDate_notItsCall", "Text1", "25/05/03",
+     [](Form1&, Module1& m) { m.sREC[1] = "JA1ABC"; },
+     {{"Text1.Text", "25/05/03"}, {"Text28.Text", "25/05/03"}, {"sREC(4)", "25/05/03"}, {"sREC(1)", "JA1ABC"},
+      {"Command5.Enabled", "True"}},
      "Text2", 0},
     {"emptyDate_takesPanelDate_workRowKept", "Text1", "",
      [](Form1& f, Module1& m) { f.Text28.setText("24/12/31"); m.sREC[1] = "JA1ABC"; },
@@ -36,8 +38,9 @@ const EnterCase kCases[] = {
     {"emptyBand_takesShownRecordsBand_notItsDate", "Text4", "",
      [](Form1&, Module1& m) { m.sREC[4] = "2025/05/03"; m.sREC[8] = "144"; },
      {{"Text4.Text", "144"}, {"sREC(4)", "2025/05/03"}}, "Text5", 0},
-    {"typedMode_upperCasedOnCardAndPanel", "Text5", "ssb", nullptr,
-     {{"Text5.Text", "SSB"}, {"sREC(5)", "SSB"}, {"Command5.Enabled", "True"}}, "Text8", -1},
+    {"typedMode_upperCasedOnCardAndPanel_intoTheWorkRowsMode", "Text5", "ssb",
+     [](Form1&, Module1& m) { m.sREC[5] = "12:00"; },
+     {{"Text5.Text", "SSB"}, {"sREC(9)", "SSB"}, {"sREC(5)", "12:00"}, {"Command5.Enabled", "True"}}, "Text8", -1},
     {"emptyMode_takesPanelMode", "Text5", "",
      [](Form1& f, Module1& m) { f.Combo2.setText("FM"); m.sREC[5] = "12:00"; },
      {{"Text5.Text", "FM"}, {"sREC(5)", "12:00"}}, "Text8", -1},
@@ -89,24 +92,26 @@ struct TimeCase {
 void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
 
 const TimeCase kTimes[] = {
-    {"empty24_nowAsHhMm", "24", "", "14:05", "14:05", "14:05:09"},
-    {"empty12_nowWithAmPmOnCard_hhMmInPanel", " 12 ", "", "02:05 PM", "14:05", "14:05:09"},
-    {"typed24_readAsTime_keptIn12HourForm", "24", "9:07", "09:07", "09:07", "09:07 AM"},
-    {"typedPm24_shownAs24Hour", "24", "2:30 pm", "14:30", "14:30", "02:30 PM"},
-    {"typed12_shownWithAmPm", "12", "23:59", "11:59 PM", "23:59", "11:59 PM"},
+    {"empty24_nowAsHhMm", "24", "", "14:05", "14:05", "14:05"},
+    {"empty12_nowWithAmPmOnCard_hhMmInPanel", " 12 ", "", "02:05 PM", "14:05", "14:05"},
+    {"typed24_readAsTime", "24", "9:07", "09:07", "09:07", "09:07"},
+    {"typedPm24_shownAs24Hour", "24", "2:30 pm", "14:30", "14:30", "14:30"},
+    {"typed12_shownWithAmPm", "12", "23:59", "11:59 PM", "23:59", "23:59"},
 };
 
 class TimeEnter : public CardFace, public ::testing::WithParamInterface<TimeCase> {};
 
-TEST_P(TimeEnter, fillsCardPanelAndWorkRow) {
+TEST_P(TimeEnter, fillsCardPanelAndTheWorkRowsTime_notItsName) {
     const TimeCase& c = GetParam();
     svc.clock.now = plat::text::DateSerial(2025, 5, 3) + plat::text::TimeSerial(14, 5, 9);
     m->sCLOCK = u8(c.clock);
+    m->sREC[2] = u8(" 山田");
     program->runEvent([&] { f->Command5.setEnabled(false); });
     typeAndEnter("Text2", c.typed);
     EXPECT_EQ(f->Text2.Text(), u8(c.card));
     EXPECT_EQ(f->Text29.Text(), u8(c.panel));
-    EXPECT_EQ(m->sREC[2], u8(c.workRow));
+    EXPECT_EQ(m->sREC[5], u8(c.workRow));
+    EXPECT_EQ(m->sREC[2], u8(" 山田"));
     EXPECT_EQ(focusedName(), u8("Text3"));
     EXPECT_TRUE(f->Command5.Enabled());
 }

@@ -158,7 +158,8 @@ class SenderLineEnter : public CardFace, public ::testing::WithParamInterface<Se
 
 TEST_P(SenderLineEnter, followsTheOwnPicture) {
     const SenderCase& c = GetParam();
-    m->sREC[16] = u8("kept");
+    f->keptSenderLine = u8("kept");
+    m->sREC[16] = u8("PM95");
     m->sQSLI[16] = u8("佐藤");
     program->runEvent([&] {
         f->Picture6.setVisible(c.pictureShown);
@@ -167,7 +168,8 @@ TEST_P(SenderLineEnter, followsTheOwnPicture) {
     typeAndEnter("Text13", c.typed);
     EXPECT_EQ(f->Text13.Text(), u8(c.sender));
     EXPECT_EQ(f->Text16.Text(), u8(c.ownName));
-    EXPECT_EQ(m->sREC[16], u8(c.workRow));
+    EXPECT_EQ(f->keptSenderLine, u8(c.workRow));
+    EXPECT_EQ(m->sREC[16], u8("PM95")) << "the work row's grid locator is not the sender line";
     // The own name is only shown, never stored from here.
     EXPECT_EQ(m->sQSLI[16], u8("佐藤"));
     EXPECT_EQ(f->Text29.BackColor(), ui::vbWhite);

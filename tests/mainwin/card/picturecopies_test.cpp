@@ -18,6 +18,10 @@ protected:
         expectAll({{"Label65.Visible", "True"}, {"Label65.Caption", text}, {"Label65.ForeColor", colour},
                    {"Timer4.Enabled", timer ? "True" : "False"}});
     }
+    // "画戻し" offered, as a save or the start button leaves it.
+    void offerRestore() {
+        program->runEvent([&] { f->Command22.setEnabled(true); });
+    }
     // Every name of the set in the folder, with its content.
     std::map<QString, QByteArray> set(const QString& folder) {
         std::map<QString, QByteArray> files;
@@ -96,6 +100,7 @@ TEST_F(PictureCopies, restore_bothYes_bringsBackTheTwelvePictures_butNotTheMarke
     QFile::remove(host(kInstall + QStringLiteral("kousin.jpg")));
     svc.dialogs.queueAnswer(ui::vbYes);
     svc.dialogs.queueAnswer(ui::vbYes);
+    offerRestore();
     ASSERT_TRUE(input->click(f->Command22));
     EXPECT_EQ(svc.dialogs.shown().at(0).title, "  PLOVANE\\ へ画像を転送します？");
     EXPECT_EQ(svc.dialogs.shown().at(1).prompt, " 画像を戻します？ はい(Y) / いいえ(N)");
@@ -106,6 +111,7 @@ TEST_F(PictureCopies, restore_bothYes_bringsBackTheTwelvePictures_butNotTheMarke
 }
 
 TEST_F(PictureCopies, restore_withoutASavedStartPicture_orAnsweredNo_copiesNothing) {
+    offerRestore();
     ASSERT_TRUE(input->click(f->Command22));
     expectBanner(" 画像無し未転送", "255", true);
     EXPECT_TRUE(svc.dialogs.shown().empty());
@@ -113,6 +119,7 @@ TEST_F(PictureCopies, restore_withoutASavedStartPicture_orAnsweredNo_copiesNothi
     makeFile(kWorkFolder + kPrefix + QStringLiteral("qsl352st1.jpg"), "saved");
     svc.dialogs.queueAnswer(ui::vbYes);
     svc.dialogs.queueAnswer(ui::vbNo);
+    offerRestore();
     ASSERT_TRUE(input->click(f->Command22));
     expectBanner("転 送 キャンセル", "255", true);
     EXPECT_NE(contents(kInstall + kPrefix + QStringLiteral("qsl352st1.jpg")), "saved");
@@ -121,6 +128,7 @@ TEST_F(PictureCopies, restore_withoutASavedStartPicture_orAnsweredNo_copiesNothi
 TEST_F(PictureCopies, restore_afterTheCallSignChanged_looksForTheNewCallsPictures) {
     for (const QString& base : plovane::stationPictureBases()) makeFile(kWorkFolder + kPrefix + base, "saved");
     m->sOWNCALL = QStringLiteral("JA1NEW");
+    offerRestore();
     ASSERT_TRUE(input->click(f->Command22));
     expectBanner(" 画像無し未転送", "255", true);
 }

@@ -40,6 +40,7 @@ TEST_F(PostalFrame, postalView_showsTheSenderLinesFrameAndStampBox_andTheCardVie
                {"VScroll4.Visible", "False"}, {"Label1.Left", "720"}});
     EXPECT_EQ(f->Tag, "000009");
     EXPECT_TRUE(f->Picture6.Picture().endsWith(QStringLiteral("JA1ZZZkousin.jpg")));
+    EXPECT_EQ(f->Picture5.Picture(), m->sAPPDIR + QStringLiteral("QSLyubin.jpg")) << "the postal-code frame has its picture";
 
     f->Text14.setText(QStringLiteral("typed over"));
     pressPostal();
