@@ -2,6 +2,7 @@
 #include "editor/form16.h"
 
 #include "editor/form15.h"
+#include "mainwin/form1.h"
 
 #include "platform/text/vbdate.h"
 
@@ -16,12 +17,15 @@ Form16::Form16(ui::Application& app) : Window(app, kName) {
     MonthView1.onDateClick = [this](double day) { MonthView1_DateClick(day); };
 }
 
-// Only a shown contact editor takes the pick into its date box; a calendar opened from the main
-// window only closes.
+// A shown contact editor takes the pick into its date box; otherwise the calendar was opened from
+// the main window's date heading, whose date boxes take it.
 void Form16::MonthView1_DateClick(double day) {
     M.sWKB = plat::text::FormatDate(day, QStringLiteral("yyyy/mm/dd"));
     P.Unload(*this);
-    if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)))) editor->takePickedDate(M.sWKB);
+    auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
+    if (editor && editor->Visible()) editor->takePickedDate(M.sWKB);
+    else if (auto* main = static_cast<Form1*>(P.loadedForm(QString::fromUtf8(Form1::kName))); main && main->Visible())
+        main->takeCalendarDay(day);
 }
 
 }  // namespace plovane

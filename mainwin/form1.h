@@ -368,6 +368,7 @@ public:
     // Calendar of the date heading (mainwin/entry/calendar.cpp).
     void wireCalendar();
     void Label22_Click();
+    void takeCalendarDay(double day);
 
     // Time zone and clock form (mainwin/entry/timezone.cpp): presses on the JST/UTC boxes, the
     // 24/12 boxes and the time heading convert or re-write the contact's date and time.
@@ -380,6 +381,14 @@ public:
     void showContactTime(const QString& time);
     void pressClockBox(bool twelve);
     void rewriteInClockForm(bool twelve);
+    // The zone of the date and time the boxes show (a record's own, or the last zone press's),
+    // which a save stores as the contact's zone letter, and the zone of the date and time kept in
+    // the work row for the JST press. The zone boxes alone cannot tell: a press on the ticked box
+    // leaves both unticked, and some roads tick them without touching the date and time.
+    bool contactTimeInUtc = false;
+    bool keptTimeInUtc = false;
+    QString keptSenderLine;  // the postal view's sender line last confirmed
+    void showKeptTimeIn(bool utc, bool twelve);
 
     // Era and Western calendar (mainwin/entry/eratoggle.cpp): the watch panel's date and weekday.
     void wireEraToggle();
@@ -444,6 +453,7 @@ public:
         int recno = 0;
         QString nameBox, callBox;  // the boxes' texts as shown
         QString nameCell, callCell;  // the record's own cells
+        QString cardCell, flagsCell;  // its card number and flag letters as stored
     } shown;
     void showFlags(const QString& flags);      // ABCGET's flag boxes from the flags cell
     void showPresets(const QString& presets);  // ABCGET's preset rows from the presets cell
@@ -541,6 +551,7 @@ public:
     void Frame9_MouseDown(int Button, int Shift, double X, double Y);
     void Picture5_MouseDown(int Button, int Shift, double X, double Y);
     void switchToPostalView();
+    void loadPostalFrame();  // the frame's picture from the install folder, once per folder
     void switchToCardView();
     void refillOwnStationBlock();
     void hideForAddressWindow();
@@ -674,6 +685,7 @@ public:
     // Correction save and entry cancel (mainwin/entry/correctionsave.cpp).
     void wireCorrectionSave();
     void Command14_Click();  // "訂正/保存": the record shown written back under its number
+    int cardNumberOfCorrection(int recno);
     void saveCorrection();
     void dropCorrection();
     QString shownRecordCall();

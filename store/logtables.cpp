@@ -12,6 +12,16 @@ namespace plovane {
 
 using plat::text::TrimWide;
 
+bool isCardNumber(const QString& cell)
+{
+    bool nonZero = false;
+    for (QChar c : cell) {
+        if (c < u'0' || c > u'9') return false;
+        nonZero = nonZero || c != u'0';
+    }
+    return nonZero;
+}
+
 QString sixDigits(int n)
 {
     if (n < 0 || n > 999999) return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));

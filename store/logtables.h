@@ -47,6 +47,9 @@ inline constexpr char16_t kDeleteMark = u'*';
 
 // A number as six digits with leading zeros, the form of list, card and record numbers.
 QString sixDigits(int n);
+// A card number a card was issued under: digits only, not all zeros ("CardNO", "NoCard" and an
+// empty cell are none).
+bool isCardNumber(const QString& cell);
 
 // The row of record recno as the whole-log load makes it: every field whole and trimmed,
 // the received mark or two blanks before the call, the date as "yyyy/mm/dd" and the time as

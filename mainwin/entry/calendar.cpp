@@ -35,4 +35,19 @@ void Form1::Label22_Click() {
     Text28.setBackColor(0xFFFFFF);
 }
 
+// A day picked in the calendar goes into both date boxes, its century into the date headings the
+// save reads it from, and the time box takes the focus as after the heading's second click.
+void Form1::takeCalendarDay(double day) {
+    const QString date = plat::text::FormatDate(day, QStringLiteral("yy/mm/dd"));
+    Text1.setText(date);
+    Text28.setText(date);
+    const QString heading = plat::text::FormatDate(day, QStringLiteral("yyyy")).left(2) + QStringLiteral("'  DATE");
+    Label22.setCaption(heading);
+    Label4.setCaption(heading);
+    Text29.setSelStart(int(Text29.Text().size()));
+    Text29.SetFocus();
+    Command3.setEnabled(true);
+    Command4.setEnabled(true);
+}
+
 }  // namespace plovane

@@ -89,9 +89,12 @@ void Form6::refuseShortCall() {
         list.MSHFlexGrid1.SetFocus();
     } else {
         Form1& main = P.form<Form1>();
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&main.Command3, &main.Command4, &main.Command2,
-                                                                  &main.Command6, &main.Command18, &main.Command26})
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&main.Command3, &main.Command4, &main.Command6,
+                                                                  &main.Command18, &main.Command26})
             c->setEnabled(true);
+        // The card goes back to the last record: nothing is left to issue, and "QSL保存" would
+        // append a copy of that record under a new card number.
+        main.Command2.setEnabled(false);
         main.Label65.setVisible(true);
         main.Label65.setCaption(kTypingSlip);
         main.Timer4.setEnabled(true);

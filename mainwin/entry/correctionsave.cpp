@@ -64,11 +64,32 @@ void Form1::saveCorrection() {
     M.sMODE2 = QStringLiteral("11");
     M.sMODE = QStringLiteral("TT");
     M.iRECNO = CInt(Val(Text43.Text()));
+    const int issued = cardNumberOfCorrection(M.iRECNO);
     // A copy of the own call: the writer leaves the power text in it.
     QString scratch = M.sOWNCALL;
     if (!ABCPUT(M.iRECNO, scratch))
         P.MsgBox(QStringLiteral("記録番号 ") + TrimWide(Text43.Text()) + QStringLiteral(" に書き込めませんでした。\n訂正は保存されていません。"),
                  ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
+    else if (issued > 0) M.sQSLI[123] = sixDigits(issued);
+}
+
+// A correction issues no card number: a record that has one keeps it, whatever the card face
+// shows (the no-card mark taken back shows the next number), so no number is ever used twice.
+// Only a record without one whose no-card mark was taken back gets the next number, which the
+// save then counts as issued. Returns that number, 0 when none is issued.
+int Form1::cardNumberOfCorrection(int recno) {
+    if (Check8.Value() == ui::vbChecked || recno < 1 || recno > M.iRECCNT) return 0;
+    const QString own = TrimWide(P.form<Form8>().MSHFlexGrid2.TextMatrix(recno, QslCol::CARDNO));
+    int issued = 0;
+    QString card = own;
+    if (!isCardNumber(own)) {
+        if (!isCardNumber(TrimWide(Text6.Text()))) return 0;
+        issued = nextCardNumber(M.sQSLI[123]);
+        card = sixDigits(issued);
+    }
+    Text6.setText(card);
+    Label112.setCaption(card);
+    return issued;
 }
 
 // "No": nothing is written; the correction ends on the record shown, the typed fields kept.
@@ -109,14 +130,18 @@ void Form1::Command24_MouseDown() {
     endSearchOnBrowser();
 
     // A Tag without a number (no entry kept one) skips the showing.
-    M.iRECNO = CInt(Val(Tag));
+    const int tagged = CInt(Val(Tag));
+    M.iRECNO = tagged;
     if (M.iRECNO != 0) showEntryStart();
     cancelledPanel();
     cancelledButtons();
     M.sMODE2.clear();
 
-    // The record kept in the station item; one outside this log leaves the browser where it is.
-    const int saved = recordNumberItem(M.sQSLI[kSavedRec]);
+    // The cancel ends on the record that was current when the entry began: every entry keeps it
+    // in the Tag. The station item is kept only by some roads and may name the record of an
+    // earlier one, so it counts only when the Tag names no record of this log; a number outside
+    // the log leaves the browser where it is.
+    const int saved = tagged >= 1 && tagged <= M.iRECCNT ? tagged : recordNumberItem(M.sQSLI[kSavedRec]);
     if (saved < 1 || saved > M.iRECCNT) return;
     M.iRECNO = saved;
     const int before = HScroll2.Value();

@@ -26,10 +26,12 @@ void Form1::wireDateEntry() {
 }
 
 // A contact marked UTC (the "U" box ticked) takes its date and time as UTC, nine hours behind
-// the computer's local time, date and time together.
+// the computer's local time, date and time together. Every caller puts the moment into the date
+// or time boxes, which from then on show that zone's date and time.
 double Form1::contactNow() {
     const double now = P.services().clock->Now();
-    return Check4.Value() == ui::vbChecked ? now - 0.375 : now;
+    contactTimeInUtc = Check4.Value() == ui::vbChecked;
+    return contactTimeInUtc ? now - 0.375 : now;
 }
 
 QString Form1::contactToday() { return FormatDate(contactNow(), QStringLiteral("yy/mm/dd")); }

@@ -7,6 +7,7 @@
 #include "platform/text/vbstring.h"
 #include "store/logtables.h"
 #include "store/itemnumber.h"
+#include "store/modetags.h"
 
 namespace plovane {
 
@@ -97,8 +98,12 @@ void Form1::Check8_MouseDown() {
     Check5.setValue(ui::vbChecked);
     Check9.setValue(ui::vbChecked);
     Text6.setBackColor(kWhite);
-    // A last card number that is not a number counts as 0.
-    Text6.setText(sixDigits(nextCardNumber(M.sQSLI[123])));
+    // A record shown keeps the number it was issued: the next number is only for a new card (a
+    // correction issues none, and two contacts would share one). A last card number that is not a
+    // number counts as 0.
+    const QString own = TrimWide(shown.cardCell);
+    const bool numbered = M.sMODE != tag::HK && shown.recno >= 1 && isCardNumber(own);
+    Text6.setText(numbered ? own : sixDigits(nextCardNumber(M.sQSLI[123])));
     Label65.setVisible(false);
     Label65.setForeColor(kRed);
     Label69.setVisible(true);

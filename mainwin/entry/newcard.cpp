@@ -100,6 +100,7 @@ void Form1::startNewCard() {
         {&Check5, ui::vbChecked}, {&Check6, ui::vbUnchecked}, {&Check7, ui::vbUnchecked}, {&Check8, ui::vbChecked},
         {&Check9, ui::vbUnchecked}, {&Check10, ui::vbUnchecked}, {&Check11, ui::vbUnchecked}, {&Check12, ui::vbUnchecked}};
     for (const auto& [box, value] : flags) box->setValue(value);
+    contactTimeInUtc = false;  // a new card is dated in JST
     clearContactFields();
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Text12, &Label84, &Label85, &Label86, &Label87, &Label88, &Label89})
         c->setBackColor(kLightCyan);

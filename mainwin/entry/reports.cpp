@@ -57,7 +57,8 @@ void Form1::Label25_MouseDown() {
     for (ui::TextBox* box : {&Text3, &Text30, &Text31}) box->setText(value);
     Text30.setBackColor(kWhite);
     Text31.setBackColor(kWhite);
-    if (!value.isEmpty()) Combo1.SetFocus();
+    // The focus goes straight to his report: passing it over the band picker would run the
+    // picker's fresh choice, which empties the band of the record shown.
     Show();
     Text30.SetFocus();
 }

@@ -46,7 +46,8 @@ void Form1::showContactTime(const QString& time) {
 }
 
 // JST: the date and time kept by the record display or the last UTC press come back as they
-// were; the station file is written at once so the clock form is kept.
+// were, in JST (a UTC record's kept values are nine hours later); the station file is written at
+// once so the clock form is kept.
 void Form1::Check3_MouseDown() {
     P.Beep();
     rebuildStationFileNames(M);
@@ -57,33 +58,49 @@ void Form1::Check3_MouseDown() {
     const QString caption = clockPrefix(twelve) + u'J';
     Check3.setCaption(caption);
     Label24.setCaption(caption);
-    putContactDate(Format(M.sREC[QslCol::DATE], kShortDate));
-    showContactTime(Format(M.sREC[QslCol::TIME], timePattern(twelve)));
+    showKeptTimeIn(false, twelve);
     rewriteStationFile(M);
 }
 
 // UTC: the shown JST date and time are kept, then shown nine hours earlier, date and time
-// together. A date or time that does not read (an empty box, the new card's placeholder) is
-// left as it stands: there is nothing to convert.
+// together. Date and time already shown in UTC (a UTC record, a second press) are not moved
+// again. A date or time that does not read (an empty box, the new card's placeholder) is left as
+// it stands: there is nothing to convert.
 void Form1::Check4_MouseDown() {
     P.Beep();
     Check3.setValue(ui::vbUnchecked);
     rebuildStationFileNames(M);
-    M.sREC[QslCol::DATE] = TrimWide(Text1.Text());
-    M.sREC[QslCol::TIME] = TrimWide(Text2.Text());
     M.sCLOCK = M.sQSLI[kClockMode];
     const bool twelve = twelveHours(M.sCLOCK);
     Check3.setCaption(clockPrefix(twelve) + u'U');
     Label24.setCaption(QStringLiteral("UTC"));
-    const auto day = DateValue(M.sREC[QslCol::DATE]);
-    const auto time = TimeValue(M.sREC[QslCol::TIME]);
-    if (day && time) {
-        const double utc = *day + *time - kUtcBehindJst;
-        putContactDate(FormatDate(utc, kShortDate));
-        showContactTime(FormatDate(utc, timePattern(twelve)));
+    if (!contactTimeInUtc) {
+        M.sREC[QslCol::DATE] = TrimWide(Text1.Text());
+        M.sREC[QslCol::TIME] = TrimWide(Text2.Text());
+        keptTimeInUtc = false;
+        showKeptTimeIn(true, twelve);
     }
     if (twelve) Command5.setEnabled(true);
     rewriteStationFile(M);
+}
+
+// The kept date and time shown in the zone asked for, moved by nine hours when they were kept in
+// the other one. Texts that do not read are shown as they are, unmoved.
+void Form1::showKeptTimeIn(bool utc, bool twelve) {
+    const QString& date = M.sREC[QslCol::DATE];
+    const QString& time = M.sREC[QslCol::TIME];
+    const auto day = DateValue(date);
+    const auto clock = TimeValue(time);
+    const double shift = utc == keptTimeInUtc ? 0 : (utc ? -kUtcBehindJst : kUtcBehindJst);
+    if (day && clock) {
+        const double at = *day + *clock + shift;
+        putContactDate(FormatDate(at, kShortDate));
+        showContactTime(FormatDate(at, timePattern(twelve)));
+    } else if (shift == 0) {
+        putContactDate(Format(date, kShortDate));
+        showContactTime(Format(time, timePattern(twelve)));
+    }
+    contactTimeInUtc = utc;
 }
 
 void Form1::Check13_MouseDown() { pressClockBox(false); }

@@ -82,6 +82,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     Text44.setText(M.sQSLI[26]);
     Text45.setText(M.sQSLI[27]);
     Picture3.setVisible(true);
+    loadPostalFrame();
     Picture5.setVisible(true);
 
     const QString band = Trim(cell[QslCol::MHZ]);
@@ -152,32 +153,39 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     Label35.setCaption(letters[k - 1]);
     Label79.setCaption(letters[k - 1]);
 
-    shown = {iNO, Text40.Text(), Text12.Text(), nameCell, cell[QslCol::CALL]};
+    shown = {iNO, Text40.Text(), Text12.Text(), nameCell, cell[QslCol::CALL], cell[QslCol::CARDNO], cell[QslCol::FLAGS]};
     detail.setRedraw(true);
 }
 
 void Form1::showFlags(const QString& flags) {
     Check7.setValue(Mid(flags, 1, 1) == QLatin1String("U") ? ui::vbChecked : ui::vbUnchecked);
-    if (Mid(flags, 2, 1) != QLatin1String("N")) {
-        Check8.setValue(ui::vbUnchecked);
-        Label69.setForeColor(kBlue);
-        Check9.setValue(ui::vbChecked);
-        for (ui::CheckBox* c : {&Check10, &Check11, &Check12}) c->setValue(ui::vbUnchecked);
-    } else {
-        Check8.setValue(ui::vbChecked);
-        Label69.setForeColor(kRed);
-        for (ui::CheckBox* c : {&Check9, &Check10, &Check11, &Check12}) c->setValue(ui::vbUnchecked);
-        if (M.sBANNER != QLatin1String("N")) {
-            Label65.setVisible(true);
-            Label65.setEnabled(true);
-            Label65.setForeColor(kRed);
-            Label65.setCaption(QStringLiteral("QSL NO Card"));
-            Timer4.setEnabled(true);
-        }
+    // The route's box, and none for "X" or a letter no box stands for: such a letter is kept by
+    // the save as long as no route box is ticked. A route ticked takes the no-card box off.
+    const QString route = Mid(flags, 6, 1);
+    const std::pair<const char*, ui::CheckBox*> routes[] = {{"I", &Check9}, {"D", &Check10}, {"J", &Check11}, {"T", &Check12}};
+    bool routed = false;
+    for (const auto& [letter, box] : routes) {
+        const bool on = route == QLatin1String(letter);
+        box->setValue(on ? ui::vbChecked : ui::vbUnchecked);
+        routed = routed || on;
+    }
+    // Otherwise the no-card box follows the no-card letter alone: a card whose route was dropped
+    // (route "X") still has its number, and shown as a no-card contact its next save would lose it.
+    const bool noCard = !routed && Mid(flags, 2, 1) == QLatin1String("N");
+    Check8.setValue(noCard ? ui::vbChecked : ui::vbUnchecked);
+    Label69.setForeColor(noCard ? kRed : kBlue);
+    if (noCard && M.sBANNER != QLatin1String("N")) {
+        Label65.setVisible(true);
+        Label65.setEnabled(true);
+        Label65.setForeColor(kRed);
+        Label65.setCaption(QStringLiteral("QSL NO Card"));
+        Timer4.setEnabled(true);
     }
     const bool confirm = Mid(flags, 3, 1) == QLatin1String("C");
     Check1.setValue(confirm ? ui::vbChecked : ui::vbUnchecked);
     Check2.setValue(confirm ? ui::vbUnchecked : ui::vbChecked);
+    // The date and time shown, and kept for the zone presses, are in the record's own zone.
+    contactTimeInUtc = keptTimeInUtc = Mid(flags, 4, 1) != QLatin1String("J");
     if (Mid(flags, 4, 1) == QLatin1String("J")) {
         Check3.setValue(ui::vbChecked);
         Check4.setValue(ui::vbUnchecked);
@@ -190,13 +198,6 @@ void Form1::showFlags(const QString& flags) {
     const bool pse = Mid(flags, 5, 1) == QLatin1String("P");
     Check5.setValue(pse ? ui::vbChecked : ui::vbUnchecked);
     Check6.setValue(pse ? ui::vbUnchecked : ui::vbChecked);
-    const QString route = Mid(flags, 6, 1);
-    const std::pair<const char*, ui::CheckBox*> routes[] = {
-        {"X", &Check8}, {"I", &Check9}, {"D", &Check10}, {"J", &Check11}, {"T", &Check12}};
-    for (const auto& [letter, box] : routes) {
-        if (route != QLatin1String(letter)) continue;
-        for (const auto& [other, otherBox] : routes) otherBox->setValue(otherBox == box ? ui::vbChecked : ui::vbUnchecked);
-    }
 }
 
 void Form1::showPresets(const QString& presets) {

@@ -64,9 +64,11 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
 
     const QString card = Check8.Value() == ui::vbChecked ? QStringLiteral("CardNO") : Trim(Text6.Text());
     const QString date = Left(Label22.Caption(), 2) + Trim(Text28.Text());
-    // The zone letter is J or U as the flags say; the time heading reads "Utc" for UTC, whose last
-    // letter would store a "c" no reader knows.
-    const QString time = storedTime(Text29.Text()) + (Check3.Value() == ui::vbChecked ? QStringLiteral("J") : QStringLiteral("U"));
+    // The zone letter is that of the date and time shown: the zone boxes can both be unticked, or
+    // ticked by a road that did not move the time, and the time heading reads "Utc" for UTC, whose
+    // last letter would store a "c" no reader knows.
+    const QChar zone = contactTimeInUtc ? u'U' : u'J';
+    const QString time = storedTime(Text29.Text()) + zone;
     const QString rst = rstField(Trim(Text30.Text()), Trim(Text31.Text()));
     QString band = Trim(Combo1.Text());
     band = band.size() <= 4 ? (band.isEmpty() ? band : band.rightJustified(4, QLatin1Char(' '))) : Left(band, 4);
@@ -77,15 +79,20 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     const QString design = Trim(Label35.Caption());
     const QString qth2 = Trim(Text34.Text()) == QLatin1String("-") ? QString() : Trim(Text34.Text());
 
-    // A contact without a card goes by no route: "X", which the reader shows as the no-card box.
+    // A contact without a card goes by no route: "X". With no route box ticked, the record keeps
+    // a route letter that no box stands for, as it was stored.
     QString route = QStringLiteral("X");
     const std::pair<ui::CheckBox*, const char*> routes[] = {{&Check9, "I"}, {&Check10, "D"}, {&Check11, "J"}, {&Check12, "T"}};
+    const QString storedRoute = sameRecord ? Mid(shown.flagsCell, 6, 1) : QString();
+    if (Check8.Value() != ui::vbChecked && !storedRoute.isEmpty() && storedRoute != QLatin1String(" ") &&
+        !QStringLiteral("IDJT").contains(storedRoute))
+        route = storedRoute;
     if (Check8.Value() != ui::vbChecked)
         for (const auto& [box, letter] : routes)
             if (box->Value() == ui::vbChecked) route = QLatin1String(letter);
     const auto on = [](const ui::CheckBox& c) { return c.Value() == ui::vbChecked; };
     const QString flags = QString(on(Check7) ? u'U' : u'X') + (on(Check8) ? u'N' : u'X') + (on(Check1) ? u'C' : u'U') +
-                          (on(Check3) ? u'J' : u'U') + (on(Check5) ? u'P' : u'T') + route;
+                          zone + (on(Check5) ? u'P' : u'T') + route;
     const QString presets = presetDigits(Label59, 30, M.iMROW) + presetDigits(Label60, 40, M.iANTNO) +
                             presetDigits(Label61, 50, M.iRMK1NO) + presetDigits(Label67, 60, M.iRMK2NO);
 
@@ -172,7 +179,7 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     M.sREC = {row[QslCol::LISTNO], callCell, nameCell, card, date, time, rst, band, mode, dashedPostal, power,
               design, row[QslCol::JCC], postal, row[QslCol::QTH1], qth2, row[QslCol::GL], row[QslCol::MEMO1],
               row[QslCol::MEMO2], flags, presets, keep21};
-    shown = {iNO, Text40.Text(), Text12.Text(), nameCell, callCell};
+    shown = {iNO, Text40.Text(), Text12.Text(), nameCell, callCell, card, flags};
 
     Command5.setEnabled(true);
     Command5.SetFocus();

@@ -1,5 +1,5 @@
 // The date heading's calendar: opened beside the entry panel with today on the card, closed by
-// a second click or by a day pick.
+// a second click or by a day pick, which puts the day into the date boxes.
 #include "app/programs.h"
 #include "editor/form16.h"
 #include "mainwin/form1.h"
@@ -47,12 +47,24 @@ TEST_F(Calendar, firstClickOpensIt_secondClosesIt_andMovesToTheTimeBox) {
     EXPECT_TRUE(f().Command4.Enabled());
 }
 
-TEST_F(Calendar, dayPick_keepsTheDay_andClosesTheCalendar_withoutTouchingTheEntry) {
-    ASSERT_TRUE(input->click(f().Label22));
-    ASSERT_TRUE(input->clickDay(form<Form16>().MonthView1, plat::text::DateSerial(2026, 12, 3)));
-    EXPECT_FALSE(program->isLoaded("Form16"));
-    EXPECT_EQ(program->module1.sWKB, "2026/12/03");
-    EXPECT_EQ(f().Text28.Text(), "26/12/14") << "the entry keeps today's date";
+TEST_F(Calendar, dayPick_goesIntoBothDateBoxesWithItsCentury_andClosesTheCalendar) {
+    struct Case {
+        double day;
+        const char* date;
+        const char* heading;
+    };
+    const Case cases[] = {{plat::text::DateSerial(2026, 12, 3), "26/12/03", "20'  DATE"},
+                          {plat::text::DateSerial(1999, 1, 31), "99/01/31", "19'  DATE"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(input->click(f().Label22));
+        ASSERT_TRUE(input->clickDay(form<Form16>().MonthView1, c.day));
+        EXPECT_FALSE(program->isLoaded("Form16"));
+        EXPECT_EQ(f().Text28.Text(), c.date);
+        EXPECT_EQ(f().Text1.Text(), c.date);
+        EXPECT_EQ(f().Label22.Caption(), c.heading) << "the century the save puts before the date";
+        EXPECT_TRUE(f().Text29.hasFocus());
+        EXPECT_TRUE(f().Command4.Enabled());
+    }
 }
 
 TEST_F(Calendar, titlePanelShown_theClickOnlyBeeps) {

@@ -165,12 +165,28 @@ TEST_F(EntryCancel, returnsToTheKeptRecord_inBrowse) {
     EXPECT_EQ(program->focused(), &f.Command5);
 }
 
-TEST_F(EntryCancel, keptRecordDifferentFromTheTag_isTheOneShown) {
-    Form1& f = searchingFrom(3, "000005");
-    cancel();
-    EXPECT_EQ(M().iRECNO, 5);
-    EXPECT_EQ(f.HScroll2.Value(), 5);
-    EXPECT_EQ(f.Text12.Text(), "JA1EEE");
+TEST_F(EntryCancel, keptRecordOfAnEarlierRoad_givesWayToTheRecordTheEntryBeganOn) {
+    struct Case {
+        const char* road;
+        int from;
+        const char* kept;  // the station item left by an earlier entry
+    };
+    for (const Case& c : {Case{"call boxes", 3, "000001"}, Case{"call boxes", 4, "000005"}, Case{"plain call search", 3, "000001"},
+                          Case{"plain call search", 2, "000006"}}) {
+        Form1& f = onRecord(c.from);
+        M().sQSLI[114] = QString::fromUtf8(c.kept);
+        if (c.road == std::string("call boxes")) {
+            ASSERT_TRUE(input->mouseDown(f.Label84));
+            ASSERT_TRUE(input->typeText(f.Text12, QStringLiteral("JA9")));
+        } else {
+            cardSearch("JA1EEE");
+        }
+        cancel();
+        EXPECT_EQ(M().iRECNO, c.from) << c.road << " " << c.kept;
+        EXPECT_EQ(f.HScroll2.Value(), c.from) << c.road;
+        EXPECT_EQ(f.Text12.Text(), kLog[size_t(c.from - 1)].call) << c.road;
+        EXPECT_EQ(f.Text43.Text(), QStringLiteral("00000%1").arg(c.from)) << c.road;
+    }
 }
 
 TEST_F(EntryCancel, tagWithoutANumber_stillShowsTheKeptRecord) {
@@ -190,3 +206,125 @@ TEST_F(EntryCancel, keptRecordOutsideTheLog_leavesTheBrowserOnTheTagRecord) {
 }
 
 }  // namespace
+
+// What the correction keeps of a record that the window shows only through its boxes: the card
+// number, the no-card letter and the route letter.
+class CorrectionKeeps : public CorrectionSave {
+protected:
+    // Record 3 with these flags and card number, in the log table and the log file.
+    void storeRecord3(const char* flags, const char* card, const char* time = "12:34J") {
+        QslRec r = record(kLog[2], 3);
+        r.FLAGS = QString::fromUtf8(flags);
+        r.CARDNO = QString::fromUtf8(card);
+        r.TIME = QString::fromUtf8(time);
+        for (ui::FlexGrid* t : {&form<Form8>().MSHFlexGrid2, &form<Form8>().MSHFlexGrid3}) setTableRow(*t, 3, rowFromRecord(r, 3));
+        ASSERT_TRUE(LogFile(logFilePath(M())).write(3, r));
+    }
+    void press(ui::CheckBox& box) { ASSERT_TRUE(input->click(box)) << box.name().toStdString(); }
+    void save() {
+        f1().Command14.setVisible(true);
+        saveAnswering(ui::vbYes);
+    }
+    QString flagsOnDisk() { return LogFile(logFilePath(M())).read(3).FLAGS; }
+};
+
+TEST_F(CorrectionKeeps, cardNumberAndLetters_throughRoutePressesAndTheNoCardBox) {
+    struct Case {
+        const char* why;
+        const char* flags;
+        const char* card;
+        std::vector<const char*> presses;  // boxes pressed before the first save
+        const char* savedFlags;
+        const char* savedCard;
+        const char* lastCard;  // LASTCARD after the saves (it was 000077)
+    };
+    const Case cases[] = {
+        {"a postcard route dropped keeps the number", "XXCJPD", "000003", {"Check10"}, "XXCJPX", "000003", "000077"},
+        {"a bureau route dropped keeps the number", "XXCJPJ", "000003", {"Check11"}, "XXCJPX", "000003", "000077"},
+        {"a route letter no box stands for is kept", "XXCJPQ", "000003", {}, "XXCJPQ", "000003", "000077"},
+        {"the no-card mark set and taken back keeps the number", "XXCJPI", "000003", {"Check8", "Check8"}, "XXCJPI", "000003",
+         "000077"},
+        {"the no-card mark set is stored", "XXCJPI", "000003", {"Check8"}, "XNCJTX", "CardNO", "000077"},
+        {"a contact without a card given one takes the next number", "XNCJPX", "CardNO", {"Check8"}, "XXCJPI", "000078",
+         "000078"},
+    };
+    for (const Case& c : cases) {
+        storeRecord3(c.flags, c.card);
+        M().sQSLI[123] = QStringLiteral("000077");
+        Form1& f = onRecord(3);
+        for (const char* box : c.presses) press(*static_cast<ui::CheckBox*>(f.control(QString::fromUtf8(box))));
+        save();
+        EXPECT_EQ(flagsOnDisk(), c.savedFlags) << c.why;
+        EXPECT_EQ(trimmedField(LogFile(logFilePath(M())).read(3).CARDNO), c.savedCard) << c.why;
+        // Shown again and saved once more unchanged: nothing moves.
+        onRecord(3);
+        save();
+        EXPECT_EQ(flagsOnDisk(), c.savedFlags) << c.why << " (second save)";
+        EXPECT_EQ(trimmedField(LogFile(logFilePath(M())).read(3).CARDNO), c.savedCard) << c.why << " (second save)";
+        EXPECT_EQ(M().sQSLI[123], c.lastCard) << c.why;
+    }
+}
+
+TEST_F(CorrectionKeeps, routeDropped_isShownWithNoBoxTicked_andNotAsANoCardContact) {
+    storeRecord3("XXCJPX", "000003");
+    Form1& f = onRecord(3);
+    EXPECT_EQ(f.Check8.Value(), ui::vbUnchecked);
+    for (ui::CheckBox* box : {&f.Check9, &f.Check10, &f.Check11, &f.Check12}) EXPECT_EQ(box->Value(), ui::vbUnchecked);
+    EXPECT_EQ(f.Text6.Text(), "000003");
+}
+
+TEST_F(CorrectionKeeps, reportHeadingPressedTwice_leavesBandAndMode_forTheSave) {
+    Form1& f = onRecord(3);
+    ASSERT_TRUE(input->mouseDown(f.Label25));  // his report filled in: both cleared
+    ASSERT_TRUE(input->mouseDown(f.Label25));  // empty: the usual report in both
+    EXPECT_EQ(f.Text30.Text(), "59");
+    EXPECT_EQ(f.Combo1.Text(), "  144");
+    EXPECT_EQ(f.Text4.Text(), "144");
+    EXPECT_EQ(program->focused(), &f.Text30);
+    save();
+    EXPECT_EQ(LogFile(logFilePath(M())).read(3).MHZ, " 144");
+    EXPECT_EQ(trimmedField(LogFile(logFilePath(M())).read(3).MODE), "SSB");
+    EXPECT_EQ(LogFile(logFilePath(M())).read(3).RST, "59 59 ");
+}
+
+TEST_F(CorrectionKeeps, anySequenceOfZonePresses_thenASave_storesTheContactsTrueTime) {
+    struct Case {
+        const char* stored;  // time with its zone letter, on 2024/05/03
+        std::vector<const char*> presses;
+        const char* savedDate;
+        const char* savedTime;
+    };
+    const Case cases[] = {
+        {"12:34J", {"Check4"}, "2024/05/03", "03:34U"},
+        {"12:34J", {"Check4", "Check3"}, "2024/05/03", "12:34J"},
+        {"12:34J", {"Check4", "Check4"}, "2024/05/03", "03:34U"},
+        {"12:34J", {"Check4", "Check4", "Check3"}, "2024/05/03", "12:34J"},
+        {"12:34J", {"Check3"}, "2024/05/03", "12:34J"},  // both boxes end unticked
+        {"05:00J", {"Check4"}, "2024/05/02", "20:00U"},  // back over midnight
+        {"03:34U", {"Check3"}, "2024/05/03", "12:34J"},
+        {"03:34U", {"Check4"}, "2024/05/03", "03:34U"},  // both boxes end unticked
+        {"03:34U", {"Check3", "Check4"}, "2024/05/03", "03:34U"},
+        {"20:00U", {"Check3", "Check3"}, "2024/05/03", "05:00J"},
+    };
+    for (const Case& c : cases) {
+        const bool utc = QString::fromUtf8(c.stored).endsWith(u'U');
+        storeRecord3(utc ? "XXCUPI" : "XXCJPI", "000003", c.stored);
+        if (QString::fromUtf8(c.stored).startsWith(u"20")) {
+            QslRec r = LogFile(logFilePath(M())).read(3);
+            r.DATE = QStringLiteral("2024/05/02");
+            for (ui::FlexGrid* t : {&form<Form8>().MSHFlexGrid2, &form<Form8>().MSHFlexGrid3}) setTableRow(*t, 3, rowFromRecord(r, 3));
+            ASSERT_TRUE(LogFile(logFilePath(M())).write(3, r));
+        }
+        Form1& f = onRecord(3);
+        std::string road = c.stored;
+        for (const char* box : c.presses) {
+            press(*static_cast<ui::CheckBox*>(f.control(QString::fromUtf8(box))));
+            road += std::string(" ") + box;
+        }
+        save();
+        const QslRec saved = LogFile(logFilePath(M())).read(3);
+        EXPECT_EQ(saved.DATE, c.savedDate) << road;
+        EXPECT_EQ(trimmedField(saved.TIME), c.savedTime) << road;
+        EXPECT_EQ(saved.FLAGS.mid(3, 1), trimmedField(saved.TIME).right(1)) << road << ": the flags' zone letter";
+    }
+}

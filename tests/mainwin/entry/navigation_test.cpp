@@ -64,6 +64,24 @@ TEST_F(Navigation, deletedRecord_showsTheBanner_onlyWhenBrowsedOnto) {
     EXPECT_FALSE(f.Label65.Visible());
 }
 
+TEST_F(Navigation, deletedRecordsBanner_goesWhenBrowsedOnBeforeItsTimer_orAfterTheDeleteMark) {
+    Form1& f = onRecord(5);
+    markDeleted(3);
+    ASSERT_TRUE(input->scroll(f.HScroll2, 3));
+    ASSERT_TRUE(f.Label65.Visible());
+    ASSERT_TRUE(input->scroll(f.HScroll2, 2));  // before the banner's timer ticks
+    EXPECT_FALSE(f.Label65.Visible());
+    EXPECT_EQ(f.Label65.Caption(), "");
+    // The delete mark's banner has no timer.
+    ASSERT_TRUE(input->scroll(f.HScroll2, 3));
+    program->runEvent([&] {
+        f.Label65.setVisible(true);
+        f.Label65.setCaption(QStringLiteral("削 除 フアイル"));
+    });
+    ASSERT_TRUE(input->scroll(f.HScroll2, 4));
+    EXPECT_FALSE(f.Label65.Visible());
+}
+
 TEST_F(Navigation, firstAndLast_showTheEndRecords_andSelectTheirOption) {
     Form1& f = onRecord(5);
     ASSERT_TRUE(input->click(f.Option2));

@@ -150,8 +150,13 @@ TEST_F(NewCard, promptEnter_withAShortCall_showsTheTypingSlipBanner) {
         EXPECT_TRUE(f.Label65.Visible());
         EXPECT_EQ(M().sMODE, "F0");
         EXPECT_EQ(f.Text12.Text(), "JR2LST") << "the last record is shown again";
-        for (ui::CommandButton* b : {&f.Command2, &f.Command3, &f.Command4, &f.Command6, &f.Command18, &f.Command26})
+        for (ui::CommandButton* b : {&f.Command3, &f.Command4, &f.Command6, &f.Command18, &f.Command26})
             EXPECT_TRUE(b->Enabled()) << b->name().toStdString();
+        // The card shows the last record again: there is nothing to issue, and "QSL保存" would
+        // append a copy of that record under a new card number.
+        EXPECT_FALSE(f.Command2.Enabled());
+        EXPECT_FALSE(input->click(f.Command2));
+        EXPECT_EQ(M().iRECCNT, 5);
         ASSERT_TRUE(f.Timer4.Enabled());
         input->tick(f.Timer4);
         EXPECT_FALSE(f.Label65.Visible());
