@@ -147,9 +147,9 @@ private:
     // batch ended well and the archive is there; otherwise the stage is kept and the user told.
     bool stageAndPack()
     {
+        // Every exit stages the program settings under the name the pack batch packs.
         const Copy stage[] = {
-            // The list mode's exits stage the program settings under their between-run name.
-            {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(from_ == ExitButton::MainWindow ? kStageQslset : kQslsetBak)},
+            {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageQslset)},
             {stationFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageStation)},
             {logFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageLog)},
         };
@@ -157,7 +157,10 @@ private:
         show(backupReady());
         const QString problem = runPackBatch(P);
         if (problem.isEmpty()) return true;
-        show(backupFailed(problem));
+        QStringList kept;
+        for (const char16_t* name : {kStageQslset, kStageStation, kStageLog})
+            if (plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(name))) kept << QString::fromUtf16(name);
+        show(backupFailed(problem, kept));
         return false;
     }
 
@@ -177,13 +180,13 @@ private:
         if (plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kTemplateQslset))) plat::fs::Kill(M.sTMPDIR + QStringLiteral("*.qsl"));
     }
 
-    // The list mode's stage: the unprefixed station and log copies; the program settings'
-    // between-run copy stays.
+    // The list mode's stage: the unprefixed settings, station and log copies; the program
+    // settings' between-run copy stays.
     void removeListStage()
     {
         if (!plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kStageStation))) return;
-        plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStageStation));
-        plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStageLog));
+        for (const char16_t* stage : {kStageQslset, kStageStation, kStageLog})
+            if (plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(stage))) plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(stage));
     }
 
     void show(const Message& m) { P.MsgBox(m.prompt, m.style, m.title); }

@@ -85,13 +85,15 @@ Message backupReady()
     return {QString(), QStringLiteral("BAC UP 準備OK　Yes（OK) "), ui::vbOKOnly};
 }
 
-Message backupFailed(const QString& reason)
+Message backupFailed(const QString& reason, const QStringList& kept)
 {
-    return {QStringLiteral(" ★BAC UP 失敗"),
-            QStringLiteral("圧縮ファイル QSLIDSBK.zip を作れませんでした（%1）。\r"
-                           "作業フォルダの QSLS.bak / QSLI.bak / QSLD.bak は残します。次の終了で再度圧縮します　Yes（OK) ")
-                .arg(reason),
-            kWarn};
+    // The reason on a line of its own: a long first line would be broken at its blank.
+    QString prompt = QStringLiteral("圧縮ファイル QSLIDSBK.zip を作れませんでした。\r（%1）\r").arg(reason);
+    if (!kept.isEmpty())
+        prompt += QStringLiteral("作業フォルダの %1 は残します。\r次の終了で再度圧縮します").arg(kept.join(QStringLiteral(" / ")));
+    else
+        prompt += QStringLiteral("次の終了で再度圧縮します");
+    return {QStringLiteral(" ★BAC UP 失敗"), prompt + QStringLiteral("　Yes（OK) "), kWarn};
 }
 
 Message workingFilesKept(const QStringList& notCopied)

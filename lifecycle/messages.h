@@ -44,7 +44,7 @@ Message restoreSwitchUnfinished(const QString& reason);
 // The exit's pack stage is ready.
 Message backupReady();
 // The pack batch did not leave an archive; the stage stays for the next exit.
-Message backupFailed(const QString& reason);
+Message backupFailed(const QString& reason, const QStringList& kept);
 // The exit could not copy the working files into the work folder, so it keeps them.
 Message workingFilesKept(const QStringList& notCopied);
 

@@ -84,6 +84,9 @@ TEST_P(PackFails, packBatchFails_keepsTheStageAndSaysSo) {
     EXPECT_EQ(box.title, " ★BAC UP 失敗");
     EXPECT_EQ(box.style, ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground);
     EXPECT_TRUE(box.prompt.contains(QString::fromUtf8(GetParam().reason))) << box.prompt.toStdString();
+    // The reason on its own line, and the stage named as it lies in the work folder.
+    EXPECT_TRUE(box.prompt.startsWith(QStringLiteral("圧縮ファイル QSLIDSBK.zip を作れませんでした。\r（"))) << box.prompt.toStdString();
+    EXPECT_TRUE(box.prompt.contains(QStringLiteral("作業フォルダの QSLS.bak / QSLI.bak / QSLD.bak は残します"))) << box.prompt.toStdString();
     for (const char* stage : {"QSLS.bak", "QSLI.bak", "QSLD.bak"}) EXPECT_TRUE(present(kWork + stage)) << stage;
     EXPECT_TRUE(present(kWork + "JA1ZZZQSLD.bak"));
     EXPECT_FALSE(present(kApp + "JA1ZZZQSLD.dat"));

@@ -146,13 +146,18 @@ class End : public ListMode, public ::testing::WithParamInterface<bool> {};
 TEST_P(End, leavesTheWorkingFilesInTheWorkFolder)
 {
     enter(30);
-    svc.shell.onRun = [this](const testing_support::StartedProgram&) {
+    // The pack batch packs QSLS.bak, QSLI.bak and QSLD.bak and fails when one is missing.
+    QStringList missing;
+    svc.shell.onRun = [&](const testing_support::StartedProgram&) {
+        for (const char* stage : {"QSLS.bak", "QSLI.bak", "QSLD.bak"})
+            if (!present(kWork + QString::fromUtf8(stage))) missing << QString::fromUtf8(stage);
         makeFile(kWork + QStringLiteral("QSLIDSBK.zip"), "PK");
         return 0;
     };
     svc.dialogs.queueAnswer(ui::vbOK);
     EXPECT_TRUE(input->click(GetParam() ? static_cast<ui::Control&>(bar().Command9) : w().Command5));
     EXPECT_TRUE(program->ended());
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
     for (const QString& kept : {kCall + QStringLiteral("QSLD.bak"), kCall + QStringLiteral("QSLI.bak"), QStringLiteral("QSLSET.bak")})
         EXPECT_TRUE(present(kWork + kept)) << kept.toStdString();
     for (const char* stage : {"QSLS.bak", "QSLI.bak", "QSLD.bak"}) EXPECT_FALSE(present(kWork + stage)) << stage;
