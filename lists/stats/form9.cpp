@@ -26,6 +26,14 @@ constexpr int kVisibleColumnsMin = 5;
 constexpr int kRowsShownMin = 3;
 constexpr int kHeightThreeRows = 2440;
 constexpr int kFrameAboveBottom = 510;
+// The title row's right end: the grand total with its heading, and "CLS".
+constexpr int kTotalLeft = 3240;
+constexpr int kTotalWidth = 1095;
+constexpr int kNarrowTotalWidth = 640;
+constexpr int kHeadingLeft = 3480;
+constexpr int kHeadingWidth = 615;
+constexpr int kClsLeft = 4560;
+constexpr int kClsWidth = 615;
 }  // namespace
 
 Form9::Form9(ui::Application& app) : Window(app, kName) {
@@ -45,9 +53,9 @@ void Form9::design() {
     set(Picture1).at(160, 40, 630, 560).programIcon(true).tip("M 移動");
     set(Label89).at(960, 240, 2175, 255).font(kPGothic, 9.75, true).fore(kBlue).back(kPaleCyan).centred()
         .caption("QSL　Card 受取詳細");
-    set(Command1).at(4560, 240, 615, 375).caption("CLS");
-    set(Label101).at(3480, 60, 615, 255).font(kPGothic, 9, true).fore(kBlue).transparent().centred().caption("統 計");
-    set(Label102).at(3240, 300, 1095, 255).font(kPGothic, 9.75, true).fore(kBlue).back(kPaleYellow).framed().centred()
+    set(Command1).at(kClsLeft, 240, kClsWidth, 375).caption("CLS");
+    set(Label101).at(kHeadingLeft, 60, kHeadingWidth, 255).font(kPGothic, 9, true).fore(kBlue).transparent().centred().caption("統 計");
+    set(Label102).at(kTotalLeft, 300, kTotalWidth, 255).font(kPGothic, 9.75, true).fore(kBlue).back(kPaleYellow).framed().centred()
         .caption("0");
     set(Label81).at(120, 660, 735, 255).font(kPGothic, 9, true).fore(kBlue).back(kPaleGreen).framed().centred()
         .caption("Md/Hz");
@@ -90,6 +98,18 @@ void Form9::wire() {
     Picture1.onMouseMove = [this](int b, int s, double x, double y) { Picture1_MouseMove(b, s, x, y); };
 }
 
+// "CLS" stands where it was drawn while the window is wide enough; a narrower window (five band
+// columns or fewer) would cut it off at its right edge, so there it moves inside, the grand total
+// and its heading narrowed beside it.
+void Form9::placeCls() {
+    constexpr int kEdges = 60;  // the thin border on both sides
+    const bool fits = kClsLeft + kClsWidth <= Width() - kEdges;
+    Label102.setWidth(fits ? kTotalWidth : kNarrowTotalWidth);
+    Label101.setWidth(fits ? kHeadingWidth : kNarrowTotalWidth);
+    Label101.setLeft(fits ? kHeadingLeft : kTotalLeft);
+    Command1.setLeft(fits ? kClsLeft : Width() - kEdges - kClsWidth);
+}
+
 // Hidden, not unloaded: the next press of a statistics button counts again all the same.
 void Form9::Command1_Click() { Hide(); }
 
@@ -107,6 +127,7 @@ void Form9::layOut(int nb, int nm, const std::array<QString, kModes>& modeItems,
     } else if (nb > kVisibleColumnsMin) {
         setWidth(kWideWidths[std::min(nb, kBands) - kVisibleColumnsMin - 1]);
     }
+    placeCls();
     const int rows = std::clamp(nm, kRowsShownMin, kModes);
     setHeight(kHeightThreeRows + kRowStep * (rows - kRowsShownMin));
     Frame1.setTop(Height() - kFrameAboveBottom);

@@ -64,6 +64,7 @@ public:
     // totals row stands under the last row shown. Unused headings of the first five columns
     // read "X"; the third row reads "XX" when item 82 counts as empty (mode82Empty).
     void layOut(int nb, int nm, const std::array<QString, kModes>& modeItems, bool mode82Empty);
+    void placeCls();
 
     void Command1_Click();
     void Form_MouseMove(int Button, int Shift, double X, double Y);

@@ -72,6 +72,27 @@ INSTANTIATE_TEST_SUITE_P(Stats, TableHeight, ::testing::Values(
     HeightCase{{"FM", "SSB", "CW", "AM", "RTT", "DV"}, 3520, 3010, "FM|SSB|CW|AM|RTT|DV"},
     HeightCase{{"FM", "SSB", "CW", "AM", "RTT", "DV", "FT8"}, 3880, 3370, "FM|SSB|CW|AM|RTT|DV|FT8"}));
 
+// "CLS" stands inside the window whatever its width, beside the grand total, and a click on it
+// hides the window.
+TEST_F(StatsTest, cls_standsInsideTheWindow_besideTheTotal_andHidesIt)
+{
+    const std::vector<std::vector<const char*>> lists = {
+        {}, {"50"}, {"7", "14", "21", "28", "50"}, {"7", "14", "21", "28", "50", "144"}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}};
+    for (const auto& bands : lists) {
+        SCOPED_TRACE(bands.size());
+        setLists(bands, {"FM"});
+        writeLog({});
+        run(StatsRun::ListBar);
+        plovane::Form9& t = table();
+        ASSERT_TRUE(t.Visible());
+        EXPECT_LE(t.Command1.Left() + t.Command1.Width(), t.Width() - 60);
+        EXPECT_GE(t.Command1.Left(), t.Label102.Left() + t.Label102.Width());
+        EXPECT_GE(t.Command1.Left(), t.Label101.Left() + t.Label101.Width());
+        ASSERT_TRUE(input->click(t.Command1));
+        EXPECT_FALSE(t.Visible());
+    }
+}
+
 TEST_F(StatsTest, listBarRun_beepsClosesTheMainWindowAndSitsRightOfTheBar)
 {
     form<plovane::Form1>();
