@@ -95,8 +95,9 @@ public:
 
     // The records for rows 1 to n of the table, row k from a stored record that reads as the row
     // (the record the row was read from first, origin[k] (k when not given), then record k, then
-    // any other), else from the row's own record.
-    QByteArray recordsFor(const ui::FlexGrid& log, int n, const std::vector<int>& origin)
+    // any other), else from the row's own record. Row `given` is left for the caller, who has its
+    // record: it takes no stored record another row may need.
+    QByteArray recordsFor(const ui::FlexGrid& log, int n, const std::vector<int>& origin, int given)
     {
         const auto originOf = [&origin](int k) { return k < int(origin.size()) ? origin[size_t(k)] : k; };
         QByteArray out(qsizetype(n) * kQslRecLength, Qt::Uninitialized);
@@ -115,6 +116,7 @@ public:
             asLoaded[size_t(k)] = true;
         }
         for (int k = 1; k <= n; ++k) {
+            if (k == given) continue;
             const int o = originOf(k);
             if (asLoaded[size_t(k)] && !used_[size_t(o)]) {
                 used_[size_t(o)] = true;
@@ -165,12 +167,14 @@ private:
 // The records of rows 1 to n when every one of them still holds the cells the load made from the
 // very bytes its origin record (origin[k], k when not given) has in the file now: each row then
 // reads as that record, the first StoredRecords would find for it, and those bytes are written.
-// The file is gone through in its own order a piece at a time, not held whole. False, out
-// undefined, as soon as a row is not such a row.
-bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, const std::vector<int>& origin, QByteArray& out)
+// Row `given` (the caller has its record) is left out. The file is gone through in its own order
+// a piece at a time, not held whole. False, out undefined, as soon as a row is not such a row.
+bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, const std::vector<int>& origin, int given,
+                     QByteArray& out)
 {
     std::vector<int> rowOf;  // rowOf[o]: the row whose origin is record o
     for (int k = 1; k <= n; ++k) {
+        if (k == given) continue;
         const int o = k < int(origin.size()) ? origin[size_t(k)] : k;
         if (o < 1) return false;
         if (size_t(o) >= rowOf.size()) rowOf.resize(size_t(o) + 1, 0);
@@ -200,7 +204,7 @@ bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, con
         std::memmove(piece.data(), piece.constData() + whole, size_t(held - whole));
         held -= whole;
     }
-    return placed == n;
+    return placed == n - (given >= 1 && given <= n ? 1 : 0);
 }
 
 // HDISK, trying for row k first the stored record it was read from (origin[k], when given); row
@@ -323,9 +327,9 @@ bool rewriteLog(Plovane& P, const QString& sEND, const QString& sKORU, const std
 
     const QString path = M.sQSLDFILE.isEmpty() ? QString() : M.sAPPDIR + M.sQSLDFILE;
     QByteArray bytes;
-    if (!recordsAsLoaded(path, log, n, origin, bytes)) bytes = StoredRecords(path).recordsFor(log, n, origin);
-    if (saved.at >= 1 && saved.at <= n && saved.bytes.size() == kQslRecLength)
-        bytes.replace(qsizetype(saved.at - 1) * kQslRecLength, kQslRecLength, saved.bytes);
+    const int given = saved.bytes.size() == kQslRecLength ? saved.at : 0;
+    if (!recordsAsLoaded(path, log, n, origin, given, bytes)) bytes = StoredRecords(path).recordsFor(log, n, origin, given);
+    if (given >= 1 && given <= n) bytes.replace(qsizetype(given - 1) * kQslRecLength, kQslRecLength, saved.bytes);
     if (n > 0) copyRowToWork(log, n, M.sREC);
     // The file is the count's records and nothing after them: a record left behind the count
     // would come back as a contact at the next start.

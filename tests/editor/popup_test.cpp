@@ -179,6 +179,24 @@ TEST_F(PopupEditor, refusedReplace_onEachRoadThatMovesAContact_changesNothing) {
     }
 }
 
+// The replace that moves a contact writes every other record as the bytes it had, in whatever
+// form its writer gave it, and the moved one as the save built it.
+TEST_F(PopupEditor, correctionMovingTheContact_keepsEveryOtherRecordByteForByte) {
+    startWith(variedLog());
+    const QByteArray before = logFile();
+    openPopup(1);
+    ASSERT_TRUE(retype(w().Text4, QStringLiteral("23/05/30")));
+    ASSERT_TRUE(input->click(w().Command2));
+    const QByteArray after = logFile();
+    ASSERT_EQ(after.size(), before.size());
+    const auto record = [](const QByteArray& file, int k) { return file.mid(qsizetype(k - 1) * kQslRecLength, kQslRecLength); };
+    // The first contact went last: the others moved up one place each, unchanged.
+    for (int k = 2; k <= 7; ++k) EXPECT_TRUE(record(after, k - 1) == record(before, k)) << k;
+    EXPECT_EQ(trimmedField(fileRecord(7).CARDNO), trimmedField(decodeQslRec(record(before, 1)).CARDNO));
+    EXPECT_EQ(fileRecord(7).DATE, "2023/05/30");
+    expectFileTablesAndListAgree(7);
+}
+
 TEST_F(PopupEditor, newSave_writesTheRecordAfterTheLast_andTheCountFollows) {
     startWith(contacts(120));
     openPopup(120);
