@@ -24,7 +24,8 @@ void designRecordArea(F& f) {
         const char* caption;
         int width, maxLength, left, top;
     };
-    // The name box holds the two places of the mark in front and the ten letters of a stored name.
+    // The name box holds the two places of the mark in front and the ten letters of a stored name;
+    // the grid locator box the eight letters of its field.
     constexpr int kNameBoxLength = 2 + 10;
     Field fields[] = {
         {f.Label1, f.Text1, "↓  CALL", 1215, 0, 120, 600},    {f.Label2, f.Text2, "*NAME", 975, kNameBoxLength, 1320, 600},
@@ -34,7 +35,7 @@ void designRecordArea(F& f) {
         {f.Label9, f.Text9, "Mod", 615, 0, 6840, 600},         {f.Label10, f.Text10, "Out", 495, 3, 7440, 600},
         {f.Label11, f.Text11, "H", 375, 1, 7920, 600},         {f.Label12, f.Text12, "  JCC", 920, 7, 8280, 600},
         {f.Label13, f.Text13, "〒", 1095, 8, 120, 1560},       {f.Label14, f.Text14, "QTH1", 1910, 10, 1320, 1560},
-        {f.Label15, f.Text15, "QTH2", 1335, 10, 3120, 1560},   {f.Label16, f.Text16, "G.L#", 855, 6, 4440, 1560},
+        {f.Label15, f.Text15, "QTH2", 1335, 10, 3120, 1560},   {f.Label16, f.Text16, "G.L#", 855, 8, 4440, 1560},
         {f.Label17, f.Text17, "Memo1", 2055, 40, 5280, 1560},  {f.Label18, f.Text18, "Memo2", 1815, 40, 7320, 1560},
     };
     for (Field& field : fields) {
