@@ -8,11 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "file_size_limit.h"
 #include "temp_drive.h"
 
 #include <gtest/gtest.h>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace plovane;
 
@@ -139,15 +138,12 @@ TEST_F(logFile, appendCutShortByAFullDisk_leavesTheFileAsItWas)
     ASSERT_TRUE(log_.write(1, record("JA1AAA")));
     const QByteArray before = logBytes();
     // The file may grow by 100 bytes only: the record's write stops half way, as on a full disk.
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = rlim_t(before.size() + 100);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = log_.write(2, record("JA1BBB"));
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
+    bool written = true;
+    {
+        FileSizeLimit full(before.size() + 100);
+        ASSERT_TRUE(full.active());
+        written = log_.write(2, record("JA1BBB"));
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(logBytes(), before);
 }

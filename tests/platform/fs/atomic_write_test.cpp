@@ -1,13 +1,12 @@
 // Tests that whole-file writes replace a file in one step and never leave it half written.
 #include "platform/fs/fileops.h"
 #include "platform/fs/textfiles.h"
+#include "file_size_limit.h"
 #include "temp_drive.h"
 
 #include <QScopeGuard>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace plat::fs;
@@ -38,17 +37,8 @@ TEST_F(FsAtomicWrite, writeFileAtomic_missingFolderOrRefusedPath_fails)
 // makes the write fail even for root, who can write into any folder.
 bool underFileSizeLimit(const std::function<bool()>& write)
 {
-    rlimit saved{};
-    if (getrlimit(RLIMIT_FSIZE, &saved) != 0)
-        return true;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    auto restore = qScopeGuard([&] {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
-    });
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    return setrlimit(RLIMIT_FSIZE, &small) != 0 || write();
+    FileSizeLimit full(1024);
+    return !full.active() || write();
 }
 
 TEST_F(FsAtomicWrite, settingsWrite_failsHalfWay_keepsOldFileWhole)
