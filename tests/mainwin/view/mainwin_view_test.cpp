@@ -11,7 +11,9 @@
 #include "store/logtables.h"
 #include "view/qtview.h"
 
+#include <QFile>
 #include <QImage>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace plovane;
@@ -107,6 +109,8 @@ TEST_F(MainWindowView, titleScreenSize_andCardSize_areDrawnFromTheModel) {
 }
 
 TEST_F(MainWindowView, postalSide_andTheAddressWindow_areDrawn) {
+    makeFolder(QStringLiteral("PLOVANE"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(INSTALLSET_DIR "/QSLyubin.jpg"), host(QStringLiteral("PLOVANE/QSLyubin.jpg"))));
     Form1& f = withRecord();
     program->runEvent([&] {
         f.Show();
@@ -122,6 +126,15 @@ TEST_F(MainWindowView, postalSide_andTheAddressWindow_areDrawn) {
     EXPECT_EQ(postalSide.width(), 5600 / 15);
     EXPECT_GT(distinctColours(postalSide), 4);
     EXPECT_NE(postalSide, cardSide);
+    // The postal-code frame is drawn in red where its picture box stands.
+    const QImage frame = view->widgetOf(f.Picture5)->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const QColor c = frame.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 140 && c.blue() < 140;
+        }
+    EXPECT_GT(red, 200) << "the frame's boxes and heading";
 
     ASSERT_TRUE(input->mouseDown(f.Picture5));  // the address window beside the card
     Form3& address = form<Form3>();
