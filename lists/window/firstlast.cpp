@@ -80,7 +80,7 @@ void Form10::firstOrLastPage(bool last)
 
         if (last) {
             list.Command6.setEnabled(true);
-            M.sQSLI[detail::kF8Year] = list.Label2.Caption();
+            if (isYearCaption(list.Label2.Caption())) M.sQSLI[detail::kF8Year] = list.Label2.Caption();
         } else {
             Check1.setValue(ui::vbUnchecked);
             VScroll3.setEnabled(true);
@@ -101,6 +101,8 @@ void Form10::firstOrLastPage(bool last)
         fillList(P, g, copy, M.iLSTFROM, M.iLSTTO, RowForm::Page);
 
         list.Label6.setCaption(QStringLiteral(" Recd No "));
+        list.Label6.setVisible(true);
+        list.Command2.setEnabled(true);
         list.Label9.setCaption(six(M.iLSTFROM));
         list.Label5.setCaption(six(M.iLSTTO));
         if (last) {

@@ -12,6 +12,8 @@ struct ScanRange;
 
 namespace plovane {
 
+class Form8;
+
 // Controls in the window's design order: the criteria block, the list-size block, the search
 // result block, the first/last page and exit buttons.
 class Form10 : public Window {
@@ -134,10 +136,12 @@ private:
     std::array<ui::Control*, 5> criteriaControls();
     void setCriteriaUnused();
     void rereadSettingsForSearch();
+    bool refuseUnsearchableColumn();
     bool runColumnSearch(listsearch::ScanRange range);
     void raiseLastCard(int highest);
     void showNoHit();
     void showSearchResult();
+    void showListedRecords(Form8& window, int n);
     void showColumnResult();
     void showNewestFirstResult();
     void searchShortEnding();

@@ -135,7 +135,9 @@ private:
     void gatedOpen();
     void directOpen();
     void addModeOpen();
-    void fillEditor(int& iNO);
+    bool fillEditor(int& iNO);
+    bool editorFitsUnderList() const;
+    bool reopen(int& iNO);
     void takeSettingsCopyBack();
     void headerClick();
     void undoColumnMove();

@@ -6,6 +6,7 @@
 #include "platform/text/vbstring.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 
 namespace plovane::listmode {
@@ -249,6 +250,12 @@ int pageFactor(int rows, bool a, bool last)
     case 60: return last && a ? 57 : 0;
     default: return 0;
     }
+}
+
+bool isYearCaption(const QString& caption)
+{
+    const QString t = Trim(caption);
+    return t.size() == 4 && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 int scanSize(const QString& text, int count)

@@ -94,6 +94,10 @@ Heights pageHeights(int rows, bool spacingA, int h, const QString& screen, bool 
 // 60 rows on LAST with spacing "A": 57); 0 leaves H as it was.
 int pageFactor(int rows, bool spacingA, bool last);
 
+// The year label's caption names a year (four digits): the whole list turns the label into a
+// plain blue box by giving it a colour number as caption, which is never kept as the list year.
+bool isYearCaption(const QString& caption);
+
 // Screen tiers compare the size text as text.
 inline bool atLeast(const QString& screen, const char* tier) { return screen >= QLatin1String(tier); }
 

@@ -235,11 +235,13 @@ void Form10::Text3_MouseDown(int, int, double, double)
         M.iLSTFROM = 1;
         M.sQSLSET[kListSize] = QStringLiteral("0");
     } else {
-        M.sQSLSET[kListSize] = Text3.Text();
         VScroll3.setMin(kStepperLow);
         VScroll3.setMax(std::min(std::max(count / 2, kDefaultWindow), 32767));
         VScroll3.setValue(kDefaultWindow);
         Text3.setText(QString::number(kDefaultWindow));
+        // The size kept is the one the box shows now: on a log too short for the stepper to
+        // take it over, the box's earlier size would be written beside the 500 shown.
+        M.sQSLSET[kListSize] = Text3.Text();
         Label17.setBackColor(detail::kWhite);
         VScroll3.setEnabled(true);
         P.setFocus(VScroll3);

@@ -131,11 +131,13 @@ void Form8::gatedOpen()
 void Form8::directOpen()
 {
     M.iRECNO = num(M.sPKREC);
-    Form15& editor = P.form<Form15>();
-    editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + six(M.iRECNO));
-    editor.Label3.setCaption(QStringLiteral("CardNo"));
     cutToFilledRows(P, MSHFlexGrid1);
-    fillEditor(M.iRECNO);
+    if (editorFitsUnderList()) {
+        Form15& editor = P.form<Form15>();
+        editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + six(M.iRECNO));
+        editor.Label3.setCaption(QStringLiteral("CardNo"));
+        fillEditor(M.iRECNO);
+    }
     selectionEnd();
 }
 
@@ -163,8 +165,18 @@ void Form8::addModeOpen()
     selectionEnd();
 }
 
-// The contact editor fills its fields from the record and shows itself.
-void Form8::fillEditor(int& iNO) { P.form<Form10>().GETF15(iNO); }
+// The editor opens under the list window; with the window at the top edge of the screen (the
+// bar hidden) it cannot load a record there, and no empty editor is shown in its place.
+bool Form8::editorFitsUnderList() const { return Top() != 0; }
+
+// The contact editor fills its fields from the record and shows itself. False when nothing
+// was opened.
+bool Form8::fillEditor(int& iNO)
+{
+    if (!editorFitsUnderList()) return false;
+    P.form<Form10>().GETF15(iNO);
+    return true;
+}
 
 void Form8::plainEnd()
 {
@@ -200,14 +212,18 @@ void Form8::placementEnd()
     selectionEnd();
 }
 
-void Form8::List8(int& iNO)
+void Form8::List8(int& iNO) { reopen(iNO); }
+
+// List8's work; true when the record was opened in the editor.
+bool Form8::reopen(int& iNO)
 {
     const QString rows = Trim(Label13.Caption());
-    if (!(rows < u"40" && atLeast(M.sSCREEN, "1920 X 1080") && !isShown(P, "Form10"))) {
-        fillEditor(iNO);
+    bool opened = false;
+    if (!(rows < u"40" && atLeast(M.sSCREEN, "1920 X 1080") && !isShown(P, "Form10")) && fillEditor(iNO)) {
         Form15& editor = P.form<Form15>();
         editor.Frame1.setForeColor(detail::kBlue);
         editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + QString::number(iNO));
+        opened = true;
     }
     ui::FlexGrid& g = MSHFlexGrid1;
     const bool singleColumn = P.form<Form10>().Check1.Value() == ui::vbChecked;
@@ -215,9 +231,10 @@ void Form8::List8(int& iNO)
     g.setHighLight(ui::flexHighlightAlways);
     g.setSelectionMode(ui::flexSelectionByRow);
     setBusy(P, false);
+    return opened;
 }
 
-// Enter opens the selected row's record; the pick of the last click stays as it was.
+// Enter opens the selected row's record, or nothing; the pick of the last click stays as it was.
 void Form8::MSHFlexGrid1_KeyPress(int& KeyAscii)
 {
     if (KeyAscii != 13) return;
@@ -225,8 +242,7 @@ void Form8::MSHFlexGrid1_KeyPress(int& KeyAscii)
     MSHFlexGrid1.setEnabled(true);
     M.iMROW = MSHFlexGrid1.Row();
     M.iRECNO = num(Trim(MSHFlexGrid1.TextMatrix(M.iMROW, QslCol::RECNO)));
-    List8(M.iRECNO);
-    P.form<Form15>().Frame1.setCaption(kCorrecting + QStringLiteral("  RecdNo ") + six(M.iRECNO));
+    if (reopen(M.iRECNO)) P.form<Form15>().Frame1.setCaption(kCorrecting + QStringLiteral("  RecdNo ") + six(M.iRECNO));
     Show();
 }
 

@@ -4,8 +4,6 @@
 #include "lists/window/listmode.h"
 
 #include "platform/text/vbstring.h"
-#include "store/folders.h"
-#include "store/settings.h"
 
 namespace plovane {
 
@@ -82,8 +80,9 @@ void Form8::Command6_Click()
         M.sKEYMHZ = Trim(bar.Label10.Caption());
         M.sKEYMODE = Trim(bar.Label11.Caption());
         M.sKEYCARD = Trim(bar.Label9.Caption());
-        if (M.iRECCNT <= kDefaultWindow) M.iLSTFROM = 1;
-        else if (readSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems)) M.iLSTFROM = num(M.sQSLSET[detail::kF7From]);
+        // The record window held in memory stands: the settings file holds only what was last
+        // saved, and taking it back would page from a window the user has left.
+        M.iLSTFROM = M.iRECCNT <= kDefaultWindow ? 1 : num(M.sQSLSET[detail::kF7From]);
         QString letter;
         if (isShown(P, "Form10")) {
             letter = Trim(bar.Label18.Caption());
@@ -142,7 +141,6 @@ void Form10::Label18_MouseDown(int, int, double, double)
     Form8& list = P.form<Form8>();
     M.sROWSP = Trim(Label18.Caption());
     M.sQSLI[kRowSpacing] = M.sROWSP;
-    M.sBANNER = Trim(list.Label13.Caption());
     QString letter = M.sROWSP;
     if (!atLeast(M.sSCREEN, "1024 X 768")) {
         list.Label13.setCaption(QStringLiteral("10"));

@@ -6,15 +6,14 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 
+#include <algorithm>
+
 namespace plovane {
 
 using namespace design;
-using plat::text::Int;
 using plat::text::NumText;
-using plat::text::RoundHalfEven;
 using plat::text::Space;
 using plat::text::Str;
-using plat::text::Val;
 
 namespace {
 constexpr ui::Color kPaleCyan = 0xFFFFC0;
@@ -40,15 +39,16 @@ Form21::Form21(ui::Application& app) : Window(app, kName) {
     onMouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
 }
 
-// The estimate counts the range the list window shows, not the grid: a list left by the
-// all-data switch, with both labels at zero, estimates one sheet whatever it holds.
-void Form21::showEstimate(double firstShown, double lastShown) {
-    const double n = RoundHalfEven(lastShown) - RoundHalfEven(firstShown);
-    estimate_ = int(Int(n / kRowsAPage)) + 1;
+// The estimate counts the rows that will print, as the print run pages them: the range labels
+// may name no rows at all (the all-data switch leaves both at zero over the whole log).
+void Form21::showEstimate(int rowsPrinted) {
+    estimate_ = std::max(1, (rowsPrinted + kRowsAPage - 1) / kRowsAPage);
     Label3.setCaption(u8("印刷枚数A4縦") + Str(estimate_) + u8(" 枚です"));
 }
 
 void Form21::Command1_Click() {
+    // The window is modeless: the list may have changed since it opened.
+    showEstimate(P.form<Form8>().MSHFlexGrid1.Rows() - 1);
     const QString sheets = NumText(estimate_);
     const int first = P.MsgBox(u8(" List印刷します？約") + sheets + u8("枚  はい(Y) / いいえ(N)"),
                                ui::vbYesNo + ui::vbQuestion, u8("《　印 刷 確 認  》") + Space(30));

@@ -20,8 +20,8 @@ public:
     ui::CommandButton Command1{*this, "Command1"};  // "List 印刷"
     ui::CommandButton Command2{*this, "Command2"};  // "中  止"
 
-    // Sheets the list takes by the range labels of the list window; kept for the questions.
-    void showEstimate(double firstShown, double lastShown);
+    // Sheets the given rows of the list take; kept for the questions.
+    void showEstimate(int rowsPrinted);
     int estimate() const { return estimate_; }
 
     void Command1_Click();

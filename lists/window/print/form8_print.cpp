@@ -3,8 +3,6 @@
 #include "lists/window/form8.h"
 #include "lists/window/print/form21.h"
 
-#include "platform/text/vbnumber.h"
-
 namespace plovane {
 
 void Form8::wirePrint() {
@@ -23,7 +21,7 @@ void Form8::Command4_Click() {
     const ui::Form* bar = P.loadedForm(QString::fromUtf8(Form10::kName));
     if (bar && bar->Visible()) printWindow.Move(Left() + 3800, Height() + bar->Height() - 3500);
     else printWindow.Move(Left() + 3000, Height() - 3500);
-    printWindow.showEstimate(plat::text::Val(Label9.Caption()), plat::text::Val(Label5.Caption()));
+    printWindow.showEstimate(MSHFlexGrid1.Rows() - 1);
     printWindow.Show();
     printWindow.Command2.SetFocus();
 }

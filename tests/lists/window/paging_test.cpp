@@ -15,6 +15,7 @@ protected:
         M().sQSLSET[17] = Str(to);
     }
     static QString Str(int n) { return u' ' + QString::number(n); }
+    static int Val(const QString& text) { return text.trimmed().toInt(); }
 };
 
 TEST_F(Paging, backAndForwardBySize_theNewestEndHolds501)
@@ -147,6 +148,49 @@ TEST_F(Paging, rowSpacingToggle)
     EXPECT_EQ(w().Command7.Caption(), "OFF");
     ASSERT_TRUE(input->click(w().Command2));
     EXPECT_EQ(grid().Height(), 300 * 22 + 10);
+}
+
+TEST_F(Paging, fewerRowsAPage_keepsTheRecordWindowHeldInMemory)
+{
+    enter(2000);
+    window(1500, 2000);
+    ASSERT_TRUE(input->click(w().Command7));
+    ASSERT_EQ(listedRange(), std::make_pair(1000, 1500));
+    ASSERT_TRUE(input->click(w().Command2));
+    ASSERT_TRUE(input->click(w().Command6));
+    EXPECT_EQ(M().sQSLSET[16], " 1000");
+    ASSERT_TRUE(input->click(w().Command7));
+    EXPECT_EQ(listedRange(), std::make_pair(500, 1000));
+}
+
+TEST_F(Paging, rowSpacingToggle_leavesTheNoCardBannerAsTheUserSetIt)
+{
+    enter(1200);
+    M().sBANNER = QStringLiteral("N");
+    ASSERT_TRUE(input->mouseDown(bar().Label18));
+    EXPECT_EQ(M().sBANNER, "N");
+}
+
+// A press in the size box on logs of 500 to 600 records: the stepper cannot move there, so the
+// size written is the one the box shows.
+TEST_F(Paging, sizeBoxPress_writesTheSizeTheBoxShows)
+{
+    enter(550);
+    bar().Text3.setText(QStringLiteral("300"));
+    ASSERT_TRUE(input->mouseDown(bar().Text3));
+    EXPECT_EQ(bar().Text3.Text(), "500");
+    EXPECT_EQ(Val(fileItem(kApp + QStringLiteral("QSLSET.ini"), 5)), 500);
+    EXPECT_EQ(Val(fileItem(kApp + QStringLiteral("QSLSET.ini"), 16)), 50);
+}
+
+TEST_F(Paging, lastPage_afterTheWholeList_keepsAYearAsTheListYear)
+{
+    enter(2000);
+    M().sQSLI[117] = QStringLiteral("2018");
+    ASSERT_TRUE(input->click(bar().Command1));
+    ASSERT_EQ(w().Label2.Caption(), "16711680");
+    ASSERT_TRUE(input->click(bar().Command12));
+    EXPECT_EQ(M().sQSLI[117], "2018");
 }
 
 TEST_F(Paging, halfTheLog_keepsTheFilledRows)

@@ -3,6 +3,8 @@
 // and "黄 帯"; "END".
 #include "listmode_fixture.h"
 
+#include <functional>
+
 
 using namespace listmode_testing;
 using namespace lifecycle_testing;
@@ -53,6 +55,37 @@ TEST_F(Pick, enter_opensTheSelectedRow_andKeepsThePick)
     ASSERT_TRUE(input->key(grid(), 13));
     EXPECT_EQ(M().iRECNO, 7);
     EXPECT_EQ(M().sPKREC, "000003");
+}
+
+// With the bar hidden the list window stands at the top edge, where the editor cannot open a
+// record under it: Enter and a row click open nothing, and no empty editor names the row.
+TEST_F(Pick, barHidden_enterAndDirectOpen_openNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"Enter on a selected row", [&] {
+             grid().setRow(3);
+             ASSERT_TRUE(input->key(grid(), 13));
+         }},
+        {"a row click in the whole list's mode", [&] {
+             M().sMODE = QStringLiteral("GR");
+             pick(3);
+         }},
+    };
+    enter(1200);
+    M().sSCREEN = QStringLiteral("1600 X 900");
+    ASSERT_TRUE(input->click(w().Command1));
+    ASSERT_EQ(w().Top(), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")) && form<Form15>().Visible());
+        if (program->isLoaded(QStringLiteral("Form15")))
+            EXPECT_FALSE(form<Form15>().Frame1.Caption().contains(QStringLiteral("000702")));
+    }
 }
 
 TEST_F(Pick, headingClick_movesTheColumnToTheFront_andTheFirstHeadingPutsItBack)

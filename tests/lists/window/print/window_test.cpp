@@ -52,20 +52,23 @@ TEST_F(printWindow, design_isTheSmallFixedWindowWithItsCaptions) {
     EXPECT_EQ(window().Height(), 1680);
 }
 
-TEST_F(printWindow, listPrin_opensTheWindowWithTheEstimateFromTheRangeLabels) {
-    const struct { const char* first; const char* last; const char* label; const char* question; } cases[] = {
-        {"1", "41", "印刷枚数A4縦 1 枚です", " List印刷します？約1枚  はい(Y) / いいえ(N)"},
-        {"1", "42", "印刷枚数A4縦 2 枚です", " List印刷します？約2枚  はい(Y) / いいえ(N)"},
-        {"1", "83", "印刷枚数A4縦 3 枚です", " List印刷します？約3枚  はい(Y) / いいえ(N)"},
-        {"000101", "000600", "印刷枚数A4縦 13 枚です", " List印刷します？約13枚  はい(Y) / いいえ(N)"},
-        // left by the all-data switch: one sheet whatever the grid holds
-        {"000000", "000000", "印刷枚数A4縦 1 枚です", " List印刷します？約1枚  はい(Y) / いいえ(N)"},
+// The estimate counts the rows that will print, 41 a page, whatever the range labels say: the
+// all-data switch leaves them at zero over a list of hundreds of rows.
+TEST_F(printWindow, listPrin_opensTheWindowWithTheEstimateOfTheRowsThatPrint) {
+    const struct { int rows; const char* first; const char* last; const char* label; const char* question; } cases[] = {
+        {41, "000001", "000041", "印刷枚数A4縦 1 枚です", " List印刷します？約1枚  はい(Y) / いいえ(N)"},
+        {42, "000001", "000042", "印刷枚数A4縦 2 枚です", " List印刷します？約2枚  はい(Y) / いいえ(N)"},
+        {83, "000001", "000083", "印刷枚数A4縦 3 枚です", " List印刷します？約3枚  はい(Y) / いいえ(N)"},
+        {500, "000000", "000000", "印刷枚数A4縦 13 枚です", " List印刷します？約13枚  はい(Y) / いいえ(N)"},
+        {0, "000000", "000000", "印刷枚数A4縦 1 枚です", " List印刷します？約1枚  はい(Y) / いいえ(N)"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        fillList(c.rows);
         showRange(c.first, c.last);
         ASSERT_TRUE(open());
         EXPECT_TRUE(window().Visible());
-        EXPECT_EQ(window().Label3.Caption(), u(c.label)) << c.first << "-" << c.last;
+        EXPECT_EQ(window().Label3.Caption(), u(c.label));
         EXPECT_EQ(program->focused(), &window().Command2) << "the focus waits on 中  止";
         svc.dialogs.queueAnswer(ui::vbNo);
         input->click(window().Command1);
