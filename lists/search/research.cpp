@@ -36,6 +36,7 @@ void Form10::Command6_Click()
         searchShortEnding();
         return;
     }
+    if (refuseUnsearchableColumn()) return;
     lifecycle::Hourglass busy(P);
     P.Unload(QStringLiteral("Form13"));
     P.Unload(QStringLiteral("Form15"));
@@ -64,6 +65,7 @@ void Form10::Command6_Click()
     window.Command3.setCaption(QStringLiteral("TOP 修正"));
     window.Command5.setEnabled(true);
     window.Label13.setVisible(true);
+    window.Label6.setVisible(true);  // the search writes its status there, also after "削印" hid it
     window.Label15.setForeColor(kBlue);
     list.setVisible(false);
     Command8.setBackColor(kPink);
@@ -165,8 +167,9 @@ void Form10::Command6_Click()
 
     if (Check1.Value() == ui::vbChecked) {
         if (!runColumnSearch(range)) return;
-    } else if (window.Check1.Value() == ui::vbChecked) {
-        // The whole-list switch: the range newest first, the criteria not applied.
+    } else if (window.Check1.Value() == ui::vbChecked && !criteria) {
+        // The whole-list switch without criteria: the range newest first. Criteria in use are
+        // applied below all the same: a search the status reports as run must have run.
         std::vector<int> records;
         for (int n = range.to; n >= range.from; --n) records.push_back(n);
         fillList(list, log, records, RowStyle::Listing, true);
@@ -222,6 +225,20 @@ void Form10::Command6_Click()
         M.iLSTROWS = int(hits.size());
     }
     showSearchResult();
+}
+
+// A single-column search over a column that holds no contact's data (the list number, the flag,
+// preset and record-number columns) is refused before the list is touched: the list and its
+// labels stay as they were, the switch stays on for another column to be clicked.
+bool Form10::refuseUnsearchableColumn()
+{
+    if (Check1.Value() != ui::vbChecked) return false;
+    const ui::FlexGrid& list = P.form<Form8>().MSHFlexGrid1;
+    const int col = headingIs(list, kHeadColumn) ? list.MouseCol() : M.iMCOL;
+    if (columnRule(col) != ColumnRule::Refused) return false;
+    P.MsgBox(QStringLiteral("この列は単列検索できません。\n検索する列のセルをクリックしてから「再 検 索」を押して下さい。"),
+             ui::vbOKOnly + ui::vbExclamation, QStringLiteral(" 検索エンジン "));
+    return true;
 }
 
 // The highest card number only ever rises: it is the number the next card continues from.

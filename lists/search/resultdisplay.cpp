@@ -26,14 +26,17 @@ void Form10::showSearchResult()
     list.setVisible(true);
     list.setRedraw(true);
     M.iSRCHKIND = 0;
+    // A list is shown again: the rows-a-page buttons that a search without hits switched off
+    // work on it.
+    window.Command2.setEnabled(true);
+    window.Command6.setEnabled(true);
 
     if (Check1.Value() == ui::vbChecked) {
         showColumnResult();
         return;
     }
     if (M.sSRCHST == u"XXXXX" || window.Check1.Caption() == u"▲") {
-        window.Label9.setCaption(sixDigits(M.iLSTFROM));
-        window.Label5.setCaption(sixDigits(C));
+        showListedRecords(window, n);
         if (window.Check1.Value() == ui::vbChecked) {
             showNewestFirstResult();
             return;
@@ -54,6 +57,16 @@ void Form10::showSearchResult()
     list.setRows(n + 1);
     list.setRow(n);
     searchCommonEnding();
+}
+
+// The range labels name the first and the last record listed: the year filter may pass over
+// the older records of the range, and then the range is not what the list shows.
+void Form10::showListedRecords(Form8& window, int n)
+{
+    const ui::FlexGrid& list = window.MSHFlexGrid1;
+    const auto recordOf = [&](int row) { return plat::text::CInt(plat::text::Val(Trim(list.TextMatrix(row, QslCol::RECNO)))); };
+    window.Label9.setCaption(n > 0 ? sixDigits(recordOf(1)) : QStringLiteral("000000"));
+    window.Label5.setCaption(n > 0 ? sixDigits(recordOf(n)) : QStringLiteral("000000"));
 }
 
 void Form10::showColumnResult()

@@ -86,12 +86,11 @@ bool meetsCriteria(const ui::FlexGrid& copy, int n, const Criteria& c)
         if (TrimView(copy.cell(n, QslCol::FLAGS)).left(1) != c.card) return false;
     }
     if (c.call != kUnused) {
-        // The first place the criterion occurs, letter case ignored; the piece there must then
-        // equal it exactly.
+        // Calls are compared as the log writes them, whatever case the criterion was typed in
+        // (the bar capitalises it only on Enter).
         const QStringView call = TrimView(copy.cell(n, QslCol::CALL));
         if (call.isEmpty()) return false;
-        const qsizetype p = call.indexOf(c.call, 0, Qt::CaseInsensitive);
-        if (p < 0 || call.mid(p, c.call.size()) != c.call) return false;
+        if (!call.contains(c.call, Qt::CaseInsensitive)) return false;
     }
     return true;
 }

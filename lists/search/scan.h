@@ -12,7 +12,7 @@ namespace plovane::listsearch {
 // "X" marks a criterion that is not in use.
 inline const QString kUnused = QStringLiteral("X");
 
-// The five criteria as the scan compares them: the call as typed (trimmed, its case kept), the
+// The five criteria as the scan compares them: the call as typed (trimmed), the
 // JCC code, band and mode trimmed, and the card letter "U" when only received cards count.
 struct Criteria {
     QString call = kUnused;
@@ -46,9 +46,9 @@ ScanRange scanRangeOf(int count, int windowSize, bool sorted, bool wholeLog);
 
 // Row n of the search copy passes the year filter.
 bool passesYear(const ui::FlexGrid& copy, int n, const YearFilter& year);
-// Row n of the search copy meets every criterion in use. The call is looked for in the call
-// cell ignoring letter case, and the piece found must then equal the criterion exactly; the
-// other criteria equal their cells exactly. Every text is taken literally, never as a pattern.
+// Row n of the search copy meets every criterion in use. The call cell contains the call,
+// letter case ignored; the other criteria equal their cells exactly. Every text is taken
+// literally, never as a pattern.
 bool meetsCriteria(const ui::FlexGrid& copy, int n, const Criteria& c);
 
 // The single-column search: how one column of the list is compared.

@@ -186,6 +186,11 @@ void Form14::wire()
     onMouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
     onMouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
     Label12.onMouseMove = [this](int b, int s, double x, double y) { Label12_MouseMove(b, s, x, y); };
+    // The text-search mode lasts as long as its window: closed, the list's clicks open contacts
+    // again instead of feeding a search that is no longer there.
+    onUnload = [this](int&) {
+        if (M.sMODE == tag::SSC) M.sMODE = tag::F0;
+    };
 }
 
 void Form14::Text1_KeyPress(int& KeyAscii)

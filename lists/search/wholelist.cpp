@@ -5,6 +5,7 @@
 #include "lists/search/sizing.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
+#include "lists/window/listmode.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
@@ -18,14 +19,6 @@ using namespace listsearch;
 using plat::text::Trim;
 
 namespace {
-
-// The year label's caption is kept as the list year only when it is one: the whole list turns
-// the label into a plain blue box by giving it a colour number as caption.
-bool isYear(const QString& caption)
-{
-    const QString t = Trim(caption);
-    return t.size() == 4 && plat::text::IsNumeric(t);
-}
 
 int currentYear(Plovane& P)
 {
@@ -70,7 +63,7 @@ void Form10::Command1_Click()
     window.setLeft(Left());
     window.Command7.setEnabled(false);
     window.Command9.setEnabled(false);
-    if (isYear(window.Label2.Caption())) M.sQSLI[117] = M.sQSLI[120] = window.Label2.Caption();
+    if (listmode::isYearCaption(window.Label2.Caption())) M.sQSLI[117] = M.sQSLI[120] = window.Label2.Caption();
     window.Label4.setBackColor(kWhite);
     M.iWKD = 0;
 
@@ -94,6 +87,9 @@ void Form10::Command1_Click()
     window.Label9.setCaption(sixDigits(1));
     window.Label5.setCaption(sixDigits(count));
     window.Label6.setCaption(tag::RecdNo);
+    window.Label6.setVisible(true);
+    window.Command2.setEnabled(true);
+    window.Command6.setEnabled(true);
     M.iLSTROWS = count;
 
     list.setRow(count);

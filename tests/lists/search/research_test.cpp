@@ -43,6 +43,11 @@ TEST_F(Research, eachCriterionFromTheBar_listsItsRecordsNumberedByPlace)
     const Case cases[] = {
         {"call typed in lower case", [&] { typeCall("ja1abc"); },
          lines({"000001   JA1ABC", "000002 ↓JA1ABC/1", "000003 ↓JA1ABC"})},
+        {"call typed in lower case, searched without Enter", [&] {
+             ASSERT_TRUE(input->mouseDown(bar().Text1));
+             ASSERT_TRUE(input->typeText(bar().Text1, QStringLiteral("ja1abc")));
+         },
+         lines({"000001   JA1ABC", "000002 ↓JA1ABC/1", "000003 ↓JA1ABC"})},
         {"shorter call contained in the longer ones", [&] { typeCall("JA1AB"); },
          lines({"000001 ↓JA1AB", "000002   JA1ABC", "000003 ↓JA1ABC/1", "000004 ↓JA1ABC", "000005 ↓JA1AB"})},
         {"portable suffix", [&] { typeCall("C/1"); }, lines({"000001 ↓JA1ABC/1"})},
@@ -111,6 +116,34 @@ TEST_F(Research, noHit_saysSoAndLeavesNoRowOfTheEarlierList)
     EXPECT_EQ(item(170), " 0");
 }
 
+// A state one list build set ends with the next build that shows a list: the rows-a-page
+// buttons switched off by a search without hits, the status label "削印" hid, the text-search
+// mode once its window is closed.
+TEST_F(Research, statesOfAnEarlierBuild_endWithIt)
+{
+    typeCall("ZZ9ZZZ");
+    search();
+    ASSERT_FALSE(window().Command2.Enabled());
+    typeCall("JA1AB");
+    search();
+    EXPECT_TRUE(window().Command2.Enabled());
+    EXPECT_TRUE(window().Command6.Enabled());
+
+    ASSERT_TRUE(input->click(bar().Command8));
+    ASSERT_FALSE(window().Label6.Visible());
+    typeCall("JA1AB");
+    search();
+    EXPECT_TRUE(window().Label6.Visible());
+    EXPECT_EQ(window().Label6.Caption(), "再検 OK");
+
+    program->runEvent([&] { bar().Text1.setText(QStringLiteral("X")); });
+    search();
+    ASSERT_TRUE(input->mouseDown(window().Command10));
+    ASSERT_EQ(M().sMODE, "SSC");
+    ASSERT_TRUE(input->click(form<Form14>().Command4));
+    EXPECT_EQ(M().sMODE, "F0");
+}
+
 TEST_F(Research, patternCharacters_matchThemselvesOnly)
 {
     for (const char* call : {"JA1*", "JA1?B", "[J]A1", "JA1.B"}) {
@@ -142,6 +175,18 @@ TEST_F(Research, wholeListSwitchOn_listsNewestFirst_withoutTheCriteria)
                              "000002   JA1ABC", "000001 ↓JA1AB"}));
 }
 
+TEST_F(Research, wholeListSwitchOn_criteriaInUse_areApplied)
+{
+    program->runEvent([&] { window().Check1.setValue(ui::vbChecked); });
+    typeCall("JA1ABC");
+    search();
+    EXPECT_EQ(rows(), lines({"000001   JA1ABC", "000002 ↓JA1ABC/1", "000003 ↓JA1ABC"}));
+    EXPECT_EQ(list().BackColorFixed(), 0x000000u);
+    EXPECT_EQ(window().Label6.Caption(), "再検 OK");
+    EXPECT_EQ(window().Label9.Caption(), "000001");
+    EXPECT_EQ(window().Label5.Caption(), "000003");
+}
+
 TEST_F(Research, yearFilterOnAllData_passesOverOlderRecords_andShowsTheYearLabelRed)
 {
     program->runEvent([&] {
@@ -165,6 +210,8 @@ TEST_F(Research, yearFilterWithoutCriteria_goesStraightToTheResult_numberedByRec
     });
     search();
     EXPECT_EQ(rows(), lines({"000005   JH1XYZ", "000006 ↓JA1AB", "000007   7J1ABC"}));
+    EXPECT_EQ(window().Label9.Caption(), "000005") << "the labels name the records listed";
+    EXPECT_EQ(window().Label5.Caption(), "000007");
 }
 
 TEST_F(Research, yearCaptionThatIsNoYear_filtersNothing)

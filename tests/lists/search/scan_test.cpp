@@ -72,7 +72,7 @@ TEST_F(Tables, eachCriterion_findsExactlyItsRecords)
         {"slash matches itself", call("C/1"), {3}},
         {"inside the call", call("1ABC"), {2, 3, 4, 7}},
         {"received mark is part of the cell", call("↓JA1AB"), {1, 3, 4, 6}},
-        {"lower case finds nothing", call("ja1ab"), {}},
+        {"lower case finds the calls in capitals", call("ja1ab"), {1, 2, 3, 4, 6}},
         {"pattern characters match themselves", call("JA1*"), {}},
         {"jcc equal", jcc, {2, 6}},
         {"card received", card, {1, 3, 4, 6}},

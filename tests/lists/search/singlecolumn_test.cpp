@@ -138,6 +138,25 @@ TEST_F(SingleColumn, columnThatIsNotSearched_findsNothing)
     EXPECT_EQ(window().Label18.Caption(), " 記 録 無 ");
 }
 
+TEST_F(SingleColumn, numberColumns_areRefusedWithAMessage_andTheListStays)
+{
+    for (int col : {int(QslCol::LISTNO), int(QslCol::FLAGS), int(QslCol::RECNO)}) {
+        SCOPED_TRACE(col);
+        program->runEvent([&] { bar().Check1.setValue(ui::vbUnchecked); });
+        search();
+        ASSERT_EQ(list().Rows(), 8);
+        switchOnOver(col);
+        const size_t boxes = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        search();
+        ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1);
+        EXPECT_EQ(svc.dialogs.shown().back().title, " 検索エンジン ");
+        EXPECT_TRUE(list().Visible());
+        EXPECT_EQ(list().Rows(), 8);
+        EXPECT_EQ(bar().Check1.Value(), int(ui::vbChecked));
+    }
+}
+
 TEST_F(SingleColumn, boxControls)
 {
     ASSERT_TRUE(input->click(bar().Check1));

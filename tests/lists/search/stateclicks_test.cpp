@@ -120,8 +120,9 @@ TEST_F(StateClicks, textSearchShown_cellTextGoesIntoItsBoxUnderTheColumn)
 
 TEST_F(StateClicks, textSearchClosed_rowClickOpensItsRecord_headingClickClosesTheEditor)
 {
+    // The spacing toggle hides the text-search window without closing it: the mode stays.
     ASSERT_TRUE(input->mouseDown(window().Command10));
-    ASSERT_TRUE(input->click(ts().Command4));
+    ASSERT_TRUE(input->mouseDown(bar().Label18));
     ASSERT_EQ(M().sMODE, "SSC");
     click(3, QslCol::CALL);
     ASSERT_TRUE(program->isLoaded(QStringLiteral("Form15")) && editor().Visible());
