@@ -20,8 +20,8 @@ using namespace plat::text;
 
 namespace {
 
-// The screen must show at least 1024 by 768; the size is compared as text, as every user of it does.
-constexpr char16_t kSmallestScreen[] = u"1024 X 768";
+// The screen must show at least 1024 by 768 pixels.
+constexpr int kSmallestWidth = 1024, kSmallestHeight = 768;
 
 }  // namespace
 
@@ -49,6 +49,9 @@ void StartUp::steps()
         return;
     }
     const bool inPlace = plat::fs::FileExists(settingsFilePath(M));
+    // A start in place skips the normal start's checks, but the windows are laid out for the
+    // screen: it is measured on every start.
+    if (inPlace) checkScreen();
     if (inPlace || normalStart()) {
         if (loadSettings()) {
             loadLog();
@@ -122,10 +125,13 @@ void StartUp::startArchiverInstall(bool onlyWhenPresent)
             QStringLiteral("%1 を起動できません").arg(batch));
 }
 
+// The size is kept as its text "W X H" for the windows' layouts; the check compares the numbers
+// (as text, 1280 X 1024 would sort below 1024 X 768 and 800 X 600 above it).
 void StartUp::checkScreen()
 {
-    M.sSCREEN = P.services().screen->sizeText();
-    if (M.sSCREEN < QStringView(kSmallestScreen)) endWith(screenTooSmall());
+    plat::sys::Screen& screen = *P.services().screen;
+    M.sSCREEN = screen.sizeText();
+    if (screen.width() < kSmallestWidth || screen.height() < kSmallestHeight) endWith(screenTooSmall());
 }
 
 void StartUp::readTemplate()

@@ -58,8 +58,19 @@ TEST_F(StartUpTest, answerNo_endsWithTheTrioMoved_andTheNextStartReadsItInPlaceW
     start();
     EXPECT_EQ(svc.dialogs.shown().size(), 1u);  // only the first start's question
     EXPECT_EQ(M().iRECCNT, 2);
-    EXPECT_TRUE(M().sJCCA[1].isEmpty());  // a start in place reads no lists and checks nothing
+    EXPECT_TRUE(M().sJCCA[1].isEmpty());  // a start in place reads no lists and asks nothing
+    EXPECT_EQ(M().sSCREEN, "1920 X 1080") << "but it knows the screen its windows are laid out for";
     EXPECT_TRUE(form<Form1>().Frame3.Visible());
+}
+
+TEST_F(StartUpTest, startInPlace_onAScreenTooSmall_endsTheProgram) {
+    leaveStationRunning(contacts(1));
+    svc.screen.w = 1024;
+    svc.screen.h = 600;
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_TRUE(program->ended());
+    EXPECT_EQ(svc.dialogs.shown().back().title, "  ★画面解像度を上げて下さい");
 }
 
 TEST_F(StartUpTest, firstRun_showsTheSetUpScreenWithoutAQuestion_andLoadsNoLog) {
@@ -108,7 +119,8 @@ TEST_F(StartUpTest, archiverAndItsBatchMissing_startsNothingBeforeTheLoad_onlyAf
     EXPECT_EQ(svc.shell.started.size(), 1u);
 }
 
-// The size is compared as text: "800 X 600" sorts after "1024 X 768", "1024 X 1024" before it.
+// The screen needs 1024 pixels across and 768 down, compared as numbers (as text "800 X 600"
+// would sort after "1024 X 768" and "1024 X 1024" before it).
 struct ScreenCase {
     int width, height;
     bool refused;
@@ -116,7 +128,7 @@ struct ScreenCase {
 
 class ScreenSize : public StationDrive, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(ScreenSize, screenSizeText_belowTheSmallestInTextOrder_endsTheProgram) {
+TEST_P(ScreenSize, screenNarrowerOrLowerThan1024By768_endsTheProgram) {
     const ScreenCase c = GetParam();
     installArchiver();
     stopStation(contacts(1));
@@ -137,9 +149,10 @@ TEST_P(ScreenSize, screenSizeText_belowTheSmallestInTextOrder_endsTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifecycle, ScreenSize,
-                         ::testing::Values(ScreenCase{1024, 600, true}, ScreenCase{1024, 1024, true},
-                                           ScreenCase{800, 600, false}, ScreenCase{1280, 720, false},
-                                           ScreenCase{1366, 768, false}, ScreenCase{1024, 768, false}));
+                         ::testing::Values(ScreenCase{1024, 600, true}, ScreenCase{1024, 1024, false},
+                                           ScreenCase{800, 600, true}, ScreenCase{1280, 720, true},
+                                           ScreenCase{1366, 768, false}, ScreenCase{1024, 768, false},
+                                           ScreenCase{1280, 1024, false}));
 
 TEST_F(StartUpTest, workingFileMissingInTheWorkFolder_movesNothingAndSaysWhich) {
     installArchiver();
