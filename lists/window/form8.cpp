@@ -41,7 +41,8 @@ void Form8::design() {
     set(Picture1).at(7680, -60, 600, 580).borderless().programIcon(true);
     set(Command1).at(8400, 100, 975, 375).caption("QSL検索").tip("検索On/Off");
     set(Command2).at(9460, 120, 700, 360).caption("表↓").tip("+10 列");
-    set(Label13).at(10125, 120, 435, 285);
+    // The count's box runs under both buttons beside it: centred, its text stays between them.
+    set(Label13).at(10125, 120, 435, 285).centred();
     set(Command6).at(10510, 100, 700, 360).caption("↑表").tip("-10 列");
     set(Label3).at(11280, 120, 375, 270).framed().centred().caption("M").tip("Mus移動");
     set(Command7).at(11880, 120, 500, 375).disabled().caption("▲-").tip("ー表示範囲");

@@ -4,9 +4,12 @@
 
 #include "view/qtview.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QSet>
+#include <QStyle>
 #include <functional>
 
 using namespace listmode_testing;
@@ -81,6 +84,29 @@ TEST_F(ListModeView, theBarAboveTheNewestRecords_plainAndStriped)
     const QImage barOnly = view->renderForm(bar());
     barOnly.save(QStringLiteral(SHOTS_DIR "/listmode-bar.png"));
     EXPECT_EQ(barOnly.size(), QSize(bar().Width() / kTwipsPerPixel, bar().Height() / kTwipsPerPixel));
+}
+
+// The design's box of the rows-a-page count runs under "表↓" and "↑表" on either side: its text
+// is drawn where neither button covers it, for every count the buttons step through.
+TEST_F(ListModeView, rowsAPageCount_isReadableBetweenItsButtons)
+{
+    enter(1200);
+    view = std::make_unique<view::QtView>(*program);
+    const auto* label = qobject_cast<const QLabel*>(view->widgetOf(w().Label13));
+    ASSERT_NE(label, nullptr);
+    const QRect grow = view->widgetOf(w().Command2)->geometry();
+    const QRect shrink = view->widgetOf(w().Command6)->geometry();
+    for (const char* count : {"10", "40", "60"}) {
+        SCOPED_TRACE(count);
+        program->runEvent([&] { w().Label13.setCaption(QString::fromLatin1(count)); });
+        const QFontMetrics metrics(label->font());
+        const QRect text = QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
+                                               QSize(metrics.horizontalAdvance(label->text()), metrics.height()),
+                                               label->geometry());
+        EXPECT_FALSE(text.intersects(grow)) << "表↓ covers the count";
+        EXPECT_FALSE(text.intersects(shrink)) << "↑表 covers the count";
+    }
+    screen("listmode-rows-a-page.png");
 }
 
 TEST_F(ListModeView, deletedRecordList_andTheFirstPage)
