@@ -153,8 +153,10 @@ void Form25::Command1_Click() {
     if (e.Text1.Text().startsWith(kReceivedMark)) e.Text1.setText(QStringLiteral("  ") + Mid(e.Text1.Text(), 2));
     e.Check8.setValue(ui::vbChecked);
     e.Text3.setBackColor(kPink);
-    e.Text4.setText(FormatDate(P.services().clock->Now(), QStringLiteral("yy/mm/dd")));
-    e.Text5.setText(FormatDate(P.services().clock->Now(), QStringLiteral("hh:mm")));
+    // Now, in the zone the editor shows (the clock is JST; UTC is nine hours earlier).
+    const double now = P.services().clock->Now() - (e.Check3.Value() == ui::vbChecked ? 0.0 : 0.375);
+    e.Text4.setText(FormatDate(now, QStringLiteral("yy/mm/dd")));
+    e.Text5.setText(FormatDate(now, QStringLiteral("hh:mm")));
     e.Label1.setBackColor(kLightGrey);
     e.Frame1.setCaption(listBarCaption(count));
     bar.Frame1.setCaption(listBarCaption(count));

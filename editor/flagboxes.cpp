@@ -153,7 +153,11 @@ void showStoredZone(const RecordControls& e, const QslRow& row, bool jst) {
         e.box(5).setText(TrimWide(row[QslCol::TIME]));
         return;
     }
-    const double shown = jst ? *d + *t : *d + *t - 0.375;
+    // The record holds its time in its own zone (flag letter 4), as the main window stores it:
+    // shown in that zone it is shown as stored, in the other one nine hours apart.
+    const bool storedJst = Mid(row[QslCol::FLAGS], 4, 1) != QLatin1String("U");
+    const double shift = jst == storedJst ? 0.0 : (jst ? 0.375 : -0.375);
+    const double shown = *d + *t + shift;
     e.box(4).setText(FormatDate(shown, QStringLiteral("yy/mm/dd")));
     e.box(5).setText(FormatDate(shown, QStringLiteral("hh:mm")));
 }

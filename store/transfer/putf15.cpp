@@ -66,22 +66,14 @@ QString presetField(const RecordControls& e, Module1& M, const QString& stored, 
     return TrimWide(out).isEmpty() ? QString() : out;
 }
 
-// The stored date and time for the shown ones: shown under UTC the editor subtracted nine
-// hours from the stored JST, so nine hours go back on; a box left as the load showed it keeps
-// the record's own text.
+// The stored date and time for the shown ones: a record holds its time in the zone its letter
+// names, so the date and time shown in the chosen zone are stored as they are; boxes left as the
+// load showed them keep the record's own text.
 std::pair<QString, QString> storedDateTime(const RecordControls& e, const Form15::Loaded& l, const QString& century, bool jst) {
     const QString date = TrimWide(e.box(4).Text());
     const QString time = TrimWide(e.box(5).Text());
     if (l.recno > 0 && e.box(4).Text() == l.shown[4] && e.box(5).Text() == l.shown[5] && jst == l.zoneJst)
         return {l.row[QslCol::DATE], l.row[QslCol::TIME]};
-    if (!jst) {
-        const auto d = DateValue(century + date);
-        const auto t = TimeValue(time);
-        if (d && t) {
-            const double stored = *d + *t + 0.375;
-            return {FormatDate(stored, QStringLiteral("yyyy/mm/dd")), FormatDate(stored, QStringLiteral("hh:mm"))};
-        }
-    }
     return {century + date, time};
 }
 

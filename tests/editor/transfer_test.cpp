@@ -72,7 +72,9 @@ TEST_F(EditorTransfer, loadThenSaveWithoutAnEdit_leavesEveryRecordsBytes) {
     expectFileTablesAndListAgree(int(records.size()));
 }
 
-TEST_F(EditorTransfer, utcRecord_showsNineHoursEarlier_andJstShowsItAsStored) {
+// A record holds its time in its own zone, as the main window stores it: a UTC record shows its
+// stored time under UTC and nine hours later under JST.
+TEST_F(EditorTransfer, utcRecord_showsItsStoredTime_andJstNineHoursLater) {
     QslRec r = lifecycle_testing::contact(1);
     r.DATE = QStringLiteral("2019/04/11");
     r.TIME = QStringLiteral("08:20U");
@@ -80,8 +82,8 @@ TEST_F(EditorTransfer, utcRecord_showsNineHoursEarlier_andJstShowsItAsStored) {
     startWith({r});
     pickRow(1);
     EXPECT_EQ(e().Label5.Caption(), QStringLiteral(" Time U"));
-    EXPECT_EQ(e().Text4.Text(), QStringLiteral("19/04/10"));
-    EXPECT_EQ(e().Text5.Text(), QStringLiteral("23:20"));
+    EXPECT_EQ(e().Text4.Text(), QStringLiteral("19/04/11"));
+    EXPECT_EQ(e().Text5.Text(), QStringLiteral("08:20"));
     EXPECT_EQ(e().Check4.Value(), ui::vbChecked);
     // Received, reception report, Tnx, internet.
     EXPECT_EQ(e().Check7.Value(), ui::vbChecked);
@@ -93,11 +95,16 @@ TEST_F(EditorTransfer, utcRecord_showsNineHoursEarlier_andJstShowsItAsStored) {
     ASSERT_TRUE(input->click(e().Check3));
     EXPECT_EQ(e().Label5.Caption(), QStringLiteral(" Time J"));
     EXPECT_EQ(e().Text4.Text(), QStringLiteral("19/04/11"));
-    EXPECT_EQ(e().Text5.Text(), QStringLiteral("08:20"));
+    EXPECT_EQ(e().Text5.Text(), QStringLiteral("17:20"));
     EXPECT_EQ(e().Check4.Value(), ui::vbUnchecked);
+    // Back under UTC: the stored time again.
+    ASSERT_TRUE(input->click(e().Check4));
+    EXPECT_EQ(e().Text5.Text(), QStringLiteral("08:20"));
 }
 
-TEST_F(EditorTransfer, timeTypedUnderUtc_isStoredNineHoursLater) {
+// A time typed under UTC is stored as typed with the letter U; a JST record switched to UTC and
+// saved is stored as the same moment in UTC.
+TEST_F(EditorTransfer, timeTypedUnderUtc_isStoredAsTyped_andAZoneSwitchKeepsTheMoment) {
     QslRec a = lifecycle_testing::contact(1);
     a.DATE = QStringLiteral("2019/04/11");
     a.TIME = QStringLiteral("08:20U");
@@ -106,10 +113,18 @@ TEST_F(EditorTransfer, timeTypedUnderUtc_isStoredNineHoursLater) {
     b.DATE = QStringLiteral("2019/04/12");
     startWith({a, b});
     pickRow(1);
-    ASSERT_TRUE(retype(e().Text5, QStringLiteral("23:50")));
+    ASSERT_TRUE(retype(e().Text5, QStringLiteral("09:50")));
     correctionSave();
     EXPECT_EQ(trimmedField(fileRecord(1).DATE), QStringLiteral("2019/04/11"));
-    EXPECT_EQ(fileRecord(1).TIME, QStringLiteral("08:50U "));
+    EXPECT_EQ(fileRecord(1).TIME, QStringLiteral("09:50U "));
+    EXPECT_EQ(fileRecord(1).FLAGS, QStringLiteral("XXCUPI"));
+
+    pickRow(2);
+    ASSERT_TRUE(input->click(e().Check4));
+    correctionSave();
+    EXPECT_EQ(trimmedField(fileRecord(2).DATE), QStringLiteral("2019/04/12"));
+    EXPECT_EQ(fileRecord(2).TIME, QString(QStringLiteral("01:%1U ")).arg(2 % 60, 2, 10, QChar(u'0')));
+    EXPECT_EQ(fileRecord(2).FLAGS.mid(3, 1), QStringLiteral("U"));
 }
 
 TEST_F(EditorTransfer, load_fillsBoxesHeaderAndCount_andLeavesThePickersChangeRulesAlone) {
