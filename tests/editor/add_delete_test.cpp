@@ -120,6 +120,25 @@ TEST_F(AddContact, addDialog_namesTheStationByItsWholeName) {
     EXPECT_EQ(form<Form25>().Label10.Caption(), QStringLiteral("YAMAMOTOTA 様"));
 }
 
+// The station's newest contact was in UTC: the editor shows UTC, and the contact added now is
+// stored at the time of the clock in UTC, nine hours before JST, with the letter U.
+TEST_F(AddContact, stationInUtc_addedContactTakesNowInUtc) {
+    std::vector<QslRec> log = contacts(8);
+    log[2].TIME = QStringLiteral("08:00U");
+    log[2].FLAGS = QStringLiteral("XXCUPJ");
+    startWith(log);
+    pickRow(1);
+    startAdd(QStringLiteral("ja3abd"));
+    EXPECT_EQ(e().Label5.Caption(), QStringLiteral(" Time U"));
+    ASSERT_TRUE(input->click(e().Command3));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(form<Form25>().Command1));
+    const QslRec added = fileRecord(9);
+    EXPECT_EQ(added.DATE, QStringLiteral("2024/05/01"));
+    EXPECT_EQ(added.TIME, QStringLiteral("01:30U "));
+    EXPECT_EQ(added.FLAGS.mid(3, 1), QStringLiteral("U"));
+}
+
 // A newer contact already in the log: the added one sorts in before it, and the counts the save
 // leaves in memory, the settings files and their work-folder copies are the new count.
 TEST_F(AddContact, addedContactThatTheSortMoves_leavesTheNewCountEverywhere) {
