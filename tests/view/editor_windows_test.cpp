@@ -4,6 +4,8 @@
 // fit check.
 #include "real_widgets.h"
 
+#include "store/plovane.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -58,6 +60,31 @@ TEST(EditorWindowsView, sortCalendarPopupAndBackup_throughTheRealWidgets) {
     for (const QString& m : run.misfits())
         for (const QString& name : mine)
             if (m.contains(name)) ADD_FAILURE() << m.toStdString();
+}
+
+// The received-card statistics of a station with three bands: the narrow window keeps its "CLS"
+// inside, beside the grand total, and a click on it hides the window.
+TEST(EditorWindowsView, statisticsOfThreeBands_clsInsideTheNarrowWindow) {
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS));
+    const QString start = scenarioUpTo(QStringLiteral("sort-from-the-editor.script"), QStringLiteral("# File record k"));
+    ASSERT_FALSE(start.isEmpty());
+    ASSERT_TRUE(run.run(start)) << run.failures().join(QLatin1Char('\n')).toStdString();
+    // Three band items, as a station on 430, 144 and 1200 MHz keeps them.
+    auto* station = dynamic_cast<plovane::Plovane*>(run.program());
+    ASSERT_NE(station, nullptr);
+    for (int item = 73; item <= 79; ++item) station->module1.sQSLI[size_t(item)].clear();
+    EXPECT_TRUE(run.run(QStringLiteral(
+        "press Form10.Command3\n"
+        "expect Form9.Visible \"True\"\n"
+        "expect Form9.Width \"4580\"\n")))
+        << run.failures().join(QLatin1Char('\n')).toStdString();
+    run.shot(QStringLiteral("statistics-narrow"));
+    // The totals frame is cut by the window's edge by design (it covers the rows below the totals).
+    for (const QString& m : run.misfits())
+        for (const char* name : {"Form9.Command1 ", "Form9.Label101 ", "Form9.Label102 "})
+            if (m.contains(QLatin1String(name))) ADD_FAILURE() << m.toStdString();
+    EXPECT_TRUE(run.run(QStringLiteral("click Form9.Command1\nexpect Form9.Visible \"False\"\n")))
+        << run.failures().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
