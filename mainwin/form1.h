@@ -736,6 +736,15 @@ public:
     void fillListsForBands();
     void fillListsForModes();
     void emptyStationList(ui::ComboBox& combo, ui::TextBox& face, int first, int last);
+    // What a picker and its card-face mirror showed when the picker took the focus, given back
+    // when it is left empty without a change of its own: passing through never blanks a band.
+    struct PickerKept {
+        QString text, face;
+        bool changed = true;
+    };
+    PickerKept bandKept, modeKept;
+    bool restoringPicker = false;  // a given-back value is no change of the user's
+    void leavePicker(ui::ComboBox& combo, ui::TextBox& face, PickerKept& kept);
 
 private:
     void wireEntryPanel();

@@ -17,6 +17,8 @@ constexpr ui::Color kPointedCaption = 0xFF80FF;  // a clickable caption under th
 void Form1::wireBandMode() {
     Combo1.onGotFocus = [this] { Combo1_GotFocus(); };
     Combo2.onGotFocus = [this] { Combo2_GotFocus(); };
+    Combo1.onLostFocus = [this] { leavePicker(Combo1, Text4, bandKept); };
+    Combo2.onLostFocus = [this] { leavePicker(Combo2, Text5, modeKept); };
     Combo1.onKeyPress = [this](int& k) { Combo1_KeyPress(k); };
     Combo2.onKeyPress = [this](int& k) { Combo2_KeyPress(k); };
     Label5.onMouseDown = [this](int b, int s, double x, double y) { Label5_MouseDown(b, s, x, y); };
@@ -38,8 +40,27 @@ void Form1::offerStationList(ui::ComboBox& combo, ui::TextBox& face, int first, 
     face.setText(TrimWide(combo.Text()));
 }
 
-void Form1::Combo1_GotFocus() { offerStationList(Combo1, Text4, kBandItemFirst, kBandItemLast, kBandEntryWidth); }
-void Form1::Combo2_GotFocus() { offerStationList(Combo2, Text5, kModeItemFirst, kModePickLast, kModeEntryWidth); }
+void Form1::Combo1_GotFocus() {
+    bandKept = {Combo1.Text(), Text4.Text(), false};
+    offerStationList(Combo1, Text4, kBandItemFirst, kBandItemLast, kBandEntryWidth);
+}
+
+void Form1::Combo2_GotFocus() {
+    modeKept = {Combo2.Text(), Text5.Text(), false};
+    offerStationList(Combo2, Text5, kModeItemFirst, kModePickLast, kModeEntryWidth);
+}
+
+// The fresh choice is only offered: a picker left empty with nothing typed or picked shows again
+// what it showed before (the record's band or mode, or the one typed earlier). What the user
+// typed and rubbed out stays empty.
+void Form1::leavePicker(ui::ComboBox& combo, ui::TextBox& face, PickerKept& kept) {
+    if (kept.changed || !combo.Text().isEmpty()) return;
+    kept.changed = true;
+    restoringPicker = true;
+    combo.setText(kept.text);
+    restoringPicker = false;
+    face.setText(kept.face);
+}
 
 // A pick from the drop-down list reaches the card face here at the latest.
 void Form1::Combo1_KeyPress(int& KeyAscii) {
@@ -104,11 +125,15 @@ void Form1::Label104_MouseDown(int, int, double, double) { emptyStationList(Comb
 // The list is emptied in the station file at once; the picker's focus then offers the empty list.
 void Form1::emptyStationList(ui::ComboBox& combo, ui::TextBox& face, int first, int last) {
     P.Beep();
+    // The list goes, the value shown stays for the picker to give back when left without a choice.
+    PickerKept& kept = &combo == &Combo1 ? bandKept : modeKept;
+    const PickerKept before = combo.hasFocus() ? kept : PickerKept{combo.Text(), face.Text(), false};
     combo.Clear();
     for (int n = first; n <= last; ++n) M.sQSLI[size_t(n)].clear();
     if (!writeStationItemsTrimmed(M))
         P.MsgBox(stationWriteFailedText(), ui::vbOKOnly + ui::vbExclamation, listsWindowTitle());
     combo.SetFocus();
+    kept = before;
     // A picker that had the focus already gets no focus event: the card face follows it here.
     face.setText(TrimWide(combo.Text()));
 }

@@ -54,11 +54,15 @@ void Form1::Text29_Change() {
 }
 
 void Form1::Combo1_Change() {
+    if (restoringPicker) return;
+    bandKept.changed = true;
     P.Beep();
     Text4.setText(TrimWide(Combo1.Text()));
 }
 
 void Form1::Combo2_Change() {
+    if (restoringPicker) return;
+    modeKept.changed = true;
     P.Beep();
     const QString trimmed = TrimWide(Combo2.Text());
     if (Combo2.Text() != trimmed) Combo2.setText(trimmed);

@@ -5,6 +5,7 @@
 #include "store/settings.h"
 
 #include <array>
+#include <functional>
 
 using namespace plovane;
 using testing_support::Contact;
@@ -326,5 +327,54 @@ TEST_F(CorrectionKeeps, anySequenceOfZonePresses_thenASave_storesTheContactsTrue
         EXPECT_EQ(saved.DATE, c.savedDate) << road;
         EXPECT_EQ(trimmedField(saved.TIME), c.savedTime) << road;
         EXPECT_EQ(saved.FLAGS.mid(3, 1), trimmedField(saved.TIME).right(1)) << road << ": the flags' zone letter";
+    }
+}
+
+// Entering a picker offers a fresh choice; a picker left without one gets back what it showed,
+// so tabbing through the panel never stores a blank band or mode.
+TEST_F(CorrectionKeeps, pickersLeftWithoutAChoice_keepTheShownBandAndMode_forTheSave) {
+    struct Case {
+        const char* why;
+        std::function<void(Form1&)> road;
+        const char* savedMhz;
+        const char* savedMode;
+    };
+    auto click = [&](ui::Control& c) { ASSERT_TRUE(input->click(c)) << c.name().toStdString(); };
+    auto key = [&](ui::Control& c, int k) { ASSERT_TRUE(input->key(c, k)) << c.name().toStdString(); };
+    const Case cases[] = {
+        {"tabbed through both", [&](Form1& f) { click(f.Combo1); key(f.Combo1, ui::vbKeyTab); click(f.Combo2); key(f.Combo2, ui::vbKeyTab); },
+         "144", "SSB"},
+        {"Enter through both", [&](Form1& f) { click(f.Combo1); key(f.Combo1, ui::vbKeyReturn); key(f.Combo2, ui::vbKeyReturn); },
+         "144", "SSB"},
+        {"entered twice", [&](Form1& f) { click(f.Combo1); click(f.Text33); click(f.Combo1); click(f.Text33); }, "144", "SSB"},
+        {"a band picked, the mode passed", [&](Form1& f) { click(f.Combo1); ASSERT_TRUE(input->pick(f.Combo1, 0)); click(f.Combo2); click(f.Text33); },
+         "7", "SSB"},
+        {"a band typed, the mode passed", [&](Form1& f) { ASSERT_TRUE(input->typeText(f.Combo1, "50")); key(f.Combo1, ui::vbKeyReturn); click(f.Text33); },
+         "50", "SSB"},
+        {"the band list emptied with its C", [&](Form1& f) { ASSERT_TRUE(input->mouseDown(f.Label103)); click(f.Text33); }, "144", "SSB"},
+        {"the mode list emptied in its picker", [&](Form1& f) { click(f.Combo2); ASSERT_TRUE(input->mouseDown(f.Label104)); click(f.Text33); },
+         "144", "SSB"},
+        {"a band typed and rubbed out by the user", [&](Form1& f) { ASSERT_TRUE(input->typeText(f.Combo1, QStringLiteral("5\b"))); click(f.Text33); },
+         "", "SSB"},
+    };
+    for (const Case& c : cases) {
+        for (int n = 70; n <= 89; ++n) M().sQSLI[size_t(n)].clear();
+        M().sQSLI[70] = QStringLiteral("7");
+        M().sQSLI[80] = QStringLiteral("CW");
+        Form1& f = onRecord(3);
+        c.road(f);
+        if (c.savedMhz == std::string("144")) {
+            EXPECT_EQ(f.Combo1.Text(), "  144") << c.why << ": the record's band shown again";
+            EXPECT_EQ(f.Text4.Text(), "144") << c.why;
+        }
+        if (c.savedMode == std::string("SSB")) {
+            EXPECT_EQ(f.Combo2.Text(), "SSB") << c.why;
+            EXPECT_EQ(f.Text5.Text(), "SSB") << c.why;
+        }
+        save();
+        const QslRec saved = LogFile(logFilePath(M())).read(3);
+        EXPECT_EQ(trimmedField(saved.MHZ), QString::fromUtf8(c.savedMhz)) << c.why;
+        EXPECT_EQ(trimmedField(saved.MODE), QString::fromUtf8(c.savedMode)) << c.why;
+        storeRecord3("XXCJPI", "000003");
     }
 }
