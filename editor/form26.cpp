@@ -48,6 +48,7 @@ Form26::Form26(ui::Application& app) : Window(app, kName) {
 void Form26::design() {
     setCaption(QStringLiteral("Mirelka"));
     ControlBox = false;
+    PlacedBySystem = true;
     // Taller than the 3435 twips it was drawn with: under its title bar the record area and the
     // buttons would not all fit with the fonts of this system.
     setWidth(9375);
@@ -255,6 +256,10 @@ namespace plovane {
 // it there) opens that record in the pop-up editor; the contact editor waits disabled.
 void Form8::MSHFlexGrid1_DblClick() {
     auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
+    // The pop-up editor already open (the contact editor waits for it): shown again, also when
+    // the user minimised it, with the record it holds.
+    ui::Form* popup = P.loadedForm(QString::fromUtf8(Form26::kName));
+    if (popup && popup->Visible() && editor && !editor->Enabled()) return popup->Show();
     if (!editor || !editor->Visible() || !editor->Enabled() || editor->Check13.Value() == ui::vbChecked) return;
     ui::FlexGrid& g = MSHFlexGrid1;
     const int row = g.MouseRow() >= g.FixedRows() ? g.MouseRow() : g.Row();

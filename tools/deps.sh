@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages that building, running and testing need, when any is missing.
 set -e
 packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libicu-dev googletest libgtest-dev \
-libbenchmark-dev 7zip fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk poppler-utils"
+libbenchmark-dev 7zip fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk poppler-utils \
+xvfb xauth openbox x11-utils"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QApplication>
+#include <QScreen>
 #include <qdrawutil.h>
 
 namespace view {
@@ -95,6 +97,48 @@ void FormWindow::applyGeometry() {
     }
 }
 
+void FormWindow::placeBySystem() {
+    // As a window system puts a new window: where it covers least of the program's other
+    // windows on the screen, beside one of them when there is room.
+    placedBySystem_ = true;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QSize size(px(form_->Width()), px(form_->Height()));
+    QList<QRect> others;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && !w->isMinimized() && dynamic_cast<FormWindow*>(w)) others << w->frameGeometry();
+    QList<QPoint> candidates = {room.topLeft(), QPoint(room.right() - size.width() + 1, room.top()),
+                                QPoint(room.left(), room.bottom() - size.height() + 1),
+                                QPoint(room.right() - size.width() + 1, room.bottom() - size.height() + 1)};
+    for (const QRect& r : others)
+        candidates << QPoint(r.right() + 1, r.top()) << QPoint(r.left(), r.bottom() + 1)
+                   << QPoint(r.left() - size.width(), r.top()) << QPoint(r.left(), r.top() - size.height());
+    // Of the places that cover least, the one nearest the window the user works in.
+    const QWidget* active = QApplication::activeWindow();
+    const QPoint near = active ? active->frameGeometry().center() : room.center();
+    qint64 best = -1;
+    int bestDistance = 0;
+    QPoint at = room.topLeft();
+    for (const QPoint& p : candidates) {
+        const QRect r(p, size);
+        if (!room.contains(r)) continue;
+        qint64 covered = 0;
+        for (const QRect& o : others) {
+            const QRect both = r & o;
+            if (!both.isEmpty()) covered += qint64(both.width()) * both.height();
+        }
+        const int distance = (r.center() - near).manhattanLength();
+        if (best < 0 || covered < best || (covered == best && distance < bestDistance)) {
+            best = covered;
+            bestDistance = distance;
+            at = p;
+        }
+    }
+    form_->setLeft(int(twips(at.x())));
+    form_->setTop(int(twips(at.y())));
+}
+
 QRect FormWindow::inside() const { return rect().adjusted(border_, border_, -border_, -border_); }
 
 void FormWindow::paintEvent(QPaintEvent* e) {
@@ -169,10 +213,20 @@ void FormWindow::sync(ui::Prop p) {
             break;
         }
         case ui::Prop::Visible:
-            if (!form_->Visible()) hide();
-            else if (form_->WindowState == 2) showMaximized();
-            else if (form_->WindowState == 1) showMinimized();
-            else show();
+            if (!form_->Visible()) {
+                hide();
+            } else if (form_->WindowState == 2) {
+                showMaximized();
+            } else if (form_->WindowState == 1) {
+                showMinimized();
+            } else if (isMinimized()) {
+                // Shown again by the program: back from where the user minimised it.
+                showNormal();
+                raise();
+            } else {
+                if (!isVisible() && form_->PlacedBySystem && !placedBySystem_) placeBySystem();
+                show();
+            }
             break;
         default: break;
     }

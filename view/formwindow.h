@@ -51,6 +51,7 @@ protected:
 private:
     void applyFrame();
     void applyGeometry();
+    void placeBySystem();
 
     QtView& view_;
     ui::Form* form_;
@@ -61,6 +62,7 @@ private:
     QPoint placed_;            // where the window was last put, in pixels
     bool placedOnce_ = false;
     bool applying_ = false;    // a move of our own is under way
+    bool placedBySystem_ = false;
 };
 
 }  // namespace view

@@ -35,7 +35,11 @@ void Form::setVisible(bool v) {
     changed(Prop::Visible);
 }
 
-void Form::Show() { setVisible(true); }
+// Show on a shown window brings it to the front (and back from the task bar when minimised).
+void Form::Show() {
+    if (visible_) changed(Prop::Visible);
+    else setVisible(true);
+}
 void Form::Hide() { setVisible(false); }
 
 void Form::setEnabled(bool v) { if (enabled_ != v) { enabled_ = v; changed(Prop::Enabled); } }

@@ -55,6 +55,9 @@ public:
     bool KeyPreview = false;
     bool ControlBox = true;
     bool ShowInTaskbar = true;
+    // StartUpPosition "Windows default": the window system chooses where the window first opens
+    // (its Left and Top then follow that place).
+    bool PlacedBySystem = false;
     QString Tag;
     Control* ActiveControl() const;
 

@@ -178,6 +178,9 @@ QWidget* RealWidgetRun::focusFor(const QString& path) {
     if (program()->focused() != c && (dynamic_cast<ui::TextBox*>(c) || dynamic_cast<ui::ComboBox*>(c)))
         if (!clickControl(path, Qt::LeftButton)) return nullptr;
     settle();
+    // Under a window manager the activation of a window comes back from it a moment later.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QTest::qWaitFor([&] { QWidget* f = QApplication::focusWidget(); return f && (f == w || w->isAncestorOf(f)); }, 2000);
     QWidget* focus = QApplication::focusWidget();
     if (focus != w && !w->isAncestorOf(focus)) {
         fail(QStringLiteral("the keys go to %1, not %2 (active window %3)").arg(describe(focus), path, describe(QApplication::activeWindow())));
