@@ -105,7 +105,8 @@ void Form15::Command7_Click() {
     M.sQSLI[kRecCount] = Str(M.iRECCNT);
     rewriteSettings(P, true, true);
     // The list follows the log again, so that no row names a record that moved.
-    listNewest(P, std::max(M.iLSTFROM, 1), M.iRECCNT);
+    // A list that held only the deleted newest record shows the new newest one.
+    listNewest(P, std::clamp(M.iLSTFROM, 1, M.iRECCNT), M.iRECCNT);
     list.setRows(M.iLSTROWS + 1);
     if (M.iLSTROWS > 0) list.setRow(M.iLSTROWS);
     lists.Show();

@@ -2,6 +2,7 @@
 // one-line delete: their questions, No writing nothing, and the count and the order afterwards.
 #include "editor_fixture.h"
 
+#include "editor/editorfiles.h"
 #include "mainwin/entry/form6.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -229,6 +230,20 @@ TEST_F(LineDelete, lastRecord_isDeletedLikeAnyOther) {
     expectFileTablesAndListAgree(4);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(fileRecord(k), decodeQslRec(encodeQslRec(log[size_t(k - 1)])));
     EXPECT_EQ(fileItem(kApp + kCall + QStringLiteral("QSLI.ini"), 10), QStringLiteral(" 4"));
+}
+
+// A list that showed only the newest record shows the new newest one after its delete.
+TEST_F(LineDelete, listOfTheNewestRecordOnly_showsTheNewNewestAfterItsDelete) {
+    startWith(contacts(5));
+    program->runEvent([&] { editor::listNewest(*program, 5, 5); });
+    pickRow(1);
+    ASSERT_EQ(e().loaded.recno, 5);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(e().Command7));
+    EXPECT_EQ(M().iRECCNT, 4);
+    EXPECT_EQ(M().iLSTROWS, 1);
+    EXPECT_EQ(recnoOfCell(list().TextMatrix(1, QslCol::RECNO)), 4);
 }
 
 TEST_F(LineDelete, onlyRecordOfTheLog_isRefusedWithTheReason) {
