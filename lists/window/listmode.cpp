@@ -121,7 +121,10 @@ namespace {
 QString formCell(const QString& stored, int col, int recno, RowForm form, int position)
 {
     switch (form) {
-    case RowForm::Window: return col == QslCol::LISTNO ? six(recno) : stored;
+    case RowForm::Window:
+        // The date in the form the list shows on entry: its column is sized for "yy/mm/dd".
+        if (col == QslCol::DATE) return Mid(stored, 3, 8);
+        return col == QslCol::LISTNO ? six(recno) : stored;
     case RowForm::Deleted:
         switch (col) {
         case QslCol::LISTNO: return Str(position);

@@ -28,7 +28,10 @@ TEST_F(Paging, backAndForwardBySize_theNewestEndHolds501)
     EXPECT_EQ(w().Label5.Caption(), "001500");
     EXPECT_TRUE(w().Command9.Enabled());
     EXPECT_EQ(w().Command9.Caption(), "+▼");
-    EXPECT_EQ(at(1, QslCol::DATE), w().MSHFlexGrid2.TextMatrix(1000, QslCol::DATE)) << "the window lists cells as stored";
+    // The window lists the cells as stored, the date in the list's own "yy/mm/dd" (its column
+    // is sized for it; "yyyy/mm/dd" was cut on both sides).
+    EXPECT_EQ(at(1, QslCol::CALL), w().MSHFlexGrid2.TextMatrix(1000, QslCol::CALL));
+    EXPECT_EQ(at(1, QslCol::DATE), w().MSHFlexGrid2.TextMatrix(1000, QslCol::DATE).mid(2, 8));
     ASSERT_TRUE(input->click(w().Command9));
     EXPECT_EQ(listedRange(), std::make_pair(1500, 2000));
     EXPECT_EQ(grid().Rows(), 502);
