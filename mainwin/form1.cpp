@@ -6,6 +6,7 @@ namespace plovane {
 Form1::Form1(ui::Application& app) : Window(app, kName) {
     // No border and no caption bar: the window is dragged by its card face and title panel.
     BorderStyle = 0;
+    ShowInTaskbar = false;
     Move(5115, 1260, 11880, 10020);
     setBackColor(0xFFFFFF);
 

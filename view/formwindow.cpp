@@ -12,6 +12,10 @@
 #include <QPainter>
 #include <QApplication>
 #include <QScreen>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
 #include <qdrawutil.h>
 
 namespace view {
@@ -165,7 +169,42 @@ void FormWindow::paintEvent(QPaintEvent* e) {
     }
 }
 
+namespace {
+
+// Tells an X11 window manager that the window has no task-bar entry (nor one in a pager): the
+// state is put on the window before it is mapped, where the window manager reads it.
+void keepOutOfTaskBar(QWidget* w) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        free(r);
+        return a;
+    };
+    const xcb_atom_t state = atom("_NET_WM_STATE");
+    const xcb_atom_t skip[] = {atom("_NET_WM_STATE_SKIP_TASKBAR"), atom("_NET_WM_STATE_SKIP_PAGER")};
+    if (state == XCB_ATOM_NONE || skip[0] == XCB_ATOM_NONE) return;
+    const auto id = xcb_window_t(w->winId());
+    // Added to what the window already states (the toolkit keeps states it does not manage).
+    xcb_get_property_reply_t* had = xcb_get_property_reply(c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 64), nullptr);
+    bool present = false;
+    if (had && had->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(had));
+        for (int i = 0; i < xcb_get_property_value_length(had) / 4; ++i) present = present || atoms[i] == skip[0];
+    }
+    free(had);
+    if (!present) xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 2, skip);
+    xcb_flush(c);
+}
+
+}  // namespace
+
 bool FormWindow::event(QEvent* e) {
+    // A window the design keeps out of the task bar says so before the window manager maps it.
+    if (e->type() == QEvent::Show && form_ && !form_->ShowInTaskbar && QGuiApplication::platformName() == QLatin1String("xcb"))
+        keepOutOfTaskBar(this);
     // A platform that activates every window it shows (or a window manager that ignores the hint)
     // has the activation handed back to the window whose control has the model's focus.
     if (e->type() == QEvent::WindowActivate && form_ && !form_->Enabled()) view_.returnKeyboardToFocus();
@@ -225,7 +264,12 @@ void FormWindow::sync(ui::Prop p) {
                 raise();
             } else {
                 if (!isVisible() && form_->PlacedBySystem && !placedBySystem_) placeBySystem();
+                const bool appearing = !isVisible();
                 show();
+                // A window that appears holding the focused control takes the keys (a window
+                // manager does not always give them to a window kept out of the task bar).
+                ui::Control* focused = view_.app().focused();
+                if (appearing && focused && &focused->form() == form_ && form_->Enabled()) view_.returnKeyboardToFocus();
             }
             break;
         default: break;

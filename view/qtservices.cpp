@@ -47,8 +47,15 @@ QMessageBox::Icon iconOf(int style) {
 
 }  // namespace
 
+QWidget* QtDialogs::owner() const {
+    QWidget* w = askingWindow ? askingWindow() : nullptr;
+    return w ? w : QApplication::activeWindow();
+}
+
 int QtDialogs::MsgBox(const QString& prompt, int style, const QString& title) {
-    QMessageBox box(QApplication::activeWindow());
+    // Centred over the window that asked (a box without an owner would stand at the screen's
+    // centre, one with the active window over whatever window that happens to be).
+    QMessageBox box(owner());
     box.setWindowTitle(title.isEmpty() ? appTitle_ : title);
     box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
@@ -69,7 +76,7 @@ int QtDialogs::MsgBox(const QString& prompt, int style, const QString& title) {
 }
 
 QString QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(owner());
     dialog.setWindowTitle(title.isEmpty() ? appTitle_ : title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);

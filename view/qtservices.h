@@ -4,6 +4,10 @@
 #include "platform/sys/services.h"
 #include "platform/ui/dialogs.h"
 
+#include <functional>
+
+class QWidget;
+
 namespace view {
 
 // Message and input boxes as QMessageBox and QInputDialog, with the buttons and icon of the style
@@ -15,7 +19,12 @@ public:
     int MsgBox(const QString& prompt, int style, const QString& title) override;
     QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
 
+    // The window that asks (a box stands centred over it, every box by the same rule); the
+    // active window when not set.
+    std::function<QWidget*()> askingWindow;
+
 private:
+    QWidget* owner() const;
     QString appTitle_;
 };
 

@@ -148,6 +148,19 @@ void QtView::returnKeyboardToFocus() {
     w->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+QWidget* QtView::askingWindow() const {
+    if (ui::Control* c = app_.focused())
+        if (QWidget* w = widgetOf(c->form()); w && w->isVisible() && !w->isMinimized()) return w;
+    QWidget* active = QApplication::activeWindow();
+    for (const auto& [form, window] : forms_)
+        if (window == active && window->isVisible()) return window;
+    QWidget* shown = nullptr;
+    for (const auto& [form, window] : forms_)
+        if (window->isVisible() && !window->isMinimized() && (!shown || window->width() * window->height() > shown->width() * shown->height()))
+            shown = window;
+    return shown;
+}
+
 bool QtView::dragging() const { return drag_ != nullptr; }
 
 QWidget* QtView::widgetOf(const ui::Form& f) const {

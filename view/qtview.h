@@ -54,6 +54,10 @@ public:
     // The window holding the model's focused control becomes the active one again and its
     // widget takes the keys; nothing happens while no control has the focus.
     void returnKeyboardToFocus();
+    // The window that asks the user something now: the one holding the model's focused control,
+    // else the active window of the program, else its largest shown window; null when none
+    // is shown.
+    QWidget* askingWindow() const;
     // A window drag is under way: it follows the mouse until the button is released.
     bool dragging() const;
 

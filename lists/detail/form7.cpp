@@ -20,6 +20,7 @@ Form7::Form7(ui::Application& app) : Window(app, kName) {
     // dragged by its "M" label. The opening places and sizes it each time; the size here is the
     // one the opening gives it.
     BorderStyle = 1;
+    ShowInTaskbar = false;
     ControlBox = false;
     Move(0, 0, 12000, 4360);
     setBackColor(kLightYellow);

@@ -11,6 +11,7 @@ Form5::Form5(ui::Application& app) : Window(app, kName) {
     // No title bar and no control box: "CLS" and the program's own steps close it. The searches
     // place and size it each time; the size here is the one the call search gives it.
     BorderStyle = 1;
+    ShowInTaskbar = false;
     ControlBox = false;
     Move(0, 0, 2560, 2400);
     setBackColor(kLightCyan);

@@ -15,6 +15,7 @@ Form6::Form6(ui::Application& app) : Window(app, kName) {
     // No title bar, no control box and no task-bar entry: it is dragged by its background and
     // closed by the program. Its openers place it.
     BorderStyle = 1;
+    ShowInTaskbar = false;
     ControlBox = false;
     Move(0, 0, 1950, 1830);
     setBackColor(kLightCyan);

@@ -3,6 +3,7 @@
 #include "view/look.h"
 #include "view/qtprinter.h"
 #include "view/qtservices.h"
+#include "view_fixture.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using view_testing::DemoView;
 
 TEST(ViewLook, windowsColour_isBlueGreenRed) {
     struct Case { ui::Color in; QColor out; } cases[] = {
@@ -93,6 +96,26 @@ TEST(QtDialogs, msgBox_showsTheStylesButtonsAndIcon_andAnswersThePressedOne) {
         EXPECT_EQ(icon, c.icon);
         EXPECT_EQ(title, QStringLiteral("PLOVANE"));
     }
+}
+
+// Every box stands centred over the window that asks, the one holding the model's focus,
+// whichever window the toolkit calls active.
+TEST_F(DemoView, msgBox_standsOverTheWindowThatAsks) {
+    view::QtDialogs dialogs(QStringLiteral("PLOVANE"));
+    dialogs.askingWindow = [this] { return view.askingWindow(); };
+    program.runEvent([&] { form().Show(); form().Text1.SetFocus(); });
+    QWidget* asking = window();
+    asking->move(40, 30);
+    QPoint boxCentre;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        boxCentre = box->frameGeometry().center();
+        box->close();
+    });
+    dialogs.MsgBox(QStringLiteral("再度確認"), ui::vbOKOnly, QString());
+    const QPoint windowCentre = asking->frameGeometry().center();
+    EXPECT_LE((boxCentre - windowCentre).manhattanLength(), 4) << boxCentre.x() << "," << boxCentre.y();
 }
 
 TEST(QtDialogs, inputBox_cancelled_answersEmpty) {

@@ -2,12 +2,14 @@
 // with-window-manager.sh): what the window manager offers on a window, minimising and opening
 // again, and where a window the design leaves to the window system is put.
 #include "real_widgets.h"
+#include "view/formwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
+#include <QTableView>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -53,6 +55,13 @@ TEST(WindowManagerView, popUpEditor_comesBackWhenOpenedAgain_andCoversNoOtherWin
     // whatever a window asks: the close is refused, a minimised window comes back below.
     EXPECT_EQ(windowProperty(popup, "_MOTIF_WM_HINTS"), QStringLiteral("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x1, 0x6, 0x0, 0x0, 0x0"));
 
+    // The windows the design keeps out of the task bar say so to the window manager.
+    for (const char* name : {"Form8", "Form10", "Form15"}) {
+        QWidget* w = run.view()->widgetOf(*run.program()->loadedForm(QString::fromLatin1(name)));
+        EXPECT_TRUE(windowProperty(w, "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR"))) << name;
+    }
+    EXPECT_FALSE(windowProperty(popup, "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
+
     // It opens beside the windows it would cover: not over the list window nor its bar.
     for (const char* name : {"Form8", "Form10", "Form15"}) {
         QWidget* other = run.view()->widgetOf(*run.program()->loadedForm(QString::fromLatin1(name)));
@@ -73,6 +82,48 @@ TEST(WindowManagerView, popUpEditor_comesBackWhenOpenedAgain_andCoversNoOtherWin
     run.shot(QStringLiteral("popup-again"));
     // The whole screen as the user sees it, frames included.
     QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(VIEW_SHOTS "/window-manager/screen-popup.png"));
+}
+
+// The stacking order of the program's windows, lowest first, as the window manager keeps it.
+QList<WId> stacking() {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.waitForFinished(5000);
+    QList<WId> ids;
+    const QString line = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    for (const QString& part : line.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids << WId(part.trimmed().toULongLong(nullptr, 16));
+    return ids;
+}
+
+// The editor's calendar opens over the windows beside it, its six weeks whole.
+TEST(WindowManagerView, editorsCalendar_opensOnTop_withSixWeeksWhole) {
+    if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
+    const QString start = scenarioUpTo(QStringLiteral("sort-from-the-editor.script"), QStringLiteral("# File record k"));
+    ASSERT_FALSE(start.isEmpty());
+    ASSERT_TRUE(run.run(start + QStringLiteral("click Form18.Command3\nset Form15.Text4.Text \"27/01/15\"\n"
+                                               "click Form15.Label4\nexpect Form16.Visible \"True\"\n")))
+        << run.failures().join(QLatin1Char('\n')).toStdString();
+    letTheWindowManagerAct();
+    QWidget* calendar = run.view()->widgetOf(*run.program()->loadedForm(QStringLiteral("Form16")));
+    QWidget* list = run.view()->widgetOf(*run.program()->loadedForm(QStringLiteral("Form8")));
+    QWidget* editor = run.view()->widgetOf(*run.program()->loadedForm(QStringLiteral("Form15")));
+    const QList<WId> order = stacking();
+    const qsizetype at = order.indexOf(calendar->winId());
+    ASSERT_GE(at, 0);
+    EXPECT_GT(at, order.indexOf(list->winId()));
+    EXPECT_GT(at, order.indexOf(editor->winId()));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(VIEW_SHOTS "/window-manager/screen-calendar.png"));
+    run.shot(QStringLiteral("calendar"));
+    // January 2027 runs over six weeks: the last one whole inside the window.
+    auto* days = calendar->findChild<QTableView*>();
+    ASSERT_TRUE(days);
+    const int last = days->model()->rowCount() - 1;
+    const QRect lastWeek(days->viewport()->mapTo(calendar, QPoint(0, days->rowViewportPosition(last))),
+                         QSize(days->viewport()->width(), days->rowHeight(last)));
+    EXPECT_TRUE(static_cast<view::FormWindow*>(calendar)->inside().contains(lastWeek)) << lastWeek.bottom();
+    EXPECT_LE(days->rowViewportPosition(last) + days->rowHeight(last), days->viewport()->height());
 }
 
 }  // namespace
