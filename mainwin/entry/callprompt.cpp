@@ -7,6 +7,7 @@
 #include "mainwin/entry/form6.h"
 #include "mainwin/design.h"
 #include "mainwin/form1.h"
+#include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/modetags.h"
 
@@ -22,6 +23,9 @@ namespace {
 // Calls of five characters or more are taken; anything shorter is a typing slip.
 constexpr int kShortestCall = 5;
 const QString kTypingSlip = QStringLiteral("　誤字入力ミス　");
+// Station items: where the prompt stood when a press over the main window closed it.
+constexpr int kPromptTopItem = 161;
+constexpr int kPromptLeftItem = 162;
 
 void caretAfterText(ui::TextBox& box) {
     box.setSelStart(int(RTrim(box.Text()).size()));
@@ -38,7 +42,9 @@ void Form6::wireCallSearch() {
 }
 
 // The number the new contact will get; the list search's own opening shows the count itself.
+// The tag keeps the record shown when the prompt was made, for the closing routine.
 void Form6::Form_Load() {
+    Tag = QString::number(M.iRECNO);
     if (!M.sMODE.isEmpty() && M.sMODE != tag::F10) {
         Label5.setCaption(QString::number(M.iRECCNT + 1));
     } else {
@@ -47,10 +53,47 @@ void Form6::Form_Load() {
     }
 }
 
-// Dragged by its background; while the contact editor shows, a later Enter corrects there.
+// Dragged by its background. While the contact editor shows, a later Enter corrects there. Over
+// the main window the press leaves the new card: the prompt closes by its closing routine, and
+// the record kept in its tag opens in the contact editor for correction.
 void Form6::Form_MouseDown(int Button, int, double, double) {
     if (Button == ui::vbLeftButton) DragMove();
-    if (P.form<Form15>().Visible()) M.sMODE = tag::F15;
+    Form15& editor = P.form<Form15>();
+    if (editor.Visible()) {
+        M.sMODE = tag::F15;
+        return;
+    }
+    if (!Visible()) return;
+    M.sQSLI[kPromptTopItem] = Str(Top());
+    M.sQSLI[kPromptLeftItem] = Str(Left());
+    closePrompt();
+    for (ui::Label* heading : {&editor.Label1, &editor.Label2, &editor.Label3}) heading->setBackColor(kWhite);
+    for (ui::TextBox* box : {&editor.Text1, &editor.Text2, &editor.Text3}) {
+        box->setBackColor(kWhite);
+        box->setText(QString());
+    }
+    editor.Command3.setEnabled(false);
+    editor.Command1.setEnabled(true);
+    M.sMODE = tag::F15;
+    // The record is named as a list pick names it: the editor's heading and its correction save
+    // take the number from there.
+    M.sPKREC = QString::number(M.iRECNO);
+    M.sCELL21 = M.sPKREC;
+    P.form<Form10>().GETF15(M.iRECNO);
+    editor.Command1.SetFocus();
+}
+
+// The closing routine: the prompt and the main window's call box emptied, the new card left
+// (the main window back on the record it showed, its buttons those of browsing), the prompt
+// unloaded; no action in progress, and the current record the one the tag keeps.
+void Form6::closePrompt() {
+    const int kept = CInt(Val(Tag));
+    Text1.setText(QString());
+    Form1& main = P.form<Form1>();
+    main.abandonNewCard();
+    main.Text12.setText(QString());
+    M.sMODE.clear();
+    if (kept >= 1 && kept <= M.iRECCNT) M.iRECNO = kept;
 }
 
 void Form6::Text1_KeyPress(int& KeyAscii) {
