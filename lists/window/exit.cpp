@@ -5,8 +5,8 @@
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "lists/window/listmode.h"
+#include "mainwin/card/paint.h"
 
-#include "platform/fs/lookup.h"
 #include "platform/text/vbnumber.h"
 
 namespace plovane {
@@ -17,16 +17,14 @@ void Form8::Command5_Click() { lifecycle::runExit(P, lifecycle::ExitButton::List
 
 void Form10::Command9_Click() { lifecycle::runExit(P, lifecycle::ExitButton::ListBar); }
 
-// Paint is started only when it is found; the capture itself is the user's.
+// Paint is started only when it is found, and the user is told when it is not; the capture
+// itself is the user's.
 void Form10::Command7_Click()
 {
     closeWindows(P, {"Form9"});
     const QString path = plat::text::Val(M.sBITS) == 64 ? M.sSYSDIR + QStringLiteral("mspaint.exe")
                                                         : QStringLiteral("c:\\windows\\system32\\mspaint.exe");
-    if (plat::fs::Dir(path) != u"mspaint.exe") return;
-    if (!P.services().shell->start(path, QString(), plat::sys::vbNormalFocus))
-        P.MsgBox(QStringLiteral("Paint (%1) を起動できません。").arg(path), ui::vbOKOnly + ui::vbExclamation,
-                 QStringLiteral(" ★ Paint 起動 ★ "));
+    startPaintProgram(P, {path});
 }
 
 void Form10::Command3_MouseDown(int, int, double, double) { runQslStatistics(P, StatsRun::ListBar); }

@@ -2,6 +2,7 @@
 // system's paint program started to cut the capture out and keep it.
 #include "mainwin/card/designs.h"
 #include "mainwin/card/items.h"
+#include "mainwin/card/paint.h"
 #include "mainwin/form1.h"
 
 #include "platform/fs/lookup.h"
@@ -9,6 +10,7 @@
 #include "platform/text/vbstring.h"
 #include "store/itemnumber.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace plovane {
@@ -98,19 +100,33 @@ void Form1::narrowToCardFace() {
 
 void Form1::Command18_MouseMove(int, int, double, double) { CAPTUREVIEW(); }
 
+// The system's Paint, else (layout "64") the user's own copy; a Paint that is not there is told.
 void Form1::Command18_MouseDown(int, int, double, double) {
-    if (M.sBITS == u"64") {
-        startPaint(paintFound(kPaint64) ? kPaint64 : kPaintOfUser);
-    } else if (paintFound(kPaint32)) {
-        startPaint(kPaint32);
-    }
+    if (M.sBITS == u"64") startPaintProgram(P, {kPaint64, kPaintOfUser});
+    else startPaintProgram(P, {kPaint32});
 }
 
-// Paint runs on its own; a start the system refuses is told, and the program goes on.
-void Form1::startPaint(const QString& path) {
-    if (P.services().shell->start(path, QString(), plat::sys::vbNormalFocus)) return;
-    P.MsgBox(QStringLiteral("Paint (%1) を起動できません。").arg(path), ui::vbOKOnly + ui::vbExclamation,
-             QStringLiteral(" ★ Paint 起動 ★ "));
+void Form1::startPaint(const QString& path) { startPaintProgram(P, {path}); }
+
+// Paint runs on its own; the program goes on whatever happens, and the user learns why no
+// Paint came up.
+bool startPaintProgram(Plovane& P, const QStringList& paths) {
+    const QString title = QStringLiteral(" ★ Paint 起動 ★ ");
+    const int style = ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground;
+    const auto found = std::find_if(paths.begin(), paths.end(), paintFound);
+    if (found == paths.end()) {
+        P.MsgBox(QStringLiteral("Paint（%1）が見つかりません。").arg(paths.join(QStringLiteral(" / "))), style, title);
+        return false;
+    }
+    plat::sys::Shell& shell = *P.services().shell;
+    const QString missing = shell.missingHostProgram(*found);
+    if (!missing.isEmpty()) {
+        P.MsgBox(QStringLiteral("Paint（%1）を起動できません。\r").arg(*found) + missing, style, title);
+        return false;
+    }
+    if (shell.start(*found, QString(), plat::sys::vbNormalFocus)) return true;
+    P.MsgBox(QStringLiteral("Paint（%1）を起動できません。").arg(*found), style, title);
+    return false;
 }
 
 }  // namespace plovane

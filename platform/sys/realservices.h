@@ -26,6 +26,7 @@ private:
 class HostShell : public Shell {
 public:
     bool start(const QString& winPath, const QString& arguments, int windowStyle) override;
+    QString missingHostProgram(const QString& winPath) override;
     int runAndWait(const QString& winPath, const QString& arguments, int timeoutMs) override;
 };
 

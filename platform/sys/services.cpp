@@ -4,7 +4,9 @@
 #include "platform/fs/drives.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QProcess>
 #include <cmath>
 #include <csignal>
@@ -34,6 +36,27 @@ bool HostShell::start(const QString& winPath, const QString& arguments, int wind
     if (host.isEmpty() || !QFileInfo(host).isExecutable()) return false;
     QStringList args = QProcess::splitCommand(arguments);
     return QProcess::startDetached(host, args, QFileInfo(host).absolutePath());
+}
+
+// A stand-in script names the host programs it can hand over to in its opening comment lines,
+// "# needs one of: a b c" and "# install with: command"; a program without them needs nothing.
+QString HostShell::missingHostProgram(const QString& winPath) {
+    const QString host = plat::fs::hostPath(winPath);
+    QFile file(host);
+    if (host.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+    QStringList candidates;
+    QString install;
+    for (int n = 0; n < 20 && !file.atEnd(); ++n) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (n == 0 && !line.startsWith(u"#!")) return {};
+        if (line.startsWith(u"# needs one of:")) candidates = line.mid(15).split(u' ', Qt::SkipEmptyParts);
+        else if (line.startsWith(u"# install with:")) install = line.mid(15).trimmed();
+    }
+    if (candidates.isEmpty()) return {};
+    for (const QString& program : candidates)
+        if (!QStandardPaths::findExecutable(program).isEmpty()) return {};
+    return QStringLiteral("%1 の代わりに使うソフト（%2 のどれか）がインストールされていません。\r入れ方：%3")
+        .arg(QFileInfo(host).fileName(), candidates.join(QStringLiteral(" / ")), install);
 }
 
 int HostShell::runAndWait(const QString& winPath, const QString& arguments, int timeoutMs) {

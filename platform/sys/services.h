@@ -60,6 +60,11 @@ public:
     virtual ~Shell() = default;
     // Returns false when the program could not be started.
     virtual bool start(const QString& winPath, const QString& arguments, int windowStyle) = 0;
+    // Some programs on the drive stand in for Windows programs and hand over to a program of the
+    // host (an image editor for Paint). When none of the host programs such a stand-in can use is
+    // installed: what is missing and how to install it, for the user (Japanese); otherwise, and
+    // for any other program, empty.
+    virtual QString missingHostProgram(const QString& winPath) { (void)winPath; return {}; }
 
     // What runAndWait gives besides the program's own exit code (0 and up).
     static constexpr int kNotStarted = -1;

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -89,6 +90,12 @@ public:
     bool start(const QString& winPath, const QString& arguments, int windowStyle) override {
         started.push_back({winPath, arguments, windowStyle});
         return true;
+    }
+    // What the host lacks for a stand-in program, by its path (none: the program can run).
+    std::map<QString, QString> missing;
+    QString missingHostProgram(const QString& winPath) override {
+        const auto it = missing.find(winPath);
+        return it == missing.end() ? QString() : it->second;
     }
     // A program run and waited for is recorded too; what it does and gives is the test's:
     // onRun when set (it may make the files the program would), else runResult.

@@ -95,4 +95,19 @@ TEST_F(EntryCells, rebuildsTheSearchCopyFromTheLogTable)
     EXPECT_EQ(copy.TextMatrix(17, QslCol::CALL), w().MSHFlexGrid2.TextMatrix(17, QslCol::CALL));
 }
 
+// "PEINT" of the bar: Paint from the system folder where it is found; where it is not, the user
+// is told and nothing is started.
+TEST_F(ListMode, paintButton_startsPaintWhereFound_andSaysWhenItIsNot)
+{
+    enter(10);
+    QDir(host(QStringLiteral("Windows"))).removeRecursively();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(bar().Command7));
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, "Paint（c:\\Windows\\sysWow64\\mspaint.exe）が見つかりません。");
+    EXPECT_TRUE(svc.shell.started.empty() || !svc.shell.started.back().path.endsWith("mspaint.exe"));
+    makeFile(QStringLiteral("Windows/sysWow64/mspaint.exe"), "#!/bin/sh\n");
+    ASSERT_TRUE(input->click(bar().Command7));
+    EXPECT_EQ(svc.shell.started.back().path, "c:\\Windows\\sysWow64\\mspaint.exe");
+}
+
 }  // namespace

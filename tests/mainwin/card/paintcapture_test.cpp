@@ -22,6 +22,7 @@ protected:
         f->Move(5000, 1200, 12000, 10020);
         f->Label59.setVisible(true);
         f->Command18.setEnabled(true);
+        makeFile(u8("Windows/SysWOW64/mspaint.exe"), "#!/bin/sh\n");
     }
     QString lastStarted() const {
         return svc.shell.started.empty() ? QStringLiteral("(none)") : svc.shell.started.back().path;
@@ -92,27 +93,58 @@ TEST_F(PaintCapture, captureWithTheAddressWindowOpen_onlyShowsTheEntryPanel) {
     EXPECT_EQ(f->Width(), 12000);
 }
 
+// Paint is started where it is found; where it is not, the user is told which paths were
+// looked at, and nothing is started.
 TEST_F(PaintCapture, paintButton_startsPaintWhereItIsFound_withThePerUserFallbackOnLayout64) {
     const struct {
         const char* bits;
         const char* installed;  // below the drive root, "" for none
         const char* started;
+        const char* told;  // the message when nothing was started
     } cases[] = {
-        {"64", "Windows/SysWOW64/mspaint.exe", "C:\\Windows\\SysWOW64\\mspaint.exe"},
-        {"64", "", "C:\\users\\tovel\\appdata\\local\\microsoft\\windowsapps\\mspaint.exe"},
-        {"32", "windows/system32/mspaint.exe", "C:\\windows\\system32\\mspaint.exe"},
-        {"32", "", "(none)"},
+        {"64", "Windows/SysWOW64/mspaint.exe", "C:\\Windows\\SysWOW64\\mspaint.exe", ""},
+        {"64", "users/tovel/appdata/local/microsoft/windowsapps/mspaint.exe",
+         "C:\\users\\tovel\\appdata\\local\\microsoft\\windowsapps\\mspaint.exe", ""},
+        {"64", "", "(none)",
+         "Paint（C:\\Windows\\SysWOW64\\mspaint.exe / C:\\users\\tovel\\appdata\\local\\microsoft\\windowsapps\\mspaint.exe）が見つかりません。"},
+        {"32", "windows/system32/mspaint.exe", "C:\\windows\\system32\\mspaint.exe", ""},
+        {"32", "", "(none)", "Paint（C:\\windows\\system32\\mspaint.exe）が見つかりません。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.started);
-        QDir(host(QStringLiteral("Windows"))).removeRecursively();
-        QDir(host(QStringLiteral("windows"))).removeRecursively();
+        for (const char* top : {"Windows", "windows", "users"}) QDir(host(u8(top))).removeRecursively();
         if (*c.installed) makeFile(u8(c.installed), "#!/bin/sh\n");
         svc.shell.started.clear();
+        const size_t boxes = svc.dialogs.shown().size();
         m->sBITS = u8(c.bits);
+        if (*c.told) svc.dialogs.queueAnswer(ui::vbOK);
         ASSERT_TRUE(input->mouseDown(f->Command18, ui::vbRightButton));
         EXPECT_EQ(lastStarted(), u8(c.started));
+        ASSERT_EQ(svc.dialogs.shown().size(), boxes + (*c.told ? 1 : 0));
+        if (*c.told) {
+            EXPECT_EQ(svc.dialogs.shown().back().title, u8(" ★ Paint 起動 ★ "));
+            EXPECT_EQ(svc.dialogs.shown().back().prompt, u8(c.told));
+        }
     }
+}
+
+// Paint there but the host program it hands over to missing: the capture and the paint button
+// say which program to install, and start nothing.
+TEST_F(PaintCapture, paintWithoutItsHostProgram_saysWhatToInstall_andStartsNothing) {
+    const QString paint = QStringLiteral("C:\\Windows\\SysWOW64\\mspaint.exe");
+    svc.shell.missing[paint] = u8("mspaint.exe の代わりに使うソフト（pinta / gimp）がインストールされていません。\r入れ方：sudo apt-get install pinta");
+    const QString told = u8("Paint（C:\\Windows\\SysWOW64\\mspaint.exe）を起動できません。\r") + svc.shell.missing[paint];
+
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->mouseDown(f->Command18));
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, told);
+
+    ASSERT_TRUE(input->mouseMove(f->Command4));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(f->Command4));
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, told);
+    EXPECT_TRUE(svc.shell.started.empty());
 }
 
 TEST_F(PaintCapture, paintButtonMouseOver_appliesTheCaptureView_whateverIsShown) {

@@ -42,3 +42,21 @@ TEST_F(HostShellTest, runAndWait_pastTheTimeout_stopsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stand-in names the host programs it hands over to: when none is on the PATH the user is
+// told which and how to install one; one of them there, or a program naming none, needs nothing.
+TEST_F(HostShellTest, missingHostProgram_namesTheProgramsAStandInNeeds) {
+    script("paint.exe", "# needs one of: plovane-no-such-editor plovane-nor-this\n# install with: sudo apt-get install pinta");
+    script("plain.bat", "exit 0");
+    EXPECT_EQ(shell.missingHostProgram("C:\\paint.exe"),
+              QStringLiteral("paint.exe の代わりに使うソフト（plovane-no-such-editor / plovane-nor-this のどれか）が"
+                             "インストールされていません。\r入れ方：sudo apt-get install pinta"));
+    script("found.exe", "# needs one of: plovane-no-such-editor sh");
+    EXPECT_EQ(shell.missingHostProgram("C:\\found.exe"), QString());
+    EXPECT_EQ(shell.missingHostProgram("C:\\plain.bat"), QString());
+    EXPECT_EQ(shell.missingHostProgram("C:\\missing.exe"), QString());
+}
+
+}  // namespace
