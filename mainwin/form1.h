@@ -557,6 +557,15 @@ public:
     void hideForAddressWindow();
     void openAddressWindow(bool readAddressFirst);
     void returnToTaggedRecord();
+    // The address window takes the main window over (half its width, the entry panel's marks
+    // hidden); whichever way it closes, the width and those controls come back as they were.
+    void holdLayoutForAddressWindow();
+    void restoreLayoutAfterAddressWindow();
+    struct AddressLayout {
+        bool held = false;
+        int width = 0;
+        std::vector<std::pair<ui::Control*, bool>> shown;
+    } addressLayout;
 
     // Clocks and watch panel (mainwin/card/clocks.cpp): the watch's tick, its time and date
     // switches and highlights, and the status clock of the bottom row.

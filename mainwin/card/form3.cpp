@@ -26,6 +26,10 @@ Form3::Form3(ui::Application& app) : Window(app, kName) {
 
 void Form3::wire() {
     onLoad = [this] { Form_Load(); };
+    onUnload = [this](int&) {
+        if (auto* main = static_cast<Form1*>(P.loadedForm(QString::fromLatin1(Form1::kName))))
+            main->restoreLayoutAfterAddressWindow();
+    };
     onMouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
     Frame2.onMouseDown = [this](int b, int s, double x, double y) { Frame2_MouseDown(b, s, x, y); };
     Command1.onClick = [this] { Command1_Click(); };

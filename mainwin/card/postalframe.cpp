@@ -220,6 +220,7 @@ void Form1::Picture5_MouseDown(int, int, double, double) {
         P.Unload(QStringLiteral("Form12"));
         hideIfLoaded(P, "Form4");
         hideIfLoaded(P, "Form5");
+        holdLayoutForAddressWindow();
         setWidth(5600);
         hideForAddressWindow();
         readAddressHandOver(*this, M);
@@ -235,6 +236,7 @@ void Form1::Picture5_MouseDown(int, int, double, double) {
         return;
     }
     P.Unload(QStringLiteral("Form11"));
+    holdLayoutForAddressWindow();
     setWidth(Picture2.Height() > kEntryPanelPictureLimit ? 11280 : 5880);
     Form3& address = P.form<Form3>();
     address.setTop(Top() + 5200);
@@ -249,10 +251,35 @@ void Form1::Picture5_MouseDown(int, int, double, double) {
     returnToTaggedRecord();
 }
 
+namespace {
+
+std::vector<ui::Control*> hiddenForAddressWindow(Form1& f) {
+    return {&f.Frame4, &f.VScroll1, &f.VScroll2, &f.VScroll3, &f.VScroll4, &f.Line13, &f.Label13, &f.Label21,
+            &f.Label30, &f.Label44, &f.Label56, &f.Label59, &f.Label60, &f.Label61, &f.Label67, &f.Label72,
+            &f.Label80, &f.Text39, &f.Text40, &f.Check7};
+}
+
+}  // namespace
+
 void Form1::hideForAddressWindow() {
-    showAll({&Frame4, &VScroll1, &VScroll2, &VScroll3, &VScroll4, &Line13, &Label13, &Label21, &Label30, &Label44,
-                &Label56, &Label59, &Label60, &Label61, &Label67, &Label72, &Label80, &Text39, &Text40, &Check7},
-               false);
+    for (ui::Control* c : hiddenForAddressWindow(*this)) c->setVisible(false);
+}
+
+void Form1::holdLayoutForAddressWindow() {
+    if (addressLayout.held) return;
+    addressLayout.held = true;
+    addressLayout.width = Width();
+    addressLayout.shown.clear();
+    for (ui::Control* c : hiddenForAddressWindow(*this)) addressLayout.shown.emplace_back(c, c->Visible());
+}
+
+// Run by the address window's unload, whatever closed it (its "CLS", a second press on the
+// postal frame, "TOP", the switch to the card view): the main window does not stay halved.
+void Form1::restoreLayoutAfterAddressWindow() {
+    if (!addressLayout.held) return;
+    addressLayout.held = false;
+    setWidth(addressLayout.width);
+    for (const auto& [c, visible] : addressLayout.shown) c->setVisible(visible);
 }
 
 // The address window at its design state, filled from the hand-over texts; with

@@ -60,11 +60,14 @@ TEST_F(AddressWindowOpening, fromTheEntryPanel_narrowsTheMainWindow_andPlacesThe
         EXPECT_FALSE(f().VScroll1.Visible());
         EXPECT_EQ(f().Tag, "12");
         EXPECT_EQ(f().Command27.Caption(), "D↓");
-        // A second press closes it and keeps the main window where it is.
+        // A second press closes it: the main window stays where it is, its width and the
+        // controls the address window hid come back.
         pressFrame();
         EXPECT_EQ(address(), nullptr);
         EXPECT_TRUE(f().Frame4.Visible());
-        EXPECT_EQ(f().Width(), 5600);
+        EXPECT_EQ(f().Width(), 11960);
+        EXPECT_EQ(f().Left(), 5850);
+        EXPECT_TRUE(f().VScroll1.Visible());
         EXPECT_EQ(f().Command6.Caption(), "郵便 ON/OFF");
     }
 }
