@@ -5,6 +5,7 @@
 #include "platform/fs/lookup.h"
 #include "platform/sys/largememory.h"
 #include "platform/text/cp932.h"
+#include "platform/text/vbstring.h"
 
 #include <QFile>
 #include <QHash>
@@ -127,6 +128,99 @@ public:
             out[i] = cell(first + i, col);
         }
     }
+
+    // The cell as cell() makes it, built in buf from the record's bytes: the fields decoded on
+    // their own, as decoded() decodes them, into buf.
+    bool view(int row, int col, ui::CellBuffer& buf, QStringView& out) const override
+    {
+        if (col == QslCol::LISTNO || col == QslCol::RECNO) {
+            if (!sixDigitsInto(row + 1, buf.text)) return false;
+            out = QStringView(buf.text, 6);
+            return true;
+        }
+        const CellFields& f = columnFields()[size_t(col)];
+        if (f.field[0] < 0) return false;
+        const char* record = bytes_.data() + qsizetype(row) * kQslRecLength;
+        const QslField& field = kQslFields[f.field[0]];
+        // Two units of room before the field for the call's received or blank mark.
+        char16_t* const at = buf.text + 2;
+        static_assert(kQslRecLength + 2 <= ui::CellBuffer::kRoom, "a field and a mark fit in the buffer");
+        const QStringView text(at, plat::text::fromCp932Into(record + field.offset, field.width, at));
+        using plat::text::TrimWideView;
+        switch (col) {
+            case QslCol::CALL: {
+                const QStringView call = TrimWideView(text);
+                char16_t* const start = at + (call.data() - text.data());
+                static const int flags = kQslFields[f.field[1]].offset;
+                if (record[flags] == 'U') {
+                    start[-1] = kReceivedMark;
+                    out = QStringView(start - 1, call.size() + 1);
+                } else {
+                    start[-2] = start[-1] = u' ';
+                    out = QStringView(start - 2, call.size() + 2);
+                }
+                return true;
+            }
+            case QslCol::NAME: {
+                const QStringView name = TrimWideView(text);
+                if (name.startsWith(kDeleteMark)) {
+                    out = name;
+                } else {
+                    char16_t* const start = at + (name.data() - text.data());
+                    start[-1] = u' ';
+                    out = QStringView(start - 1, name.size() + 1);
+                }
+                return true;
+            }
+            case QslCol::CARDNO: out = text; return true;
+            case QslCol::DATE:
+                if (!isPlainDate(text)) return false;
+                out = text;
+                return true;
+            case QslCol::TIME:
+                if (!isPlainTime(text.left(5))) return false;
+                out = text.left(5);
+                return true;
+            case QslCol::HRS: out = rstParts(text).first; return true;
+            case QslCol::MRS: out = rstParts(text).second; return true;
+            case QslCol::DESIGN: out = text.left(1); return true;
+            default: out = TrimWideView(text); return true;
+        }
+    }
+
+    // A cell's text is a piece of its record's decoded fields, after a mark (a blank or the
+    // received mark), or a number or a date or time made from a field. An ASCII character of a
+    // decoded field is an ASCII byte of the record standing as a character of its own, so a piece
+    // of ASCII text that is not such a made text is held only by a record holding its bytes.
+    bool mayHold(int row, QStringView text) const override
+    {
+        if (text.isEmpty() || text.size() > kQslRecLength || text[0] == u' ') return true;
+        char bytes[kQslRecLength];
+        bool made = true;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c >= 0x80) return true;
+            made = made && mayBeMade(c);
+            bytes[i] = char(c);
+        }
+        if (made) return true;
+        // Each place of the text's first byte, then the rest: fields are short, a general search's
+        // set-up costs more than this.
+        const qsizetype n = text.size();
+        const char* at = bytes_.data() + qsizetype(row) * kQslRecLength;
+        const char* const end = at + kQslRecLength - n + 1;
+        while (at < end) {
+            at = static_cast<const char*>(std::memchr(at, bytes[0], size_t(end - at)));
+            if (!at) return false;
+            if (std::memcmp(at + 1, bytes + 1, size_t(n - 1)) == 0) return true;
+            ++at;
+        }
+        return false;
+    }
+
+    // The characters of a number, a date or a time as they are made rather than read: a text of
+    // these alone may be held by a cell of any record.
+    static bool mayBeMade(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'/' || c == u':' || c == u'-' || c == u' '; }
 
 private:
     static const std::array<CellFields, kQslRowCells>& columnFields()

@@ -25,9 +25,16 @@ bool isCardNumber(const QString& cell)
 QString sixDigits(int n)
 {
     if (n < 0 || n > 999999) return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
-    QString text(6, u'0');
-    for (int i = 5; i >= 0 && n > 0; --i, n /= 10) text[i] = QChar(u'0' + n % 10);
+    QString text(6, Qt::Uninitialized);
+    sixDigitsInto(n, reinterpret_cast<char16_t*>(text.data()));
     return text;
+}
+
+bool sixDigitsInto(int n, char16_t* out)
+{
+    if (n < 0 || n > 999999) return false;
+    for (int i = 5; i >= 0; --i, n /= 10) out[i] = char16_t(u'0' + n % 10);
+    return true;
 }
 
 namespace {
@@ -51,8 +58,8 @@ int digitsAt(QStringView text, int from, int count)
     return value;
 }
 
-// "yyyy/mm/dd" of a real day (and "hh:mm" below) is what formatting would give back, so the
-// whole log's load keeps such texts as they are instead of reading and writing every date.
+}  // namespace
+
 bool isPlainDate(QStringView text)
 {
     if (text.size() != 10 || text[4] != u'/' || text[7] != u'/') return false;
@@ -66,6 +73,8 @@ bool isPlainTime(QStringView text)
     const int hour = digitsAt(text, 0, 2), minute = digitsAt(text, 3, 2);
     return hour >= 0 && hour < 24 && minute >= 0 && minute < 60;
 }
+
+namespace {
 
 QString dateCell(const QString& field)
 {

@@ -47,9 +47,17 @@ inline constexpr char16_t kDeleteMark = u'*';
 
 // A number as six digits with leading zeros, the form of list, card and record numbers.
 QString sixDigits(int n);
+// The same six digits written into out (room for six) without making a text; false, with
+// nothing written, for a number that has no six-digit form.
+bool sixDigitsInto(int n, char16_t* out);
 // A card number a card was issued under: digits only, not all zeros ("CardNO", "NoCard" and an
 // empty cell are none).
 bool isCardNumber(const QString& cell);
+
+// "yyyy/mm/dd" of a real day and "hh:mm" of a real time: what formatting would give back, so
+// the whole log's load keeps such texts as they are instead of reading and writing every date.
+bool isPlainDate(QStringView text);
+bool isPlainTime(QStringView text);
 
 // The row of record recno as the whole-log load makes it: every field whole and trimmed,
 // the received mark or two blanks before the call, the date as "yyyy/mm/dd" and the time as

@@ -60,28 +60,29 @@ bool plausibleReport(QStringView text)
 
 // His and my report. Five characters without a blank are two reports joined (see rstHis);
 // every other form splits by the first and last three characters.
-std::pair<QString, QString> splitRst(const QString& field)
+}  // namespace
+
+std::pair<QStringView, QStringView> rstParts(QStringView field)
 {
-    const QString text = trimmedField(field);
+    using plat::text::TrimWideView;
+    const QStringView text = TrimWideView(field);
     if (text.size() == 5 && !text.contains(u' ')) {
-        const QString his2 = text.left(2), mine3 = text.right(3);
-        const QString his3 = text.left(3), mine2 = text.right(2);
+        const QStringView his2 = text.left(2), mine3 = text.right(3);
+        const QStringView his3 = text.left(3), mine2 = text.right(2);
         if (!plausibleReport(mine3) && plausibleReport(his3) && plausibleReport(mine2)) return {his3, mine2};
         return {his2, mine3};
     }
-    return {trimmedField(field.left(3)), trimmedField(field.right(3))};
+    return {TrimWideView(field.left(3)), TrimWideView(field.right(3))};
 }
-
-}  // namespace
 
 QString rstHis(const QslRec& rec)
 {
-    return splitRst(rec.RST).first;
+    return rstParts(rec.RST).first.toString();
 }
 
 QString rstMine(const QslRec& rec)
 {
-    return splitRst(rec.RST).second;
+    return rstParts(rec.RST).second.toString();
 }
 
 QString rstField(const QString& his, const QString& mine)

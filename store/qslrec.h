@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+#include <utility>
 
 namespace plovane {
 
@@ -61,6 +63,8 @@ QString timeHhMm(const QslRec& rec);  // first five characters: "hh:mm" with or 
 // two reports (a report's first digit, its readability, is 1 to 5).
 QString rstHis(const QslRec& rec);
 QString rstMine(const QslRec& rec);
+// The same two reports as views into a report field.
+std::pair<QStringView, QStringView> rstParts(QStringView field);
 
 // The report field as every writer of ours composes it, one form for each pair that reads back
 // as that pair alone: his report in the first three characters, mine in the last three, each

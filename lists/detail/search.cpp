@@ -189,14 +189,15 @@ void Form7::scan(bool search)
     const int last = M.iLSTTO;
     int lastCard = num(M.sQSLI[kLastCard]);
     std::vector<int> listed;
+    ui::CellBuffer buf;
     for (int i = first; i <= last; ++i) {
         ++M.iLSTROWS;
-        const QString& card = log.cell(i, QslCol::CARDNO);
+        const QStringView card = log.cellView(i, QslCol::CARDNO, buf);
         if (const int n = num(card); n > lastCard) {
-            M.sQSLI[kLastCard] = card;
+            M.sQSLI[kLastCard] = card.toString();
             lastCard = n;
         }
-        if (year > num(QStringView(log.cell(i, QslCol::DATE)).left(4))) {
+        if (year > num(log.cellView(i, QslCol::DATE, buf).left(4))) {
             Label14.setBackColor(kRed);
             continue;
         }
@@ -214,20 +215,27 @@ void Form7::scan(bool search)
 
 // Each criterion is off ("X") or equals the record's value, and at least one equals it. The call
 // criterion takes the part of the call where its text is first found, letter case aside.
+// The cells are read as views (ui::FlexGrid::cellView), each compared before the next is read:
+// a search over the whole log makes none.
 bool Form7::matches(const ui::FlexGrid& log, int row) const
 {
-    const QStringView call = TrimView(log.cell(row, QslCol::CALL));
+    ui::CellBuffer buf;
+    const auto cell = [&](int col) { return log.cellView(row, col, buf); };
+    const QStringView call = TrimView(cell(QslCol::CALL));
     const QString& callKey = M.sKEYCALL;
     const int at = InStrView(1, call, callKey, vbTextCompare);
     const bool callFound = at > 0                 ? call.mid(at - 1, callKey.size()) == callKey
                            : callKey.size() == 1 ? callKey == kOff
                                                  : call.left(callKey.size()) == callKey;
-    const bool received = log.cell(row, QslCol::FLAGS).startsWith(u'U');
+    const bool received = cell(QslCol::FLAGS).startsWith(u'U');
+    const bool jcc = TrimView(cell(QslCol::JCC)) == M.sKEYJCC;
+    const bool mhz = TrimView(cell(QslCol::MHZ)) == M.sKEYMHZ;
+    const bool mode = TrimView(cell(QslCol::MODE)) == M.sKEYMODE;
     const std::pair<bool, const QString*> tests[] = {
         {callFound, &callKey},
-        {TrimView(log.cell(row, QslCol::JCC)) == M.sKEYJCC, &M.sKEYJCC},
-        {TrimView(log.cell(row, QslCol::MHZ)) == M.sKEYMHZ, &M.sKEYMHZ},
-        {TrimView(log.cell(row, QslCol::MODE)) == M.sKEYMODE, &M.sKEYMODE},
+        {jcc, &M.sKEYJCC},
+        {mhz, &M.sKEYMHZ},
+        {mode, &M.sKEYMODE},
         {QStringView(received ? u"U" : u"X") == M.sKEYCARD, &M.sKEYCARD},
     };
     bool any = false;

@@ -69,26 +69,30 @@ ScanRange scanRangeOf(int count, int windowSize, bool sorted, bool wholeLog)
     return r;
 }
 
+// The cells are read as views (ui::FlexGrid::cellView): a search over the whole log makes none.
 bool passesYear(const ui::FlexGrid& copy, int n, const YearFilter& year)
 {
     if (!year.on) return true;
-    const QStringView y = TrimView(copy.cell(n, QslCol::DATE)).left(4);
-    return y.isEmpty() || year.year <= plat::text::Val(y.toString());
+    ui::CellBuffer buf;
+    const QStringView y = TrimView(copy.cellView(n, QslCol::DATE, buf)).left(4);
+    return y.isEmpty() || year.year <= plat::text::Val(y);
 }
 
 bool meetsCriteria(const ui::FlexGrid& copy, int n, const Criteria& c)
 {
-    if (c.jcc != kUnused && TrimView(copy.cell(n, QslCol::JCC)) != c.jcc) return false;
-    if (c.mhz != kUnused && TrimView(copy.cell(n, QslCol::MHZ)) != c.mhz) return false;
-    if (c.mode != kUnused && TrimView(copy.cell(n, QslCol::MODE)) != c.mode) return false;
+    ui::CellBuffer buf;
+    const auto cell = [&](int col) { return TrimView(copy.cellView(n, col, buf)); };
+    if (c.jcc != kUnused && cell(QslCol::JCC) != c.jcc) return false;
+    if (c.mhz != kUnused && cell(QslCol::MHZ) != c.mhz) return false;
+    if (c.mode != kUnused && cell(QslCol::MODE) != c.mode) return false;
     if (c.card != kUnused) {
         if (c.card != u"U") return false;
-        if (TrimView(copy.cell(n, QslCol::FLAGS)).left(1) != c.card) return false;
+        if (cell(QslCol::FLAGS).left(1) != c.card) return false;
     }
     if (c.call != kUnused) {
         // Calls are compared as the log writes them, whatever case the criterion was typed in
         // (the bar capitalises it only on Enter).
-        const QStringView call = TrimView(copy.cell(n, QslCol::CALL));
+        const QStringView call = cell(QslCol::CALL);
         if (call.isEmpty()) return false;
         if (!call.contains(c.call, Qt::CaseInsensitive)) return false;
     }
@@ -114,9 +118,10 @@ ColumnRule columnRule(int col)
 bool meetsColumn(const ui::FlexGrid& copy, int n, const ColumnSearch& s)
 {
     if (!s.any) return false;
+    ui::CellBuffer buf;
     QStringView value;
     switch (columnRule(s.col)) {
-        case ColumnRule::Compared: value = TrimView(copy.cell(n, s.col)); break;
+        case ColumnRule::Compared: value = TrimView(copy.cellView(n, s.col, buf)); break;
         case ColumnRule::Empty: break;
         default: return false;
     }
@@ -173,6 +178,45 @@ public:
         }
     }
 
+    // The same from the table's cell as the reader's view of it: a date or time that has to be
+    // formatted is left to text().
+    bool view(int row, int col, ui::CellBuffer& buf, QStringView& out) const override
+    {
+        const int n = records_[size_t(row)];
+        if (col == QslCol::LISTNO) {
+            if (!sixDigitsInto(numberByRecord_ ? n : row + 1, buf.text)) return false;
+            out = QStringView(buf.text, 6);
+            return true;
+        }
+        const QStringView stored = log_.cellView(n, col, buf);
+        switch (col) {
+            case QslCol::CALL:
+            case QslCol::NAME:
+            case QslCol::CARDNO: out = stored; return true;
+            case QslCol::DATE: {
+                const QStringView piece = stored.size() < 3 ? QStringView() : stored.sliced(2).left(8);
+                if (style_ == RowStyle::Hit && !(piece.size() == 8 && piece[2] == u'/' && piece[5] == u'/')) return false;
+                out = piece;
+                return true;
+            }
+            case QslCol::TIME:
+                if (style_ == RowStyle::Hit && !(stored.size() == 5 && stored[2] == u':')) return false;
+                out = stored.left(5);
+                return true;
+            default: out = TrimView(stored); return true;
+        }
+    }
+
+    // The dates and times a hit row formats are made of digits, "/" and ":", which the table's
+    // source never rules out (see LogSource): only the row's number is made here.
+    bool mayHold(int row, QStringView text) const override
+    {
+        const int n = records_[size_t(row)];
+        char16_t number[6];
+        if (!sixDigitsInto(numberByRecord_ ? n : row + 1, number) || QStringView(number, 6).contains(text)) return true;
+        return log_.mayHold(n, text);
+    }
+
 private:
     const ui::FlexGrid::Snapshot log_;
     const std::vector<int> records_;
@@ -205,8 +249,9 @@ int highestCard(const ui::FlexGrid& copy, const std::vector<int>& records)
 int highestCard(const ui::FlexGrid& copy, ScanRange range)
 {
     int best = 0;
+    ui::CellBuffer buf;
     for (int n = range.from; n <= range.to; ++n)
-        best = std::max(best, plat::text::CInt(plat::text::Val(copy.cell(n, QslCol::CARDNO))));
+        best = std::max(best, plat::text::CInt(plat::text::Val(copy.cellView(n, QslCol::CARDNO, buf))));
     return best;
 }
 

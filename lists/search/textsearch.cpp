@@ -54,15 +54,19 @@ bool roomForTextSearch(Form8& window, const QString& screen)
     return rows < 40;
 }
 
-// The scrolling cells of the list that pass test, row by row and each row left to right. The
-// list is gone over a column at a time, where its cells lie together.
+// The scrolling cells of the list that pass test, row by row and each row left to right; test
+// passes only cells that contain text. Rows none of whose cells can contain it (their records'
+// bytes hold no piece of it) are passed over; the others are gone over a column at a time, where
+// their cells lie together, a cell not made yet read from its record without being made.
 template <class Test>
-std::vector<std::pair<int, int>> cellsWhere(const ui::FlexGrid& list, const Test& test)
+std::vector<std::pair<int, int>> cellsWhere(const ui::FlexGrid& list, const QString& text, const Test& test)
 {
     std::vector<std::pair<int, int>> hits;
+    const std::vector<int> rows = list.rowsThatMayHold(list.FixedRows(), list.Rows() - 1, text);
+    ui::CellBuffer buf;
     for (int c = list.FixedCols(); c < list.Cols(); ++c)
-        for (int r = list.FixedRows(); r < list.Rows(); ++r)
-            if (test(list.cell(r, c))) hits.emplace_back(r, c);
+        for (int r : rows)
+            if (test(list.cellView(r, c, buf))) hits.emplace_back(r, c);
     std::sort(hits.begin(), hits.end());
     return hits;
 }
@@ -89,7 +93,7 @@ int listHits(ui::FlexGrid& list, ui::ListBox& lines, const std::vector<std::pair
 // Whether a cell, trimmed, is the text.
 struct Equals {
     const QString& text;
-    bool operator()(const QString& cell) const { return plat::text::TrimView(cell) == text; }
+    bool operator()(QStringView cell) const { return plat::text::TrimView(cell) == text; }
 };
 
 // Whether a cell holds the text, letter case counting: its first character looked for, then the rest
@@ -97,7 +101,7 @@ struct Equals {
 class Contains {
 public:
     explicit Contains(const QString& text) : text_(text) {}
-    bool operator()(const QString& cell) const
+    bool operator()(QStringView cell) const
     {
         const qsizetype n = text_.size();
         if (n == 0) return true;
@@ -233,7 +237,7 @@ void Form14::Command1_Click()
     int hits = 0;
     int lastRow = 0;
     if (M.sSRCHST == u"XXXXX") {
-        hits = listHits(list, List1, cellsWhere(list, Equals(text)), &lastRow, [&](int r) {
+        hits = listHits(list, List1, cellsWhere(list, text, Equals(text)), &lastRow, [&](int r) {
             return sixOf(list.cell(r, QslCol::RECNO)) + u' ' + sixOf(list.cell(r, QslCol::CARDNO)) + u' '
                    + list.cell(r, QslCol::CALL) + QString(6, u' ') + list.cell(r, QslCol::DATE) + QString(3, u' ')
                    + list.cell(r, QslCol::TIME);
@@ -267,7 +271,7 @@ void Form14::Command3_Click()
         List1.Clear();
         int hits = 0;
         int lastRow = 0;
-        hits = listHits(list, List1, cellsWhere(list, Contains(text)), &lastRow, [&](int r) {
+        hits = listHits(list, List1, cellsWhere(list, text, Contains(text)), &lastRow, [&](int r) {
             return sixOf(list.cell(r, QslCol::LISTNO)) + u' ' + sixOf(list.cell(r, QslCol::CARDNO)) + u' '
                    + list.cell(r, QslCol::CALL);
         });

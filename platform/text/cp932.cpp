@@ -2,7 +2,10 @@
 #include "platform/text/cp932.h"
 
 #include <QtGlobal>
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <iconv.h>
 
 namespace plat::text {
@@ -118,6 +121,91 @@ QString fromCp932(const QByteArray& bytes) {
     }
     out.truncate(static_cast<int>((o - reinterpret_cast<char*>(out.data())) / 2));
     return out;
+}
+
+namespace {
+
+// What fromCp932 makes of each character, in a table: a single byte, and a lead byte with each
+// trail byte. CP932 has no shift states, so a text decodes character by character; each entry
+// is taken from fromCp932 itself, after a double-byte character so that the converter (not the
+// plain ASCII road) reads it.
+class DecodeTable {
+public:
+    DecodeTable()
+    {
+        const QByteArray before("\x82\xA0");  // "あ"
+        for (int b = 0; b < 256; ++b) {
+            if (isLeadByte(static_cast<unsigned char>(b))) continue;
+            const QString s = fromCp932(before + char(b));
+            single_[size_t(b)] = s.size() == 2 ? s[1].unicode() : kUndefinedByte;
+        }
+        // Each lead byte with all its trail bytes in one text: every such pair is one unit.
+        for (int lead = 0; lead < 256; ++lead) {
+            if (!isLeadByte(static_cast<unsigned char>(lead))) continue;
+            QByteArray pairs = before;
+            for (int t = 0; t < 256; ++t)
+                if (isTrailByte(static_cast<unsigned char>(t))) pairs.append(char(lead)).append(char(t));
+            const QString s = fromCp932(pairs);
+            std::array<char16_t, 256>& row = pairs_[size_t(slotOf(lead))];
+            row.fill(kUndefinedByte);
+            int at = 1;
+            for (int t = 0; t < 256; ++t) {
+                if (!isTrailByte(static_cast<unsigned char>(t))) continue;
+                if (s.size() == 1 + (pairs.size() - before.size()) / 2) {
+                    row[size_t(t)] = s[at++].unicode();
+                } else {  // not one unit a pair after all: each pair on its own
+                    const char two[2] = {char(lead), char(t)};
+                    const QString one = fromCp932(before + QByteArray(two, 2));
+                    row[size_t(t)] = one.size() == 2 ? one[1].unicode() : kUndefinedByte;
+                }
+            }
+        }
+    }
+
+    int decode(const unsigned char* in, int n, char16_t* out) const
+    {
+        char16_t* o = out;
+        for (int i = 0; i < n;) {
+            const unsigned char b = in[i];
+            if (!isLeadByte(b)) {
+                *o++ = single_[b];
+                ++i;
+            } else if (i + 1 == n) {
+                break;  // a lone lead byte at the end: dropped
+            } else if (isTrailByte(in[i + 1])) {
+                *o++ = pairs_[size_t(slotOf(b))][in[i + 1]];
+                i += 2;
+            } else {
+                *o++ = kUndefinedByte;  // a lead byte without its trail byte
+                ++i;
+            }
+        }
+        return int(o - out);
+    }
+
+private:
+    static int slotOf(int lead) { return lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + (0x9F - 0x81 + 1); }
+    std::array<char16_t, 256> single_{};
+    std::array<std::array<char16_t, 256>, 60> pairs_{};
+};
+
+}  // namespace
+
+int fromCp932Into(const char* bytes, int n, char16_t* out) {
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes);
+    // Plain ASCII (most fields) as it stands, as fromCp932 takes it, eight bytes at a time.
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, in + i, 8);
+        if (eight & 0x8080808080808080u) break;
+        for (int k = 0; k < 8; ++k) out[i + k] = in[i + k];
+    }
+    for (; i < n && in[i] < 0x80; ++i) out[i] = in[i];
+    if (i == n) return n;
+    // Any other field through the table from its start, as fromCp932 converts it whole.
+    static const DecodeTable table;
+    return table.decode(in, n, out);
 }
 
 int cp932Width(const QString& text) { return static_cast<int>(toCp932(text).size()); }

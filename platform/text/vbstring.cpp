@@ -93,6 +93,13 @@ QString TrimWide(const QString& s) {
     return s.mid(from, to - from);
 }
 
+QStringView TrimWideView(QStringView s) {
+    qsizetype from = 0, to = s.size();
+    while (from < to && isWideBlank(s[from])) ++from;
+    while (to > from && isWideBlank(s[to - 1])) --to;
+    return s.sliced(from, to - from);
+}
+
 QString Space(int count) { return String(count, u' '); }
 
 QString String(int count, QChar ch) { return count <= 0 ? QString() : QString(count, ch); }

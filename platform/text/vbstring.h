@@ -35,6 +35,7 @@ QString LTrim(const QString& s);
 QString RTrim(const QString& s);
 // Both ends, U+0020 and the ideographic space U+3000, for the parts that trim typed Japanese text.
 QString TrimWide(const QString& s);
+QStringView TrimWideView(QStringView s);  // the same without a copy
 
 QString Space(int count);
 QString String(int count, QChar ch);

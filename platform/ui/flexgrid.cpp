@@ -99,14 +99,37 @@ public:
     // The fast path (a text made before) stays small enough to be inlined into the readers.
     const QString& text(int id, int col)
     {
+        if (const QString* t = madeBefore(id, col)) return *t;
+        return made(id, col);
+    }
+
+    // The text for a reader that lets it go at once: a cell not made yet is not made for it,
+    // when its source can give it without making it.
+    QStringView view(int id, int col, CellBuffer& buf)
+    {
+        if (const QString* t = madeBefore(id, col)) return *t;
+        QStringView out;
+        if (id < sourceRows_ && col < sourceCols_ && source_->view(id, col, buf, out)) return out;
+        return made(id, col);
+    }
+
+    // Whether a cell of row id may contain text, for a grid whose columns show the source's.
+    bool mayHold(int id, QStringView text) const
+    {
+        if (id >= sourceRows_ || (!rewritten_.empty() && rewritten_[size_t(id)])) return true;
+        return source_->mayHold(id, text);
+    }
+
+    const QString* madeBefore(int id, int col) const
+    {
         if (size_t(col) < columns_.size()) {
             const auto& blocks = columns_[size_t(col)];
             const size_t at = size_t(id) / kBlock;
             if (at < blocks.size())
                 if (const Block* b = blocks[at].get())
-                    if (const int k = b->at[size_t(id) % kBlock]) return b->texts[k - 1];
+                    if (const int k = b->at[size_t(id) % kBlock]) return &b->texts[k - 1];
         }
-        return made(id, col);
+        return nullptr;
     }
 
     const QString& made(int id, int col)
@@ -497,6 +520,13 @@ const QString& FlexGrid::at(int row, int col) const {
     return id < 0 || sc < 0 ? noText() : store_->text(id, sc);
 }
 
+QStringView FlexGrid::cellView(int row, int col, CellBuffer& buf) const {
+    if (!inGrid(row, col)) return {};
+    const int id = rowIds_[size_t(row)];
+    const int sc = cols_[size_t(col)].storeCol;
+    return id < 0 || sc < 0 ? QStringView() : store_->view(id, sc, buf);
+}
+
 QString& FlexGrid::writable(int row, int col) {
     int& sc = cols_[size_t(col)].storeCol;
     if (sc < 0) sc = store_->newCol();
@@ -679,7 +709,39 @@ FlexGrid::Snapshot FlexGrid::snapshot() const {
     s.rowIds_.assign(rowIds_.begin(), rowIds_.begin() + rows_);
     s.storeCols_.reserve(cols_.size());
     for (const Column& c : cols_) s.storeCols_.push_back(c.storeCol);
+    s.fromSource_ = columnsFromSource();
     return s;
+}
+
+bool FlexGrid::columnsFromSource() const {
+    return std::all_of(cols_.begin(), cols_.end(), [&](const Column& c) { return c.storeCol < store_->sourceCols(); });
+}
+
+std::vector<int> FlexGrid::rowsThatMayHold(int first, int last, QStringView text) const {
+    std::vector<int> out;
+    first = std::max(first, 0);
+    last = std::min(last, rows_ - 1);
+    // A source answers for a row only while every column shows the source's own cells.
+    const bool fromSource = columnsFromSource();
+    for (int r = first; r <= last; ++r) {
+        const int id = rowIds_[size_t(r)];
+        if (id < 0 ? text.isEmpty() : !fromSource || store_->mayHold(id, text)) out.push_back(r);
+    }
+    return out;
+}
+
+bool FlexGrid::Snapshot::mayHold(int row, QStringView text) const {
+    if (row < 0 || row >= rows()) return text.isEmpty();
+    const int id = rowIds_[size_t(row)];
+    if (id < 0) return text.isEmpty();
+    return !fromSource_ || store_->mayHold(id, text);
+}
+
+QStringView FlexGrid::Snapshot::cellView(int row, int col, CellBuffer& buf) const {
+    if (row < 0 || row >= rows() || col < 0 || col >= cols()) return {};
+    const int id = rowIds_[size_t(row)];
+    const int sc = storeCols_[size_t(col)];
+    return id < 0 || sc < 0 ? QStringView() : store_->view(id, sc, buf);
 }
 
 const QString& FlexGrid::Snapshot::cell(int row, int col) const {

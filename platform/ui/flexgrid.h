@@ -12,6 +12,12 @@
 
 namespace ui {
 
+// Room for the text of a cell that a reader compares and lets go, made without a text of its own.
+struct CellBuffer {
+    static constexpr int kRoom = 256;
+    char16_t text[kRoom];
+};
+
 // Texts a grid can take rows from without writing them in: cells are made when first read (the
 // log file's records, decoded cell by cell), a block of rows of a column at a time, then kept.
 // Read-only; grids share it.
@@ -26,6 +32,22 @@ public:
     // grid makes a block of rows at once.
     virtual void texts(int first, int count, int col, QString* out) const {
         for (int i = 0; i < count; ++i) out[i] = text(first + i, col);
+    }
+    // The same text as text(row, col) for a reader that compares it at once and keeps nothing:
+    // built in buf, or a view of text the source keeps, without making a text (a search over a
+    // whole log then makes none). False when only text() can make it; out is then left as it was.
+    virtual bool view(int row, int col, CellBuffer& buf, QStringView& out) const
+    {
+        (void)row, (void)col, (void)buf, (void)out;
+        return false;
+    }
+    // False when no cell of the row can contain text, which a source may tell without making its
+    // cells (a record's bytes hold no piece of the text): a reader looking for a text in many rows
+    // passes over such rows. True when the source cannot tell.
+    virtual bool mayHold(int row, QStringView text) const
+    {
+        (void)row, (void)text;
+        return true;
     }
 };
 
@@ -103,6 +125,13 @@ public:
     // The cell's text itself, without a copy: for readers that go over many cells (an empty text
     // outside the grid). Valid until the grid next changes.
     const QString& cell(int row, int col) const { return inGrid(row, col) ? at(row, col) : noText(); }
+    // The cell's text for a reader that compares it at once: the text kept, or for a cell not
+    // made yet its source's view of it (CellSource::view), which makes and keeps nothing. Valid
+    // until buf is used again or the grid changes.
+    QStringView cellView(int row, int col, CellBuffer& buf) const;
+    // The rows first .. last (those inside the grid) one of whose cells may contain text: a row
+    // left out contains it in none, as its source tells without its cells being read.
+    std::vector<int> rowsThatMayHold(int first, int last, QStringView text) const;
     void setTextMatrix(int row, int col, const QString& text);
     // The current cell's text. Setting it with FillStyle = 1 fills every selected cell.
     QString Text() const { return TextMatrix(row_, col_); }
@@ -137,11 +166,14 @@ public:
         int rows() const { return int(rowIds_.size()); }
         int cols() const { return int(storeCols_.size()); }
         const QString& cell(int row, int col) const;  // "" outside
+        QStringView cellView(int row, int col, CellBuffer& buf) const;  // as FlexGrid::cellView
+        bool mayHold(int row, QStringView text) const;  // as FlexGrid::rowsThatMayHold, one row
     private:
         friend class FlexGrid;
         std::shared_ptr<CellStore> store_;
         std::vector<std::int32_t> rowIds_;
         std::vector<int> storeCols_;
+        bool fromSource_ = false;  // every column shows its source's column or nothing
     };
     Snapshot snapshot() const;
     // The log tables' row helpers: the cells of a row as a list, and as one tab-joined text.
@@ -261,6 +293,7 @@ private:
     static const QString& noText();
     QString& writable(int row, int col);  // the cell's text to write, its row copied first when shared
     int ownRow(int row);                  // the row's store row for writing all of it anew
+    bool columnsFromSource() const;  // every column shows its source's column or nothing
     void dropRow(int id);
     void writeRow(int row, QStringList& cells, bool move);
     void keepCursorInside();

@@ -413,6 +413,88 @@ TEST_F(tables, copyRowToWork_takesCells1To21)
     EXPECT_EQ(work, expected);
 }
 
+// The field of kQslFields that member is.
+const QslField& fieldOf(QString QslRec::*member)
+{
+    for (const QslField& f : kQslFields)
+        if (f.member == member) return f;
+    return kQslFields[0];
+}
+
+// A record whose field holds exactly the bytes given (padded with blanks), the others a plain record's.
+QByteArray withFieldBytes(const QslRec& base, QString QslRec::*member, const QByteArray& bytes)
+{
+    QByteArray record = encodeQslRec(base);
+    const QslField& f = fieldOf(member);
+    record.replace(f.offset, f.width, (bytes + QByteArray(f.width, ' ')).left(f.width));
+    return record;
+}
+
+// A search reads cells it has not made from the record's bytes (cellView): each view is the cell
+// the load makes from the decoded record, for every kind of field content.
+TEST_F(tables, cellViews_giveTheDecodedRecordsCells_forEveryKindOfField)
+{
+    using M = QString QslRec::*;
+    const struct { const char* what; M field; QByteArray bytes; } cases[] = {
+        {"ASCII call", &QslRec::CALL, "JH1BSY"},
+        {"lower-case call", &QslRec::CALL, " jh1bsy/p "},
+        {"full-width call", &QslRec::CALL, "\x82\x69\x82\x67\x82\x50"},           // ＪＨ１
+        {"full-width lower-case call", &QslRec::CALL, "\x82\x8a\x82\x88\x82\x50"}, // ｊｈ１
+        {"ideographic blanks round a call", &QslRec::CALL, "\x81\x40JA1X\x81\x40"},
+        {"half a character ends the call", &QslRec::CALL, "JA1\x82\xA0XYZ\x82"},
+        {"kana call filling the field", &QslRec::CALL, "\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8"},
+        {"kana name", &QslRec::NAME, "\xB1\xB2\xB3"},
+        {"kanji name", &QslRec::NAME, "\x8E\x52\x93\x63"},                           // 山田
+        {"deleted kanji name", &QslRec::NAME, "*\x8E\x52\x93\x63"},
+        {"bytes no character is", &QslRec::NAME, "A\x80" "B\xFD\xFE\xFF" "C\xA0"},
+        {"lead byte before a blank", &QslRec::QTH1, "\x82 \x82\x7F\x82"},
+        {"undefined double byte", &QslRec::QTH2, "\x85\x40\xEB\x40"},
+        {"NEC and IBM codes of one character", &QslRec::MEMO1, "\x87\x90\xFA\x5B\x81\xE6"},
+        {"yen byte and tilde among kanji", &QslRec::MEMO2, "\x8E\x52\\~\x8E\x52"},
+        {"date not written plainly", &QslRec::DATE, "2021/5/1"},
+        {"date with kanji", &QslRec::DATE, "\x97\xDF\x98\x61" "3/5/1"},
+        {"impossible date", &QslRec::DATE, "2021/02/30"},
+        {"time with its zone", &QslRec::TIME, "23:59U"},
+        {"time not written plainly", &QslRec::TIME, "9:5"},
+        {"joined reports", &QslRec::RST, "59959"},
+        {"reports with one blank", &QslRec::RST, "5  59 "},
+        {"full-width report", &QslRec::RST, "\x82\x54\x82\x58"},
+        {"band", &QslRec::MHZ, "1200"},
+        {"received flags", &QslRec::FLAGS, "UXCJPJ"},
+        {"received flags after a blank", &QslRec::FLAGS, " UXCJP"},
+        {"double byte before the flags", &QslRec::FLAGS, "\x82\x55XCJ"},
+        {"flags of half a character", &QslRec::FLAGS, "\x82"},
+        {"design after a blank", &QslRec::DESIGN, " B"},
+        {"kanji design", &QslRec::DESIGN, "\x8E\x52"},
+        {"card number with blanks", &QslRec::CARDNO, " 12"},
+        {"postal code with kanji", &QslRec::POSTAL, "\x81\xA7" "1000001"},
+        {"empty memo", &QslRec::MEMO1, ""},
+    };
+    QByteArray bytes;
+    for (const auto& c : cases) bytes += withFieldBytes(storedRecord(), c.field, c.bytes);
+    bytes += QByteArray(kQslRecLength, '\0');  // a record of zero bytes
+    {
+        QFile file(host("PLOVANE/JA1XYZQSLD.dat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    const int count = int(std::size(cases)) + 1;
+    ASSERT_EQ(load(), count);
+    ui::CellBuffer buf;
+    for (int r = 1; r <= count; ++r) {
+        const QslRow decoded = rowFromRecord(decodeQslRec(bytes.mid(qsizetype(r - 1) * kQslRecLength, kQslRecLength)), r);
+        const char* what = r <= count - 1 ? cases[r - 1].what : "zero bytes";
+        for (int c = 0; c < kQslRowCells; ++c)
+            EXPECT_EQ(copy.cellView(r, c, buf).toString(), decoded[c]) << what << ", column " << c;
+    }
+    // A cell written since the load, and one read (made) before: the view is the text kept.
+    log.setTextMatrix(1, QslCol::CALL, QStringLiteral("  JA9ZZZ"));
+    EXPECT_EQ(log.cellView(1, QslCol::CALL, buf).toString(), "  JA9ZZZ");
+    EXPECT_EQ(copy.cellView(1, QslCol::CALL, buf).toString(), "  JH1BSY");
+    const QString made = copy.cell(2, QslCol::CALL);
+    EXPECT_EQ(copy.cellView(2, QslCol::CALL, buf).data(), made.constData());
+}
+
 // A log of varied contacts, so that the load meets as many different texts as a real one.
 QByteArray variedLog(int records)
 {

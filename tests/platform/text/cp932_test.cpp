@@ -55,6 +55,27 @@ TEST(Cp932, decode_undefinedByte_keepsTheRestOfTheText) {
     EXPECT_EQ(text, q(u"A・B・C"));
 }
 
+// The decoding into a buffer against the whole-text decoding: every byte and every pair of bytes,
+// alone, after a double-byte character and before an ASCII or a lead byte.
+TEST(Cp932, decodeIntoBuffer_givesWhatTheTextDecodingGives_forEveryPairOfBytes) {
+    const auto into = [](const QByteArray& b) {
+        char16_t out[8];
+        return QString::fromUtf16(out, fromCp932Into(b.constData(), int(b.size()), out));
+    };
+    int differing = 0;
+    for (int first = 0; first < 256; ++first) {
+        for (int second = -1; second < 256; ++second) {
+            QByteArray b(1, char(first));
+            if (second >= 0) b.append(char(second));
+            for (const QByteArray& text : {b, QByteArray("\x82\xA0") + b, b + 'A', b + '\x82'}) {
+                if (into(text) != fromCp932(text) && ++differing <= 5)
+                    ADD_FAILURE() << "bytes " << text.toHex().constData();
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(Cp932, width_countsDoubleByteCharactersTwice) {
     struct Case {
         const char16_t* text;

@@ -1,0 +1,198 @@
+// The searches over a log just loaded read its records' bytes, making no cell: they find what
+// they find over the same log once every cell has been made (decoded), for every kind of field
+// content, and a list filled from that log shows in every cell what its text is.
+#include "lists/search/scan.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+#include "qstring_print.h"
+#include "store/logtables.h"
+#include "temp_drive.h"
+
+#include <QFile>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace plovane;
+using namespace plovane::listsearch;
+
+namespace {
+
+// Record fields given as the bytes stored (CP932), each padded with blanks to its width.
+struct Fields {
+    QByteArray call = "JA1ABC", name = "Taro", date = "2021/05/01", time = "09:05J", rst = "59 57 ", mhz = " 430",
+               mode = "FM", jcc = "100101", flags = "XXCJPJ", qth1 = "", memo1 = "";
+};
+
+QByteArray recordBytes(const Fields& f)
+{
+    QslRec plain;
+    plain.CARDNO = QStringLiteral("000001");
+    plain.POWER = QStringLiteral(" 50");
+    plain.DESIGN = QStringLiteral("AA");
+    plain.POSTAL = QStringLiteral("100-0001");
+    QByteArray record = encodeQslRec(plain);
+    const std::pair<QString QslRec::*, const QByteArray*> given[] = {
+        {&QslRec::CALL, &f.call}, {&QslRec::NAME, &f.name}, {&QslRec::DATE, &f.date}, {&QslRec::TIME, &f.time},
+        {&QslRec::RST, &f.rst},   {&QslRec::MHZ, &f.mhz},   {&QslRec::MODE, &f.mode}, {&QslRec::JCC, &f.jcc},
+        {&QslRec::FLAGS, &f.flags}, {&QslRec::QTH1, &f.qth1}, {&QslRec::MEMO1, &f.memo1},
+    };
+    for (const auto& [member, bytes] : given)
+        for (const QslField& field : kQslFields)
+            if (field.member == member)
+                record.replace(field.offset, field.width, (*bytes + QByteArray(field.width, ' ')).left(field.width));
+    return record;
+}
+
+// Every kind of content a field of a real log holds.
+std::vector<QByteArray> variedRecords()
+{
+    std::vector<Fields> f(14);
+    f[1].call = "JH1BSY", f[1].flags = "UXCJPJ";
+    f[2].call = "jh1bsy/p", f[2].name = "\x8E\x52\x93\x63";                      // 山田
+    f[3].call = "\x82\x69\x82\x67\x82\x50\x82\x61", f[3].name = "*\x8E\x52";    // ＪＨ１Ｂ, deleted
+    f[4].call = "\x82\x8A\x82\x88\x82\x50\x82\x82", f[4].flags = "UXCJPJ";      // ｊｈ１ｂ
+    f[5].call = "\x81\x40JH1\x81\x40", f[5].qth1 = "\x93\x8C\x8B\x9E\x93\x73";  // 　JH1　, 東京都
+    f[6].call = "JH1\x82\xA0XYZ\x82", f[6].name = "\xC0\xDB\xB3";                // half a character; ﾀﾛｳ
+    f[7].name = "A\x80" "B\xFD\xFE\xFF" "C", f[7].memo1 = "\x82 \x82\x7F\x85\x40";  // bytes no character is
+    f[8].memo1 = "\x87\x90\xFA\x5B\x81\xE6 JH1BSY";  // one character in its NEC and IBM codes, then ASCII
+    f[9].date = "2021/5/1", f[9].time = "9:5", f[9].rst = "59959";
+    f[10].mhz = "   7", f[10].mode = "SSB", f[10].jcc = "110101", f[10].flags = " UXCJP";
+    f[11].mhz = "1200", f[11].mode = "\x82\x62\x82\x76", f[11].flags = "\x82\x55XC";  // ＣＷ
+    f[12].qth1 = "\x89\xA1\x95\x6C\x8E\x73\x92\x86\x8B\xE6", f[12].jcc = "\x82\x50\x82\x4F\x82\x4F";  // 横浜市中区, １００
+    f[13].call = "", f[13].name = "", f[13].qth1 = "\x81\x40";
+    std::vector<QByteArray> out;
+    for (const Fields& one : f) out.push_back(recordBytes(one));
+    out.push_back(QByteArray(kQslRecLength, '\0'));
+    return out;
+}
+
+class LoadedCells : public TempDrive {
+protected:
+    void SetUp() override
+    {
+        TempDrive::SetUp();
+        QByteArray bytes;
+        for (const QByteArray& r : variedRecords()) bytes += r;
+        count = int(bytes.size() / kQslRecLength);
+        makeFile(QStringLiteral("PLOVANE/JA1XYZQSLD.dat"), bytes);
+    }
+
+    // The tables as a start leaves them: no cell made yet.
+    void load() { ASSERT_EQ(loadLogTables(QStringLiteral("C:\\PLOVANE\\JA1XYZQSLD.dat"), log, copy), count); }
+
+    void makeEveryCell(const ui::FlexGrid& grid)
+    {
+        for (int r = 0; r < grid.Rows(); ++r)
+            for (int c = 0; c < grid.Cols(); ++c) (void)grid.cell(r, c);
+    }
+
+    ui::Application app{ui::Services{}};
+    ui::Form form{app, QStringLiteral("Tables")};
+    ui::FlexGrid log{form, "log"};
+    ui::FlexGrid copy{form, "copy"};
+    ui::FlexGrid list{form, "list"};
+    int count = 0;
+};
+
+Criteria callCriterion(const char* call)
+{
+    Criteria c;
+    c.call = QString::fromUtf8(call);
+    return c;
+}
+
+TEST_F(LoadedCells, searchesOfTheLoadedLog_findWhatTheyFindOverDecodedCells)
+{
+    Criteria jcc, fullWidthJcc, band, mode, fullWidthMode, card;
+    jcc.jcc = QStringLiteral("110101");
+    fullWidthJcc.jcc = QStringLiteral("１００");
+    band.mhz = QStringLiteral("7");
+    mode.mode = QStringLiteral("SSB");
+    fullWidthMode.mode = QStringLiteral("ＣＷ");
+    card.card = QStringLiteral("U");
+    const std::pair<const char*, Criteria> criteria[] = {
+        {"call", callCriterion("JH1")},       {"lower-case call", callCriterion("jh1")},
+        {"full-width call", callCriterion("ＪＨ１")}, {"full-width lower-case call", callCriterion("ｊｈ")},
+        {"kanji call", callCriterion("あ")},     {"received mark", callCriterion("↓")},
+        {"jcc", jcc}, {"full-width jcc", fullWidthJcc}, {"band", band}, {"mode", mode},
+        {"full-width mode", fullWidthMode}, {"card", card},
+    };
+    const ColumnSearch columns[] = {
+        {QslCol::CALL, QStringLiteral("JH1BSY"), true, true}, {QslCol::CALL, QStringLiteral("h1b"), false, true},
+        {QslCol::CALL, QStringLiteral("ｈ１"), false, true},    {QslCol::NAME, QStringLiteral("山田"), true, true},
+        {QslCol::NAME, QStringLiteral("ﾀ"), false, true},      {QslCol::NAME, QStringLiteral("・"), false, true},
+        {QslCol::QTH1, QStringLiteral("都"), false, true},     {QslCol::MEMO1, QStringLiteral("∵"), false, true},
+        {QslCol::MEMO1, QStringLiteral("jh1"), false, true},  {QslCol::JCC, QStringLiteral("１００"), true, true},
+        {QslCol::MHZ, QStringLiteral("120"), false, true},
+    };
+    const YearFilter year{true, 2021};
+    const auto results = [&] {
+        std::vector<std::vector<int>> out;
+        for (const auto& [what, c] : criteria) out.push_back(criteriaHits(copy, {1, count}, c, {}));
+        for (const ColumnSearch& s : columns) out.push_back(columnHits(copy, {1, count}, s));
+        out.push_back(criteriaHits(copy, {1, count}, card, year));
+        out.push_back({highestCard(copy, ScanRange{1, count})});
+        return out;
+    };
+    load();
+    const std::vector<std::vector<int>> fromBytes = results();
+    makeEveryCell(copy);
+    const std::vector<std::vector<int>> fromCells = results();
+    ASSERT_EQ(fromBytes.size(), fromCells.size());
+    for (size_t i = 0; i < fromBytes.size(); ++i)
+        EXPECT_EQ(fromBytes[i], fromCells[i]) << "search " << i
+                                              << (i < std::size(criteria) ? criteria[i].first : " (column, year, card)");
+    // A few the log is made for, so that the comparison above compares hits.
+    EXPECT_EQ(fromCells[0], (std::vector<int>{2, 3, 6, 7}));
+    EXPECT_EQ(fromCells[2], (std::vector<int>{4, 5}));
+    EXPECT_EQ(fromCells[3], (std::vector<int>{4, 5}));
+    EXPECT_EQ(fromCells[std::size(criteria) + 8], (std::vector<int>{9}));
+}
+
+// What a list filled from the loaded log shows: each cell read without being made is its text.
+TEST_F(LoadedCells, listOfTheLoadedLog_viewOfEveryCell_isItsText)
+{
+    std::vector<int> records;
+    for (int n = count; n >= 1; --n) records.push_back(n);
+    for (const RowStyle style : {RowStyle::Listing, RowStyle::Hit}) {
+        load();
+        fillList(list, log, records, style, style == RowStyle::Listing);
+        ui::CellBuffer buf;
+        std::vector<QString> views;
+        for (int r = 1; r < list.Rows(); ++r)
+            for (int c = 0; c < list.Cols(); ++c) views.push_back(list.cellView(r, c, buf).toString());
+        size_t i = 0;
+        for (int r = 1; r < list.Rows(); ++r)
+            for (int c = 0; c < list.Cols(); ++c)
+                EXPECT_EQ(views[i++], list.TextMatrix(r, c)) << "row " << r << ", column " << c;
+    }
+}
+
+// The text search passes over rows whose records hold no piece of the text: never a row one of
+// whose cells contains it, whatever the text (made numbers, dates and times, marks, kana, a row
+// written since the load).
+TEST_F(LoadedCells, rowsPassedOverByTheTextSearch_holdTheTextInNoCell)
+{
+    std::vector<int> records;
+    for (int n = 1; n <= count; ++n) records.push_back(n);
+    const char* const texts[] = {"JH1", "JH1BSY", "h1b", "SSB", "000012", "000003", "21/05/01", "05/01", "9:05",
+                                 "21/5/1", "59", "A", "1200", "UXC", " J", "↓", "↓JH", "山", "ＪＨ", "・", "ZZ9", "Z9Z", "00:00"};
+    for (const RowStyle style : {RowStyle::Listing, RowStyle::Hit}) {
+        load();
+        log.setTextMatrix(12, QslCol::CALL, QStringLiteral("  ZZ9ZZZ"));
+        fillList(list, log, records, style, style == RowStyle::Listing);
+        for (const char* t : texts) {
+            const QString text = QString::fromUtf8(t);
+            const std::vector<int> mayHold = list.rowsThatMayHold(1, list.Rows() - 1, text);
+            for (int r = 1; r < list.Rows(); ++r) {
+                bool holds = false;
+                for (int c = 0; c < list.Cols(); ++c) holds = holds || list.cell(r, c).contains(text);
+                if (holds) EXPECT_TRUE(std::count(mayHold.begin(), mayHold.end(), r)) << t << " in row " << r;
+            }
+            if (text == u"JH1BSY") EXPECT_EQ(mayHold, (std::vector<int>{2, 9, 12})) << "records holding its bytes, the row written";
+        }
+    }
+}
+
+}  // namespace
