@@ -2,6 +2,7 @@
 #include "bench/biglog.h"
 
 #include "platform/fs/drives.h"
+#include "platform/sys/largememory.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vbdate.h"
 #include "store/logtables.h"
@@ -15,9 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <functional>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -120,63 +119,27 @@ double inChild(const std::function<double()>& fn)
     return value;
 }
 
-// A CP932 lookup-table decoder: the cheapest decoding of the file, for the floor.
-struct Cp932Table {
-    char16_t single[256];
-    bool lead[256];
-    std::vector<char16_t> pair = std::vector<char16_t>(65536, u'?');
-
-    Cp932Table()
-    {
-        for (int b = 0; b < 256; ++b) {
-            lead[b] = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-            const QString s = plat::text::fromCp932(QByteArray(1, char(b)));
-            single[b] = s.isEmpty() ? u'?' : s[0].unicode();
-            if (!lead[b]) continue;
-            for (int t = 0x40; t <= 0xFC; ++t) {
-                const char two[2] = {char(b), char(t)};
-                const QString d = plat::text::fromCp932(QByteArray(two, 2));
-                if (d.size() == 1) pair[size_t(b << 8 | t)] = d[0].unicode();
-            }
-        }
-    }
-
-    size_t decode(const unsigned char* in, size_t n, char16_t* out) const
-    {
-        char16_t* o = out;
-        for (size_t i = 0; i < n;) {
-            const unsigned char b = in[i];
-            if (lead[b] && i + 1 < n) {
-                *o++ = pair[size_t(b << 8 | in[i + 1])];
-                i += 2;
-            } else {
-                *o++ = single[b];
-                ++i;
-            }
-        }
-        return size_t(o - out);
-    }
-};
-
-void* freshMemory(size_t bytes)
+// The floor's work: the log file read as the load reads it (plovane::readLogAsLoaded: the same
+// memory in huge pages, the same read), then all its CP932 text decoded through the program's own
+// table into memory taken the same way, kept for the next run as the load keeps its memory. The
+// number of characters, so that nothing is left out.
+size_t readAndDecodeAsLoaded(const QString& logPath)
 {
-    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) std::abort();
-    return p;
+    static plat::sys::LargeMemory texts(size_t(1) << 30);
+    size_t chars = 0;
+    plovane::readLogAsLoaded(logPath, [&](QByteArrayView records) {
+        const plat::sys::LargeMemory::Region out = texts.take(size_t(records.size()) * 2);
+        chars = size_t(plat::text::fromCp932Into(records.data(), int(records.size()), reinterpret_cast<char16_t*>(out.base)));
+        texts.giveBack(out);
+    });
+    return chars;
 }
 
-// The file read into buf and decoded into out; the number of characters, so nothing is left out.
-size_t readAndDecode(const QByteArray& path, unsigned char* buf, size_t size, char16_t* out, const Cp932Table& table)
+// The decoding table made before a floor is timed: the load does not make it either.
+void makeDecodingTable()
 {
-    const int fd = open(path.constData(), O_RDONLY);
-    size_t got = 0;
-    while (fd >= 0 && got < size) {
-        const ssize_t r = read(fd, buf + got, size - got);
-        if (r <= 0) break;
-        got += size_t(r);
-    }
-    if (fd >= 0) close(fd);
-    return table.decode(buf, got, out);
+    char16_t out[2];
+    plat::text::fromCp932Into("\x82\xA0", 2, out);
 }
 
 }  // namespace
@@ -198,28 +161,23 @@ int loadGeneratedLog(const QString& logPath, int records, ui::FlexGrid& log, ui:
     return plovane::loadLogTables(logPath, log, copy);
 }
 
-Floors measureFloors(const QString& hostPath)
+Floors measureFloors(const QString& logPath)
 {
-    const QByteArray path = QFile::encodeName(hostPath);
-    const size_t size = size_t(QFile(hostPath).size());
     Floors f;
     f.coldMs = inChild([&] {
-        const Cp932Table table;
+        makeDecodingTable();
         const double start = nowMs();
-        auto* buf = static_cast<unsigned char*>(freshMemory(size));
-        auto* out = static_cast<char16_t*>(freshMemory(size * 2));
-        const size_t chars = readAndDecode(path, buf, size, out, table);
+        const size_t chars = readAndDecodeAsLoaded(logPath);
         const double ms = nowMs() - start;
         return chars > 0 ? ms : -1.0;
     });
     f.warmMs = inChild([&] {
-        const Cp932Table table;
-        auto* buf = static_cast<unsigned char*>(freshMemory(size));
-        auto* out = static_cast<char16_t*>(freshMemory(size * 2));
+        makeDecodingTable();
+        if (readAndDecodeAsLoaded(logPath) == 0) return -1.0;  // the memory taken once, as by a first load
         std::vector<double> runs;
         for (int i = 0; i < 7; ++i) {
             const double start = nowMs();
-            if (readAndDecode(path, buf, size, out, table) == 0) return -1.0;
+            if (readAndDecodeAsLoaded(logPath) == 0) return -1.0;
             runs.push_back(nowMs() - start);
         }
         std::sort(runs.begin(), runs.end());

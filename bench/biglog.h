@@ -44,14 +44,16 @@ void writeGeneratedLog(const QString& hostPath, int records);
 // read into both log tables, as the start-up reads it; the number of records loaded.
 int loadGeneratedLog(const QString& logPath, int records, ui::FlexGrid& log, ui::FlexGrid& copy);
 
-// The floors of the load, each measured in a child process so this one's peak memory and heap
-// stay its own: the file read into fresh memory and all its CP932 decoded into fresh memory,
-// first in that process (cold), and the same into reused memory, median of several (warm).
+// The floors of the load of the log at logPath (a Windows path), each measured in a child process
+// so this one's peak memory and heap stay its own: the file read as the load reads it (the same
+// memory in huge pages, the same read) and all its CP932 decoded into memory taken the same way,
+// first in that process (cold), and the same again with the memory kept from the run before,
+// median of seven (warm).
 struct Floors {
     double coldMs = 0;
     double warmMs = 0;
 };
-Floors measureFloors(const QString& hostPath);
+Floors measureFloors(const QString& logPath);
 
 // Google Benchmark's runs over the arguments left.
 int runBenchmarks(int argc, char** argv);

@@ -1,8 +1,9 @@
 // The start-up's load of a generated log (100,000 records, or --records=N): settings, the log
 // into both tables, the derived items and the detailed list, measured as the main window's load
 // on a start in place, and its parts one by one. Before Google Benchmark's own runs it prints the
-// load first in the process beside the cold floor (reading the file into fresh memory and
-// decoding all of it), the repeated load beside the warm floor, their ratios and the peak memory.
+// load first in the process beside the cold floor (reading the file as the load reads it, into
+// the same memory, and decoding all of it), the repeated load beside the warm floor, their ratios
+// and the peak memory.
 #include "app/programs.h"
 #include "bench/biglog.h"
 #include "install/installset.h"
@@ -94,7 +95,7 @@ double timedStartUpLoad()
 void printLoadAgainstFloors()
 {
     StationDrive& d = stationDrive();
-    const benchlog::Floors floors = benchlog::measureFloors(logHostPath());
+    const benchlog::Floors floors = benchlog::measureFloors(kAppDir + kCall + QStringLiteral("QSLD.dat"));
     const double before = benchlog::peakMB();
     const double first = timedStartUpLoad();
     const double firstPeak = benchlog::peakMB();
@@ -106,7 +107,7 @@ void printLoadAgainstFloors()
     std::printf("log of %d records (%.1f MB)\n", kRecords, double(kRecords) * kQslRecLength / 1e6);
     std::printf("  cold floor %8.1f ms   load first in process %8.1f ms   ratio %5.2f (goal 1.2)\n",
                 floors.coldMs, first, first / floors.coldMs);
-    std::printf("  warm floor %8.1f ms   load repeated (median of 5) %6.1f ms   ratio %5.2f (goal 5)\n",
+    std::printf("  warm floor %8.1f ms   load repeated (median of 5) %6.1f ms   ratio %5.2f (goal 2)\n",
                 floors.warmMs, repeated, repeated / floors.warmMs);
     std::printf("  peak memory: %.0f MB before the load, %.0f MB after the first, %.0f MB after the repeated (goal: under 100)\n",
                 before, firstPeak, benchlog::peakMB());

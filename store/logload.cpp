@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHash>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -353,6 +354,12 @@ LogBytes logBytes(const QString& logPath)
 }
 
 }  // namespace
+
+void readLogAsLoaded(const QString& logPath, const std::function<void(QByteArrayView records)>& use)
+{
+    const LogBytes bytes = logBytes(logPath);
+    use(QByteArrayView(bytes.data(), bytes.size));
+}
 
 QByteArrayView loadedRecord(const ui::FlexGrid& table, int row)
 {

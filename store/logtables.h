@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace plovane {
 
@@ -112,6 +113,11 @@ bool replaceLogRow(ui::FlexGrid& log, ui::FlexGrid& copy, int count, int n, cons
 // one. The tables' redrawing is off while they are filled. Returns the number of records loaded
 // (0 for a missing or empty file).
 int loadLogTables(const QString& logPath, ui::FlexGrid& log, ui::FlexGrid& copy);
+
+// The log file's whole records read as loadLogTables reads them (the same memory, the same
+// read), handed to use; the memory is then let go as a load lets it go (kept for the next). For
+// a measure of what that read costs.
+void readLogAsLoaded(const QString& logPath, const std::function<void(QByteArrayView records)>& use);
 
 // The bytes of the record loadLogTables made row `row` of table from, while the row's cells 1 to
 // 20 (all a record is built from) are still the ones made from them; empty otherwise (a row
