@@ -111,12 +111,20 @@ TEST(RoadView, aLogOf100000Contacts_throughTheRealWidgets) {
     ASSERT_FALSE(script.isEmpty());
     const QStringList userSteps = {QStringLiteral("click"), QStringLiteral("type"), QStringLiteral("key"),
                                    QStringLiteral("cell"), QStringLiteral("dblcell"), QStringLiteral("close")};
+    // The first answers a user waits for, printed whatever they take: a start of the program to
+    // its title screen drawn (the second start is the one on the long log), and the first opening
+    // of the detailed list and of the list mode, from the click to the window drawn.
+    const QStringList firstAnswers = {QStringLiteral("start PLOVANE"), QStringLiteral("click Form1.Command28"),
+                                      QStringLiteral("click Form7.Command7")};
     QElapsedTimer clock;
     for (const QString& line : script.split(QLatin1Char('\n'))) {
         clock.start();
         EXPECT_TRUE(run.run(line)) << run.failures().join(QLatin1Char('\n')).toStdString();
         const qint64 ms = clock.elapsed();
-        if (ms >= 50) std::printf("%6lld ms  %s\n", static_cast<long long>(ms), qPrintable(line));
+        if (firstAnswers.contains(line.trimmed()))
+            std::printf("%6lld ms  %s  (first answer)\n", static_cast<long long>(ms), qPrintable(line));
+        else if (ms >= 50)
+            std::printf("%6lld ms  %s\n", static_cast<long long>(ms), qPrintable(line));
         if (userSteps.contains(line.section(QLatin1Char(' '), 0, 0))) EXPECT_LT(ms, 2000) << line.toStdString();
     }
 }
