@@ -4,6 +4,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/sys/picturesize.h"
+#include "platform/text/cp932.h"
 
 #include <algorithm>
 
@@ -22,7 +23,17 @@ TextBox::TextBox(Form& f, QString name, Control* container) : Control(f, std::mo
 
 void TextBox::setText(const QString& t) {
     // Text set by code puts the caret at the start, as the edit control does.
-    assign(maxLength_ > 0 ? t.left(maxLength_) : t, 0);
+    assign(cut(t), 0);
+}
+
+bool TextBox::fits(const QString& text) const {
+    if (maxLength_ <= 0) return true;
+    return (maxBytes_ ? plat::text::cp932Width(text) : int(text.size())) <= maxLength_;
+}
+
+QString TextBox::cut(const QString& text) const {
+    if (fits(text)) return text;
+    return maxBytes_ ? plat::text::cutToCp932Width(text, maxLength_) : text.left(maxLength_);
 }
 
 void TextBox::assign(const QString& text, int caret) {
@@ -38,7 +49,12 @@ void TextBox::assign(const QString& text, int caret) {
 
 void TextBox::setMaxLength(int n) {
     maxLength_ = std::max(0, n);
-    if (maxLength_ > 0 && text_.size() > maxLength_) setText(text_);
+    if (!fits(text_)) setText(text_);
+}
+
+void TextBox::setMaxLengthInBytes(bool bytes) {
+    maxBytes_ = bytes;
+    if (!fits(text_)) setText(text_);
 }
 
 void TextBox::setSelStart(int pos) {
@@ -58,8 +74,8 @@ void TextBox::typeChar(QChar c) {
     if (Locked) return;
     QString t = text_;
     t.remove(selStart_, selLength_);
-    if (maxLength_ > 0 && t.size() >= maxLength_) return;
     t.insert(selStart_, c);
+    if (!fits(t)) return;
     assign(t, selStart_ + 1);
 }
 

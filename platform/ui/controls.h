@@ -23,6 +23,10 @@ public:
     void setText(const QString& t);
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int n);  // 0 = no limit; cuts the current text too
+    // MaxLength counted in CP932 bytes (a double-byte character counts two), as the edit control
+    // of a Japanese system counts it; a box whose text is stored in a field of so many bytes.
+    bool MaxLengthInBytes() const { return maxBytes_; }
+    void setMaxLengthInBytes(bool bytes);  // cuts the current text too, never half a character
     int SelStart() const { return selStart_; }
     void setSelStart(int pos);
     int SelLength() const { return selLength_; }
@@ -50,7 +54,10 @@ public:
 private:
     void assign(const QString& text, int caret);
     QString text_;
+    bool fits(const QString& text) const;
+    QString cut(const QString& text) const;
     int maxLength_ = 0;
+    bool maxBytes_ = false;
     int selStart_ = 0, selLength_ = 0;
     int alignment_ = vbLeftJustify;
 };

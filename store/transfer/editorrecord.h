@@ -38,6 +38,10 @@ struct SavedRecord {
 };
 SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded& loaded, int iNO, CallBox call);
 
+// True when every field the boxes gave fits its place in the record; otherwise the user is told
+// which box holds more than its field and how much it takes, and nothing is to be written.
+bool fitsItsFields(Plovane& P, const SavedRecord& saved);
+
 // Writes the record as record iNO (an add when `adding`) and the row into both log tables and
 // the listed row; when the contact's date and time move it, the tables are sorted and the log
 // file replaced whole with the record in it, in one step. The row number the contact has

@@ -7,6 +7,7 @@
 #include "lifecycle/logsort.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
+#include "platform/text/cp932.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
@@ -163,6 +164,39 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     return out;
 }
 
+bool fitsItsFields(Plovane& P, const SavedRecord& saved) {
+    const QslRec& rec = saved.rec;
+    const QslRow& row = saved.row;
+    // The band and power are right-aligned into their fields: their box texts are measured.
+    const struct {
+        const QString& text;
+        QString QslRec::*field;
+        const char* box;
+    } checks[] = {
+        {rec.CALL, &QslRec::CALL, "CALL"},      {rec.NAME, &QslRec::NAME, "NAME"},      {rec.CARDNO, &QslRec::CARDNO, "CardNo"},
+        {rec.DATE, &QslRec::DATE, "DATE"},      {rec.TIME, &QslRec::TIME, "Time"},      {row[QslCol::MHZ], &QslRec::MHZ, "MHz"},
+        {rec.MODE, &QslRec::MODE, "Mod"},       {row[QslCol::POWER], &QslRec::POWER, "Out"}, {rec.JCC, &QslRec::JCC, "JCC"},
+        {rec.POSTAL, &QslRec::POSTAL, "〒"},     {rec.QTH1, &QslRec::QTH1, "QTH1"},     {rec.QTH2, &QslRec::QTH2, "QTH2"},
+        {rec.GL, &QslRec::GL, "G.L#"},          {rec.MEMO1, &QslRec::MEMO1, "Memo1"},   {rec.MEMO2, &QslRec::MEMO2, "Memo2"},
+    };
+    for (const auto& c : checks) {
+        int width = 0;
+        for (const QslField& f : kQslFields)
+            if (f.member == c.field) width = f.width;
+        const int used = cp932Width(c.text);
+        if (used <= width) continue;
+        P.MsgBox(QStringLiteral("%1 は %2 バイト（全角 %3 文字）までしか記録できません。今 %4 バイトあります。"
+                                "短くしてから保存してください。何も保存していません。")
+                     .arg(QString::fromUtf8(c.box))
+                     .arg(width)
+                     .arg(width / 2)
+                     .arg(used),
+                 ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 保存できません"));
+        return false;
+    }
+    return true;
+}
+
 int storeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listRowToo) {
     Module1& M = P.module1;
     Form8& lists = P.form<Form8>();
@@ -258,6 +292,10 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
     const auto keptQslSet = M.sQSLSET;
 
     SavedRecord saved = readBoxes(P, c, e.loaded, iNO, CallBox::UpperCased);
+    if (!fitsItsFields(P, saved)) {
+        M.sQSLI = keptQslI;
+        return false;
+    }
     lists.Label10.setCaption(QStringLiteral("編集日時 ") + FormatDate(P.services().clock->Now(), QStringLiteral("yyyy/mm/dd")) +
                              QLatin1Char(' ') + FormatDate(P.services().clock->Now(), QStringLiteral("hh:mm:ss")));
     if (iNO == 0) return false;

@@ -29,6 +29,10 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
     const auto keptQslSet = M.sQSLSET;
 
     SavedRecord saved = readBoxes(P, c, w.loaded, iNO, CallBox::AsTyped);
+    if (!fitsItsFields(P, saved)) {
+        M.sQSLI = keptQslI;
+        return false;
+    }
     Label10.setCaption(QStringLiteral("編集時時 ") + FormatDate(P.services().clock->Now(), QStringLiteral("yyyy/mm/dd")) +
                        QLatin1Char(' ') + FormatDate(P.services().clock->Now(), QStringLiteral("hh:mm:ss")));
     // An add is the record after the last; a correction one of the records. The record count

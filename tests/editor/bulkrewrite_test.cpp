@@ -246,33 +246,24 @@ TEST_F(BulkRewrite, withoutTheQuestion_nothingHappens) {
     }
 }
 
-TEST_F(BulkRewrite, valueTooLongForItsField_isRefusedBeforeTheQuestion) {
+// A value longer than its field never reaches a rewrite: the box stops taking letters where the
+// field ends (counted in bytes, never half a kanji), so the rewrite writes what the box shows.
+TEST_F(BulkRewrite, valueTooLongForItsField_stopsInTheBox) {
     struct Case {
         const char* name;
         ui::TextBox Form15::*box;
-        QString value;
-        ui::CommandButton Form15::*button;
-        ui::OptionButton Form15::*arming;
-        const char* field;
+        QString value, kept;
     };
     const Case cases[] = {
-        {"QTH1 of 20 bytes", &Form15::Text14, QStringLiteral("東京都千代田区丸の内"), &Form15::Command12, &Form15::Option1, "QTH1"},
-        {"power of 6 bytes", &Form15::Text10, QStringLiteral("１００"), &Form15::Command14, nullptr, "Out"},
-        {"mode of 4 letters", &Form15::Text9, QStringLiteral("RTTY"), &Form15::Command15, nullptr, "Mod"},
+        {"QTH1 of 20 bytes", &Form15::Text14, QStringLiteral("東京都千代田区丸の内"), QStringLiteral("東京都千代田区丸")},
+        {"power of 6 bytes", &Form15::Text10, QStringLiteral("１００"), QStringLiteral("１")},
+        {"mode of 4 letters", &Form15::Text9, QStringLiteral("RTTY"), QStringLiteral("RTT")},
     };
-    svc.dialogs.autoAnswerOk = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         searchAndOpen();
         ASSERT_TRUE(retype(e().*(c.box), c.value));
-        if (c.arming) arm(e().*(c.arming));
-        const size_t shown = boxes().size();
-        ASSERT_TRUE(input->click(e().*(c.button)));
-        ASSERT_EQ(boxes().size(), shown + 1);
-        EXPECT_TRUE(boxes().back().prompt.contains(QString::fromLatin1(c.field))) << boxes().back().prompt.toStdString();
-        EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("どの記録も書き換えていません")));
-        EXPECT_EQ(questionsAsked(), 0u);
-        expectNothingChanged();
+        EXPECT_EQ((e().*(c.box)).Text(), c.kept);
     }
 }
 

@@ -208,3 +208,78 @@ TEST_F(CorrectionSave, wholeNameOfTenLetters_isShownKeptAndStored) {
 
 }  // namespace
 }  // namespace editor_testing
+
+namespace editor_testing {
+namespace {
+
+// Every record box takes what its field holds, counted in CP932 bytes as the field counts them:
+// a stored value shows whole, typing stops where the field ends (never half a kanji), and what the
+// box took is what is stored. A value the box holds but the field cannot (a call or name typed
+// without the places of its mark, a date typed with its century) is told before anything is
+// written.
+TEST_F(CorrectionSave, eachBox_takesWhatItsFieldHolds_andATooLongValueIsToldNotCut) {
+    std::vector<QslRec> log = contacts(3);
+    log[0].CALL = QStringLiteral("JA1ABC/QRP");
+    log[0].QTH1 = QStringLiteral("HIGASHIMURAYAMA1");
+    log[0].MEMO1 = QString(20, QChar(u'あ'));
+    startWith(log);
+    pickRow(1);
+    EXPECT_EQ(e().Text1.Text(), QStringLiteral("  JA1ABC/QRP"));
+    EXPECT_EQ(e().Text14.Text(), QStringLiteral("HIGASHIMURAYAMA1"));
+    EXPECT_EQ(e().Text17.Text(), QString(20, QChar(u'あ')));
+
+    struct Typed {
+        const char* name;
+        ui::TextBox Form15::*box;
+        QString typed, kept;
+        QString QslRec::*field;
+    };
+    const Typed typed[] = {
+        {"qth1Kanji", &Form15::Text14, QStringLiteral("茨城県かすみがうら市"), QStringLiteral("茨城県かすみがう"), &QslRec::QTH1},
+        {"qth1Letters", &Form15::Text14, QStringLiteral("KAWAGUCHIKO-MACHI"), QStringLiteral("KAWAGUCHIKO-MACH"), &QslRec::QTH1},
+        {"qth1HalfKanji", &Form15::Text14, QStringLiteral("ABCDEFG茨城県かすみ"), QStringLiteral("ABCDEFG茨城県か"), &QslRec::QTH1},
+        {"qth2Kanji", &Form15::Text15, QStringLiteral("東村山市本町一丁目"), QStringLiteral("東村山市本"), &QslRec::QTH2},
+        {"memo1Kanji", &Form15::Text17, QString(21, QChar(u'い')), QString(20, QChar(u'い')), &QslRec::MEMO1},
+        {"memo2Kanji", &Form15::Text18, QStringLiteral("X") + QString(20, QChar(u'う')), QStringLiteral("X") + QString(19, QChar(u'う')), &QslRec::MEMO2},
+        {"band", &Form15::Text8, QStringLiteral("10100"), QStringLiteral("1010"), &QslRec::MHZ},
+        {"mode", &Form15::Text9, QStringLiteral("RTTY"), QStringLiteral("RTT"), &QslRec::MODE},
+    };
+    for (const Typed& c : typed) {
+        SCOPED_TRACE(c.name);
+        pickRow(2);
+        ui::TextBox& box = e().*c.box;
+        ASSERT_TRUE(retype(box, c.typed));
+        EXPECT_EQ(box.Text(), c.kept);
+        ASSERT_TRUE(input->key(box, ui::vbKeyReturn));
+        correctionSave();
+        EXPECT_EQ(trimmedField(fileRecord(2).*c.field), c.kept);
+    }
+
+    struct Refused {
+        const char* name;
+        ui::TextBox Form15::*box;
+        QString typed, heading;
+    };
+    const Refused refused[] = {
+        {"callWithoutMarkPlaces", &Form15::Text1, QStringLiteral("JA1ABC/QRPX"), QStringLiteral("CALL")},
+        {"nameOfSixKanji", &Form15::Text2, QStringLiteral("山田太郎次郎"), QStringLiteral("NAME")},
+        {"dateWithCentury", &Form15::Text4, QStringLiteral("2024/05/03"), QStringLiteral("DATE")},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.name);
+        pickRow(3);
+        const QByteArray before = logFile();
+        ASSERT_TRUE(retype(e().*c.box, c.typed));
+        EXPECT_EQ((e().*c.box).Text(), c.typed);
+        const size_t shown = boxes().size();
+        svc.dialogs.autoAnswerOk = true;
+        correctionSave();
+        ASSERT_GT(boxes().size(), shown + 2);
+        EXPECT_TRUE(boxes().back().prompt.startsWith(c.heading + QStringLiteral(" は "))) << boxes().back().prompt.toStdString();
+        EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("何も保存していません")));
+        EXPECT_EQ(logFile(), before);
+    }
+}
+
+}  // namespace
+}  // namespace editor_testing
