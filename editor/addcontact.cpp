@@ -3,7 +3,8 @@
 #include "editor/editorfiles.h"
 #include "editor/form15.h"
 #include "editor/form25.h"
-#include "editor/items.h"
+#include "editor/colours.h"
+#include "store/items.h"
 #include "lifecycle/hourglass.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -143,8 +144,8 @@ void Form25::Command1_Click() {
     const auto keptQslSet = M.sQSLSET;
     // The count rises only once the record is written; until then the new number is count + 1.
     const int count = M.iRECCNT + 1;
-    M.sQSLI[kRecCount] = sixDigits(count);
-    M.sQSLSET[kRecTotal] = sixDigits(count);
+    M.sQSLI[kRecordCount] = sixDigits(count);
+    M.sQSLSET[kRecordTotal] = sixDigits(count);
     M.sQSLI[kLastCard] = Format(Val(M.sQSLI[kLastCard]) + 1, QStringLiteral("00000#"));
 
     // The new contact is not received and has no card yet, whatever the station's newest
@@ -183,7 +184,7 @@ void Form25::Command1_Click() {
         P.Unload(e);
         P.Unload(*this);
         M.sQSLI[kCardCopy] = M.sQSLI[kLastCard];
-        M.sQSLI[kRecCount] = sixDigits(count);
+        M.sQSLI[kRecordCount] = sixDigits(count);
         rewriteSettings(P, false, true);
         if (count > 500) {
             M.sQSLSET[kListSize] = bar.Text3.Text();
@@ -195,8 +196,8 @@ void Form25::Command1_Click() {
         }
         M.sQSLSET[kPrefix] = M.sOWNCALL;
         M.sQSLSET[kOpName] = M.sOWNNAME;
-        M.sQSLSET[kRecTotal] = sixDigits(count);
-        M.sQSLSET[kEraSet] = M.sQSLI[kEraName];
+        M.sQSLSET[kRecordTotal] = sixDigits(count);
+        M.sQSLSET[kEraSetting] = M.sQSLI[kEraName];
         rewriteSettings(P, true, false);
 
         ui::FlexGrid& list = lists.MSHFlexGrid1;

@@ -1,7 +1,7 @@
 // The bulk rewrites: one group of fields given the editor's value in every contact the list
 // shows, in the list, in both log tables and in the log file, and the two switches that arm them.
 #include "editor/form15.h"
-#include "editor/items.h"
+#include "store/items.h"
 #include "lifecycle/hourglass.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -21,7 +21,6 @@
 namespace plovane {
 
 using namespace plat::text;
-using namespace editor;
 
 namespace {
 

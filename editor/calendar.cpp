@@ -2,7 +2,7 @@
 // picked goes with its century into the editor's date box.
 #include "editor/form15.h"
 #include "editor/form16.h"
-#include "editor/items.h"
+#include "editor/colours.h"
 #include "lists/window/form8.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbstring.h"

@@ -2,7 +2,7 @@
 // first, into the list grid; the newest loaded into the editor, or first-contact defaults.
 #include "editor/editorfiles.h"
 #include "editor/form15.h"
-#include "editor/items.h"
+#include "editor/colours.h"
 #include "lifecycle/hourglass.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"

@@ -2,7 +2,6 @@
 // and mode buttons. The list's clicks that collect the cells are the list window's.
 #include "editor/form11.h"
 #include "editor/form15.h"
-#include "editor/items.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/text/vbstring.h"
@@ -11,7 +10,6 @@
 namespace plovane {
 
 using namespace plat::text;
-using namespace editor;
 
 namespace {
 

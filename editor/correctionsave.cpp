@@ -1,6 +1,7 @@
 // "訂正保存": the contact shown in the editor written back over its record after two questions.
 #include "editor/form15.h"
-#include "editor/items.h"
+#include "editor/colours.h"
+#include "store/items.h"
 #include "lifecycle/hourglass.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"

@@ -1,10 +1,10 @@
 // The editor's "DT/Sot": the whole log put into date-and-time order (the log file rewritten with
 // it when rows move) and the sort window opened beside the editor to confirm it or to cancel.
 #include "editor/form15.h"
-#include "editor/items.h"
+#include "editor/colours.h"
+#include "store/items.h"
 #include "lifecycle/form18.h"
 #include "lifecycle/hourglass.h"
-#include "lifecycle/items.h"
 #include "lifecycle/logsort.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -44,7 +44,7 @@ void Form15::Command16_Click() {
     // leave rows out, nor the rewrite cut the file short.
     int count = M.iRECCNT;
     lifecycle::F15SC(P, count);
-    M.sQSLI[lifecycle::kOldestYear] = Left(TrimWide(lists.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
+    M.sQSLI[kOldestYear] = Left(TrimWide(lists.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
     bar.Command6.setEnabled(true);
     lists.Show();
 }

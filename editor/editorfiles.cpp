@@ -1,7 +1,6 @@
 // The settings files, the work-folder copies and the list rows of the contact editor's saves.
 #include "editor/editorfiles.h"
 
-#include "editor/items.h"
 #include "lists/window/form8.h"
 #include "platform/fs/fileops.h"
 #include "platform/text/vbnumber.h"

@@ -1,7 +1,8 @@
 // Enter through the editor's boxes: each box normalises its text and hands the focus on, from the
 // name to the second memo and on to the save button of the current mode; presses in the boxes.
 #include "editor/form15.h"
-#include "editor/items.h"
+#include "editor/colours.h"
+#include "store/items.h"
 #include "lists/window/form8.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"

@@ -3,7 +3,7 @@
 #include "editor/form15.h"
 #include "editor/recordcontrols.h"
 #include "editor/form25.h"
-#include "editor/items.h"
+#include "editor/colours.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbstring.h"
 

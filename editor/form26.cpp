@@ -3,7 +3,8 @@
 #include "editor/form26.h"
 
 #include "editor/form25.h"
-#include "editor/items.h"
+#include "editor/colours.h"
+#include "store/items.h"
 #include "editor/recordcontrols.h"
 #include "editor/recorddesign.h"
 #include "lists/window/form10.h"
@@ -219,11 +220,11 @@ void Form26::Command1_Click() {
     if (!findInstallFolder(P)) return;
     M.sMODE = tag::F15HK;
     M.iRECNO = M.iRECCNT + 1;
-    const QString count = M.sQSLI[kRecCount];
-    M.sQSLI[kRecCount] = Str(M.iRECNO);
+    const QString count = M.sQSLI[kRecordCount];
+    M.sQSLI[kRecordCount] = Str(M.iRECNO);
     int none = 0;
     if (!P.form<Form8>().PUTF26(M.iRECNO, none)) {
-        M.sQSLI[kRecCount] = count;  // nothing was added
+        M.sQSLI[kRecordCount] = count;  // nothing was added
         return;
     }
     close();

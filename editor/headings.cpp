@@ -1,7 +1,8 @@
 // The editor's headings as buttons (each empties its box and focuses it; the call heading starts
 // an add through the call-sign prompt), the status line, and the band and mode pickers.
 #include "editor/form15.h"
-#include "editor/items.h"
+#include "editor/colours.h"
+#include "store/items.h"
 #include "editor/recordcontrols.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"

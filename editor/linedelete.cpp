@@ -2,7 +2,7 @@
 // behind it move one place forward in the file and in both log tables.
 #include "editor/editorfiles.h"
 #include "editor/form15.h"
-#include "editor/items.h"
+#include "store/items.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/fs/drives.h"
@@ -101,8 +101,8 @@ void Form15::Command7_Click() {
 
     M.iRECCNT = count - 1;
     M.sQSLSET[kLoadTo] = sixDigits(M.iRECCNT);
-    M.sQSLSET[kRecTotal] = sixDigits(M.iRECCNT);
-    M.sQSLI[kRecCount] = Str(M.iRECCNT);
+    M.sQSLSET[kRecordTotal] = sixDigits(M.iRECCNT);
+    M.sQSLI[kRecordCount] = Str(M.iRECCNT);
     rewriteSettings(P, true, true);
     // The list follows the log again, so that no row names a record that moved.
     // A list that held only the deleted newest record shows the new newest one.

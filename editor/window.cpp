@@ -1,7 +1,8 @@
 // The contact editor window: its load, drag handle, the two "CLS" buttons, the two mark buttons,
 // the backup button, the add-mode mark and the rules that switch the save buttons by it.
 #include "editor/form15.h"
-#include "editor/items.h"
+#include "editor/colours.h"
+#include "store/items.h"
 #include "lifecycle/form18.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -25,7 +26,7 @@ void Form15::Form_Load() {
     const ui::Form* bar = P.loadedForm(QString::fromUtf8(Form10::kName));
     const ui::Form* list = P.loadedForm(QString::fromUtf8(Form8::kName));
     setTop((bar ? bar->Height() : 0) + (list ? list->Height() : 0));
-    setLeft(CInt(Val(M.sQSLI[kWinLeft])));
+    setLeft(CInt(Val(M.sQSLI[kWindowLeft])));
     setHeight(3645);
     Label27.setCaption(QString());
     if (!placePickers())

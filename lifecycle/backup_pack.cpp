@@ -4,7 +4,7 @@
 
 #include "lifecycle/archiver.h"
 #include "lifecycle/hourglass.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lifecycle/logsort.h"
 #include "lifecycle/startup.h"
 #include "lifecycle/messages.h"

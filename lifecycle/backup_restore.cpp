@@ -5,7 +5,7 @@
 
 #include "lifecycle/archiver.h"
 #include "lifecycle/hourglass.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lifecycle/messages.h"
 #include "lifecycle/restoreswitch.h"
 #include "lifecycle/setup.h"

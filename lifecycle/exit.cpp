@@ -4,7 +4,7 @@
 
 #include "lifecycle/archiver.h"
 #include "lifecycle/exit.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lifecycle/messages.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
@@ -119,7 +119,7 @@ private:
         // The list bar's exit keeps the date the program last took.
         if (from_ != ExitButton::ListBar || M.sTODAY.isEmpty())
             M.sTODAY = FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
-        if (Val(M.sQSLI[kListYear]) < 2010) M.sQSLI[kListYear] = QString::number(int(Val(Left(M.sTODAY, 4))) - 5);
+        if (Val(M.sQSLI[kF8Year]) < 2010) M.sQSLI[kF8Year] = QString::number(int(Val(Left(M.sTODAY, 4))) - 5);
         M.sQSLI[kLastCard] = QStringLiteral("1");
         M.sQSLI[kExitMark] = QStringLiteral("XX");
     }
@@ -207,11 +207,11 @@ void Form1::Command17_Click() { lifecycle::runExit(P, lifecycle::ExitButton::Mai
 
 // The press comes before the click, so the window's place is on disk before the exit starts.
 void Form1::Command17_MouseDown(int Button, int Shift, double X, double Y) {
-    M.sQSLI[lifecycle::kWindowTop] = QString::number(Top());
-    M.sQSLI[lifecycle::kWindowLeft] = QString::number(Left());
+    M.sQSLI[kWindowTop] = QString::number(Top());
+    M.sQSLI[kWindowLeft] = QString::number(Left());
     // Only a station table that was read is written; see the exit.
     const QString station = stationFilePath(M);
-    if (!station.isEmpty() && !plat::text::TrimWide(M.sQSLI[lifecycle::kOwnCall]).isEmpty())
+    if (!station.isEmpty() && !plat::text::TrimWide(M.sQSLI[kOwnCall]).isEmpty())
         writeSettingsFile(station, M.sQSLI, kStationItems);
 }
 

@@ -3,7 +3,7 @@
 
 #include "lifecycle/form18.h"
 #include "lifecycle/hourglass.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lists/window/form8.h"
 #include "mainwin/design.h"
 #include "platform/text/vbnumber.h"
@@ -71,7 +71,7 @@ void Form17::Command1_Click() {
     P.Beep();
     P.Unload(QStringLiteral("Form15"));
     lifecycle::Hourglass busy(P);
-    const int rows = M.iRECCNT - recordNumberItem(M.sQSLI[lifecycle::kDeletedCount]);
+    const int rows = M.iRECCNT - recordNumberItem(M.sQSLI[kDeletedCount]);
     Form18& notice = P.form<Form18>();
     Form8& lists = P.form<Form8>();
     ui::FlexGrid& list = lists.MSHFlexGrid1;

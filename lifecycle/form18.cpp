@@ -4,7 +4,7 @@
 
 #include "editor/form15.h"
 #include "lifecycle/archiver.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lifecycle/logsort.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -84,7 +84,7 @@ void Form18::Command4_Click() {
         if (editor) editor->Label16.setCaption(QStringLiteral("OFF"));
         bar.Command6.setEnabled(false);
         setCaption(QStringLiteral("DataSot"));
-        M.sCOUNT = M.sQSLI[lifecycle::kRecordCount];
+        M.sCOUNT = M.sQSLI[kRecordCount];
         if (!lifecycle::F15SC(P, M.iRECCNT)) {
             // Refused and told: the log stays in the file's order, nothing is marked sorted and
             // the window stays for another try or "取 消".
@@ -93,7 +93,7 @@ void Form18::Command4_Click() {
         }
         lists.MSHFlexGrid1.setHeight(300);
         lists.Label18.setCaption(QString::fromUtf16(kSortedNotice));
-        M.sQSLI[lifecycle::kOldestYear] = plat::text::Trim(Left(lists.MSHFlexGrid2.TextMatrix(1, QslCol::DATE), 4));
+        M.sQSLI[kOldestYear] = plat::text::Trim(Left(lists.MSHFlexGrid2.TextMatrix(1, QslCol::DATE), 4));
         bar.Command6.setEnabled(true);
         M.sSORTST = QStringLiteral("SOT");
     }

@@ -2,7 +2,7 @@
 // in both settings files.
 #include "lifecycle/form23.h"
 
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lifecycle/startup.h"
 #include "mainwin/design.h"
 #include "mainwin/form1.h"

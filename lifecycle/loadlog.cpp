@@ -3,7 +3,7 @@
 #include "lifecycle/startup.h"
 
 #include "lifecycle/detaillist.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lifecycle/logsummary.h"
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"

@@ -1,7 +1,7 @@
 // Loading both settings files at start-up, and the counts and file names stored after the log load.
 #include "lifecycle/startup.h"
 
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lifecycle/stationset.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbdate.h"
@@ -23,7 +23,7 @@ constexpr char16_t kCurrentEraBegins[] = u"2019-05-01";
 // The list window's first year falls back to five years ago when it was never set sensibly.
 void keepListYearSensible(Module1& M)
 {
-    if (Val(M.sQSLI[kListYear]) < 2010) M.sQSLI[kListYear] = QString::number(int(Val(Left(M.sTODAY, 4))) - 5);
+    if (Val(M.sQSLI[kF8Year]) < 2010) M.sQSLI[kF8Year] = QString::number(int(Val(Left(M.sTODAY, 4))) - 5);
 }
 
 QString cannotWrite(const QString& path)

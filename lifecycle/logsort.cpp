@@ -4,7 +4,7 @@
 #include "editor/form15.h"
 #include "lifecycle/form18.h"
 #include "lifecycle/hourglass.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lifecycle/startup.h"
 #include "lists/window/form8.h"
 #include "platform/fs/drives.h"

@@ -1,7 +1,7 @@
 // The re-entry from a list: the record screen rebuilt around the record picked there.
 #include "lifecycle/startup.h"
 
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 

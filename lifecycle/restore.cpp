@@ -1,7 +1,7 @@
 // The working files and the station's pictures brought back from the work folder at start-up.
 #include "lifecycle/startup.h"
 
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lifecycle/stationset.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"

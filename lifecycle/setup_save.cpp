@@ -3,7 +3,7 @@
 // screen. Nothing is changed before the install set is known to be whole.
 #include "mainwin/form1.h"
 
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lifecycle/setup.h"
 #include "lists/window/form8.h"
 #include "platform/fs/lookup.h"

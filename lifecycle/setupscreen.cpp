@@ -2,7 +2,7 @@
 // green set-up panel), for the first run and for a set-up begun and never saved.
 #include "mainwin/form1.h"
 
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "store/itemnumber.h"
@@ -17,7 +17,6 @@ constexpr ui::Color kWhite = 0xFFFFFF;
 }  // namespace
 
 void Form1::ABCSET(int& iNO) {
-    using namespace lifecycle;
     if (M.sQSLI[kWindowTop].isEmpty()) Move(1000, 1000, 11900, 8300);
     else Move(windowPlaceItem(M.sQSLI[kWindowLeft]), windowPlaceItem(M.sQSLI[kWindowTop]), 11900, 8300);
     setBackColor(kDarkGrey);

@@ -4,7 +4,7 @@
 
 #include "jcc/form4.h"
 #include "jcc/listload.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lifecycle/mousetool.h"
 #include "lifecycle/startup.h"
 #include "lists/detail/form7.h"

@@ -5,7 +5,7 @@
 #include "jcc/listload.h"
 #include "lifecycle/archiver.h"
 #include "lifecycle/hourglass.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lifecycle/restoreswitch.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbdate.h"

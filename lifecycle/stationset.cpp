@@ -1,7 +1,7 @@
 // The checks that keep the start-up from loading a station's files that do not belong together.
 #include "lifecycle/stationset.h"
 
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "platform/fs/drives.h"
 #include "platform/fs/lookup.h"
 #include "platform/fs/textfiles.h"

@@ -2,7 +2,7 @@
 // the title texts, a card picture drawn at random and the date line in the Japanese era.
 #include "lifecycle/startup.h"
 
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "mainwin/weekdays.h"
 #include "lists/window/form8.h"
 #include "mainwin/entry/form12.h"
@@ -115,7 +115,7 @@ void StartUp::sideWindows()
     list.Move(itemNumber(kWindowLeft), itemNumber(kWindowTop), 15580, 4220);
     list.Label13.setCaption(QStringLiteral("10"));
     list.Label4.setCaption(TrimWide(M.sQSLI[kOwnCall]));
-    list.Label2.setCaption(TrimWide(M.sQSLI[kListYear]));
+    list.Label2.setCaption(TrimWide(M.sQSLI[kF8Year]));
     M.sVER = f.Label49.Caption();
     f.Label75.setCaption(M.sQSLI[kLogBegun]);
 }

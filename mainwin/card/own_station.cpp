@@ -1,5 +1,5 @@
 // Enter in the card face's own-station block and in the sender line of the postal view.
-#include "mainwin/card/items.h"
+#include "store/items.h"
 #include "mainwin/card/station_file.h"
 #include "mainwin/form1.h"
 
@@ -39,10 +39,10 @@ QString stationCall(const Module1& M) {
 void Form1::Text14_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     if (Text14.Text().isEmpty()) {
-        Text14.setText(M.sQSLI[card::kOwnPostal]);
+        Text14.setText(M.sQSLI[kOwnZip]);
     } else {
         const QString code = withoutPostalMark(Text14.Text());
-        M.sQSLI[card::kOwnPostal] = code;
+        M.sQSLI[kOwnZip] = code;
         M.sOWNZIP = code;
         Text14.setText(kPostalMark + code);
     }
@@ -51,14 +51,14 @@ void Form1::Text14_KeyPress(int& KeyAscii) {
 
 void Form1::Text15_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
-    takeOrShow(Text15, M.sQSLI[card::kOwnQth]);
+    takeOrShow(Text15, M.sQSLI[kOwnQth]);
     Text16.SetFocus();
 }
 
 void Form1::Text16_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     const StationItems before = M.sQSLI;
-    takeOrShow(Text16, M.sQSLI[card::kOwnName]);
+    takeOrShow(Text16, M.sQSLI[kOwnName]);
     storeStationItems(P, before);
     Text17.SetFocus();
 }
@@ -72,7 +72,7 @@ void Form1::Text17_KeyPress(int& KeyAscii) {
     const QString typed = UCase(Text17.Text());
     const QString station = stationCall(M);
     if (!typed.isEmpty() && !station.isEmpty() && lifecycle::stationFileCall(typed) != station) {
-        Text17.setText(M.sQSLI[card::kOwnCall]);
+        Text17.setText(M.sQSLI[kOwnCall]);
         P.MsgBox(QStringLiteral("自局コールサイン %1 はログと設定ファイルの名前です（%1QSLD.dat など）。\r"
                                 "ここでは %2 に変えられません。別のコールサインの局は、初期設定で新しい局として作ります。　Yes（OK) ")
                      .arg(station, TrimWide(typed)),
@@ -81,27 +81,27 @@ void Form1::Text17_KeyPress(int& KeyAscii) {
         return;
     }
     if (!typed.isEmpty()) Text17.setText(typed);
-    takeOrShow(Text17, M.sQSLI[card::kOwnCall]);
+    takeOrShow(Text17, M.sQSLI[kOwnCall]);
     storeStationItems(P, before);
     Command3.SetFocus();
 }
 
 void Form1::Text18_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
-    takeOrShow(Text18, M.sQSLI[card::kOwnMail]);
+    takeOrShow(Text18, M.sQSLI[kOwnMail]);
     Text19.SetFocus();
 }
 
 void Form1::Text19_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
-    takeOrShow(Text19, M.sQSLI[card::kOwnHomePage]);
+    takeOrShow(Text19, M.sQSLI[kOwnHomePage]);
 }
 
 // An empty JCC box is stored as it is: that is how the number is taken off the card.
 void Form1::Text44_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     const StationItems before = M.sQSLI;
-    M.sQSLI[card::kOwnJcc] = Text44.Text();
+    M.sQSLI[kOwnJcc] = Text44.Text();
     storeStationItems(P, before);
     Command3.SetFocus();
 }
@@ -112,7 +112,7 @@ void Form1::Text45_KeyPress(int& KeyAscii) {
     const StationItems before = M.sQSLI;
     const QString locator = UCase(Text45.Text());
     Text45.setText(locator);
-    M.sQSLI[card::kOwnGridLocator] = locator;
+    M.sQSLI[kOwnGridLocator] = locator;
     if (storeStationItems(P, before)) M.sOWNGL = locator;
     Command3.SetFocus();
 }

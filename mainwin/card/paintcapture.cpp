@@ -1,8 +1,8 @@
 // The card face made fit for a screen capture, the window narrowed to the card for it, and the
 // system's paint program started to cut the capture out and keep it.
 #include "mainwin/card/designs.h"
-#include "mainwin/card/items.h"
 #include "mainwin/card/paint.h"
+#include "store/items.h"
 #include "mainwin/form1.h"
 
 #include "platform/fs/lookup.h"

@@ -3,7 +3,7 @@
 // opens the postcard address window beside the main window, or closes it.
 #include "mainwin/card/designs.h"
 #include "mainwin/card/form3.h"
-#include "mainwin/card/items.h"
+#include "store/items.h"
 #include "mainwin/card/groups.h"
 #include "mainwin/form1.h"
 
@@ -79,7 +79,7 @@ void Form1::switchToPostalView() {
     Line9.setVisible(true);
     Text11.BorderStyle = 0;
     Text11.setForeColor(kBlue);
-    Text11.setText(kPostalMark + item[kOwnPostal] + u' ' + item[kOwnQth]);
+    Text11.setText(kPostalMark + item[kOwnZip] + u' ' + item[kOwnQth]);
     Text13.setVisible(true);
     Text13.setBackColor(kWhite);
     showAll({&Text14, &Text15, &Text16, &Text17, &Text18, &Text19, &Text44, &Text45, &Label29, &Label30, &Label32,
@@ -170,7 +170,7 @@ void Form1::switchToCardView() {
 // The own-station block from the station items; no call sign, no sender picture.
 void Form1::refillOwnStationBlock() {
     const auto& item = M.sQSLI;
-    Text14.setText(kPostalMark + item[kOwnPostal]);
+    Text14.setText(kPostalMark + item[kOwnZip]);
     Text15.setText(item[kOwnQth]);
     Text16.setText(item[kOwnName]);
     Text17.setText(item[kOwnCall]);

@@ -1,7 +1,7 @@
 // The borderless main window moved by the system's own move from the card face, the title panel
 // and "M"; its place kept in the station items; the title screen's layouts "A" and "B".
 #include "mainwin/card/groups.h"
-#include "mainwin/card/items.h"
+#include "store/items.h"
 #include "mainwin/form1.h"
 
 #include "platform/text/vbnumber.h"

@@ -4,7 +4,7 @@
 #include "mainwin/form1.h"
 
 #include "jcc/form4.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "mainwin/entry/form6.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbdate.h"
@@ -19,11 +19,9 @@
 namespace plovane {
 
 using namespace plat::text;
-using lifecycle::kOwnCall;
 
 namespace {
 
-constexpr int kYearText = 7;
 constexpr int kTitleHeight = 8160;
 constexpr int kFullWidth = 11800;
 constexpr int kCompactWidth = 5900;
@@ -40,7 +38,7 @@ void Form1::Command3_Click()
 {
     P.Beep();
     for (const char* name : {"Form3", "Form4", "Form5", "Form12"}) P.Unload(QString::fromLatin1(name));
-    if (applyLayout(M, findLayout(MarkerSearch::InstallX86Only))) M.sQSLI[lifecycle::kBits] = M.sBITS;
+    if (applyLayout(M, findLayout(MarkerSearch::InstallX86Only))) M.sQSLI[kBits] = M.sBITS;
     rebuildStationFileNames(M);
     Command15.setEnabled(true);
     Line13.setVisible(false);
@@ -85,8 +83,8 @@ QString Form1::yearTextForTitle()
 // panel, "A" full width and dark grey with the watch panel running.
 void Form1::topWindowLayout()
 {
-    setTop(windowPlaceItem(M.sQSLI[lifecycle::kWindowTop]));
-    setLeft(windowPlaceItem(M.sQSLI[lifecycle::kWindowLeft]));
+    setTop(windowPlaceItem(M.sQSLI[kWindowTop]));
+    setLeft(windowPlaceItem(M.sQSLI[kWindowLeft]));
     setHeight(kTitleHeight);
     Shape1.setLeft(380);
     Shape1.setWidth(5000);
@@ -116,7 +114,7 @@ void Form1::topPanels()
     const QString count = Format(double(M.iRECCNT), QStringLiteral("00000#"));
     Label27.setCaption(count);
     Label33.setCaption(count);
-    Label75.setCaption(M.sQSLI[lifecycle::kLogBegun]);
+    Label75.setCaption(M.sQSLI[kLogBegun]);
     Text40.setVisible(false);
     Label57.setVisible(false);
     Label65.setVisible(false);

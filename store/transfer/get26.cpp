@@ -1,6 +1,5 @@
 // GET26: fills the pop-up record editor from one row of the log table and shows it.
 #include "editor/form26.h"
-#include "editor/items.h"
 #include "lists/window/form8.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbstring.h"
@@ -10,7 +9,6 @@
 namespace plovane {
 
 using namespace plat::text;
-using namespace editor;
 using namespace transfer;
 
 void Form8::GET26(int& iNO, int& iNA) {

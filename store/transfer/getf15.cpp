@@ -1,6 +1,6 @@
 // GETF15: fills the contact editor from one row of the log table and shows it.
 #include "editor/form15.h"
-#include "editor/items.h"
+#include "editor/colours.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/text/vbformat.h"

@@ -3,7 +3,8 @@
 // steps of it that the pop-up record editor's save shares.
 #include "editor/editorfiles.h"
 #include "editor/form15.h"
-#include "editor/items.h"
+#include "editor/colours.h"
+#include "store/items.h"
 #include "lifecycle/logsort.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -323,8 +324,8 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
     if (adding) {
         e.Label23.setForeColor(kMagenta);
         e.Label23.setCaption(QStringLiteral("交信局追加完了"));
-        M.sQSLSET[kRecTotal] = Str(recno);
-        M.sQSLI[kRecCount] = Str(recno);
+        M.sQSLSET[kRecordTotal] = Str(recno);
+        M.sQSLI[kRecordCount] = Str(recno);
         M.sMODE2 = tag::F15;
         e.Command3.setEnabled(false);
         e.Command1.setEnabled(true);

@@ -2,7 +2,8 @@
 // new record after the last) and keeps the log tables, the list and the settings files in step.
 #include "editor/editorfiles.h"
 #include "editor/form26.h"
-#include "editor/items.h"
+#include "editor/colours.h"
+#include "store/items.h"
 #include "lists/window/form8.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
@@ -58,8 +59,8 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
     if (adding) {
         // The list takes the new record unless it is held ("▲").
         if (Check1.Value() != ui::vbChecked && at == recno) listNewest(P, std::max(1, CInt(Val(Label9.Caption()))), M.iRECCNT);
-        M.sQSLSET[kRecTotal] = Str(recno);
-        M.sQSLI[kRecCount] = Str(recno);
+        M.sQSLSET[kRecordTotal] = Str(recno);
+        M.sQSLI[kRecordCount] = Str(recno);
         M.sMODE2 = tag::F15;
         P.Unload(QStringLiteral("Form1"));
         w.Command3.setEnabled(false);

@@ -5,7 +5,7 @@
 #include "file_size_limit.h"
 
 #include "lifecycle/form18.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "platform/text/vbstring.h"
 
 #include <set>
@@ -79,7 +79,7 @@ TEST_F(DateSort, unorderedLog_fileRewrittenInDateTimeOrder_recordsKeptByteForByt
     EXPECT_EQ(window().Top(), e().Top());
     EXPECT_EQ(window().Left(), e().Left() + 3000);
     EXPECT_EQ(window().Command4.Caption(), "D/T SOT");
-    EXPECT_EQ(M().sQSLI[lifecycle::kOldestYear], "2022");
+    EXPECT_EQ(M().sQSLI[kOldestYear], "2022");
     // The list and the editor follow their contacts: list row 3 and the editor still name card 3,
     // now record 5, and a correction saved from the editor lands on it.
     EXPECT_EQ(list().TextMatrix(3, QslCol::CARDNO), "000003");

@@ -8,7 +8,7 @@
 #include "jcc/form4.h"
 #include "lists/window/form8.h"
 #include "store/itemnumber.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "platform/fs/drives.h"
 
 #include <QDir>
@@ -162,7 +162,7 @@ TEST_F(PopupEditor, refusedReplace_onEachRoadThatMovesAContact_changesNothing) {
     };
     startWith(contacts(6));
     const QByteArray before = logFile();
-    const QString count = item(lifecycle::kRecordCount);
+    const QString count = item(kRecordCount);
     svc.dialogs.autoAnswerOk = true;
     for (const auto& r : roads) {
         SCOPED_TRACE(r.road);
@@ -173,7 +173,7 @@ TEST_F(PopupEditor, refusedReplace_onEachRoadThatMovesAContact_changesNothing) {
         }
         EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("何も保存していません")));
         EXPECT_TRUE(logFile() == before);
-        EXPECT_EQ(item(lifecycle::kRecordCount), count);
+        EXPECT_EQ(item(kRecordCount), count);
         expectFileTablesAndListAgree(6);
         if (program->isLoaded("Form26")) ASSERT_TRUE(input->click(w().Command3));
     }
@@ -203,8 +203,8 @@ TEST_F(PopupEditor, newSave_writesTheRecordAfterTheLast_andTheCountFollows) {
     ASSERT_TRUE(input->click(w().Command1));
     EXPECT_EQ(logFile().size(), 121 * kQslRecLength);
     EXPECT_EQ(M().iRECCNT, 121);
-    EXPECT_EQ(item(lifecycle::kRecordCount), " 121");
-    EXPECT_EQ(M().sQSLSET[lifecycle::kRecordTotal], " 121");
+    EXPECT_EQ(item(kRecordCount), " 121");
+    EXPECT_EQ(M().sQSLSET[kRecordTotal], " 121");
     EXPECT_EQ(fileRecord(121).CALL, fileRecord(120).CALL);
     EXPECT_FALSE(program->isLoaded("Form26"));
     EXPECT_FALSE(program->isLoaded("Form15"));
@@ -218,8 +218,8 @@ TEST_F(PopupEditor, newSaveThatTheSortMoves_storesTheNewCount) {
     openPopup(3);
     ASSERT_TRUE(input->click(w().Command1));
     EXPECT_EQ(M().iRECCNT, 9);
-    EXPECT_EQ(item(lifecycle::kRecordCount), " 9");
-    EXPECT_EQ(M().sQSLSET[lifecycle::kRecordTotal], " 9");
+    EXPECT_EQ(item(kRecordCount), " 9");
+    EXPECT_EQ(M().sQSLSET[kRecordTotal], " 9");
     EXPECT_EQ(fileItem(lifecycle_testing::kApp + QStringLiteral("QSLSET.ini"), 19), " 9");
     EXPECT_EQ(fileItem(lifecycle_testing::kApp + lifecycle_testing::kCall + QStringLiteral("QSLI.ini"), 10), " 9");
     expectFileTablesAndListAgree(9);
@@ -250,7 +250,7 @@ TEST_F(PopupEditor, newSaveThatCannotBeWritten_isTold_andTheCountStays) {
     startWith(contacts(4));
     openPopup(4);
     const QByteArray before = logFile();
-    const QString count = item(lifecycle::kRecordCount);
+    const QString count = item(kRecordCount);
     // A folder where the log file was: nothing can open it for writing.
     const QString host = plat::fs::hostPath(QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\") + lifecycle_testing::kCall + QStringLiteral("QSLD.dat"));
     ASSERT_TRUE(QFile::rename(host, host + QStringLiteral(".aside")));
@@ -262,7 +262,7 @@ TEST_F(PopupEditor, newSaveThatCannotBeWritten_isTold_andTheCountStays) {
     EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("書き込めません")));
     EXPECT_EQ(logFile(), before);
     EXPECT_EQ(M().iRECCNT, 4);
-    EXPECT_EQ(item(lifecycle::kRecordCount), count);
+    EXPECT_EQ(item(kRecordCount), count);
     EXPECT_TRUE(program->isLoaded("Form26"));
     expectFileTablesAndListAgree(4);
 }

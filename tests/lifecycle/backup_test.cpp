@@ -4,7 +4,7 @@
 
 #include "editor/form15.h"
 #include "lifecycle/form18.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "store/logtables.h"
@@ -219,7 +219,7 @@ TEST_F(BackupTest, restore_putsTheUnpackedTrioInPlace_keepsTheReplacedOnes_andRe
     EXPECT_EQ(log.TextMatrix(2, QslCol::HRS), "59");
     EXPECT_EQ(log.TextMatrix(2, QslCol::MRS), "59");
     EXPECT_EQ(log.TextMatrix(2, QslCol::CARDNO), "000008");
-    EXPECT_EQ(M().sQSLI[lifecycle::kEraName], "令和");
+    EXPECT_EQ(M().sQSLI[kEraName], "令和");
     EXPECT_EQ(M().sQSLI[150], "");
     EXPECT_EQ(M().sSORTST, "");
     EXPECT_EQ(form<Form8>().MSHFlexGrid1.Rows(), 501);

@@ -3,7 +3,6 @@
 // empty log.
 #include "station_drive.h"
 
-#include "lifecycle/items.h"
 #include "mainwin/form1.h"
 #include "store/folders.h"
 

@@ -3,7 +3,7 @@
 #include "station_drive.h"
 
 #include "lifecycle/form23.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbdate.h"
 
@@ -20,7 +20,7 @@ class EraNameTest : public StationDrive {
 protected:
     void SetUp() override {
         StationDrive::SetUp();
-        startStopped(contacts(3), {{lifecycle::kEraName, "令和"}});
+        startStopped(contacts(3), {{kEraName, "令和"}});
         ASSERT_TRUE(input->mouseDown(f().Label98));
         ASSERT_TRUE(program->isLoaded("Form23"));
     }
@@ -47,7 +47,7 @@ TEST_F(EraNameTest, enter_previewsTheNameAsTyped_andStoresNothing) {
     EXPECT_EQ(f().Label68.Caption(), "  平成  6年5月1日");
     EXPECT_EQ(program->focused(), &era().Command1);
     EXPECT_EQ(era().Text1.Alignment(), ui::vbCenter);
-    EXPECT_EQ(fileItem(kStationFile, lifecycle::kEraName), "令和");
+    EXPECT_EQ(fileItem(kStationFile, kEraName), "令和");
     EXPECT_TRUE(era().Visible());
 }
 
@@ -56,8 +56,8 @@ TEST_F(EraNameTest, ok_storesTheTrimmedNameInBothFiles_showsItsDateLine_andClose
     input->key(era().Text1, kEnter);
     svc.clock.now = plat::text::DateSerial(2025, 5, 3);
     ASSERT_TRUE(input->click(era().Command1));
-    EXPECT_EQ(fileItem(kStationFile, lifecycle::kEraName), "平成");
-    EXPECT_EQ(fileItem(kProgramFile, lifecycle::kEraSetting), "平成");
+    EXPECT_EQ(fileItem(kStationFile, kEraName), "平成");
+    EXPECT_EQ(fileItem(kProgramFile, kEraSetting), "平成");
     EXPECT_EQ(f().Command25.Caption(), "平成");
     EXPECT_EQ(f().Label68.Caption(), "平成 7年5月3日");
     EXPECT_FALSE(program->isLoaded("Form23"));
@@ -74,14 +74,14 @@ TEST_F(EraNameTest, openingAndOk_keepTheItemsChangedInThisRun_andStoreThemWithTh
     EXPECT_EQ(fileItem(kStationFile, 15), "東京都港区");
     EXPECT_EQ(M().sQSLSET[5], "300");
     EXPECT_EQ(fileItem(kProgramFile, 5), "300");
-    EXPECT_EQ(fileItem(kStationFile, lifecycle::kEraName), "令和");
+    EXPECT_EQ(fileItem(kStationFile, kEraName), "令和");
     EXPECT_EQ(f().Label68.Caption(), "令和 6年5月1日");
 }
 
 TEST_F(EraNameTest, emptyBox_storesAnEmptyName) {
     input->mouseDown(era().Text1);
     input->click(era().Command1);
-    EXPECT_EQ(fileItem(kStationFile, lifecycle::kEraName), "");
+    EXPECT_EQ(fileItem(kStationFile, kEraName), "");
     EXPECT_EQ(f().Command25.Caption(), "");
     EXPECT_EQ(f().Label68.Caption(), " 6年5月1日");
 }
@@ -95,7 +95,7 @@ TEST_F(EraNameTest, secondPressOrTitlePanelPress_closesWithoutStoring) {
     EXPECT_EQ(era().Text1.Text(), "");
     input->mouseDown(f().Frame3);
     EXPECT_FALSE(program->isLoaded("Form23"));
-    EXPECT_EQ(fileItem(kStationFile, lifecycle::kEraName), "令和");
+    EXPECT_EQ(fileItem(kStationFile, kEraName), "令和");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // folder and packed when no archive exists, this station's working files removed, the end.
 #include "station_drive.h"
 
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "mainwin/form1.h"
 
 #include <QDir>
@@ -135,14 +135,14 @@ TEST_F(ExitTest, workFolderGone_keepsTheWorkingFilesAndSaysSo) {
 }
 
 TEST_F(ExitTest, programSettingsNeverLoaded_areReadBeforeTheyAreWrittenWhole) {
-    startStation(3, {{lifecycle::kListSize, "300"}});
+    startStation(3, {{kListSize, "300"}});
     makeFile(kArchive, "PK");
     M().sQSLSET.fill(QString());  // as a set-up leaves the table until the start button reads the file
     clickExit();
     const QString file = kWork + "QSLSET.bak";
-    EXPECT_EQ(fileItem(file, lifecycle::kPrefix), "JA1ZZZ");
-    EXPECT_EQ(fileItem(file, lifecycle::kListSize), "300");
-    EXPECT_EQ(fileItem(file, lifecycle::kRecordTotal), "000003");
+    EXPECT_EQ(fileItem(file, kPrefix), "JA1ZZZ");
+    EXPECT_EQ(fileItem(file, kListSize), "300");
+    EXPECT_EQ(fileItem(file, kRecordTotal), "000003");
 }
 
 TEST_F(ExitTest, stationFileMissing_writesTheProgramSettingsOnlyAndEnds) {
@@ -168,15 +168,15 @@ class ExitCounts : public ExitTest, public ::testing::WithParamInterface<CountCa
 
 TEST_P(ExitCounts, programSettings_rangesFrom500Records_totalSixDigitsBelow) {
     const CountCase c = GetParam();
-    startStation(1, {{lifecycle::kListSize, c.listSize}, {lifecycle::kLoadFrom, "7"}});
+    startStation(1, {{kListSize, c.listSize}, {kLoadFrom, "7"}});
     makeFile(kArchive, "PK");
     M().iRECCNT = c.count;
     clickExit();
     const QString file = kWork + "QSLSET.bak";
-    EXPECT_EQ(fileItem(file, lifecycle::kRecordTotal), c.total);
-    EXPECT_EQ(fileItem(file, lifecycle::kLoadFrom), c.loadFrom);
-    EXPECT_EQ(fileItem(file, lifecycle::kEraSetting), "令 和");
-    EXPECT_EQ(fileItem(kWork + "JA1ZZZQSLI.bak", lifecycle::kRecordCount), " " + QString::number(c.count));
+    EXPECT_EQ(fileItem(file, kRecordTotal), c.total);
+    EXPECT_EQ(fileItem(file, kLoadFrom), c.loadFrom);
+    EXPECT_EQ(fileItem(file, kEraSetting), "令 和");
+    EXPECT_EQ(fileItem(kWork + "JA1ZZZQSLI.bak", kRecordCount), " " + QString::number(c.count));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifecycle, ExitCounts,
@@ -184,25 +184,25 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, ExitCounts,
                                            CountCase{500, "XXX", " 500", " 500"}));
 
 TEST_F(ExitTest, stationItems_resetForTheNextStart) {
-    startStation(3, {}, {{lifecycle::kListYear, "1998"}, {lifecycle::kPickRec, "12"}});
+    startStation(3, {}, {{kF8Year, "1998"}, {kPickRec, "12"}});
     makeFile(kArchive, "PK");
     clickExit();
     const QString file = kWork + "JA1ZZZQSLI.bak";
-    EXPECT_EQ(fileItem(file, lifecycle::kListYear), "2019");
-    EXPECT_EQ(fileItem(file, lifecycle::kPickRec), "");
-    EXPECT_EQ(fileItem(file, lifecycle::kLastCard), "1");
-    EXPECT_EQ(fileItem(file, lifecycle::kDeletedCount), "0");
-    EXPECT_EQ(fileItem(file, lifecycle::kBits), "64");
-    EXPECT_EQ(fileItem(file, lifecycle::kVersionText), "Ver 5.00");
+    EXPECT_EQ(fileItem(file, kF8Year), "2019");
+    EXPECT_EQ(fileItem(file, kPickRec), "");
+    EXPECT_EQ(fileItem(file, kLastCard), "1");
+    EXPECT_EQ(fileItem(file, kDeletedCount), "0");
+    EXPECT_EQ(fileItem(file, kBits), "64");
+    EXPECT_EQ(fileItem(file, kVersionText), "Ver 5.00");
 }
 
 TEST_F(ExitTest, pressOnTheExitButton_storesTheWindowsPlaceFirst) {
-    startStation(3, {}, {{lifecycle::kWindowTop, " 600"}, {lifecycle::kWindowLeft, " 900"}});
+    startStation(3, {}, {{kWindowTop, " 600"}, {kWindowLeft, " 900"}});
     Form1& f = form<Form1>();
     program->runEvent([&] { f.Move(1200, 450); });
     ASSERT_TRUE(input->mouseDown(f.Command17));
-    EXPECT_EQ(fileItem(kApp + "JA1ZZZQSLI.ini", lifecycle::kWindowTop), "450");
-    EXPECT_EQ(fileItem(kApp + "JA1ZZZQSLI.ini", lifecycle::kWindowLeft), "1200");
+    EXPECT_EQ(fileItem(kApp + "JA1ZZZQSLI.ini", kWindowTop), "450");
+    EXPECT_EQ(fileItem(kApp + "JA1ZZZQSLI.ini", kWindowLeft), "1200");
 }
 
 TEST_F(ExitTest, nextStart_findsEverythingTheExitLeft) {
@@ -218,8 +218,8 @@ TEST_F(ExitTest, nextStart_findsEverythingTheExitLeft) {
     startAnswering(ui::vbYes);
     EXPECT_EQ(svc.dialogs.shown().back().title, "     Mirelka ");
     EXPECT_EQ(M().iRECCNT, 4);
-    EXPECT_EQ(item(lifecycle::kDeletedList), "000002/");
-    EXPECT_EQ(item(lifecycle::kLastCard), "000004");
+    EXPECT_EQ(item(kDeletedList), "000002/");
+    EXPECT_EQ(item(kLastCard), "000004");
     EXPECT_TRUE(form<Form1>().Frame3.Visible());
     EXPECT_TRUE(present(kApp + "JA1ZZZQSLD.dat"));
 }

@@ -2,7 +2,7 @@
 // the counts stored by it.
 #include "station_drive.h"
 
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
@@ -30,12 +30,12 @@ TEST_F(LoadTest, deletedRecords_areCountedAndListed_andTheirNamesKeepTheMarkWith
     records[6].NAME = QStringLiteral("*鈴木");
     records[11].NAME = QStringLiteral("*佐藤");
     startInPlace(records);
-    EXPECT_EQ(item(lifecycle::kDeletedCount), " 2");
-    EXPECT_EQ(item(lifecycle::kDeletedList), "000007/000012/");
-    EXPECT_EQ(item(lifecycle::kDeletedList2), "000007/000012/");
+    EXPECT_EQ(item(kDeletedCount), " 2");
+    EXPECT_EQ(item(kDeletedList), "000007/000012/");
+    EXPECT_EQ(item(kDeletedList2), "000007/000012/");
     EXPECT_EQ(log().TextMatrix(7, QslCol::NAME), "*鈴木");
     EXPECT_EQ(log().TextMatrix(6, QslCol::NAME), " 山田");
-    EXPECT_EQ(fileItem(kApp + "JA1ZZZQSLI.ini", lifecycle::kDeletedCount), " 2");
+    EXPECT_EQ(fileItem(kApp + "JA1ZZZQSLI.ini", kDeletedCount), " 2");
 }
 
 TEST_F(LoadTest, highestCardNumber_skipsTextsThatAreNoNumbers) {
@@ -43,7 +43,7 @@ TEST_F(LoadTest, highestCardNumber_skipsTextsThatAreNoNumbers) {
     const char* cards[] = {"000005", "CardNO", "000012", "THMDNo"};
     for (int i = 0; i < 4; ++i) records[size_t(i)].CARDNO = QString::fromLatin1(cards[i]);
     startInPlace(records);
-    EXPECT_EQ(item(lifecycle::kLastCard), "000012");
+    EXPECT_EQ(item(kLastCard), "000012");
 }
 
 TEST_F(LoadTest, years_oldestOfAllAndFirstRecordsOwn) {
@@ -52,9 +52,9 @@ TEST_F(LoadTest, years_oldestOfAllAndFirstRecordsOwn) {
     records[1].DATE = QStringLiteral("2019/07/08");
     records[2].DATE = QStringLiteral("2023/01/02");
     startInPlace(records);
-    EXPECT_EQ(item(lifecycle::kOldestYear), "2019");
-    EXPECT_EQ(item(lifecycle::kFirstRecordYear), "2021");
-    EXPECT_EQ(item(lifecycle::kFirstYear), "2021");
+    EXPECT_EQ(item(kOldestYear), "2019");
+    EXPECT_EQ(item(kFirstRecordYear), "2021");
+    EXPECT_EQ(item(kFirstYear), "2021");
     EXPECT_EQ(form<Form7>().Label14.Caption(), "2021");
 }
 
@@ -65,11 +65,11 @@ TEST_F(LoadTest, placeholderLog_countsOneRecordWithNothingDerived) {
     start();
     EXPECT_EQ(M().iRECCNT, 1);
     EXPECT_EQ(M().iRECNO, 1);
-    EXPECT_EQ(item(lifecycle::kDeletedCount), "0");
-    EXPECT_EQ(item(lifecycle::kDeletedList), "");
-    EXPECT_EQ(item(lifecycle::kLastCard), "0");
-    EXPECT_EQ(item(lifecycle::kOldestYear), "2019");
-    EXPECT_EQ(item(lifecycle::kFirstRecordYear), "2019");
+    EXPECT_EQ(item(kDeletedCount), "0");
+    EXPECT_EQ(item(kDeletedList), "");
+    EXPECT_EQ(item(kLastCard), "0");
+    EXPECT_EQ(item(kOldestYear), "2019");
+    EXPECT_EQ(item(kFirstRecordYear), "2019");
 }
 
 TEST_F(LoadTest, lastRecordCutShort_loadsEveryWholeRecord) {
@@ -85,7 +85,7 @@ TEST_F(LoadTest, lastRecordCutShort_loadsEveryWholeRecord) {
     EXPECT_EQ(log().TextMatrix(11, QslCol::CALL), "");
     EXPECT_EQ(form<Form8>().MSHFlexGrid3.Rows(), 12);
     EXPECT_EQ(detail().Rows(), 12);
-    EXPECT_EQ(fileItem(kApp + "JA1ZZZQSLI.ini", lifecycle::kRecordCount), " 10");
+    EXPECT_EQ(fileItem(kApp + "JA1ZZZQSLI.ini", kRecordCount), " 10");
 }
 
 // A missing log is never replaced by an empty one: the start says so and creates nothing.
@@ -124,8 +124,8 @@ struct ListYearCase {
 class ListYear : public LoadTest, public ::testing::WithParamInterface<ListYearCase> {};
 
 TEST_P(ListYear, listYear_belowTwentyTen_becomesFiveYearsAgo) {
-    startInPlace(contacts(1), {}, {{lifecycle::kListYear, QString::fromUtf8(GetParam().stored)}});
-    EXPECT_EQ(item(lifecycle::kListYear), GetParam().expected);
+    startInPlace(contacts(1), {}, {{kF8Year, QString::fromUtf8(GetParam().stored)}});
+    EXPECT_EQ(item(kF8Year), GetParam().expected);
     EXPECT_EQ(form<Form8>().Label2.Caption(), GetParam().expected);
 }
 
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, ListYear,
                                            ListYearCase{"2015", "2015"}));
 
 TEST_F(LoadTest, moreThan500Records_storesTheNewestWindowInTheProgramSettings) {
-    startInPlace(contacts(501), {{lifecycle::kListSize, QStringLiteral("500")}});
+    startInPlace(contacts(501), {{kListSize, QStringLiteral("500")}});
     const QString file = kApp + "QSLSET.ini";
     for (int n : {10, 12, 16}) EXPECT_EQ(fileItem(file, n), " 1") << n;
     for (int n : {11, 13, 15, 17, 19}) EXPECT_EQ(fileItem(file, n), " 501") << n;
@@ -143,10 +143,10 @@ TEST_F(LoadTest, moreThan500Records_storesTheNewestWindowInTheProgramSettings) {
 }
 
 TEST_F(LoadTest, upTo500Records_leavesTheProgramSettingsFileAlone) {
-    startInPlace(contacts(500), {{lifecycle::kLoadFrom, QStringLiteral("7")}});
-    EXPECT_EQ(fileItem(kApp + "QSLSET.ini", lifecycle::kLoadFrom), "7");
-    EXPECT_EQ(M().sQSLSET[lifecycle::kRecordTotal], " 500");
-    EXPECT_EQ(M().sQSLSET[lifecycle::kEraSetting], "令和");
+    startInPlace(contacts(500), {{kLoadFrom, QStringLiteral("7")}});
+    EXPECT_EQ(fileItem(kApp + "QSLSET.ini", kLoadFrom), "7");
+    EXPECT_EQ(M().sQSLSET[kRecordTotal], " 500");
+    EXPECT_EQ(M().sQSLSET[kEraSetting], "令和");
 }
 
 // A call padded to thirteen names the files by its first five: a station file whose first five
@@ -154,7 +154,7 @@ TEST_F(LoadTest, upTo500Records_leavesTheProgramSettingsFileAlone) {
 // back before anything is named by it (the case where they agree loads; see the damaged-start tests).
 TEST_F(LoadTest, ownCallPaddedToThirteen_namingOtherFiles_takesTheStationsCallBack) {
     installArchiver();
-    leaveStationRunning(contacts(1), {}, {{lifecycle::kOwnCall, QStringLiteral("JA1ZZZ").leftJustified(13, u' ')}});
+    leaveStationRunning(contacts(1), {}, {{kOwnCall, QStringLiteral("JA1ZZZ").leftJustified(13, u' ')}});
     svc.dialogs.queueAnswer(ui::vbOK);
     start();
     EXPECT_FALSE(program->ended());

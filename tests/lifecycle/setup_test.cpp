@@ -2,7 +2,6 @@
 // question and the station file set in both folders, the refusals that leave nothing half made.
 #include "station_drive.h"
 
-#include "lifecycle/items.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
 #include "store/folders.h"

@@ -4,7 +4,7 @@
 
 #include "lifecycle/form17.h"
 #include "lifecycle/form18.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "store/logtables.h"
@@ -84,7 +84,7 @@ TEST_F(SortTest, confirm_sortsTheTablesAndRenumbers_andTheFileFollowsTheMovedRow
     EXPECT_EQ(M().sSORTST, "SOT");
     // The sort writes the oldest year, 2022; ticking the all-data switch afterwards opens the year
     // picker from three years before it, and the picker's change keeps that year as its filter.
-    EXPECT_EQ(M().sQSLI[lifecycle::kOldestYear], " 2019");
+    EXPECT_EQ(M().sQSLI[kOldestYear], " 2019");
     EXPECT_EQ(form<Form8>().Label18.Caption(), "　SOUT OK 再表示　");
     EXPECT_EQ(form<Form8>().MSHFlexGrid1.Height(), 300);
     EXPECT_EQ(form<Form10>().Text3.Text(), "SOT");
@@ -153,7 +153,7 @@ protected:
 };
 
 TEST_F(SortNoticeTest, sort_ordersTheListedRowsByDateAndTime_keepingEqualOnesInOrder) {
-    M().sQSLI[lifecycle::kDeletedCount] = " 1";
+    M().sQSLI[kDeletedCount] = " 1";
     ASSERT_TRUE(input->click(notice().Command1));
     const ui::FlexGrid& list = form<Form8>().MSHFlexGrid1;
     EXPECT_EQ(list.Rows(), 5);
@@ -164,12 +164,12 @@ TEST_F(SortNoticeTest, sort_ordersTheListedRowsByDateAndTime_keepingEqualOnesInO
 }
 
 TEST_F(SortNoticeTest, oneRowOrNone_nothingMoves) {
-    M().sQSLI[lifecycle::kDeletedCount] = "4";
+    M().sQSLI[kDeletedCount] = "4";
     input->click(notice().Command1);
     const ui::FlexGrid& list = form<Form8>().MSHFlexGrid1;
     EXPECT_EQ(list.Rows(), 2);
     EXPECT_EQ(list.TextMatrix(1, QslCol::CARDNO).trimmed(), "000001");
-    M().sQSLI[lifecycle::kDeletedCount] = "5";
+    M().sQSLI[kDeletedCount] = "5";
     program->runEvent([&] { form<Form17>().Show(); });
     input->click(notice().Command1);
     EXPECT_EQ(list.Rows(), 1);

@@ -3,7 +3,7 @@
 #include "station_drive.h"
 
 #include "jcc/form4.h"
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "mainwin/form1.h"
 
 using namespace lifecycle_testing;
@@ -33,7 +33,7 @@ TEST_F(StartUpTest, normalStart_asksOnce_thenTakesTheTrioBackAndLoadsTheLog) {
     EXPECT_EQ(M().sMODE, "ST");
     EXPECT_EQ(M().sMODE2, "F0");
     EXPECT_EQ(M().sSORTST, "OFF");
-    EXPECT_EQ(item(lifecycle::kExitMark), "XX");
+    EXPECT_EQ(item(kExitMark), "XX");
     EXPECT_EQ(M().sSCREEN, "1920 X 1080");
     EXPECT_FALSE(M().sJCCA[1].isEmpty());
     ASSERT_TRUE(program->isLoaded("Form4")) << "the JCC picker is made with its block list";
@@ -89,7 +89,7 @@ TEST_F(StartUpTest, firstRun_showsTheSetUpScreenWithoutAQuestion_andLoadsNoLog) 
     EXPECT_FALSE(program->isLoaded("Form8"));
     EXPECT_EQ(M().sQSLSETQ[1], "SETUP");  // the template read for the set-up
     EXPECT_EQ(M().sMODE2, "F0");
-    EXPECT_EQ(item(lifecycle::kStartStamp), "2024-05-01 10:30:00");
+    EXPECT_EQ(item(kStartStamp), "2024-05-01 10:30:00");
 }
 
 TEST_F(StartUpTest, archiverMissing_startsItsInstallBatchBeforeAndAfterTheLoad) {
@@ -171,7 +171,7 @@ TEST_F(StartUpTest, workingFileMissingInTheWorkFolder_movesNothingAndSaysWhich) 
 
 TEST_F(StartUpTest, betweenRunSettingsWithoutACall_moveNothing) {
     installArchiver();
-    stopStation(contacts(1), {{lifecycle::kPrefix, ""}});
+    stopStation(contacts(1), {{kPrefix, ""}});
     makeFile(kWork + "QSLI.bak", "stage");  // a pack stage left beside them is no station's file
     svc.dialogs.queueAnswer(ui::vbOK);
     start();

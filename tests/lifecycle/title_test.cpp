@@ -2,7 +2,7 @@
 // side windows placed and hidden.
 #include "station_drive.h"
 
-#include "lifecycle/items.h"
+#include "store/items.h"
 #include "lists/window/form8.h"
 #include "mainwin/entry/form12.h"
 #include "mainwin/form1.h"
@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(TitleTest, afterANormalStart_theTitleFrameAndWatchShowOverADarkWindow) {
-    startWith({{lifecycle::kWindowTop, " 600"}, {lifecycle::kWindowLeft, " 900"}});
+    startWith({{kWindowTop, " 600"}, {kWindowLeft, " 900"}});
     const Form1& f = form<Form1>();
     EXPECT_TRUE(f.Visible());
     EXPECT_EQ(f.BackColor(), 0x404040u);
@@ -65,7 +65,7 @@ TEST_F(TitleTest, titleTexts_countVersionEraAndMaker) {
     EXPECT_EQ(f.Text30.Text(), "59");
     EXPECT_EQ(f.Text31.Text(), "59");
     EXPECT_EQ(f.Text6.Text(), "QSLNo");
-    EXPECT_EQ(M().sQSLSET[lifecycle::kSetVersion], "Ver 5.00");
+    EXPECT_EQ(M().sQSLSET[kSetVersion], "Ver 5.00");
 }
 
 struct DateLineCase {
@@ -178,7 +178,7 @@ TEST_F(TitleTest, bandListSet_leavesTheBoxEmptyAndCopiesTheTenBands) {
 }
 
 TEST_F(TitleTest, sideWindows_placedBesideTheMainWindowAndHidden) {
-    startWith({{lifecycle::kWindowTop, " 600"}, {lifecycle::kWindowLeft, " 900"}, {lifecycle::kListYear, "2018"}});
+    startWith({{kWindowTop, " 600"}, {kWindowLeft, " 900"}, {kF8Year, "2018"}});
     const Form12& bands = form<Form12>();
     EXPECT_FALSE(bands.Visible());
     EXPECT_EQ(bands.Top(), 4600);

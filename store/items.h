@@ -1,0 +1,68 @@
+// The settings items by their line in the settings files: the station file (sQSLI, the own call
+// and "QSLI.ini", 200 items) and the program settings file (sQSLSET, "QSLSET.ini", 20 items).
+// Every window reads and writes them by these names.
+#pragma once
+
+namespace plovane {
+
+// Station file (sQSLI).
+inline constexpr int kLogBegun = 1;         // the date the log was begun
+inline constexpr int kBits = 2;             // layout "64" / "32"; its 2nd and 3rd characters the watch mode
+inline constexpr int kCardCopy = 3;
+inline constexpr int kEraName = 4;
+inline constexpr int kVersionText = 5;
+inline constexpr int kYearText = 7;
+inline constexpr int kRecordCount = 10;     // blank-led
+inline constexpr int kClockMode = 13;
+inline constexpr int kOwnZip = 14;          // the own station: postal code to home page, 14 to 19
+inline constexpr int kOwnQth = 15;
+inline constexpr int kOwnName = 16;
+inline constexpr int kOwnCall = 17;
+inline constexpr int kOwnMail = 18;
+inline constexpr int kOwnHomePage = 19;
+inline constexpr int kFirstYear = 21;
+inline constexpr int kPrintOffset = 25;
+inline constexpr int kOwnJcc = 26;
+inline constexpr int kOwnGridLocator = 27;
+inline constexpr int kWindowTop = 28;       // the main window's place, twips
+inline constexpr int kWindowLeft = 29;
+inline constexpr int kRigSel = 30;          // 30, 40, 50, 60: the preset items last chosen
+inline constexpr int kBandFirst = 70;       // band list 70 to 79
+inline constexpr int kBandLast = 79;
+inline constexpr int kModeFirst = 80;       // mode list 80 to 87
+inline constexpr int kModeLast = 87;
+inline constexpr int kStartStamp = 92;      // date, a blank, time of the last start
+inline constexpr int kDeletedCount = 95;    // blank-led
+inline constexpr int kDeletedList = 96;     // "00000#/" a deleted record
+inline constexpr int kDeletedList2 = 97;
+inline constexpr int kF8Year = 117;         // the first year the detailed list's year buttons offer
+inline constexpr int kLastCard = 123;       // the highest card number
+inline constexpr int kPickNo = 125;
+inline constexpr int kOldestYear = 140;     // the year filter of the lists
+inline constexpr int kFirstRecordYear = 141;
+inline constexpr int kPickRec = 145;
+inline constexpr int kCopyBufferFirst = 150;  // 150 to 154
+inline constexpr int kListYear = 155;       // the list window's year
+inline constexpr int kDelMemo = 156;
+inline constexpr int kExitMark = 157;
+
+// Program settings file (sQSLSET).
+inline constexpr int kPrefix = 1;           // the own call, or "SETUP" before the first set-up
+inline constexpr int kOpName = 2;
+inline constexpr int kListSize = 5;         // how many of the newest records the lists take
+inline constexpr int kLoadFrom = 10;        // 10 to 17: the windows of the newest records
+inline constexpr int kLoadTo = 11;
+inline constexpr int kF7From = 12;
+inline constexpr int kF7To = 13;
+inline constexpr int kPageOne = 14;
+inline constexpr int kWinSize2 = 15;
+inline constexpr int kF8From = 16;
+inline constexpr int kF8To = 17;
+inline constexpr int kSetVersion = 18;
+inline constexpr int kRecordTotal = 19;
+inline constexpr int kEraSetting = 20;
+
+// The own call of a set-up that was begun and never saved.
+inline constexpr char16_t kSetupPrefix[] = u"SETUP";
+
+}  // namespace plovane
