@@ -126,23 +126,19 @@ void Form15::wireFlagBoxes() {
     };
 }
 
-void Form15::Check3_Click() {
-    const bool jst = on(Check3);
-    Label5.setCaption(jst ? QStringLiteral(" Time J") : QStringLiteral(" Time U"));
-    set(Check4, !jst);
-    showZone(jst);
-    Show();
-}
+void Form15::Check3_Click() { zoneBoxClick(recordControls(*this), loaded.row, on(Check3)); }
 
-void Form15::Check4_Click() {
-    const bool utc = on(Check4);
-    Label5.setCaption(utc ? QStringLiteral(" Time U") : QStringLiteral(" Time J"));
-    set(Check3, !utc);
-    showZone(!utc);
-    Show();
-}
+void Form15::Check4_Click() { zoneBoxClick(recordControls(*this), loaded.row, !on(Check4)); }
 
-void Form15::showZone(bool jst) { showStoredZone(recordControls(*this), loaded.row, jst); }
+// Setting the partner box clicks it, which runs these steps once more and finds the pair as it
+// should be.
+void zoneBoxClick(const RecordControls& e, const QslRow& row, bool jst) {
+    e.Label5->setCaption(jst ? QStringLiteral(" Time J") : QStringLiteral(" Time U"));
+    set(e.flag(3), jst);
+    set(e.flag(4), !jst);
+    showStoredZone(e, row, jst);
+    e.window->Show();
+}
 
 void showStoredZone(const RecordControls& e, const QslRow& row, bool jst) {
     if (row[QslCol::DATE].isEmpty() && row[QslCol::TIME].isEmpty()) return;

@@ -170,7 +170,6 @@ public:
     void wireFlagBoxes();
     void Check3_Click();
     void Check4_Click();
-    void showZone(bool jst);
     // JCC box and heading (jcc/form15_jcc.cpp).
     void wireJcc();
     void Label12_MouseDown(int Button, int Shift, double X, double Y);

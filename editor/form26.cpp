@@ -87,8 +87,8 @@ void Form26::wire() {
     Check2.onClick = [this] { pairClick(Check2, Check1); };
     Check5.onClick = [this] { pairClick(Check5, Check6); };
     Check6.onClick = [this] { pairClick(Check6, Check5); };
-    Check3.onClick = [this] { zoneClick(on(Check3)); };
-    Check4.onClick = [this] { zoneClick(!on(Check4)); };
+    Check3.onClick = [this] { zoneBoxClick(recordControls(*this), loaded.row, on(Check3)); };
+    Check4.onClick = [this] { zoneBoxClick(recordControls(*this), loaded.row, !on(Check4)); };
     Check7.onClick = [this] { Check7_Click(); };
     Check8.onMouseDown = [this](int b, int s, double x, double y) { Check8_MouseDown(b, s, x, y); };
     Check9.onMouseDown = [this](int b, int s, double x, double y) { Check9_MouseDown(b, s, x, y); };
@@ -137,15 +137,6 @@ void Form26::emptyAndFocus(ui::TextBox& box, bool caretAtStart) {
 }
 
 void Form26::pairClick(ui::CheckBox& box, ui::CheckBox& other) { tick(other, !on(box)); }
-
-// The record's stored date and time under J24, nine hours earlier under UTC.
-void Form26::zoneClick(bool jst) {
-    Label5.setCaption(jst ? QStringLiteral(" Time J") : QStringLiteral(" Time U"));
-    tick(Check3, jst);
-    tick(Check4, !jst);
-    showStoredZone(recordControls(*this), loaded.row, jst);
-    Show();
-}
 
 void Form26::Check7_Click() {
     QString call = Text1.Text();

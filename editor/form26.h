@@ -109,7 +109,6 @@ public:
     void Command9_Click();
     // Flag boxes: Check1 to Check7 react to every change of value, Check8 to Check12 to a press.
     void pairClick(ui::CheckBox& box, ui::CheckBox& other);
-    void zoneClick(bool jst);
     void Check7_Click();
     void Check8_MouseDown(int Button, int Shift, double X, double Y);
     void Check9_MouseDown(int Button, int Shift, double X, double Y);

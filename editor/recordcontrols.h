@@ -59,6 +59,10 @@ RecordControls recordControls(F& f) {
 // UTC; a date or time that does not read as one is shown as stored (editor/flagboxes.cpp).
 void showStoredZone(const RecordControls& e, const std::array<QString, 22>& row, bool jst);
 
+// A click in the zone pair "J24" / "UTC" of either editor: the pair and the time heading take the
+// zone chosen and the date and time boxes show the record in it (editor/flagboxes.cpp).
+void zoneBoxClick(const RecordControls& e, const std::array<QString, 22>& row, bool jst);
+
 // The band and mode pickers set to the station items that hold the work row's band and mode;
 // true when a band item matched (editor/headings.cpp).
 bool placeRecordPickers(const RecordControls& e, const Module1& M);

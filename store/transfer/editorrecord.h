@@ -35,6 +35,10 @@ struct SavedRecord {
     QslRow row;
     QslRec rec;
     bool timeAsLoaded = false;  // the time box and its zone as the load showed them
+    // The settings tables as they were before the boxes were read (the reading sets the last
+    // card number's form and the preset items), for a save refused or not written.
+    decltype(Module1::sQSLI) keptQslI;
+    decltype(Module1::sQSLSET) keptQslSet;
 };
 SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded& loaded, int iNO, CallBox call);
 
@@ -45,7 +49,8 @@ bool fitsItsFields(Plovane& P, const SavedRecord& saved);
 // Writes the record as record iNO (an add when `adding`) and the row into both log tables and
 // the listed row; when the contact's date and time move it, the tables are sorted and the log
 // file replaced whole with the record in it, in one step. The row number the contact has
-// afterwards, or 0 when the log file could not be written (told; file and memory as they were).
+// afterwards, or 0 when the log file could not be written (told; file and memory as they were,
+// the settings tables too, as they were before the boxes were read).
 int storeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listRow);
 
 }  // namespace plovane::transfer

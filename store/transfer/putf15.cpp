@@ -93,6 +93,9 @@ namespace transfer {
 
 SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded& l, int iNO, CallBox call) {
     Module1& M = P.module1;
+    SavedRecord out;
+    out.keptQslI = M.sQSLI;
+    out.keptQslSet = M.sQSLSET;
     M.sQSLI[kLastCard] = Format(Val(M.sQSLI[kLastCard]), QStringLiteral("00000#"));
     const auto unchanged = [&](int n) { return l.recno > 0 && e.box(n).Text() == l.shown[size_t(n)]; };
     const bool callUnchanged = unchanged(1);
@@ -109,7 +112,6 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
         e.flag(7).setValue(TrimWide(e.box(1).Text()).startsWith(kReceivedMark) ? ui::vbChecked : ui::vbUnchecked);
     }
 
-    SavedRecord out;
     QslRow& row = out.row;
     row[QslCol::CALL] = callUnchanged ? l.row[QslCol::CALL] : e.box(1).Text();
     const QString name = TrimWide(e.box(2).Text());
@@ -198,7 +200,9 @@ bool fitsItsFields(Plovane& P, const SavedRecord& saved) {
     return true;
 }
 
-int storeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listRowToo) {
+namespace {
+
+int writeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listRowToo) {
     Module1& M = P.module1;
     Form8& lists = P.form<Form8>();
     QslRec rec = saved.rec;
@@ -282,6 +286,17 @@ int storeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
     return at;
 }
 
+}  // namespace
+
+int storeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listRowToo) {
+    const int at = writeRecord(P, saved, iNO, adding, listRowToo);
+    if (at == 0) {
+        P.module1.sQSLI = saved.keptQslI;
+        P.module1.sQSLSET = saved.keptQslSet;
+    }
+    return at;
+}
+
 }  // namespace transfer
 
 bool Form10::PUTF15(int& iNO, int& iNA) {
@@ -289,12 +304,9 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
     Form15& e = P.form<Form15>();
     Form8& lists = P.form<Form8>();
     const RecordControls c = recordControls(e);
-    const auto keptQslI = M.sQSLI;
-    const auto keptQslSet = M.sQSLSET;
-
     SavedRecord saved = readBoxes(P, c, e.loaded, iNO, CallBox::UpperCased);
     if (!fitsItsFields(P, saved)) {
-        M.sQSLI = keptQslI;
+        M.sQSLI = saved.keptQslI;
         return false;
     }
     lists.Label10.setCaption(QStringLiteral("編集日時 ") + FormatDate(P.services().clock->Now(), QStringLiteral("yyyy/mm/dd")) +
@@ -305,18 +317,14 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
     // an add tag on a stored record, never changes the count.
     const bool adding = M.sMODE == tag::F15HK && iNO == M.iRECCNT + 1;
     if (!adding && (iNO < 1 || iNO > M.iRECCNT)) {
-        M.sQSLI = keptQslI;
+        M.sQSLI = saved.keptQslI;
         return false;
     }
     // The callers pass iRECNO itself, which the sort moves with the contact: an add's count is
     // the number the record was written as.
     const int recno = iNO;
     const int at = storeRecord(P, saved, iNO, adding, true);
-    if (at == 0) {
-        M.sQSLI = keptQslI;
-        M.sQSLSET = keptQslSet;
-        return false;
-    }
+    if (at == 0) return false;
 
     e.Text3.setText(saved.row[QslCol::CARDNO]);
     e.Label1.setBackColor(kWhite);

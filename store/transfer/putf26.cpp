@@ -26,12 +26,9 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
     (void)iNA;
     Form26& w = P.form<Form26>();
     const RecordControls c = recordControls(w);
-    const auto keptQslI = M.sQSLI;
-    const auto keptQslSet = M.sQSLSET;
-
     SavedRecord saved = readBoxes(P, c, w.loaded, iNO, CallBox::AsTyped);
     if (!fitsItsFields(P, saved)) {
-        M.sQSLI = keptQslI;
+        M.sQSLI = saved.keptQslI;
         return false;
     }
     Label10.setCaption(QStringLiteral("編集時時 ") + FormatDate(P.services().clock->Now(), QStringLiteral("yyyy/mm/dd")) +
@@ -40,18 +37,14 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
     // follows an add, so that the tables, the lists and the next start see the new record.
     const bool adding = M.sMODE == tag::F15HK && iNO == M.iRECCNT + 1;
     if (iNO == 0 || (!adding && (iNO < 1 || iNO > M.iRECCNT))) {
-        M.sQSLI = keptQslI;
+        M.sQSLI = saved.keptQslI;
         return false;
     }
     // The caller passes iRECNO itself, which the sort moves with the contact: an add's count is
     // the number the record was written as.
     const int recno = iNO;
     const int at = storeRecord(P, saved, iNO, adding, M.sMODE == tag::F15);
-    if (at == 0) {
-        M.sQSLI = keptQslI;
-        M.sQSLSET = keptQslSet;
-        return false;
-    }
+    if (at == 0) return false;
     M.sQSLI[kLastRecNo] = Str(at);
     w.Text3.setText(saved.row[QslCol::CARDNO]);
     w.Label1.setBackColor(kWhite);
