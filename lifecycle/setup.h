@@ -37,10 +37,6 @@ struct KeptFile {
     QString from, to;
 };
 
-// Makes a new folder beside the work folder named by the date ("QSLTMP 2024-05-01", with a
-// number when that is taken) and gives its path, ending in a backslash; "" when it cannot be made.
-QString makeDatedFolder(const Module1& M, const QString& yyyyMmDd);
-
 // Moves the files into a new folder beside the work folder named by the date ("QSLTMP
 // 2024-05-01", with a number when that is taken); a name already taken there gets "PLOVANE " in
 // front. Nothing for an empty list. False when the folder cannot be made or a move fails; kept

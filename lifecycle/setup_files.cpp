@@ -63,12 +63,6 @@ QString missingInstallFile(const Module1& M)
     return QString();
 }
 
-QString makeDatedFolder(const Module1& M, const QString& yyyyMmDd)
-{
-    const QString folder = datedFolderBeside(M.sTMPDIR, yyyyMmDd);
-    return plat::fs::MkDir(withoutTrailingSeparator(folder)) ? folder : QString();
-}
-
 bool keepInDatedFolder(const Module1& M, const QStringList& paths, const QString& yyyyMmDd, std::vector<KeptFile>& kept)
 {
     if (paths.isEmpty()) return true;

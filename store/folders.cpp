@@ -1,6 +1,7 @@
 // Folder rule by marker pictures and the builders of the station's file names.
 #include "store/folders.h"
 
+#include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 
 namespace plovane {
@@ -124,6 +125,12 @@ QString datedFolderBeside(const QString& folder, const QString& yyyyMmDd)
     for (int n = 2; plat::fs::DirExists(candidate) || plat::fs::FileExists(candidate); ++n)
         candidate = base + QStringLiteral(" (%1)").arg(n);
     return candidate + u'\\';
+}
+
+QString makeDatedFolder(const Module1& m, const QString& yyyyMmDd)
+{
+    const QString folder = datedFolderBeside(m.sTMPDIR, yyyyMmDd);
+    return plat::fs::MkDir(folder.chopped(1)) ? folder : QString();
 }
 
 }  // namespace plovane

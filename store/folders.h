@@ -44,6 +44,9 @@ QString datedArchiveName(const QString& yyyyMmDd);
 // A folder name not yet taken beside `folder` (a path ending in a backslash), named by the date:
 // "...\QSLTMP 2024-05-01\", or "...\QSLTMP 2024-05-01 (2)\" ... when that is taken.
 QString datedFolderBeside(const QString& folder, const QString& yyyyMmDd);
+// Makes that folder beside the work folder ("QSLTMP 2024-05-01", with a number when that is
+// taken) and gives its path, ending in a backslash; "" when it cannot be made.
+QString makeDatedFolder(const Module1& m, const QString& yyyyMmDd);
 
 // Which markers a handler tests.
 enum class MarkerSearch {
