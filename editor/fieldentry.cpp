@@ -4,11 +4,13 @@
 #include "editor/colours.h"
 #include "store/items.h"
 #include "lists/window/form8.h"
+#include "platform/text/cp932.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/modetags.h"
+#include "store/transfer/editorrecord.h"
 
 namespace plovane {
 
@@ -16,6 +18,8 @@ using namespace plat::text;
 using namespace editor;
 
 namespace {
+
+constexpr int kNameField = 10;  // bytes of a stored name
 
 void caretToEnd(ui::TextBox& box) { box.setSelStart(int(box.Text().size())); }
 
@@ -48,6 +52,11 @@ void Form15::wireFieldEntry() {
         const QString name = TrimWide(Text2.Text());
         if (name.isEmpty() || name == QStringLiteral("交信無")) {
             Text2.setText(QString());
+            focus(Text2);
+        } else if (const int used = plat::text::cp932Width(name); used > kNameField) {
+            // The two places of the mark would push the name's end out of the box: told, kept
+            // as typed for the user to shorten.
+            transfer::tellTooLong(P, QStringLiteral("NAME"), kNameField, used);
             focus(Text2);
         } else {
             Text2.setBackColor(kWhite);

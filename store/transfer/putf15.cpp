@@ -167,6 +167,16 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     return out;
 }
 
+void tellTooLong(Plovane& P, const QString& box, int width, int used) {
+    P.MsgBox(QStringLiteral("%1 は %2 バイト（全角 %3 文字）までしか記録できません。今 %4 バイトあります。"
+                            "短くしてから保存してください。何も保存していません。")
+                 .arg(box)
+                 .arg(width)
+                 .arg(width / 2)
+                 .arg(used),
+             ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 保存できません"));
+}
+
 bool fitsItsFields(Plovane& P, const SavedRecord& saved) {
     const QslRec& rec = saved.rec;
     const QslRow& row = saved.row;
@@ -188,13 +198,7 @@ bool fitsItsFields(Plovane& P, const SavedRecord& saved) {
             if (f.member == c.field) width = f.width;
         const int used = cp932Width(c.text);
         if (used <= width) continue;
-        P.MsgBox(QStringLiteral("%1 は %2 バイト（全角 %3 文字）までしか記録できません。今 %4 バイトあります。"
-                                "短くしてから保存してください。何も保存していません。")
-                     .arg(QString::fromUtf8(c.box))
-                     .arg(width)
-                     .arg(width / 2)
-                     .arg(used),
-                 ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 保存できません"));
+        tellTooLong(P, QString::fromUtf8(c.box), width, used);
         return false;
     }
     return true;

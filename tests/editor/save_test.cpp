@@ -279,6 +279,16 @@ TEST_F(CorrectionSave, eachBox_takesWhatItsFieldHolds_andATooLongValueIsToldNotC
         EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("何も保存していません")));
         EXPECT_EQ(logFile(), before);
     }
+
+    // Enter puts the two places of the mark before a name: one longer than its field is told and
+    // kept as typed, not cut in the box.
+    pickRow(3);
+    ASSERT_TRUE(retype(e().Text2, QStringLiteral("KENJIROUXYZ")));
+    const size_t shown = boxes().size();
+    ASSERT_TRUE(input->key(e().Text2, ui::vbKeyReturn));
+    ASSERT_EQ(boxes().size(), shown + 1);
+    EXPECT_TRUE(boxes().back().prompt.startsWith(QStringLiteral("NAME は 10 バイト")));
+    EXPECT_EQ(e().Text2.Text(), QStringLiteral("KENJIROUXYZ"));
 }
 
 }  // namespace
