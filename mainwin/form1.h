@@ -389,6 +389,8 @@ public:
     bool keptTimeInUtc = false;
     QString keptSenderLine;  // the postal view's sender line last confirmed
     void showKeptTimeIn(bool utc, bool twelve);
+    // The zone boxes and the time heading set to the zone of the date and time the boxes show.
+    void showZoneOfTimeShown();
 
     // Era and Western calendar (mainwin/entry/eratoggle.cpp): the watch panel's date and weekday.
     void wireEraToggle();

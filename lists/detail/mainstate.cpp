@@ -148,7 +148,7 @@ void Opening::cardFaceReset()
     writeStationFile();
     if (count() >= 1)
         for (ui::CommandButton* b : {&f.Command11, &f.Command21, &f.Command22, &f.Command28}) b->setEnabled(true);
-    for (ui::CheckBox* c : {&f.Check1, &f.Check3, &f.Check5}) c->setValue(ui::vbChecked);
+    for (ui::CheckBox* c : {&f.Check1, &f.Check5}) c->setValue(ui::vbChecked);
     f.Option2.setValue(false);
     f.Option3.setValue(true);
     f.setBackColor(kWhite);
@@ -183,7 +183,7 @@ void Opening::cardFaceReset()
     f.Label75.setCaption(M.sQSLI[kSetDate]);
     f.Label95.setCaption(M.sQSLI[kVersionText]);
     presets();
-    for (ui::CheckBox* c : {&f.Check2, &f.Check4, &f.Check6}) c->setValue(ui::vbUnchecked);
+    for (ui::CheckBox* c : {&f.Check2, &f.Check6}) c->setValue(ui::vbUnchecked);
 }
 
 // The time box keeps its text: the record shown next fills it in the chosen form.
@@ -192,7 +192,9 @@ void Opening::clockMode()
     const bool twelve = Trim(M.sQSLI[kClockMode]) == u"12";
     const QString heading = twelve ? QStringLiteral("12J") : QStringLiteral("24J");
     f.Check3.setCaption(heading);
-    f.Label24.setCaption(heading);
+    // The card may keep the record it shows (no second display follows): the zone boxes and the
+    // heading name the zone of its time.
+    f.showZoneOfTimeShown();
     (twelve ? f.Check14 : f.Check13).setValue(ui::vbChecked);
     (twelve ? f.Check13 : f.Check14).setValue(ui::vbUnchecked);
 }

@@ -103,7 +103,8 @@ void Form1::dropCorrection() {
     M.iRECNO = CInt(Val(Text43.Text()));
     Text12.setForeColor(kBlack);
     Text12.setText(shownRecordCall());
-    for (ui::CheckBox* box : {&Check1, &Check3, &Check5}) box->setValue(ui::vbChecked);
+    for (ui::CheckBox* box : {&Check1, &Check5}) box->setValue(ui::vbChecked);
+    showZoneOfTimeShown();  // the typed date and time stay on the card
     Check8.setValue(ui::vbUnchecked);
     Label65.setVisible(false);
     Label65.setCaption(QString());

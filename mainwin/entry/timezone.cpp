@@ -148,4 +148,12 @@ void Form1::Label24_MouseDown() {
     Text29.SetFocus();
 }
 
+// Every road that resets the flag boxes while a contact's time stays on the card comes here, so
+// that the boxes never name another zone than the time's.
+void Form1::showZoneOfTimeShown() {
+    Check3.setValue(contactTimeInUtc ? ui::vbUnchecked : ui::vbChecked);
+    Check4.setValue(contactTimeInUtc ? ui::vbChecked : ui::vbUnchecked);
+    Label24.setCaption(contactTimeInUtc ? QStringLiteral("Utc") : Trim(Check3.Caption()));
+}
+
 }  // namespace plovane

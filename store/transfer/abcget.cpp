@@ -186,15 +186,7 @@ void Form1::showFlags(const QString& flags) {
     Check2.setValue(confirm ? ui::vbUnchecked : ui::vbChecked);
     // The date and time shown, and kept for the zone presses, are in the record's own zone.
     contactTimeInUtc = keptTimeInUtc = Mid(flags, 4, 1) != QLatin1String("J");
-    if (Mid(flags, 4, 1) == QLatin1String("J")) {
-        Check3.setValue(ui::vbChecked);
-        Check4.setValue(ui::vbUnchecked);
-        Label24.setCaption(Trim(Check3.Caption()));
-    } else {
-        Check3.setValue(ui::vbUnchecked);
-        Check4.setValue(ui::vbChecked);
-        Label24.setCaption(QStringLiteral("Utc"));
-    }
+    showZoneOfTimeShown();
     const bool pse = Mid(flags, 5, 1) == QLatin1String("P");
     Check5.setValue(pse ? ui::vbChecked : ui::vbUnchecked);
     Check6.setValue(pse ? ui::vbUnchecked : ui::vbChecked);

@@ -225,3 +225,25 @@ TEST_F(Opening, reopenedAfterAPick_cardNumberBoxAndListAgree_andACorrectionWrite
 }
 
 }  // namespace
+
+namespace {
+
+// The zone boxes and the time heading name the zone of the time the card shows, also when the
+// list opens over the newest record already on the card and shows it no second time.
+TEST_F(Opening, reopenedOverTheNewestRecordInUtc_zoneBoxesNameUtc)
+{
+    std::vector<QslRec> records = contacts(120);
+    records.back().TIME = QStringLiteral("03:34U");
+    records.back().FLAGS = QStringLiteral("XXCUPJ");
+    startWith(records);
+    openList();
+    ASSERT_TRUE(input->clickCell(list(), 120, 1));  // the newest record picked
+    openList();
+    ASSERT_EQ(f().shown.recno, 120);
+    EXPECT_EQ(f().Text2.Text(), "03:34");
+    EXPECT_EQ(f().Check3.Value(), ui::vbUnchecked);
+    EXPECT_EQ(f().Check4.Value(), ui::vbChecked);
+    EXPECT_EQ(f().Label24.Caption(), "Utc");
+}
+
+}  // namespace

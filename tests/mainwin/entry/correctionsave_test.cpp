@@ -378,3 +378,15 @@ TEST_F(CorrectionKeeps, pickersLeftWithoutAChoice_keepTheShownBandAndMode_forThe
         storeRecord3("XXCJPI", "000003");
     }
 }
+
+// "No" ends the correction with the flag boxes at their defaults, but the zone boxes keep naming
+// the zone of the time the card still shows.
+TEST_F(CorrectionKeeps, noToTheCorrection_leavesTheZoneBoxesOnTheZoneOfTheTimeShown) {
+    storeRecord3("XXCUPI", "000003", "03:34U");
+    Form1& f = corrected(3);
+    saveAnswering(ui::vbNo);
+    EXPECT_EQ(f.Text2.Text(), "03:34");
+    EXPECT_EQ(f.Check3.Value(), ui::vbUnchecked);
+    EXPECT_EQ(f.Check4.Value(), ui::vbChecked);
+    EXPECT_EQ(f.Check1.Value(), ui::vbChecked) << "the other flag boxes at their defaults";
+}
