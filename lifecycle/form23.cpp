@@ -6,10 +6,14 @@
 #include "lifecycle/startup.h"
 #include "mainwin/design.h"
 #include "mainwin/form1.h"
+#include "platform/fs/drives.h"
+#include "platform/fs/fileops.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/settings.h"
+
+#include <QFile>
 
 namespace plovane {
 
@@ -52,8 +56,10 @@ void Form23::Text1_KeyPress(int& KeyAscii) {
 
 // The name goes into both settings tables, which are written whole. They are not read from the
 // files first: an item changed in this run and not yet written (an address typed on the card,
-// the clock form) would go back to its old value in memory and in the file. A file that cannot
-// be written is reported and the window stays open.
+// the clock form) would go back to its old value in memory and in the file. The name is stored
+// in both files or in neither: when the station file cannot be written, the program's file gets
+// its earlier bytes back. A failure is reported, memory and the main window keep the stored name,
+// and the window stays open.
 void Form23::Command1_Click() {
     const QString name = plat::text::TrimWide(Text1.Text());
     P.form<Form1>().Command25.setCaption(name);
@@ -63,15 +69,28 @@ void Form23::Command1_Click() {
     M.sQSLSET[kEraSetting] = name;
     M.sQSLI[kEraName] = name;
     showEraOnMainWindow(M.sQSLI[kEraName]);
-    if (station.isEmpty() || !writeSettingsFile(program, M.sQSLSET, kQslsetItems) ||
-        !writeSettingsFile(station, M.sQSLI, kStationItems)) {
+    QFile programFile(plat::fs::hostPath(program));
+    const bool programExisted = programFile.exists();
+    const bool programRead = !programExisted || programFile.open(QIODevice::ReadOnly);
+    const QByteArray programBefore = programExisted && programRead ? programFile.readAll() : QByteArray();
+    programFile.close();
+    const bool programWritten = !station.isEmpty() && programRead && writeSettingsFile(program, M.sQSLSET, kQslsetItems);
+    if (!programWritten || !writeSettingsFile(station, M.sQSLI, kStationItems)) {
         M.sQSLSET[kEraSetting] = settingBefore;
         M.sQSLI[kEraName] = nameBefore;
+        if (programWritten) putBack(program, programExisted, programBefore);
+        showEraOnMainWindow(nameBefore);
         P.MsgBox(QStringLiteral("設定ファイルに書き込めません。和名を保存できませんでした　Yes（OK) "),
                  ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 和名変更"));
         return;
     }
     P.Unload(*this);
+}
+
+// The program's settings file as it was before a store that could not be finished.
+void Form23::putBack(const QString& program, bool existed, const QByteArray& before) {
+    const bool back = existed ? plat::fs::writeFileAtomic(program, before) : QFile::remove(plat::fs::hostPath(program));
+    if (!back) writeSettingsFile(program, M.sQSLSET, kQslsetItems);  // at least the stored name again
 }
 
 void Form23::showEraOnMainWindow(const QString& eraName) {

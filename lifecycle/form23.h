@@ -22,6 +22,7 @@ public:
 
 private:
     void showEraOnMainWindow(const QString& eraName);
+    void putBack(const QString& program, bool existed, const QByteArray& before);
 };
 
 }  // namespace plovane

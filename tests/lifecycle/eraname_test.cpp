@@ -99,3 +99,26 @@ TEST_F(EraNameTest, secondPressOrTitlePanelPress_closesWithoutStoring) {
 }
 
 }  // namespace
+
+namespace {
+
+// "OK" stores the name in both files or in neither: when the station file cannot be written, the
+// program's settings file is put back as it was, memory and the main window keep the stored name.
+TEST_F(EraNameTest, ok_whenTheStationFileCannotBeWritten_leavesBothFilesAndTheNameAsTheyWere) {
+    const QByteArray programBefore = contents(kProgramFile);
+    ASSERT_TRUE(QFile::remove(host(kStationFile)));
+    makeFile(kStationFile + QStringLiteral("/blocker"));  // a folder where the file belongs
+    type("平成");
+    input->key(era().Text1, kEnter);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    input->click(era().Command1);
+    EXPECT_EQ(svc.dialogs.shown().back().title, " ★ 和名変更");
+    EXPECT_EQ(contents(kProgramFile), programBefore);
+    EXPECT_EQ(M().sQSLSET[lifecycle::kEraSetting], "令和");
+    EXPECT_EQ(M().sQSLI[lifecycle::kEraName], "令和");
+    EXPECT_EQ(f().Command25.Caption(), "令和");
+    EXPECT_EQ(f().Label68.Caption(), "令和 6年5月1日");
+    EXPECT_TRUE(era().Visible());
+}
+
+}  // namespace
