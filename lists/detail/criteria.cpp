@@ -291,17 +291,20 @@ void Form7::Label10_Click()
     setBusy(P, false);
 }
 
-// Every list view's window becomes the newest LISTSIZE records, in "QSLSET.ini" too.
+// Every list view's window becomes the newest LISTSIZE records, in "QSLSET.ini" too. The items
+// in memory are the program's own (the file is not read over them: a setting changed in this run
+// and not yet written would be lost); the file is written with them whole.
 void Form7::resetListWindows()
 {
     const QString file = M.sAPPDIR + QStringLiteral("QSLSET.ini");
-    readSettingsFile(file, M.sQSLSET, kQslsetItems);
     M.sOWNNAME = M.sQSLSET[kOpName];
     const int n = M.iRECCNT, size = num(M.sQSLSET[kListSize]);
     for (int item : {kLoadFrom, kF7From, kF8From}) M.sQSLSET[item] = blankLed(n - size);
     for (int item : {kLoadTo, kF7To, kWinSize2, kF8To}) M.sQSLSET[item] = blankLed(n);
     M.sQSLSET[kPageOne] = QStringLiteral("1");
-    writeSettingsFile(file, M.sQSLSET, kQslsetItems);
+    if (!writeSettingsFile(file, M.sQSLSET, kQslsetItems))
+        P.MsgBox(QStringLiteral("設定ファイル QSLSET.ini に書き込めませんでした。\r一覧の表示範囲は次に設定を保存するときに書き込まれます。"),
+                 ui::vbOKOnly + ui::vbExclamation, QStringLiteral("全 検 索"));
 }
 
 void Form7::Label10_MouseMove(int Button, int Shift, double X, double Y)

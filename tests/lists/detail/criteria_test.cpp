@@ -120,6 +120,33 @@ TEST_F(CriteriaBar, fullReset_longLog_makesEveryListWindowTheNewestRecordsInTheS
     EXPECT_EQ(M().sSRCHST, "XXXXX");
 }
 
+TEST_F(CriteriaBar, fullReset_longLog_keepsTheSettingsChangedInThisRun)
+{
+    open(1234);
+    M().sQSLSET[20] = QStringLiteral("平成");  // changed in this run, not yet written
+    M().sQSLSET[2] = QStringLiteral("山田");
+    ASSERT_TRUE(input->click(d().Label10));
+    const QString qslset = kApp + QStringLiteral("QSLSET.ini");
+    EXPECT_EQ(M().sQSLSET[20], "平成");
+    EXPECT_EQ(fileItem(qslset, 20), "平成");
+    EXPECT_EQ(M().sOWNNAME, "山田");
+    EXPECT_EQ(fileItem(qslset, 2), "山田");
+    EXPECT_EQ(fileItem(qslset, 10), " 734");
+}
+
+TEST_F(CriteriaBar, fullReset_longLog_settingsFileNotWritable_isTold)
+{
+    open(1234);
+    const QString qslset = kApp + QStringLiteral("QSLSET.ini");
+    ASSERT_TRUE(QFile::remove(host(qslset)));
+    makeFile(qslset + QStringLiteral("/blocker"));  // a folder where the file belongs
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(d().Label10));
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    EXPECT_EQ(svc.dialogs.shown().back().title, "全 検 索");
+    EXPECT_EQ(M().sQSLSET[10], " 734");
+}
+
 TEST_F(CriteriaBar, fullReset_shortLog_leavesTheSettingsFileAlone)
 {
     open(30);
