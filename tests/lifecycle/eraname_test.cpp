@@ -114,8 +114,8 @@ TEST_F(EraNameTest, ok_whenTheStationFileCannotBeWritten_leavesBothFilesAndTheNa
     input->click(era().Command1);
     EXPECT_EQ(svc.dialogs.shown().back().title, " ★ 和名変更");
     EXPECT_EQ(contents(kProgramFile), programBefore);
-    EXPECT_EQ(M().sQSLSET[lifecycle::kEraSetting], "令和");
-    EXPECT_EQ(M().sQSLI[lifecycle::kEraName], "令和");
+    EXPECT_EQ(M().sQSLSET[kEraSetting], "令和");
+    EXPECT_EQ(M().sQSLI[kEraName], "令和");
     EXPECT_EQ(f().Command25.Caption(), "令和");
     EXPECT_EQ(f().Label68.Caption(), "令和 6年5月1日");
     EXPECT_TRUE(era().Visible());
