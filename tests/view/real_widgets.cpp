@@ -226,14 +226,21 @@ bool RealWidgetRun::pressKey(const QString& path, const QString& name) {
     return true;
 }
 
-bool RealWidgetRun::clickCell(const QString& path, int row, int col, bool twice) {
-    auto* g = program() ? dynamic_cast<ui::FlexGrid*>(program()->findControl(path)) : nullptr;
-    auto* table = qobject_cast<QTableView*>(widget(path));
-    if (!g || !table) {
+bool RealWidgetRun::shownGrid(const QString& path, ui::FlexGrid*& grid, QTableView*& table) {
+    grid = program() ? dynamic_cast<ui::FlexGrid*>(program()->findControl(path)) : nullptr;
+    table = qobject_cast<QTableView*>(widget(path));
+    if (!grid || !table) {
         fail(QStringLiteral("%1 is not a shown grid").arg(path));
         return false;
     }
     settle();
+    return true;
+}
+
+bool RealWidgetRun::clickCell(const QString& path, int row, int col, bool twice) {
+    ui::FlexGrid* g;
+    QTableView* table;
+    if (!shownGrid(path, g, table)) return false;
     const QModelIndex index = table->model()->index(row - g->FixedRows(), col - g->FixedCols());
     if (!index.isValid()) {
         fail(QStringLiteral("%1 has no cell %2 %3").arg(path).arg(row).arg(col));
@@ -265,13 +272,9 @@ bool RealWidgetRun::wheel(const QString& path, int notches) {
 }
 
 bool RealWidgetRun::rowsInSight(const QString& path, int first, int last) {
-    auto* g = program() ? dynamic_cast<ui::FlexGrid*>(program()->findControl(path)) : nullptr;
-    auto* table = qobject_cast<QTableView*>(widget(path));
-    if (!g || !table) {
-        fail(QStringLiteral("%1 is not a shown grid").arg(path));
-        return false;
-    }
-    settle();
+    ui::FlexGrid* g;
+    QTableView* table;
+    if (!shownGrid(path, g, table)) return false;
     const QRect port = table->viewport()->rect();
     int shownFirst = -1, shownLast = -1;
     for (int r = std::max(0, table->rowAt(0)); r < table->model()->rowCount(); ++r) {

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
+class QTableView;
+namespace ui { class FlexGrid; }
+
 namespace view_testing {
 
 class RealWidgetRun {
@@ -41,6 +44,8 @@ private:
     bool clickControl(const QString& path, Qt::MouseButton button, bool twice = false);
     bool typeInto(const QString& path, const QString& text);
     bool pressKey(const QString& path, const QString& key);
+    // The grid at path and its table on the screen; a failure when either is missing.
+    bool shownGrid(const QString& path, ui::FlexGrid*& grid, QTableView*& table);
     bool clickCell(const QString& path, int row, int col, bool twice = false);
     bool pickEntry(const QString& path, int index);
     // The mouse wheel turned over a grid's rows, notches toward its end (negative: its start).
