@@ -2,6 +2,7 @@
 // name to the second memo and on to the save button of the current mode; presses in the boxes.
 #include "editor/form15.h"
 #include "editor/colours.h"
+#include "editor/recordcontrols.h"
 #include "store/items.h"
 #include "lists/window/form8.h"
 #include "platform/text/cp932.h"
@@ -10,7 +11,6 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/modetags.h"
-#include "store/transfer/editorrecord.h"
 
 namespace plovane {
 
@@ -26,6 +26,16 @@ void caretToEnd(ui::TextBox& box) { box.setSelStart(int(box.Text().size())); }
 void unloadIfLoaded(Plovane& P, const char* name) { P.Unload(QString::fromLatin1(name)); }
 
 }  // namespace
+
+void tellTooLong(Plovane& P, const QString& box, int width, int used) {
+    P.MsgBox(QStringLiteral("%1 は %2 バイト（全角 %3 文字）までしか記録できません。今 %4 バイトあります。"
+                            "短くしてから保存してください。何も保存していません。")
+                 .arg(box)
+                 .arg(width)
+                 .arg(width / 2)
+                 .arg(used),
+             ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 保存できません"));
+}
 
 void Form15::goTo(ui::TextBox& from, ui::TextBox& to) {
     from.setBackColor(kWhite);
@@ -56,7 +66,7 @@ void Form15::wireFieldEntry() {
         } else if (const int used = plat::text::cp932Width(name); used > kNameField) {
             // The two places of the mark would push the name's end out of the box: told, kept
             // as typed for the user to shorten.
-            transfer::tellTooLong(P, QStringLiteral("NAME"), kNameField, used);
+            tellTooLong(P, QStringLiteral("NAME"), kNameField, used);
             focus(Text2);
         } else {
             Text2.setBackColor(kWhite);

@@ -144,7 +144,7 @@ public:
     bool addMarkOn() const;
     void applyMarkRule(bool coloured);
     void applyModeRule();
-    // The record's snapshot after GETF15 filled the boxes.
+    // The record's snapshot after GETF15 filled the boxes (with the record transfer, transfer/).
     void rememberLoaded(int recno);
     // Correction save (editor/correctionsave.cpp).
     void Command1_Click();

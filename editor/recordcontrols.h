@@ -9,6 +9,7 @@
 namespace plovane {
 
 struct Module1;
+class Plovane;
 
 struct RecordControls {
     std::array<ui::TextBox*, 23> text{};    // Text1 to Text22 from element 1
@@ -66,5 +67,9 @@ void zoneBoxClick(const RecordControls& e, const std::array<QString, 22>& row, b
 // The band and mode pickers set to the station items that hold the work row's band and mode;
 // true when a band item matched (editor/headings.cpp).
 bool placeRecordPickers(const RecordControls& e, const Module1& M);
+
+// The message that a box holds more bytes than its field (used of them) can keep; nothing is
+// saved (editor/fieldentry.cpp).
+void tellTooLong(Plovane& P, const QString& box, int width, int used);
 
 }  // namespace plovane

@@ -12,7 +12,6 @@
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/modetags.h"
-#include "store/transfer/editorrecord.h"
 
 namespace plovane {
 
@@ -132,8 +131,6 @@ void Form15::applyModeRule() {
         Command1.setEnabled(true);
     }
 }
-
-void Form15::rememberLoaded(int recno) { transfer::rememberShown(P, recordControls(*this), loaded, recno); }
 
 QString Form15::cardOfLoaded() const { return TrimWide(loaded.row[QslCol::CARDNO]); }
 

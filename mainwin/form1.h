@@ -443,7 +443,7 @@ public:
     void toggleJccPickerFromBox();
     void enableRecordButtonsUnlessNumbered();
 
-    // Record transfer (store/transfer): show record iNO on the window, save the window into it.
+    // Record transfer (transfer/): show record iNO on the window, save the window into it.
     // Both take their arguments by reference and change neither. ABCPUT returns false when the
     // record could not be written; the tables, the lists and the window are then as they were
     // (callers that need to know check it and tell the user).

@@ -110,7 +110,7 @@ public:
     void ABCFF138(int& iT, int& iL);
     void wireSearch();
 
-    // The contact editor's load and save (store/transfer/): GETF15 shows record iNO in Form15
+    // The contact editor's load and save (transfer/): GETF15 shows record iNO in Form15
     // (0 only shows the editor); PUTF15 writes the editor's contact as record iNO (iNA is not
     // read) and returns false when nothing was written.
     void GETF15(int& iNO);

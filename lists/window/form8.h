@@ -68,7 +68,7 @@ public:
     void MSHFlexGrid1_Click();
     void MSHFlexGrid1_KeyPress(int& KeyAscii);
     void List8(int& iNO);
-    // The pop-up record editor's load and save (store/transfer/): GET26 shows record iNO in
+    // The pop-up record editor's load and save (transfer/): GET26 shows record iNO in
     // Form26; PUTF26 writes Form26 as record iNO (false when nothing was written). A double click
     // on the row open in the contact editor opens it in Form26 (editor/form26.cpp).
     void GET26(int& iNO, int& iNA);

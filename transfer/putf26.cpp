@@ -10,7 +10,7 @@
 
 #include <algorithm>
 #include "store/modetags.h"
-#include "store/transfer/editorrecord.h"
+#include "transfer/editorrecord.h"
 
 namespace plovane {
 

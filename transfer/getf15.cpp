@@ -7,7 +7,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/logtables.h"
-#include "store/transfer/editorrecord.h"
+#include "transfer/editorrecord.h"
 
 namespace plovane {
 
@@ -137,6 +137,8 @@ void showRestOfRecord(Plovane& P, const RecordControls& e, const QslRow& row, co
 }
 
 }  // namespace transfer
+
+void Form15::rememberLoaded(int recno) { rememberShown(P, recordControls(*this), loaded, recno); }
 
 void Form10::GETF15(int& iNO) {
     Form15& e = P.form<Form15>();

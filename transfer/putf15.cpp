@@ -16,7 +16,7 @@
 #include "store/folders.h"
 #include "store/logfile.h"
 #include "store/modetags.h"
-#include "store/transfer/editorrecord.h"
+#include "transfer/editorrecord.h"
 
 namespace plovane {
 
@@ -165,16 +165,6 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     rec.FLAGS = row[QslCol::FLAGS];
     rec.PRESETS = row[QslCol::PRESETS];
     return out;
-}
-
-void tellTooLong(Plovane& P, const QString& box, int width, int used) {
-    P.MsgBox(QStringLiteral("%1 は %2 バイト（全角 %3 文字）までしか記録できません。今 %4 バイトあります。"
-                            "短くしてから保存してください。何も保存していません。")
-                 .arg(box)
-                 .arg(width)
-                 .arg(width / 2)
-                 .arg(used),
-             ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 保存できません"));
 }
 
 bool fitsItsFields(Plovane& P, const SavedRecord& saved) {

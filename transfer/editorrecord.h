@@ -45,8 +45,6 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
 // True when every field the boxes gave fits its place in the record; otherwise the user is told
 // which box holds more than its field and how much it takes, and nothing is to be written.
 bool fitsItsFields(Plovane& P, const SavedRecord& saved);
-// The message that a box holds more bytes than its field (used of them) can keep.
-void tellTooLong(Plovane& P, const QString& box, int width, int used);
 
 // Writes the record as record iNO (an add when `adding`) and the row into both log tables and
 // the listed row; when the contact's date and time move it, the tables are sorted and the log

@@ -4,7 +4,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbstring.h"
 #include "store/logtables.h"
-#include "store/transfer/editorrecord.h"
+#include "transfer/editorrecord.h"
 
 namespace plovane {
 
