@@ -6,6 +6,7 @@
 #include "lists/window/form8.h"
 #include "platform/text/vbstring.h"
 #include "store/modetags.h"
+#include "store/items.h"
 
 namespace plovane {
 
@@ -17,7 +18,6 @@ constexpr int kEditorHeight = 3645;
 constexpr int kCopyingHeight = 2040;
 constexpr ui::Color kCopiedIn = 0xC0E0FF;  // light orange: a value copied in from the list
 // Station items the switch-off writes as memos (never read back).
-constexpr int kCopyRecno = 150, kCopyName = 152, kCopyCard = 153, kCopyListNo = 154;
 
 // The list's current cell and selection put on the cell under the mouse.
 void selectMouseCell(ui::FlexGrid& g) {
@@ -73,7 +73,7 @@ void Form15::Check13_Click() {
             M.sPKREC = QString::number(loaded.recno);
             M.sCELL21 = sixDigits(loaded.recno);
         }
-        M.sQSLI[kCopyRecno] = M.sPKREC;
+        M.sQSLI[kCopyRecord] = M.sPKREC;
         M.sQSLI[kCopyName] = M.sCELL2;
         M.sQSLI[kCopyCard] = M.sCELL3;
         M.sQSLI[kCopyListNo] = M.sCELL0;

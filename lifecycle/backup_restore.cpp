@@ -160,7 +160,7 @@ void Form18::reloadRestoredData() {
     readSettingsFile(stationFilePath(M), M.sQSLI, kStationItems);
     if (today(P) >= u"2019-05-01") M.sQSLSET[kEraSetting] = M.sQSLI[kEraName] = QStringLiteral("令和");
     takeOwnStationItems(M);
-    for (int item = kCopyBufferFirst; item < kCopyBufferFirst + 5; ++item) M.sQSLI[item].clear();
+    for (int item = kCopyRecord; item <= kCopyListNo; ++item) M.sQSLI[item].clear();
     M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
     M.sCOUNT = blankLed(M.iRECCNT);
     int loaded = 0;

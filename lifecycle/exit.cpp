@@ -115,7 +115,7 @@ private:
         M.sQSLI[kRecordCount] = M.sCOUNT;
         M.sQSLI[kDeletedCount] = QStringLiteral("0");
         for (int item : {kDeletedList, kDeletedList2, 100, kPickNo, kPickRec}) M.sQSLI[item] = QString();
-        for (int item = kCopyBufferFirst; item < kCopyBufferFirst + 5; ++item) M.sQSLI[item] = QString();
+        for (int item = kCopyRecord; item <= kCopyListNo; ++item) M.sQSLI[item] = QString();
         // The list bar's exit keeps the date the program last took.
         if (from_ != ExitButton::ListBar || M.sTODAY.isEmpty())
             M.sTODAY = FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));

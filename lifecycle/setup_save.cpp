@@ -25,8 +25,6 @@ using namespace lifecycle;
 namespace {
 
 constexpr ui::Color kDarkGrey = 0x404040;
-constexpr int kOwnGridLocator = 27;
-constexpr int kSetupOperator = 2;  // QSLSET item: the operator's name
 
 void setPointerBusy(Plovane& P, bool busy)
 {
@@ -196,7 +194,7 @@ private:
         const QString station = M.sAPPDIR + QString::fromUtf16(kTemplateStation);
         if (!readSettingsFile(qslset, sQSLSETQW, kQslsetItems)) return refuse(qslset);
         sQSLSETQW[kPrefix] = M.sOWNCALL;
-        sQSLSETQW[kSetupOperator] = M.sOWNNAME;
+        sQSLSETQW[kOpName] = M.sOWNNAME;
         sQSLSETQW[kRecordTotal] = QStringLiteral("1");
         if (!writeSettingsFile(qslset, sQSLSETQW, kQslsetItems)) return refuse(qslset);
         if (!readSettingsFile(station, M.sQSLI, kStationItems)) return refuse(station);

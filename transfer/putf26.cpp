@@ -18,10 +18,6 @@ using namespace plat::text;
 using namespace editor;
 using namespace transfer;
 
-namespace {
-constexpr int kLastRecNo = 6;
-}
-
 bool Form8::PUTF26(int& iNO, int& iNA) {
     (void)iNA;
     Form26& w = P.form<Form26>();

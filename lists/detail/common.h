@@ -1,4 +1,4 @@
-// Steps the detailed list's handlers share: settings item numbers, colours, the pointer, the
+// Steps the detailed list's handlers share: colours, the pointer, the
 // windows they close, number texts, row selection and the list's row forms.
 #pragma once
 
@@ -7,22 +7,12 @@
 #include "store/plovane.h"
 #include "store/qslrec.h"
 #include "store/itemnumber.h"
+#include "store/items.h"
 
 #include <QString>
 #include <vector>
 
 namespace plovane::detail {
-
-// Station settings items (sQSLI).
-inline constexpr int kSetDate = 1, kBits = 2, kEraName = 4, kVersionText = 5, kYearText = 7, kRecordCount = 10,
-                     kClockMode = 13, kOwnZip = 14, kOwnCall = 17, kOwnHomePage = 19, kFirstYear = 21,
-                     kPrintOffset = 25, kOwnJcc = 26, kOwnGl = 27, kWinTop = 28, kWinLeft = 29, kBandFirst = 70,
-                     kModeFirst = 80, kDelCount = 95, kDelList = 96, kDelList2 = 97, kF8Year = 117, kLastCard = 123,
-                     kYearFilter = 140, kPickRec = 145, kCopyBufFirst = 150, kListYear = 155, kDelMemo = 156;
-// Program settings items (sQSLSET, "QSLSET.ini").
-inline constexpr int kPrefix = 1, kOpName = 2, kListSize = 5, kLoadFrom = 10, kLoadTo = 11, kF7From = 12, kF7To = 13,
-                     kPageOne = 14, kWinSize2 = 15, kF8From = 16, kF8To = 17, kSetVersion = 18, kRecordTotal = 19,
-                     kEraSet = 20;
 
 // Colours as &HBBGGRR.
 inline constexpr ui::Color kWhite = 0xFFFFFF, kBlack = 0x000000, kBlue = 0xFF0000, kRed = 0x0000FF,

@@ -17,7 +17,6 @@ using namespace detail;
 namespace {
 
 const QString kUndecided = QStringLiteral("検索数 ") + QStringLiteral("未定") + QStringLiteral(" 枚");
-constexpr int kBandItem = 70, kModeItem = 80;
 
 }  // namespace
 
@@ -150,8 +149,8 @@ void Form7::Label5_MouseDown(int Button, int Shift, double X, double Y)
 
 void Form7::Label6_MouseDown(int Button, int Shift, double X, double Y)
 {
-    VScroll1.setValue(kBandItem);
-    VScroll2.setValue(kModeItem);
+    VScroll1.setValue(kBandFirst);
+    VScroll2.setValue(kModeFirst);
     Label6.setCaption(kOff);
     Label6.setBackColor(kLightGrey);
     Label7.setCaption(kOff);
@@ -178,8 +177,8 @@ void Form7::Label8_MouseDown(int Button, int Shift, double X, double Y)
     Command1.SetFocus();
 }
 
-void Form7::VScroll1_Change() { pick(VScroll1, kBandItem, true); }
-void Form7::VScroll2_Change() { pick(VScroll2, kModeItem, false); }
+void Form7::VScroll1_Change() { pick(VScroll1, kBandFirst, true); }
+void Form7::VScroll2_Change() { pick(VScroll2, kModeFirst, false); }
 
 // The picker's value is the settings item shown; past the list's end it starts again at the first.
 // A band also presets the mode: FM from 28 MHz up, SSB below.
@@ -211,7 +210,7 @@ void Form7::VScroll3_Change()
     Label14.setEnabled(true);
     VScroll3.setEnabled(true);
     const int year = VScroll3.Value();
-    const int lowest = num(M.sQSLI[kYearFilter]) - 3;
+    const int lowest = num(M.sQSLI[kOldestYear]) - 3;
     if (lowest > year) return;
     VScroll3.setMin(lowest);
     VScroll3.setMax(num(Left(today(P), 4)));
@@ -233,8 +232,8 @@ void Form7::setYear(int year)
 void Form7::Label14_Click()
 {
     const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
-    M.sQSLI[kYearFilter] = Left(Trim(log.TextMatrix(1, QslCol::DATE)), 4);
-    setYear(num(M.sQSLI[kYearFilter]));
+    M.sQSLI[kOldestYear] = Left(Trim(log.TextMatrix(1, QslCol::DATE)), 4);
+    setYear(num(M.sQSLI[kOldestYear]));
 }
 
 // Crossing the bar between two controls commits what was typed.
@@ -272,8 +271,8 @@ void Form7::Label10_Click()
     Label11.setCaption(QStringLiteral("0"));
     Label12.setCaption(QStringLiteral("検索数 ") + QStringLiteral("未定") + QStringLiteral(" 0件"));
     Label18.setCaption(QStringLiteral("0"));
-    VScroll1.setValue(kBandItem);
-    VScroll2.setValue(kModeItem);
+    VScroll1.setValue(kBandFirst);
+    VScroll2.setValue(kModeFirst);
     Text1.setText(kOff);
     Text2.setText(kOff);
     for (ui::Label* l : {&Label6, &Label7, &Label8}) l->setCaption(kOff);

@@ -35,7 +35,7 @@ void Form7::Command6_Click()
             MSHFlexGrid1.SetFocus();
             rebuildMarksFromFile();
             recountMarks();
-            Label9.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDelCount]) + QStringLiteral(" 件"));
+            Label9.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral(" 件"));
             main.Command27.setCaption(QStringLiteral("D↓"));
             storeMarkBookkeeping();
         }
@@ -132,8 +132,8 @@ void Form7::rebuildMarksFromFile()
     log.setRows(logTableRows(M.iRECCNT));
     log.Move(200, 510, log.Width(), 3080);
     M.iROWH = 240;
-    M.sQSLI[kDelCount] = QStringLiteral("1");
-    M.sQSLI[kDelList] = M.sQSLI[kDelList2] = QString();
+    M.sQSLI[kDeletedCount] = QStringLiteral("1");
+    M.sQSLI[kDeletedList] = M.sQSLI[kDeletedList2] = QString();
     M.sQSLI[kLastCard] = QStringLiteral("0");
     M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
     const LogFile file(logFilePath(M));
@@ -144,9 +144,9 @@ void Form7::rebuildMarksFromFile()
         for (ui::FlexGrid* table : {&log, &tables.MSHFlexGrid3})
             for (int c : {QslCol::LISTNO, QslCol::CALL, QslCol::NAME}) table->setTextMatrix(n, c, row[c]);
         if (isDeletedCell(row[QslCol::NAME])) {
-            M.sQSLI[kDelCount] = blankLed(++marked);
-            M.sQSLI[kDelList] += sixDigits(n) + u'/';
-            M.sQSLI[kDelList2] += sixDigits(n) + u'/';
+            M.sQSLI[kDeletedCount] = blankLed(++marked);
+            M.sQSLI[kDeletedList] += sixDigits(n) + u'/';
+            M.sQSLI[kDeletedList2] += sixDigits(n) + u'/';
         }
         if (num(rec.CARDNO) > num(M.sQSLI[kLastCard])) M.sQSLI[kLastCard] = rec.CARDNO;
     }
@@ -158,13 +158,13 @@ void Form7::rebuildMarksFromFile()
 void Form7::recountMarks()
 {
     const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
-    M.sQSLI[kDelCount] = M.sQSLI[kDelList] = M.sQSLI[kDelList2] = QString();
+    M.sQSLI[kDeletedCount] = M.sQSLI[kDeletedList] = M.sQSLI[kDeletedList2] = QString();
     int marked = 0;
     for (int n = 1; n <= M.iRECCNT; ++n) {
         if (!isDeletedCell(log.TextMatrix(n, QslCol::NAME))) continue;
-        M.sQSLI[kDelCount] = blankLed(++marked);
-        M.sQSLI[kDelList] += sixDigits(n) + u'/';
-        M.sQSLI[kDelList2] += sixDigits(n) + u'/';
+        M.sQSLI[kDeletedCount] = blankLed(++marked);
+        M.sQSLI[kDeletedList] += sixDigits(n) + u'/';
+        M.sQSLI[kDeletedList2] += sixDigits(n) + u'/';
     }
 }
 

@@ -40,15 +40,15 @@ void Opening::rereadStationSettings()
     readSettingsFile(M.sAPPDIR + M.sOWNCALL + QString::fromUtf16(kStationIniBase), M.sQSLI, kStationItems);
     M.sQSLI[kBits] = M.sBITS;
     M.sTODAY = today(P);
-    if (M.sTODAY >= QStringView(kEraStart)) M.sQSLSET[kEraSet] = M.sQSLI[kEraName];
+    if (M.sTODAY >= QStringView(kEraStart)) M.sQSLSET[kEraSetting] = M.sQSLI[kEraName];
     f.Label49.setCaption(M.sVER);
     M.sVER = f.Label49.Caption();
     M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
     M.sCOUNT = M.sQSLI[kRecordCount];
     takeStationCopies(M);
     rebuildStationFileNames(M);
-    d.Label14.setCaption(Trim(M.sQSLI[kYearFilter]));
-    M.sQSLI[kYearFilter] = d.Label14.Caption();
+    d.Label14.setCaption(Trim(M.sQSLI[kOldestYear]));
+    M.sQSLI[kOldestYear] = d.Label14.Caption();
     d.Label14.setForeColor(kWhite);
     if (num(M.sQSLI[kF8Year]) < 2010) M.sQSLI[kF8Year] = QString::number(num(Left(M.sTODAY, 4)) - 3);
 }
@@ -98,12 +98,12 @@ void Opening::settingsReread()
         const QString station = stationFilePath(M);
         if (!station.isEmpty()) readSettingsFile(station, M.sQSLI, kStationItems);
         if (today(P) >= QStringView(kEraStart))
-            M.sQSLSET[kEraSet] = M.sQSLI[kEraName] = QString::fromUtf16(kEraReiwa);
+            M.sQSLSET[kEraSetting] = M.sQSLI[kEraName] = QString::fromUtf16(kEraReiwa);
         M.sVER = M.sQSLI[kVersionText];
         takeStationCopies(M);
         M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
         M.sCOUNT = blankLed(M.iRECCNT);
-        for (int item = kCopyBufFirst; item < kCopyBufFirst + 5; ++item) M.sQSLI[item].clear();
+        for (int item = kCopyRecord; item <= kCopyListNo; ++item) M.sQSLI[item].clear();
     }
     M.sQSLI[kRecordCount] = blankLed(count());
     M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
@@ -180,7 +180,7 @@ void Opening::cardFaceReset()
     f.Label57.setVisible(true);
     f.Label49.setCaption(M.sVER);
     f.Label70.setVisible(true);
-    f.Label75.setCaption(M.sQSLI[kSetDate]);
+    f.Label75.setCaption(M.sQSLI[kLogBegun]);
     f.Label95.setCaption(M.sQSLI[kVersionText]);
     presets();
     for (ui::CheckBox* c : {&f.Check2, &f.Check6}) c->setValue(ui::vbUnchecked);
@@ -205,7 +205,7 @@ void Opening::ownStationBlock()
     ui::TextBox* boxes[] = {&f.Text15, &f.Text16, &f.Text17, &f.Text18, &f.Text19};
     for (int i = 0; i < 5; ++i) boxes[i]->setText(M.sQSLI[15 + i]);
     f.Text44.setText(M.sQSLI[kOwnJcc]);
-    f.Text45.setText(M.sQSLI[kOwnGl]);
+    f.Text45.setText(M.sQSLI[kOwnGridLocator]);
 }
 
 void Opening::presets()

@@ -274,7 +274,7 @@ void Opening::rangeLabels()
     d.Label11.setCaption(sixDigits(count()));
     d.Label15.setCaption(sixDigits(M.iCOL));
     d.Label17.setCaption(QStringLiteral("検索範囲 ") + from + QStringLiteral("-") + sixDigits(count()));
-    d.Label9.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDelCount]) + QStringLiteral("件"));
+    d.Label9.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral("件"));
 }
 
 void Opening::labelsByMode()

@@ -23,8 +23,8 @@ void Opening::placeMainFirst()
         f.setTop(0);
         f.setLeft(0);
         f.setHeight(6820);
-        M.sQSLI[kWinTop] = QString::number(f.Top());
-        M.sQSLI[kWinLeft] = QString::number(f.Left());
+        M.sQSLI[kWindowTop] = QString::number(f.Top());
+        M.sQSLI[kWindowLeft] = QString::number(f.Left());
         return;
     }
     f.setHeight(6820);
@@ -45,7 +45,7 @@ void Opening::dock()
 void Opening::placeMainSecond()
 {
     const QString& screen = M.sSCREEN;
-    const int savedTop = windowPlaceItem(M.sQSLI[kWinTop]), savedLeft = windowPlaceItem(M.sQSLI[kWinLeft]);
+    const int savedTop = windowPlaceItem(M.sQSLI[kWindowTop]), savedLeft = windowPlaceItem(M.sQSLI[kWindowLeft]);
     if (within(screen, u"1920 X 1080", nullptr)) {
         f.Move(savedLeft, savedTop, 11800);
     } else if (within(screen, u"1600 X 900", u"1920 X 1080")) {
@@ -67,7 +67,7 @@ void Opening::placeMainSecond()
 void Opening::placeForList8()
 {
     const QString& screen = M.sSCREEN;
-    const int savedTop = windowPlaceItem(M.sQSLI[kWinTop]), savedLeft = windowPlaceItem(M.sQSLI[kWinLeft]);
+    const int savedTop = windowPlaceItem(M.sQSLI[kWindowTop]), savedLeft = windowPlaceItem(M.sQSLI[kWindowLeft]);
     if (within(screen, u"1920 X 1080", nullptr)) {
         f.Move(savedLeft, savedTop);
     } else if (within(screen, u"1440 X 900", u"1920 X 1080")) {

@@ -57,7 +57,7 @@ void Form7::Command1_Click()
     MSHFlexGrid1.setEnabled(true);
     Label10.setBackColor(kLightGrey);
     Label17.setCaption(QStringLiteral("検索範囲 ") + QStringLiteral("1") + QStringLiteral(" -") + blankLed(M.iRECCNT));
-    Label9.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDelCount]) + QStringLiteral("件"));
+    Label9.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral("件"));
     if (!search) showListing();
     else if (M.iCOL >= 1) showHits();
     else showNoHit();
@@ -71,7 +71,7 @@ void Form7::Command1_Click()
 
 void Form7::refreshStationCopies()
 {
-    if (today(P) >= u"2019-05-01") M.sQSLSET[kEraSet] = M.sQSLI[kEraName] = QStringLiteral("令和");
+    if (today(P) >= u"2019-05-01") M.sQSLSET[kEraSetting] = M.sQSLI[kEraName] = QStringLiteral("令和");
     M.sVER = M.sQSLI[kVersionText];
     takeStationCopies(M);
     M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);

@@ -8,6 +8,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/modetags.h"
+#include "store/items.h"
 
 namespace plovane {
 
@@ -17,8 +18,6 @@ using plat::text::UCase;
 
 namespace {
 
-constexpr int kFirstBand = 70;
-constexpr int kFirstMode = 80;
 // The JCC box takes city codes only: numbers above this.
 constexpr int kLowestJcc = 100;
 
@@ -255,8 +254,8 @@ void Form10::Label10_Click()
     clearRangeLabels();
     P.form<Form8>().Label1.setVisible(true);
     setWidth(kBarWidth);
-    VScroll1.setValue(kFirstBand);
-    VScroll2.setValue(kFirstMode);
+    VScroll1.setValue(kBandFirst);
+    VScroll2.setValue(kModeFirst);
     Label10.setBackColor(kWhite);
     Label10.setCaption(kUnused);
     Label11.setCaption(kUnused);
@@ -275,8 +274,8 @@ void Form10::VScroll1_Change()
     Label11.setBackColor(kPaleCyan);
     QString band = Trim(M.sQSLI[size_t(VScroll1.Value())]);
     if (band.isEmpty()) {
-        VScroll1.setValue(kFirstBand);
-        band = Trim(M.sQSLI[kFirstBand]);
+        VScroll1.setValue(kBandFirst);
+        band = Trim(M.sQSLI[kBandFirst]);
     }
     Label10.setCaption(band);
     Label11.setCaption(plat::text::Val(band) >= 28 ? QStringLiteral("FM") : QStringLiteral("SSB"));
@@ -326,7 +325,7 @@ void Form10::VScroll2_Change()
     setWidth(kBarWidth);
     Label11.setBackColor(kPaleCyan);
     Show();
-    if (Trim(M.sQSLI[size_t(VScroll2.Value())]).isEmpty()) VScroll2.setValue(kFirstMode);
+    if (Trim(M.sQSLI[size_t(VScroll2.Value())]).isEmpty()) VScroll2.setValue(kModeFirst);
     Label11.setCaption(Trim(M.sQSLI[size_t(VScroll2.Value())]));
     Form8& window = P.form<Form8>();
     if (window.MSHFlexGrid1.Height() > 300) {

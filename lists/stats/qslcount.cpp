@@ -13,6 +13,7 @@
 #include "store/qslrec.h"
 #include "store/settings.h"
 #include "store/itemnumber.h"
+#include "store/items.h"
 
 #include <algorithm>
 #include <array>
@@ -25,9 +26,8 @@ namespace {
 
 constexpr int kBands = Form9::kBands;
 constexpr int kModes = Form9::kModes;
-constexpr int kBandItem0 = 69;  // band column b is station item 69 + b
-constexpr int kModeItem0 = 79;  // mode row k is station item 79 + k
-constexpr int kWinLeftItem = 29;
+constexpr int kBandItem0 = kBandFirst - 1;  // band column b is station item 69 + b
+constexpr int kModeItem0 = kModeFirst - 1;  // mode row k is station item 79 + k
 constexpr int kMainHeightBesideTable = 7560;
 constexpr int kPlacedWidth = 4590;
 constexpr int kPlacedHeight = 2450;
@@ -103,7 +103,7 @@ void rereadStationSettings(Module1& M) {
 void place(Plovane& P, Form9& table, StatsRun run) {
     if (run == StatsRun::ListBar) {
         const Form10& bar = P.form<Form10>();
-        const int winLeft = windowPlaceItem(P.module1.sQSLI[kWinLeftItem]);
+        const int winLeft = windowPlaceItem(P.module1.sQSLI[kWindowLeft]);
         table.Move(winLeft + bar.Width(), bar.Top(), kPlacedWidth, kPlacedHeight);
     } else {
         if (ui::Form* main = P.loadedForm(QStringLiteral("Form1"))) main->setHeight(kMainHeightBesideTable);

@@ -15,9 +15,6 @@ namespace plovane {
 
 using namespace plat::text;
 using namespace listmode;
-using detail::kDelCount;
-using detail::kDelList;
-using detail::kDelList2;
 
 namespace {
 
@@ -92,9 +89,9 @@ void Form10::listMarkedRecords()
         ++marked;
         numbers += six(r) + u'/';
     }
-    M.sQSLI[kDelCount] = marked ? Str(marked) : QString();
-    M.sQSLI[kDelList] = numbers;
-    M.sQSLI[kDelList2] = numbers;
+    M.sQSLI[kDeletedCount] = marked ? Str(marked) : QString();
+    M.sQSLI[kDeletedList] = numbers;
+    M.sQSLI[kDeletedList2] = numbers;
     M.iLSTTO = marked;
 
     g.setRedraw(false);
@@ -123,8 +120,8 @@ void Form10::listMarkedRecords()
     list.Label5.setCaption(Format(double(rows), QStringLiteral("0#")));
     list.Label6.setVisible(false);
     list.Label15.setForeColor(detail::kRed);
-    list.Label15.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDelCount]) + QStringLiteral(" 件> ") +
-                            Left(M.sQSLI[kDelList2], 49) + QStringLiteral(" 番"));
+    list.Label15.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral(" 件> ") +
+                            Left(M.sQSLI[kDeletedList2], 49) + QStringLiteral(" 番"));
     const QString station = stationFilePath(M);
     if (station.isEmpty() || !writeSettingsFile(station, M.sQSLI, kStationItems))
         P.MsgBox(QStringLiteral("局設定ファイルに削除件数を保存できませんでした。"), ui::vbOKOnly + ui::vbExclamation,

@@ -15,11 +15,6 @@ namespace plovane {
 
 using namespace plat::text;
 using namespace listmode;
-using detail::kDelCount;
-using detail::kDelList2;
-using detail::kLastCard;
-using detail::kListYear;
-using detail::kWinLeft;
 
 namespace {
 
@@ -62,7 +57,7 @@ void placeBar(Plovane& P, Form10& bar)
         bar.Move(-20, 0, kBarWidth, 1700);
         resetBarCriteria(P, bar);
     } else {
-        bar.Move(num(M.sQSLI[kWinLeft]), 0, kBarWidth, 1700);
+        bar.Move(num(M.sQSLI[kWindowLeft]), 0, kBarWidth, 1700);
     }
 }
 
@@ -103,12 +98,12 @@ void Form7::Command7_Click()
     placeBar(P, bar);
     if (count < 1000) bar.Check2.setVisible(false);
     bar.VScroll1.setEnabled(true);
-    setRange(bar.VScroll1, detail::kBandFirst, detail::kBandFirst + 9, detail::kBandFirst);
+    setRange(bar.VScroll1, kBandFirst, kBandFirst + 9, kBandFirst);
     bar.VScroll2.setEnabled(true);
-    setRange(bar.VScroll2, detail::kModeFirst, detail::kModeFirst + 9, detail::kModeFirst);
+    setRange(bar.VScroll2, kModeFirst, kModeFirst + 9, kModeFirst);
     // Placed after the pickers: resetting them runs their handling, which docks the list at the
     // bar's full height; the list mode opens overlapping the bar's bottom edge.
-    list.Move(num(M.sQSLI[kWinLeft]), bar.Height() - 20, kBaseWidth, 4080);
+    list.Move(num(M.sQSLI[kWindowLeft]), bar.Height() - 20, kBaseWidth, 4080);
     const bool windowed = count > kDefaultWindow;
     bar.VScroll3.setEnabled(windowed);
     bar.Command11.setEnabled(windowed);
@@ -154,8 +149,8 @@ void Form7::Command7_Click()
     list.Label4.setCaption(sixOf(M.sQSLI[kLastCard]));
     list.Label9.setCaption(six(M.iLSTFROM));
     list.Label5.setCaption(six(count));
-    list.Label15.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDelCount]) + QStringLiteral(" 件> ") +
-                            Left(M.sQSLI[kDelList2], 49) + QStringLiteral(" 番"));
+    list.Label15.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral(" 件> ") +
+                            Left(M.sQSLI[kDeletedList2], 49) + QStringLiteral(" 番"));
     list.Show();
     keepFilledRows(P, list.MSHFlexGrid1);
     list.Command3.setEnabled(true);

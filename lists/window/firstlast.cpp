@@ -60,8 +60,8 @@ void Form10::firstOrLastPage(bool last)
 
         // The unticked switches have put the scan size back; it is read only now.
         const int n = takeScanSize(M, Text3.Text());
-        M.sQSLSET[detail::kF8From] = last ? Str(count - n) : QStringLiteral("1");
-        M.sQSLSET[detail::kF8To] = last ? Str(count) : M.sQSLSET[detail::kListSize];
+        M.sQSLSET[kF8From] = last ? Str(count - n) : QStringLiteral("1");
+        M.sQSLSET[kF8To] = last ? Str(count) : M.sQSLSET[kListSize];
 
         M.sROWSP = Label18.Caption();
         M.iROWH = rowHeightOf(M.sROWSP, M.iROWH);
@@ -80,7 +80,7 @@ void Form10::firstOrLastPage(bool last)
 
         if (last) {
             list.Command6.setEnabled(true);
-            if (isYearCaption(list.Label2.Caption())) M.sQSLI[detail::kF8Year] = list.Label2.Caption();
+            if (isYearCaption(list.Label2.Caption())) M.sQSLI[kF8Year] = list.Label2.Caption();
         } else {
             Check1.setValue(ui::vbUnchecked);
             VScroll3.setEnabled(true);
@@ -110,7 +110,7 @@ void Form10::firstOrLastPage(bool last)
             list.Label6.setBackColor(kStatusLast);
             g.setRow(M.iLSTROWS);
         } else {
-            list.Label4.setCaption(sixOf(M.sQSLI[detail::kLastCard]));
+            list.Label4.setCaption(sixOf(M.sQSLI[kLastCard]));
             list.Label4.setBackColor(detail::kLightGrey);
             g.setRow(1);
         }

@@ -20,7 +20,7 @@ constexpr int kSmallScreenLeft = -140;
 // After a drag by "M" the bar is hidden; the first move over the window brings it back above.
 void Form8::Form_MouseMove(int, int, double, double)
 {
-    if (Top() <= 0 || Top() == num(M.sQSLI[detail::kWinTop])) return;
+    if (Top() <= 0 || Top() == num(M.sQSLI[kWindowTop])) return;
     Show();
     MSHFlexGrid1.setEnabled(true);
     if (P.setFocus(MSHFlexGrid1)) closeWindows(P, {"Form16"});
@@ -83,7 +83,7 @@ void Form8::Command1_Click()
             if (bar.Visible()) {
                 M.sQSLI[kRowSpacing] = M.sROWSP;
                 bar.Hide();
-                Move(num(M.sQSLI[detail::kWinLeft]), 0);
+                Move(num(M.sQSLI[kWindowLeft]), 0);
             } else {
                 showBarForTwentyRows();
                 Label9.setCaption(six(first));
@@ -103,7 +103,7 @@ void Form8::showBarForTwentyRows()
 {
     Form10& bar = P.form<Form10>();
     ui::FlexGrid& g = MSHFlexGrid1;
-    bar.Move(num(M.sQSLI[detail::kWinLeft]), 0);
+    bar.Move(num(M.sQSLI[kWindowLeft]), 0);
     bar.Show();
     Label13.setCaption(QStringLiteral("20"));
     M.sROWSP = M.sQSLI[kRowSpacing];
@@ -119,13 +119,13 @@ void Form8::showBarForTwentyRows()
     g.setVisible(true);
     g.setRedraw(true);
     Move(bar.Left(), bar.Height());
-    bar.VScroll1.setMin(detail::kBandFirst);
-    bar.VScroll1.setMax(detail::kBandFirst + 9);
-    bar.VScroll1.setValue(detail::kBandFirst);
+    bar.VScroll1.setMin(kBandFirst);
+    bar.VScroll1.setMax(kBandFirst + 9);
+    bar.VScroll1.setValue(kBandFirst);
     bar.VScroll2.setEnabled(true);
-    bar.VScroll2.setMin(detail::kModeFirst);
-    bar.VScroll2.setMax(detail::kModeFirst + 9);
-    bar.VScroll2.setValue(detail::kModeFirst);
+    bar.VScroll2.setMin(kModeFirst);
+    bar.VScroll2.setMax(kModeFirst + 9);
+    bar.VScroll2.setValue(kModeFirst);
     bar.VScroll3.setMin(M.iRECCNT / 2);
     bar.VScroll3.setMax(kDefaultWindow);
     bar.VScroll3.setValue(kDefaultWindow);

@@ -1,4 +1,4 @@
-// Steps the list mode's handlers share: settings items, heading colours, the list's layouts,
+// Steps the list mode's handlers share: heading colours, the list's layouts,
 // its row forms and fills, the sizing tables, the windows closed on the way, number texts.
 #pragma once
 
@@ -16,10 +16,6 @@ using detail::blankLed;
 using detail::num;
 using detail::setBusy;
 using detail::unloadIfLoaded;
-
-// Station settings items (sQSLI) beyond the detailed list's.
-inline constexpr int kRowSpacing = 23, kPickMemo = 118, kSearchReset = 122, kPickNo = 125, kListPos1 = 135,
-                     kListPos2 = 136, kOldYear = 141, kPickCol = 146, kPickRow = 147, kPickIdx = 148;
 
 // Heading backgrounds of the list, read as the list's state (&HBBGGRR).
 inline constexpr ui::Color kNormalHeading = 0xFFFF00;        // light cyan: the normal list

@@ -15,9 +15,6 @@ namespace plovane {
 
 using namespace plat::text;
 using namespace listmode;
-using detail::kF8From;
-using detail::kF8To;
-using detail::kListSize;
 
 namespace {
 
@@ -198,8 +195,8 @@ void Form10::Label17_MouseDown(int, int, double, double)
     VScroll3.setValue(count / 2);
     Text3.setEnabled(true);
     Text3.setText(QString::number(count / 2));
-    M.iLSTFROM = num(M.sQSLSET[detail::kLoadFrom]) + 1;
-    M.iLSTTO = num(M.sQSLSET[detail::kLoadTo]);
+    M.iLSTFROM = num(M.sQSLSET[kLoadFrom]) + 1;
+    M.iLSTTO = num(M.sQSLSET[kLoadTo]);
 }
 
 void Form10::VScroll3_Change()

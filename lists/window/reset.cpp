@@ -87,27 +87,27 @@ void Form10::rereadSettings()
         if (n >= 1 && n <= tableCount) M.iRECCNT = n;
     };
     if (readSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems)) {
-        M.sOWNCALL = M.sQSLSET[detail::kPrefix];
+        M.sOWNCALL = M.sQSLSET[kPrefix];
         rebuildStationFileNames(M);
-        M.sVER = M.sQSLSET[detail::kSetVersion];
-        takeCount(M.sQSLSET[detail::kRecordTotal]);
+        M.sVER = M.sQSLSET[kSetVersion];
+        takeCount(M.sQSLSET[kRecordTotal]);
     }
     const int count = M.iRECCNT;
     if (count > kDefaultWindow) {
-        const QString from = Str(count - num(M.sQSLSET[detail::kListSize]));
-        M.sQSLSET[detail::kLoadTo] = Str(count);
-        for (int item : {detail::kF7From, detail::kPageOne, detail::kF8From}) M.sQSLSET[item] = from;
-        for (int item : {detail::kF7To, detail::kWinSize2, detail::kF8To}) M.sQSLSET[item] = Str(count);
+        const QString from = Str(count - num(M.sQSLSET[kListSize]));
+        M.sQSLSET[kLoadTo] = Str(count);
+        for (int item : {kF7From, kPageOne, kF8From}) M.sQSLSET[item] = from;
+        for (int item : {kF7To, kWinSize2, kF8To}) M.sQSLSET[item] = Str(count);
     }
     const QString station = stationFilePath(M);
     if (!station.isEmpty()) readSettingsFile(station, M.sQSLI, kStationItems);
     if (detail::today(P) >= u"2019-05-01") {
-        M.sQSLSET[detail::kEraSet] = kReiwa;
-        M.sQSLI[detail::kEraName] = kReiwa;
+        M.sQSLSET[kEraSetting] = kReiwa;
+        M.sQSLI[kEraName] = kReiwa;
     }
     detail::takeStationCopies(M);
-    takeCount(M.sQSLI[detail::kRecordCount]);
-    M.sCOUNT = M.sQSLI[detail::kRecordCount];
+    takeCount(M.sQSLI[kRecordCount]);
+    M.sCOUNT = M.sQSLI[kRecordCount];
 }
 
 void Form10::resetListWindow()
@@ -156,8 +156,8 @@ void Form10::resetBar()
         l->setCaption(detail::kOff);
         l->setBackColor(detail::kWhite);
     }
-    if (count <= kDefaultWindow) M.sQSLSET[detail::kListSize] = QStringLiteral("XXX");
-    Text3.setText(M.sQSLSET[detail::kListSize]);
+    if (count <= kDefaultWindow) M.sQSLSET[kListSize] = QStringLiteral("XXX");
+    Text3.setText(M.sQSLSET[kListSize]);
     Command1.setCaption(QStringLiteral("全List"));
     for (ui::CommandButton* b : {&Command1, &Command2, &Command6, &Command9, &Command8, &Command11, &Command12}) b->setEnabled(true);
     Command8.setBackColor(kDeleteButton);
@@ -191,16 +191,16 @@ void Form10::resetBar()
         P.setFocus(Command6);
     }
     Show();
-    M.sQSLI[detail::kYearFilter] = Left(Trim(list.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
+    M.sQSLI[kOldestYear] = Left(Trim(list.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
     list.VScroll1.setEnabled(true);
-    list.VScroll1.setMin(num(M.sQSLI[detail::kYearFilter]) - 3);
+    list.VScroll1.setMin(num(M.sQSLI[kOldestYear]) - 3);
     list.VScroll1.setMax(num(Left(detail::today(P), 4)));
     list.MSHFlexGrid2.setVisible(false);
     list.MSHFlexGrid3.setVisible(false);
     list.Label2.setEnabled(true);
     list.Label2.setBackColor(detail::kBlue);
     list.Label2.setForeColor(detail::kWhite);
-    list.Label2.setCaption(Trim(M.sQSLI[detail::kListYear]));
+    list.Label2.setCaption(Trim(M.sQSLI[kListYear]));
     list.Check1.setEnabled(true);
     selectionSettings(g);
     list.Command11.setEnabled(true);

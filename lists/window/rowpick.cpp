@@ -62,11 +62,11 @@ void Form8::takePickedRow()
     M.sPKREC = Trim(g.TextMatrix(r, QslCol::RECNO));
     M.sLISTNO = g.TextMatrix(r, QslCol::LISTNO);
     M.sCELL21 = g.TextMatrix(r, QslCol::RECNO);
-    M.sQSLI[detail::kPickRec] = M.sPKREC;
+    M.sQSLI[kPickRec] = M.sPKREC;
     M.sQSLI[kPickCol] = M.sCELL3;
     M.sQSLI[kPickRow] = M.sCELL0;
     M.sQSLI[kPickIdx] = Str(M.iMROW);
-    M.sQSLI[detail::kCopyBufFirst + 1] = M.sCELLRC;
+    M.sQSLI[kCopyCell] = M.sCELLRC;
 }
 
 void Form8::MSHFlexGrid1_Click()
@@ -296,8 +296,8 @@ void Form8::takeSettingsCopyBack()
 {
     const QString copy = M.sTMPDIR + M.sOWNCALL + QStringLiteral("QSLI.bak");
     if (M.sTMPDIR.isEmpty() || !readSettingsFile(copy, M.sQSLI, kStationItems)) return;
-    M.iRECCNT = num(M.sQSLI[detail::kRecordCount]);
-    M.sOWNCALL = M.sQSLI[detail::kOwnCall];
+    M.iRECCNT = num(M.sQSLI[kRecordCount]);
+    M.sOWNCALL = M.sQSLI[kOwnCall];
     M.sQSLI[kPickMemo] = M.sPKREC;
     rebuildStationFileNames(M);
 }

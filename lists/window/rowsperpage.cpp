@@ -82,7 +82,7 @@ void Form8::Command6_Click()
         M.sKEYCARD = Trim(bar.Label9.Caption());
         // The record window held in memory stands: the settings file holds only what was last
         // saved, and taking it back would page from a window the user has left.
-        M.iLSTFROM = M.iRECCNT <= kDefaultWindow ? 1 : num(M.sQSLSET[detail::kF7From]);
+        M.iLSTFROM = M.iRECCNT <= kDefaultWindow ? 1 : num(M.sQSLSET[kF7From]);
         QString letter;
         if (isShown(P, "Form10")) {
             letter = Trim(bar.Label18.Caption());

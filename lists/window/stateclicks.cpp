@@ -104,7 +104,7 @@ void Form8::singleColumnSearchClick() {
     g.setFocusRect(ui::flexFocusNone);
     g.setHighLight(ui::flexHighlightAlways);
     g.setSelectionMode(ui::flexSelectionByRow);
-    M.sQSLI[detail::kCopyBufFirst] = Str(M.iMROW);
+    M.sQSLI[kCopyRecord] = Str(M.iMROW);
     Label4.setCaption(Trim(M.sPKREC));
     Form20& box = P.form<Form20>();
     if (M.iMCOL < 0 || M.iMCOL >= int(kColumnBoxOffset.size())) {
@@ -115,7 +115,7 @@ void Form8::singleColumnSearchClick() {
     box.setLeft(Left() + kColumnBoxOffset[size_t(M.iMCOL)]);
     box.Text1.setBackColor(detail::kWhite);
     box.Text1.setText(QString());
-    M.sQSLI[kOldYear] = Str(box.Left());
+    M.sQSLI[kFirstRecordYear] = Str(box.Left());
     box.Text1.setBackColor(kCellCaptionBack);
     box.Text1.setForeColor(detail::kBlue);
     box.Text1.setText(Trim(M.sCELLRC));

@@ -15,7 +15,6 @@ namespace plovane {
 
 using namespace plat::text;
 using namespace listmode;
-using detail::kYearFilter;
 
 namespace {
 
@@ -39,40 +38,40 @@ void Form8::Label2_MouseDown(int, int, double, double)
     Label2.setForeColor(detail::kWhite);
     if (!Option2.Enabled()) return;
     if (num(MSHFlexGrid3.TextMatrix(1, 0)) == 1)
-        M.sQSLI[kYearFilter] = Left(Trim(MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
-    if (!M.sQSLI[kYearFilter].isEmpty()) {
-        Label2.setCaption(Trim(M.sQSLI[kYearFilter]));
+        M.sQSLI[kOldestYear] = Left(Trim(MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
+    if (!M.sQSLI[kOldestYear].isEmpty()) {
+        Label2.setCaption(Trim(M.sQSLI[kOldestYear]));
     } else if (readSettingsFile(stationFilePath(M), M.sQSLI, kStationItems)) {
-        M.iRECCNT = num(M.sQSLI[detail::kRecordCount]);
-        M.sOWNCALL = M.sQSLI[detail::kOwnCall];
+        M.iRECCNT = num(M.sQSLI[kRecordCount]);
+        M.sOWNCALL = M.sQSLI[kOwnCall];
         M.sQSLI[kPickMemo] = M.sPKREC;
     }
     VScroll1.setEnabled(true);
-    VScroll1.setMin(num(M.sQSLI[kYearFilter]) - 3);
+    VScroll1.setMin(num(M.sQSLI[kOldestYear]) - 3);
     VScroll1.setMax(currentYear(P));
-    VScroll1.setValue(num(M.sQSLI[kYearFilter]));
-    Label2.setCaption(Trim(M.sQSLI[kYearFilter]));
+    VScroll1.setValue(num(M.sQSLI[kOldestYear]));
+    Label2.setCaption(Trim(M.sQSLI[kOldestYear]));
 }
 
 // The filter year from the picker; a year at the lower end lowers the range at the next change.
 void Form8::VScroll1_Change()
 {
     // With the year option off the picker names no filter year: the item keeps its year.
-    QString year = M.sQSLI[kYearFilter];
+    QString year = M.sQSLI[kOldestYear];
     if (Option2.Enabled()) {
         P.form<Form10>().setWidth(kBarWidth);
         Label2.setEnabled(true);
         Label2.setBackColor(detail::kBlue);
         Label2.setForeColor(detail::kWhite);
         year = Str(VScroll1.Value());
-        if (num(year) >= num(M.sQSLI[kYearFilter]) - 3) {
-            VScroll1.setMin(num(M.sQSLI[kYearFilter]) - 3);
+        if (num(year) >= num(M.sQSLI[kOldestYear]) - 3) {
+            VScroll1.setMin(num(M.sQSLI[kOldestYear]) - 3);
             VScroll1.setMax(currentYear(P));
             VScroll1.setValue(num(year));
             Label2.setCaption(Trim(year));
         }
     }
-    M.sQSLI[kYearFilter] = year;
+    M.sQSLI[kOldestYear] = year;
     Show();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/items.h"
 
 #include <array>
 
@@ -17,7 +18,6 @@ using namespace card;
 
 namespace {
 
-constexpr int kEraName = 4;
 constexpr ui::Color kWatchPanel = 0xFFC0C0;  // RGB(192,192,255)
 const QString kTwelveHours = QStringLiteral("AA");
 

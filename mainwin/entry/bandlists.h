@@ -3,17 +3,12 @@
 #pragma once
 
 #include "store/module1.h"
+#include "store/items.h"
 
 #include <QString>
 
 namespace plovane {
 
-// Items of the station file holding the lists.
-inline constexpr int kBandItemFirst = 70;  // bands 70 to 79
-inline constexpr int kBandItemLast = 79;
-inline constexpr int kModeItemFirst = 80;  // modes 80 to 89; the lists window edits 80 to 86
-inline constexpr int kModeItemLast = 89;
-inline constexpr int kModePickLast = 87;   // the mode picker offers at most eight
 inline constexpr int kBandEntryWidth = 5;
 inline constexpr int kModeEntryWidth = 4;
 

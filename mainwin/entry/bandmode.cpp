@@ -42,12 +42,12 @@ void Form1::offerStationList(ui::ComboBox& combo, ui::TextBox& face, int first, 
 
 void Form1::Combo1_GotFocus() {
     bandKept = {Combo1.Text(), Text4.Text(), false};
-    offerStationList(Combo1, Text4, kBandItemFirst, kBandItemLast, kBandEntryWidth);
+    offerStationList(Combo1, Text4, kBandFirst, kBandLast, kBandEntryWidth);
 }
 
 void Form1::Combo2_GotFocus() {
     modeKept = {Combo2.Text(), Text5.Text(), false};
-    offerStationList(Combo2, Text5, kModeItemFirst, kModePickLast, kModeEntryWidth);
+    offerStationList(Combo2, Text5, kModeFirst, kModeLast, kModeEntryWidth);
 }
 
 // The fresh choice is only offered: a picker left empty with nothing typed or picked shows again
@@ -106,21 +106,21 @@ void Form1::fillListsForBands() {
     Form12& lists = P.form<Form12>();
     Combo1.Clear();
     const auto bands = lists.bandBoxes();
-    for (size_t i = 0; i < bands.size(); ++i) bands[i]->setText(M.sQSLI[kBandItemFirst + i]);
+    for (size_t i = 0; i < bands.size(); ++i) bands[i]->setText(M.sQSLI[kBandFirst + i]);
     const auto modes = lists.modeBoxes();
-    for (size_t i = 0; i < modes.size(); ++i) modes[i]->setText(M.sQSLI[kModeItemFirst + i] + QStringLiteral("  "));
-    Combo1.setText(QStringLiteral("  ") + M.sQSLI[kBandItemFirst]);
+    for (size_t i = 0; i < modes.size(); ++i) modes[i]->setText(M.sQSLI[kModeFirst + i] + QStringLiteral("  "));
+    Combo1.setText(QStringLiteral("  ") + M.sQSLI[kBandFirst]);
 }
 
 void Form1::fillListsForModes() {
     Combo2.Clear();
     const auto modes = P.form<Form12>().modeBoxes();
-    for (size_t i = 0; i < modes.size(); ++i) modes[i]->setText(M.sQSLI[kModeItemFirst + i]);
-    Combo2.setText(M.sQSLI[kModeItemFirst]);
+    for (size_t i = 0; i < modes.size(); ++i) modes[i]->setText(M.sQSLI[kModeFirst + i]);
+    Combo2.setText(M.sQSLI[kModeFirst]);
 }
 
-void Form1::Label103_MouseDown(int, int, double, double) { emptyStationList(Combo1, Text4, kBandItemFirst, kBandItemLast); }
-void Form1::Label104_MouseDown(int, int, double, double) { emptyStationList(Combo2, Text5, kModeItemFirst, kModeItemLast); }
+void Form1::Label103_MouseDown(int, int, double, double) { emptyStationList(Combo1, Text4, kBandFirst, kBandLast); }
+void Form1::Label104_MouseDown(int, int, double, double) { emptyStationList(Combo2, Text5, kModeFirst, kModeAreaLast); }
 
 // The list is emptied in the station file at once; the picker's focus then offers the empty list.
 void Form1::emptyStationList(ui::ComboBox& combo, ui::TextBox& face, int first, int last) {

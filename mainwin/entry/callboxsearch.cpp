@@ -7,6 +7,7 @@
 #include "store/logtables.h"
 #include "store/modetags.h"
 #include "store/itemnumber.h"
+#include "store/items.h"
 
 #include <initializer_list>
 
@@ -18,7 +19,6 @@ using namespace design;
 namespace {
 
 // Items of the station settings table.
-constexpr int kLblRecNo = 130;  // the record shown when the search was switched on
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void Form1::pressCallBox(bool firstBox) {
 
 void Form1::callBoxSearchOn(bool firstBox) {
     Tag = Label33.Caption();
-    M.sQSLI[kLblRecNo] = Label33.Caption();
+    M.sQSLI[kCallSearchRec] = Label33.Caption();
     M.sMODE = tag::F1;
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) box->setText(QString());
     const QString nextCard = sixDigits(M.iRECCNT + 1);
@@ -79,7 +79,7 @@ void Form1::callBoxSearchOff(bool firstBox) {
     for (ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) box->setBackColor(kWhite);
     P.form<Form5>().Hide();
 
-    const int kept = recordNumberItem(M.sQSLI[kLblRecNo]);
+    const int kept = recordNumberItem(M.sQSLI[kCallSearchRec]);
     M.iRECNO = kept;
     if (kept == 0) return;
     // A kept number past the log (records removed since, or an older run's value) brings back

@@ -10,6 +10,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/modetags.h"
+#include "store/items.h"
 
 #include <initializer_list>
 
@@ -24,8 +25,6 @@ namespace {
 constexpr int kShortestCall = 5;
 const QString kTypingSlip = QStringLiteral("　誤字入力ミス　");
 // Station items: where the prompt stood when a press over the main window closed it.
-constexpr int kPromptTopItem = 161;
-constexpr int kPromptLeftItem = 162;
 
 void caretAfterText(ui::TextBox& box) {
     box.setSelStart(int(RTrim(box.Text()).size()));
@@ -64,8 +63,8 @@ void Form6::Form_MouseDown(int Button, int, double, double) {
         return;
     }
     if (!Visible()) return;
-    M.sQSLI[kPromptTopItem] = Str(Top());
-    M.sQSLI[kPromptLeftItem] = Str(Left());
+    M.sQSLI[kPromptTop] = Str(Top());
+    M.sQSLI[kPromptLeft] = Str(Left());
     closePrompt();
     for (ui::Label* heading : {&editor.Label1, &editor.Label2, &editor.Label3}) heading->setBackColor(kWhite);
     for (ui::TextBox* box : {&editor.Text1, &editor.Text2, &editor.Text3}) {

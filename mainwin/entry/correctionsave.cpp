@@ -10,6 +10,7 @@
 #include "store/logtables.h"
 #include "store/settings.h"
 #include "store/itemnumber.h"
+#include "store/items.h"
 
 #include <initializer_list>
 
@@ -20,7 +21,6 @@ using namespace design;
 
 namespace {
 
-constexpr int kSavedRec = 114;  // station item: the record to return to
 constexpr ui::Color kLightOrange = 0xC0E0FF;
 
 void normalPointer(ui::Application& app) {

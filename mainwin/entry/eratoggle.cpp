@@ -5,6 +5,7 @@
 #include "mainwin/weekdays.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbstring.h"
+#include "store/items.h"
 
 #include <array>
 
@@ -15,7 +16,6 @@ using namespace design;
 
 namespace {
 
-constexpr int kEraName = 4;  // station item: the era name, two characters ("令和")
 constexpr int kEraFirstYearBefore = 2018;
 
 // An era year below 2 means a computer date before the era's second year: the calendar's own

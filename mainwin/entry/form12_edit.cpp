@@ -11,7 +11,7 @@ namespace plovane {
 using namespace plat::text;
 
 namespace {
-constexpr int kItemBeforeFirstBox = kBandItemFirst - 1;
+constexpr int kItemBeforeFirstBox = kBandFirst - 1;
 constexpr int kBoxes = 17;
 constexpr int kLastBandBox = 10;
 constexpr int kLastBeepingBox = 6;
@@ -86,8 +86,8 @@ void Form12::Command1_Click() {
 void Form12::Command2_Click() {
     P.Beep();
     Form1& main = P.form<Form1>();
-    main.Combo1.setText(M.sQSLI[kBandItemFirst]);
-    main.Combo2.setText(M.sQSLI[kModeItemFirst]);
+    main.Combo1.setText(M.sQSLI[kBandFirst]);
+    main.Combo2.setText(M.sQSLI[kModeFirst]);
     P.Unload(*this);
 }
 

@@ -13,6 +13,7 @@
 #include "store/logtables.h"
 #include "store/modetags.h"
 #include "store/itemnumber.h"
+#include "store/items.h"
 
 #include <initializer_list>
 
@@ -24,7 +25,6 @@ using namespace design;
 namespace {
 
 constexpr int kHitLimit = 50;
-constexpr int kSavedRec = 114;  // station item: the record to return to
 const QString kRecordHint = QStringLiteral("-------- QSL Rcod 選択 ---------");
 
 void hourglass(ui::Application& app, bool busy) {

@@ -8,6 +8,7 @@
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/logtables.h"
+#include "store/items.h"
 
 namespace plovane {
 
@@ -16,7 +17,6 @@ using namespace design;
 
 namespace {
 
-constexpr int kClockMode = 13;  // station item: "12" for the 12-hour form, anything else 24
 constexpr double kUtcBehindJst = 0.375;  // nine hours
 constexpr ui::Color kHover = 0xFF80FF;
 const QString kDatePlaceholder = QStringLiteral(" ? ? ?");
