@@ -10,6 +10,7 @@
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "platform/ui/hourglass.h"
 #include "store/folders.h"
 #include "store/settings.h"
 
@@ -24,18 +25,6 @@ namespace {
 constexpr ui::Color kBlue = 0xFF0000;
 constexpr ui::Color kRed = 0x0000FF;
 const QString kStopTitle = QStringLiteral("  ★変換中止");
-
-// The hourglass for the whole run, also when the run ends the program.
-class Hourglass {
-public:
-    explicit Hourglass(plat::sys::Pointer* pointer) : pointer_(pointer) { if (pointer_) pointer_->setHourglass(true); }
-    ~Hourglass() { if (pointer_) pointer_->setHourglass(false); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    plat::sys::Pointer* pointer_;
-};
 
 // The records of every contact of the export, or the reason why the export cannot be converted.
 struct Converted {
@@ -120,7 +109,7 @@ QString Form1::chosenSuffix() const
 
 void Form1::Command1_Click()
 {
-    Hourglass busy(P.services().pointer);
+    ui::Hourglass busy(P);  // for the whole run, also when the run ends the program
     if (M.sQLIST[1].isEmpty() || M.sQLIST[11].isEmpty()) {
         int items = 20;
         if (QLISTPUT(items) == QlistSave::Failed) return;

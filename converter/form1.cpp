@@ -1,7 +1,7 @@
 // The converter window's design values and the wiring of its handlers.
 #include "converter/form1.h"
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 namespace brondaxel {
 

@@ -5,7 +5,7 @@
 #include "editor/form25.h"
 #include "editor/colours.h"
 #include "store/items.h"
-#include "lifecycle/hourglass.h"
+#include "platform/ui/hourglass.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "mainwin/entry/form6.h"
@@ -97,7 +97,7 @@ void Form15::Command11_Click() {
 }
 
 void Form15::Command3_Click() {
-    lifecycle::Hourglass busy(P);
+    ui::Hourglass busy(P);
     P.Beep();
     M.sMODE = tag::F15HK;
     Label3.setCaption(QStringLiteral("CardNo"));

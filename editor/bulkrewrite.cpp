@@ -2,7 +2,7 @@
 // shows, in the list, in both log tables and in the log file, and the two switches that arm them.
 #include "editor/form15.h"
 #include "store/items.h"
-#include "lifecycle/hourglass.h"
+#include "platform/ui/hourglass.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/fs/drives.h"
@@ -201,7 +201,7 @@ void Form15::Option2_Click() {
 // "開 始": the JCC code and both address lines over the listed contacts.
 void Form15::Command12_Click() {
     if (!Option1.Value()) return;
-    lifecycle::Hourglass busy(P);
+    ui::Hourglass busy(P);
     M.sMODE = tag::F15;
     const std::vector<FieldValue> values = {
         {QslCol::JCC, &QslRec::JCC, QStringLiteral("JCC"), Trim(Text12.Text())},
@@ -218,7 +218,7 @@ void Form15::Command12_Click() {
 // "開 始": the four preset codes over the listed contacts, after a copy of the log into the
 // work folder.
 void Form15::Command13_Click() {
-    lifecycle::Hourglass busy(P);
+    ui::Hourglass busy(P);
     const auto disarm = [this] {
         rewriteSwitchOn[1] = false;
         Option2.setValue(false);

@@ -3,7 +3,7 @@
 #include "editor/editorfiles.h"
 #include "editor/form15.h"
 #include "editor/colours.h"
-#include "lifecycle/hourglass.h"
+#include "platform/ui/hourglass.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/text/vbdate.h"
@@ -62,7 +62,7 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return closingReset();
 
     P.Beep();
-    lifecycle::Hourglass busy(P);
+    ui::Hourglass busy(P);
     applyLayout(M, M.sBITS == QLatin1String("64") ? QStringLiteral("64") : QStringLiteral("32"));
     const bool adding = M.sMODE == tag::F15HK;
     if (!adding) M.sMODE = tag::F15;

@@ -2,7 +2,7 @@
 #include "editor/form15.h"
 #include "editor/colours.h"
 #include "store/items.h"
-#include "lifecycle/hourglass.h"
+#include "platform/ui/hourglass.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/text/vbnumber.h"
@@ -37,7 +37,7 @@ void tell(Plovane& P, const QString& why) {
 
 void Form15::Command1_Click() {
     P.Beep();
-    lifecycle::Hourglass busy(P);
+    ui::Hourglass busy(P);
     if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4")); picker && picker->Visible()) P.Unload(*picker);
     Form8& lists = P.form<Form8>();
     Form10& bar = P.form<Form10>();

@@ -4,7 +4,7 @@
 #include "editor/colours.h"
 #include "store/items.h"
 #include "lifecycle/form18.h"
-#include "lifecycle/hourglass.h"
+#include "platform/ui/hourglass.h"
 #include "lifecycle/logsort.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -17,7 +17,7 @@ using namespace plat::text;
 using namespace editor;
 
 void Form15::Command16_Click() {
-    lifecycle::Hourglass busy(P);
+    ui::Hourglass busy(P);
     Form8& lists = P.form<Form8>();
     Form10& bar = P.form<Form10>();
     // A sort confirmed once stands: the button and the list's year controls are switched off.

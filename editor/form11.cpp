@@ -1,7 +1,7 @@
 // Design values of the cell-copy window, and the wiring of its handlers.
 #include "editor/form11.h"
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 namespace plovane {
 

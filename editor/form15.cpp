@@ -2,7 +2,7 @@
 #include "editor/form15.h"
 
 #include "editor/recorddesign.h"
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 namespace plovane {
 

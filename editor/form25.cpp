@@ -1,7 +1,7 @@
 // Design values of the add dialog.
 #include "editor/form25.h"
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 namespace plovane {
 

@@ -9,7 +9,7 @@
 #include "editor/recorddesign.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"

@@ -3,7 +3,7 @@
 // and the flag boxes with their lines.
 #pragma once
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "platform/ui/controls.h"
 
 namespace plovane {

@@ -2,7 +2,7 @@
 // JCC box takes a typed number or toggles the picker while the box is empty.
 #include "jcc/form4.h"
 #include "jcc/lookup.h"
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"

@@ -6,7 +6,7 @@
 
 #include "jcc/cityentry.h"
 #include "jcc/placename.h"
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
 #include "store/modetags.h"
 

@@ -3,7 +3,7 @@
 #include "lifecycle/form18.h"
 
 #include "lifecycle/archiver.h"
-#include "lifecycle/hourglass.h"
+#include "platform/ui/hourglass.h"
 #include "store/items.h"
 #include "lifecycle/logsort.h"
 #include "lifecycle/startup.h"
@@ -39,7 +39,7 @@ void removeStage(const Module1& M) { plat::fs::Kill(M.sTMPDIR + QString::fromUtf
 }  // namespace
 
 void Form18::Command1_Click() {
-    Hourglass busy(P);
+    ui::Hourglass busy(P);
     M.sOWNCALL = plat::text::TrimWide(M.sQSLI[kOwnCall]);
     rebuildStationFileNames(M);
     M.sMODE2 = QStringLiteral("List8");

@@ -4,7 +4,7 @@
 #include "lifecycle/form18.h"
 
 #include "lifecycle/archiver.h"
-#include "lifecycle/hourglass.h"
+#include "platform/ui/hourglass.h"
 #include "store/items.h"
 #include "lifecycle/messages.h"
 #include "lifecycle/restoreswitch.h"
@@ -67,7 +67,7 @@ QString otherStation(const Module1& M) {
 
 void Form18::Command2_Click() {
     P.Unload(*this);
-    Hourglass busy(P);
+    ui::Hourglass busy(P);
     M.sOWNCALL = TrimWide(M.sQSLI[kOwnCall]);
     rebuildStationFileNames(M);
     M.sMODE2 = QStringLiteral("ListS");

@@ -2,10 +2,10 @@
 #include "lifecycle/form17.h"
 
 #include "lifecycle/form18.h"
-#include "lifecycle/hourglass.h"
+#include "platform/ui/hourglass.h"
 #include "store/items.h"
 #include "lists/window/form8.h"
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/logtables.h"
@@ -70,7 +70,7 @@ Form17::Form17(ui::Application& app) : Window(app, kName) {
 void Form17::Command1_Click() {
     P.Beep();
     P.Unload(QStringLiteral("Form15"));
-    lifecycle::Hourglass busy(P);
+    ui::Hourglass busy(P);
     const int rows = M.iRECCNT - recordNumberItem(M.sQSLI[kDeletedCount]);
     Form18& notice = P.form<Form18>();
     Form8& lists = P.form<Form8>();

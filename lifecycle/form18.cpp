@@ -8,7 +8,7 @@
 #include "lifecycle/logsort.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbdate.h"

@@ -4,7 +4,7 @@
 
 #include "store/items.h"
 #include "lifecycle/startup.h"
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
 #include "platform/fs/drives.h"
 #include "platform/fs/fileops.h"

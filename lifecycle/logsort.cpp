@@ -3,7 +3,7 @@
 
 #include "editor/form15.h"
 #include "lifecycle/form18.h"
-#include "lifecycle/hourglass.h"
+#include "platform/ui/hourglass.h"
 #include "store/items.h"
 #include "lifecycle/startup.h"
 #include "lists/window/form8.h"
@@ -316,7 +316,7 @@ namespace {
 bool rewriteLog(Plovane& P, const QString& sEND, const QString& sKORU, const std::vector<int>& origin, const FileRecord& saved)
 {
     Module1& M = P.module1;
-    Hourglass busy(P);
+    ui::Hourglass busy(P);
     const QString bits = findLayout(MarkerSearch::Install);
     if (applyLayout(M, bits)) M.sQSLI[kBits] = bits;
     M.sQSLIFILE = prefixedName(sKORU, QString::fromUtf16(kStationIniBase));

@@ -4,7 +4,7 @@
 #include "jcc/form4.h"
 #include "jcc/listload.h"
 #include "lifecycle/archiver.h"
-#include "lifecycle/hourglass.h"
+#include "platform/ui/hourglass.h"
 #include "store/items.h"
 #include "lifecycle/restoreswitch.h"
 #include "platform/fs/lookup.h"
@@ -31,7 +31,7 @@ StartUp::StartUp(Form1& form) : f(form), P(static_cast<Plovane&>(form.app())), M
 
 void StartUp::run()
 {
-    Hourglass busy(P);
+    ui::Hourglass busy(P);
     try {
         steps();
     } catch (const StartUpStopped& stop) {

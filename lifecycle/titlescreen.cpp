@@ -3,7 +3,7 @@
 #include "lifecycle/startup.h"
 
 #include "store/items.h"
-#include "mainwin/weekdays.h"
+#include "platform/text/weekdays.h"
 #include "lists/window/form8.h"
 #include "mainwin/entry/form12.h"
 #include "platform/fs/lookup.h"

@@ -1,5 +1,5 @@
 // Design values of the main window's card face (Frame1), top to bottom.
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
 
 

@@ -1,5 +1,5 @@
 // Design values of the main window's entry panel (Frame4).
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
 
 // Where a place below is marked "laid out", the design gives none: it is chosen to fit the rows

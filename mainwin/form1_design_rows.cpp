@@ -1,5 +1,5 @@
 // Design values of the main window's card picture, watch panel, rules, bottom row and tool row.
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
 
 namespace plovane {

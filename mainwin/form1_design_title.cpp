@@ -1,5 +1,5 @@
 // Design values of the main window's title panel and own-station set-up panel.
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
 
 namespace plovane {

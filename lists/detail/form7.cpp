@@ -1,7 +1,7 @@
 // Design values of the detailed list window.
 #include "lists/detail/form7.h"
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 // Where a colour below is marked "chosen", the design gives none: opaque labels, the check box and
 // the bar take the colour of what they lie on, so that the strip reads as one surface.

@@ -1,7 +1,7 @@
 // Design values of the please-wait notice.
 #include "lists/search/form13.h"
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 namespace plovane {
 

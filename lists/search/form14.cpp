@@ -1,7 +1,7 @@
 // Design values of the text search window.
 #include "lists/search/form14.h"
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 namespace plovane {
 

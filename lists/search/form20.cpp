@@ -1,7 +1,7 @@
 // Design values of the single-column search box.
 #include "lists/search/form20.h"
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 namespace plovane {
 

@@ -1,7 +1,7 @@
 // "再 検 索": the list rebuilt from the log tables by the five criteria, by one column, or as
 // the plain or newest-first listing of the record window; then the result shown and counted.
 #include "editor/form15.h"
-#include "lifecycle/hourglass.h"
+#include "platform/ui/hourglass.h"
 #include "lifecycle/startup.h"
 #include "lists/search/common.h"
 #include "lists/search/form20.h"
@@ -37,7 +37,7 @@ void Form10::Command6_Click()
         return;
     }
     if (refuseUnsearchableColumn()) return;
-    lifecycle::Hourglass busy(P);
+    ui::Hourglass busy(P);
     P.Unload(QStringLiteral("Form13"));
     P.Unload(QStringLiteral("Form15"));
     if (M.sOWNCALL.isEmpty()) rereadSettingsForSearch();

@@ -1,6 +1,6 @@
 // "S検索": a text looked for in the cells the list shows, whole or contained; a picked hit line
 // makes its row the list's current row.
-#include "lifecycle/hourglass.h"
+#include "platform/ui/hourglass.h"
 #include "lists/search/common.h"
 #include "lists/search/form14.h"
 #include "lists/window/form10.h"
@@ -129,7 +129,7 @@ void Form8::Command10_MouseDown(int, int, double, double)
 {
     P.Beep();
     for (const char* name : {"Form4", "Form11", "Form13", "Form15", "Form20"}) P.Unload(QString::fromLatin1(name));
-    lifecycle::Hourglass busy(P);
+    ui::Hourglass busy(P);
     Form10& bar = P.form<Form10>();
     bar.Check1.setValue(ui::vbUnchecked);
     Label4.setVisible(false);
@@ -222,7 +222,7 @@ void Form14::Label1_MouseDown(int, int, double, double)
 // criteria is searched.
 void Form14::Command1_Click()
 {
-    lifecycle::Hourglass busy(P);
+    ui::Hourglass busy(P);
     const QString text = Trim(Text1.Text());
     if (text.isEmpty() || text == u"検索文字入力") {
         Show();
@@ -261,7 +261,7 @@ void Form14::Command1_Click()
 // "含検索": cells whose text contains the search text, letter case counting; any list.
 void Form14::Command3_Click()
 {
-    lifecycle::Hourglass busy(P);
+    ui::Hourglass busy(P);
     const QString text = Trim(Text1.Text());
     Form8& window = P.form<Form8>();
     ui::FlexGrid& list = window.MSHFlexGrid1;

@@ -1,6 +1,6 @@
 // "全List": every record without the delete mark, by record number; and the all-data switch,
 // which widens the search to the whole log and offers the year filter.
-#include "lifecycle/hourglass.h"
+#include "platform/ui/hourglass.h"
 #include "lists/search/common.h"
 #include "lists/search/sizing.h"
 #include "lists/window/form10.h"
@@ -33,7 +33,7 @@ void Form10::Command1_Click()
     P.Beep();
     M.sMODE = tag::GR;
     for (const char* name : {"Form9", "Form14", "Form15", "Form20"}) P.Unload(QString::fromLatin1(name));
-    lifecycle::Hourglass busy(P);
+    ui::Hourglass busy(P);
     setWidth(kBarWidth);
     Check1.setValue(ui::vbUnchecked);
 

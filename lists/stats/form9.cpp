@@ -1,7 +1,7 @@
 // The statistics table window: design values, its own small handlers and the layout rules.
 #include "lists/stats/form9.h"
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 #include <algorithm>
 

@@ -9,6 +9,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "platform/ui/hourglass.h"
 #include "store/folders.h"
 #include "store/qslrec.h"
 #include "store/settings.h"
@@ -126,24 +127,13 @@ void fill(Form9& table, const Lists& lists, const Counts& counts) {
     table.Label102.setCaption(QString::number(grand));
 }
 
-void setHourglass(Plovane& P, bool busy) {
-    if (P.services().pointer) P.services().pointer->setHourglass(busy);
-}
-
-// The pointer returns to the default however the run ends.
-struct Hourglass {
-    explicit Hourglass(Plovane& p) : P(p) { setHourglass(P, true); }
-    ~Hourglass() { setHourglass(P, false); }
-    Plovane& P;
-};
-
 }  // namespace
 
 void runQslStatistics(Plovane& P, StatsRun run) {
     Module1& M = P.module1;
     const bool listBar = run == StatsRun::ListBar;
     if (listBar) P.Beep();
-    const Hourglass busy(P);
+    const ui::Hourglass busy(P);  // the pointer returns to the default however the run ends
     if (ui::Form* shown = P.loadedForm(QString::fromLatin1(Form9::kName)); shown && shown->Visible()) {
         P.Unload(*shown);
         return;

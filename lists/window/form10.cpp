@@ -1,7 +1,7 @@
 // Design values of the list mode's bar.
 #include "lists/window/form10.h"
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 namespace plovane {
 

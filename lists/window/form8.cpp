@@ -1,7 +1,7 @@
 // Design values of the list window.
 #include "lists/window/form8.h"
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 namespace plovane {
 

@@ -2,7 +2,7 @@
 // blinking point) and the status clock of the bottom row.
 #include "mainwin/card/designs.h"
 #include "mainwin/form1.h"
-#include "mainwin/weekdays.h"
+#include "platform/text/weekdays.h"
 
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"

@@ -1,6 +1,6 @@
 // The card picture beside the card face: the small and the large view, the five designs, the
 // no-card banner switch and help picture A.
-#include "mainwin/card/busy.h"
+#include "platform/ui/hourglass.h"
 #include "mainwin/card/designs.h"
 #include "mainwin/card/groups.h"
 #include "mainwin/form1.h"
@@ -95,7 +95,7 @@ bool Form1::showDesignPicture(int design, bool large) {
 
 void Form1::Command1_Click() {
     P.Beep();
-    Hourglass busy(P);
+    ui::Hourglass busy(P);
     findFoldersOrEnd(true);
     readProgramSettingsForView();
     const bool noCard = Check8.Value() == ui::vbChecked;

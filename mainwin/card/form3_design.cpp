@@ -2,7 +2,7 @@
 // the stamp box, the address lines and the instruction lines.
 #include "mainwin/card/form3.h"
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 namespace plovane {
 

@@ -1,6 +1,6 @@
 // "画保存" and "画戻し": the station's card pictures copied from the install folder into the work
 // folder and back, each after two questions, with the outcome in the banner over the picture.
-#include "mainwin/card/busy.h"
+#include "platform/ui/hourglass.h"
 #include "mainwin/card/designs.h"
 #include "mainwin/form1.h"
 
@@ -75,7 +75,7 @@ bool Form1::copyStationPictures(const QString& from, const QString& to, const QS
 
 void Form1::Command21_Click() {
     P.Beep();
-    Hourglass busy(P);
+    ui::Hourglass busy(P);
     findFoldersOrEnd(false);
     rebuildStationFileNames(M);
     const QString start = stationPath(M.sAPPDIR, M.sOWNCALL, QString::fromUtf16(kStartPicture));

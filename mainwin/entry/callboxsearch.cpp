@@ -1,6 +1,6 @@
 // The call-box search: a press on call box 1 or 2 empties the card for a call to search and keeps
 // the record shown; a second press before the search brings that record back.
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/entry/form5.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbnumber.h"

@@ -5,7 +5,7 @@
 #include "lists/window/form8.h"
 #include "mainwin/entry/buttonsets.h"
 #include "mainwin/entry/form6.h"
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"

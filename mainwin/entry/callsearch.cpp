@@ -3,7 +3,7 @@
 // newest of them, or prepares a new station's card when there is none.
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/entry/form5.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbdate.h"

@@ -1,6 +1,6 @@
 // The entry panel's captions that erase their field: a press empties the box beside the caption
 // and puts the caret there; " 〒" and "CALL" also offer the correction save of the shown record.
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
 
 #include <initializer_list>

@@ -1,6 +1,6 @@
 // The free-text fields of the contact: postal code, QTH, call correction, grid locator, memos
 // and the addressee's name. Enter confirms a box and moves on, so a card fills top to bottom.
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbstring.h"

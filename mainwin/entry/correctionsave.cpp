@@ -1,7 +1,7 @@
 // "訂正/保存" writes the record shown back under its own number after one question; " 入 力   取 消"
 // abandons an entry or a search and returns to the record kept when it began.
 #include "lists/window/form8.h"
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/entry/form5.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbnumber.h"

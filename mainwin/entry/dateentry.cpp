@@ -1,6 +1,6 @@
 // The contact's date and time boxes of the entry panel: Enter fills in today and now, re-formats
 // the typed time and moves on; a press in the time box settles a placeholder date first.
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"

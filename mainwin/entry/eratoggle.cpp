@@ -1,8 +1,8 @@
 // The title panel's calendar button: the watch panel's date and weekday switched between the
 // Japanese era form and the Western form; the button's caption names the form on display.
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
-#include "mainwin/weekdays.h"
+#include "platform/text/weekdays.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbstring.h"
 #include "store/items.h"

@@ -1,7 +1,7 @@
 // Design values of the band and mode registration window.
 #include "mainwin/entry/form12.h"
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 namespace plovane {
 

@@ -1,7 +1,7 @@
 // Design values of the card-issue save window.
 #include "mainwin/entry/form22.h"
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 namespace plovane {
 

@@ -1,7 +1,7 @@
 // Design values of the hit list window.
 #include "mainwin/entry/form5.h"
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 namespace plovane {
 

@@ -1,7 +1,7 @@
 // Design values of the call-sign prompt.
 #include "mainwin/entry/form6.h"
 
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 
 namespace plovane {
 

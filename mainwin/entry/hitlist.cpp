@@ -1,6 +1,6 @@
 // The hit list window and the hit stepper: a press on a line loads that earlier contact onto the
 // main window for correction, the stepper moves through the lines, "CLS" puts the list away.
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/entry/form5.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbformat.h"

@@ -1,7 +1,7 @@
 // Tidying around the entry panel: the pointer over the panel's background resets highlighted
 // captions and box colours and closes windows no longer needed; the two correction toggles; the
 // pointer over the card picture empties its banner.
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbstring.h"
 

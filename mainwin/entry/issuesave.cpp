@@ -1,7 +1,7 @@
 // Issuing the new card: "QSL保存" stamps it and opens the save window; "保存" there writes it as
 // the next record (or over the placeholder of an empty log) and stores the settings.
 #include "lists/window/form8.h"
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/entry/buttonsets.h"
 #include "mainwin/entry/form22.h"
 #include "mainwin/form1.h"

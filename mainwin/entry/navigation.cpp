@@ -1,6 +1,6 @@
 // Record navigation beside the browser: "T" and "E" jump to the first and the last record, the
 // record-number box jumps to a typed number.
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbnumber.h"
 #include "store/modetags.h"

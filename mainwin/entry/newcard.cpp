@@ -1,7 +1,7 @@
 // "新規発行" on the main window: a new card opens the call prompt over a blanked card; the same
 // button, reading "新規取消" while the prompt shows, abandons the card and shows a record again.
 #include "lists/window/form8.h"
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/entry/buttonsets.h"
 #include "mainwin/entry/form6.h"
 #include "mainwin/form1.h"

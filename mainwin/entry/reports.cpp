@@ -1,6 +1,6 @@
 // The signal reports of the entry panel: his report (mirrored on the card face) and mine, with
 // "59" when left empty, and the heading that clears or fills both.
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbstring.h"
 

@@ -3,7 +3,7 @@
 // before. A press on the status label goes back to the record kept in the window's Tag.
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/entry/form5.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbformat.h"

@@ -1,7 +1,7 @@
 // The contact's time zone and clock form: presses on the JST and UTC boxes, on the 24- and
 // 12-hour boxes and on the time heading, which convert or re-write the date and time fields.
 #include "mainwin/card/station_file.h"
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"

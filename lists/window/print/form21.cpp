@@ -2,7 +2,7 @@
 #include "lists/window/print/form21.h"
 
 #include "lists/window/form8.h"
-#include "mainwin/design.h"
+#include "platform/ui/design.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 

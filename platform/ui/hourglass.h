@@ -1,9 +1,10 @@
-// The hourglass pointer for the length of a handler, whichever way the handler leaves.
+// The hourglass pointer for the length of a handler, whichever way the handler leaves (also
+// when the handler ends the program).
 #pragma once
 
 #include "platform/ui/application.h"
 
-namespace plovane::lifecycle {
+namespace ui {
 
 class Hourglass {
 public:
@@ -22,4 +23,4 @@ private:
     plat::sys::Pointer* pointer_;
 };
 
-}  // namespace plovane::lifecycle
+}  // namespace ui

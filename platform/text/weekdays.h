@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-namespace plovane {
+namespace plat::text {
 
 inline const std::array<QString, 7> kJapaneseDays = {
     QStringLiteral("日曜日"), QStringLiteral("月曜日"), QStringLiteral("火曜日"), QStringLiteral("水曜日"),
@@ -14,4 +14,4 @@ inline const std::array<QString, 7> kEnglishDays = {
     QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
     QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday")};
 
-}  // namespace plovane
+}  // namespace plat::text
