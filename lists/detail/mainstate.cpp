@@ -84,7 +84,7 @@ void Opening::lookupWindow()
 void Opening::writeStationFile()
 {
     const QString path = stationFilePath(M);
-    if (!path.isEmpty()) writeSettingsFile(path, M.sQSLI, kStationItems);
+    if (!path.isEmpty()) writeSettingsFileOf(path, M.sQSLI, kStationItems);
 }
 
 void Opening::settingsReread()

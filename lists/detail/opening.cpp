@@ -170,7 +170,7 @@ void Opening::provisionalWindow()
         placeForList8();
         return;
     }
-    writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
+    writeSettings();
 }
 
 void Opening::dockSecond()
@@ -207,7 +207,7 @@ void Opening::windowSettingsReset()
     M.sQSLSET[kPageOne] = QStringLiteral("1");
     M.iLSTFROM = num(M.sQSLSET[kLoadFrom]);
     M.iLSTTO = num(M.sQSLSET[kLoadTo]);
-    writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
+    writeSettings();
 }
 
 // The first record listed; the last is always the newest.
@@ -323,6 +323,28 @@ void Opening::answerList8(bool ask)
     if (!ask) d.Show();
 }
 
+void Opening::writeSettings() { writeSettingsFileOf(settingsFilePath(M), M.sQSLSET, kQslsetItems); }
+
+// The items stay in memory whatever the write gives: the list and the card are shown from them,
+// and the next write of the file takes them.
+void Opening::writeSettingsFileOf(const QString& path, std::span<const QString> items, int count)
+{
+    if (writeSettingsFile(path, items, count) || unwritten.contains(path)) return;
+    unwritten << path;
+}
+
+void Opening::tellUnwrittenFiles()
+{
+    if (unwritten.isEmpty()) return;
+    QStringList names;
+    for (const QString& path : unwritten) names << path.mid(path.lastIndexOf(u'\\') + 1);
+    unwritten.clear();
+    P.MsgBox(QStringLiteral("設定ファイル ") + names.join(QStringLiteral("、")) +
+                 QStringLiteral(" に書き込めませんでした。\rディスクの空きとフォルダに書き込めるかを確かめて下さい。\r") +
+                 QStringLiteral("設定は、次に設定ファイルを保存するときに書き込まれます。"),
+             ui::vbOKOnly + ui::vbExclamation, QStringLiteral("詳細 List"));
+}
+
 void Opening::finish()
 {
     cardNamesCurrentRecord();
@@ -334,6 +356,7 @@ void Opening::finish()
     list.setHighLight(ui::flexHighlightAlways);
     list.setSelectionMode(ui::flexSelectionByRow);
     d.Show();
+    tellUnwrittenFiles();
     setBusy(P, false);
 }
 

@@ -4,6 +4,9 @@
 
 #include "store/plovane.h"
 
+#include <QStringList>
+#include <span>
+
 namespace plovane {
 
 class Form1;
@@ -57,12 +60,16 @@ private:
     void presets();
     void navigationReset();
     void writeStationFile();
+    void writeSettings();
+    void writeSettingsFileOf(const QString& path, std::span<const QString> items, int count);
+    void tellUnwrittenFiles();
 
     Form1& f;
     Form7& d;
     Plovane& P;
     Module1& M;
     int iLEN = 0;  // the record label's number when the button was pressed
+    QStringList unwritten;  // settings files whose write failed in this opening, each told once at its end
 };
 
 }  // namespace detail

@@ -86,6 +86,41 @@ TEST_F(Opening, longLog_listsTheNewest501Records_andKeepsThePageInTheSettings)
     EXPECT_EQ(fileItem(kApp + QStringLiteral("QSLSET.ini"), 13), " 1200");
 }
 
+// Settings files that cannot be written (a folder stands where each belongs): the list opens from
+// the items in memory, and one message names every file not written; a later opening that can
+// write them says nothing.
+TEST_F(Opening, settingsFilesThatCannotBeWritten_areToldOnce_andTheListStillOpens)
+{
+    const QString settings = QStringLiteral("QSLSET.ini"), station = kCall + QStringLiteral("QSLI.ini");
+    const QStringList cases[] = {{settings}, {station}, {settings, station}};
+    for (const QStringList& blocked : cases) {
+        SCOPED_TRACE(blocked.join(u' ').toStdString());
+        startWith(1200);
+        for (const QString& name : blocked) {
+            ASSERT_TRUE(QFile::remove(host(kApp + name)));
+            makeFile(kApp + name + QStringLiteral("/blocker"));
+        }
+        const size_t before = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        openList();
+        ASSERT_EQ(svc.dialogs.shown().size(), before + 1);
+        const auto& box = svc.dialogs.shown().back();
+        EXPECT_EQ(box.title, "詳細 List");
+        EXPECT_TRUE(box.prompt.startsWith(QStringLiteral("設定ファイル ") + blocked.join(QStringLiteral("、")) +
+                                          QStringLiteral(" に書き込めませんでした。")))
+            << box.prompt.toStdString();
+        EXPECT_EQ(list().Rows(), 502);
+        EXPECT_EQ(M().sQSLSET[12], " 700");
+        for (const QString& name : blocked) ASSERT_TRUE(QDir(host(kApp + name)).removeRecursively());
+        openList();
+        EXPECT_EQ(svc.dialogs.shown().size(), before + 1);
+        EXPECT_EQ(fileItem(kApp + settings, 12), " 700");
+        EXPECT_EQ(fileItem(kApp + station, 10), " 1200");
+        TearDown();
+        SetUp();
+    }
+}
+
 // "CLS" leaves no record picked: the list opened again lists the whole log from record 1, and
 // the card stays on the newest record.
 TEST_F(Opening, afterCls_listsFromRecordOne)
