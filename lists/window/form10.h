@@ -121,7 +121,7 @@ private:
     void wireListBar();
     void firstOrLastPage(bool last);
     void resetListMode();
-    void rereadSettings();
+    void takeSettingsInMemory();
     void resetListWindow();
     void resetBar();
     void listMarkedRecords();

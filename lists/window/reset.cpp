@@ -7,7 +7,6 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
-#include "store/settings.h"
 
 namespace plovane {
 
@@ -70,28 +69,28 @@ void Form10::Command5_Click()
     const bool criteria = anyCriterion(M);
     M.sSRCHST = criteria ? QStringLiteral("NN") : QStringLiteral("XXXXX");
     M.sMODE2 = criteria ? QStringLiteral("ListNo") : QStringLiteral("RecdNo");
-    rereadSettings();
+    takeSettingsInMemory();
     M.iWKE = 0;
     M.iWKD = kBaseWidth;
     resetListWindow();
     resetBar();
 }
 
-// Both settings files read again; what memory held unsaved gives way to them. A count the log
-// tables cannot hold is not taken: the tables stay the log the program has loaded.
-void Form10::rereadSettings()
+// The station values taken again from the settings items in memory. The files are not read over
+// them: the items are the program's own, and one changed in this run and not yet written (the list
+// year "LAST" keeps, a window item) would be lost. A count the log tables cannot hold is not taken:
+// the tables stay the log the program has loaded.
+void Form10::takeSettingsInMemory()
 {
     const int tableCount = P.form<Form8>().MSHFlexGrid2.Rows() - 2;
     const auto takeCount = [&](const QString& text) {
         const int n = num(text);
         if (n >= 1 && n <= tableCount) M.iRECCNT = n;
     };
-    if (readSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems)) {
-        M.sOWNCALL = M.sQSLSET[kPrefix];
-        rebuildStationFileNames(M);
-        M.sVER = M.sQSLSET[kSetVersion];
-        takeCount(M.sQSLSET[kRecordTotal]);
-    }
+    M.sOWNCALL = M.sQSLSET[kPrefix];
+    rebuildStationFileNames(M);
+    M.sVER = M.sQSLSET[kSetVersion];
+    takeCount(M.sQSLSET[kRecordTotal]);
     const int count = M.iRECCNT;
     if (count > kDefaultWindow) {
         const QString from = Str(count - num(M.sQSLSET[kListSize]));
@@ -99,8 +98,6 @@ void Form10::rereadSettings()
         for (int item : {kF7From, kPageOne, kF8From}) M.sQSLSET[item] = from;
         for (int item : {kF7To, kWinSize2, kF8To}) M.sQSLSET[item] = Str(count);
     }
-    const QString station = stationFilePath(M);
-    if (!station.isEmpty()) readSettingsFile(station, M.sQSLI, kStationItems);
     if (detail::today(P) >= u"2019-05-01") {
         M.sQSLSET[kEraSetting] = kReiwa;
         M.sQSLI[kEraName] = kReiwa;

@@ -11,6 +11,8 @@
 #include "store/folders.h"
 #include "store/settings.h"
 
+#include <array>
+
 namespace plovane {
 
 using namespace plat::text;
@@ -41,8 +43,12 @@ void Form8::Label2_MouseDown(int, int, double, double)
         M.sQSLI[kOldestYear] = Left(Trim(MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
     if (!M.sQSLI[kOldestYear].isEmpty()) {
         Label2.setCaption(Trim(M.sQSLI[kOldestYear]));
-    } else if (readSettingsFile(stationFilePath(M), M.sQSLI, kStationItems)) {
-        M.iRECCNT = num(M.sQSLI[kRecordCount]);
+    } else {
+        // The filter year the station file holds; only that item is taken from it. The other items
+        // in memory are the program's own: a whole re-read would lose every setting changed in this
+        // run and not yet written.
+        std::array<QString, kStationItems + 1> stored;
+        if (readSettingsFile(stationFilePath(M), stored, kStationItems)) M.sQSLI[kOldestYear] = stored[kOldestYear];
         M.sOWNCALL = M.sQSLI[kOwnCall];
         M.sQSLI[kPickMemo] = M.sPKREC;
     }

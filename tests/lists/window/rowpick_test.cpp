@@ -174,6 +174,29 @@ TEST_F(Pick, reset_leavesOnlyTheHeadingRow_andStripesToggle)
     EXPECT_EQ(grid().Rows(), 1);
 }
 
+// "CLS X" and the year label's press take the settings in memory, not the files: the list year
+// that "LAST" keeps (not yet written) survives them; the press takes only a missing filter year.
+TEST_F(Pick, resetAndYearPress_keepTheSettingsChangedInThisRun)
+{
+    enter(contacts(1200), {{117, QStringLiteral("2011")}});
+    const QString station = kApp + kCall + QStringLiteral("QSLI.ini");
+    ASSERT_TRUE(input->click(bar().Command12));
+    const QString year = w().Label2.Caption();
+    ASSERT_NE(year, "2011");
+    ASSERT_EQ(M().sQSLI[117], year);
+    ASSERT_EQ(fileItem(station, 117), "2011") << "\"LAST\" keeps the year in memory only";
+    ASSERT_TRUE(input->click(bar().Command5));
+    EXPECT_EQ(M().sQSLI[117], year);
+    EXPECT_EQ(M().sOWNCALL, kCall);
+
+    ASSERT_TRUE(input->click(bar().Check2));
+    ASSERT_TRUE(w().Option2.Enabled());
+    M().sQSLI[140].clear();
+    ASSERT_TRUE(input->mouseDown(w().Label2));
+    EXPECT_EQ(M().sQSLI[117], year);
+    EXPECT_EQ(w().Label2.Caption(), fileItem(station, 140)) << "the filter year is the one item taken from the file";
+}
+
 class End : public ListMode, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(End, leavesTheWorkingFilesInTheWorkFolder)
