@@ -12,7 +12,6 @@
 #include "platform/ui/hourglass.h"
 #include "store/folders.h"
 #include "store/qslrec.h"
-#include "store/settings.h"
 #include "store/itemnumber.h"
 #include "store/items.h"
 
@@ -95,12 +94,6 @@ int leadingItems(const Module1& M, int item0, int count, bool trimmed) {
     return n;
 }
 
-void rereadStationSettings(Module1& M) {
-    rebuildStationFileNames(M);
-    // A station file that cannot be read leaves the items held in memory to count with.
-    if (!M.sQSLIFILE.isEmpty()) readSettingsFile(M.sAPPDIR + M.sQSLIFILE, M.sQSLI, kStationItems);
-}
-
 void place(Plovane& P, Form9& table, StatsRun run) {
     if (run == StatsRun::ListBar) {
         const Form10& bar = P.form<Form10>();
@@ -138,8 +131,10 @@ void runQslStatistics(Plovane& P, StatsRun run) {
         P.Unload(*shown);
         return;
     }
+    // The band and mode lists are the items in memory, also from the detailed list: a re-read of
+    // the station file would lose a setting changed in this run and not yet written.
     if (listBar) P.Unload(QStringLiteral("Form1"));
-    else rereadStationSettings(M);
+    else rebuildStationFileNames(M);
 
     const QString logPath = M.sAPPDIR + M.sQSLDFILE;
     if (M.sQSLDFILE.isEmpty() || !plat::fs::FileExists(logPath)) {

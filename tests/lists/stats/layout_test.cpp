@@ -142,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Stats, AboveDetailedList, ::testing::Values(
     AboveListCase{{"FM", "SSB", "CW", "AM", "RTT"}, 3170}, AboveListCase{{"FM", "SSB", "CW", "AM", "RTT", "DV"}, 3530},
     AboveListCase{{"FM", "SSB", "CW", "AM", "RTT", "DV", "FT8"}, 3890}));
 
-TEST_F(StatsTest, detailedRun_countsWithTheStationFilesItems_notTheOnesOnlyInMemory)
+// From either list the band and mode lists are the items in memory: a band set in this run and not
+// yet written to the station file is counted; the file's older lists are not read over them.
+TEST_F(StatsTest, eitherRun_countsWithTheItemsInMemory_notTheStationFilesOlderOnes)
 {
     std::array<QString, 201> station;
     station[17] = QStringLiteral("ZZ0XYZ");
@@ -151,11 +153,16 @@ TEST_F(StatsTest, detailedRun_countsWithTheStationFilesItems_notTheOnesOnlyInMem
     makeFolder(QStringLiteral("PLOVANE"));
     ASSERT_TRUE(plovane::writeSettingsFile(QStringLiteral("C:\\PLOVANE\\ZZ0XYZQSLI.ini"), station, 200));
     writeLog({{"  50", "CW", "UXCJPI"}, {" 430", "FM", "UXCJPI"}});
-    run(StatsRun::DetailedList);
-    EXPECT_EQ(M().sQSLI[70], "50");
-    EXPECT_EQ(table().bandHeading(1).Caption(), "50");
-    EXPECT_EQ(cell(1, 1), "1");
-    EXPECT_EQ(grand(), "1");
+    form<plovane::Form7>();
+    for (StatsRun which : {StatsRun::DetailedList, StatsRun::ListBar}) {
+        setLists({"430"}, {"FM"});
+        run(which);
+        EXPECT_EQ(M().sQSLI[70], "430");
+        EXPECT_EQ(table().bandHeading(1).Caption(), "430");
+        EXPECT_EQ(cell(1, 1), "1");
+        EXPECT_EQ(grand(), "1");
+        run(which);  // a press on the shown table closes it
+    }
 }
 
 // Blank-only items: the list bar counts them as items, the detailed list as empty.
