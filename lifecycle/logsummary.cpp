@@ -11,7 +11,7 @@ namespace {
 
 // The number a card-number cell reads as: its digits when it is made of digits only (the usual
 // "000012"), else the leading-number rule every reader uses.
-double cardNumber(const QString& cell)
+double cardNumber(QStringView cell)
 {
     if (cell.isEmpty() || cell.size() > 9) return plat::text::Val(cell);
     int n = 0;
@@ -24,22 +24,25 @@ double cardNumber(const QString& cell)
 
 }  // namespace
 
+// The cells are read as views: a freshly loaded log's cells are then read from its records'
+// bytes without being made, which at the start would cost most of the load's time and memory.
 LogSummary summariseLog(const ui::FlexGrid& log, int count)
 {
     LogSummary s;
     double highest = 0;
+    ui::CellBuffer buf;
     for (int n = 1; n <= count; ++n) {
-        if (isDeletedCell(log.cell(n, QslCol::NAME))) {
+        if (log.cellView(n, QslCol::NAME, buf).startsWith(kDeleteMark)) {
             ++s.deleted;
             s.deletedList += sixDigits(n) + u'/';
         }
-        const QString& card = log.cell(n, QslCol::CARDNO);
+        const QStringView card = log.cellView(n, QslCol::CARDNO, buf);
         const double value = cardNumber(card);
         if (highest < value) {
             highest = value;
-            s.lastCard = card;
+            s.lastCard = card.toString();
         }
-        const QStringView year = QStringView(log.cell(n, QslCol::DATE)).left(4);
+        const QStringView year = log.cellView(n, QslCol::DATE, buf).left(4);
         if (n == 1) {
             s.firstYear = s.oldestYear = plat::text::TrimWide(year.toString());
         } else if (year < QStringView(s.oldestYear)) {

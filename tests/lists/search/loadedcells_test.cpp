@@ -1,6 +1,8 @@
 // The searches over a log just loaded read its records' bytes, making no cell: they find what
 // they find over the same log once every cell has been made (decoded), for every kind of field
-// content, and a list filled from that log shows in every cell what its text is.
+// content, a list filled from that log shows in every cell what its text is, and the start-up's
+// summary of the log is what it is over the decoded cells.
+#include "lifecycle/logsummary.h"
 #include "lists/search/scan.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -148,6 +150,44 @@ TEST_F(LoadedCells, searchesOfTheLoadedLog_findWhatTheyFindOverDecodedCells)
     EXPECT_EQ(fromCells[2], (std::vector<int>{4, 5}));
     EXPECT_EQ(fromCells[3], (std::vector<int>{4, 5}));
     EXPECT_EQ(fromCells[std::size(criteria) + 8], (std::vector<int>{9}));
+}
+
+// The start-up's summary (deleted records, highest card, first and oldest year) reads the
+// loaded log without making its cells: the same as over the cells made, with card numbers,
+// delete marks and dates of every form.
+TEST_F(LoadedCells, summaryOfTheLoadedLog_isTheSummaryOverDecodedCells)
+{
+    const auto withField = [](QByteArray record, QString QslRec::*member, const QByteArray& bytes) {
+        for (const QslField& field : kQslFields)
+            if (field.member == member) record.replace(field.offset, field.width, (bytes + QByteArray(field.width, ' ')).left(field.width));
+        return record;
+    };
+    QByteArray bytes;
+    for (const QByteArray& r : variedRecords()) bytes += r;
+    const std::pair<const char*, const char*> cardsAndNames[] = {
+        {"000120", " *Taro"}, {"  77", "\x81\x40*\x8E\x52"}, {"\x82\x50\x82\x4F", "Ta*ro"},  // 　*山, card １０
+        {"12A", "*"},        {"999999x", ""},               {"CardNO", "\x81\x96X"},             // ＊X
+    };
+    const char* const dates[] = {"2022/01/01", "1999/12/31", "99/1/2", "\x82\x50\x82\x58\x82\x58", "", "1999 12"};
+    for (size_t i = 0; i < std::size(cardsAndNames); ++i) {
+        QByteArray record = recordBytes(Fields{});
+        record = withField(record, &QslRec::CARDNO, cardsAndNames[i].first);
+        record = withField(record, &QslRec::NAME, cardsAndNames[i].second);
+        bytes += withField(record, &QslRec::DATE, dates[i]);
+    }
+    count = int(bytes.size() / kQslRecLength);
+    makeFile(QStringLiteral("PLOVANE/JA1XYZQSLD.dat"), bytes);
+    const auto fields = [](const lifecycle::LogSummary& s) {
+        return QStringList{QString::number(s.deleted), s.deletedList, s.lastCard, s.firstYear, s.oldestYear};
+    };
+    load();
+    const QStringList fromBytes = fields(lifecycle::summariseLog(log, count));
+    makeEveryCell(log);
+    const QStringList fromCells = fields(lifecycle::summariseLog(log, count));
+    EXPECT_EQ(fromBytes, fromCells);
+    // Record 4 and the names marked after blanks, half- or full-width; the card field is six
+    // bytes; the record of zero bytes has the lowest year.
+    EXPECT_EQ(fromCells, (QStringList{"4", "000004/000016/000017/000019/", "999999", "2021", QString(4, QChar(0))}));
 }
 
 // What a list filled from the loaded log shows: each cell read without being made is its text.
