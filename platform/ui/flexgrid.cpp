@@ -113,10 +113,14 @@ public:
         return made(id, col);
     }
 
-    // Whether a cell of row id may contain text, for a grid whose columns show the source's.
-    bool mayHold(int id, QStringView text) const
+    // Whether a cell of row id may contain text, for a grid whose columns show the source's or,
+    // those in written (a column written anew, as a renumbering writes it), texts of their own:
+    // those are looked at, the others are the source's to tell.
+    bool mayHold(int id, QStringView text, const std::vector<int>& written) const
     {
         if (id >= sourceRows_ || (!rewritten_.empty() && rewritten_[size_t(id)])) return true;
+        for (int col : written)
+            if (const QString* t = madeBefore(id, col); t && t->contains(text)) return true;
         return source_->mayHold(id, text);
     }
 
@@ -709,23 +713,26 @@ FlexGrid::Snapshot FlexGrid::snapshot() const {
     s.rowIds_.assign(rowIds_.begin(), rowIds_.begin() + rows_);
     s.storeCols_.reserve(cols_.size());
     for (const Column& c : cols_) s.storeCols_.push_back(c.storeCol);
-    s.fromSource_ = columnsFromSource();
+    s.writtenCols_ = writtenColumns();
     return s;
 }
 
-bool FlexGrid::columnsFromSource() const {
-    return std::all_of(cols_.begin(), cols_.end(), [&](const Column& c) { return c.storeCol < store_->sourceCols(); });
+std::vector<int> FlexGrid::writtenColumns() const {
+    std::vector<int> out;
+    for (const Column& c : cols_)
+        if (c.storeCol >= store_->sourceCols() && std::find(out.begin(), out.end(), c.storeCol) == out.end())
+            out.push_back(c.storeCol);
+    return out;
 }
 
 std::vector<int> FlexGrid::rowsThatMayHold(int first, int last, QStringView text) const {
     std::vector<int> out;
     first = std::max(first, 0);
     last = std::min(last, rows_ - 1);
-    // A source answers for a row only while every column shows the source's own cells.
-    const bool fromSource = columnsFromSource();
+    const std::vector<int> written = writtenColumns();
     for (int r = first; r <= last; ++r) {
         const int id = rowIds_[size_t(r)];
-        if (id < 0 ? text.isEmpty() : !fromSource || store_->mayHold(id, text)) out.push_back(r);
+        if (id < 0 ? text.isEmpty() : store_->mayHold(id, text, written)) out.push_back(r);
     }
     return out;
 }
@@ -734,7 +741,7 @@ bool FlexGrid::Snapshot::mayHold(int row, QStringView text) const {
     if (row < 0 || row >= rows()) return text.isEmpty();
     const int id = rowIds_[size_t(row)];
     if (id < 0) return text.isEmpty();
-    return !fromSource_ || store_->mayHold(id, text);
+    return store_->mayHold(id, text, writtenCols_);
 }
 
 QStringView FlexGrid::Snapshot::cellView(int row, int col, CellBuffer& buf) const {

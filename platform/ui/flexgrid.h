@@ -130,7 +130,8 @@ public:
     // until buf is used again or the grid changes.
     QStringView cellView(int row, int col, CellBuffer& buf) const;
     // The rows first .. last (those inside the grid) one of whose cells may contain text: a row
-    // left out contains it in none, as its source tells without its cells being read.
+    // left out contains it in none, as its source tells without its cells being read (the cells
+    // of a column written anew, a renumbering, are looked at themselves).
     std::vector<int> rowsThatMayHold(int first, int last, QStringView text) const;
     void setTextMatrix(int row, int col, const QString& text);
     // The current cell's text. Setting it with FillStyle = 1 fills every selected cell.
@@ -173,7 +174,7 @@ public:
         std::shared_ptr<CellStore> store_;
         std::vector<std::int32_t> rowIds_;
         std::vector<int> storeCols_;
-        bool fromSource_ = false;  // every column shows its source's column or nothing
+        std::vector<int> writtenCols_;  // the store's columns written anew that the grid showed
     };
     Snapshot snapshot() const;
     // The log tables' row helpers: the cells of a row as a list, and as one tab-joined text.
@@ -293,7 +294,7 @@ private:
     static const QString& noText();
     QString& writable(int row, int col);  // the cell's text to write, its row copied first when shared
     int ownRow(int row);                  // the row's store row for writing all of it anew
-    bool columnsFromSource() const;  // every column shows its source's column or nothing
+    std::vector<int> writtenColumns() const;  // the store's columns written anew that columns show
     void dropRow(int id);
     void writeRow(int row, QStringList& cells, bool move);
     void keepCursorInside();

@@ -211,16 +211,28 @@ TEST_F(LoadedCells, listOfTheLoadedLog_viewOfEveryCell_isItsText)
 
 // The text search passes over rows whose records hold no piece of the text: never a row one of
 // whose cells contains it, whatever the text (made numbers, dates and times, marks, kana, a row
-// written since the load).
+// written since the load), also once the table's number columns are written anew (as a date sort
+// renumbers them; one cell there holds a text no record does), and it still passes over rows then.
 TEST_F(LoadedCells, rowsPassedOverByTheTextSearch_holdTheTextInNoCell)
 {
     std::vector<int> records;
     for (int n = 1; n <= count; ++n) records.push_back(n);
     const char* const texts[] = {"JH1", "JH1BSY", "h1b", "SSB", "000012", "000003", "21/05/01", "05/01", "9:05",
-                                 "21/5/1", "59", "A", "1200", "UXC", " J", "↓", "↓JH", "山", "ＪＨ", "・", "ZZ9", "Z9Z", "00:00"};
+                                 "21/5/1", "59", "A", "1200", "UXC", " J", "↓", "↓JH", "山", "ＪＨ", "・", "ZZ9", "Z9Z",
+                                 "00:00", "R7Q", " 15"};
+    for (const bool renumbered : {false, true})
     for (const RowStyle style : {RowStyle::Listing, RowStyle::Hit}) {
         load();
         log.setTextMatrix(12, QslCol::CALL, QStringLiteral("  ZZ9ZZZ"));
+        if (renumbered) {
+            std::vector<QString> listNumbers, recordNumbers;
+            for (int k = 1; k <= count; ++k) {
+                listNumbers.push_back(sixDigits(count + 1 - k));
+                recordNumbers.push_back(k == 7 ? QStringLiteral("R7Q") : QStringLiteral("%1").arg(count + 1 - k, 6));
+            }
+            log.setColumnTexts(QslCol::LISTNO, 1, std::move(listNumbers));
+            log.setColumnTexts(QslCol::RECNO, 1, std::move(recordNumbers));
+        }
         fillList(list, log, records, style, style == RowStyle::Listing);
         for (const char* t : texts) {
             const QString text = QString::fromUtf8(t);
@@ -231,6 +243,7 @@ TEST_F(LoadedCells, rowsPassedOverByTheTextSearch_holdTheTextInNoCell)
                 if (holds) EXPECT_TRUE(std::count(mayHold.begin(), mayHold.end(), r)) << t << " in row " << r;
             }
             if (text == u"JH1BSY") EXPECT_EQ(mayHold, (std::vector<int>{2, 9, 12})) << "records holding its bytes, the row written";
+            if (text == u"R7Q") EXPECT_EQ(mayHold, (renumbered ? std::vector<int>{7, 12} : std::vector<int>{12})) << "the written row";
         }
     }
 }
