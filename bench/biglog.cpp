@@ -93,46 +93,24 @@ QByteArray generatedLog(int records)
 
 namespace {
 
-// Runs fn in a child process and hands back the number it wrote; the caller's memory is untouched.
-double inChild(const std::function<double()>& fn)
-{
-    int fds[2];
-    if (pipe(fds) != 0) std::abort();
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const double value = fn();
-        if (write(fds[1], &value, sizeof value) != sizeof value) _exit(1);
-        _exit(0);
-    }
-    close(fds[1]);
-    double value = -1;
-    if (read(fds[0], &value, sizeof value) != sizeof value) value = -1;
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (value < 0) {
-        std::fprintf(stderr, "a child process of the benchmark failed\n");
-        std::exit(1);
-    }
-    return value;
-}
-
-// The floor's work: the log file read as the load reads it (plovane::readLogAsLoaded: the same
-// memory in huge pages, the same read), then all its CP932 text decoded through the program's own
-// table into memory taken the same way, kept for the next run as the load keeps its memory. The
-// number of characters, so that nothing is left out.
-size_t readAndDecodeAsLoaded(const QString& logPath)
+// The floors' work: the log file read as the load reads it (plovane::readLogAsLoaded: the same
+// memory in huge pages, the same read), then, when decode, all its CP932 text decoded through the
+// program's own table into memory taken the same way, kept for the next run as the load keeps its
+// memory. The number of bytes or characters, so that nothing is left out.
+size_t readAsLoaded(const QString& logPath, bool decode)
 {
     static plat::sys::LargeMemory texts(size_t(1) << 30);
-    size_t chars = 0;
+    size_t got = 0;
     plovane::readLogAsLoaded(logPath, [&](QByteArrayView records) {
+        if (!decode) {
+            got = size_t(records.size());
+            return;
+        }
         const plat::sys::LargeMemory::Region out = texts.take(size_t(records.size()) * 2);
-        chars = size_t(plat::text::fromCp932Into(records.data(), int(records.size()), reinterpret_cast<char16_t*>(out.base)));
+        got = size_t(plat::text::fromCp932Into(records.data(), int(records.size()), reinterpret_cast<char16_t*>(out.base)));
         texts.giveBack(out);
     });
-    return chars;
+    return got;
 }
 
 // The decoding table made before a floor is timed: the load does not make it either.
@@ -149,7 +127,8 @@ void writeGeneratedLog(const QString& hostPath, int records)
     inChild([&] {
         QFile file(hostPath);
         const QByteArray bytes = generatedLog(records);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() ? 0.0 : -1.0;
+        const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+        return written ? std::vector<double>{0.0} : std::vector<double>{};
     });
 }
 
@@ -161,29 +140,86 @@ int loadGeneratedLog(const QString& logPath, int records, ui::FlexGrid& log, ui:
     return plovane::loadLogTables(logPath, log, copy);
 }
 
+std::vector<double> inChild(const std::function<std::vector<double>()>& fn)
+{
+    int fds[2];
+    if (pipe(fds) != 0) std::abort();
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const std::vector<double> values = fn();
+        const ssize_t bytes = ssize_t(values.size() * sizeof(double));
+        if (values.empty() || write(fds[1], values.data(), size_t(bytes)) != bytes) _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::vector<double> values;
+    double value = 0;
+    while (read(fds[0], &value, sizeof value) == sizeof value) values.push_back(value);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (values.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "a child process of the benchmark failed\n");
+        std::exit(1);
+    }
+    return values;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+Timing median(const std::vector<Timing>& runs)
+{
+    std::vector<double> wall, cpu;
+    for (const Timing& t : runs) wall.push_back(t.wallMs), cpu.push_back(t.cpuMs);
+    return {median(wall), median(cpu)};
+}
+
+Timing timed(const std::function<void()>& fn)
+{
+    const double wall = nowMs();
+    const double cpu = cpuMs();
+    fn();
+    return {nowMs() - wall, cpuMs() - cpu};
+}
+
 Floors measureFloors(const QString& logPath)
 {
-    Floors f;
-    f.coldMs = inChild([&] {
-        makeDecodingTable();
-        const double start = nowMs();
-        const size_t chars = readAndDecodeAsLoaded(logPath);
-        const double ms = nowMs() - start;
-        return chars > 0 ? ms : -1.0;
-    });
-    f.warmMs = inChild([&] {
-        makeDecodingTable();
-        if (readAndDecodeAsLoaded(logPath) == 0) return -1.0;  // the memory taken once, as by a first load
-        std::vector<double> runs;
-        for (int i = 0; i < 7; ++i) {
-            const double start = nowMs();
-            if (readAndDecodeAsLoaded(logPath) == 0) return -1.0;
-            runs.push_back(nowMs() - start);
+    const auto cold = [&](bool decode) {
+        std::vector<Timing> runs;
+        for (int i = 0; i < 5; ++i) {
+            const std::vector<double> t = inChild([&] {
+                makeDecodingTable();
+                size_t got = 0;
+                const Timing run = timed([&] { got = readAsLoaded(logPath, decode); });
+                return got > 0 ? std::vector<double>{run.wallMs, run.cpuMs} : std::vector<double>{};
+            });
+            runs.push_back({t[0], t.size() > 1 ? t[1] : 0});
         }
-        std::sort(runs.begin(), runs.end());
-        return runs[runs.size() / 2];
-    });
-    return f;
+        return median(runs);
+    };
+    const auto warm = [&](bool decode) {
+        const std::vector<double> t = inChild([&] {
+            makeDecodingTable();
+            if (readAsLoaded(logPath, decode) == 0) return std::vector<double>{};  // the memory taken once, as by a first load
+            std::vector<Timing> runs;
+            for (int i = 0; i < 7; ++i) {
+                size_t got = 0;
+                runs.push_back(timed([&] { got = readAsLoaded(logPath, decode); }));
+                if (got == 0) return std::vector<double>{};
+            }
+            const Timing m = median(runs);
+            return std::vector<double>{m.wallMs, m.cpuMs};
+        });
+        return Timing{t[0], t.size() > 1 ? t[1] : 0};
+    };
+    return {cold(false), warm(false), cold(true), warm(true)};
 }
 
 int runBenchmarks(int argc, char** argv)
@@ -200,6 +236,13 @@ double peakMB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 double nowMs()

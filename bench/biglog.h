@@ -12,7 +12,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace benchlog {
 
@@ -44,16 +46,32 @@ void writeGeneratedLog(const QString& hostPath, int records);
 // read into both log tables, as the start-up reads it; the number of records loaded.
 int loadGeneratedLog(const QString& logPath, int records, ui::FlexGrid& log, ui::FlexGrid& copy);
 
-// The floors of the load of the log at logPath (a Windows path), each measured in a child process
-// so this one's peak memory and heap stay its own: the file read as the load reads it (the same
-// memory in huge pages, the same read) and all its CP932 decoded into memory taken the same way,
-// first in that process (cold), and the same again with the memory kept from the run before,
-// median of seven (warm).
+// The floors of the load of the log at logPath (a Windows path), each measured in child processes
+// so this one's peak memory and heap stay its own. The read: the file read as the load reads it
+// (plovane::readLogAsLoaded: the same memory in huge pages, the same read), the least any load
+// does. The read and decode: the same, then all its CP932 decoded through the program's own table
+// into memory taken the same way, what a load that made every cell would do at least. Cold: first
+// in a fresh process, the median of five processes; warm: again with the memory kept from the run
+// before, the median of seven runs in one process. Wall and processor milliseconds.
+struct Timing {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
 struct Floors {
-    double coldMs = 0;
-    double warmMs = 0;
+    Timing readCold, readWarm, decodeCold, decodeWarm;
 };
 Floors measureFloors(const QString& logPath);
+
+// Runs fn in a child process (forked: the caller's memory as it stands, untouched by fn) and
+// hands back the numbers it gave; exits the benchmark when the child fails or gives none.
+std::vector<double> inChild(const std::function<std::vector<double>()>& fn);
+
+// The median of the values (the upper one of an even count).
+double median(std::vector<double> values);
+// The median wall and processor times of several timings, each taken on its own.
+Timing median(const std::vector<Timing>& runs);
+// fn timed, in wall and this process's processor milliseconds.
+Timing timed(const std::function<void()>& fn);
 
 // Google Benchmark's runs over the arguments left.
 int runBenchmarks(int argc, char** argv);
@@ -61,7 +79,8 @@ int runBenchmarks(int argc, char** argv);
 // The process's peak resident memory so far, in MB.
 double peakMB();
 
-// Monotonic milliseconds.
+// Monotonic milliseconds, and this process's processor milliseconds.
 double nowMs();
+double cpuMs();
 
 }  // namespace benchlog

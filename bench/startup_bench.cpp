@@ -1,18 +1,21 @@
 // The start-up's load of a generated log (100,000 records, or --records=N): settings, the log
 // into both tables, the derived items and the detailed list, measured as the main window's load
 // on a start in place, and its parts one by one. Before Google Benchmark's own runs it prints the
-// load first in the process beside the cold floor (reading the file as the load reads it, into
-// the same memory, and decoding all of it), the repeated load beside the warm floor, their ratios
-// and the peak memory.
+// load first in a process beside the cold floors (reading the file as the load reads it, into the
+// same memory, alone and with all of it decoded), the repeated load beside the warm floors, their
+// ratios, the peak memory, and a process's first searches after its start with its peak memory.
 #include "app/programs.h"
 #include "bench/biglog.h"
 #include "install/installset.h"
 #include "lifecycle/detaillist.h"
 #include "lifecycle/logsummary.h"
 #include "lists/detail/form7.h"
+#include "lists/search/form14.h"
+#include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/input.h"
 #include "platform/fs/drives.h"
 #include "platform/text/vbdate.h"
 #include "store/folders.h"
@@ -77,40 +80,104 @@ StationDrive& stationDrive()
 
 void reportPeakMemory(benchmark::State& state) { state.counters["peak_MB"] = benchlog::peakMB(); }
 
-// One start-up load in a fresh program: its milliseconds.
-double timedStartUpLoad()
+// One start-up load in a fresh program, timed.
+benchlog::Timing timedStartUpLoad(std::unique_ptr<Program>& program)
 {
-    auto program = std::make_unique<Program>(stationDrive().svc.services());
-    const double start = benchlog::nowMs();
-    program->runEvent([&] { program->start(); });
-    const double ms = benchlog::nowMs() - start;
+    program = std::make_unique<Program>(stationDrive().svc.services());
+    const benchlog::Timing t = benchlog::timed([&] { program->runEvent([&] { program->start(); }); });
     if (program->module1.iRECCNT != kRecords || !program->form<Form1>().Frame3.Visible()) {
         std::fprintf(stderr, "the start-up did not load the log\n");
         std::exit(1);
     }
-    return ms;
+    return t;
 }
 
-// The load against its floors, first in the process and repeated, with the peak memory.
+// After a start: the detailed list's first search (by a call, over the whole log), the list mode
+// entered on the whole log and the first text search over its list (a call contained), as a user
+// goes. Their milliseconds; exits when one finds nothing.
+std::vector<double> firstSearches(Program& program)
+{
+    ui::UserInput input(program);
+    Form7& detail = program.form<Form7>();
+    const benchlog::Timing detailed = benchlog::timed([&] {
+        detail.Show();
+        detail.Check1.setValue(ui::vbChecked);
+        detail.Text1.setText(QStringLiteral("JH1BSY"));
+        detail.Text2.setText(QStringLiteral("X"));  // the other criteria off, as the window opens them
+        for (ui::Label* off : {&detail.Label6, &detail.Label7, &detail.Label8}) off->setCaption(QStringLiteral("X"));
+        input.mouseDown(detail.Command1);
+        input.release(detail.Command1);
+    });
+    const int detailedHits = program.module1.iCOL;
+    const benchlog::Timing listMode = benchlog::timed([&] {
+        program.form<Form10>().Check2.setValue(ui::vbChecked);
+        detail.Command7.setEnabled(true);
+        input.click(detail.Command7);
+    });
+    const int listed = program.form<Form8>().MSHFlexGrid1.Rows() - 1;
+    program.module1.sSRCHST = QStringLiteral("XXXXX");
+    Form14& search = program.form<Form14>();
+    search.Text1.setText(QStringLiteral("JH1BSY"));
+    const benchlog::Timing text = benchlog::timed([&] { program.runEvent([&] { search.Command3_Click(); }); });
+    if (detailedHits < 1 || listed != kRecords || search.List1.ListCount() < 1) {
+        std::fprintf(stderr, "a first search found nothing (%d, %d, %d)\n", detailedHits, listed, search.List1.ListCount());
+        std::exit(1);
+    }
+    return {detailed.wallMs, listMode.wallMs, text.wallMs};
+}
+
+// The load against its floors, first in a process (the median of five fresh processes) and
+// repeated (the median of seven in this one), with the peak memory, and the peak memory of a
+// process that starts and makes its first searches.
 void printLoadAgainstFloors()
 {
-    StationDrive& d = stationDrive();
+    stationDrive();
     const benchlog::Floors floors = benchlog::measureFloors(kAppDir + kCall + QStringLiteral("QSLD.dat"));
+    std::vector<benchlog::Timing> firsts;
+    std::vector<double> firstPeaks;
+    for (int i = 0; i < 5; ++i) {
+        const std::vector<double> v = benchlog::inChild([] {
+            std::unique_ptr<Program> program;
+            const benchlog::Timing t = timedStartUpLoad(program);
+            return std::vector<double>{t.wallMs, t.cpuMs, benchlog::peakMB()};
+        });
+        firsts.push_back({v[0], v[1]});
+        firstPeaks.push_back(v[2]);
+    }
+    const benchlog::Timing first = benchlog::median(firsts);
+    std::vector<double> searchPeaks, detailed, listMode, text;
+    for (int i = 0; i < 3; ++i) {
+        const std::vector<double> v = benchlog::inChild([] {
+            std::unique_ptr<Program> program;
+            timedStartUpLoad(program);
+            std::vector<double> out = firstSearches(*program);
+            out.push_back(benchlog::peakMB());
+            return out;
+        });
+        detailed.push_back(v[0]), listMode.push_back(v[1]), text.push_back(v[2]), searchPeaks.push_back(v[3]);
+    }
     const double before = benchlog::peakMB();
-    const double first = timedStartUpLoad();
-    const double firstPeak = benchlog::peakMB();
-    std::vector<double> runs;
-    for (int i = 0; i < 5; ++i) runs.push_back(timedStartUpLoad());
-    std::sort(runs.begin(), runs.end());
-    const double repeated = runs[runs.size() / 2];
-    (void)d;
-    std::printf("log of %d records (%.1f MB)\n", kRecords, double(kRecords) * kQslRecLength / 1e6);
-    std::printf("  cold floor %8.1f ms   load first in process %8.1f ms   ratio %5.2f (goal 1.2)\n",
-                floors.coldMs, first, first / floors.coldMs);
-    std::printf("  warm floor %8.1f ms   load repeated (median of 5) %6.1f ms   ratio %5.2f (goal 2)\n",
-                floors.warmMs, repeated, repeated / floors.warmMs);
-    std::printf("  peak memory: %.0f MB before the load, %.0f MB after the first, %.0f MB after the repeated (goal: under 100)\n",
-                before, firstPeak, benchlog::peakMB());
+    std::unique_ptr<Program> program;
+    timedStartUpLoad(program);
+    std::vector<benchlog::Timing> runs;
+    for (int i = 0; i < 7; ++i) runs.push_back(timedStartUpLoad(program));
+    program.reset();
+    const benchlog::Timing repeated = benchlog::median(runs);
+    std::printf("log of %d records (%.1f MB); wall ms (processor ms)\n", kRecords, double(kRecords) * kQslRecLength / 1e6);
+    std::printf("  floor, the read alone:      cold %7.1f (%6.1f)   warm %7.1f (%6.1f)\n", floors.readCold.wallMs,
+                floors.readCold.cpuMs, floors.readWarm.wallMs, floors.readWarm.cpuMs);
+    std::printf("  floor, read and decode all: cold %7.1f (%6.1f)   warm %7.1f (%6.1f)\n", floors.decodeCold.wallMs,
+                floors.decodeCold.cpuMs, floors.decodeWarm.wallMs, floors.decodeWarm.cpuMs);
+    std::printf("  load first in process (median of 5 processes) %7.1f (%6.1f)   ratio to read+decode cold %5.2f (%5.2f) (goal 1.2), to the read %5.2f\n",
+                first.wallMs, first.cpuMs, first.wallMs / floors.decodeCold.wallMs, first.cpuMs / floors.decodeCold.cpuMs,
+                first.wallMs / floors.readCold.wallMs);
+    std::printf("  load repeated (median of 7)                   %7.1f (%6.1f)   ratio to read+decode warm %5.2f (%5.2f) (goal 2), to the read %5.2f\n",
+                repeated.wallMs, repeated.cpuMs, repeated.wallMs / floors.decodeWarm.wallMs,
+                repeated.cpuMs / floors.decodeWarm.cpuMs, repeated.wallMs / floors.readWarm.wallMs);
+    std::printf("  peak memory: %.0f MB before the loads here, %.0f MB after the repeated loads, %.0f MB a process after its first load (median)\n",
+                before, benchlog::peakMB(), benchlog::median(firstPeaks));
+    std::printf("  start-up then first searches (median of 3 processes): detailed list's search %.1f ms, list mode on the whole log %.1f ms, text search %.1f ms; peak memory %.0f MB (goal: under 100)\n",
+                benchlog::median(detailed), benchlog::median(listMode), benchlog::median(text), benchlog::median(searchPeaks));
     std::fflush(stdout);
 }
 
