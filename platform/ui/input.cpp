@@ -245,6 +245,8 @@ void UserInput::applyKey(Control& c, int keyCode, int shift) {
         else if (keyCode == vbKeyInsert && shift == vbShiftMask) clipboardCommand(*t, 'V');
     } else if (auto* g = dynamic_cast<FlexGrid*>(&c)) {
         moveGridRow(*g, keyCode);
+    } else if (auto* cb = dynamic_cast<ComboBox*>(&c); cb && keyCode == vbKeyBack) {
+        cb->typeBackspace();  // the edit part of a drop-down combo, as a text box
     } else if (auto* l = dynamic_cast<ListControl*>(&c)) {
         if (keyCode == vbKeyDown && l->ListIndex() + 1 < l->ListCount()) l->setListIndex(l->ListIndex() + 1);
         else if (keyCode == vbKeyUp && l->ListIndex() > 0) l->setListIndex(l->ListIndex() - 1);
