@@ -527,7 +527,7 @@ public:
     void Label35_MouseDown(int Button, int Shift, double X, double Y);
     void Command23_Click();
     void findFoldersOrEnd(bool inWorkFolder);  // by the marker picture; none: the program ends
-    void readProgramSettingsForView();
+    void stationFilesForView();  // the file names from the own call in memory
     void switchToLargeView();
     void switchToSmallView();
     void tailOfViewSwitch();

@@ -9,8 +9,6 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
-#include "store/settings.h"
-#include "store/itemnumber.h"
 
 #include <initializer_list>
 
@@ -72,16 +70,10 @@ void Form1::findFoldersOrEnd(bool inWorkFolder) {
     P.End();
 }
 
-// The own call, version and count as the program settings file holds them, when it is there.
-void Form1::readProgramSettingsForView() {
-    const QString ini = M.sAPPDIR + QString::fromUtf16(kQslsetIni);
-    if (plat::fs::FileExists(ini) && readSettingsFile(ini, M.sQSLSET, kQslsetItems)) {
-        M.sOWNCALL = TrimWide(M.sQSLSET[1]);
-        M.sVER = M.sQSLSET[18];
-        M.iRECCNT = recordNumberItem(M.sQSLSET[19]);
-    }
-    rebuildStationFileNames(M);
-}
+// The station's files named from the own call the run holds. The program settings file is not
+// read again: it holds only what was written, and a write that failed (told at the time) would
+// give back an older count, under which the next card would be written over the newest record.
+void Form1::stationFilesForView() { rebuildStationFileNames(M); }
 
 // A design picture of the station from the install folder; a missing file leaves the picture
 // that is up.
@@ -97,7 +89,7 @@ void Form1::Command1_Click() {
     P.Beep();
     ui::Hourglass busy(P);
     findFoldersOrEnd(true);
-    readProgramSettingsForView();
+    stationFilesForView();
     const bool noCard = Check8.Value() == ui::vbChecked;
     Label69.setForeColor(noCard ? kRed : kBlue);
     Label65.setVisible(noCard);

@@ -286,3 +286,44 @@ TEST_F(IssueSave, damagedLastCardNumber_givesASixDigitCardNumber) {
 }
 
 }  // namespace
+
+// A settings file that could not be written keeps its older count. The view switch ("画大/小")
+// does not take that count back over the run's: the next card goes after the one saved before.
+TEST_F(IssueSave, viewSwitchAfterASettingsFileLeftBehind_nextCardGoesAfterTheLastOne) {
+    Module1& m = M();
+    m.sAPPDIR = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
+    m.sPFDIR = QStringLiteral("C:\\Program Files (x86)\\");
+    m.sTMPDIR = QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\");
+    m.sBITS = QStringLiteral("64");
+    rebuildStationFileNames(m);
+    makeFile(QStringLiteral("Program Files (x86)/QSLTMP/kousin.jpg"));
+    makeFolder(QStringLiteral("Program Files (x86)/PLOVANE"));
+    logOnDisk(std::vector<Contact>(10, Contact{"JA1AAA"}));
+    m.sQSLSET[1] = m.sOWNCALL;
+    m.sQSLSET[19] = QStringLiteral("000010");
+    ASSERT_TRUE(writeSettingsFile(settingsFilePath(m), m.sQSLSET, kQslsetItems));
+    const QString settings = QStringLiteral("Program Files (x86)/PLOVANE/QSLSET.ini");
+    const QByteArray older = contents(settings);
+
+    // The write of the settings file fails (a folder stands in its way); the card is saved.
+    ASSERT_TRUE(QFile::remove(host(settings)));
+    makeFolder(settings);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    issueCard("zz1abc");
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, "設定ファイルに書き込めませんでした。カードは保存されています。");
+    ASSERT_EQ(m.iRECCNT, 11);
+    // The disk keeps the older file, as a full disk does.
+    ASSERT_TRUE(QDir(host(settings)).removeRecursively());
+    makeFile(settings, older);
+
+    ASSERT_TRUE(input->click(f1().Command1));  // the large view
+    ASSERT_TRUE(input->click(f1().Command1));  // and back
+    EXPECT_EQ(m.iRECCNT, 11);
+    issueCard("zz2abc");
+
+    const LogFile log(logFilePath(m));
+    ASSERT_EQ(log.count(), 12);
+    EXPECT_EQ(trimmedField(log.read(11).CALL), "ZZ1ABC");
+    EXPECT_EQ(trimmedField(log.read(12).CALL), "ZZ2ABC");
+    EXPECT_EQ(log.read(12).CARDNO, "000059");
+}
