@@ -699,6 +699,7 @@ public:
     int cardNumberOfCorrection(int recno);
     void saveCorrection();
     void dropCorrection();
+    void showStoredLetterBoxes();  // "Our QSO", "Pse QSL", no card: as the record holds them
     QString shownRecordCall();
     void Command24_MouseDown();  // " 入 力   取 消": back to the record kept when the entry began
     void showEntryStart();

@@ -103,9 +103,8 @@ void Form1::dropCorrection() {
     M.iRECNO = CInt(Val(Text43.Text()));
     Text12.setForeColor(kBlack);
     Text12.setText(shownRecordCall());
-    for (ui::CheckBox* box : {&Check1, &Check5}) box->setValue(ui::vbChecked);
+    showStoredLetterBoxes();
     showZoneOfTimeShown();  // the typed date and time stay on the card
-    Check8.setValue(ui::vbUnchecked);
     Label65.setVisible(false);
     Label65.setCaption(QString());
     for (ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) {
@@ -116,6 +115,26 @@ void Form1::dropCorrection() {
     HScroll2.setEnabled(true);
     moveRecordBrowser(M.iRECNO);
     Label21.setVisible(false);
+}
+
+// The "Our QSO", "Pse QSL" and no-card boxes as the record the number box names holds them; the
+// defaults for a number naming no record. A later correction of the same record stores what these
+// boxes show, and defaults would change letters the user never touched (a contact without a card
+// would be given one).
+void Form1::showStoredLetterBoxes() {
+    const QString flags =
+        M.iRECNO >= 1 && M.iRECNO <= M.iRECCNT ? P.form<Form8>().MSHFlexGrid2.TextMatrix(M.iRECNO, QslCol::FLAGS) : QString();
+    const bool stored = flags.size() >= 6;
+    const bool confirm = !stored || Mid(flags, 3, 1) == QLatin1String("C");
+    const bool pse = !stored || Mid(flags, 5, 1) == QLatin1String("P");
+    // As the record display shows it: a route letter takes the no-card box off.
+    const bool noCard = stored && Mid(flags, 2, 1) == QLatin1String("N") && !QStringLiteral("IDJT").contains(Mid(flags, 6, 1));
+    Check1.setValue(confirm ? ui::vbChecked : ui::vbUnchecked);
+    Check2.setValue(confirm ? ui::vbUnchecked : ui::vbChecked);
+    Check5.setValue(pse ? ui::vbChecked : ui::vbUnchecked);
+    Check6.setValue(pse ? ui::vbUnchecked : ui::vbChecked);
+    Check8.setValue(noCard ? ui::vbChecked : ui::vbUnchecked);
+    Label69.setForeColor(noCard ? kRed : kBlue);
 }
 
 // The call of the record the number box names. A search that found the shown record alone leaves

@@ -379,8 +379,7 @@ TEST_F(CorrectionKeeps, pickersLeftWithoutAChoice_keepTheShownBandAndMode_forThe
     }
 }
 
-// "No" ends the correction with the flag boxes at their defaults, but the zone boxes keep naming
-// the zone of the time the card still shows.
+// "No" ends the correction with the zone boxes naming the zone of the time the card still shows.
 TEST_F(CorrectionKeeps, noToTheCorrection_leavesTheZoneBoxesOnTheZoneOfTheTimeShown) {
     storeRecord3("XXCUPI", "000003", "03:34U");
     Form1& f = corrected(3);
@@ -388,5 +387,34 @@ TEST_F(CorrectionKeeps, noToTheCorrection_leavesTheZoneBoxesOnTheZoneOfTheTimeSh
     EXPECT_EQ(f.Text2.Text(), "03:34");
     EXPECT_EQ(f.Check3.Value(), ui::vbUnchecked);
     EXPECT_EQ(f.Check4.Value(), ui::vbChecked);
-    EXPECT_EQ(f.Check1.Value(), ui::vbChecked) << "the other flag boxes at their defaults";
+    EXPECT_EQ(f.Check1.Value(), ui::vbChecked);
+}
+
+// "No" writes nothing, and the flag boxes it resets show the record's own letters: a later
+// correction of another field of the same record stores them as they were, no card number given.
+TEST_F(CorrectionKeeps, noToTheCorrection_thenALaterSave_keepsTheRecordsLettersAndCard) {
+    const struct {
+        const char* why;
+        const char* flags;
+        const char* card;
+    } cases[] = {
+        {"a contact without a card, not ours, no card asked", "XNUJTX", "CardNO"},
+        {"a card by internet, not ours, no card asked", "XXUJTI", "000003"},
+        {"a card by the bureau, ours, card asked", "XXCJPJ", "000003"},
+    };
+    for (const auto& c : cases) {
+        storeRecord3(c.flags, c.card);
+        M().sQSLI[123] = QStringLiteral("000077");
+        Form1& f = corrected(3);
+        saveAnswering(ui::vbNo);
+        EXPECT_EQ(f.Check1.Value(), c.flags[2] == 'C' ? ui::vbChecked : ui::vbUnchecked) << c.why;
+        EXPECT_EQ(f.Check5.Value(), c.flags[4] == 'P' ? ui::vbChecked : ui::vbUnchecked) << c.why;
+        EXPECT_EQ(f.Check8.Value(), c.flags[1] == 'N' ? ui::vbChecked : ui::vbUnchecked) << c.why;
+        f.Text33.setText(QStringLiteral("大阪府"));
+        save();
+        EXPECT_EQ(trimmedField(LogFile(logFilePath(M())).read(3).QTH1), "大阪府") << c.why;
+        EXPECT_EQ(flagsOnDisk(), c.flags) << c.why;
+        EXPECT_EQ(trimmedField(LogFile(logFilePath(M())).read(3).CARDNO), c.card) << c.why;
+        EXPECT_EQ(M().sQSLI[123], "000077") << c.why;
+    }
 }
