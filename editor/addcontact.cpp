@@ -211,6 +211,9 @@ void Form25::Command1_Click() {
         bar.Show();
         lists.Label2.setCaption(TrimWide(M.sQSLI[kListYear]));
         listNewest(P, std::max(count - 500, 1), count);
+        // The added contact is the current row, also when the sort put it before newer ones.
+        for (int r = 1; r <= M.iLSTROWS; ++r)
+            if (recnoOfCell(list.cell(r, QslCol::RECNO)) == M.iRECNO) list.setRow(r);
         lists.MSHFlexGrid3.setEnabled(false);
         list.setEnabled(true);
         lists.Show();

@@ -141,7 +141,8 @@ TEST_F(AddContact, stationInUtc_addedContactTakesNowInUtc) {
 }
 
 // A newer contact already in the log: the added one sorts in before it, and the counts the save
-// leaves in memory, the settings files and their work-folder copies are the new count.
+// leaves in memory, the settings files and their work-folder copies are the new count. The list
+// shows the added contact as its current row, where the sort put it.
 TEST_F(AddContact, addedContactThatTheSortMoves_leavesTheNewCountEverywhere) {
     std::vector<QslRec> log = contacts(8);
     log[7].DATE = QStringLiteral("2025/01/01");
@@ -157,6 +158,10 @@ TEST_F(AddContact, addedContactThatTheSortMoves_leavesTheNewCountEverywhere) {
         {kApp + QStringLiteral("QSLSET.ini"), 19}, {kApp + kCall + QStringLiteral("QSLI.ini"), 10},
         {lifecycle_testing::kWork + QStringLiteral("QSLSET.bak"), 19}, {lifecycle_testing::kWork + kCall + QStringLiteral("QSLI.bak"), 10}};
     for (const auto& [file, n] : counts) EXPECT_EQ(plat::text::Val(fileItem(file, n)), 9) << file.toStdString();
+    const ui::FlexGrid& list = form<Form8>().MSHFlexGrid1;
+    EXPECT_EQ(recnoOfCell(list.cell(list.Row(), QslCol::RECNO)), 8);
+    EXPECT_EQ(trimmedField(list.cell(list.Row(), QslCol::CALL)), QStringLiteral("JA3ABD"));
+    EXPECT_EQ(trimmedField(fileRecord(8).CALL), QStringLiteral("JA3ABD"));
 }
 
 // The prompt opened from the call heading leaves the editor enabled, so "新規追加" can be pressed
