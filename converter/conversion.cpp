@@ -3,7 +3,7 @@
 
 #include "converter/jccpass.h"
 #include "converter/loglist.h"
-#include "jcc/listformat.h"
+#include "store/jcclistformat.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/fs/textfiles.h"

@@ -2,7 +2,7 @@
 #include "converter/jccpass.h"
 
 #include "converter/loglist.h"
-#include "jcc/listformat.h"
+#include "store/jcclistformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/qslrec.h"

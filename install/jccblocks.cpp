@@ -7,7 +7,7 @@
 // into equal parts. A block covers entry lines only, so the picker never starts on a heading.
 #include "install/jcclayout.h"
 
-#include "jcc/listformat.h"
+#include "store/jcclistformat.h"
 
 namespace installset::jcclists {
 namespace {

@@ -2,7 +2,7 @@
 // on the lines that the converter searches for it, padded with spare lines to its end.
 #include "install/jcclayout.h"
 
-#include "jcc/listformat.h"
+#include "store/jcclistformat.h"
 
 #include <algorithm>
 #include <map>

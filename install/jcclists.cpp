@@ -2,7 +2,7 @@
 #include "install/jcclists.h"
 
 #include "install/jcclayout.h"
-#include "jcc/listformat.h"
+#include "store/jcclistformat.h"
 #include "platform/text/cp932.h"
 
 namespace installset {

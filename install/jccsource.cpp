@@ -1,7 +1,7 @@
 // Reading the JCC reference data (install/data/jcc, compiled into the generator) and checking it.
 #include "install/jcclayout.h"
 
-#include "jcc/listformat.h"
+#include "store/jcclistformat.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -5,7 +5,7 @@
 #include "install/pictures.h"
 #include "install/scripts.h"
 #include "install/templates.h"
-#include "jcc/listformat.h"
+#include "store/jcclistformat.h"
 #include "platform/fs/drives.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Reading the lines of the JCC lists.
 #include "jcc/cityentry.h"
 
-#include "jcc/listformat.h"
+#include "store/jcclistformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 

@@ -2,7 +2,7 @@
 #include "jcc/lookup.h"
 
 #include "jcc/form4.h"
-#include "jcc/listformat.h"
+#include "store/jcclistformat.h"
 #include "jcc/cityentry.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"

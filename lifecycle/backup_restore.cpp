@@ -10,7 +10,7 @@
 #include "lifecycle/restoreswitch.h"
 #include "lifecycle/setup.h"
 #include "lifecycle/startup.h"
-#include "lifecycle/stationset.h"
+#include "store/stationset.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/fs/drives.h"

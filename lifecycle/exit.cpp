@@ -1,11 +1,14 @@
-// The exit from the main window: settings written, the working files copied into the work folder
-// and packed when no archive exists, the station's working files removed, the program ended.
+// The exit from the main window and the list mode's "END" buttons: settings written, the working
+// files copied into the work folder and packed when no archive exists, the station's working
+// files removed, the program ended.
 #include "mainwin/form1.h"
 
 #include "lifecycle/archiver.h"
 #include "lifecycle/exit.h"
 #include "store/items.h"
 #include "lifecycle/messages.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbdate.h"
@@ -204,6 +207,10 @@ void runExit(Plovane& P, ExitButton from) { ExitSequence(P, from).run(); }
 }  // namespace lifecycle
 
 void Form1::Command17_Click() { lifecycle::runExit(P, lifecycle::ExitButton::MainWindow); }
+
+void Form8::Command5_Click() { lifecycle::runExit(P, lifecycle::ExitButton::ListWindow); }
+
+void Form10::Command9_Click() { lifecycle::runExit(P, lifecycle::ExitButton::ListBar); }
 
 // The press comes before the click, so the window's place is on disk before the exit starts.
 void Form1::Command17_MouseDown(int Button, int Shift, double X, double Y) {

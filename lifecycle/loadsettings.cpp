@@ -2,7 +2,7 @@
 #include "lifecycle/startup.h"
 
 #include "store/items.h"
-#include "lifecycle/stationset.h"
+#include "store/stationset.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
@@ -32,19 +32,6 @@ QString cannotWrite(const QString& path)
 }
 
 }  // namespace
-
-void takeOwnStationItems(Module1& M)
-{
-    M.sCLOCK = M.sQSLI[kClockMode];
-    M.sOWNZIP = M.sQSLI[kOwnZip];
-    M.sOWNQTH = M.sQSLI[kOwnQth];
-    M.sOWNNAME = M.sQSLI[kOwnName];
-    M.sOWNCALL = M.sQSLI[kOwnCall];
-    M.sOWNMAIL = M.sQSLI[kOwnMail];
-    M.sOWNHP = M.sQSLI[kOwnHomePage];
-    M.sPRTHOFS = M.sQSLI[kPrintOffset];
-    M.sOWNJCC = M.sQSLI[kOwnJcc];
-}
 
 // Returns false when the set-up was begun and never saved: the set-up screen takes over.
 bool StartUp::loadSettings()

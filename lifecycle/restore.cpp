@@ -2,7 +2,7 @@
 #include "lifecycle/startup.h"
 
 #include "store/items.h"
-#include "lifecycle/stationset.h"
+#include "store/stationset.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbstring.h"

@@ -3,10 +3,11 @@
 #include "mainwin/form1.h"
 
 #include "jcc/form4.h"
-#include "jcc/listload.h"
+#include "store/jcclistload.h"
 #include "store/items.h"
-#include "lifecycle/mousetool.h"
+#include "store/outsideprograms.h"
 #include "lifecycle/startup.h"
+#include "store/stationset.h"
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
 #include "platform/fs/drives.h"
@@ -27,8 +28,6 @@ using namespace lifecycle;
 
 namespace {
 
-constexpr char16_t kMouseToolInstaller[] = u"ruvok37.exe";
-constexpr char16_t kMouseToolFolder[] = u"C:\\Program Files\\";
 constexpr int kListWindow = 500;
 
 void setPointerBusy(Plovane& P, bool busy)
@@ -98,25 +97,6 @@ void Form1::offerMouseTool()
                                 ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground,
                                 QStringLiteral("     Varnix解凍(Mus) "));
     if (answer == ui::vbYes) startMouseTool(P);
-}
-
-bool lifecycle::startMouseTool(Plovane& P)
-{
-    const QString tool = QString::fromUtf16(kMouseTool);
-    if (!plat::fs::FileExists(tool)) return false;
-    P.services().shell->start(tool, QString(), plat::sys::vbMinimizedFocus);
-    return true;
-}
-
-bool lifecycle::installMouseTool(Plovane& P)
-{
-    const QString installer = P.module1.sAPPDIR + QString::fromUtf16(kMouseToolInstaller);
-    const QString copied = QString::fromUtf16(kMouseToolFolder) + QString::fromUtf16(kMouseToolInstaller);
-    if (!plat::fs::FileExists(installer) || !plat::fs::FileCopy(installer, copied)) return false;
-    plat::fs::ChDir(QString::fromUtf16(kMouseToolFolder));
-    P.services().shell->start(copied, QString(), plat::sys::vbMinimizedFocus);
-    plat::fs::ChDir(P.module1.sAPPDIR);
-    return true;
 }
 
 // Both settings files read (when the program's is there) and the station file written back;

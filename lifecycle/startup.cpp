@@ -2,7 +2,7 @@
 #include "lifecycle/startup.h"
 
 #include "jcc/form4.h"
-#include "jcc/listload.h"
+#include "store/jcclistload.h"
 #include "lifecycle/archiver.h"
 #include "platform/ui/hourglass.h"
 #include "store/items.h"

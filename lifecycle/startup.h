@@ -83,9 +83,6 @@ QString blankLed(int n);
 // station file not written.
 bool loadWholeLog(Plovane& P, int& loaded);
 
-// The own-station items of the station file copied into the module variables: clock mode,
-// postal code, address, name, call, mail, home page, print offset, JCC.
-void takeOwnStationItems(Module1& M);
 
 // The main window's date line in the era of eraName: the name, a blank, the era year (the year
 // less 2018, no blank before it) and the day as "年m月d日" ("令和 7年5月3日").

@@ -2,7 +2,7 @@
 // when the own call is missing, the card face, presets, flags and clock mode reset, the record
 // navigation on the newest record, and the JCC picker placed beside the window.
 #include "jcc/form4.h"
-#include "jcc/listload.h"
+#include "store/jcclistload.h"
 #include "lists/detail/common.h"
 #include "lists/detail/form7.h"
 #include "lists/detail/opening.h"

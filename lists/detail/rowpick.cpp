@@ -1,6 +1,6 @@
 // The detailed list's row pick (the record onto the card), its close "CLS" (the main window's
 // normal layout back), the mouse tool, the drag handle "M" and the range line's press.
-#include "lifecycle/mousetool.h"
+#include "store/outsideprograms.h"
 #include "lists/detail/common.h"
 #include "lists/detail/form7.h"
 #include "lists/window/form10.h"
@@ -37,7 +37,7 @@ void Form7::MSHFlexGrid1_Click()
     M.sOWNCALL = Trim(M.sQSLSET[kPrefix]);
     rebuildStationFileNames(M);
     M.sMODE = QStringLiteral("List7");
-    lifecycle::startMouseTool(P);
+    startMouseTool(P);
     M.sKEYCALL = UCase(Trim(Text1.Text()));
     if (M.sKEYCALL.isEmpty()) M.sKEYCALL = kOff;
     M.sKEYJCC = Trim(Text2.Text());
@@ -83,7 +83,7 @@ void Form7::MSHFlexGrid1_Click()
 void Form7::MSHFlexGrid1_MouseDown(int Button, int Shift, double X, double Y) { MSHFlexGrid1.SetFocus(); }
 void Form7::MSHFlexGrid1_MouseMove(int Button, int Shift, double X, double Y) { MSHFlexGrid1.SetFocus(); }
 
-void Form7::Command4_MouseDown(int Button, int Shift, double X, double Y) { lifecycle::startMouseTool(P); }
+void Form7::Command4_MouseDown(int Button, int Shift, double X, double Y) { startMouseTool(P); }
 
 // "CLS": the list closed, nothing picked, no criteria, the main window browsing from the newest.
 void Form7::Command4_Click()
@@ -138,9 +138,9 @@ void Form7::restoreMainWindow()
 // "Mus": the mouse tool, or its installer when the tool is not installed.
 void Form7::Command5_MouseDown(int Button, int Shift, double X, double Y)
 {
-    if (!lifecycle::startMouseTool(P)) {
+    if (!startMouseTool(P)) {
         setBusy(P, true);
-        lifecycle::installMouseTool(P);
+        installMouseTool(P);
         setBusy(P, false);
     }
 }

@@ -2,7 +2,7 @@
 // the plain or newest-first listing of the record window; then the result shown and counted.
 #include "editor/form15.h"
 #include "platform/ui/hourglass.h"
-#include "lifecycle/startup.h"
+#include "store/stationset.h"
 #include "lists/search/common.h"
 #include "lists/search/form20.h"
 #include "lists/search/sizing.h"
@@ -337,7 +337,7 @@ void Form10::rereadSettingsForSearch()
         takeCount(M.sQSLI[10]);
         M.sCOUNT = M.sQSLI[10];
     }
-    lifecycle::takeOwnStationItems(M);
+    takeOwnStationItems(M);
     rebuildStationFileNames(M);
     const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
     if (today >= u"2019-05-01") M.sQSLSET[20] = M.sQSLI[4] = QStringLiteral("令和");

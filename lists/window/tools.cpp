@@ -1,6 +1,6 @@
 // The list window's small controls: the year filter, "→"/"←" widening for the memo columns, the
 // clock, the drag handle "M", the picture and "Mus", the outside mouse tool.
-#include "lifecycle/mousetool.h"
+#include "store/outsideprograms.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "lists/window/listmode.h"
@@ -161,9 +161,9 @@ void Form8::Picture1_Click()
 void Form8::Command8_Click()
 {
     P.Beep();
-    if (lifecycle::startMouseTool(P)) return;
+    if (startMouseTool(P)) return;
     setBusy(P, true);
-    lifecycle::installMouseTool(P);
+    installMouseTool(P);
     setBusy(P, false);
 }
 

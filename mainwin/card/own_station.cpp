@@ -3,7 +3,7 @@
 #include "mainwin/card/station_file.h"
 #include "mainwin/form1.h"
 
-#include "lifecycle/stationset.h"
+#include "store/stationset.h"
 
 #include "platform/text/vbstring.h"
 
@@ -31,7 +31,7 @@ QString withoutPostalMark(const QString& typed) {
 // read the call the windows hold.
 QString stationCall(const Module1& M) {
     const QString prefix = TrimWide(M.sQSLSET[1]);
-    return prefix.isEmpty() ? lifecycle::stationFileCall(M.sOWNCALL) : prefix;
+    return prefix.isEmpty() ? stationFileCall(M.sOWNCALL) : prefix;
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void Form1::Text17_KeyPress(int& KeyAscii) {
     const StationItems before = M.sQSLI;
     const QString typed = UCase(Text17.Text());
     const QString station = stationCall(M);
-    if (!typed.isEmpty() && !station.isEmpty() && lifecycle::stationFileCall(typed) != station) {
+    if (!typed.isEmpty() && !station.isEmpty() && stationFileCall(typed) != station) {
         Text17.setText(M.sQSLI[kOwnCall]);
         P.MsgBox(QStringLiteral("自局コールサイン %1 はログと設定ファイルの名前です（%1QSLD.dat など）。\r"
                                 "ここでは %2 に変えられません。別のコールサインの局は、初期設定で新しい局として作ります。　Yes（OK) ")

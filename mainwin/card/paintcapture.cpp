@@ -1,16 +1,14 @@
 // The card face made fit for a screen capture, the window narrowed to the card for it, and the
 // system's paint program started to cut the capture out and keep it.
 #include "mainwin/card/designs.h"
-#include "mainwin/card/paint.h"
+#include "store/outsideprograms.h"
 #include "store/items.h"
 #include "mainwin/form1.h"
 
-#include "platform/fs/lookup.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/itemnumber.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace plovane {
@@ -25,9 +23,6 @@ const QString kCaptureButton = QStringLiteral("文面印刷");
 const QString kPaint64 = QStringLiteral("C:\\Windows\\SysWOW64\\mspaint.exe");
 const QString kPaint32 = QStringLiteral("C:\\windows\\system32\\mspaint.exe");
 const QString kPaintOfUser = QStringLiteral("C:\\users\\tovel\\appdata\\local\\microsoft\\windowsapps\\mspaint.exe");
-const QString kPaintName = QStringLiteral("mspaint.exe");
-
-bool paintFound(const QString& path) { return plat::fs::Dir(path) == kPaintName; }
 
 }  // namespace
 
@@ -107,26 +102,5 @@ void Form1::Command18_MouseDown(int, int, double, double) {
 }
 
 void Form1::startPaint(const QString& path) { startPaintProgram(P, {path}); }
-
-// Paint runs on its own; the program goes on whatever happens, and the user learns why no
-// Paint came up.
-bool startPaintProgram(Plovane& P, const QStringList& paths) {
-    const QString title = QStringLiteral(" ★ Paint 起動 ★ ");
-    const int style = ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground;
-    const auto found = std::find_if(paths.begin(), paths.end(), paintFound);
-    if (found == paths.end()) {
-        P.MsgBox(QStringLiteral("Paint（%1）が見つかりません。").arg(paths.join(QStringLiteral(" / "))), style, title);
-        return false;
-    }
-    plat::sys::Shell& shell = *P.services().shell;
-    const QString missing = shell.missingHostProgram(*found);
-    if (!missing.isEmpty()) {
-        P.MsgBox(QStringLiteral("Paint（%1）を起動できません。\r").arg(*found) + missing, style, title);
-        return false;
-    }
-    if (shell.start(*found, QString(), plat::sys::vbNormalFocus)) return true;
-    P.MsgBox(QStringLiteral("Paint（%1）を起動できません。").arg(*found), style, title);
-    return false;
-}
 
 }  // namespace plovane

@@ -10,7 +10,7 @@
 #include "script_runner.h"
 #include "programs.h"
 
-#include "lifecycle/stationset.h"
+#include "store/stationset.h"
 #include "platform/fs/drives.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
@@ -178,9 +178,9 @@ QString checkNextStart(const QString& drive, const QByteArray& before, const QBy
         problems << QStringLiteral("log of %1 bytes is neither the old (%2) nor the new (%3)")
                         .arg(found.size()).arg(before.size()).arg(after.size());
     const QString settings = kWinApp + "QSLSET.ini", station = kWinApp + kCall + "QSLI.ini";
-    if (plovane::lifecycle::wholeSettingsLines(settings, plovane::kQslsetItems) != plovane::kQslsetItems)
+    if (plovane::wholeSettingsLines(settings, plovane::kQslsetItems) != plovane::kQslsetItems)
         problems << QStringLiteral("QSLSET.ini is not whole");
-    if (plovane::lifecycle::wholeSettingsLines(station, plovane::kStationItems) != plovane::kStationItems)
+    if (plovane::wholeSettingsLines(station, plovane::kStationItems) != plovane::kStationItems)
         problems << QStringLiteral("JA1ABCQSLI.ini is not whole");
     std::array<QString, 21> program;
     std::array<QString, 201> own;

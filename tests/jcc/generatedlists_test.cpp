@@ -1,7 +1,7 @@
 // Tests of the JCC lists the install set ships: they load into the tables, every line keeps the
 // layout the picker and the converter read, and each call area is offered its own prefectures.
-#include "jcc/listformat.h"
-#include "jcc/listload.h"
+#include "store/jcclistformat.h"
+#include "store/jcclistload.h"
 
 #include "qstring_print.h"
 #include "temp_drive.h"

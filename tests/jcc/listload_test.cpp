@@ -1,6 +1,6 @@
 // Tests of the JCC list load: tables filled from element 1, loaded once, and lists that are
 // missing, empty or too long refused whole with a message.
-#include "jcc/listload.h"
+#include "store/jcclistload.h"
 
 #include "platform/text/cp932.h"
 #include "qstring_print.h"

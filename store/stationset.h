@@ -1,10 +1,13 @@
-// The station's three working files checked as a set before the start-up moves or reads them.
+// The station's three working files checked as a set before the start-up moves or reads them, and
+// the own station's items the program takes from the station file.
 #pragma once
+
+#include "store/module1.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace plovane::lifecycle {
+namespace plovane {
 
 // Where the program settings, the station file and the log of a station lie for the start: each
 // in the install folder, or as its between-run copy in the work folder.
@@ -40,4 +43,8 @@ int wholeSettingsLines(const QString& winPath, int count);
 // characters by its first 5, 6 or 7; any other by itself, trimmed.
 QString stationFileCall(const QString& item17);
 
-}  // namespace plovane::lifecycle
+// The own-station items of the station file copied into the module variables: clock mode,
+// postal code, address, name, call, mail, home page, print offset, JCC.
+void takeOwnStationItems(Module1& M);
+
+}  // namespace plovane

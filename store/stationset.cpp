@@ -1,5 +1,6 @@
-// The checks that keep the start-up from loading a station's files that do not belong together.
-#include "lifecycle/stationset.h"
+// The checks that keep the start-up from loading a station's files that do not belong together,
+// and the own station's items taken from the station file.
+#include "store/stationset.h"
 
 #include "store/items.h"
 #include "platform/fs/drives.h"
@@ -13,7 +14,7 @@
 
 #include <array>
 
-namespace plovane::lifecycle {
+namespace plovane {
 
 using plat::text::TrimWide;
 
@@ -108,4 +109,17 @@ QStringList stationSetProblems(const StationFiles& files, bool callMustMatch)
     return problems;
 }
 
-}  // namespace plovane::lifecycle
+void takeOwnStationItems(Module1& M)
+{
+    M.sCLOCK = M.sQSLI[kClockMode];
+    M.sOWNZIP = M.sQSLI[kOwnZip];
+    M.sOWNQTH = M.sQSLI[kOwnQth];
+    M.sOWNNAME = M.sQSLI[kOwnName];
+    M.sOWNCALL = M.sQSLI[kOwnCall];
+    M.sOWNMAIL = M.sQSLI[kOwnMail];
+    M.sOWNHP = M.sQSLI[kOwnHomePage];
+    M.sPRTHOFS = M.sQSLI[kPrintOffset];
+    M.sOWNJCC = M.sQSLI[kOwnJcc];
+}
+
+}  // namespace plovane

@@ -1,7 +1,7 @@
 // The JCC list load: both lists read whole, checked against the tables, and only then stored.
-#include "jcc/listload.h"
+#include "store/jcclistload.h"
 
-#include "jcc/listformat.h"
+#include "store/jcclistformat.h"
 #include "platform/fs/lookup.h"
 #include "platform/fs/textfiles.h"
 
