@@ -169,6 +169,34 @@ void BM_TextSearchOfShownList(benchmark::State& state)
 BENCHMARK(BM_TextSearchOfShownList)->ArgsProduct({{0, 1}, {0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextSearchOfShownList)->ArgsProduct({{0, 1}, {1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same (contained, repeated) once the log table's number columns are written anew, as a date
+// sort leaves them: the search still passes over the rows whose records hold no piece of the text.
+void BM_TextSearchAfterRenumbering(benchmark::State& state)
+{
+    BigLog& log = bigLog();
+    Form8& window = log.tables();
+    log.reload();
+    std::vector<QString> listNumbers, recordNumbers;
+    for (int n = 1; n <= kRecords; ++n) {
+        listNumbers.push_back(sixDigits(n));
+        recordNumbers.push_back(QStringLiteral("%1").arg(n, 6));
+    }
+    window.MSHFlexGrid2.setColumnTexts(QslCol::LISTNO, 1, std::move(listNumbers));
+    window.MSHFlexGrid2.setColumnTexts(QslCol::RECNO, 1, std::move(recordNumbers));
+    std::vector<int> all(kRecords);
+    for (int n = 1; n <= kRecords; ++n) all[size_t(n - 1)] = n;
+    fillList(window.MSHFlexGrid1, window.MSHFlexGrid2, all, RowStyle::Listing, true);
+    log.program->module1.sSRCHST = QStringLiteral("XXXXX");
+    Form14& search = log.program->form<Form14>();
+    search.Text1.setText(QStringLiteral("JH1BSY"));
+    const auto run = [&] { log.program->runEvent([&] { search.Command3_Click(); }); };
+    run();  // the list's cells made before the timing
+    for (auto _ : state) run();
+    state.counters["hits"] = double(search.List1.ListCount());
+    log.reload();
+}
+BENCHMARK(BM_TextSearchAfterRenumbering)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
