@@ -129,4 +129,10 @@ bool writeSettingsFile(const QString& winPath, std::span<const QString> table, i
     return plat::fs::writeFileAtomic(winPath, bytes);
 }
 
+bool readSettingsFileUnlessHeld(const QString& winPath, std::span<QString> table, int count, int callItem)
+{
+    if (size_t(callItem) < table.size() && !table[size_t(callItem)].trimmed().isEmpty()) return true;
+    return readSettingsFile(winPath, table, count);
+}
+
 }  // namespace plovane

@@ -23,4 +23,10 @@ bool readSettingsFile(const QString& winPath, std::span<QString> table, int coun
 // cannot be written.
 bool writeSettingsFile(const QString& winPath, std::span<const QString> table, int count);
 
+// For the roads that find no own call: the table is read from its file only when it holds no
+// station (its call item callItem is empty). A table that holds one is the program's own and is
+// kept, for a re-read would lose every item changed in this run and not yet written. True when
+// the table holds the items, kept or read.
+bool readSettingsFileUnlessHeld(const QString& winPath, std::span<QString> table, int count, int callItem);
+
 }  // namespace plovane

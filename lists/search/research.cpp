@@ -12,6 +12,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "store/items.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
 #include "store/settings.h"
@@ -318,29 +319,30 @@ void Form10::showNoHit()
     searchCommonEnding();
 }
 
-// Both settings files read again as the start-up reads them, for a search that lost the own call.
+// For a search that lost the own call, the station values taken again as the start-up takes them:
+// from the settings items in memory, or, where memory holds no station, from the files.
 void Form10::rereadSettingsForSearch()
 {
-    // A count the files hold is taken only when the log tables hold that many records.
+    // A count is taken only when the log tables hold that many records.
     const int tableCount = P.form<Form8>().MSHFlexGrid2.Rows() - 2;
     const auto takeCount = [&](const QString& text) {
         const int n = valueOf(text);
         if (n >= 1 && n <= tableCount) M.iRECCNT = n;
     };
-    if (readSettingsFile(settingsFilePath(M), M.sQSLSET, 20)) {
-        M.sOWNCALL = M.sQSLSET[1];
+    if (readSettingsFileUnlessHeld(settingsFilePath(M), M.sQSLSET, kQslsetItems, kPrefix)) {
+        M.sOWNCALL = M.sQSLSET[kPrefix];
         rebuildStationFileNames(M);
-        M.sVER = M.sQSLSET[18];
-        takeCount(M.sQSLSET[19]);
+        M.sVER = M.sQSLSET[kSetVersion];
+        takeCount(M.sQSLSET[kRecordTotal]);
     }
-    if (readSettingsFile(stationFilePath(M), M.sQSLI, 200)) {
-        takeCount(M.sQSLI[10]);
-        M.sCOUNT = M.sQSLI[10];
+    if (readSettingsFileUnlessHeld(stationFilePath(M), M.sQSLI, kStationItems, kOwnCall)) {
+        takeCount(M.sQSLI[kRecordCount]);
+        M.sCOUNT = M.sQSLI[kRecordCount];
     }
     takeOwnStationItems(M);
     rebuildStationFileNames(M);
     const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
-    if (today >= u"2019-05-01") M.sQSLSET[20] = M.sQSLI[4] = QStringLiteral("令和");
+    if (today >= u"2019-05-01") M.sQSLSET[kEraSetting] = M.sQSLI[kEraName] = QStringLiteral("令和");
 }
 
 }  // namespace plovane

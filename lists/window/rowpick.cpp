@@ -291,11 +291,12 @@ void Form8::Command3_Click()
     setBusy(P, false);
 }
 
-// Without an own call the settings are taken back from the copy the work folder keeps.
+// Without an own call the station values are taken again from the station items in memory, or,
+// where memory holds no station, from the copy the work folder keeps.
 void Form8::takeSettingsCopyBack()
 {
     const QString copy = M.sTMPDIR + M.sOWNCALL + QStringLiteral("QSLI.bak");
-    if (M.sTMPDIR.isEmpty() || !readSettingsFile(copy, M.sQSLI, kStationItems)) return;
+    if (M.sTMPDIR.isEmpty() || !readSettingsFileUnlessHeld(copy, M.sQSLI, kStationItems, kOwnCall)) return;
     M.iRECCNT = num(M.sQSLI[kRecordCount]);
     M.sOWNCALL = M.sQSLI[kOwnCall];
     M.sQSLI[kPickMemo] = M.sPKREC;

@@ -197,6 +197,26 @@ TEST_F(Pick, resetAndYearPress_keepTheSettingsChangedInThisRun)
     EXPECT_EQ(w().Label2.Caption(), fileItem(station, 140)) << "the filter year is the one item taken from the file";
 }
 
+// A search or "TOP/修正" that finds no own call takes it again from the items in memory; the
+// settings files (and the work folder's copy) are not read over them.
+TEST_F(Pick, searchAndTop_withoutAnOwnCall_keepTheSettingsChangedInThisRun)
+{
+    for (bool top : {false, true}) {
+        SCOPED_TRACE(top ? "TOP/修正" : "再 検 索");
+        enter(contacts(1200), {{117, QStringLiteral("2011")}});
+        ASSERT_TRUE(input->click(bar().Command12));
+        const QString year = w().Label2.Caption();
+        ASSERT_NE(year, "2011");
+        M().sOWNCALL.clear();
+        ASSERT_TRUE(input->click(top ? static_cast<ui::Control&>(w().Command3) : bar().Command6));
+        EXPECT_EQ(M().sQSLI[117], year);
+        EXPECT_EQ(M().sOWNCALL, kCall);
+        EXPECT_EQ(M().iRECCNT, 1200);
+        TearDown();
+        SetUp();
+    }
+}
+
 class End : public ListMode, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(End, leavesTheWorkingFilesInTheWorkFolder)
