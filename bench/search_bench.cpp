@@ -131,7 +131,7 @@ void BM_ListFill(benchmark::State& state)
     const std::vector<int> records = criteriaHits(log.tables().MSHFlexGrid3, range, criteriaCase(which), {});
     state.SetLabel(std::string(kCriteriaNames[which]) + (state.range(1) ? ", whole log" : ", record window"));
     const RowStyle style = which == 6 ? RowStyle::Listing : RowStyle::Hit;
-    for (auto _ : state) fillList(log.tables().MSHFlexGrid1, log.tables().MSHFlexGrid2, records, style, which == 6);
+    for (auto _ : state) fillList(log.tables().MSHFlexGrid1, log.tables().MSHFlexGrid2, records, style, {.byRecord = which == 6});
     state.counters["rows"] = double(records.size());
 }
 BENCHMARK(BM_ListFill)->ArgsProduct({{0, 2, 6}, {0, 1}})->Unit(benchmark::kMillisecond);
@@ -144,7 +144,7 @@ void BM_TextSearchOfShownList(benchmark::State& state)
     std::vector<int> all(kRecords);
     for (int n = 1; n <= kRecords; ++n) all[size_t(n - 1)] = n;
     const bool first = state.range(1) != 0;
-    fillList(window.MSHFlexGrid1, window.MSHFlexGrid2, all, RowStyle::Listing, true);
+    fillList(window.MSHFlexGrid1, window.MSHFlexGrid2, all, RowStyle::Listing, {.byRecord = true});
     log.program->module1.sSRCHST = QStringLiteral("XXXXX");
     Form14& search = log.program->form<Form14>();
     const bool exact = state.range(0) == 0;
@@ -159,7 +159,7 @@ void BM_TextSearchOfShownList(benchmark::State& state)
         if (first) {
             state.PauseTiming();
             log.reload();
-            fillList(window.MSHFlexGrid1, window.MSHFlexGrid2, all, RowStyle::Listing, true);
+            fillList(window.MSHFlexGrid1, window.MSHFlexGrid2, all, RowStyle::Listing, {.byRecord = true});
             state.ResumeTiming();
         }
         run();
@@ -185,7 +185,7 @@ void BM_TextSearchAfterRenumbering(benchmark::State& state)
     window.MSHFlexGrid2.setColumnTexts(QslCol::RECNO, 1, std::move(recordNumbers));
     std::vector<int> all(kRecords);
     for (int n = 1; n <= kRecords; ++n) all[size_t(n - 1)] = n;
-    fillList(window.MSHFlexGrid1, window.MSHFlexGrid2, all, RowStyle::Listing, true);
+    fillList(window.MSHFlexGrid1, window.MSHFlexGrid2, all, RowStyle::Listing, {.byRecord = true});
     log.program->module1.sSRCHST = QStringLiteral("XXXXX");
     Form14& search = log.program->form<Form14>();
     search.Text1.setText(QStringLiteral("JH1BSY"));

@@ -9,7 +9,6 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <memory>
 
 namespace plovane::detail {
 
@@ -58,56 +57,19 @@ void selectRow(ui::FlexGrid& list, int row)
 }
 
 namespace {
-
-class ListedLogRecords : public ui::CellSource {
-public:
-    ListedLogRecords(ui::FlexGrid::Snapshot log, std::vector<int> records, RowForm form, RowNumbering numbering)
-        : log_(std::move(log)), records_(std::move(records)), form_(form), numbering_(numbering) {}
-    int rows() const override { return int(records_.size()); }
-    int cols() const override { return kQslRowCells; }
-    QString text(int row, int col) const override
-    {
-        const int recno = records_[size_t(row)];
-        const QString& cell = log_.cell(recno, col);
-        const bool search = form_ == RowForm::Search;
-        switch (col) {
-            case QslCol::LISTNO: return sixDigits(numbering_.byRecord ? recno : row + 1 + numbering_.offset);
-            case QslCol::NAME: {
-                const QString name = Trim(cell);
-                return isDeletedCell(name) ? name : u' ' + name;
-            }
-            case QslCol::DATE: return Mid(cell, 3, 8);
-            case QslCol::TIME: return search ? Left(cell, 5) : Trim(cell);
-            case QslCol::HRS: return Trim(search ? cell : Left(cell, 3));
-            case QslCol::MRS:
-            case QslCol::MHZ:
-            case QslCol::MODE:
-            case QslCol::POWER:
-            case QslCol::QTH1:
-            case QslCol::QTH2: return Trim(cell);
-            case QslCol::DESIGN: return Left(cell, 1);
-            case QslCol::FLAGS:
-            case QslCol::PRESETS: return search ? cell : QString();
-            case QslCol::RECNO: return blankLed(recno);
-            default: return cell;  // call, card number, JCC, postal code, locator, memos
-        }
-    }
-
-private:
-    const ui::FlexGrid::Snapshot log_;
-    const std::vector<int> records_;
-    const RowForm form_;
-    const RowNumbering numbering_;
-};
-
+using R = CellRule;
 }  // namespace
 
-void listLogRecords(ui::FlexGrid& list, int first, const ui::FlexGrid& log, std::vector<int> records, RowForm form,
-                    RowNumbering numbering)
-{
-    if (records.empty()) return;
-    list.setRowsFrom(first, std::make_shared<ListedLogRecords>(log.snapshot(), std::move(records), form, numbering));
-}
+const ListColumns kOpeningCells = {
+    R::Number, R::Stored, R::NameMarked, R::Stored, R::DateCut, R::Trimmed, R::ReportCutTrimmed, R::Trimmed,
+    R::Trimmed, R::Trimmed, R::Trimmed, R::FirstLetter, R::Stored, R::Stored, R::Trimmed, R::Trimmed,
+    R::Stored, R::Stored, R::Stored, R::None, R::None, R::RecordBlankLed,
+};
+const ListColumns kSearchCells = {
+    R::Number, R::Stored, R::NameMarked, R::Stored, R::DateCut, R::TimeCut, R::Trimmed, R::Trimmed,
+    R::Trimmed, R::Trimmed, R::Trimmed, R::FirstLetter, R::Stored, R::Stored, R::Trimmed, R::Trimmed,
+    R::Stored, R::Stored, R::Stored, R::Stored, R::Stored, R::RecordBlankLed,
+};
 
 void writePagedRow(ui::FlexGrid& list, int row, const QslRec& rec, int recno)
 {

@@ -8,6 +8,7 @@
 #include "store/qslrec.h"
 #include "store/itemnumber.h"
 #include "store/items.h"
+#include "store/listfill.h"
 
 #include <QString>
 #include <vector>
@@ -37,20 +38,11 @@ QString today(Plovane& P);
 // Row j becomes the current row and is brought into view.
 void selectRow(ui::FlexGrid& list, int row);
 
-// The list's rows made from log-table rows (cells 0 to 21 of the table's row): the opening's
-// form (columns 0 to 18) or the search's (columns 0 to 21). Column 0 holds the row's number,
-// column 21 the record number blank-led (read back by the row pick and the record writer).
-enum class RowForm { Opening, Search };
-// How column 0 numbers the rows: by record number, or by place in the list (first listed row 1)
-// plus an offset.
-struct RowNumbering {
-    bool byRecord = false;
-    int offset = 0;
-};
-// Rows first, first + 1, ... of the list show the given records of the log table as the table
-// holds them now, each cell made when first read; the list's other rows keep their texts.
-void listLogRecords(ui::FlexGrid& list, int first, const ui::FlexGrid& log, std::vector<int> records, RowForm form,
-                    RowNumbering numbering);
+// The list's rows made from log-table rows (cells 0 to 21 of the table's row, listRecords): the
+// opening's form (columns 0 to 18) or the search's (columns 0 to 21). Column 0 holds the row's
+// number, column 21 the record number blank-led (read back by the row pick and the record writer).
+extern const ListColumns kOpeningCells, kSearchCells;
+
 // A row read from the log file by the paging: columns 0 to 15 from the record, 21 its number.
 void writePagedRow(ui::FlexGrid& list, int row, const QslRec& rec, int recno);
 

@@ -263,7 +263,7 @@ void Opening::fill(int from, int to)
     std::copy_n(last.begin(), 19, M.sREC.begin());
     list.setRows(first + 1);
     list.setRows(M.iCOL + 1);
-    listLogRecords(list, first, log, std::move(records), RowForm::Opening, {.byRecord = true});
+    listRecords(list, first, log, std::move(records), kOpeningCells, {.byRecord = true});
 }
 
 // The range shown is the range listed.

@@ -208,7 +208,7 @@ void Form7::scan(bool search)
     // Whatever shows a listing next keeps at most one row after it: the rows of an earlier, longer
     // listing past that go now, not copied into the new listing first.
     if (M.iCOL > 0) list.setRows(std::min(list.Rows(), M.iCOL + 2));
-    listLogRecords(list, 1, log, std::move(listed), RowForm::Search, {.offset = search ? 0 : M.iLSTFROM - 1});
+    listRecords(list, 1, log, std::move(listed), kSearchCells, {.offset = search ? 0 : M.iLSTFROM - 1});
     // The work record ends holding the last row gone over, listed or not.
     if (last >= first) copyRowToWork(log, last, M.sREC);
 }

@@ -5,10 +5,10 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/listfill.h"
 #include "store/logtables.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace plovane::listsearch {
 
@@ -25,20 +25,6 @@ constexpr int kShortLog = 500;
 bool isDigits(QStringView text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-// "yy/mm/dd" of a plain date, as the hit fill's date format gives it back.
-QString shortDate(const QString& dateCell)
-{
-    const QString piece = plat::text::Mid(dateCell, 3, 8);
-    if (piece.size() == 8 && piece[2] == u'/' && piece[5] == u'/') return piece;
-    return plat::text::Format(piece, QStringLiteral("yy/mm/dd"));
-}
-
-QString shortTime(const QString& timeCell)
-{
-    if (timeCell.size() == 5 && timeCell[2] == u':') return timeCell;
-    return plat::text::Format(timeCell, QStringLiteral("hh:nn"));
 }
 
 }  // namespace
@@ -155,87 +141,32 @@ std::vector<int> columnHits(const ui::FlexGrid& copy, ScanRange range, const Col
 
 namespace {
 
-// The list's rows of the given records of a table, each cell made when first read, from the
-// table as it stood when the list was filled.
-class ListedRecords : public ui::CellSource {
-public:
-    ListedRecords(ui::FlexGrid::Snapshot log, std::vector<int> records, RowStyle style, bool numberByRecord)
-        : log_(std::move(log)), records_(std::move(records)), style_(style), numberByRecord_(numberByRecord) {}
-    int rows() const override { return int(records_.size()); }
-    int cols() const override { return kQslRowCells; }
-    QString text(int row, int col) const override
-    {
-        const int n = records_[size_t(row)];
-        const QString& stored = log_.cell(n, col);
-        switch (col) {
-            case QslCol::LISTNO: return sixDigits(numberByRecord_ ? n : row + 1);
-            case QslCol::CALL:
-            case QslCol::NAME:
-            case QslCol::CARDNO: return stored;
-            case QslCol::DATE: return style_ == RowStyle::Hit ? shortDate(stored) : plat::text::Mid(stored, 3, 8);
-            case QslCol::TIME: return style_ == RowStyle::Hit ? shortTime(stored) : plat::text::Left(stored, 5);
-            default: return Trim(stored);
-        }
-    }
+using R = CellRule;
 
-    // The same from the table's cell as the reader's view of it: a date or time that has to be
-    // formatted is left to text().
-    bool view(int row, int col, ui::CellBuffer& buf, QStringView& out) const override
-    {
-        const int n = records_[size_t(row)];
-        if (col == QslCol::LISTNO) {
-            if (!sixDigitsInto(numberByRecord_ ? n : row + 1, buf.text)) return false;
-            out = QStringView(buf.text, 6);
-            return true;
-        }
-        const QStringView stored = log_.cellView(n, col, buf);
-        switch (col) {
-            case QslCol::CALL:
-            case QslCol::NAME:
-            case QslCol::CARDNO: out = stored; return true;
-            case QslCol::DATE: {
-                const QStringView piece = stored.size() < 3 ? QStringView() : stored.sliced(2).left(8);
-                if (style_ == RowStyle::Hit && !(piece.size() == 8 && piece[2] == u'/' && piece[5] == u'/')) return false;
-                out = piece;
-                return true;
-            }
-            case QslCol::TIME:
-                if (style_ == RowStyle::Hit && !(stored.size() == 5 && stored[2] == u':')) return false;
-                out = stored.left(5);
-                return true;
-            default: out = TrimView(stored); return true;
-        }
-    }
-
-    // The dates and times a hit row formats are made of digits, "/" and ":", which the table's
-    // source never rules out (see LogSource): only the row's number is made here.
-    bool mayHold(int row, QStringView text) const override
-    {
-        const int n = records_[size_t(row)];
-        char16_t number[6];
-        if (!sixDigitsInto(numberByRecord_ ? n : row + 1, number) || QStringView(number, 6).contains(text)) return true;
-        return log_.mayHold(n, text);
-    }
-
-private:
-    const ui::FlexGrid::Snapshot log_;
-    const std::vector<int> records_;
-    const RowStyle style_;
-    const bool numberByRecord_;
+// Columns 6 to 21 trimmed; the date "yy/mm/dd" and the time "hh:mm" formatted.
+const ListColumns kHitCells = {
+    R::Number, R::Stored, R::Stored, R::Stored, R::DateFormatted, R::TimeFormatted, R::Trimmed, R::Trimmed,
+    R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed,
+    R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed,
+};
+// The date's characters 3 to 10, the time cut to five.
+const ListColumns kListingCells = {
+    R::Number, R::Stored, R::Stored, R::Stored, R::DateCut, R::TimeCut, R::Trimmed, R::Trimmed,
+    R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed,
+    R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed,
 };
 
 }  // namespace
 
 void fillList(ui::FlexGrid& list, const ui::FlexGrid& log, const std::vector<int>& records, RowStyle style,
-              bool numberByRecord)
+              ListNumbering numbering)
 {
     const bool redraw = list.Redraw();
     list.setRedraw(false);
     list.setRows(1);
     list.setCols(kQslRowCells);
     list.setRows(int(records.size()) + 1);
-    if (!records.empty())
-        list.setRowsFrom(1, std::make_shared<ListedRecords>(log.snapshot(), records, style, numberByRecord));
+    listRecords(list, 1, log, records, style == RowStyle::Hit ? kHitCells : kListingCells, numbering);
     list.setRedraw(redraw);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/flexgrid.h"
+#include "store/listfill.h"
 
 #include <QString>
 #include <vector>
@@ -83,7 +84,7 @@ enum class RowStyle {
 // in the order given; column 0 holds the record number or the row's place in the list. Rows
 // and cell colours of an earlier fill are dropped first, so nothing of it shows.
 void fillList(ui::FlexGrid& list, const ui::FlexGrid& log, const std::vector<int>& records, RowStyle style,
-              bool numberByRecord);
+              ListNumbering numbering);
 
 // The highest card number among the records, or over a range of them (0 when none is a number).
 int highestCard(const ui::FlexGrid& copy, const std::vector<int>& records);

@@ -4,6 +4,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/listfill.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -42,13 +43,6 @@ constexpr ColumnLayout kResetColumns[kQslRowCells] = {
     {"G.L", 500, 1, 4}, {"Memo1", 1600, 1, 4}, {"Memo2", 1600, 1, 4}, {"", kKeep, 1, 4},
     {"", kKeep, 1, kKeep}, {nullptr, kKeep, kKeep, kKeep},
 };
-
-// Trim without a copy when there is nothing to take off: the fills go over many cells.
-QString trimmed(const QString& s)
-{
-    if (s.isEmpty() || (s.front() != u' ' && s.back() != u' ')) return s;
-    return Trim(s);
-}
 
 }  // namespace
 
@@ -117,68 +111,51 @@ void setHeading(ui::FlexGrid& list, ui::Color back, ui::Color text)
 
 namespace {
 
-// Cell col of a list row in the given form, from the table's cell as stored.
-QString formCell(const QString& stored, int col, int recno, RowForm form, int position)
+using R = CellRule;
+
+// Column 0 as stored, the call with its mark trimmed or after two blanks.
+const ListColumns kEntryCells = {
+    R::Stored, R::CallMarked, R::Stored, R::Stored, R::DateCut, R::TimeCutTrimmed, R::Trimmed, R::Trimmed,
+    R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed,
+    R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed,
+};
+const ListColumns kPageCells = {
+    R::Number, R::Stored, R::Stored, R::Stored, R::DateCut, R::TimeCutTrimmed, R::Trimmed, R::Trimmed,
+    R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed,
+    R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed, R::Trimmed,
+};
+// The date in the form the list shows on entry: its column is sized for "yy/mm/dd".
+const ListColumns kWindowCells = {
+    R::Number, R::Stored, R::Stored, R::Stored, R::DateCut, R::Stored, R::Stored, R::Stored,
+    R::Stored, R::Stored, R::Stored, R::Stored, R::Stored, R::Stored, R::Stored, R::Stored,
+    R::Stored, R::Stored, R::Stored, R::Stored, R::Stored, R::Stored,
+};
+const ListColumns kDeletedCells = {
+    R::NumberBlankLed, R::Stored, R::Trimmed, R::Trimmed, R::DateCut, R::TimeCut, R::Stored, R::Stored,
+    R::Stored, R::Stored, R::Stored, R::Stored, R::Stored, R::Stored, R::Stored, R::Stored,
+    R::Stored, R::Stored, R::Stored, R::Stored, R::Stored, R::Stored,
+};
+
+const ListColumns& cellsOf(RowForm form)
 {
     switch (form) {
-    case RowForm::Window:
-        // The date in the form the list shows on entry: its column is sized for "yy/mm/dd".
-        if (col == QslCol::DATE) return Mid(stored, 3, 8);
-        return col == QslCol::LISTNO ? six(recno) : stored;
-    case RowForm::Deleted:
-        switch (col) {
-        case QslCol::LISTNO: return Str(position);
-        case QslCol::NAME:
-        case QslCol::CARDNO: return trimmed(stored);
-        case QslCol::DATE: return Mid(stored, 3, 8);
-        case QslCol::TIME: return Left(stored, 5);
-        default: return stored;
-        }
-    case RowForm::Entry:
-    case RowForm::Page:
-        break;
+    case RowForm::Entry: return kEntryCells;
+    case RowForm::Page: return kPageCells;
+    case RowForm::Window: return kWindowCells;
+    case RowForm::Deleted: break;
     }
-    switch (col) {
-    case QslCol::LISTNO: return form == RowForm::Page ? six(recno) : stored;
-    case QslCol::CALL: {
-        if (form != RowForm::Entry) return stored;
-        const QString call = trimmed(stored);
-        return call.startsWith(kReceivedMark) ? call : QStringLiteral("  ") + call;
-    }
-    case QslCol::NAME:
-    case QslCol::CARDNO: return stored;
-    case QslCol::DATE: return Mid(stored, 3, 8);
-    case QslCol::TIME: return trimmed(Left(stored, 5));
-    default: return trimmed(stored);
-    }
+    return kDeletedCells;
 }
-
-// The rows of records from.. of a table, each cell made in its form when first read, from the
-// table as it stood when the list was filled.
-class ListRows : public ui::CellSource {
-public:
-    ListRows(ui::FlexGrid::Snapshot table, int from, int count, RowForm form)
-        : table_(std::move(table)), from_(from), count_(count), form_(form) {}
-    int rows() const override { return count_; }
-    int cols() const override { return kQslRowCells; }
-    QString text(int row, int col) const override
-    {
-        const int recno = from_ + row;
-        return formCell(table_.cell(recno, col), col, recno, form_, 0);
-    }
-
-private:
-    const ui::FlexGrid::Snapshot table_;
-    const int from_, count_;
-    const RowForm form_;
-};
 
 }  // namespace
 
 void writeRow(ui::FlexGrid& list, int row, const ui::FlexGrid& table, int recno, RowForm form, int position)
 {
+    const ListColumns& columns = cellsOf(form);
+    // Column 0 numbers the row by its record, or in the deleted-record list by its position.
+    const int number = form == RowForm::Deleted ? position : recno;
     QStringList cells(kQslRowCells);
-    for (int c = 0; c < kQslRowCells; ++c) cells[c] = formCell(table.cell(recno, c), c, recno, form, position);
+    for (int c = 0; c < kQslRowCells; ++c) cells[c] = listCell(columns[size_t(c)], table.cell(recno, c), recno, number);
     list.takeRowTexts(row, cells);
 }
 
@@ -190,7 +167,7 @@ void fillList(Plovane& P, ui::FlexGrid& list, const ui::FlexGrid& table, int fro
     const int rows = from <= to ? to - from + 1 : 0;
     M.iLSTROWS = rows;
     list.setRows(rows + 1);
-    if (rows > 0) list.setRowsFrom(1, std::make_shared<ListRows>(table.snapshot(), from, rows, form));
+    if (rows > 0) listRecordRange(list, 1, table, from, rows, cellsOf(form), {.byRecord = true});
     list.setRedraw(true);
 }
 

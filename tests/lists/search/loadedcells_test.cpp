@@ -4,6 +4,7 @@
 // summary of the log is what it is over the decoded cells.
 #include "lifecycle/logsummary.h"
 #include "lists/search/scan.h"
+#include "store/listfill.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "qstring_print.h"
@@ -12,6 +13,8 @@
 
 #include <QFile>
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -190,14 +193,49 @@ TEST_F(LoadedCells, summaryOfTheLoadedLog_isTheSummaryOverDecodedCells)
     EXPECT_EQ(fromCells, (QStringList{"4", "000004/000016/000017/000019/", "999999", "2021", QString(4, QChar(0))}));
 }
 
-// What a list filled from the loaded log shows: each cell read without being made is its text.
+// The ways a list is filled from the log: the search's two row styles, and every cell rule a
+// list may give a column (each in all columns), numbered by record or by place.
+struct Fill {
+    std::string name;
+    std::function<void(ui::FlexGrid& list, const ui::FlexGrid& log, const std::vector<int>& records)> fill;
+};
+
+std::vector<Fill> everyFill()
+{
+    std::vector<Fill> out;
+    for (const RowStyle style : {RowStyle::Listing, RowStyle::Hit})
+        out.push_back({style == RowStyle::Hit ? "hit rows" : "listing rows", [style](auto& list, auto& log, auto& records) {
+                           fillList(list, log, records, style, {.byRecord = style == RowStyle::Listing});
+                       }});
+    for (int r = 0; r <= int(CellRule::CallMarked); ++r) {
+        ListColumns columns;
+        columns.fill(CellRule(r));
+        const ListNumbering numbering{.byRecord = r % 2 == 0, .offset = 98};
+        out.push_back({"rule " + std::to_string(r), [columns, numbering](auto& list, auto& log, auto& records) {
+                           list.setRows(1);
+                           list.setCols(kQslRowCells);
+                           list.setRows(int(records.size()) + 1);
+                           listRecords(list, 1, log, records, columns, numbering);
+                       }});
+    }
+    return out;
+}
+
+// What a list filled from the loaded log shows: each cell read without being made is its text,
+// also over table cells written since the load with blanks around them.
 TEST_F(LoadedCells, listOfTheLoadedLog_viewOfEveryCell_isItsText)
 {
     std::vector<int> records;
     for (int n = count; n >= 1; --n) records.push_back(n);
-    for (const RowStyle style : {RowStyle::Listing, RowStyle::Hit}) {
+    for (const Fill& f : everyFill()) {
         load();
-        fillList(list, log, records, style, style == RowStyle::Listing);
+        const std::pair<int, const char*> written[] = {
+            {QslCol::CALL, " \u2193JA1ABC "}, {QslCol::NAME, " *Taro"}, {QslCol::DATE, "\u30002021/05/01 "},
+            {QslCol::TIME, " 09:05"}, {QslCol::HRS, " 599"}, {QslCol::DESIGN, "\u3000A"}, {QslCol::MEMO1, "\u3000memo "},
+        };
+        for (const auto& [col, text] : written) log.setTextMatrix(4, col, QString::fromUtf8(text));
+        log.setTextMatrix(5, QslCol::CALL, QStringLiteral("JA1ABC"));
+        f.fill(list, log, records);
         ui::CellBuffer buf;
         std::vector<QString> views;
         for (int r = 1; r < list.Rows(); ++r)
@@ -205,23 +243,24 @@ TEST_F(LoadedCells, listOfTheLoadedLog_viewOfEveryCell_isItsText)
         size_t i = 0;
         for (int r = 1; r < list.Rows(); ++r)
             for (int c = 0; c < list.Cols(); ++c)
-                EXPECT_EQ(views[i++], list.TextMatrix(r, c)) << "row " << r << ", column " << c;
+                EXPECT_EQ(views[i++], list.TextMatrix(r, c)) << f.name << ", row " << r << ", column " << c;
     }
 }
 
 // The text search passes over rows whose records hold no piece of the text: never a row one of
 // whose cells contains it, whatever the text (made numbers, dates and times, marks, kana, a row
-// written since the load), also once the table's number columns are written anew (as a date sort
-// renumbers them; one cell there holds a text no record does), and it still passes over rows then.
+// written since the load) however the list makes its cells, also once the table's number columns
+// are written anew (as a date sort renumbers them; one cell there holds a text no record does),
+// and it still passes over rows then.
 TEST_F(LoadedCells, rowsPassedOverByTheTextSearch_holdTheTextInNoCell)
 {
     std::vector<int> records;
     for (int n = 1; n <= count; ++n) records.push_back(n);
     const char* const texts[] = {"JH1", "JH1BSY", "h1b", "SSB", "000012", "000003", "21/05/01", "05/01", "9:05",
                                  "21/5/1", "59", "A", "1200", "UXC", " J", "↓", "↓JH", "山", "ＪＨ", "・", "ZZ9", "Z9Z",
-                                 "00:00", "R7Q", " 15"};
+                                 "00:00", "R7Q", " 15", "000100", " 11", "110"};
     for (const bool renumbered : {false, true})
-    for (const RowStyle style : {RowStyle::Listing, RowStyle::Hit}) {
+    for (const Fill& f : everyFill()) {
         load();
         log.setTextMatrix(12, QslCol::CALL, QStringLiteral("  ZZ9ZZZ"));
         if (renumbered) {
@@ -233,17 +272,23 @@ TEST_F(LoadedCells, rowsPassedOverByTheTextSearch_holdTheTextInNoCell)
             log.setColumnTexts(QslCol::LISTNO, 1, std::move(listNumbers));
             log.setColumnTexts(QslCol::RECNO, 1, std::move(recordNumbers));
         }
-        fillList(list, log, records, style, style == RowStyle::Listing);
+        f.fill(list, log, records);
         for (const char* t : texts) {
             const QString text = QString::fromUtf8(t);
             const std::vector<int> mayHold = list.rowsThatMayHold(1, list.Rows() - 1, text);
             for (int r = 1; r < list.Rows(); ++r) {
                 bool holds = false;
                 for (int c = 0; c < list.Cols(); ++c) holds = holds || list.cell(r, c).contains(text);
-                if (holds) EXPECT_TRUE(std::count(mayHold.begin(), mayHold.end(), r)) << t << " in row " << r;
+                if (holds) {
+                    EXPECT_TRUE(std::count(mayHold.begin(), mayHold.end(), r)) << f.name << ": " << t << " in row " << r;
+                }
             }
-            if (text == u"JH1BSY") EXPECT_EQ(mayHold, (std::vector<int>{2, 9, 12})) << "records holding its bytes, the row written";
-            if (text == u"R7Q") EXPECT_EQ(mayHold, (renumbered ? std::vector<int>{7, 12} : std::vector<int>{12})) << "the written row";
+            if (text == u"JH1BSY") {
+                EXPECT_EQ(mayHold, (std::vector<int>{2, 9, 12})) << f.name << ": records holding its bytes, the row written";
+            }
+            if (text == u"R7Q") {
+                EXPECT_EQ(mayHold, (renumbered ? std::vector<int>{7, 12} : std::vector<int>{12})) << f.name << ": the written row";
+            }
         }
     }
 }

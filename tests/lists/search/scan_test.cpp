@@ -185,23 +185,23 @@ TEST(ScanSize, aNumberIsTaken_anyOtherTextMeansTheNewest500)
 
 TEST_F(Tables, fill_writesOneRowARecord_andDropsEverythingOfAnEarlierFill)
 {
-    fillList(list, log, {1, 2, 3, 4, 5, 6, 7}, RowStyle::Listing, true);
+    fillList(list, log, {1, 2, 3, 4, 5, 6, 7}, RowStyle::Listing, {.byRecord = true});
     list.setRow(3);
     list.setCellBackColor(0x00FFFF);
-    fillList(list, log, {3, 6}, RowStyle::Hit, false);
+    fillList(list, log, {3, 6}, RowStyle::Hit, {});
     ASSERT_EQ(list.Rows(), 3);
     EXPECT_EQ(list.rowText(1), QStringLiteral("000001\t↓JA1ABC/1\t 山田\t000003\t21/01/15\t10:03\t599\t579\t430\tFM\t5\tA\t100101\t"
                                               "100-0001\t[1]?\t\tPM95\t\t\tUXCJPJ\t31415161\t000003"));
     EXPECT_EQ(list.TextMatrix(2, 0), "000002");
     EXPECT_EQ(list.TextMatrix(2, 1), "↓JA1AB");
     EXPECT_EQ(list.cellBackColor(1, 1), 0u);
-    fillList(list, log, {}, RowStyle::Hit, false);
+    fillList(list, log, {}, RowStyle::Hit, {});
     EXPECT_EQ(list.Rows(), 1);
 }
 
 TEST_F(Tables, fill_numbersByRecordWhenAsked)
 {
-    fillList(list, log, {7, 5}, RowStyle::Listing, true);
+    fillList(list, log, {7, 5}, RowStyle::Listing, {.byRecord = true});
     EXPECT_EQ(list.TextMatrix(1, 0), "000007");
     EXPECT_EQ(list.TextMatrix(2, 0), "000005");
     EXPECT_EQ(list.TextMatrix(2, 4), "23/02/02");

@@ -1,0 +1,256 @@
+// The one filler of the lists made from a log table, and the rules of their cells.
+#include "store/listfill.h"
+
+#include "platform/text/vbformat.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace plovane {
+
+using namespace plat::text;
+
+namespace {
+
+bool isWideBlank(QChar c) { return c == u' ' || c == u'\u3000'; }
+
+// Most cells of a log table are stored trimmed already: those are shared as they are.
+QString trimmed(const QString& text)
+{
+    if (text.isEmpty() || (text.front() != u' ' && text.back() != u' ')) return text;
+    return Trim(text);
+}
+
+QString trimmedWide(const QString& text)
+{
+    if (text.isEmpty() || (!isWideBlank(text.front()) && !isWideBlank(text.back()))) return text;
+    return TrimWide(text);
+}
+
+// " 12" of a number (0 and up) written into out, which has room for 12; its length, 0 for a
+// negative number.
+int blankLedInto(int n, char16_t* out)
+{
+    if (n < 0) return 0;
+    char16_t text[12];
+    int at = 12;
+    do {
+        text[--at] = char16_t(u'0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    text[--at] = u' ';
+    std::copy(text + at, text + 12, out);
+    return 12 - at;
+}
+
+QString blankLed(int n)
+{
+    char16_t text[12];
+    const int length = blankLedInto(n, text);
+    return length ? QString(reinterpret_cast<const QChar*>(text), length) : Str(n);
+}
+
+bool isCutDate(QStringView piece) { return piece.size() == 8 && piece[2] == u'/' && piece[5] == u'/'; }
+bool isCutTime(QStringView text) { return text.size() == 5 && text[2] == u':'; }
+
+QStringView cutDate(QStringView cell) { return cell.size() < 3 ? QStringView() : cell.sliced(2).left(8); }
+
+// mark (one or two characters) before text, built in buf; text may lie in buf itself.
+bool markedInto(QStringView text, QStringView mark, ui::CellBuffer& buf, QStringView& out)
+{
+    const qsizetype length = mark.size() + text.size();
+    if (length > ui::CellBuffer::kRoom) return false;
+    std::memmove(buf.text + mark.size(), text.data(), size_t(text.size()) * sizeof(char16_t));
+    std::copy(mark.utf16(), mark.utf16() + mark.size(), buf.text);
+    out = QStringView(buf.text, length);
+    return true;
+}
+
+// The rows of a list: records of a table, each cell made by its column's rule when first read,
+// from the table as it stood when the list was filled.
+class ListedRecords : public ui::CellSource {
+public:
+    ListedRecords(ui::FlexGrid::Snapshot table, std::vector<int> records, int from, int count,
+                  const ListColumns& columns, ListNumbering numbering)
+        : table_(std::move(table)), records_(std::move(records)), from_(from), count_(count), columns_(columns),
+          numbering_(numbering), hasNumber_(uses(CellRule::Number)), hasNumberBlankLed_(uses(CellRule::NumberBlankLed)),
+          hasRecordBlankLed_(uses(CellRule::RecordBlankLed)) {}
+
+    int rows() const override { return count_; }
+    int cols() const override { return kQslRowCells; }
+
+    QString text(int row, int col) const override
+    {
+        const int recno = recordAt(row);
+        const CellRule rule = columns_[size_t(col)];
+        switch (rule) {
+            case CellRule::None: return {};
+            case CellRule::Number: {
+                const int number = numbering_.of(row, recno);
+                // The table's own number cell, shared when it is the same text.
+                if (numbering_.byRecord) {
+                    const QString& own = table_.cell(recno, QslCol::LISTNO);
+                    if (isSixDigitsOf(own, number)) return own;
+                }
+                return sixDigits(number);
+            }
+            case CellRule::NumberBlankLed: return blankLed(numbering_.of(row, recno));
+            case CellRule::RecordBlankLed: return blankLed(recno);
+            default: return listCell(rule, table_.cell(recno, col), recno, numbering_.of(row, recno));
+        }
+    }
+
+    // The same as a view of the table's cell, or built in buf: a date or time that has to be
+    // formatted is left to text().
+    bool view(int row, int col, ui::CellBuffer& buf, QStringView& out) const override
+    {
+        const int recno = recordAt(row);
+        const CellRule rule = columns_[size_t(col)];
+        switch (rule) {
+            case CellRule::None: out = QStringView(); return true;
+            case CellRule::Number:
+                if (!sixDigitsInto(numbering_.of(row, recno), buf.text)) return false;
+                out = QStringView(buf.text, 6);
+                return true;
+            case CellRule::NumberBlankLed:
+            case CellRule::RecordBlankLed: {
+                const int length = blankLedInto(rule == CellRule::RecordBlankLed ? recno : numbering_.of(row, recno), buf.text);
+                if (!length) return false;
+                out = QStringView(buf.text, length);
+                return true;
+            }
+            default: break;
+        }
+        const QStringView stored = table_.cellView(recno, col, buf);
+        switch (rule) {
+            case CellRule::Stored: out = stored; return true;
+            case CellRule::Trimmed: out = TrimView(stored); return true;
+            case CellRule::TrimmedWide: out = TrimWideView(stored); return true;
+            case CellRule::DateCut: out = cutDate(stored); return true;
+            case CellRule::DateCutWide: out = cutDate(TrimWideView(stored)); return true;
+            case CellRule::DateFormatted:
+                if (!isCutDate(cutDate(stored))) return false;
+                out = cutDate(stored);
+                return true;
+            case CellRule::TimeCut: out = stored.left(5); return true;
+            case CellRule::TimeCutTrimmed: out = TrimView(stored.left(5)); return true;
+            case CellRule::TimeFormatted:
+                if (!isCutTime(stored)) return false;
+                out = stored;
+                return true;
+            case CellRule::ReportCutTrimmed: out = TrimView(stored.left(3)); return true;
+            case CellRule::ReportCutWide: out = TrimWideView(stored).left(3); return true;
+            case CellRule::FirstLetter: out = stored.left(1); return true;
+            case CellRule::FirstLetterWide: out = TrimWideView(stored).left(1); return true;
+            case CellRule::NameMarked: {
+                const QStringView name = TrimView(stored);
+                if (name.startsWith(kDeleteMark)) {
+                    out = name;
+                    return true;
+                }
+                return markedInto(name, u" ", buf, out);
+            }
+            case CellRule::CallMarked: {
+                const QStringView call = TrimView(stored);
+                if (call.startsWith(kReceivedMark)) {
+                    out = call;
+                    return true;
+                }
+                return markedInto(call, u"  ", buf, out);
+            }
+            default: return false;
+        }
+    }
+
+    // Every cell is a piece of the table's cell of its record, after a mark (blanks, which a text
+    // held only there begins with), or a date or time formatted (digits, "/" and ":", which the
+    // table's source never rules out), or a number made here: the numbers are looked at here, the
+    // rest is the table's answer for the record's row.
+    bool mayHold(int row, QStringView text) const override
+    {
+        const int recno = recordAt(row);
+        const int place = numbering_.of(row, recno);
+        char16_t number[12];
+        // A number that has no text made here (length 0) may hold anything.
+        const auto mayHoldNumber = [&](int length) { return length == 0 || QStringView(number, length).contains(text); };
+        if (hasNumber_ && mayHoldNumber(sixDigitsInto(place, number) ? 6 : 0)) return true;
+        if (hasNumberBlankLed_ && mayHoldNumber(blankLedInto(place, number))) return true;
+        if (hasRecordBlankLed_ && mayHoldNumber(blankLedInto(recno, number))) return true;
+        return table_.mayHold(recno, text);
+    }
+
+private:
+    int recordAt(int row) const { return records_.empty() ? from_ + row : records_[size_t(row)]; }
+    bool uses(CellRule rule) const { return std::find(columns_.begin(), columns_.end(), rule) != columns_.end(); }
+
+    // True when text is n written as "00000#".
+    static bool isSixDigitsOf(const QString& text, int n)
+    {
+        char16_t digits[6];
+        return text.size() == 6 && sixDigitsInto(n, digits) && QStringView(text) == QStringView(digits, 6);
+    }
+
+    const ui::FlexGrid::Snapshot table_;
+    const std::vector<int> records_;  // empty: the records from_ .. from_ + count_ - 1
+    const int from_, count_;
+    const ListColumns columns_;
+    const ListNumbering numbering_;
+    const bool hasNumber_, hasNumberBlankLed_, hasRecordBlankLed_;
+};
+
+}  // namespace
+
+QString listCell(CellRule rule, const QString& stored, int recno, int number)
+{
+    switch (rule) {
+        case CellRule::Stored: return stored;
+        case CellRule::Trimmed: return trimmed(stored);
+        case CellRule::TrimmedWide: return trimmedWide(stored);
+        case CellRule::None: return {};
+        case CellRule::Number: return sixDigits(number);
+        case CellRule::NumberBlankLed: return blankLed(number);
+        case CellRule::RecordBlankLed: return blankLed(recno);
+        case CellRule::DateCut: return Mid(stored, 3, 8);
+        case CellRule::DateCutWide: return Mid(trimmedWide(stored), 3, 8);
+        case CellRule::DateFormatted: {
+            const QString piece = Mid(stored, 3, 8);
+            return isCutDate(piece) ? piece : Format(piece, QStringLiteral("yy/mm/dd"));
+        }
+        case CellRule::TimeCut: return Left(stored, 5);
+        case CellRule::TimeCutTrimmed: return trimmed(Left(stored, 5));
+        case CellRule::TimeFormatted: return isCutTime(stored) ? stored : Format(stored, QStringLiteral("hh:nn"));
+        case CellRule::ReportCutTrimmed: return trimmed(Left(stored, 3));
+        case CellRule::ReportCutWide: return Left(trimmedWide(stored), 3);
+        case CellRule::FirstLetter: return Left(stored, 1);
+        case CellRule::FirstLetterWide: return Left(trimmedWide(stored), 1);
+        case CellRule::NameMarked: {
+            const QString name = trimmed(stored);
+            return name.startsWith(kDeleteMark) ? name : u' ' + name;
+        }
+        case CellRule::CallMarked: {
+            const QString call = trimmed(stored);
+            return call.startsWith(kReceivedMark) ? call : QStringLiteral("  ") + call;
+        }
+    }
+    return stored;
+}
+
+void listRecords(ui::FlexGrid& list, int first, const ui::FlexGrid& table, std::vector<int> records,
+                 const ListColumns& columns, ListNumbering numbering)
+{
+    if (records.empty()) return;
+    const int count = int(records.size());
+    list.setRowsFrom(first, std::make_shared<ListedRecords>(table.snapshot(), std::move(records), 0, count, columns, numbering));
+}
+
+void listRecordRange(ui::FlexGrid& list, int first, const ui::FlexGrid& table, int from, int count,
+                     const ListColumns& columns, ListNumbering numbering)
+{
+    list.setRowsFrom(first, std::make_shared<ListedRecords>(table.snapshot(), std::vector<int>(), from, std::max(count, 0),
+                                                            columns, numbering));
+}
+
+}  // namespace plovane
