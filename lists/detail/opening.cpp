@@ -356,8 +356,8 @@ void Opening::finish()
     list.setHighLight(ui::flexHighlightAlways);
     list.setSelectionMode(ui::flexSelectionByRow);
     d.Show();
-    tellUnwrittenFiles();
     setBusy(P, false);
+    tellUnwrittenFiles();
 }
 
 // The card, its record number box and the current record name one record at the end: a save
