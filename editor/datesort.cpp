@@ -5,7 +5,6 @@
 #include "store/items.h"
 #include "lifecycle/form18.h"
 #include "platform/ui/hourglass.h"
-#include "lifecycle/logsort.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/text/vbstring.h"
@@ -43,7 +42,7 @@ void Form15::Command16_Click() {
     // The count is the tables' own: a settings item that says otherwise must not make the sort
     // leave rows out, nor the rewrite cut the file short.
     int count = M.iRECCNT;
-    lifecycle::F15SC(P, count);
+    F15SC(P, count);
     M.sQSLI[kOldestYear] = Left(TrimWide(lists.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
     bar.Command6.setEnabled(true);
     lists.Show();

@@ -9,6 +9,8 @@
 
 namespace plovane {
 
+struct FileRecord;
+
 class Form15 : public Window {
 public:
     static constexpr const char* kName = "Form15";
@@ -180,6 +182,21 @@ public:
     void takePickedDate(const QString& date);  // "yyyy/mm/dd"
     // Date-time sort (editor/datesort.cpp).
     void Command16_Click();
+    // The date-and-time sort of the log tables and the whole-file rewrite of the log, also run by
+    // the contact editor's save, the backup window and the pack (editor/logsort.cpp).
+    // F15SC orders rows 1 to iRECCNT of both log tables by date, time and list number (oldest
+    // first, letter case ignored, equal keys keeping their order) and renumbers them: list number
+    // "00000#" and record number " k". HDISK then writes the log file from the table when rows
+    // moved, when a saved record is given (written as its bytes, in the same replace), or whenever
+    // the backup window's sort button reads " 記 録 " (its rewrite option), so the file never lies
+    // in another order than the tables. sEND holds the count. A refused rewrite puts the tables,
+    // the lists and the record numbers back in the file's order and is told (by the caller when a
+    // saved record was given): false then.
+    static bool F15SC(Plovane& P, int& sEND, FileRecord* saved = nullptr);
+    // Rewrites records 1 to sEND (a count, as a number text) of sKORU's log file from rows 1 to
+    // sEND of the log table, after finding the folders again by the install marker. It is replaced
+    // whole or not at all; a failure is reported and leaves it as it was. False then.
+    static bool HDISK(Plovane& P, const QString& sEND, const QString& sKORU);
 
     // Bulk rewrites over the listed records (editor/bulkrewrite.cpp).
     void wireBulkRewrites();

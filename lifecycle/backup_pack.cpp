@@ -2,10 +2,10 @@
 // by the pack batch, the dated copy and the between-run copies made, the stage removed.
 #include "lifecycle/form18.h"
 
+#include "editor/form15.h"
 #include "lifecycle/archiver.h"
 #include "platform/ui/hourglass.h"
 #include "store/items.h"
-#include "lifecycle/logsort.h"
 #include "lifecycle/startup.h"
 #include "lifecycle/messages.h"
 #include "lists/window/form10.h"
@@ -49,7 +49,7 @@ void Form18::Command1_Click() {
     // The rewrite follows the copies, so the archive holds the file as it was before it.
     if (Option1.Value()) {
         M.sCOUNT = blankLed(M.iRECCNT);
-        HDISK(P, M.sCOUNT, M.sOWNCALL);
+        Form15::HDISK(P, M.sCOUNT, M.sOWNCALL);
     }
     P.Unload(*this);
     P.Beep();

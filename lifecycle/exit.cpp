@@ -7,6 +7,7 @@
 #include "lifecycle/exit.h"
 #include "store/items.h"
 #include "lifecycle/messages.h"
+#include "lifecycle/startup.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/fs/fileops.h"
@@ -26,8 +27,6 @@ namespace lifecycle {
 using namespace plat::text;
 
 namespace {
-
-QString blankLed(int n) { return u' ' + QString::number(n); }
 
 struct Copy {
     QString from, to;

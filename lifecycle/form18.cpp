@@ -5,7 +5,6 @@
 #include "editor/form15.h"
 #include "lifecycle/archiver.h"
 #include "store/items.h"
-#include "lifecycle/logsort.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/ui/design.h"
@@ -85,7 +84,7 @@ void Form18::Command4_Click() {
         bar.Command6.setEnabled(false);
         setCaption(QStringLiteral("DataSot"));
         M.sCOUNT = M.sQSLI[kRecordCount];
-        if (!lifecycle::F15SC(P, M.iRECCNT)) {
+        if (!Form15::F15SC(P, M.iRECCNT)) {
             // Refused and told: the log stays in the file's order, nothing is marked sorted and
             // the window stays for another try or "取 消".
             bar.Command6.setEnabled(true);

@@ -25,8 +25,6 @@ constexpr int kSmallestWidth = 1024, kSmallestHeight = 768;
 
 }  // namespace
 
-QString blankLed(int n) { return u' ' + QString::number(n); }
-
 StartUp::StartUp(Form1& form) : f(form), P(static_cast<Plovane&>(form.app())), M(P.module1) {}
 
 void StartUp::run()

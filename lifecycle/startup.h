@@ -5,6 +5,7 @@
 #include "mainwin/form1.h"
 #include "lifecycle/messages.h"
 #include "platform/ui/flexgrid.h"
+#include "store/logtables.h"
 
 namespace plovane::lifecycle {
 
@@ -74,7 +75,7 @@ private:
 };
 
 // A number as the settings keep counts: one blank, then the digits.
-QString blankLed(int n);
+inline QString blankLed(int n) { return blankNumber(n); }
 
 // Reads the whole log of the own call into both log tables and the detailed list, and works out
 // what the start-up keeps of it: the count (iRECCNT, sCOUNT, station item 10, program item 19),

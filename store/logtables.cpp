@@ -30,6 +30,8 @@ QString sixDigits(int n)
     return text;
 }
 
+QString blankNumber(int n) { return u' ' + QString::number(n); }
+
 bool sixDigitsInto(int n, char16_t* out)
 {
     if (n < 0 || n > 999999) return false;

@@ -48,6 +48,9 @@ inline constexpr char16_t kDeleteMark = u'*';
 
 // A number as six digits with leading zeros, the form of list, card and record numbers.
 QString sixDigits(int n);
+// A number as the settings keep counts and the log tables' last column record numbers: one
+// blank, then the digits.
+QString blankNumber(int n);
 // The same six digits written into out (room for six) without making a text; false, with
 // nothing written, for a number that has no six-digit form.
 bool sixDigitsInto(int n, char16_t* out);

@@ -5,7 +5,7 @@
 #include "editor/form15.h"
 #include "editor/colours.h"
 #include "store/items.h"
-#include "lifecycle/logsort.h"
+#include "store/logsort.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/text/cp932.h"
@@ -246,9 +246,9 @@ int writeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
     }
     int at = iNO;
     if (moves) {
-        lifecycle::FileRecord placed{iNO, encodeQslRec(rec)};
+        FileRecord placed{iNO, encodeQslRec(rec)};
         int sortCount = count;
-        if (!lifecycle::F15SC(P, sortCount, &placed)) {
+        if (!Form15::F15SC(P, sortCount, &placed)) {
             // Refused: the file is as it was, and so are the tables.
             reportLogWriteFailure(P, file.path());
             M.iRECCNT = keptCount;

@@ -4,7 +4,7 @@
 #include "app/programs.h"
 #include "converter/jccpass.h"
 #include "converter/loglist.h"
-#include "lifecycle/logsort.h"
+#include "editor/form15.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
 #include "program_test.h"
@@ -104,7 +104,7 @@ protected:
     void rewrite()
     {
         bool done = false;
-        program->runEvent([&] { done = lifecycle::HDISK(*program, QString::number(M().iRECCNT), kCall); });
+        program->runEvent([&] { done = Form15::HDISK(*program, QString::number(M().iRECCNT), kCall); });
         ASSERT_TRUE(done);
     }
 };
@@ -204,7 +204,7 @@ TEST_F(ReportRoads, sortRewrite_movesRecordsWithTheirOwnBytes_andRebuildsOnlyACh
     loaded();
     ASSERT_EQ(M().iRECCNT, 4);
     int count = M().iRECCNT;
-    program->runEvent([&] { lifecycle::F15SC(*program, count); });
+    program->runEvent([&] { Form15::F15SC(*program, count); });
     // Oldest first: 05/01, 05/02, 5/3, 05/05.
     EXPECT_EQ(logBytes(), records[1] + records[3] + records[2] + records[0]);
 

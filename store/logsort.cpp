@@ -1,17 +1,9 @@
-// The date-and-time sort of the log tables and the whole-file rewrite of the log.
-#include "lifecycle/logsort.h"
+// The date-and-time order of the log tables and the whole-file rewrite of the log file from them.
+#include "store/logsort.h"
 
-#include "editor/form15.h"
-#include "lifecycle/form18.h"
-#include "platform/ui/hourglass.h"
-#include "store/items.h"
-#include "lifecycle/startup.h"
-#include "lists/window/form8.h"
 #include "platform/fs/drives.h"
 #include "platform/fs/fileops.h"
-#include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
-#include "store/folders.h"
 #include "store/logtables.h"
 
 #include <QFile>
@@ -22,56 +14,11 @@
 #include <cstring>
 #include <vector>
 
-namespace plovane::lifecycle {
+namespace plovane {
 
 using namespace plat::text;
 
 namespace {
-
-// The date-and-time order of rows 1 to n: element k (from 1) is the row that comes k-th; rows
-// with equal keys keep their order.
-std::vector<int> timeOrder(const ui::FlexGrid& log, int n)
-{
-    const int keyCols[] = {QslCol::DATE, QslCol::TIME, QslCol::LISTNO};
-    std::vector<int> order(size_t(n) + 1);
-    for (int k = 0; k <= n; ++k) order[size_t(k)] = k;
-    // A log of plain keys ("yyyy/mm/dd", "hh:mm", "00000#", nothing beyond ASCII) is ordered on
-    // packed copies of its keys, letters folded, which compare without visiting the table again.
-    constexpr int kWidths[] = {10, 5, 6};
-    using Packed = std::array<char, 21>;
-    std::vector<Packed> keys(size_t(n) + 1);
-    bool plain = true;
-    for (int k = 1; k <= n && plain; ++k) {
-        char* out = keys[size_t(k)].data();
-        for (int i = 0; i < 3 && plain; ++i) {
-            const QString& t = log.cell(k, keyCols[i]);
-            plain = t.size() == kWidths[i];
-            for (int j = 0; plain && j < kWidths[i]; ++j) {
-                const char16_t c = t[j].unicode();
-                plain = c < 0x80;
-                *out++ = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-            }
-        }
-    }
-    const auto packedBefore = [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; };
-    const auto textBefore = [&](int a, int b) {
-        for (int col : keyCols)
-            if (const int c = QString::compare(log.cell(a, col), log.cell(b, col), Qt::CaseInsensitive)) return c < 0;
-        return false;
-    };
-    if (plain) {
-        if (!std::is_sorted(order.begin() + 1, order.end(), packedBefore)) std::stable_sort(order.begin() + 1, order.end(), packedBefore);
-    } else if (!std::is_sorted(order.begin() + 1, order.end(), textBefore)) {
-        std::stable_sort(order.begin() + 1, order.end(), textBefore);
-    }
-    return order;
-}
-
-bool rewriteArmed(Plovane& P)
-{
-    const auto* window = static_cast<const Form18*>(P.loadedForm(QString::fromUtf8(Form18::kName)));
-    return window && window->Command4.Caption() == u" 記 録 ";
-}
 
 // The log file's records as they stand before a rewrite. A row that says nothing other than a
 // stored record says is written as that record's own bytes, so the rewrite never changes the
@@ -207,37 +154,6 @@ bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, con
     return placed == n - (given >= 1 && given <= n ? 1 : 0);
 }
 
-// HDISK, trying for row k first the stored record it was read from (origin[k], when given); row
-// saved.at is written as saved.bytes.
-bool rewriteLog(Plovane& P, const QString& sEND, const QString& sKORU, const std::vector<int>& origin,
-                const FileRecord& saved = {});
-
-// The listed rows and the record open in the contact editor keep naming the same contacts
-// after the sort moved them: a pick or a save by an old number would reach another contact.
-void followMovedRecords(Plovane& P, const std::vector<int>& newNumber)
-{
-    Module1& M = P.module1;
-    const int n = int(newNumber.size()) - 1;
-    const auto moved = [&](int recno) { return recno >= 1 && recno <= n ? newNumber[size_t(recno)] : recno; };
-    ui::FlexGrid& list = P.form<Form8>().MSHFlexGrid1;
-    const bool numberedByRecord = list.TextMatrix(0, QslCol::LISTNO) == u"RecdNo";
-    for (int r = 1; r < list.Rows(); ++r) {
-        const int old = recnoOfCell(list.TextMatrix(r, QslCol::RECNO));
-        if (old < 1 || old > n) continue;
-        list.setTextMatrix(r, QslCol::RECNO, blankLed(moved(old)));
-        if (numberedByRecord) list.setTextMatrix(r, QslCol::LISTNO, sixDigits(moved(old)));
-    }
-    if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName))); editor && editor->loaded.recno > 0) {
-        const int old = editor->loaded.recno;
-        editor->loaded.recno = moved(old);
-        QString caption = editor->Frame1.Caption();
-        if (caption.endsWith(sixDigits(old))) editor->Frame1.setCaption(caption.left(caption.size() - 6) + sixDigits(moved(old)));
-    }
-    M.iRECNO = moved(M.iRECNO);
-    if (recnoOfCell(M.sPKREC) > 0) M.sPKREC = QString::number(moved(recnoOfCell(M.sPKREC)));
-    if (recnoOfCell(M.sCELL21) > 0) M.sCELL21 = blankLed(moved(recnoOfCell(M.sCELL21)));
-}
-
 // Column col of rows 1 to n numbered k by number(k). Written as a column of its own, so the rows
 // the table shares with its copy and the lists are not copied for it (nor the cells of rows nobody
 // read yet made for the copy), and rows keep being the records they were loaded from.
@@ -252,8 +168,45 @@ void renumber(ui::FlexGrid& log, int col, int n, QString (*number)(int))
     if (!same) log.setColumnTexts(col, 1, std::move(texts));
 }
 
-// Rows 1 to n of both tables put in the order `order` names (order[k]: the row that comes k-th;
-// nothing moves when it is null) and renumbered 1 to n.
+}  // namespace
+
+std::vector<int> timeOrder(const ui::FlexGrid& log, int n)
+{
+    const int keyCols[] = {QslCol::DATE, QslCol::TIME, QslCol::LISTNO};
+    std::vector<int> order(size_t(n) + 1);
+    for (int k = 0; k <= n; ++k) order[size_t(k)] = k;
+    // A log of plain keys ("yyyy/mm/dd", "hh:mm", "00000#", nothing beyond ASCII) is ordered on
+    // packed copies of its keys, letters folded, which compare without visiting the table again.
+    constexpr int kWidths[] = {10, 5, 6};
+    using Packed = std::array<char, 21>;
+    std::vector<Packed> keys(size_t(n) + 1);
+    bool plain = true;
+    for (int k = 1; k <= n && plain; ++k) {
+        char* out = keys[size_t(k)].data();
+        for (int i = 0; i < 3 && plain; ++i) {
+            const QString& t = log.cell(k, keyCols[i]);
+            plain = t.size() == kWidths[i];
+            for (int j = 0; plain && j < kWidths[i]; ++j) {
+                const char16_t c = t[j].unicode();
+                plain = c < 0x80;
+                *out++ = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+            }
+        }
+    }
+    const auto packedBefore = [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; };
+    const auto textBefore = [&](int a, int b) {
+        for (int col : keyCols)
+            if (const int c = QString::compare(log.cell(a, col), log.cell(b, col), Qt::CaseInsensitive)) return c < 0;
+        return false;
+    };
+    if (plain) {
+        if (!std::is_sorted(order.begin() + 1, order.end(), packedBefore)) std::stable_sort(order.begin() + 1, order.end(), packedBefore);
+    } else if (!std::is_sorted(order.begin() + 1, order.end(), textBefore)) {
+        std::stable_sort(order.begin() + 1, order.end(), textBefore);
+    }
+    return order;
+}
+
 void putRowsInOrder(ui::FlexGrid& log, ui::FlexGrid& copy, int n, const std::vector<int>* order)
 {
     log.setRedraw(false);
@@ -261,86 +214,24 @@ void putRowsInOrder(ui::FlexGrid& log, ui::FlexGrid& copy, int n, const std::vec
     copy.setCols(kQslRowCells);
     if (order) log.applyRowOrder(1, std::vector<int>(order->begin() + 1, order->end()));
     renumber(log, QslCol::LISTNO, n, sixDigits);
-    renumber(log, QslCol::RECNO, n, blankLed);
+    renumber(log, QslCol::RECNO, n, blankNumber);
     copy.copyTextsFrom(log);
     copy.setRows(n + 2);
     copy.setRedraw(true);
     log.setRedraw(true);
 }
 
-}  // namespace
-
-bool F15SC(Plovane& P, int& sEND, FileRecord* saved)
+bool rewriteLogFile(const QString& winPath, const ui::FlexGrid& log, int n, const std::vector<int>& origin,
+                    const FileRecord& saved)
 {
-    Module1& M = P.module1;
-    Form8& lists = P.form<Form8>();
-    ui::FlexGrid& log = lists.MSHFlexGrid2;
-    ui::FlexGrid& copy = lists.MSHFlexGrid3;
-    const int n = std::clamp(M.iRECCNT, 0, std::max(log.Rows() - 1, 0));
-    // origin[k] is the row that row k was before the sort, newNumber[j] where row j went.
-    const std::vector<int> origin = timeOrder(log, n);
-    std::vector<int> newNumber(size_t(n) + 1);
-    bool ordered = true;
-    for (int k = 1; k <= n; ++k) {
-        newNumber[size_t(origin[size_t(k)])] = k;
-        ordered = ordered && origin[size_t(k)] == k;
-    }
-    // The rows go where timeOrder found them, as the grid's own stable sort on the same keys and
-    // rule would put them.
-    putRowsInOrder(log, copy, n, ordered ? nullptr : &origin);
-    if (!ordered) followMovedRecords(P, newNumber);
-
-    // Rows that moved are written out even without the rewrite option: the saves address the
-    // file by the tables' record numbers, so a file left in the old order would take one
-    // contact's save over another contact's record.
-    if (saved && saved->row >= 1 && saved->row <= n) saved->at = newNumber[size_t(saved->row)];
-    if (ordered && !rewriteArmed(P) && !saved) return true;
-    M.iRECCNT = sEND;
-    M.sOWNCALL = TrimWide(M.sQSLI[kOwnCall]);
-    if (rewriteLog(P, QString::number(M.iRECCNT), M.sOWNCALL, origin, saved ? *saved : FileRecord{})) return true;
-    // Refused (and told): the file keeps its order, so the tables, the lists and the record
-    // numbers go back to it; a later save by number then reaches the contact the file holds
-    // there. Cells changed in memory only (a bulk rewrite) stay changed.
-    if (!ordered) {
-        putRowsInOrder(log, copy, n, &newNumber);
-        followMovedRecords(P, origin);
-    }
-    if (saved) saved->at = saved->row;
-    return false;
-}
-
-bool HDISK(Plovane& P, const QString& sEND, const QString& sKORU) { return rewriteLog(P, sEND, sKORU, {}); }
-
-namespace {
-
-bool rewriteLog(Plovane& P, const QString& sEND, const QString& sKORU, const std::vector<int>& origin, const FileRecord& saved)
-{
-    Module1& M = P.module1;
-    ui::Hourglass busy(P);
-    const QString bits = findLayout(MarkerSearch::Install);
-    if (applyLayout(M, bits)) M.sQSLI[kBits] = bits;
-    M.sQSLIFILE = prefixedName(sKORU, QString::fromUtf16(kStationIniBase));
-    M.sQSLDFILE = prefixedName(sKORU, QString::fromUtf16(kLogDatBase));
-    M.iRECCNT = CInt(Val(sEND));
-    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
-    const int n = std::clamp(M.iRECCNT, 0, std::max(log.Rows() - 1, 0));
-
-    const QString path = M.sQSLDFILE.isEmpty() ? QString() : M.sAPPDIR + M.sQSLDFILE;
+    if (winPath.isEmpty()) return false;
     QByteArray bytes;
     const int given = saved.bytes.size() == kQslRecLength ? saved.at : 0;
-    if (!recordsAsLoaded(path, log, n, origin, given, bytes)) bytes = StoredRecords(path).recordsFor(log, n, origin, given);
+    if (!recordsAsLoaded(winPath, log, n, origin, given, bytes)) bytes = StoredRecords(winPath).recordsFor(log, n, origin, given);
     if (given >= 1 && given <= n) bytes.replace(qsizetype(given - 1) * kQslRecLength, kQslRecLength, saved.bytes);
-    if (n > 0) copyRowToWork(log, n, M.sREC);
     // The file is the count's records and nothing after them: a record left behind the count
     // would come back as a contact at the next start.
-    if (!path.isEmpty() && plat::fs::writeFileAtomic(path, bytes)) return true;
-    // A save that brought its record tells its own failure: nothing of it was saved.
-    if (saved.at > 0) return false;
-    P.MsgBox(QStringLiteral("ログファイル %1 を書き換えられません。ファイルは元のままです　Yes（OK) ").arg(path),
-             ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ Hdisk保存"));
-    return false;
+    return plat::fs::writeFileAtomic(winPath, bytes);
 }
 
-}  // namespace
-
-}  // namespace plovane::lifecycle
+}  // namespace plovane
