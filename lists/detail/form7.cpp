@@ -12,6 +12,7 @@ using namespace design;
 
 namespace {
 constexpr ui::Color kLightGrey = 0xE0E0E0;
+constexpr int kCallLength = 10;  // the characters of the log's call field
 constexpr ui::Color kPaleBlue = 0xFFC0C0;
 }  // namespace
 
@@ -47,7 +48,8 @@ Form7::Form7(ui::Application& app) : Window(app, kName) {
 
 void Form7::designCriteriaBar() {
     set(Frame2).at(120, 2160, 12135, 795).back(kLightYellow).borderless();
-    set(Text1).at(4200, 360, 1095, 270).fore(kBlue).back(kWhite).max(8).centred().tip("2文字以上");
+    // The call box holds a call as long as the log's call field (a shorter key finds more calls).
+    set(Text1).at(4200, 360, 1095, 270).fore(kBlue).back(kWhite).max(kCallLength).centred().tip("2文字以上");
     set(Text2).at(5400, 360, 855, 270).fore(kBlue).back(kWhite).max(6).centred().tip("2文字以上");
     set(Label1).at(4200, 120, 1095, 255).fore(kWhite).back(kBlue).caption("CALL").tip("CLS");
     set(Label2).at(5400, 120, 855, 255).fore(kWhite).back(kBlue).caption("JCC").tip("CLS");

@@ -30,7 +30,7 @@ const std::vector<DesignSample>& samples() {
     static const std::vector<DesignSample> table = {
         {"MSHFlexGrid1", "FlexGrid", "Form7", {{"Left", "120"}, {"Top", "480"}, {"Width", "11840"}, {"Height", "3040"}, {"Cols", "22"}}},
         {"Frame2", "Frame", "Form7", {{"Top", "2160"}, {"Width", "12135"}, {"Height", "795"}, {"BackColor", colourText(0xC0FFFF)}}},
-        {"Text1", "TextBox", "Frame2", {{"MaxLength", "8"}, {"Alignment", "2"}, {"ForeColor", colourText(0xFF0000)}, {"BackColor", colourText(0xFFFFFF)}, {"ToolTipText", u("2文字以上")}}},
+        {"Text1", "TextBox", "Frame2", {{"MaxLength", "10"}, {"Alignment", "2"}, {"ForeColor", colourText(0xFF0000)}, {"BackColor", colourText(0xFFFFFF)}, {"ToolTipText", u("2文字以上")}}},
         {"Text2", "TextBox", "Frame2", {{"MaxLength", "6"}, {"Left", "5400"}, {"ToolTipText", u("2文字以上")}}},
         {"Label5", "Label", "Frame2", {{"Caption", "Card"}, {"ForeColor", colourText(0xFFFFFF)}, {"BackColor", colourText(0xFF0000)}, {"ToolTipText", u("↓/CLS")}}},
         {"Label3", "Label", "Frame2", {{"Caption", "MHz "}, {"ToolTipText", "CLS"}}},

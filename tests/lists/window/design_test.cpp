@@ -72,7 +72,7 @@ TEST_F(windowDesign, form10_controlsAndDesignValues)
         {"Label2", "Label", "Frame1", {{"Caption", "CALL"}, {"BackColor", hex(0xFF0000)}, {"ForeColor", hex(0xFFFFFF)}}},
         {"Label5", "Label", "Frame1", {{"Caption", u("MHｚ")}, {"Top", "240"}}},
         {"Label6", "Label", "Frame1", {{"Caption", "MODO"}}},
-        {"Text1", "TextBox", "Frame1", {{"Text", "X"}, {"MaxLength", "8"}, {"ToolTipText", u(" 2文字以上 ")}}},
+        {"Text1", "TextBox", "Frame1", {{"Text", "X"}, {"MaxLength", "10"}, {"ToolTipText", u(" 2文字以上 ")}}},
         {"Text2", "TextBox", "Frame1", {{"Text", "X"}, {"MaxLength", "6"}, {"Left", "1560"}}},
         {"Label9", "Label", "Frame1", {{"Caption", "X"}, {"BorderStyle", "1"}, {"Left", "2520"}}},
         {"Label11", "Label", "Frame1", {{"Caption", "X"}, {"Left", "4680"}}},
