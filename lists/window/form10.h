@@ -78,7 +78,7 @@ public:
     void Label17_MouseDown(int Button, int Shift, double X, double Y);
     void Text3_MouseDown(int Button, int Shift, double X, double Y);
     void VScroll3_Change();
-    // "END", "PEINT" and "QSL 受" (exit.cpp).
+    // "END" (lifecycle/exit.cpp), "PEINT" and "QSL 受" (exit.cpp).
     void Command9_Click();
     void Command7_Click();
     void Command3_MouseDown(int Button, int Shift, double X, double Y);

@@ -96,7 +96,7 @@ public:
     void Picture1_Click();
     void Command8_Click();
 
-    // "END" (exit.cpp).
+    // "END" (lifecycle/exit.cpp).
     void Command5_Click();
 
     // Hooks of the other list subsystems, defined in their own folders and connected by their
