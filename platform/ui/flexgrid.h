@@ -1,6 +1,10 @@
 // The flex grid of the window model: text cells, current cell and selection, colours, sorting, redraw.
+// Its files by concern: flexgrid.cpp (shape, notices, selection, appearance), flexgridtexts.cpp (the
+// cells and the rows shared through cellstore.h, over arena.h's memory), flexgridsort.cpp (sorting and
+// moves), flexgridprops.cpp (properties by name); cellsource.h is what a source of rows provides.
 #pragma once
 
+#include "platform/ui/cellsource.h"
 #include "platform/ui/control.h"
 
 #include <QString>
@@ -11,45 +15,6 @@
 #include <vector>
 
 namespace ui {
-
-// Room for the text of a cell that a reader compares and lets go, made without a text of its own.
-struct CellBuffer {
-    static constexpr int kRoom = 256;
-    char16_t text[kRoom];
-};
-
-// Texts a grid can take rows from without writing them in: cells are made when first read (the
-// log file's records, decoded cell by cell), a block of rows of a column at a time, then kept.
-// Read-only; grids share it.
-class CellSource {
-public:
-    virtual ~CellSource() = default;
-    virtual int rows() const = 0;
-    virtual int cols() const = 0;
-    // The text of cell (row, col), 0 <= row < rows(), 0 <= col < cols().
-    virtual QString text(int row, int col) const = 0;
-    // The texts of rows first .. first + count - 1 of column col into out[0 .. count - 1]: the
-    // grid makes a block of rows at once.
-    virtual void texts(int first, int count, int col, QString* out) const {
-        for (int i = 0; i < count; ++i) out[i] = text(first + i, col);
-    }
-    // The same text as text(row, col) for a reader that compares it at once and keeps nothing:
-    // built in buf, or a view of text the source keeps, without making a text (a search over a
-    // whole log then makes none). False when only text() can make it; out is then left as it was.
-    virtual bool view(int row, int col, CellBuffer& buf, QStringView& out) const
-    {
-        (void)row, (void)col, (void)buf, (void)out;
-        return false;
-    }
-    // False when no cell of the row can contain text, which a source may tell without making its
-    // cells (a record's bytes hold no piece of the text): a reader looking for a text in many rows
-    // passes over such rows. True when the source cannot tell.
-    virtual bool mayHold(int row, QStringView text) const
-    {
-        (void)row, (void)text;
-        return true;
-    }
-};
 
 class CellStore;
 
