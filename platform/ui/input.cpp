@@ -181,27 +181,16 @@ void UserInput::clipboardCommand(TextBox& t, int letter) {
     }
 }
 
-bool UserInput::copy(Control& c) {
-    auto* t = dynamic_cast<TextBox*>(&c);
-    if (!t || !c.takesInput() || app_.ended()) return false;
-    app_.runEvent([&] { clipboardCommand(*t, 'C'); });
-    return true;
-}
+bool UserInput::copy(Control& c) { return menuClipboardCommand(c, 'C'); }
+bool UserInput::cut(Control& c) { return menuClipboardCommand(c, 'X'); }
+bool UserInput::paste(Control& c) { return menuClipboardCommand(c, 'V'); }
 
-bool UserInput::cut(Control& c) {
+bool UserInput::menuClipboardCommand(Control& c, int letter) {
     auto* t = dynamic_cast<TextBox*>(&c);
     if (!t || !c.takesInput() || app_.ended()) return false;
+    // A copy leaves the focus where it is; a cut or a paste changes the box, which takes the focus first.
     app_.runEvent([&] {
-        if (app_.setFocus(c)) clipboardCommand(*t, 'X');
-    });
-    return true;
-}
-
-bool UserInput::paste(Control& c) {
-    auto* t = dynamic_cast<TextBox*>(&c);
-    if (!t || !c.takesInput() || app_.ended()) return false;
-    app_.runEvent([&] {
-        if (app_.setFocus(c)) clipboardCommand(*t, 'V');
+        if (letter == 'C' || app_.setFocus(c)) clipboardCommand(*t, letter);
     });
     return true;
 }

@@ -104,6 +104,7 @@ private:
     void sendKeyPress(Control& c, int& keyAscii);
     void typeChars(Control& c, const QString& text);
     void clipboardCommand(TextBox& t, int letter);
+    bool menuClipboardCommand(Control& c, int letter);  // copy, cut, paste from the context menu
     void applyKey(Control& c, int keyCode, int shift);
     void extendSelection(TextBox& t, int keyCode);
     void moveGridRow(FlexGrid& g, int keyCode);
