@@ -16,10 +16,29 @@ namespace view {
 
 namespace {
 
-class ScrollBarAdapter : public Adapter {
+// A widget that moves its value itself: it handles its own clicks and drags (a scroll bar has no
+// mouse events, a click on a calendar day is the calendar's clicked signal), and the model's value
+// is what it shows, after each input and on each change of the value.
+class ValueAdapter : public Adapter {
+public:
+    using Adapter::Adapter;
+
+    void sync(ui::Prop p) override {
+        if (!attached()) return;
+        if (p == ui::Prop::Value) showValue();
+        else Adapter::sync(p);
+    }
+
+protected:
+    bool mouseEvent(QObject*, QMouseEvent*) override { return false; }
+    void afterInput() override { showValue(); }
+    virtual void showValue() = 0;
+};
+
+class ScrollBarAdapter : public ValueAdapter {
 public:
     ScrollBarAdapter(QtView& view, ui::ScrollBar& c, QWidget* parent)
-        : Adapter(view, c, new QScrollBar(c.horizontal() ? Qt::Horizontal : Qt::Vertical, parent)),
+        : ValueAdapter(view, c, new QScrollBar(c.horizontal() ? Qt::Horizontal : Qt::Vertical, parent)),
           bar_(c), widgetBar_(static_cast<QScrollBar*>(widget_.data())) {
         // The thumb, arrows and page clicks move the slider position; the model decides the value.
         QObject::connect(widgetBar_, &QAbstractSlider::actionTriggered, this, [this](int) {
@@ -32,19 +51,8 @@ public:
         });
     }
 
-    void sync(ui::Prop p) override {
-        if (!attached()) return;
-        if (p == ui::Prop::Value) showValue();
-        else Adapter::sync(p);
-    }
-
-protected:
-    // Scroll bars have no mouse events: the widget handles its own clicks and drags.
-    bool mouseEvent(QObject*, QMouseEvent*) override { return false; }
-    void afterInput() override { showValue(); }
-
 private:
-    void showValue() {
+    void showValue() override {
         // Min may lie above Max: the bar then runs the other way.
         const QSignalBlocker block(widgetBar_);
         const bool reversed = bar_.Min() > bar_.Max();
@@ -63,10 +71,10 @@ private:
 // Day 0 of the model's day counts.
 const QDate kDayZero(1899, 12, 30);
 
-class MonthViewAdapter : public Adapter {
+class MonthViewAdapter : public ValueAdapter {
 public:
     MonthViewAdapter(QtView& view, ui::MonthView& c, QWidget* parent)
-        : Adapter(view, c, new QCalendarWidget(parent)), month_(c), calendar_(static_cast<QCalendarWidget*>(widget_.data())) {
+        : ValueAdapter(view, c, new QCalendarWidget(parent)), month_(c), calendar_(static_cast<QCalendarWidget*>(widget_.data())) {
         calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         // The Japanese system's month calendar: weeks from Sunday, one-character day names
         // (日 月 火 ...) that fit their columns, the month named in Japanese.
@@ -86,19 +94,8 @@ public:
         });
     }
 
-    void sync(ui::Prop p) override {
-        if (!attached()) return;
-        if (p == ui::Prop::Value) showValue();
-        else Adapter::sync(p);
-    }
-
-protected:
-    // A click on a day is the calendar's clicked signal; the widget itself handles the rest.
-    bool mouseEvent(QObject*, QMouseEvent*) override { return false; }
-    void afterInput() override { showValue(); }
-
 private:
-    void showValue() {
+    void showValue() override {
         const QDate date = kDayZero.addDays(qint64(std::floor(month_.Value())));
         if (calendar_->selectedDate() == date) return;
         const QSignalBlocker block(calendar_);
