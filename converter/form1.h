@@ -84,6 +84,7 @@ public:
 
     // Start-up and the settings file (converter/startup.cpp).
     void Form_Load();
+    void takeWorkingFilesIn();
     enum class QlistSave { Saved, Refused, Failed };
     QlistSave QLISTPUT(int& iNO);
     void Timer1_Timer();

@@ -7,6 +7,10 @@
 #include "store/folders.h"
 #include "store/settings.h"
 
+#include <array>
+#include <utility>
+#include <vector>
+
 namespace brondaxel {
 
 using plat::fs::FileExists;
@@ -15,15 +19,37 @@ namespace {
 
 constexpr ui::Color kBlue = 0xFF0000;
 
-// A file the main program left in the install folder replaces the older copy in the work
-// folder: the install folder's file is the one the main program last worked on.
-void moveIntoWorkFolder(const QString& from, const QString& to)
-{
-    if (!from.isEmpty() && !to.isEmpty() && FileExists(from))
-        plat::fs::Name(from, to, plat::fs::ReplacePolicy::Replace);
-}
-
 }  // namespace
+
+// The main program's working files left in the install folder come into the work folder, each
+// replacing the older copy there: the install folder's file is the one the main program last
+// worked on. "QSLSET.ini" goes last, as the main program's own moves take it: while it lies in
+// the install folder, the main program's next start takes a station file or log found only in
+// the work folder back in, so a run stopped between the moves loses nothing. A move that fails
+// puts the ones made back and ends the program with the reason.
+void Form1::takeWorkingFilesIn()
+{
+    std::array<QString, 21> settings;
+    plovane::readSettingsFile(settingsIniPath(M), settings, plovane::kQslsetItems);
+    M.sOWNCALL = plat::text::Trim(settings[1]);
+    const std::pair<QString, QString> moves[] = {{logDatPath(M), logBakPath(M)},
+                                                 {stationIniPath(M), stationBakPath(M)},
+                                                 {settingsIniPath(M), settingsBakPath(M)}};
+    std::vector<std::pair<QString, QString>> made;
+    for (const auto& [from, to] : moves) {
+        if (from.isEmpty() || to.isEmpty() || !FileExists(from)) continue;
+        if (plat::fs::Name(from, to, plat::fs::ReplacePolicy::Replace)) {
+            made.emplace_back(from, to);
+            continue;
+        }
+        for (auto it = made.rbegin(); it != made.rend(); ++it) plat::fs::Name(it->second, it->first);
+        P.MsgBox(QStringLiteral("%1 を %2 へ移せません。フォルダに書き込めるか確かめて下さい。\r"
+                                "作業ファイルは元の場所に残しました。")
+                     .arg(from, to),
+                 ui::vbCritical + ui::vbOKOnly, QStringLiteral("  ★作業ファイル"));
+        P.End();
+    }
+}
 
 void Form1::Form_Load()
 {
@@ -31,19 +57,14 @@ void Form1::Form_Load()
     M.sQSLSET.fill(QString());
     M.sJCCA.fill(QString());
     if (!setLayout(M, plovane::findLayout(plovane::MarkerSearch::WorkFolder))) P.End();
-    const bool mainProgramFilesOut = FileExists(settingsIniPath(M));
-    if (mainProgramFilesOut) {
-        moveIntoWorkFolder(settingsIniPath(M), settingsBakPath(M));
+    if (FileExists(settingsIniPath(M))) {
+        takeWorkingFilesIn();
     } else if (!FileExists(settingsBakPath(M))) {
         P.MsgBox(QStringLiteral("DATA無しです　（OK) "), ui::vbCritical + ui::vbOKOnly, QStringLiteral("  ★DATA無し"));
         P.End();
     }
     plovane::readSettingsFile(settingsBakPath(M), M.sQSLSET, plovane::kQslsetItems);
     M.sOWNCALL = plat::text::Trim(M.sQSLSET[1]);
-    if (mainProgramFilesOut) {
-        moveIntoWorkFolder(stationIniPath(M), stationBakPath(M));
-        moveIntoWorkFolder(logDatPath(M), logBakPath(M));
-    }
     Timer1.setEnabled(true);
     setTop(2000);
     setLeft(3000);

@@ -89,6 +89,27 @@ TEST_F(StartUp, startUp_mainProgramFilesInInstallFolder_movedIntoWorkFolderOverO
     for (const char* name : {"QSLSET.ini", "JA1ABCQSLI.ini", "JA1ABCQSLD.dat"}) EXPECT_FALSE(present(kApp + name)) << name;
 }
 
+// A move that cannot be made (a folder in the way of the station file's copy) puts back what
+// was moved, says why and ends: the main program finds its three files where it left them.
+TEST_F(StartUp, startUp_aWorkingFileThatCannotBeMoved_leavesAllThreeInTheInstallFolder)
+{
+    writeSettings(kApp + "QSLSET.ini", {"JA1ABC", "new"});
+    makeFile(kApp + "JA1ABCQSLI.ini", "\"station\"\r\n");
+    makeFile(kApp + "JA1ABCQSLD.dat", QByteArray(203, 'L'));
+    QFile::remove(host(kWork + "JA1ABCQSLI.bak"));
+    ASSERT_TRUE(QDir().mkpath(host(kWork + "JA1ABCQSLI.bak")));
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown()[0].title, "  ★作業ファイル");
+    EXPECT_TRUE(svc.dialogs.shown()[0].prompt.startsWith("C:\\Program Files (x86)\\PLOVANE\\JA1ABCQSLI.ini を "));
+    EXPECT_TRUE(program->ended());
+    EXPECT_EQ(fileLines(kApp + "QSLSET.ini").value(1), "\"new\"");
+    EXPECT_EQ(contents(kApp + "JA1ABCQSLI.ini"), "\"station\"\r\n");
+    EXPECT_EQ(contents(kApp + "JA1ABCQSLD.dat"), QByteArray(203, 'L'));
+    EXPECT_EQ(fileLines(kWork + "QSLSET.bak").value(0), "\"JA1ABC\"");  // the older copy, not replaced
+}
+
 TEST_F(StartUp, startUp_noSettingsInEitherFolder_saysDataMissingAndEnds)
 {
     QFile::remove(host(kWork + "QSLSET.bak"));
