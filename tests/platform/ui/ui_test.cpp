@@ -217,6 +217,40 @@ TEST_F(UiTest, userInput_deliversEventsInWindowsOrder) {
     }
 }
 
+TEST_F(UiTest, contextMenuClipboard_copyLeavesTheFocus_cutAndPasteTakeIt_aLockedOrDisabledBoxKeepsItsText) {
+    DemoForm& f = demo();
+    f.Show();
+    f.Text1.setText("JB1");
+    f.Text1.setSelLength(2);
+    f.Command1.SetFocus();
+    program->log.clear();
+    EXPECT_TRUE(input->copy(f.Text1));
+    EXPECT_TRUE(f.Command1.hasFocus()) << "a copy leaves the focus where it is";
+    EXPECT_EQ(takeLog(), QStringList{});
+    EXPECT_TRUE(input->cut(f.Text1));
+    EXPECT_TRUE(f.Text1.hasFocus());
+    EXPECT_EQ(takeLog(), QStringList({"Text1.GotFocus", "Text1.Change 1"}));
+    f.Text1.setSelStart(1);
+    EXPECT_TRUE(input->paste(f.Text1));
+    EXPECT_EQ(takeLog(), QStringList({"Text1.KeyPress 74", "Text1.Change 1J", "Text1.KeyPress 66", "Text1.Change 1JB"}))
+        << "the text the cut took is typed";
+
+    f.Text1.Locked = true;
+    f.Text1.setSelStart(0);
+    f.Text1.setSelLength(1);
+    EXPECT_TRUE(input->cut(f.Text1));
+    EXPECT_TRUE(input->paste(f.Text1));
+    EXPECT_EQ(f.Text1.Text(), "1JB") << "locked";
+    f.Text1.Locked = false;
+    f.Text1.setEnabled(false);
+    program->log.clear();
+    EXPECT_FALSE(input->copy(f.Text1));
+    EXPECT_FALSE(input->cut(f.Text1));
+    EXPECT_FALSE(input->paste(f.Text1));
+    EXPECT_EQ(f.Text1.Text(), "1JB") << "disabled";
+    EXPECT_EQ(takeLog(), QStringList{});
+}
+
 TEST_F(UiTest, timer_firesOnlyWhenEnabled_andCanMakeItselfOneShot) {
     input->tick(demo().Timer1);
     EXPECT_TRUE(takeLog().isEmpty());
