@@ -2,18 +2,18 @@
 // (the scenario), the arming switch toggled by presses, and cells copied through the copy window;
 // each window measured by the fit check.
 #include "real_widgets.h"
+#include "tests/support/qstring_print.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace view_testing {
 namespace {
 
 TEST(EditorToolsView, bulkRewriteArmingAndCellCopy_throughTheRealWidgets) {
-    QFile scenario(QStringLiteral(VIEW_SCENARIOS "/bulk-rewrite-over-a-search.script"));
-    ASSERT_TRUE(scenario.open(QIODevice::ReadOnly));
+    const QString script = scenario(QStringLiteral("bulk-rewrite-over-a-search.script"));
+    ASSERT_FALSE(script.isEmpty());
     RealWidgetRun run(QStringLiteral(VIEW_SHOTS));
-    ASSERT_TRUE(run.run(QString::fromUtf8(scenario.readAll()))) << run.failures().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(run.run(script)) << run.failureText();
     run.shot(QStringLiteral("bulk-rewrite"));
     EXPECT_TRUE(run.run(QStringLiteral(
         "click Form15.Option1\n"
@@ -29,7 +29,7 @@ TEST(EditorToolsView, bulkRewriteArmingAndCellCopy_throughTheRealWidgets) {
         "expect Form11.Text3.Text \"430\"\n"
         "cell Form8.MSHFlexGrid1 3 1\n"
         "expect Form15.Text1.Text \"  JR7X101\"\n")))
-        << run.failures().join(QLatin1Char('\n')).toStdString();
+        << run.failureText();
     run.shot(QStringLiteral("cell-copy"));
     EXPECT_TRUE(run.run(QStringLiteral(
         "click Form11.Command2\n"
@@ -38,15 +38,13 @@ TEST(EditorToolsView, bulkRewriteArmingAndCellCopy_throughTheRealWidgets) {
         "expect Form15.Check13.Value \"0\"\n"
         "expect Form15.Text8.Text \"430\"\n"
         "expect Form15.Text8.BackColor \"12640511\"\n")))
-        << run.failures().join(QLatin1Char('\n')).toStdString();
+        << run.failureText();
     // The controls these tools brought: the copy window and the editor's rewrite controls.
-    const QStringList mine = {QStringLiteral("Form11."), QStringLiteral("Form15.Option1 "), QStringLiteral("Form15.Option2 "),
-                              QStringLiteral("Form15.Command12 "), QStringLiteral("Form15.Command13 "),
-                              QStringLiteral("Form15.Command14 "), QStringLiteral("Form15.Command15 "),
-                              QStringLiteral("Form15.Check13 ")};
-    for (const QString& m : run.misfits())
-        for (const QString& name : mine)
-            if (m.contains(name)) ADD_FAILURE() << m.toStdString();
+    EXPECT_EQ(run.misfitsOf({QStringLiteral("Form11."), QStringLiteral("Form15.Option1 "), QStringLiteral("Form15.Option2 "),
+                             QStringLiteral("Form15.Command12 "), QStringLiteral("Form15.Command13 "),
+                             QStringLiteral("Form15.Command14 "), QStringLiteral("Form15.Command15 "),
+                             QStringLiteral("Form15.Check13 ")}),
+              QStringList());
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QListWidget>
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <map>
 
 namespace view_testing {
@@ -324,6 +326,24 @@ bool RealWidgetRun::closeWindow(const QString& formName) {
     }
     w->close();
     return true;
+}
+
+QStringList RealWidgetRun::misfitsOf(const QStringList& names) const {
+    QStringList out;
+    for (const QString& m : misfits_)
+        if (std::any_of(names.begin(), names.end(), [&](const QString& name) { return m.contains(name); })) out << m;
+    return out;
+}
+
+QString readScript(const QString& path, const QString& upTo) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    const QString text = QString::fromUtf8(file.readAll());
+    return upTo.isEmpty() ? text : text.left(text.indexOf(upTo));
+}
+
+QString scenario(const QString& name, const QString& upTo) {
+    return readScript(QStringLiteral(VIEW_SCENARIOS "/") + name, upTo);
 }
 
 void RealWidgetRun::shot(const QString& state) {

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 
 class QTableView;
 namespace ui { class FlexGrid; }
@@ -26,8 +27,12 @@ public:
     // Runs the lines; false when a step failed (failures() says which).
     bool run(const QString& script);
     const QStringList& failures() const { return failures_; }
+    // The failures as one text, for a test's message.
+    std::string failureText() const { return failures_.join(QLatin1Char('\n')).toStdString(); }
     // What the fit check found at each shot, "state: misfit".
     const QStringList& misfits() const { return misfits_; }
+    // The misfits of the controls named: a whole form ("Form11.") or one control ("Form15.Check13 ").
+    QStringList misfitsOf(const QStringList& names) const;
     // Pictures and measures every shown window now.
     void shot(const QString& state);
 
@@ -65,5 +70,11 @@ private:
     QString line_;
     QStringList failures_, misfits_;
 };
+
+// The text of a script file ("" when it cannot be read); with upTo, only what stands before the
+// first place it holds that text.
+QString readScript(const QString& path, const QString& upTo = QString());
+// The same for a scenario of the scenario runner's folder, by its file name.
+QString scenario(const QString& name, const QString& upTo = QString());
 
 }  // namespace view_testing

@@ -3,16 +3,10 @@
 #include "real_widgets.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace view_testing {
 namespace {
-
-QString readScript(const char* path) {
-    QFile f(QString::fromUtf8(path));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 // The controls left not fitting, each with why: the design's box is smaller than its text on
 // Windows too. (A caption that runs past its box only by the wider Latin letters of the IPA fonts
@@ -96,9 +90,9 @@ void expectEverythingFits(const QStringList& misfits) {
 
 TEST(RoadView, setUpStartNewCardDetailedListAndExit_throughTheRealWidgets) {
     RealWidgetRun run(QStringLiteral(VIEW_SHOTS));
-    const QString script = readScript(VIEW_ROAD_SCRIPT);
+    const QString script = readScript(QStringLiteral(VIEW_ROAD_SCRIPT));
     ASSERT_FALSE(script.isEmpty());
-    EXPECT_TRUE(run.run(script)) << run.failures().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(run.run(script)) << run.failureText();
     expectEverythingFits(run.misfits());
 }
 
@@ -107,7 +101,7 @@ TEST(RoadView, setUpStartNewCardDetailedListAndExit_throughTheRealWidgets) {
 // on each change would take seconds here). The steps' times are printed.
 TEST(RoadView, aLogOf100000Contacts_throughTheRealWidgets) {
     RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/long-log"));
-    const QString script = readScript(VIEW_LONG_LOG_SCRIPT);
+    const QString script = readScript(QStringLiteral(VIEW_LONG_LOG_SCRIPT));
     ASSERT_FALSE(script.isEmpty());
     const QStringList userSteps = {QStringLiteral("click"), QStringLiteral("type"), QStringLiteral("key"),
                                    QStringLiteral("cell"), QStringLiteral("dblcell"), QStringLiteral("close")};
@@ -119,7 +113,7 @@ TEST(RoadView, aLogOf100000Contacts_throughTheRealWidgets) {
     QElapsedTimer clock;
     for (const QString& line : script.split(QLatin1Char('\n'))) {
         clock.start();
-        EXPECT_TRUE(run.run(line)) << run.failures().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(run.run(line)) << run.failureText();
         const qint64 ms = clock.elapsed();
         if (firstAnswers.contains(line.trimmed()))
             std::printf("%6lld ms  %s  (first answer)\n", static_cast<long long>(ms), qPrintable(line));
@@ -134,9 +128,9 @@ TEST(RoadView, aLogOf100000Contacts_throughTheRealWidgets) {
 // seen whole.
 TEST(RoadView, listsScrolledAndClicked_stayWhereTheUserPutThem) {
     RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/lists"));
-    const QString script = readScript(VIEW_SCRIPT_DIR "/lists.script");
+    const QString script = readScript(QStringLiteral(VIEW_SCRIPT_DIR "/lists.script"));
     ASSERT_FALSE(script.isEmpty());
-    EXPECT_TRUE(run.run(script)) << run.failures().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(run.run(script)) << run.failureText();
     expectEverythingFits(run.misfits());
 }
 
@@ -151,7 +145,7 @@ TEST(RoadView, everyRegisteredWindow_fitsItsCaptionsAndTexts) {
         "type Form1.Text27 \"pm95ro\"\nkey Form1.Text27 Enter\ntype Form1.Text23 \"東京都千代田区\"\nkey Form1.Text23 Enter\n"
         "type Form1.Text24 \"ja1abc@example.jp\"\nkey Form1.Text24 Enter\nkey Form1.Text25 Enter\n"
         "answer Yes\nclick Form1.Command12\nanswer No\nclick Form1.Command15\n")))
-        << run.failures().join(QLatin1Char('\n')).toStdString();
+        << run.failureText();
     run.runner().services().dialogs.autoAnswerOk = true;
     for (const QString& name : run.program()->registeredForms()) {
         if (name == QLatin1String("Form1")) continue;

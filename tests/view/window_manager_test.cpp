@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QScreen>
 #include <QTableView>
@@ -33,21 +32,14 @@ void letTheWindowManagerAct(int ms = 300) {
     while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-QString scenarioUpTo(const QString& name, const QString& marker) {
-    QFile file(QStringLiteral(VIEW_SCENARIOS "/") + name);
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    const QString text = QString::fromUtf8(file.readAll());
-    return text.left(text.indexOf(marker));
-}
-
 TEST(WindowManagerView, popUpEditor_comesBackWhenOpenedAgain_andCoversNoOtherWindow) {
     if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
     RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
-    const QString start = scenarioUpTo(QStringLiteral("sort-from-the-editor.script"), QStringLiteral("# File record k"));
+    const QString start = scenario(QStringLiteral("sort-from-the-editor.script"), QStringLiteral("# File record k"));
     ASSERT_FALSE(start.isEmpty());
     ASSERT_TRUE(run.run(start + QStringLiteral("click Form18.Command3\ncell Form8.MSHFlexGrid1 2 1\ndblcell Form8.MSHFlexGrid1 2 1\n"
                                                "expect Form26.Visible \"True\"\n")))
-        << run.failures().join(QLatin1Char('\n')).toStdString();
+        << run.failureText();
     letTheWindowManagerAct();
     QWidget* popup = run.view()->widgetOf(*run.program()->loadedForm(QStringLiteral("Form26")));
     ASSERT_TRUE(popup);
@@ -75,7 +67,7 @@ TEST(WindowManagerView, popUpEditor_comesBackWhenOpenedAgain_andCoversNoOtherWin
     letTheWindowManagerAct();
     ASSERT_TRUE(windowProperty(popup, "WM_STATE").contains(QLatin1String("Iconic")));
     ASSERT_TRUE(run.run(QStringLiteral("dblcell Form8.MSHFlexGrid1 2 1\n")))
-        << run.failures().join(QLatin1Char('\n')).toStdString();
+        << run.failureText();
     letTheWindowManagerAct();
     EXPECT_TRUE(windowProperty(popup, "WM_STATE").contains(QLatin1String("Normal")));
     EXPECT_FALSE(popup->isMinimized());
@@ -100,11 +92,11 @@ QList<WId> stacking() {
 TEST(WindowManagerView, editorsCalendar_opensOnTop_withSixWeeksWhole) {
     if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
     RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
-    const QString start = scenarioUpTo(QStringLiteral("sort-from-the-editor.script"), QStringLiteral("# File record k"));
+    const QString start = scenario(QStringLiteral("sort-from-the-editor.script"), QStringLiteral("# File record k"));
     ASSERT_FALSE(start.isEmpty());
     ASSERT_TRUE(run.run(start + QStringLiteral("click Form18.Command3\nset Form15.Text4.Text \"27/01/15\"\n"
                                                "click Form15.Label4\nexpect Form16.Visible \"True\"\n")))
-        << run.failures().join(QLatin1Char('\n')).toStdString();
+        << run.failureText();
     letTheWindowManagerAct();
     QWidget* calendar = run.view()->widgetOf(*run.program()->loadedForm(QStringLiteral("Form16")));
     QWidget* list = run.view()->widgetOf(*run.program()->loadedForm(QStringLiteral("Form8")));
