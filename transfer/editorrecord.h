@@ -46,6 +46,15 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
 // which box holds more than its field and how much it takes, and nothing is to be written.
 bool fitsItsFields(Plovane& P, const SavedRecord& saved);
 
+// readBoxes, then fitsItsFields: false when a box holds more than its field (told), the program
+// settings items then as they were before the boxes were read.
+bool readBoxesThatFit(Plovane& P, const RecordControls& e, const Form15::Loaded& loaded, int iNO, CallBox call,
+                      SavedRecord& saved);
+
+// The list window's edit stamp: heading, then the date "yyyy/mm/dd" and the time "hh:mm:ss" of
+// one reading of the clock.
+QString editStamp(Plovane& P, const QString& heading);
+
 // Writes the record as record iNO (an add when `adding`) and the row into both log tables and
 // the listed row; when the contact's date and time move it, the tables are sorted and the log
 // file replaced whole with the record in it, in one step. The row number the contact has

@@ -194,6 +194,20 @@ bool fitsItsFields(Plovane& P, const SavedRecord& saved) {
     return true;
 }
 
+bool readBoxesThatFit(Plovane& P, const RecordControls& e, const Form15::Loaded& loaded, int iNO, CallBox call,
+                      SavedRecord& saved) {
+    saved = readBoxes(P, e, loaded, iNO, call);
+    if (fitsItsFields(P, saved)) return true;
+    P.module1.sQSLI = saved.keptQslI;
+    return false;
+}
+
+QString editStamp(Plovane& P, const QString& heading) {
+    const double now = P.services().clock->Now();
+    return heading + FormatDate(now, QStringLiteral("yyyy/mm/dd")) + QLatin1Char(' ') +
+           FormatDate(now, QStringLiteral("hh:mm:ss"));
+}
+
 namespace {
 
 int writeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listRowToo) {
@@ -298,13 +312,9 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
     Form15& e = P.form<Form15>();
     Form8& lists = P.form<Form8>();
     const RecordControls c = recordControls(e);
-    SavedRecord saved = readBoxes(P, c, e.loaded, iNO, CallBox::UpperCased);
-    if (!fitsItsFields(P, saved)) {
-        M.sQSLI = saved.keptQslI;
-        return false;
-    }
-    lists.Label10.setCaption(QStringLiteral("編集日時 ") + FormatDate(P.services().clock->Now(), QStringLiteral("yyyy/mm/dd")) +
-                             QLatin1Char(' ') + FormatDate(P.services().clock->Now(), QStringLiteral("hh:mm:ss")));
+    SavedRecord saved;
+    if (!readBoxesThatFit(P, c, e.loaded, iNO, CallBox::UpperCased, saved)) return false;
+    lists.Label10.setCaption(editStamp(P, QStringLiteral("編集日時 ")));
     if (iNO == 0) return false;
 
     // An add is the record after the last; a correction one of the records. Anything else, or

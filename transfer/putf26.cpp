@@ -22,13 +22,9 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
     (void)iNA;
     Form26& w = P.form<Form26>();
     const RecordControls c = recordControls(w);
-    SavedRecord saved = readBoxes(P, c, w.loaded, iNO, CallBox::AsTyped);
-    if (!fitsItsFields(P, saved)) {
-        M.sQSLI = saved.keptQslI;
-        return false;
-    }
-    Label10.setCaption(QStringLiteral("編集時時 ") + FormatDate(P.services().clock->Now(), QStringLiteral("yyyy/mm/dd")) +
-                       QLatin1Char(' ') + FormatDate(P.services().clock->Now(), QStringLiteral("hh:mm:ss")));
+    SavedRecord saved;
+    if (!readBoxesThatFit(P, c, w.loaded, iNO, CallBox::AsTyped, saved)) return false;
+    Label10.setCaption(editStamp(P, QStringLiteral("編集時時 ")));
     // An add is the record after the last; a correction one of the records. The record count
     // follows an add, so that the tables, the lists and the next start see the new record.
     const bool adding = M.sMODE == tag::F15HK && iNO == M.iRECCNT + 1;
