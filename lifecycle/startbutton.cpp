@@ -62,14 +62,18 @@ void Form1::Command15_Click()
     if (!jccListLoadFailed(loadJccLists(M))) fillJccBlockList(P.form<Form4>(), M);
     offerMouseTool();
     setPointerBusy(P, false);
-    const int count = readStationForStart();
-    settleListWindow(count);
+    QStringList unwritten;
+    const int count = readStationForStart(unwritten);
+    settleListWindow(count, unwritten);
     openWorkingWindow(count);
     showNewestRecord(count);
     Show();
     M.sMODE = QStringLiteral("ST");
     M.sMODE2 = QStringLiteral("F0");
     setPointerBusy(P, false);
+    // The card view works from the items in memory; the files take them at their next write.
+    if (!unwritten.isEmpty())
+        P.MsgBox(settingsFilesNotWrittenText(unwritten), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("スタート"));
 }
 
 void Form1::showWorkingScreen()
@@ -100,8 +104,8 @@ void Form1::offerMouseTool()
 }
 
 // Both settings files read (when the program's is there) and the station file written back;
-// gives the record count.
-int Form1::readStationForStart()
+// gives the record count. A file not written is added to unwritten.
+int Form1::readStationForStart(QStringList& unwritten)
 {
     int count = M.iRECCNT;
     if (plat::fs::FileExists(settingsFilePath(M))) {
@@ -117,12 +121,13 @@ int Form1::readStationForStart()
         count = recordNumberItem(M.sQSLI[kRecordCount]);
         M.sCOUNT = blankLed(count);
     }
-    if (!M.sQSLIFILE.isEmpty()) writeSettingsFile(M.sAPPDIR + M.sQSLIFILE, M.sQSLI, kStationItems);
+    const QString station = M.sAPPDIR + M.sQSLIFILE;
+    if (!M.sQSLIFILE.isEmpty() && !writeSettingsFile(station, M.sQSLI, kStationItems)) unwritten << station;
     M.iRECCNT = count;
     return count;
 }
 
-void Form1::settleListWindow(int count)
+void Form1::settleListWindow(int count, QStringList& unwritten)
 {
     if (count <= kListWindow) {
         M.iLSTTO = count;
@@ -136,7 +141,7 @@ void Form1::settleListWindow(int count)
         M.iLSTFROM = recordNumberItem(M.sQSLSET[10]);
         M.iLSTTO = recordNumberItem(M.sQSLSET[11]);
     }
-    writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
+    if (!writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems)) unwritten << settingsFilePath(M);
 }
 
 void Form1::openWorkingWindow(int count)

@@ -644,8 +644,8 @@ public:
     void Command15_Click();
     void showWorkingScreen();
     void offerMouseTool();
-    int readStationForStart();  // the record count
-    void settleListWindow(int count);
+    int readStationForStart(QStringList& unwritten);  // the record count; files not written added
+    void settleListWindow(int count, QStringList& unwritten);
     void openWorkingWindow(int count);
     void showNewestRecord(int count);
     void Command27_Click();

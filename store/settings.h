@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <span>
 
 namespace plovane {
@@ -28,5 +29,9 @@ bool writeSettingsFile(const QString& winPath, std::span<const QString> table, i
 // kept, for a re-read would lose every item changed in this run and not yet written. True when
 // the table holds the items, kept or read.
 bool readSettingsFileUnlessHeld(const QString& winPath, std::span<QString> table, int count, int callItem);
+
+// What a road says of the settings files it could not write (their full paths): the files by
+// name, what to look at, and that the items, kept in memory, reach the files at their next write.
+QString settingsFilesNotWrittenText(const QStringList& paths);
 
 }  // namespace plovane

@@ -336,13 +336,9 @@ void Opening::writeSettingsFileOf(const QString& path, std::span<const QString> 
 void Opening::tellUnwrittenFiles()
 {
     if (unwritten.isEmpty()) return;
-    QStringList names;
-    for (const QString& path : unwritten) names << path.mid(path.lastIndexOf(u'\\') + 1);
+    const QString text = settingsFilesNotWrittenText(unwritten);
     unwritten.clear();
-    P.MsgBox(QStringLiteral("設定ファイル ") + names.join(QStringLiteral("、")) +
-                 QStringLiteral(" に書き込めませんでした。\rディスクの空きとフォルダに書き込めるかを確かめて下さい。\r") +
-                 QStringLiteral("設定は、次に設定ファイルを保存するときに書き込まれます。"),
-             ui::vbOKOnly + ui::vbExclamation, QStringLiteral("詳細 List"));
+    P.MsgBox(text, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("詳細 List"));
 }
 
 void Opening::finish()

@@ -81,6 +81,39 @@ TEST_F(StartButtonTest, afterANormalStart_showsTheNewestRecord_andOpensTheButton
     EXPECT_EQ(f().Command27.Caption(), "D↓");
 }
 
+// A settings file that cannot be written (a folder in its place) is named in one message after
+// the card view is up; the view works from the items in memory.
+TEST_F(StartButtonTest, settingsFilesThatCannotBeWritten_areTold_andTheCardViewStillOpens)
+{
+    const QString settings = QStringLiteral("QSLSET.ini"), station = kCall + QStringLiteral("QSLI.ini");
+    const QStringList cases[] = {{settings}, {station}, {station, settings}};
+    for (const QStringList& blocked : cases) {
+        SCOPED_TRACE(blocked.join(u' ').toStdString());
+        installArchiver();
+        stopStation(contacts(12));
+        startAnswering(ui::vbYes);
+        for (const QString& name : blocked) {
+            ASSERT_TRUE(QFile::remove(host(kApp + name)));
+            makeFile(kApp + name + QStringLiteral("/blocker"));
+        }
+        const size_t before = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        clickStart(ui::vbNo);
+        ASSERT_EQ(svc.dialogs.shown().size(), before + 2);  // the mouse tool's question, then this
+        const auto& box = svc.dialogs.shown().back();
+        EXPECT_EQ(box.title, "スタート");
+        EXPECT_TRUE(box.prompt.startsWith(QStringLiteral("設定ファイル ") + blocked.join(QStringLiteral("、")) +
+                                          QStringLiteral(" に書き込めませんでした。")))
+            << box.prompt.toStdString();
+        EXPECT_TRUE(f().Frame1.Visible());
+        EXPECT_EQ(M().iRECNO, 12);
+        EXPECT_EQ(f().Text12.Text(), contact(12).CALL);
+        TearDown();
+        for (const char* folder : {"Program Files (x86)", "Program Files"}) QDir(host(folder)).removeRecursively();
+        SetUp();
+    }
+}
+
 TEST_F(StartButtonTest, mouseToolNowhere_copiesAndStartsNothing_yetAsks_andYesStartsNothing)
 {
     setUpStation();
