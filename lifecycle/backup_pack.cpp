@@ -48,7 +48,7 @@ void Form18::Command1_Click() {
     if (ask(P, packQuestion()) == ui::vbYes) packWorkingFiles();
     // The rewrite follows the copies, so the archive holds the file as it was before it.
     if (Option1.Value()) {
-        M.sCOUNT = blankLed(M.iRECCNT);
+        M.sCOUNT = blankNumber(M.iRECCNT);
         Form15::HDISK(P, M.sCOUNT, M.sOWNCALL);
     }
     P.Unload(*this);

@@ -162,7 +162,7 @@ void Form18::reloadRestoredData() {
     takeOwnStationItems(M);
     for (int item = kCopyRecord; item <= kCopyListNo; ++item) M.sQSLI[item].clear();
     M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
-    M.sCOUNT = blankLed(M.iRECCNT);
+    M.sCOUNT = blankNumber(M.iRECCNT);
     int loaded = 0;
     if (!loadWholeLog(P, loaded)) ask(P, restoredNotReloaded());
     resetListGrid();

@@ -56,7 +56,7 @@ private:
         // Program settings that were never read (and are not on disk to be read) are not written.
         if (TrimWide(M.sQSLSET[kPrefix]).isEmpty()) return false;
         rebuildStationFileNames(M);
-        M.sCOUNT = blankLed(M.iRECCNT);
+        M.sCOUNT = blankNumber(M.iRECCNT);
         setProgramItems();
         writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
         const QString station = stationFilePath(M);
@@ -101,7 +101,7 @@ private:
     {
         const int n = M.iRECCNT;
         if (n >= 500) {
-            const QString from = blankLed(n - itemNumber(M.sQSLSET[kListSize]));
+            const QString from = blankNumber(n - itemNumber(M.sQSLSET[kListSize]));
             const QString values[] = {from, M.sCOUNT, from, M.sCOUNT, QStringLiteral("1"), M.sCOUNT, from, M.sCOUNT};
             for (int i = 0; i < 8; ++i) M.sQSLSET[kLoadFrom + i] = values[i];
         }

@@ -88,7 +88,7 @@ bool loadWholeLog(Plovane& P, int& loaded)
 
     const LogSummary summary = summariseLog(lists.MSHFlexGrid2, loaded);
     if (summary.deleted > 0) {
-        M.sQSLI[kDeletedCount] = blankLed(summary.deleted);
+        M.sQSLI[kDeletedCount] = blankNumber(summary.deleted);
         M.sQSLI[kDeletedList] = M.sQSLI[kDeletedList2] = summary.deletedList;
     }
     M.sQSLI[kLastCard] = summary.lastCard;
@@ -99,7 +99,7 @@ bool loadWholeLog(Plovane& P, int& loaded)
     }
 
     M.iRECCNT = loaded;
-    M.sCOUNT = blankLed(loaded);
+    M.sCOUNT = blankNumber(loaded);
     M.sQSLI[kRecordCount] = M.sQSLSET[kRecordTotal] = M.sCOUNT;
     if (!writeSettingsFile(stationFilePath(M), M.sQSLI, kStationItems)) return false;
     lists.MSHFlexGrid2.setRows(M.iRECCNT + 3);

@@ -105,12 +105,12 @@ void StartUp::storeCounts()
     M.sQSLSET[kSetVersion] = M.sVER;
     M.sQSLSET[kRecordTotal] = M.sCOUNT;
     if (M.iRECCNT <= 500) return;
-    M.sCOUNT = blankLed(M.iRECCNT);
-    const QString from = blankLed(M.iRECCNT - plovane::itemNumber(M.sQSLSET[kListSize]));
+    M.sCOUNT = blankNumber(M.iRECCNT);
+    const QString from = blankNumber(M.iRECCNT - plovane::itemNumber(M.sQSLSET[kListSize]));
     const QString values[] = {from, M.sCOUNT, from, M.sCOUNT, QStringLiteral("1"), M.sCOUNT, from, M.sCOUNT};
     for (int i = 0; i < 8; ++i) M.sQSLSET[kLoadFrom + i] = values[i];
     M.sQSLSET[kSetVersion] = M.sVER;
-    M.sQSLSET[kRecordTotal] = blankLed(M.iRECCNT);
+    M.sQSLSET[kRecordTotal] = blankNumber(M.iRECCNT);
     require(writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems), cannotWrite(settingsFilePath(M)));
 }
 

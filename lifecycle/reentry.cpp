@@ -37,7 +37,7 @@ void StartUp::reEntry()
     // iRECNO as the record shown, so it names that record too.
     M.iRECNO = CInt(Val(M.sPKREC));
     if (M.iRECNO == 0) {
-        M.sPKREC = blankLed(count());
+        M.sPKREC = blankNumber(count());
         M.iRECNO = count();
     }
     int shown = CInt(Val(M.sPKREC));

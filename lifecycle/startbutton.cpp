@@ -119,7 +119,7 @@ int Form1::readStationForStart(QStringList& unwritten)
             M.sQSLSET[kEraSetting] = M.sQSLI[kEraName] = QStringLiteral("令和");
         takeOwnStationItems(M);
         count = recordNumberItem(M.sQSLI[kRecordCount]);
-        M.sCOUNT = blankLed(count);
+        M.sCOUNT = blankNumber(count);
     }
     const QString station = M.sAPPDIR + M.sQSLIFILE;
     if (!M.sQSLIFILE.isEmpty() && !writeSettingsFile(station, M.sQSLI, kStationItems)) unwritten << station;
@@ -132,11 +132,11 @@ void Form1::settleListWindow(int count, QStringList& unwritten)
     if (count <= kListWindow) {
         M.iLSTTO = count;
         M.iLSTFROM = 1;
-        M.sQSLSET[kRecordTotal] = blankLed(count);
+        M.sQSLSET[kRecordTotal] = blankNumber(count);
     } else {
         M.sQSLSET[kListSize] = QStringLiteral("500");
-        for (int item : {10, 12, 16}) M.sQSLSET[item] = blankLed(count - kListWindow);
-        for (int item : {11, 13, 15, 17, 19}) M.sQSLSET[item] = blankLed(count);
+        for (int item : {10, 12, 16}) M.sQSLSET[item] = blankNumber(count - kListWindow);
+        for (int item : {11, 13, 15, 17, 19}) M.sQSLSET[item] = blankNumber(count);
         M.sQSLSET[14] = QStringLiteral("1");
         M.iLSTFROM = recordNumberItem(M.sQSLSET[10]);
         M.iLSTTO = recordNumberItem(M.sQSLSET[11]);

@@ -74,9 +74,6 @@ private:
     int loaded_ = 0;  // whole records the log load found
 };
 
-// A number as the settings keep counts: one blank, then the digits.
-inline QString blankLed(int n) { return blankNumber(n); }
-
 // Reads the whole log of the own call into both log tables and the detailed list, and works out
 // what the start-up keeps of it: the count (iRECCNT, sCOUNT, station item 10, program item 19),
 // the deleted records, the highest card number and the years; the station file is written.

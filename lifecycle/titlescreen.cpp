@@ -144,7 +144,7 @@ void StartUp::titleTexts()
     f.Label33.setCaption(sixDigits(count()));
     f.Label33.setForeColor(kBlue);
     f.Label49.setCaption(Trim(M.sVER));
-    f.Label79.setCaption(blankLed(count()));
+    f.Label79.setCaption(blankNumber(count()));
     f.Command25.setCaption(M.sQSLI[kEraName]);
 
     M.sVER = f.Label49.Caption();
