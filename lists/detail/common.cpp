@@ -32,8 +32,6 @@ void unloadIfLoaded(Plovane& P, const char* name)
 // Settings items, list cells and labels alike: a damaged number is held within bounds.
 int num(QStringView text) { return itemNumber(text); }
 
-QString blankLed(int n) { return Str(n); }
-
 void takeStationCopies(Module1& M)
 {
     M.sCLOCK = M.sQSLI[kClockMode];
@@ -92,7 +90,7 @@ void writePagedRow(ui::FlexGrid& list, int row, const QslRec& rec, int recno)
     out[14] = Trim(rec.QTH1);
     out[15] = Trim(rec.QTH2);
     // The record's own number, so that a pick or a save finds the record of a reused row.
-    out[QslCol::RECNO] = blankLed(recno);
+    out[QslCol::RECNO] = Str(recno);
     list.setRowTexts(row, out);
 }
 

@@ -6,6 +6,7 @@
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbstring.h"
+#include "platform/text/vbnumber.h"
 #include "store/folders.h"
 #include "store/settings.h"
 
@@ -298,8 +299,8 @@ void Form7::resetListWindows()
     const QString file = M.sAPPDIR + QStringLiteral("QSLSET.ini");
     M.sOWNNAME = M.sQSLSET[kOpName];
     const int n = M.iRECCNT, size = num(M.sQSLSET[kListSize]);
-    for (int item : {kLoadFrom, kF7From, kF8From}) M.sQSLSET[item] = blankLed(n - size);
-    for (int item : {kLoadTo, kF7To, kWinSize2, kF8To}) M.sQSLSET[item] = blankLed(n);
+    for (int item : {kLoadFrom, kF7From, kF8From}) M.sQSLSET[item] = Str(n - size);
+    for (int item : {kLoadTo, kF7To, kWinSize2, kF8To}) M.sQSLSET[item] = Str(n);
     M.sQSLSET[kPageOne] = QStringLiteral("1");
     if (!writeSettingsFile(file, M.sQSLSET, kQslsetItems))
         P.MsgBox(QStringLiteral("設定ファイル QSLSET.ini に書き込めませんでした。\r一覧の表示範囲は次に設定を保存するときに書き込まれます。"),

@@ -5,6 +5,7 @@
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbstring.h"
+#include "platform/text/vbnumber.h"
 #include "store/folders.h"
 #include "store/logfile.h"
 #include "store/settings.h"
@@ -144,7 +145,7 @@ void Form7::rebuildMarksFromFile()
         for (ui::FlexGrid* table : {&log, &tables.MSHFlexGrid3})
             for (int c : {QslCol::LISTNO, QslCol::CALL, QslCol::NAME}) table->setTextMatrix(n, c, row[c]);
         if (isDeletedCell(row[QslCol::NAME])) {
-            M.sQSLI[kDeletedCount] = blankLed(++marked);
+            M.sQSLI[kDeletedCount] = Str(++marked);
             M.sQSLI[kDeletedList] += sixDigits(n) + u'/';
             M.sQSLI[kDeletedList2] += sixDigits(n) + u'/';
         }
@@ -162,7 +163,7 @@ void Form7::recountMarks()
     int marked = 0;
     for (int n = 1; n <= M.iRECCNT; ++n) {
         if (!isDeletedCell(log.TextMatrix(n, QslCol::NAME))) continue;
-        M.sQSLI[kDeletedCount] = blankLed(++marked);
+        M.sQSLI[kDeletedCount] = Str(++marked);
         M.sQSLI[kDeletedList] += sixDigits(n) + u'/';
         M.sQSLI[kDeletedList2] += sixDigits(n) + u'/';
     }

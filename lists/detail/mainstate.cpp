@@ -12,6 +12,7 @@
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbstring.h"
+#include "platform/text/vbnumber.h"
 #include "store/folders.h"
 #include "store/settings.h"
 
@@ -102,10 +103,10 @@ void Opening::settingsReread()
         M.sVER = M.sQSLI[kVersionText];
         takeStationCopies(M);
         M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
-        M.sCOUNT = blankLed(M.iRECCNT);
+        M.sCOUNT = Str(M.iRECCNT);
         for (int item = kCopyRecord; item <= kCopyListNo; ++item) M.sQSLI[item].clear();
     }
-    M.sQSLI[kRecordCount] = blankLed(count());
+    M.sQSLI[kRecordCount] = Str(count());
     M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
     writeStationFile();
 }
@@ -224,7 +225,7 @@ void Opening::presets()
         r.picker.setMin(r.base);
         r.picker.setMax(r.base + 8);
         r.picker.setValue(r.base);
-        r.index.setCaption(blankLed(1));
+        r.index.setCaption(Str(1));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbstring.h"
+#include "platform/text/vbnumber.h"
 #include "store/folders.h"
 #include "store/settings.h"
 
@@ -196,14 +197,14 @@ void Opening::windowSettingsReset()
     if (count() <= kPage) {
         M.iLSTFROM = 1;
         M.iLSTTO = count();
-        M.sQSLSET[kLoadFrom] = blankLed(1);
-        M.sQSLSET[kLoadTo] = blankLed(count());
+        M.sQSLSET[kLoadFrom] = Str(1);
+        M.sQSLSET[kLoadTo] = Str(count());
         return;
     }
     M.sQSLSET[kListSize] = QStringLiteral("500");
     const int from = count() - num(M.sQSLSET[kListSize]);
-    for (int item : {kLoadFrom, kF7From, kF8From}) M.sQSLSET[item] = blankLed(from);
-    for (int item : {kLoadTo, kF7To, kWinSize2, kF8To, kRecordTotal}) M.sQSLSET[item] = blankLed(count());
+    for (int item : {kLoadFrom, kF7From, kF8From}) M.sQSLSET[item] = Str(from);
+    for (int item : {kLoadTo, kF7To, kWinSize2, kF8To, kRecordTotal}) M.sQSLSET[item] = Str(count());
     M.sQSLSET[kPageOne] = QStringLiteral("1");
     M.iLSTFROM = num(M.sQSLSET[kLoadFrom]);
     M.iLSTTO = num(M.sQSLSET[kLoadTo]);
@@ -216,8 +217,8 @@ int Opening::finalRange(bool ownCallPassed)
     int start = 1;
     if (ownCallPassed && mode(u"ST")) {
         const int size = num(M.sQSLSET[kListSize]);
-        M.sQSLSET[kLoadFrom] = blankLed(size >= count() ? 1 : count() - size);
-        M.sQSLSET[kLoadTo] = blankLed(count());
+        M.sQSLSET[kLoadFrom] = Str(size >= count() ? 1 : count() - size);
+        M.sQSLSET[kLoadTo] = Str(count());
         M.iRECNO = count();
         f.ABCGET(M.iRECNO, M.sOWNCALL);
     } else if (!(ownCallPassed && mode(u"List8"))) {
@@ -303,9 +304,9 @@ void Opening::answerList8(bool ask)
     ui::FlexGrid& list = d.MSHFlexGrid1;
     d.Label11.setCaption(sixDigits(count()));
     if (ask) {
-        const QString prompt = blankLed(M.iRECNO) + QStringLiteral(" 番表示？ はい(Y) / いいえ(N)");
+        const QString prompt = Str(M.iRECNO) + QStringLiteral(" 番表示？ はい(Y) / いいえ(N)");
         const QString title = QStringLiteral("        ＞＞＞ ") + f.Text41.Text() + QStringLiteral(" 様以降表示") +
-                              blankLed(M.iRECNO) + QStringLiteral("番");
+                              Str(M.iRECNO) + QStringLiteral("番");
         if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, title) == ui::vbYes) {
             d.Label17.setCaption(QStringLiteral("検索範囲 ") + sixDigits(M.iRECNO) + QStringLiteral("-") + sixDigits(count()));
             d.Label18.setCaption(sixDigits(M.iRECNO));

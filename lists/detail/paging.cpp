@@ -4,6 +4,7 @@
 #include "lists/detail/form7.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbstring.h"
+#include "platform/text/vbnumber.h"
 #include "store/logfile.h"
 
 #include <algorithm>
@@ -91,8 +92,8 @@ void Form7::Command2_Click()
             Command8.setEnabled(false);
         } else {
             const int size = num(M.sQSLSET[kListSize]);
-            M.sQSLSET[kF7From] = blankLed(num(M.sQSLSET[kF7From]) - size);
-            M.sQSLSET[kF7To] = blankLed(num(M.sQSLSET[kF7To]) - size);
+            M.sQSLSET[kF7From] = Str(num(M.sQSLSET[kF7From]) - size);
+            M.sQSLSET[kF7To] = Str(num(M.sQSLSET[kF7To]) - size);
             from = num(M.sQSLSET[kF7From]);
             to = num(M.sQSLSET[kF7To]);
             // A page that still begins after record 1 is listed as it is, so no record is ever
@@ -168,11 +169,11 @@ void Form7::Command8_Click()
     } else {
         M.sQSLSET[kListSize] = QStringLiteral("500");
         const int size = num(M.sQSLSET[kListSize]);
-        M.sQSLSET[kF7From] = blankLed(num(M.sQSLSET[kF7From]) + size);
-        M.sQSLSET[kF7To] = blankLed(num(M.sQSLSET[kF7To]) + size);
+        M.sQSLSET[kF7From] = Str(num(M.sQSLSET[kF7From]) + size);
+        M.sQSLSET[kF7To] = Str(num(M.sQSLSET[kF7To]) + size);
         if (num(M.sQSLSET[kF7To]) >= count) {
-            M.sQSLSET[kF7From] = blankLed(count - size);
-            M.sQSLSET[kF7To] = blankLed(count);
+            M.sQSLSET[kF7From] = Str(count - size);
+            M.sQSLSET[kF7To] = Str(count);
             Command8.setEnabled(false);
             Label11.setCaption(M.sQSLSET[kF7To]);
             Label12.setCaption(QStringLiteral("検索数 ") + Trim(M.sQSLSET[kF7To]) + QStringLiteral(" 件"));

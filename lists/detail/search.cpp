@@ -6,6 +6,7 @@
 #include "mainwin/form1.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbstring.h"
+#include "platform/text/vbnumber.h"
 #include "store/folders.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ void Form7::Command1_Click()
     MSHFlexGrid1.setRedraw(true);
     MSHFlexGrid1.setEnabled(true);
     Label10.setBackColor(kLightGrey);
-    Label17.setCaption(QStringLiteral("検索範囲 ") + QStringLiteral("1") + QStringLiteral(" -") + blankLed(M.iRECCNT));
+    Label17.setCaption(QStringLiteral("検索範囲 ") + QStringLiteral("1") + QStringLiteral(" -") + Str(M.iRECCNT));
     Label9.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral("件"));
     if (!search) showListing();
     else if (M.iCOL >= 1) showHits();
@@ -75,7 +76,7 @@ void Form7::refreshStationCopies()
     M.sVER = M.sQSLI[kVersionText];
     takeStationCopies(M);
     M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
-    M.sCOUNT = blankLed(M.iRECCNT);
+    M.sCOUNT = Str(M.iRECCNT);
     M.sQSLI[kListYear] = Label14.Caption();
     rebuildStationFileNames(M);
 }
@@ -152,8 +153,8 @@ void Form7::chooseSearchRange()
     if (count > kPage) {
         M.sQSLSET[kListSize] = QStringLiteral("500");
         const int from = count - num(M.sQSLSET[kListSize]);
-        for (int item : {kLoadFrom, kF7From, kF8From}) M.sQSLSET[item] = blankLed(from);
-        for (int item : {kLoadTo, kF7To, kWinSize2, kF8To}) M.sQSLSET[item] = blankLed(count);
+        for (int item : {kLoadFrom, kF7From, kF8From}) M.sQSLSET[item] = Str(from);
+        for (int item : {kLoadTo, kF7To, kWinSize2, kF8To}) M.sQSLSET[item] = Str(count);
         M.sQSLSET[kPageOne] = QStringLiteral("1");
         M.sCOUNT = M.sQSLSET[kRecordTotal];
     }
@@ -301,7 +302,7 @@ void Form7::showListing()
         selectRow(list, M.iCOL);
         Label18.setCaption(QStringLiteral("000001"));
         Label11.setCaption(sixDigits(M.iCOL));
-        Label12.setCaption(QStringLiteral("検索数 ") + blankLed(M.iCOL) + QStringLiteral(" 件"));
+        Label12.setCaption(QStringLiteral("検索数 ") + Str(M.iCOL) + QStringLiteral(" 件"));
         Label17.setCaption(QStringLiteral("検索範囲 ") + Format(M.sQSLSET[kLoadFrom], QStringLiteral("00000#")) +
                            QStringLiteral("-") + sixDigits(count));
         list.SetFocus();

@@ -248,7 +248,7 @@ int scanSize(const QString& text, int count)
 int takeScanSize(Module1& M, const QString& text)
 {
     const int w = scanSize(text, M.iRECCNT);
-    M.sQSLSET[kListSize] = num(text) == w ? text : blankLed(w);
+    M.sQSLSET[kListSize] = num(text) == w ? text : Str(w);
     return w;
 }
 

@@ -12,7 +12,6 @@
 
 namespace plovane::listmode {
 
-using detail::blankLed;
 using detail::num;
 using detail::setBusy;
 using detail::unloadIfLoaded;
