@@ -30,9 +30,9 @@ QString trimmedWide(const QString& text)
     return TrimWide(text);
 }
 
-// " 12" of a number (0 and up) written into out, which has room for 12; its length, 0 for a
-// negative number.
-int blankLedInto(int n, char16_t* out)
+// Str(n) of a number 0 and up, " 12", written into out (room for 12) without making a text; its
+// length, 0 for a negative number.
+int strDigitsInto(int n, char16_t* out)
 {
     if (n < 0) return 0;
     char16_t text[12];
@@ -46,10 +46,11 @@ int blankLedInto(int n, char16_t* out)
     return 12 - at;
 }
 
-QString blankLed(int n)
+// Str(n) of a whole number, made without the runtime's formatting where it can.
+QString intStr(int n)
 {
     char16_t text[12];
-    const int length = blankLedInto(n, text);
+    const int length = strDigitsInto(n, text);
     return length ? QString(reinterpret_cast<const QChar*>(text), length) : Str(n);
 }
 
@@ -97,8 +98,8 @@ public:
                 }
                 return sixDigits(number);
             }
-            case CellRule::NumberBlankLed: return blankLed(numbering_.of(row, recno));
-            case CellRule::RecordBlankLed: return blankLed(recno);
+            case CellRule::NumberBlankLed: return intStr(numbering_.of(row, recno));
+            case CellRule::RecordBlankLed: return intStr(recno);
             default: return listCell(rule, table_.cell(recno, col), recno, numbering_.of(row, recno));
         }
     }
@@ -117,7 +118,7 @@ public:
                 return true;
             case CellRule::NumberBlankLed:
             case CellRule::RecordBlankLed: {
-                const int length = blankLedInto(rule == CellRule::RecordBlankLed ? recno : numbering_.of(row, recno), buf.text);
+                const int length = strDigitsInto(rule == CellRule::RecordBlankLed ? recno : numbering_.of(row, recno), buf.text);
                 if (!length) return false;
                 out = QStringView(buf.text, length);
                 return true;
@@ -177,8 +178,8 @@ public:
         // A number that has no text made here (length 0) may hold anything.
         const auto mayHoldNumber = [&](int length) { return length == 0 || QStringView(number, length).contains(text); };
         if (hasNumber_ && mayHoldNumber(sixDigitsInto(place, number) ? 6 : 0)) return true;
-        if (hasNumberBlankLed_ && mayHoldNumber(blankLedInto(place, number))) return true;
-        if (hasRecordBlankLed_ && mayHoldNumber(blankLedInto(recno, number))) return true;
+        if (hasNumberBlankLed_ && mayHoldNumber(strDigitsInto(place, number))) return true;
+        if (hasRecordBlankLed_ && mayHoldNumber(strDigitsInto(recno, number))) return true;
         return table_.mayHold(recno, text);
     }
 
@@ -211,8 +212,8 @@ QString listCell(CellRule rule, const QString& stored, int recno, int number)
         case CellRule::TrimmedWide: return trimmedWide(stored);
         case CellRule::None: return {};
         case CellRule::Number: return sixDigits(number);
-        case CellRule::NumberBlankLed: return blankLed(number);
-        case CellRule::RecordBlankLed: return blankLed(recno);
+        case CellRule::NumberBlankLed: return intStr(number);
+        case CellRule::RecordBlankLed: return intStr(recno);
         case CellRule::DateCut: return Mid(stored, 3, 8);
         case CellRule::DateCutWide: return Mid(trimmedWide(stored), 3, 8);
         case CellRule::DateFormatted: {

@@ -20,8 +20,8 @@ enum class CellRule : std::uint8_t {
     TrimmedWide,       // without leading and trailing blanks and ideographic blanks
     None,              // empty
     Number,            // the row's number (ListNumbering) as "00000#"
-    NumberBlankLed,    // the row's number as " 12"
-    RecordBlankLed,    // the record's number as " 12"
+    NumberBlankLed,    // the row's number as Str gives it: " 12"
+    RecordBlankLed,    // the record's number as Str gives it: " 12"
     DateCut,           // characters 3 to 10: "yy/mm/dd" of "yyyy/mm/dd"
     DateCutWide,       // the same of the cell trimmed wide
     DateFormatted,     // characters 3 to 10 when they read "yy/mm/dd", else those formatted so

@@ -49,7 +49,7 @@ inline constexpr char16_t kDeleteMark = u'*';
 // A number as six digits with leading zeros, the form of list, card and record numbers.
 QString sixDigits(int n);
 // A number as the settings keep counts and the log tables' last column record numbers: one
-// blank, then the digits.
+// blank, then the digits, a negative number too (" -3", where the runtime's Str gives "-3").
 QString blankNumber(int n);
 // The same six digits written into out (room for six) without making a text; false, with
 // nothing written, for a number that has no six-digit form.
