@@ -6,6 +6,8 @@
 #include "store/folders.h"
 #include "store/settings.h"
 
+#include <array>
+
 namespace brondaxel {
 
 using plat::fs::FileExists;
@@ -33,16 +35,22 @@ void removeInstallWorkingFiles(const Module1& M)
 
 }  // namespace
 
-// The window closes and loads again, which runs the start-up anew: the boxes show "Qlist.txt"
-// again, and those values are tested and saved before the main program starts.
+// The window closes and loads again, which runs the start-up anew. The boxes then show
+// "Qlist.txt" again; what the user typed into them since the last save is put back, for this
+// is the save that keeps them: those values are tested and saved before the main program starts.
 void Form1::Command2_Click()
 {
     Brondaxel& program = P;
     Module1& state = M;
+    std::array<QString, 20> typed;
+    const auto shown = settingsBoxes();
+    for (size_t k = 0; k < typed.size(); ++k) typed[k] = shown[k]->Text();
     program.Unload(*this);  // this window is gone from here on: only `program` and `state` are used
     if (!setLayout(state, plovane::findLayout(plovane::MarkerSearch::WorkFolder))) program.End();
     deleteIfPresent(logListPath(state));
     Form1& f = program.form<Form1>();
+    const auto boxes = f.settingsBoxes();
+    for (size_t k = 0; k < typed.size(); ++k) boxes[k]->setText(typed[k]);
     state.sQLIST[1] = f.Text1.Text();
     if (state.sQLIST[1].isEmpty()) {
         f.Label2.setForeColor(kRed);

@@ -18,14 +18,18 @@ protected:
     }
 };
 
-TEST_F(HandBack, mirelkaOn_savesTheReloadedBoxesDeletesExportAndStartsMainProgram)
+TEST_F(HandBack, mirelkaOn_savesTheBoxesAsTyped_deletesExportAndStartsMainProgram)
 {
     writeLogList({});
     start();
-    f().Text2.setText("typed since the last save");
-    const QByteArray saved = contents(kApp + "Qlist.txt");
+    ASSERT_TRUE(input->click(f().Text2));
+    input->typeText(f().Text2, "typed");
+    ASSERT_TRUE(input->click(f().Text12));
+    input->typeText(f().Text12, "0");
     ASSERT_TRUE(input->click(f().Command2));
-    EXPECT_EQ(contents(kApp + "Qlist.txt"), saved);
+    EXPECT_EQ(fileLines(kApp + "Qlist.txt").value(1), "\"Dtyped\"");
+    EXPECT_EQ(fileLines(kApp + "Qlist.txt").value(11), "\"140\"");
+    EXPECT_EQ(fileLines(kApp + "Qlist.txt").value(19), "\"tub\"");
     EXPECT_FALSE(present(kApp + "LogList.csv"));
     ASSERT_EQ(svc.shell.started.size(), 1u);
     EXPECT_EQ(svc.shell.started[0].path, kWinApp + "PLOVANE.exe");
@@ -34,22 +38,22 @@ TEST_F(HandBack, mirelkaOn_savesTheReloadedBoxesDeletesExportAndStartsMainProgra
     EXPECT_TRUE(program->ended());
 }
 
-TEST_F(HandBack, mirelkaOn_firstItemOfAColumnEmptyInFile_staysWithoutStarting)
+// The first box of a column decides, as the save does: emptied by a press (while the file
+// holds the item) it stops the hand-back; typed into (while the file's item is empty) it goes on.
+TEST_F(HandBack, mirelkaOn_firstBoxOfAColumnEmpty_staysWithoutStarting)
 {
     struct Case {
-        int emptyItem;
+        ui::TextBox brondaxel::Form1::*emptied;
         QString status;
-    } cases[] = {{1, "JCC 記録無し "}, {11, "MHz 記録無し "}};
+    } cases[] = {{&brondaxel::Form1::Text1, "JCC 記録無し "}, {&brondaxel::Form1::Text11, "MHz 記録無し "}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status.toStdString());
-        QStringList items(20, "v");
-        items[c.emptyItem - 1] = "";
-        writeSettings(kApp + "Qlist.txt", items);
+        writeSettings(kApp + "Qlist.txt", QStringList(20, "v"));
         freshProgram();
         start();
-        f().Text1.setText("J");
-        f().Text11.setText("7");
+        ASSERT_TRUE(input->click(f().*c.emptied));  // a press empties the first box of a column
         ASSERT_TRUE(input->click(f().Command2));
+        EXPECT_EQ(contents(kApp + "Qlist.txt"), QByteArray("\"v\"\r\n").repeated(20));
         EXPECT_FALSE(program->ended());
         EXPECT_TRUE(f().Visible());
         EXPECT_EQ(f().Label2.Caption(), c.status);
@@ -57,6 +61,15 @@ TEST_F(HandBack, mirelkaOn_firstItemOfAColumnEmptyInFile_staysWithoutStarting)
         EXPECT_TRUE(f().Timer1.Enabled());
         EXPECT_TRUE(svc.shell.started.empty());
     }
+    QStringList items(20, "v");
+    items[0] = "";
+    writeSettings(kApp + "Qlist.txt", items);
+    freshProgram();
+    start();
+    input->typeText(f().Text1, "J");
+    ASSERT_TRUE(input->click(f().Command2));
+    EXPECT_EQ(fileLines(kApp + "Qlist.txt").value(0), "\"J\"");
+    EXPECT_EQ(svc.shell.started.size(), 1u);
 }
 
 TEST_F(HandBack, mirelkaOn_routeColumnRefusal_focusesExit)
