@@ -32,15 +32,18 @@ inline constexpr int kRigSel = 30;          // 30, 40, 50, 60: the preset items 
 inline constexpr int kBandFirst = 70;       // band list 70 to 79
 inline constexpr int kBandLast = 79;
 inline constexpr int kModeFirst = 80;       // mode list 80 to 87: the pickers offer at most eight
+inline constexpr int kModeThird = 82;       // the statistics' third mode row reads "XX" when it is empty
 inline constexpr int kModeLast = 87;
 inline constexpr int kModeAreaLast = 89;    // emptying the mode list clears 80 to 89
 inline constexpr int kStartStamp = 92;      // date, a blank, time of the last start
 inline constexpr int kDeletedCount = 95;    // blank-led
 inline constexpr int kDeletedList = 96;     // "00000#/" a deleted record
 inline constexpr int kDeletedList2 = 97;
+inline constexpr int kHitRangeCaption = 98; // the list window's range caption after a search; nothing reads it
 inline constexpr int kSavedRec = 114;       // the record the main window returns to after a correction
 inline constexpr int kF8Year = 117;         // the list window's year as "全List"/"LAST" keep it
 inline constexpr int kPickMemo = 118;
+inline constexpr int kF8YearCopy = 120;     // a second copy of the list window's year caption; nothing reads it
 inline constexpr int kSearchReset = 122;
 inline constexpr int kLastCard = 123;       // the highest card number
 inline constexpr int kPickNo = 125;
@@ -63,6 +66,7 @@ inline constexpr int kDelMemo = 156;
 inline constexpr int kExitMark = 157;
 inline constexpr int kPromptTop = 161;      // the call prompt's place, twips
 inline constexpr int kPromptLeft = 162;
+inline constexpr int kHitRows = 170;        // blank-led: the rows the last list search listed; nothing reads it
 
 // Program settings file (sQSLSET).
 inline constexpr int kPrefix = 1;           // the own call, or "SETUP" before the first set-up
