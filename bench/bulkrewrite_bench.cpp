@@ -9,6 +9,7 @@
 #include "lists/window/form8.h"
 #include "platform/fs/drives.h"
 #include "platform/ui/input.h"
+#include "store/items.h"
 #include "store/logfile.h"
 #include "test_services.h"
 
@@ -36,8 +37,8 @@ struct ListedLog : benchlog::ProgramOnDrive {
         m.sAPPDIR = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
         m.sTMPDIR = QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\");
         m.sOWNCALL = kCall;
-        m.sQSLI[2] = QStringLiteral("64");
-        m.sQSLI[17] = kCall;
+        m.sQSLI[kBits] = QStringLiteral("64");
+        m.sQSLI[kOwnCall] = kCall;
         m.sQSLDFILE = kCall + QStringLiteral("QSLD.dat");
         program->runEvent([&] {
             Form8& lists = program->form<Form8>();

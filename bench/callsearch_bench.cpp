@@ -8,6 +8,7 @@
 #include "mainwin/form1.h"
 #include "platform/fs/drives.h"
 #include "platform/ui/input.h"
+#include "store/items.h"
 #include "store/logtables.h"
 #include "test_services.h"
 
@@ -31,7 +32,7 @@ struct BigLog : benchlog::ProgramOnDrive {
             return f;
         });
         Module1& m = program->module1;
-        m.sQSLI[17] = QStringLiteral("ZZ0XYZ");
+        m.sQSLI[kOwnCall] = QStringLiteral("ZZ0XYZ");
         Form8& tables = program->form<Form8>();
         m.sAPPDIR = QStringLiteral("C:\\PLOVANE\\");
         m.iRECCNT = benchlog::loadGeneratedLog(m.sAPPDIR + QStringLiteral("ZZ0XYZQSLD.dat"), kRecords, tables.MSHFlexGrid2,

@@ -11,6 +11,7 @@
 #include "platform/fs/drives.h"
 #include "platform/fs/fileops.h"
 #include "platform/ui/input.h"
+#include "store/items.h"
 #include "store/logtables.h"
 #include "store/settings.h"
 #include "test_services.h"
@@ -38,8 +39,8 @@ struct BigLog : benchlog::ProgramOnDrive {
         m.sAPPDIR = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
         m.sTMPDIR = QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\");
         m.sOWNCALL = kCall;
-        m.sQSLI[17] = kCall;
-        m.sQSLSET[1] = kCall;
+        m.sQSLI[kOwnCall] = kCall;
+        m.sQSLSET[kPrefix] = kCall;
         benchlog::writeGeneratedLog(plat::fs::hostPath(m.sAPPDIR + kCall + QStringLiteral("QSLD.dat")), kRecords);
         writeSettingsFile(m.sAPPDIR + QStringLiteral("QSLSET.ini"), m.sQSLSET, 20);
         writeSettingsFile(m.sAPPDIR + kCall + QStringLiteral("QSLI.ini"), m.sQSLI, 200);

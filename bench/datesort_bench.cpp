@@ -10,6 +10,7 @@
 #include "lists/window/form8.h"
 #include "platform/fs/drives.h"
 #include "platform/ui/input.h"
+#include "store/items.h"
 #include "store/logtables.h"
 #include "store/settings.h"
 #include "test_services.h"
@@ -47,7 +48,7 @@ struct Station : benchlog::ProgramOnDrive {
         m.sBITS = QStringLiteral("64");
         m.sAPPDIR = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
         m.sOWNCALL = kCall;
-        m.sQSLI[17] = kCall;
+        m.sQSLI[kOwnCall] = kCall;
         writeSettingsFile(m.sAPPDIR + QStringLiteral("QSLSET.ini"), m.sQSLSET, 20);
         program->runEvent([&] {
             Form10& bar = program->form<Form10>();

@@ -8,6 +8,7 @@
 #include "mainwin/form1.h"
 #include "platform/fs/drives.h"
 #include "platform/ui/input.h"
+#include "store/items.h"
 #include "store/logtables.h"
 #include "test_services.h"
 
@@ -37,9 +38,9 @@ struct BigLog : benchlog::ProgramOnDrive {
         QDir(drive.path()).mkpath(QStringLiteral("Program Files (x86)/PLOVANE"));
         m.sBITS = QStringLiteral("64");
         m.sOWNCALL = QStringLiteral("ZZ0XYZ");
-        m.sQSLI[17] = QStringLiteral("ZZ0XYZ");
-        m.sQSLI[155] = QStringLiteral("2015");
-        m.sQSLI[10] = QStringLiteral(" %1").arg(kRecords);  // the record count the detailed list's search reads
+        m.sQSLI[kOwnCall] = QStringLiteral("ZZ0XYZ");
+        m.sQSLI[kListYear] = QStringLiteral("2015");
+        m.sQSLI[kRecordCount] = QStringLiteral(" %1").arg(kRecords);  // the record count the detailed list's search reads
         Form8& tables = program->form<Form8>();
         m.iRECCNT = benchlog::loadGeneratedLog(QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\ZZ0XYZQSLD.dat"), kRecords,
                                                tables.MSHFlexGrid2, tables.MSHFlexGrid3);
@@ -135,8 +136,8 @@ void BM_PageBackAndForward(benchmark::State& state)
     Module1& m = log.program->module1;
     const bool forward = state.range(0) != 0;
     for (auto _ : state) {
-        m.sQSLSET[16] = QStringLiteral(" 50000");
-        m.sQSLSET[17] = QStringLiteral(" 50500");
+        m.sQSLSET[kF8From] = QStringLiteral(" 50000");
+        m.sQSLSET[kF8To] = QStringLiteral(" 50500");
         log.list().Command7.setEnabled(true);
         log.list().Command9.setEnabled(true);
         log.input->click(forward ? log.list().Command9 : log.list().Command7);
