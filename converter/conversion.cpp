@@ -3,6 +3,7 @@
 
 #include "converter/jccpass.h"
 #include "converter/loglist.h"
+#include "store/items.h"
 #include "store/jcclistformat.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
@@ -120,7 +121,7 @@ void Form1::Command1_Click()
         P.End();
     }
     plovane::readSettingsFile(settingsBakPath(M), M.sQSLSET, plovane::kQslsetItems);
-    const QString ownCall = plat::text::Trim(M.sQSLSET[1]);
+    const QString ownCall = plat::text::Trim(M.sQSLSET[plovane::kPrefix]);
     const QString logBak = plovane::stationPath(M.sTMPDIR, ownCall, QString::fromUtf16(plovane::kLogBakBase));
     if (ownCall.isEmpty() || logBak.isEmpty())
         return stopConversion(QStringLiteral("作業フォルダーの QSLSET.bak の自局コールがないか、ファイル名に使えない文字を含みます。"));

@@ -5,6 +5,7 @@
 #include "platform/fs/lookup.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "store/items.h"
 #include "store/settings.h"
 
 #include <array>
@@ -64,7 +65,7 @@ void Form1::Form_Load()
         P.End();
     }
     plovane::readSettingsFile(settingsBakPath(M), M.sQSLSET, plovane::kQslsetItems);
-    M.sOWNCALL = plat::text::Trim(M.sQSLSET[1]);
+    M.sOWNCALL = plat::text::Trim(M.sQSLSET[plovane::kPrefix]);
     Timer1.setEnabled(true);
     setTop(2000);
     setLeft(3000);
