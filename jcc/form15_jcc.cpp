@@ -6,6 +6,7 @@
 #include "lists/window/form8.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/items.h"
 #include "store/modetags.h"
 #include "store/itemnumber.h"
 
@@ -59,7 +60,7 @@ void Form15::Label12_MouseDown(int, int, double, double) {
         Show();
         Form8& lists = P.form<Form8>();
         const int top = lists.Top() + 200 * CInt(Val(lists.Label13.Caption()));
-        openJccPicker(P, editorJccLookup(Text1, top, windowPlaceItem(M.sQSLI[29]) + Width() + 40));
+        openJccPicker(P, editorJccLookup(Text1, top, windowPlaceItem(M.sQSLI[kWindowLeft]) + Width() + 40));
     }
     Text12.setBackColor(kWhite);
     Text12.setBackColor(kLightCyan);

@@ -5,6 +5,7 @@
 #include "jcc/form4.h"
 #include "lists/window/form8.h"
 #include "store/itemnumber.h"
+#include "store/items.h"
 #include "store/modetags.h"
 
 namespace plovane {
@@ -18,7 +19,7 @@ void Form26::wireJcc() {
 // Enter only opens the picker, never closes it; an open picker stays where the user has it.
 void Form26::Text12_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
-    JccLookup lookup = editorJccLookup(Text1, P.form<Form8>().Top() + 1840, windowPlaceItem(M.sQSLI[29]) + Width() + 40);
+    JccLookup lookup = editorJccLookup(Text1, P.form<Form8>().Top() + 1840, windowPlaceItem(M.sQSLI[kWindowLeft]) + Width() + 40);
     if (jccPickerShown(P)) {
         const Form4& picker = P.form<Form4>();
         lookup.top = picker.Top();
