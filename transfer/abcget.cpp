@@ -9,6 +9,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "store/items.h"
 #include "store/logtables.h"
 
 #include <initializer_list>
@@ -73,14 +74,14 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     Text6.setText(cell[QslCol::CARDNO]);
     Text8.setText(cell[QslCol::POWER]);
 
-    Text14.setText(QStringLiteral("〒") + M.sQSLI[14]);
-    Text15.setText(M.sQSLI[15]);
-    Text16.setText(M.sQSLI[16]);
-    Text17.setText(M.sQSLI[17]);
-    Text18.setText(M.sQSLI[18]);
-    Text19.setText(M.sQSLI[19]);
-    Text44.setText(M.sQSLI[26]);
-    Text45.setText(M.sQSLI[27]);
+    Text14.setText(QStringLiteral("〒") + M.sQSLI[kOwnZip]);
+    Text15.setText(M.sQSLI[kOwnQth]);
+    Text16.setText(M.sQSLI[kOwnName]);
+    Text17.setText(M.sQSLI[kOwnCall]);
+    Text18.setText(M.sQSLI[kOwnMail]);
+    Text19.setText(M.sQSLI[kOwnHomePage]);
+    Text44.setText(M.sQSLI[kOwnJcc]);
+    Text45.setText(M.sQSLI[kOwnGridLocator]);
     Picture3.setVisible(true);
     loadPostalFrame();
     Picture5.setVisible(true);
@@ -104,7 +105,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     Label22.setCaption(Left(date, 2) + QStringLiteral("'  DATE"));
     Label4.setCaption(Left(date, 2) + QStringLiteral("'  DATE"));
 
-    const bool twelveHours = M.sQSLI[13] == QLatin1String("12");
+    const bool twelveHours = M.sQSLI[kClockMode] == QLatin1String("12");
     const QString time = twelveHours ? cell[QslCol::TIME] : Left(cell[QslCol::TIME], 5);
     const QString shownTime = Format(time, twelveHours ? QStringLiteral("hh:mm AM/PM") : QStringLiteral("hh:mm"));
     Text2.setText(shownTime);
