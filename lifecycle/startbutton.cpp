@@ -135,11 +135,11 @@ void Form1::settleListWindow(int count, QStringList& unwritten)
         M.sQSLSET[kRecordTotal] = blankNumber(count);
     } else {
         M.sQSLSET[kListSize] = QStringLiteral("500");
-        for (int item : {10, 12, 16}) M.sQSLSET[item] = blankNumber(count - kListWindow);
-        for (int item : {11, 13, 15, 17, 19}) M.sQSLSET[item] = blankNumber(count);
-        M.sQSLSET[14] = QStringLiteral("1");
-        M.iLSTFROM = recordNumberItem(M.sQSLSET[10]);
-        M.iLSTTO = recordNumberItem(M.sQSLSET[11]);
+        for (int item : {kLoadFrom, kF7From, kF8From}) M.sQSLSET[item] = blankNumber(count - kListWindow);
+        for (int item : {kLoadTo, kF7To, kWinSize2, kF8To, kRecordTotal}) M.sQSLSET[item] = blankNumber(count);
+        M.sQSLSET[kPageOne] = QStringLiteral("1");
+        M.iLSTFROM = recordNumberItem(M.sQSLSET[kLoadFrom]);
+        M.iLSTTO = recordNumberItem(M.sQSLSET[kLoadTo]);
     }
     if (!writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems)) unwritten << settingsFilePath(M);
 }
