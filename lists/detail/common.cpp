@@ -6,6 +6,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/itemnumber.h"
+#include "store/items.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -36,10 +37,10 @@ void takeStationCopies(Module1& M)
 {
     M.sCLOCK = M.sQSLI[kClockMode];
     M.sOWNZIP = M.sQSLI[kOwnZip];
-    M.sOWNQTH = M.sQSLI[15];
-    M.sOWNNAME = M.sQSLI[16];
+    M.sOWNQTH = M.sQSLI[kOwnQth];
+    M.sOWNNAME = M.sQSLI[kOwnName];
     M.sOWNCALL = M.sQSLI[kOwnCall];
-    M.sOWNMAIL = M.sQSLI[18];
+    M.sOWNMAIL = M.sQSLI[kOwnMail];
     M.sOWNHP = M.sQSLI[kOwnHomePage];
     M.sPRTHOFS = M.sQSLI[kPrintOffset];
     M.sOWNJCC = M.sQSLI[kOwnJcc];

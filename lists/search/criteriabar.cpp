@@ -233,8 +233,8 @@ void Form10::Label9_MouseDown(int, int, double, double)
     M.sKEYMHZ = Trim(Label10.Caption());
     M.sKEYMODE = Trim(Label11.Caption());
     M.sMODE2 = tag::ListNo;
-    int top = plat::text::CInt(plat::text::Val(M.sQSLI[135]));
-    int left = plat::text::CInt(plat::text::Val(M.sQSLI[136]));
+    int top = plat::text::CInt(plat::text::Val(M.sQSLI[kListPos1]));
+    int left = plat::text::CInt(plat::text::Val(M.sQSLI[kListPos2]));
     ABCFF138(top, left);
     Command6.SetFocus();
 }

@@ -129,7 +129,7 @@ void Form10::Command6_Click()
     } else {
         window.Label6.setForeColor(kBlue);
         window.Label6.setCaption(QStringLiteral("再検 OK"));
-        const bool windowed = valueOf(M.sQSLSET[5]) < C;
+        const bool windowed = valueOf(M.sQSLSET[kListSize]) < C;
         window.Command7.setEnabled(windowed);
         if (windowed) window.Command7.setCaption(QStringLiteral("▲-"));
         window.Command9.setCaption(QStringLiteral("OFF"));
@@ -141,12 +141,12 @@ void Form10::Command6_Click()
 
     if (M.sSRCHST != u"XXXXX") {
         setHeading(list, kHeadCriteria, kWhite);
-    } else if (N != C && valueOf(M.sQSLSET[5]) >= 500 && plat::text::IsNumeric(Text3.Text())) {
+    } else if (N != C && valueOf(M.sQSLSET[kListSize]) >= 500 && plat::text::IsNumeric(Text3.Text())) {
         // The record window becomes the lists' window from now on (kept when the settings are written).
-        M.sQSLSET[5] = Text3.Text();
-        const QString from = plat::text::Str(C - Val(M.sQSLSET[5])), to = plat::text::Str(C);
-        for (int item : {10, 12, 14, 16}) M.sQSLSET[size_t(item)] = from;
-        for (int item : {11, 13, 15, 17}) M.sQSLSET[size_t(item)] = to;
+        M.sQSLSET[kListSize] = Text3.Text();
+        const QString from = plat::text::Str(C - Val(M.sQSLSET[kListSize])), to = plat::text::Str(C);
+        for (int item : {kLoadFrom, kF7From, kPageOne, kF8From}) M.sQSLSET[size_t(item)] = from;
+        for (int item : {kLoadTo, kF7To, kWinSize2, kF8To}) M.sQSLSET[size_t(item)] = to;
     }
     if (headingIs(list, kHeadColumn)) {
         M.iMROW = list.MouseRow();
@@ -183,7 +183,7 @@ void Form10::Command6_Click()
         const bool yearOption = window.Option2.Value();
         window.Label2.setEnabled(true);
         if (yearOption) window.VScroll1.setEnabled(true);
-        else window.Label2.setCaption(Trim(M.sQSLI[21]));
+        else window.Label2.setCaption(Trim(M.sQSLI[kFirstYear]));
         const YearFilter year = yearFilterOf(yearOption, window.Label2.Caption());
         Criteria keys;
         keys.call = Trim(Text1.Text());
@@ -245,7 +245,7 @@ bool Form10::refuseUnsearchableColumn()
 // The highest card number only ever rises: it is the number the next card continues from.
 void Form10::raiseLastCard(int highest)
 {
-    if (Val(M.sQSLI[123]) < highest) M.sQSLI[123] = sixDigits(highest);
+    if (Val(M.sQSLI[kLastCard]) < highest) M.sQSLI[kLastCard] = sixDigits(highest);
 }
 
 // The single-column test over the range. False when the search ended early (no text given, or

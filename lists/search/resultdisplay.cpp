@@ -7,6 +7,7 @@
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/items.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
 
@@ -121,10 +122,10 @@ void Form10::showNewestFirstResult()
     if (M.iRECCNT > 500) window.Command7.setEnabled(true);
     window.Command9.setCaption(QStringLiteral("OFF"));
     window.Command9.setEnabled(M.iRECCNT > 500);
-    M.sQSLI[98] = window.Label9.Caption();
-    M.sQSLI[140] = plat::text::Left(Trim(window.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
+    M.sQSLI[kHitRangeCaption] = window.Label9.Caption();
+    M.sQSLI[kOldestYear] = plat::text::Left(Trim(window.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
     const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
-    window.VScroll1.setMin(plat::text::CInt(plat::text::Val(M.sQSLI[140])) - 3);
+    window.VScroll1.setMin(plat::text::CInt(plat::text::Val(M.sQSLI[kOldestYear])) - 3);
     window.VScroll1.setMax(plat::text::CInt(plat::text::Val(plat::text::Left(today, 4))));
     searchShortEnding();
 }
@@ -148,7 +149,7 @@ void Form10::searchCommonEnding()
     list.setSelectionMode(ui::flexSelectionByRow);
     Command11.setEnabled(true);
     Command12.setEnabled(true);
-    M.sQSLI[170] = plat::text::Str(M.iLSTROWS);
+    M.sQSLI[kHitRows] = plat::text::Str(M.iLSTROWS);
     window.Show();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/items.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
 
@@ -161,7 +162,7 @@ void Form8::Command10_MouseDown(int, int, double, double)
     Form14& search = P.form<Form14>();
     search.setTop(Height() + bar.Height() + 10);
     search.setLeft(Left());
-    if (plat::text::Val(M.sQSLI[140]) <= 500) M.sQSLI[140] = QStringLiteral("8000");
+    if (plat::text::Val(M.sQSLI[kOldestYear]) <= 500) M.sQSLI[kOldestYear] = QStringLiteral("8000");
     search.setHeight(Form14::kClosedHeight);
     search.Text1.IMEMode = ui::imeHiragana;
     search.Text1.setBackColor(kPink);
@@ -344,7 +345,7 @@ void Form14::pickSelectedLine()
     const QString number = plat::text::Mid(line, 7, 6);
     M.sCELL0 = line;
     M.sCELL1 = plat::text::Left(line, 5);
-    M.sQSLI[125] = number;
+    M.sQSLI[kPickNo] = number;
     const int examined = scanSizeOf(P.form<Form10>().Text3.Text());
     M.iLSTFROM = examined;
     const double wanted = plat::text::Val(number);

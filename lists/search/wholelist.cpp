@@ -10,6 +10,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/items.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
 
@@ -63,7 +64,7 @@ void Form10::Command1_Click()
     window.setLeft(Left());
     window.Command7.setEnabled(false);
     window.Command9.setEnabled(false);
-    if (listmode::isYearCaption(window.Label2.Caption())) M.sQSLI[117] = M.sQSLI[120] = window.Label2.Caption();
+    if (listmode::isYearCaption(window.Label2.Caption())) M.sQSLI[kF8Year] = M.sQSLI[kF8YearCopy] = window.Label2.Caption();
     window.Label4.setBackColor(kWhite);
     M.iWKD = 0;
 
@@ -81,9 +82,9 @@ void Form10::Command1_Click()
     window.Check1.setEnabled(false);
 
     window.Label15.setForeColor(kGreen);
-    window.Label15.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[95]) + QStringLiteral(" 件> ")
-                              + plat::text::Left(M.sQSLI[97], 49) + QStringLiteral(" 番"));
-    window.Label4.setCaption(plat::text::Format(M.sQSLI[123], QStringLiteral("00000#")));
+    window.Label15.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral(" 件> ")
+                              + plat::text::Left(M.sQSLI[kDeletedList2], 49) + QStringLiteral(" 番"));
+    window.Label4.setCaption(plat::text::Format(M.sQSLI[kLastCard], QStringLiteral("00000#")));
     window.Label9.setCaption(sixDigits(1));
     window.Label5.setCaption(sixDigits(count));
     window.Label6.setCaption(tag::RecdNo);
@@ -116,7 +117,7 @@ void Form10::Check2_Click()
         window.Command10.setEnabled(false);
         window.Option2.setEnabled(true);
         window.VScroll1.setEnabled(true);
-        window.VScroll1.setMin(plat::text::CInt(plat::text::Val(M.sQSLI[140])) - 3);
+        window.VScroll1.setMin(plat::text::CInt(plat::text::Val(M.sQSLI[kOldestYear])) - 3);
         window.VScroll1.setMax(currentYear(P));
         window.Label2.setBackColor(kBlue);
         window.Label2.setForeColor(kWhite);

@@ -148,7 +148,7 @@ void runQslStatistics(Plovane& P, StatsRun run) {
     const Counts counts = countReceivedCards(logPath, M.iRECCNT, lists);
 
     const int nm = leadingItems(M, kModeItem0, kModes, true);
-    const bool mode82Empty = (listBar ? M.sQSLI[82] : Trim(M.sQSLI[82])).isEmpty();
+    const bool mode82Empty = (listBar ? M.sQSLI[kModeThird] : Trim(M.sQSLI[kModeThird])).isEmpty();
     table.layOut(leadingItems(M, kBandItem0, kBands, !listBar), nm, lists.modeItems, mode82Empty);
     if (!listBar) {
         const int rows = std::clamp(nm, 3, kModes);

@@ -3,6 +3,7 @@
 
 #include "editor/form15.h"
 #include "lists/window/form10.h"
+#include "store/items.h"
 #include "store/logtables.h"
 
 #include "platform/text/vbstring.h"
@@ -12,13 +13,13 @@ namespace plovane {
 // Runs at the start-up's first use of a log table, before the log is read: the count is the
 // one the station file holds, and nothing here may rely on the tables being filled.
 void Form8::Form_Load() {
-    M.sOWNCALL = plat::text::TrimWide(M.sQSLI[17]);
+    M.sOWNCALL = plat::text::TrimWide(M.sQSLI[kOwnCall]);
     M.sQSLIFILE = M.sOWNCALL + QStringLiteral("QSLI.ini");
     M.sQSLDFILE = M.sOWNCALL + QStringLiteral("QSLD.dat");
     Label13.setCaption(QStringLiteral("10"));
     Label4.setCaption(sixDigits(M.iRECCNT));
     Label5.setCaption(QString::number(M.iRECCNT));
-    Label14.setCaption(M.sQSLI[5]);
+    Label14.setCaption(M.sQSLI[kVersionText]);
     preloadContactEditor();
     P.form<Form15>().Label3.setCaption(QStringLiteral("CardNo"));
     M.sMODE = QString();
