@@ -30,7 +30,7 @@ QString withoutPostalMark(const QString& typed) {
 // The call the station's files are named by: the program settings' prefix, or before they are
 // read the call the windows hold.
 QString stationCall(const Module1& M) {
-    const QString prefix = TrimWide(M.sQSLSET[1]);
+    const QString prefix = TrimWide(M.sQSLSET[kPrefix]);
     return prefix.isEmpty() ? stationFileCall(M.sOWNCALL) : prefix;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "store/items.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
 #include "store/itemnumber.h"
@@ -148,7 +149,7 @@ void Form1::prepareCallSearch() {
         M.iRECCNT = 1;
         card = QStringLiteral("000001");
     } else {
-        card = sixDigits(itemNumber(M.sQSLI[123], 0, kMostCardNumber));
+        card = sixDigits(itemNumber(M.sQSLI[kLastCard], 0, kMostCardNumber));
     }
     Text6.setText(card);
     Label112.setCaption(card);
@@ -205,7 +206,7 @@ int Form1::scanForCall() {
 
 void Form1::openHitList(int hits) {
     Form5& list = P.form<Form5>();
-    list.Move(windowPlaceItem(M.sQSLI[29]) + Width(), Top() + 6740, 2560, 2400);
+    list.Move(windowPlaceItem(M.sQSLI[kWindowLeft]) + Width(), Top() + 6740, 2560, 2400);
     list.List1.setWidth(hits > 5 ? 2440 : 2200);
     list.List1.setVisible(true);
     list.List1.setListIndex(-1);

@@ -70,7 +70,7 @@ void Form1::saveCorrection() {
     if (!ABCPUT(M.iRECNO, scratch))
         P.MsgBox(QStringLiteral("記録番号 ") + TrimWide(Text43.Text()) + QStringLiteral(" に書き込めませんでした。\n訂正は保存されていません。"),
                  ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
-    else if (issued > 0) M.sQSLI[123] = sixDigits(issued);
+    else if (issued > 0) M.sQSLI[kLastCard] = sixDigits(issued);
 }
 
 // A correction issues no card number: a record that has one keeps it, whatever the card face
@@ -84,7 +84,7 @@ int Form1::cardNumberOfCorrection(int recno) {
     QString card = own;
     if (!isCardNumber(own)) {
         if (!isCardNumber(TrimWide(Text6.Text()))) return 0;
-        issued = nextCardNumber(M.sQSLI[123]);
+        issued = nextCardNumber(M.sQSLI[kLastCard]);
         card = sixDigits(issued);
     }
     Text6.setText(card);

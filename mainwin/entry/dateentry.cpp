@@ -5,6 +5,7 @@
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/items.h"
 #include "store/modetags.h"
 
 namespace plovane {
@@ -149,7 +150,7 @@ bool Form1::timeAfterTypedDate(const QString& t) {
         return false;
     }
     const double value = TimeSerial(hourOfDay(t), int(Val(Mid(t, 4, 2))), 0);
-    const QString pattern = M.sQSLI[13] == QLatin1String("12") ? QStringLiteral("hh:mm AM/PM") : QStringLiteral("hh:mm");
+    const QString pattern = M.sQSLI[kClockMode] == QLatin1String("12") ? QStringLiteral("hh:mm AM/PM") : QStringLiteral("hh:mm");
     const QString shown = FormatDate(value, pattern);
     Text2.setText(shown);
     Text29.setText(shown);

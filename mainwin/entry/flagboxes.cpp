@@ -5,6 +5,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/items.h"
 #include "store/logtables.h"
 #include "store/itemnumber.h"
 #include "store/modetags.h"
@@ -103,7 +104,7 @@ void Form1::Check8_MouseDown() {
     // number counts as 0.
     const QString own = TrimWide(shown.cardCell);
     const bool numbered = M.sMODE != tag::HK && shown.recno >= 1 && isCardNumber(own);
-    Text6.setText(numbered ? own : sixDigits(nextCardNumber(M.sQSLI[123])));
+    Text6.setText(numbered ? own : sixDigits(nextCardNumber(M.sQSLI[kLastCard])));
     Label65.setVisible(false);
     Label65.setForeColor(kRed);
     Label69.setVisible(true);

@@ -11,6 +11,7 @@
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/itemnumber.h"
+#include "store/items.h"
 #include "store/logfile.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
@@ -60,7 +61,7 @@ void Form1::Command2_Click() {
     M.sFINDCALL = Text12.Text();
     // A contact without a card is shown and stored as "CardNO" and takes no card number.
     const bool noCard = Check8.Value() == ui::vbChecked;
-    QString card = sixDigits(nextCardNumber(M.sQSLI[123]));
+    QString card = sixDigits(nextCardNumber(M.sQSLI[kLastCard]));
     if (noCard) card = QStringLiteral("CardNO");
     else if (isPlaceholderCall(TrimWide(bareCall(M.sREC[QslCol::CALL])))) card = QStringLiteral("000001");
     Text6.setText(card);
@@ -131,10 +132,10 @@ bool Form1::appendIssuedCard(const QString& log) {
     if (M.iRECCNT >= kMostRecords) return reportSaveFailure(QStringLiteral("記録数が上限（999999）に達しています。"));
     if (!logIsWritable(log)) return reportSaveFailure(QStringLiteral("ログファイルに書き込めません。"));
     const int before = M.iRECCNT;
-    const QString countBefore = M.sQSLI[10], lastCardBefore = M.sQSLI[123];
+    const QString countBefore = M.sQSLI[kRecordCount], lastCardBefore = M.sQSLI[kLastCard];
 
     M.iRECCNT = before + 1;
-    M.sQSLI[10] = Str(M.iRECCNT);
+    M.sQSLI[kRecordCount] = Str(M.iRECCNT);
     Text43.setText(sixDigits(M.iRECCNT));
     Label33.setCaption(QString::number(M.iRECCNT));
     Label27.setCaption(QString::number(M.iRECCNT));
@@ -143,17 +144,17 @@ bool Form1::appendIssuedCard(const QString& log) {
     Label21.setCaption(QStringLiteral(" 追加保存OK "));
     Label21.setBackColor(0xFF80FF);
     if (Check8.Value() != ui::vbChecked) {
-        M.sQSLI[123] = sixDigits(nextCardNumber(M.sQSLI[123]));
-        Text6.setText(M.sQSLI[123]);
-        Label112.setCaption(M.sQSLI[123]);
+        M.sQSLI[kLastCard] = sixDigits(nextCardNumber(M.sQSLI[kLastCard]));
+        Text6.setText(M.sQSLI[kLastCard]);
+        Label112.setCaption(M.sQSLI[kLastCard]);
     }
     M.iRECNO = M.iRECCNT;
     QString scratch = TrimWide(Left(Text12.Text(), 6));
     if (!ABCPUT(M.iRECNO, scratch)) {
         M.iRECCNT = before;
         M.iRECNO = before;
-        M.sQSLI[10] = countBefore;
-        M.sQSLI[123] = lastCardBefore;
+        M.sQSLI[kRecordCount] = countBefore;
+        M.sQSLI[kLastCard] = lastCardBefore;
         Form8& tables = P.form<Form8>();
         for (ui::FlexGrid* t : {&tables.MSHFlexGrid2, &tables.MSHFlexGrid3}) t->setRows(logTableRows(before));
         return reportSaveFailure(QStringLiteral("ログファイルに書き込めませんでした。"));
@@ -187,16 +188,16 @@ void Form1::blackenEntryTexts() {
 
 void Form1::storeSettingsAfterAppend() {
     // The record display has refilled the own-station block, so this keeps the stored values.
-    M.sQSLI[14] = Mid(Text14.Text(), 2, 8);
-    M.sQSLI[15] = Text15.Text();
-    M.sQSLI[16] = TrimWide(Text16.Text());
-    M.sQSLI[17] = TrimWide(Text17.Text());
-    M.sQSLI[18] = Text18.Text();
-    M.sQSLI[19] = Text19.Text();
-    M.sQSLI[26] = Text44.Text();
-    M.sQSLI[27] = Text45.Text();
+    M.sQSLI[kOwnZip] = Mid(Text14.Text(), 2, 8);
+    M.sQSLI[kOwnQth] = Text15.Text();
+    M.sQSLI[kOwnName] = TrimWide(Text16.Text());
+    M.sQSLI[kOwnCall] = TrimWide(Text17.Text());
+    M.sQSLI[kOwnMail] = Text18.Text();
+    M.sQSLI[kOwnHomePage] = Text19.Text();
+    M.sQSLI[kOwnJcc] = Text44.Text();
+    M.sQSLI[kOwnGridLocator] = Text45.Text();
     const double now = P.services().clock->Now();
-    M.sQSLI[92] = FormatDate(now, QStringLiteral("yyyy/mm/dd")) + QLatin1Char(' ') + FormatDate(now, QStringLiteral("hh:mm:ss"));
+    M.sQSLI[kStartStamp] = FormatDate(now, QStringLiteral("yyyy/mm/dd")) + QLatin1Char(' ') + FormatDate(now, QStringLiteral("hh:mm:ss"));
     const QString station = stationFilePath(M);
     const bool stationWritten = !station.isEmpty() && writeSettingsFile(station, M.sQSLI, kStationItems);
     const int n = M.iRECCNT;
@@ -206,10 +207,10 @@ void Form1::storeSettingsAfterAppend() {
                                                  {14, QStringLiteral("1")},   {15, QStringLiteral("500")}, {16, fromBlank}, {17, to}};
         for (const auto& [item, value] : items) M.sQSLSET[size_t(item)] = value;
     }
-    M.sQSLSET[1] = M.sOWNCALL;
-    M.sQSLSET[2] = M.sOWNNAME;
-    M.sQSLSET[18] = M.sVER;
-    M.sQSLSET[19] = sixDigits(n);
+    M.sQSLSET[kPrefix] = M.sOWNCALL;
+    M.sQSLSET[kOpName] = M.sOWNNAME;
+    M.sQSLSET[kSetVersion] = M.sVER;
+    M.sQSLSET[kRecordTotal] = sixDigits(n);
     const bool setWritten = writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
     if (!stationWritten || !setWritten)
         P.MsgBox(QStringLiteral("設定ファイルに書き込めませんでした。カードは保存されています。"), ui::vbOKOnly + ui::vbExclamation, kSaveTitle);
@@ -219,12 +220,12 @@ void Form1::storeSettingsAfterAppend() {
 bool Form1::saveOverPlaceholder(const QString& log) {
     if (!logIsWritable(log)) return reportSaveFailure(QStringLiteral("ログファイルに書き込めません。"));
     const std::array<QString, 201> itemsBefore = M.sQSLI;
-    const QString totalBefore = M.sQSLSET[19];
-    M.sQSLI[6] = QStringLiteral("000001");
-    M.sQSLI[21] = QStringLiteral("000001");
-    M.sQSLSET[19] = QStringLiteral("000001");
+    const QString totalBefore = M.sQSLSET[kRecordTotal];
+    M.sQSLI[kLastRecNo] = QStringLiteral("000001");
+    M.sQSLI[kFirstYear] = QStringLiteral("000001");
+    M.sQSLSET[kRecordTotal] = QStringLiteral("000001");
     if (Check8.Value() != ui::vbChecked) {
-        M.sQSLI[123] = QStringLiteral("000001");
+        M.sQSLI[kLastCard] = QStringLiteral("000001");
         Text6.setText(QStringLiteral("000001"));
         Label112.setCaption(QStringLiteral("000001"));
     }
@@ -235,7 +236,7 @@ bool Form1::saveOverPlaceholder(const QString& log) {
     QString scratch;
     if (!ABCPUT(M.iRECNO, scratch)) {
         M.sQSLI = itemsBefore;
-        M.sQSLSET[19] = totalBefore;
+        M.sQSLSET[kRecordTotal] = totalBefore;
         return reportSaveFailure(QStringLiteral("ログファイルに書き込めませんでした。"));
     }
     // The last card number reaches the station file at once: other handlers read the file whole

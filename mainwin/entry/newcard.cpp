@@ -8,6 +8,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/items.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
 #include "store/itemnumber.h"
@@ -35,12 +36,12 @@ void Form1::wireCallSearch() {
 
 void Form1::Command5_Click() {
     P.Unload(QStringLiteral("Form7"));
-    setTop(windowPlaceItem(M.sQSLI[28]));
-    setLeft(windowPlaceItem(M.sQSLI[29]));
+    setTop(windowPlaceItem(M.sQSLI[kWindowTop]));
+    setLeft(windowPlaceItem(M.sQSLI[kWindowLeft]));
     Tag = Label33.Caption();
     M.sFINDCALL = Text12.Text();
     M.sMODE = tag::HK;
-    M.sQSLI[114] = Label33.Caption();
+    M.sQSLI[kSavedRec] = Label33.Caption();
     // Looking at the prompt creates it hidden (its load runs) when it is not there yet.
     if (P.form<Form6>().Visible()) abandonNewCard();
     else startNewCard();
@@ -67,9 +68,9 @@ void Form1::startNewCard() {
     applyButtonSet(*this, EntryState::NewCardPrompt);
     Picture5.setVisible(false);
     if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
-    M.sQSLI[114] = Text43.Text();
-    setTop(windowPlaceItem(M.sQSLI[28]));
-    setLeft(windowPlaceItem(M.sQSLI[29]));
+    M.sQSLI[kSavedRec] = Text43.Text();
+    setTop(windowPlaceItem(M.sQSLI[kWindowTop]));
+    setLeft(windowPlaceItem(M.sQSLI[kWindowLeft]));
 
     if (logIsEmpty(P.form<Form8>().MSHFlexGrid2)) {
         prompt.Label5.setCaption(QStringLiteral("000001"));
@@ -130,7 +131,7 @@ void Form1::abandonNewCard() {
     if (back == M.iRECCNT) {
         browseToNewest(false);
     } else {
-        const QString card = sixDigits(itemNumber(M.sQSLI[123], 0, kMostCardNumber));
+        const QString card = sixDigits(itemNumber(M.sQSLI[kLastCard], 0, kMostCardNumber));
         Text6.setText(card);
         Label112.setCaption(card);
         Text43.setText(Format(Tag, QStringLiteral("00000#")));
