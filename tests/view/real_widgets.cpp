@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 #include <QWheelEvent>
 #include <algorithm>
 #include <map>
@@ -65,6 +66,19 @@ void settle() {
 
 }  // namespace
 
+QWidget* windowNotOnScreen(const QList<QPointer<QWidget>>& givenUp) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    const auto missing = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !w->isMinimized() && w->windowHandle() && !w->windowHandle()->isExposed() &&
+                !givenUp.contains(w))
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    // However busy the machine, a window manager maps a window well within this time.
+    return QTest::qWaitFor([&] { return !missing(); }, 20000) ? nullptr : missing();
+}
+
 RealWidgetRun::RealWidgetRun(QString shotFolder) : shotFolder_(std::move(shotFolder)), runner_(drive_.path()) {
     testing_support::registerPrograms(runner_);
     QDir().mkpath(shotFolder_);
@@ -95,16 +109,20 @@ bool RealWidgetRun::run(const QString& script) {
         }
         if (act(words)) {
             settle();
-            continue;
+        } else {
+            // Not a user step: the scenario runner's own, on the same program.
+            if (verb == QLatin1String("start")) view_.reset();
+            const int failed = runner_.failed();
+            const qsizetype printed = runner_.output().size();
+            runner_.run(line);
+            if (runner_.failed() != failed)
+                for (qsizetype i = printed; i + 1 < runner_.output().size(); ++i) fail(runner_.output()[i]);
+            if (verb == QLatin1String("start")) attachView();
         }
-        // Not a user step: the scenario runner's own, on the same program.
-        if (verb == QLatin1String("start")) view_.reset();
-        const int failed = runner_.failed();
-        const qsizetype printed = runner_.output().size();
-        runner_.run(line);
-        if (runner_.failed() != failed)
-            for (qsizetype i = printed; i + 1 < runner_.output().size(); ++i) fail(runner_.output()[i]);
-        if (verb == QLatin1String("start")) attachView();
+        if (QWidget* late = windowNotOnScreen(lost_)) {
+            lost_ << late;  // reported once, not waited for at every later step
+            fail(describe(late) + QStringLiteral(" never reached the screen"));
+        }
     }
     return failures_.size() == before;
 }
@@ -180,9 +198,10 @@ QWidget* RealWidgetRun::focusFor(const QString& path) {
     if (program()->focused() != c && (dynamic_cast<ui::TextBox*>(c) || dynamic_cast<ui::ComboBox*>(c)))
         if (!clickControl(path, Qt::LeftButton)) return nullptr;
     settle();
-    // Under a window manager the activation of a window comes back from it a moment later.
+    // Under a window manager the activation of a window comes back from it a moment later (on a
+    // busy machine, seconds later); the check below still fails when it never comes.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QTest::qWaitFor([&] { QWidget* f = QApplication::focusWidget(); return f && (f == w || w->isAncestorOf(f)); }, 2000);
+        (void)QTest::qWaitFor([&] { QWidget* f = QApplication::focusWidget(); return f && (f == w || w->isAncestorOf(f)); }, 20000);
     QWidget* focus = QApplication::focusWidget();
     if (focus != w && !w->isAncestorOf(focus)) {
         fail(QStringLiteral("the keys go to %1, not %2 (active window %3)").arg(describe(focus), path, describe(QApplication::activeWindow())));

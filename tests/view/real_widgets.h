@@ -8,15 +8,25 @@
 #include "script_runner.h"
 #include "view/qtview.h"
 
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
 
 class QTableView;
+class QWidget;
 namespace ui { class FlexGrid; }
 
 namespace view_testing {
+
+// The shown window not yet on the screen, if any, after waiting for it. Under a window manager
+// a window reaches the screen only once the window manager has framed and mapped it, and the
+// toolkit sends the activation asked for it before then only at that moment: a step taken
+// earlier could open a window that this late activation then covers. A user acts on what he
+// sees, so each step waits for it. Off a window manager every shown window is on the screen.
+QWidget* windowNotOnScreen(const QList<QPointer<QWidget>>& givenUp = {});
 
 class RealWidgetRun {
 public:
@@ -69,6 +79,7 @@ private:
     std::unique_ptr<view::QtView> view_;
     QString line_;
     QStringList failures_, misfits_;
+    QList<QPointer<QWidget>> lost_;  // shown windows that never reached the screen
 };
 
 // The text of a script file ("" when it cannot be read); with upTo, only what stands before the

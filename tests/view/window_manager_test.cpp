@@ -5,12 +5,16 @@
 #include "view/formwindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QScreen>
 #include <QTableView>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace view_testing {
 namespace {
@@ -25,11 +29,43 @@ QString windowProperty(const QWidget* w, const char* name) {
     return QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed();
 }
 
-// Waits until the window manager has done what it was asked (map, frame, minimise).
-void letTheWindowManagerAct(int ms = 300) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+// Waits until the window manager has done all the program asked of it so far (map, frame,
+// minimise, raise), however busy the machine: the shown windows reach the screen (the
+// activations held back for them go out then), and a question put to the window manager after
+// all that, the frame a window would get, is answered: it handles what it is sent in order.
+bool windowManagerCaughtUp() {
+    if (windowNotOnScreen()) return false;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return false;
+    const auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    };
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t probe = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = probe;
+    ask.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ask));
+    xcb_flush(c);
+    const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
+    const bool answered = QTest::qWaitFor([&] {
+        xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        const bool has = r && r->format == 32 && xcb_get_property_value_length(r) == 16;
+        free(r);
+        return has;
+    }, 20000);
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    return answered;
 }
 
 TEST(WindowManagerView, popUpEditor_comesBackWhenOpenedAgain_andCoversNoOtherWindow) {
@@ -40,7 +76,7 @@ TEST(WindowManagerView, popUpEditor_comesBackWhenOpenedAgain_andCoversNoOtherWin
     ASSERT_TRUE(run.run(start + QStringLiteral("click Form18.Command3\ncell Form8.MSHFlexGrid1 2 1\ndblcell Form8.MSHFlexGrid1 2 1\n"
                                                "expect Form26.Visible \"True\"\n")))
         << run.failureText();
-    letTheWindowManagerAct();
+    ASSERT_TRUE(windowManagerCaughtUp());
     QWidget* popup = run.view()->widgetOf(*run.program()->loadedForm(QStringLiteral("Form26")));
     ASSERT_TRUE(popup);
     // The window asks for moving (and sizing) only; openbox draws its close and minimise buttons
@@ -64,11 +100,11 @@ TEST(WindowManagerView, popUpEditor_comesBackWhenOpenedAgain_andCoversNoOtherWin
 
     // Minimised by the user (the window manager's doing), the next double click brings it back.
     popup->showMinimized();
-    letTheWindowManagerAct();
+    ASSERT_TRUE(windowManagerCaughtUp());
     ASSERT_TRUE(windowProperty(popup, "WM_STATE").contains(QLatin1String("Iconic")));
     ASSERT_TRUE(run.run(QStringLiteral("dblcell Form8.MSHFlexGrid1 2 1\n")))
         << run.failureText();
-    letTheWindowManagerAct();
+    ASSERT_TRUE(windowManagerCaughtUp());
     EXPECT_TRUE(windowProperty(popup, "WM_STATE").contains(QLatin1String("Normal")));
     EXPECT_FALSE(popup->isMinimized());
     run.shot(QStringLiteral("popup-again"));
@@ -97,7 +133,7 @@ TEST(WindowManagerView, editorsCalendar_opensOnTop_withSixWeeksWhole) {
     ASSERT_TRUE(run.run(start + QStringLiteral("click Form18.Command3\nset Form15.Text4.Text \"27/01/15\"\n"
                                                "click Form15.Label4\nexpect Form16.Visible \"True\"\n")))
         << run.failureText();
-    letTheWindowManagerAct();
+    ASSERT_TRUE(windowManagerCaughtUp());
     QWidget* calendar = run.view()->widgetOf(*run.program()->loadedForm(QStringLiteral("Form16")));
     QWidget* list = run.view()->widgetOf(*run.program()->loadedForm(QStringLiteral("Form8")));
     QWidget* editor = run.view()->widgetOf(*run.program()->loadedForm(QStringLiteral("Form15")));
