@@ -200,7 +200,7 @@ QWidget* RealWidgetRun::focusFor(const QString& path) {
     settle();
     // Under a window manager the activation of a window comes back from it a moment later (on a
     // busy machine, seconds later); the check below still fails when it never comes.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !lost_.contains(w->window()))
         (void)QTest::qWaitFor([&] { QWidget* f = QApplication::focusWidget(); return f && (f == w || w->isAncestorOf(f)); }, 20000);
     QWidget* focus = QApplication::focusWidget();
     if (focus != w && !w->isAncestorOf(focus)) {
