@@ -556,6 +556,9 @@ public:
     void loadPostalFrame();  // the frame's picture from the install folder, once per folder
     void switchToCardView();
     void refillOwnStationBlock();
+    // The own-station boxes Text14 to Text19, Text44 and Text45 from the station items, the postal
+    // code after its mark.
+    void showOwnStationItems();
     void hideForAddressWindow();
     void openAddressWindow(bool readAddressFirst);
     void returnToTaggedRecord();

@@ -74,14 +74,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     Text6.setText(cell[QslCol::CARDNO]);
     Text8.setText(cell[QslCol::POWER]);
 
-    Text14.setText(QStringLiteral("〒") + M.sQSLI[kOwnZip]);
-    Text15.setText(M.sQSLI[kOwnQth]);
-    Text16.setText(M.sQSLI[kOwnName]);
-    Text17.setText(M.sQSLI[kOwnCall]);
-    Text18.setText(M.sQSLI[kOwnMail]);
-    Text19.setText(M.sQSLI[kOwnHomePage]);
-    Text44.setText(M.sQSLI[kOwnJcc]);
-    Text45.setText(M.sQSLI[kOwnGridLocator]);
+    showOwnStationItems();
     Picture3.setVisible(true);
     loadPostalFrame();
     Picture5.setVisible(true);

@@ -169,7 +169,7 @@ void Opening::cardFaceReset()
     f.Command27.setCaption(QStringLiteral("D↓"));
     f.Line13.setVisible(true);
     clockMode();
-    ownStationBlock();
+    f.showOwnStationItems();
     f.Frame1.setVisible(true);
     f.Frame2.setVisible(false);
     f.Frame7.setVisible(false);
@@ -198,15 +198,6 @@ void Opening::clockMode()
     f.showZoneOfTimeShown();
     (twelve ? f.Check14 : f.Check13).setValue(ui::vbChecked);
     (twelve ? f.Check13 : f.Check14).setValue(ui::vbUnchecked);
-}
-
-void Opening::ownStationBlock()
-{
-    f.Text14.setText(QStringLiteral("〒") + M.sQSLI[kOwnZip]);
-    ui::TextBox* boxes[] = {&f.Text15, &f.Text16, &f.Text17, &f.Text18, &f.Text19};
-    for (int i = 0; i < 5; ++i) boxes[i]->setText(M.sQSLI[15 + i]);
-    f.Text44.setText(M.sQSLI[kOwnJcc]);
-    f.Text45.setText(M.sQSLI[kOwnGridLocator]);
 }
 
 void Opening::presets()

@@ -56,7 +56,6 @@ private:
     bool tableTestSkipsList();
     void cardFaceReset();
     void clockMode();
-    void ownStationBlock();
     void presets();
     void navigationReset();
     void writeStationFile();

@@ -36,6 +36,17 @@ QString stationCall(const Module1& M) {
 
 }  // namespace
 
+void Form1::showOwnStationItems() {
+    Text14.setText(kPostalMark + M.sQSLI[kOwnZip]);
+    Text15.setText(M.sQSLI[kOwnQth]);
+    Text16.setText(M.sQSLI[kOwnName]);
+    Text17.setText(M.sQSLI[kOwnCall]);
+    Text18.setText(M.sQSLI[kOwnMail]);
+    Text19.setText(M.sQSLI[kOwnHomePage]);
+    Text44.setText(M.sQSLI[kOwnJcc]);
+    Text45.setText(M.sQSLI[kOwnGridLocator]);
+}
+
 void Form1::Text14_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     if (Text14.Text().isEmpty()) {
