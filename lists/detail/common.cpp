@@ -33,19 +33,6 @@ void unloadIfLoaded(Plovane& P, const char* name)
 // Settings items, list cells and labels alike: a damaged number is held within bounds.
 int num(QStringView text) { return itemNumber(text); }
 
-void takeStationCopies(Module1& M)
-{
-    M.sCLOCK = M.sQSLI[kClockMode];
-    M.sOWNZIP = M.sQSLI[kOwnZip];
-    M.sOWNQTH = M.sQSLI[kOwnQth];
-    M.sOWNNAME = M.sQSLI[kOwnName];
-    M.sOWNCALL = M.sQSLI[kOwnCall];
-    M.sOWNMAIL = M.sQSLI[kOwnMail];
-    M.sOWNHP = M.sQSLI[kOwnHomePage];
-    M.sPRTHOFS = M.sQSLI[kPrintOffset];
-    M.sOWNJCC = M.sQSLI[kOwnJcc];
-}
-
 QString today(Plovane& P) { return FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd")); }
 
 void selectRow(ui::FlexGrid& list, int row)

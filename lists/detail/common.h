@@ -28,8 +28,6 @@ void setBusy(Plovane& P, bool busy);
 void unloadIfLoaded(Plovane& P, const char* name);
 // The number at the start of a text, 0 when there is none.
 int num(QStringView text);
-// The module's copies of the station items: clock mode, own station, print offset, own JCC.
-void takeStationCopies(Module1& M);
 // Today as "yyyy-mm-dd".
 QString today(Plovane& P);
 

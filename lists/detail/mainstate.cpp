@@ -15,6 +15,7 @@
 #include "platform/text/vbnumber.h"
 #include "store/folders.h"
 #include "store/settings.h"
+#include "store/stationset.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ void Opening::rereadStationSettings()
     M.sVER = f.Label49.Caption();
     M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
     M.sCOUNT = M.sQSLI[kRecordCount];
-    takeStationCopies(M);
+    takeOwnStationItems(M);
     rebuildStationFileNames(M);
     d.Label14.setCaption(Trim(M.sQSLI[kOldestYear]));
     M.sQSLI[kOldestYear] = d.Label14.Caption();
@@ -101,7 +102,7 @@ void Opening::settingsReread()
         if (today(P) >= QStringView(kEraStart))
             M.sQSLSET[kEraSetting] = M.sQSLI[kEraName] = QString::fromUtf16(kEraReiwa);
         M.sVER = M.sQSLI[kVersionText];
-        takeStationCopies(M);
+        takeOwnStationItems(M);
         M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
         M.sCOUNT = Str(M.iRECCNT);
         for (int item = kCopyRecord; item <= kCopyListNo; ++item) M.sQSLI[item].clear();

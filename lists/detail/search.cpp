@@ -8,6 +8,7 @@
 #include "platform/text/vbstring.h"
 #include "platform/text/vbnumber.h"
 #include "store/folders.h"
+#include "store/stationset.h"
 
 #include <algorithm>
 
@@ -74,7 +75,7 @@ void Form7::refreshStationCopies()
 {
     if (today(P) >= u"2019-05-01") M.sQSLSET[kEraSetting] = M.sQSLI[kEraName] = QStringLiteral("令和");
     M.sVER = M.sQSLI[kVersionText];
-    takeStationCopies(M);
+    takeOwnStationItems(M);
     M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
     M.sCOUNT = Str(M.iRECCNT);
     M.sQSLI[kListYear] = Label14.Caption();

@@ -7,6 +7,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "store/stationset.h"
 
 namespace plovane {
 
@@ -102,7 +103,7 @@ void Form10::takeSettingsInMemory()
         M.sQSLSET[kEraSetting] = kReiwa;
         M.sQSLI[kEraName] = kReiwa;
     }
-    detail::takeStationCopies(M);
+    takeOwnStationItems(M);
     takeCount(M.sQSLI[kRecordCount]);
     M.sCOUNT = M.sQSLI[kRecordCount];
 }
