@@ -19,6 +19,7 @@
 #include "platform/fs/drives.h"
 #include "platform/text/vbdate.h"
 #include "store/folders.h"
+#include "store/items.h"
 #include "store/logtables.h"
 #include "store/settings.h"
 #include "test_services.h"
@@ -61,8 +62,8 @@ struct StationDrive {
         std::array<QString, 201> station;
         readSettingsFile(kAppDir + QStringLiteral("QSLSET.qsl"), program, kQslsetItems);
         readSettingsFile(kAppDir + QStringLiteral("QSLI.qsl"), station, kStationItems);
-        program[1] = station[17] = kCall;
-        station[10] = QStringLiteral(" %1").arg(kRecords);
+        program[kPrefix] = station[kOwnCall] = kCall;
+        station[kRecordCount] = QStringLiteral(" %1").arg(kRecords);
         writeSettingsFile(kAppDir + QStringLiteral("QSLSET.ini"), program, kQslsetItems);
         writeSettingsFile(kAppDir + kCall + QStringLiteral("QSLI.ini"), station, kStationItems);
         benchlog::writeGeneratedLog(logHostPath(), kRecords);
