@@ -32,7 +32,7 @@ void Form1::takeWorkingFilesIn()
 {
     std::array<QString, 21> settings;
     plovane::readSettingsFile(settingsIniPath(M), settings, plovane::kQslsetItems);
-    M.sOWNCALL = plat::text::Trim(settings[1]);
+    M.sOWNCALL = plat::text::Trim(settings[plovane::kPrefix]);
     const std::pair<QString, QString> moves[] = {{logDatPath(M), logBakPath(M)},
                                                  {stationIniPath(M), stationBakPath(M)},
                                                  {settingsIniPath(M), settingsBakPath(M)}};
