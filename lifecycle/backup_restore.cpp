@@ -58,7 +58,7 @@ QString otherStation(const Module1& M) {
     std::array<QString, 21> items;
     if (!readSettingsFile(M.sTMPDIR + QString::fromUtf16(kQslsetBak), items, kQslsetItems))
         return QStringLiteral("QSLSET.bak を読めません");
-    const QString call = TrimWide(items[1]);
+    const QString call = TrimWide(items[kPrefix]);
     if (call == M.sOWNCALL) return QString();
     return QStringLiteral("保存DATAは別の局 %1 のものです").arg(call);
 }

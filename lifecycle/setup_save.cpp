@@ -41,8 +41,8 @@ void fillStationTemplate(Module1& M, const OwnStation& s, double today)
     auto& q = M.sQSLI;
     q[kLogBegun] = FormatDate(today, QStringLiteral("yyyy/mm/dd"));
     q[kBits] = M.sBITS;
-    q[6] = QStringLiteral("1");
-    q[7] = Str(Year(today) - 5);
+    q[kLastRecNo] = QStringLiteral("1");
+    q[kYearText] = Str(Year(today) - 5);
     q[8] = q[9] = QString();
     q[kRecordCount] = QStringLiteral("1");
     q[11] = q[12] = QString();
