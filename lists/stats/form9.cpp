@@ -120,7 +120,7 @@ void Form9::Picture1_MouseMove(int Button, int, double, double) {
     if (Button == ui::vbLeftButton) DragMove();
 }
 
-void Form9::layOut(int nb, int nm, const std::array<QString, kModes>& modeItems, bool mode82Empty) {
+void Form9::layOut(int nb, int nm, const std::array<QString, kModes>& modeItems, bool thirdModeEmpty) {
     if (nb >= 1 && nb <= kVisibleColumnsMin) {
         setWidth(kNarrowWidth);
         for (int b = nb + 1; b <= kVisibleColumnsMin; ++b) bandHeading(b).setCaption(QStringLiteral("X"));
@@ -132,7 +132,7 @@ void Form9::layOut(int nb, int nm, const std::array<QString, kModes>& modeItems,
     setHeight(kHeightThreeRows + kRowStep * (rows - kRowsShownMin));
     Frame1.setTop(Height() - kFrameAboveBottom);
     for (int k = 1; k <= rows; ++k) modeHeading(k).setCaption(modeItems[size_t(k - 1)]);
-    if (rows == kRowsShownMin && mode82Empty) modeHeading(3).setCaption(QStringLiteral("XX"));
+    if (rows == kRowsShownMin && thirdModeEmpty) modeHeading(3).setCaption(QStringLiteral("XX"));
 }
 
 }  // namespace plovane

@@ -62,8 +62,9 @@ public:
     // Sizes the window for nb band items and nm mode items (each counted up to the first
     // empty one): the width shows at least five columns, the height at least three rows, the
     // totals row stands under the last row shown. Unused headings of the first five columns
-    // read "X"; the third row reads "XX" when item 82 counts as empty (mode82Empty).
-    void layOut(int nb, int nm, const std::array<QString, kModes>& modeItems, bool mode82Empty);
+    // read "X"; the third row reads "XX" when the third mode item counts as empty
+    // (thirdModeEmpty).
+    void layOut(int nb, int nm, const std::array<QString, kModes>& modeItems, bool thirdModeEmpty);
     void placeCls();
 
     void Command1_Click();

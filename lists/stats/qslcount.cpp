@@ -148,8 +148,8 @@ void runQslStatistics(Plovane& P, StatsRun run) {
     const Counts counts = countReceivedCards(logPath, M.iRECCNT, lists);
 
     const int nm = leadingItems(M, kModeItem0, kModes, true);
-    const bool mode82Empty = (listBar ? M.sQSLI[kModeThird] : Trim(M.sQSLI[kModeThird])).isEmpty();
-    table.layOut(leadingItems(M, kBandItem0, kBands, !listBar), nm, lists.modeItems, mode82Empty);
+    const bool thirdModeEmpty = (listBar ? M.sQSLI[kModeThird] : Trim(M.sQSLI[kModeThird])).isEmpty();
+    table.layOut(leadingItems(M, kBandItem0, kBands, !listBar), nm, lists.modeItems, thirdModeEmpty);
     if (!listBar) {
         const int rows = std::clamp(nm, 3, kModes);
         table.setTop(P.form<Form7>().Top() - kTopAboveDetailedList[rows - 3]);
