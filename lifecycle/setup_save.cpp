@@ -117,6 +117,7 @@ public:
     bool run()
     {
         M.sQSLSET.fill(QString());
+        M.itemsInUse = false;  // the new station's items are in its files until the start takes them
         applyLayout(M, M.sBITS);
         if (!fieldsPresent()) return false;
         const OwnStation s = takeFields();

@@ -104,17 +104,22 @@ void Form1::offerMouseTool()
 }
 
 // Both settings files read (when the program's is there) and the station file written back;
-// gives the record count. A file not written is added to unwritten.
+// gives the record count. A file not written is added to unwritten. Pressed again after "TOP",
+// the start keeps the items the run holds: the files hold only what was written, not what the
+// run keeps for its next write (the clock form) nor what a failed write left out (told then),
+// whose older count and card number would have the next card written over the newest record
+// under a number already given.
 int Form1::readStationForStart(QStringList& unwritten)
 {
     int count = M.iRECCNT;
+    const bool fromFiles = !M.itemsInUse;
     if (plat::fs::FileExists(settingsFilePath(M))) {
-        readSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
+        if (fromFiles) readSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
         M.sOWNCALL = M.sQSLSET[kPrefix];
         M.sVER = Label49.Caption();
         count = recordNumberItem(M.sQSLSET[kRecordTotal]);
         rebuildStationFileNames(M);
-        if (!M.sQSLIFILE.isEmpty()) readSettingsFile(M.sAPPDIR + M.sQSLIFILE, M.sQSLI, kStationItems);
+        if (fromFiles && !M.sQSLIFILE.isEmpty()) readSettingsFile(M.sAPPDIR + M.sQSLIFILE, M.sQSLI, kStationItems);
         if (FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd")) >= u"2019-05-01")
             M.sQSLSET[kEraSetting] = M.sQSLI[kEraName] = QStringLiteral("令和");
         takeOwnStationItems(M);
@@ -124,6 +129,7 @@ int Form1::readStationForStart(QStringList& unwritten)
     const QString station = M.sAPPDIR + M.sQSLIFILE;
     if (!M.sQSLIFILE.isEmpty() && !writeSettingsFile(station, M.sQSLI, kStationItems)) unwritten << station;
     M.iRECCNT = count;
+    M.itemsInUse = true;
     return count;
 }
 

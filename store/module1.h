@@ -33,6 +33,9 @@ struct Module1 {
     // Settings item tables, used from element 1; element 0 stays unused. Sizes are limits.
     std::array<QString, 201> sQSLI;
     std::array<QString, 21> sQSLSET;
+    // Both tables hold the station's items in use since the start button first took them from
+    // the files: from then on the tables, not the files, hold every change of the run.
+    bool itemsInUse = false;
 
     // The work row: one row of the log tables, cells 0 to 21.
     std::array<QString, 22> sREC;

@@ -3,6 +3,9 @@
 #include "station_drive.h"
 
 #include "mainwin/form1.h"
+#include "store/folders.h"
+#include "store/items.h"
+#include "store/settings.h"
 
 #include <QDir>
 
@@ -112,6 +115,32 @@ TEST_F(StartButtonTest, settingsFilesThatCannotBeWritten_areTold_andTheCardViewS
         for (const char* folder : {"Program Files (x86)", "Program Files"}) QDir(host(folder)).removeRecursively();
         SetUp();
     }
+}
+
+// Pressed again after "TOP", the start keeps what the run holds and has not written (the clock
+// form) and what a write that failed left out of the files (their older count).
+TEST_F(StartButtonTest, againAfterTop_keepsTheItemsOfTheRun_overTheFiles)
+{
+    installArchiver();
+    stopStation(contacts(12));
+    startAnswering(ui::vbYes);
+    clickStart(ui::vbNo);
+    ASSERT_TRUE(input->click(f().Check14));  // the 12-hour clock, kept for the next write
+    ASSERT_EQ(item(kClockMode), "12");
+    // The files as a failed write left them: one contact fewer than the log holds.
+    std::array<QString, 201> station{};
+    ASSERT_TRUE(readSettingsFile(stationFilePath(M()), station, kStationItems));
+    station[kRecordCount] = QStringLiteral(" 11");
+    ASSERT_TRUE(writeSettingsFile(stationFilePath(M()), station, kStationItems));
+
+    ASSERT_TRUE(input->click(f().Command3));  // TOP
+    ASSERT_TRUE(f().Frame3.Visible());
+    clickStart(ui::vbNo);
+    EXPECT_EQ(item(kClockMode), "12");
+    EXPECT_EQ(fileItem(kApp + kCall + "QSLI.ini", kClockMode), "12");
+    EXPECT_EQ(M().iRECCNT, 12);
+    EXPECT_EQ(fileItem(kApp + kCall + "QSLI.ini", kRecordCount).trimmed(), "12");
+    EXPECT_EQ(f().Text12.Text(), contact(12).CALL);
 }
 
 TEST_F(StartButtonTest, mouseToolNowhere_copiesAndStartsNothing_yetAsks_andYesStartsNothing)
