@@ -314,16 +314,16 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
     const RecordControls c = recordControls(e);
     SavedRecord saved;
     if (!readBoxesThatFit(P, c, e.loaded, iNO, CallBox::UpperCased, saved)) return false;
-    lists.Label10.setCaption(editStamp(P, QStringLiteral("編集日時 ")));
-    if (iNO == 0) return false;
-
-    // An add is the record after the last; a correction one of the records. Anything else, or
-    // an add tag on a stored record, never changes the count.
+    // An add is the record after the last; a correction one of the records. Anything else (0
+    // included), or an add tag on a stored record, writes nothing and never changes the count:
+    // the items the reading set go back.
     const bool adding = M.sMODE == tag::F15HK && iNO == M.iRECCNT + 1;
     if (!adding && (iNO < 1 || iNO > M.iRECCNT)) {
         M.sQSLI = saved.keptQslI;
+        M.sQSLSET = saved.keptQslSet;
         return false;
     }
+    lists.Label10.setCaption(editStamp(P, QStringLiteral("編集日時 ")));
     // The callers pass iRECNO itself, which the sort moves with the contact: an add's count is
     // the number the record was written as.
     const int recno = iNO;

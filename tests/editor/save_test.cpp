@@ -4,6 +4,7 @@
 
 #include "platform/fs/drives.h"
 #include "platform/text/vbstring.h"
+#include "store/items.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +135,23 @@ TEST_F(CorrectionSave, logFileThatCannotBeWritten_isToldAndChangesNothing) {
 
 // A list of one row saves its record like any other; a list whose columns were moved (grey
 // heading) cannot take the row back, and the user is told so.
+// The record writer handed a number that names no record (0, past the last) writes nothing and
+// leaves the settings items as they were before it read the boxes.
+TEST_F(CorrectionSave, writerGivenNoRecord_writesNothing_andLeavesTheItems) {
+    startWith(contacts(5));
+    pickRow(2);
+    M().sQSLI[kLastCard] = QStringLiteral(" 5");
+    const auto items = M().sQSLI;
+    const QByteArray before = logFile();
+    for (int recno : {0, 7}) {
+        int n = recno, unused = 0;
+        EXPECT_FALSE(form<Form10>().PUTF15(n, unused)) << recno;
+        EXPECT_EQ(logFile(), before) << recno;
+        EXPECT_EQ(M().sQSLI[kLastCard], QStringLiteral(" 5")) << recno;
+        EXPECT_TRUE(M().sQSLI == items) << recno;
+    }
+}
+
 TEST_F(CorrectionSave, listOfOneRecord_saves_greyHeadingSaysWhyNot) {
     startWith(contacts(3));
     pickRow(2);
