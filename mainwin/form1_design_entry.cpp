@@ -50,7 +50,7 @@ void Form1::designEntryPanel() {
     set(Label14).at(480, 5200, 375, 210).fore(kBlue).back(kWhite).caption(" 〒").tip("削除");
     set(Text32).at(960, 5160, 1215, 270).font(kMincho, 9.75, true).back(kLightYellow).max(8).centred().tip("訂正");
     set(Label102).at(2280, 5200, 495, 210).fore(kBlue).back(kWhite).caption("QTH1").tip("CLS");
-    set(Text33).at(2880, 5160, 1815, 270).font(kPMincho, 9.75, true).back(kLightYellow).max(20).tip("訂正");
+    set(Text33).at(2880, 5160, 1815, 270).font(kPMincho, 9.75, true).back(kLightYellow).max(16).tip("訂正");
     set(Text34).at(4800, 5160, 1095, 270).font(kPMincho, 9).back(kLightYellow).max(10);
     set(Label19).at(360, 5580, 495, 210).fore(kBlue).back(kWhite).caption("CALL").tip("CLS");
     set(Text35).at(960, 5520, 1215, 260).font(kGothic, 9.75, true).back(kLightYellow).max(9).centred().tip("コール訂正");
@@ -58,13 +58,17 @@ void Form1::designEntryPanel() {
     set(Label91).at(2280, 5570, 495, 210).caption("JCC#").tip("JCC検索");
     set(Text36).at(2880, 5520, 975, 260).back(kLightYellow).max(6).centred().tip("JCC#");
     set(Label92).at(4200, 5570, 375, 210).fore(kBlue).back(kWhite).caption("G.L").tip("CLS");
-    set(Text37).at(4560, 5520, 1095, 260).font(kGothic, 9.75, true).back(kLightYellow).max(6).centred().tip("G.L");
+    set(Text37).at(4560, 5520, 1095, 260).font(kGothic, 9.75, true).back(kLightYellow).max(8).centred().tip("G.L");
     set(Label18).at(360, 5950, 555, 210).fore(kBlue).back(kWhite).caption("Memo1").tip("削除");
     set(Text38).at(960, 5880, 4240, 285).font(kGothic, 9.75).back(kLightYellow).max(40).tip("Memo");
     set(Label20).at(360, 6300, 555, 210).fore(kBlue).back(kWhite).caption("Memo2").tip("削除");
     set(Text39).at(960, 6240, 4240, 285).font(kGothic, 9.75).back(kLightYellow).max(40).tip("Memo");
     // Laid out: after Memo2.
     set(Label80).at(5280, 6240, 735, 255);
+    // The boxes whose text a save stores as it stands hold what their record fields hold, counted
+    // in the field's CP932 bytes: a longer text would be cut in the log file while the log table
+    // and the lists kept it whole.
+    for (ui::TextBox* field : {&Text33, &Text34, &Text37, &Text38, &Text39}) field->setMaxLengthInBytes(true);
 }
 
 void Form1::designRecordBlock() {

@@ -98,10 +98,11 @@ struct PickCase {
 
 TEST_F(JccPicker, entryClickForTheMainWindow_writesCodeAndPlaceAndKeepsThePickerOpen)
 {
+    // The place as far as the box holds it: the 16 bytes of the record's QTH1 field.
     const PickCase cases[] = {{0, "0101", "北海道札幌市"},
-                              {1, "0102", "北海道函館岬町大通り市"},  // the whole name of seven characters
+                              {1, "0102", "北海道函館岬町大"},
                               {2, "01001", "北海道石狩群"},
-                              {3, "010101", "北海道札幌市中央区"}};
+                              {3, "010101", "北海道札幌市中央"}};
     for (const char* mode2 : {"", "F0", "List7"}) {
         program->module1.sMODE2 = u(mode2);
         for (const PickCase& c : cases) {

@@ -116,6 +116,35 @@ TEST_F(CorrectionSave, no_writesNoRecord_endsTheCorrection_andKeepsWhatWasTyped)
     EXPECT_EQ(M().sMODE, "SK");
 }
 
+// The entry panel's record boxes take what their fields hold, counted in CP932 bytes; the save
+// stores what they show, in the log file and in the log table alike.
+TEST_F(CorrectionSave, recordBoxes_holdWhatTheirFieldsHold_andTheSaveStoresWhatTheyShow) {
+    const QString kanji = QStringLiteral("漢");
+    const struct {
+        const char* box;
+        QString typed, shown;
+        QString QslRec::*field;
+        int col;
+    } cases[] = {
+        {"Text33", QStringLiteral("茨城県かすみがうら市"), QStringLiteral("茨城県かすみがう"), &QslRec::QTH1, QslCol::QTH1},
+        {"Text34", QStringLiteral("千代田一丁目"), QStringLiteral("千代田一丁"), &QslRec::QTH2, QslCol::QTH2},
+        {"Text37", QStringLiteral("PM95AB12"), QStringLiteral("PM95AB12"), &QslRec::GL, QslCol::GL},
+        {"Text38", kanji.repeated(25), kanji.repeated(20), &QslRec::MEMO1, QslCol::MEMO1},
+        {"Text39", kanji.repeated(25), kanji.repeated(20), &QslRec::MEMO2, QslCol::MEMO2},
+    };
+    for (const auto& c : cases) {
+        Form1& f = onRecord(3);
+        auto& box = *static_cast<ui::TextBox*>(f.control(QString::fromUtf8(c.box)));
+        box.setText(QString());
+        ASSERT_TRUE(input->typeText(box, c.typed));
+        EXPECT_EQ(box.Text(), c.shown) << c.box;
+        f.Command14.setVisible(true);
+        saveAnswering(ui::vbYes);
+        EXPECT_EQ(trimmedField(LogFile(logFilePath(M())).read(3).*c.field), c.shown) << c.box;
+        EXPECT_EQ(trimmedField(form<Form8>().MSHFlexGrid2.TextMatrix(3, c.col)), c.shown) << c.box;
+    }
+}
+
 TEST_F(CorrectionSave, shortCall_onlyBeeps) {
     Form1& f = corrected(3);
     f.Label88.setCaption(QStringLiteral(" "));
