@@ -52,8 +52,11 @@ void Form1::Command14_Click() {
 
     Label21.setVisible(false);
     Command14.setVisible(false);
+    // The station file keeps the record to come back to and a card number given by the save.
     const QString station = stationFilePath(M);
-    if (!station.isEmpty()) writeSettingsFile(station, M.sQSLI, kStationItems);
+    if (!station.isEmpty() && !writeSettingsFile(station, M.sQSLI, kStationItems))
+        P.MsgBox(QStringLiteral("局設定ファイル %1 に書き込めませんでした。").arg(station), ui::vbOKOnly + ui::vbExclamation,
+                 QStringLiteral("訂正保存"));
     normalPointer(P);
 }
 

@@ -145,6 +145,20 @@ TEST_F(CorrectionSave, recordBoxes_holdWhatTheirFieldsHold_andTheSaveStoresWhatT
     }
 }
 
+// The station file written after the question, on Yes and on No alike: a write that fails is told.
+TEST_F(CorrectionSave, stationFileThatCannotBeWritten_isTold_andTheRecordIsSaved) {
+    makeFolder(QStringLiteral("PLOVANE/ZZ0XYZQSLI.ini"));  // a folder in the station file's place
+    for (const int answer : {ui::vbYes, ui::vbNo}) {
+        Form1& f = corrected(3);
+        svc.dialogs.queueAnswer(answer);
+        svc.dialogs.queueAnswer(ui::vbOK);
+        ASSERT_TRUE(input->click(f.Command14));
+        EXPECT_EQ(svc.dialogs.shown().back().prompt, "局設定ファイル C:\\PLOVANE\\ZZ0XYZQSLI.ini に書き込めませんでした。") << answer;
+        EXPECT_EQ(svc.dialogs.shown().back().title, "訂正保存") << answer;
+    }
+    EXPECT_EQ(onDisk(3).QTH1, "東京都");
+}
+
 TEST_F(CorrectionSave, shortCall_onlyBeeps) {
     Form1& f = corrected(3);
     f.Label88.setCaption(QStringLiteral(" "));
