@@ -5,7 +5,10 @@
 #include "lifecycle/messages.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
+#include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "store/items.h"
+#include "store/settings.h"
 
 namespace plovane {
 
@@ -41,13 +44,21 @@ void show(Plovane& P, const lifecycle::Message& m) { P.MsgBox(m.prompt, m.style,
 
 }  // namespace
 
-// No question is asked; the settings files move as they lie on disk. A converter that cannot be
-// started gets the files back into the install folder, and the program goes on.
+// No question is asked. The station file is written from the run's items first: after the
+// hand-off only the files are read, and the items the run keeps for its next whole write (the
+// clock form, the window's place) would be lost. A converter that cannot be started gets the
+// files back into the install folder, and the program goes on.
 void Form1::Command31_Click()
 {
     const QString bits = M.sBITS;
     if (!applyLayout(M, bits)) return;
     if (!plat::fs::FileExists(settingsFilePath(M))) return;
+    const QString station = stationFilePath(M);
+    const bool stationRead = !plat::text::TrimWide(M.sQSLI[kOwnCall]).isEmpty();
+    if (stationRead && !station.isEmpty() && plat::fs::FileExists(station) && !writeSettingsFile(station, M.sQSLI, kStationItems)) {
+        show(P, lifecycle::handOffRefused({station}));
+        return;
+    }
     if (!moveWorkingFilesOut()) return;
     if (!P.services().shell->start(converterPath(M.sBITS), QString(), plat::sys::vbNormalFocus)) {
         moveBack(handOffMoves(M));

@@ -3,6 +3,7 @@
 #include "station_drive.h"
 
 #include "mainwin/form1.h"
+#include "store/items.h"
 
 #include <QFile>
 
@@ -45,6 +46,15 @@ TEST_F(HandOffTest, movesTheTrioOverTheOldCopies_startsTheConverter_andEnds) {
     EXPECT_EQ(converter.arguments, "");
     EXPECT_EQ(converter.windowStyle, plat::sys::vbNormalFocus);
     EXPECT_FALSE(converter.waited);
+}
+
+// What the run keeps for the station file's next whole write goes with the files.
+TEST_F(HandOffTest, itemsKeptForTheNextWrite_goWithTheStationFile) {
+    ASSERT_TRUE(input->click(f().Check14));  // the 12-hour clock
+    ASSERT_EQ(item(kClockMode), "12");
+    input->click(f().Command31);
+    EXPECT_TRUE(program->ended());
+    EXPECT_EQ(fileItem(kWork + kCall + "QSLI.bak", kClockMode), "12");
 }
 
 TEST_F(HandOffTest, logMissing_movesNothing_saysSo_andStays) {
