@@ -595,7 +595,7 @@ public:
     void Label45_Click();
     void Option4_MouseDown(int Button, int Shift, double X, double Y);
     void Option5_MouseDown(int Button, int Shift, double X, double Y);
-    void storeWindowPlace(bool blankLed);
+    void storeWindowPlace(bool asStr);
 
     // Card-face capture through Paint (mainwin/card/paintcapture.cpp): the capture view, "文面印刷"
     // and "Painｔ 起動".

@@ -35,10 +35,10 @@ void Form1::wireWindowPlace() {
     Option5.onMouseDown = [this](int b, int s, double x, double y) { Option5_MouseDown(b, s, x, y); };
 }
 
-// Top and Left in twips; the timer writes them as numbers are kept in the settings (a leading
-// blank when not negative), the mouse handlers as the digits alone. Both read back alike.
-void Form1::storeWindowPlace(bool blankLed) {
-    const auto text = [blankLed](int n) { return blankLed ? Str(n) : QString::number(n); };
+// Top and Left in twips; the timer writes them as Str does (a leading blank when not negative),
+// the mouse handlers as the digits alone. Both read back alike.
+void Form1::storeWindowPlace(bool asStr) {
+    const auto text = [asStr](int n) { return asStr ? Str(n) : QString::number(n); };
     M.sQSLI[kWindowTop] = text(Top());
     M.sQSLI[kWindowLeft] = text(Left());
 }
