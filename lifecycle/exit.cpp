@@ -42,7 +42,10 @@ public:
         P.Beep();
         // Without its station file the exit writes the program settings only and ends.
         const bool found = applyLayout(M, findLayout(MarkerSearch::Install));
-        if (found && !saveAndPutAway()) P.End();
+        if (found && !saveAndPutAway()) {
+            tellUnwritten();
+            P.End();
+        }
         cleanUpInstaller();
         if (from_ != ExitButton::MainWindow && (packed_ || !found)) removeListStage();
         P.End();
@@ -58,12 +61,13 @@ private:
         rebuildStationFileNames(M);
         M.sCOUNT = blankNumber(M.iRECCNT);
         setProgramItems();
-        writeSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
+        write(settingsFilePath(M), M.sQSLSET, kQslsetItems);
         const QString station = stationFilePath(M);
         if (station.isEmpty() || !plat::fs::FileExists(station)) return false;
         if (!stationTableRead(M) && !readSettingsFile(station, M.sQSLI, kStationItems)) return false;
         setStationItems();
-        writeSettingsFile(station, M.sQSLI, kStationItems);
+        write(station, M.sQSLI, kStationItems);
+        tellUnwritten();
         const bool copied = copyForNextStart();
         if (plat::fs::FileExists(M.sAPPDIR + QString::fromUtf16(kTemplateQslset))) plat::fs::Kill(M.sAPPDIR + QStringLiteral("*.qsl"));
         const bool packed = plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName)) || stageAndPack();
@@ -191,12 +195,27 @@ private:
             if (plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(stage))) plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(stage));
     }
 
+    void write(const QString& path, std::span<const QString> table, int count)
+    {
+        if (!writeSettingsFile(path, table, count)) unwritten_ << path;
+    }
+
+    // Said once, after the writes and before anything is copied or packed: the exit goes on, for
+    // the user asked to end and the log is not touched by these files.
+    void tellUnwritten()
+    {
+        if (unwritten_.isEmpty()) return;
+        show(settingsNotWrittenAtExit(unwritten_));
+        unwritten_.clear();
+    }
+
     void show(const Message& m) { P.MsgBox(m.prompt, m.style, m.title); }
 
     Plovane& P;
     Module1& M;
     ExitButton from_;
     bool packed_ = false;
+    QStringList unwritten_;
 };
 
 }  // namespace

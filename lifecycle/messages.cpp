@@ -104,6 +104,19 @@ Message workingFilesKept(const QStringList& notCopied)
             kWarn};
 }
 
+// Nothing of this run's settings comes back: the program ends, and the work folder takes the
+// files as they lie.
+Message settingsNotWrittenAtExit(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths) names << path.mid(path.lastIndexOf(u'\\') + 1);
+    return {QStringLiteral(" ★設定 保存できません"),
+            QStringLiteral("設定ファイル ") + names.join(QStringLiteral("、"))
+                + QStringLiteral(" に書き込めませんでした。\rディスクの空きとフォルダに書き込めるかを確かめて下さい。\r")
+                + QStringLiteral("この回に変わった設定（ウィンドウの位置、時間表示、件数など）は保存されずに終了します　Yes（OK) "),
+            kWarn};
+}
+
 Message handOffRefused(const QStringList& files)
 {
     return {QStringLiteral(" ★ TuboHAMLOG 変換"),

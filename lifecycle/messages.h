@@ -47,6 +47,8 @@ Message backupReady();
 Message backupFailed(const QString& reason, const QStringList& kept);
 // The exit could not copy the working files into the work folder, so it keeps them.
 Message workingFilesKept(const QStringList& notCopied);
+// The exit could not write these settings files (their full paths); the program still ends.
+Message settingsNotWrittenAtExit(const QStringList& paths);
 
 // The hand-off to the converter found these working files missing or could not move them; the
 // files stay in the install folder.

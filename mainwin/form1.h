@@ -381,6 +381,7 @@ public:
     void showContactTime(const QString& time);
     void pressClockBox(bool twelve);
     void rewriteInClockForm(bool twelve);
+    void writeStationFileForZone();
     // The zone of the date and time the boxes show (a record's own, or the last zone press's),
     // which a save stores as the contact's zone letter, and the zone of the date and time kept in
     // the work row for the JST press. The zone boxes alone cannot tell: a press on the ticked box

@@ -9,6 +9,7 @@
 #include "store/folders.h"
 #include "store/logtables.h"
 #include "store/items.h"
+#include "store/settings.h"
 
 namespace plovane {
 
@@ -59,7 +60,7 @@ void Form1::Check3_MouseDown() {
     Check3.setCaption(caption);
     Label24.setCaption(caption);
     showKeptTimeIn(false, twelve);
-    rewriteStationFile(M);
+    writeStationFileForZone();
 }
 
 // UTC: the shown JST date and time are kept, then shown nine hours earlier, date and time
@@ -81,7 +82,15 @@ void Form1::Check4_MouseDown() {
         showKeptTimeIn(true, twelve);
     }
     if (twelve) Command5.setEnabled(true);
-    rewriteStationFile(M);
+    writeStationFileForZone();
+}
+
+// The zone presses keep the clock form on disk at once. A failed write is told; the items stay in
+// memory and reach the file with its next whole write.
+void Form1::writeStationFileForZone() {
+    const QString station = stationFilePath(M);
+    if (station.isEmpty() || rewriteStationFile(M)) return;
+    P.MsgBox(settingsFilesNotWrittenText({station}), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("時間表示"));
 }
 
 // The kept date and time shown in the zone asked for, moved by nine hours when they were kept in

@@ -134,6 +134,24 @@ TEST_F(ExitTest, workFolderGone_keepsTheWorkingFilesAndSaysSo) {
     for (const char* name : {"QSLSET.ini", "JA1ZZZQSLI.ini", "JA1ZZZQSLD.dat"}) EXPECT_TRUE(present(kApp + name)) << name;
 }
 
+// A program settings file that cannot be written (a folder in its place): before anything else
+// the exit says so, naming the file, and then goes on to its end.
+TEST_F(ExitTest, settingsFileThatCannotBeWritten_isToldFirst_andTheProgramStillEnds) {
+    startStation();
+    makeFile(kArchive, "PK");
+    ASSERT_TRUE(QFile::remove(host(kApp + "QSLSET.ini")));
+    makeFolder(kApp + "QSLSET.ini/blocker");
+    const size_t before = svc.dialogs.shown().size();
+    for (int i = 0; i < 3; ++i) svc.dialogs.queueAnswer(ui::vbOK);
+    clickExit();
+    EXPECT_TRUE(program->ended());
+    ASSERT_GT(svc.dialogs.shown().size(), before);
+    const auto& told = svc.dialogs.shown()[before];
+    EXPECT_EQ(told.title, " ★設定 保存できません");
+    EXPECT_TRUE(told.prompt.startsWith(QStringLiteral("設定ファイル QSLSET.ini に書き込めませんでした。"))) << told.prompt.toStdString();
+    EXPECT_EQ(fileItem(kApp + "JA1ZZZQSLI.ini", kExitMark), "XX");
+}
+
 TEST_F(ExitTest, programSettingsNeverLoaded_areReadBeforeTheyAreWrittenWhole) {
     startStation(3, {{kListSize, "300"}});
     makeFile(kArchive, "PK");

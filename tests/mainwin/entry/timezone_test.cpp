@@ -95,6 +95,27 @@ TEST_F(TimeZone, pressOnTheTickedJstBox_showsTheKeptValues_writesTheFile_andLeav
     EXPECT_EQ(fileItem(kStationFile, 13), "24");
 }
 
+// A station file that cannot be written (a folder in its place): each zone press says so once,
+// naming the file, and the clock form stays in memory for the next write.
+TEST_F(TimeZone, zonePress_whenTheStationFileCannotBeWritten_saysSo)
+{
+    ASSERT_TRUE(QFile::remove(host(kStationFile)));
+    makeFolder(kStationFile + QStringLiteral("/blocker"));
+    M().sQSLI[13] = QStringLiteral("12");
+    const std::pair<ui::CheckBox*, const char*> presses[] = {{&f().Check4, "UTC"}, {&f().Check3, "JST"}};
+    for (const auto& [box, zone] : presses) {
+        const size_t before = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        ASSERT_TRUE(input->click(*box));
+        ASSERT_EQ(svc.dialogs.shown().size(), before + 1) << zone;
+        const auto& told = svc.dialogs.shown().back();
+        EXPECT_EQ(told.title, "時間表示");
+        EXPECT_TRUE(told.prompt.startsWith(QStringLiteral("設定ファイル ") + kCall + QStringLiteral("QSLI.ini に書き込めませんでした。")))
+            << told.prompt.toStdString();
+        EXPECT_EQ(item(13), "12");
+    }
+}
+
 TEST_F(TimeZone, clockPresses_rewriteAJstContact_andKeepTheClockModeInMemoryOnly)
 {
     M().sQSLI[13] = QStringLiteral("12");
