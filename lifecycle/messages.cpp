@@ -1,6 +1,8 @@
 // The start-up's, the exit's, the backup window's and the hand-off's message texts.
 #include "lifecycle/messages.h"
 
+#include "store/settings.h"
+
 namespace plovane::lifecycle {
 
 namespace {
@@ -108,12 +110,8 @@ Message workingFilesKept(const QStringList& notCopied)
 // files as they lie.
 Message settingsNotWrittenAtExit(const QStringList& paths)
 {
-    QStringList names;
-    for (const QString& path : paths) names << path.mid(path.lastIndexOf(u'\\') + 1);
     return {QStringLiteral(" ★設定 保存できません"),
-            QStringLiteral("設定ファイル ") + names.join(QStringLiteral("、"))
-                + QStringLiteral(" に書き込めませんでした。\rディスクの空きとフォルダに書き込めるかを確かめて下さい。\r")
-                + QStringLiteral("この回に変わった設定（ウィンドウの位置、時間表示、件数など）は保存されずに終了します　Yes（OK) "),
+            settingsFilesNotWrittenLead(paths) + QStringLiteral("この回に変わった設定（ウィンドウの位置、時間表示、件数など）は保存されずに終了します　Yes（OK) "),
             kWarn};
 }
 

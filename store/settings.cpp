@@ -135,13 +135,17 @@ bool readSettingsFileUnlessHeld(const QString& winPath, std::span<QString> table
     return readSettingsFile(winPath, table, count);
 }
 
-QString settingsFilesNotWrittenText(const QStringList& paths)
+QString settingsFilesNotWrittenLead(const QStringList& paths)
 {
     QStringList names;
     for (const QString& path : paths) names << path.mid(path.lastIndexOf(u'\\') + 1);
     return QStringLiteral("設定ファイル ") + names.join(QStringLiteral("、")) +
-           QStringLiteral(" に書き込めませんでした。\rディスクの空きとフォルダに書き込めるかを確かめて下さい。\r") +
-           QStringLiteral("設定は、次に設定ファイルを保存するときに書き込まれます。");
+           QStringLiteral(" に書き込めませんでした。\rディスクの空きとフォルダに書き込めるかを確かめて下さい。\r");
+}
+
+QString settingsFilesNotWrittenText(const QStringList& paths)
+{
+    return settingsFilesNotWrittenLead(paths) + QStringLiteral("設定は、次に設定ファイルを保存するときに書き込まれます。");
 }
 
 }  // namespace plovane

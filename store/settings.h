@@ -31,7 +31,9 @@ bool writeSettingsFile(const QString& winPath, std::span<const QString> table, i
 bool readSettingsFileUnlessHeld(const QString& winPath, std::span<QString> table, int count, int callItem);
 
 // What a road says of the settings files it could not write (their full paths): the files by
-// name, what to look at, and that the items, kept in memory, reach the files at their next write.
+// name and what to look at (the lead, which the exit ends its own way), then that the items, kept
+// in memory, reach the files at their next write.
+QString settingsFilesNotWrittenLead(const QStringList& paths);
 QString settingsFilesNotWrittenText(const QStringList& paths);
 
 }  // namespace plovane
