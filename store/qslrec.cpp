@@ -58,10 +58,10 @@ bool plausibleReport(QStringView text)
     return true;
 }
 
-// His and my report. Five characters without a blank are two reports joined (see rstHis);
-// every other form splits by the first and last three characters.
 }  // namespace
 
+// His and my report. Five characters without a blank are two reports joined (see rstHis);
+// every other form splits by the first and last three characters.
 std::pair<QStringView, QStringView> rstParts(QStringView field)
 {
     using plat::text::TrimWideView;
