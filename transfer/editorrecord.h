@@ -41,6 +41,9 @@ struct SavedRecord {
     decltype(Module1::sQSLSET) keptQslSet;
 };
 SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded& loaded, int iNO, CallBox call);
+// The settings tables put back as they were before the boxes were read, for a save that writes
+// nothing.
+void putItemsBack(Plovane& P, const SavedRecord& saved);
 
 // True when every field the boxes gave fits its place in the record; otherwise the user is told
 // which box holds more than its field and how much it takes, and nothing is to be written.

@@ -167,6 +167,11 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     return out;
 }
 
+void putItemsBack(Plovane& P, const SavedRecord& saved) {
+    P.module1.sQSLI = saved.keptQslI;
+    P.module1.sQSLSET = saved.keptQslSet;
+}
+
 bool fitsItsFields(Plovane& P, const SavedRecord& saved) {
     const QslRec& rec = saved.rec;
     const QslRow& row = saved.row;
@@ -198,7 +203,7 @@ bool readBoxesThatFit(Plovane& P, const RecordControls& e, const Form15::Loaded&
                       SavedRecord& saved) {
     saved = readBoxes(P, e, loaded, iNO, call);
     if (fitsItsFields(P, saved)) return true;
-    P.module1.sQSLI = saved.keptQslI;
+    putItemsBack(P, saved);
     return false;
 }
 
@@ -298,10 +303,7 @@ int writeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
 
 int storeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listRowToo) {
     const int at = writeRecord(P, saved, iNO, adding, listRowToo);
-    if (at == 0) {
-        P.module1.sQSLI = saved.keptQslI;
-        P.module1.sQSLSET = saved.keptQslSet;
-    }
+    if (at == 0) putItemsBack(P, saved);
     return at;
 }
 
@@ -319,8 +321,7 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
     // the items the reading set go back.
     const bool adding = M.sMODE == tag::F15HK && iNO == M.iRECCNT + 1;
     if (!adding && (iNO < 1 || iNO > M.iRECCNT)) {
-        M.sQSLI = saved.keptQslI;
-        M.sQSLSET = saved.keptQslSet;
+        putItemsBack(P, saved);
         return false;
     }
     lists.Label10.setCaption(editStamp(P, QStringLiteral("編集日時 ")));

@@ -29,7 +29,7 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
     // follows an add, so that the tables, the lists and the next start see the new record.
     const bool adding = M.sMODE == tag::F15HK && iNO == M.iRECCNT + 1;
     if (iNO == 0 || (!adding && (iNO < 1 || iNO > M.iRECCNT))) {
-        M.sQSLI = saved.keptQslI;
+        putItemsBack(P, saved);
         return false;
     }
     // The caller passes iRECNO itself, which the sort moves with the contact: an add's count is
