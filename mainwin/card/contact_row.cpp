@@ -6,6 +6,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/logtables.h"
 
 namespace plovane {
 
@@ -19,16 +20,11 @@ const QString kTime12 = QStringLiteral("hh:mm AM/PM");
 // The report a contact gets when none is typed.
 const QString kDefaultReport = QStringLiteral("59");
 
-// Work-row cells (sREC) that keep what was last confirmed on the card face until the next record
-// is shown or saved, each the column of its own field (other handlers read the row as a record:
-// the call in cell 1, the kept JST date and time in cells 4 and 5); Enter in an empty band box
-// brings its cell back.
-constexpr int kCardDateCell = 4;
-constexpr int kCardTimeCell = 5;
-constexpr int kBandCell = 8;  // so a shown record's band comes back too
-constexpr int kCardModeCell = 9;
-
 }  // namespace
+
+// The work row (sREC) keeps what was last confirmed on the card face until the next record is
+// shown or saved, each in the column of its own field (other handlers read the row as a record);
+// Enter in an empty band box brings its cell back, so a shown record's band comes back too.
 
 void Form1::Text1_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
@@ -36,7 +32,7 @@ void Form1::Text1_KeyPress(int& KeyAscii) {
         Text1.setText(Text28.Text());
     } else {
         Text28.setText(Text1.Text());
-        M.sREC[kCardDateCell] = Text1.Text();
+        M.sREC[QslCol::DATE] = Text1.Text();
         keptTimeInUtc = contactTimeInUtc;
     }
     Text2.SetFocus();
@@ -54,7 +50,7 @@ void Form1::Text2_KeyPress(int& KeyAscii) {
     const bool twelveHour = Trim(M.sCLOCK) == u"12";
     Text29.setText(Format(value, kTime24));
     Text2.setText(Format(value, twelveHour ? kTime12 : kTime24));
-    M.sREC[kCardTimeCell] = Format(value, kTime24);
+    M.sREC[QslCol::TIME] = Format(value, kTime24);
     keptTimeInUtc = contactTimeInUtc;
     Text3.SetFocus();
     Command5.setEnabled(true);
@@ -70,9 +66,9 @@ void Form1::Text3_KeyPress(int& KeyAscii) {
 void Form1::Text4_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     if (Text4.Text().isEmpty()) {
-        Text4.setText(M.sREC[kBandCell]);
+        Text4.setText(M.sREC[QslCol::MHZ]);
     } else {
-        M.sREC[kBandCell] = Text4.Text();
+        M.sREC[QslCol::MHZ] = Text4.Text();
         Combo1.setText(Text4.Text());
     }
     Text5.SetFocus();
@@ -87,7 +83,7 @@ void Form1::Text5_KeyPress(int& KeyAscii) {
         const QString mode = UCase(Text5.Text());
         Text5.setText(mode);
         Combo2.setText(QLatin1Char(' ') + mode);
-        M.sREC[kCardModeCell] = mode;
+        M.sREC[QslCol::MODE] = mode;
     }
     Command5.setEnabled(true);
     Text8.SetFocus();
