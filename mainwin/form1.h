@@ -607,7 +607,6 @@ public:
     void Command18_MouseMove(int Button, int Shift, double X, double Y);
     void Command18_MouseDown(int Button, int Shift, double X, double Y);
     void narrowToCardFace();
-    void startPaint(const QString& path);
 
     // "詳細 List" (lists/detail/form1_detail.cpp): opens the detailed list under the window, any
     // mouse button, and puts the window into its card-issuing state.

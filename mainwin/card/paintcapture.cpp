@@ -78,7 +78,7 @@ void Form1::Command4_Click() {
         setLeft(windowPlaceItem(M.sQSLI[kWindowLeft]) - 1000);
         narrowToCardFace();
         Show();
-        startPaint(M.sBITS == u"64" ? kPaint64 : kPaint32);
+        startPaintProgram(P, {M.sBITS == u"64" ? kPaint64 : kPaint32});
     } else {
         setWidth(12040);
         setHeight(9120);
@@ -100,7 +100,5 @@ void Form1::Command18_MouseDown(int, int, double, double) {
     if (M.sBITS == u"64") startPaintProgram(P, {kPaint64, kPaintOfUser});
     else startPaintProgram(P, {kPaint32});
 }
-
-void Form1::startPaint(const QString& path) { startPaintProgram(P, {path}); }
 
 }  // namespace plovane
