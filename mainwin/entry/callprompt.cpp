@@ -24,7 +24,6 @@ namespace {
 // Calls of five characters or more are taken; anything shorter is a typing slip.
 constexpr int kShortestCall = 5;
 const QString kTypingSlip = QStringLiteral("　誤字入力ミス　");
-// Station items: where the prompt stood when a press over the main window closed it.
 
 void caretAfterText(ui::TextBox& box) {
     box.setSelStart(int(RTrim(box.Text()).size()));
