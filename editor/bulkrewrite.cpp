@@ -43,10 +43,6 @@ struct Listed {
     int recno;
 };
 
-const QslField& recordField(QString QslRec::*member) {
-    return *std::find_if(std::begin(kQslFields), std::end(kQslFields), [&](const QslField& f) { return f.member == member; });
-}
-
 void tell(Plovane& P, const QString& what) {
     P.MsgBox(what, ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, kErrorTitle);
 }
@@ -59,7 +55,7 @@ bool confirmed(Plovane& P) {
 // refused, with the field named, before anything is asked or written.
 bool allFit(Plovane& P, const std::vector<FieldValue>& values) {
     for (const FieldValue& v : values) {
-        const int width = recordField(v.member).width;
+        const int width = qslField(v.member).width;
         const int bytes = cp932Width(TrimWide(v.value));
         if (bytes <= width) continue;
         tell(P, QStringLiteral("　%1 の「%2」は長すぎます（%3 バイト、入るのは %4 バイトまで）。どの記録も書き換えていません。")
@@ -113,7 +109,7 @@ bool writeFieldsIntoLog(Plovane& P, const std::vector<Listed>& rows, const std::
     };
     std::vector<Patch> patches;
     for (const FieldValue& v : values) {
-        const QslField& f = recordField(v.member);
+        const QslField& f = qslField(v.member);
         QslRow row;
         row[v.col] = v.value;
         const QString text = recordFromRow(row).*(v.member);

@@ -4,6 +4,8 @@
 #include "platform/text/cp932.h"
 #include "platform/text/vbstring.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace plovane {
@@ -17,6 +19,11 @@ const QslField kQslFields[kQslFieldCount] = {
     {&QslRec::QTH1, 97, 16},    {&QslRec::QTH2, 113, 10},   {&QslRec::MEMO1, 123, 40},
     {&QslRec::MEMO2, 163, 40},
 };
+
+const QslField& qslField(QString QslRec::*member)
+{
+    return *std::find_if(std::begin(kQslFields), std::end(kQslFields), [&](const QslField& f) { return f.member == member; });
+}
 
 QByteArray encodeQslRec(const QslRec& rec)
 {

@@ -45,6 +45,8 @@ struct QslField {
 // The nineteen fields in record order with their byte offsets and widths.
 inline constexpr int kQslFieldCount = 19;
 extern const QslField kQslFields[kQslFieldCount];
+// The field that member is, its place and width in the record.
+const QslField& qslField(QString QslRec::*member);
 
 // Each field cut to its width (never half a double-byte character) and padded with blanks.
 QByteArray encodeQslRec(const QslRec& rec);

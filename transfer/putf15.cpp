@@ -188,9 +188,7 @@ bool fitsItsFields(Plovane& P, const SavedRecord& saved) {
         {rec.GL, &QslRec::GL, "G.L#"},          {rec.MEMO1, &QslRec::MEMO1, "Memo1"},   {rec.MEMO2, &QslRec::MEMO2, "Memo2"},
     };
     for (const auto& c : checks) {
-        int width = 0;
-        for (const QslField& f : kQslFields)
-            if (f.member == c.field) width = f.width;
+        const int width = qslField(c.field).width;
         const int used = cp932Width(c.text);
         if (used <= width) continue;
         tellTooLong(P, QString::fromUtf8(c.box), width, used);

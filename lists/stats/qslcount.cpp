@@ -53,12 +53,6 @@ Lists listsOf(const Module1& M) {
     return lists;
 }
 
-const QslField& fieldOf(QString QslRec::*member) {
-    for (const QslField& field : kQslFields)
-        if (field.member == member) return field;
-    return kQslFields[0];
-}
-
 QString fieldText(const QByteArray& record, const QslField& field) {
     return Trim(plat::text::fromCp932(record.mid(field.offset, field.width)));
 }
@@ -68,9 +62,9 @@ QString fieldText(const QByteArray& record, const QslField& field) {
 Counts countReceivedCards(const QString& logPath, int recordCount, const Lists& lists) {
     Counts counts{};
     plat::fs::RecordFile log(logPath, kQslRecLength);
-    const QslField& mhzField = fieldOf(&QslRec::MHZ);
-    const QslField& modeField = fieldOf(&QslRec::MODE);
-    const int flagsAt = fieldOf(&QslRec::FLAGS).offset;
+    const QslField& mhzField = qslField(&QslRec::MHZ);
+    const QslField& modeField = qslField(&QslRec::MODE);
+    const int flagsAt = qslField(&QslRec::FLAGS).offset;
     for (int n = 1; n <= recordCount; ++n) {
         const QByteArray record = log.read(n);
         if (record.at(flagsAt) != 'U') continue;
