@@ -27,16 +27,6 @@ void unloadIfLoaded(Plovane& P, const char* name) { P.Unload(QString::fromLatin1
 
 }  // namespace
 
-void tellTooLong(Plovane& P, const QString& box, int width, int used) {
-    P.MsgBox(QStringLiteral("%1 は %2 バイト（全角 %3 文字）までしか記録できません。今 %4 バイトあります。"
-                            "短くしてから保存してください。何も保存していません。")
-                 .arg(box)
-                 .arg(width)
-                 .arg(width / 2)
-                 .arg(used),
-             ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 保存できません"));
-}
-
 void Form15::goTo(ui::TextBox& from, ui::TextBox& to) {
     from.setBackColor(kWhite);
     to.setBackColor(kLightCyan);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/controls.h"
+#include "store/fieldbox.h"
 
 #include <array>
 
@@ -67,9 +68,5 @@ void zoneBoxClick(const RecordControls& e, const std::array<QString, 22>& row, b
 // The band and mode pickers set to the station items that hold the work row's band and mode;
 // true when a band item matched (editor/headings.cpp).
 bool placeRecordPickers(const RecordControls& e, const Module1& M);
-
-// The message that a box holds more bytes than its field (used of them) can keep; nothing is
-// saved (editor/fieldentry.cpp).
-void tellTooLong(Plovane& P, const QString& box, int width, int used);
 
 }  // namespace plovane

@@ -1,0 +1,29 @@
+// Box lengths from the record's field declaration, and the one refusal of a value too long.
+#include "store/fieldbox.h"
+
+#include "platform/text/cp932.h"
+#include "store/plovane.h"
+
+namespace plovane {
+
+void holdField(ui::TextBox& box, QString QslRec::*member, int markPlaces) {
+    box.setMaxLengthInBytes(true);
+    box.setMaxLength(qslField(member).width + markPlaces);
+}
+
+int bytesOverField(const QString& text, QString QslRec::*member) {
+    const int over = plat::text::cp932Width(text) - qslField(member).width;
+    return over > 0 ? over : 0;
+}
+
+void tellTooLong(Plovane& P, const QString& box, int width, int used) {
+    P.MsgBox(QStringLiteral("%1 は %2 バイト（全角 %3 文字）までしか記録できません。今 %4 バイトあります。"
+                            "短くしてから保存してください。何も保存していません。")
+                 .arg(box)
+                 .arg(width)
+                 .arg(width / 2)
+                 .arg(used),
+             ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 保存できません"));
+}
+
+}  // namespace plovane

@@ -1,0 +1,24 @@
+// Boxes that show a contact record field: their length comes from the record's one declaration of
+// its fields (store/qslrec), and a value the field cannot keep whole is refused in one wording.
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "store/qslrec.h"
+
+namespace plovane {
+
+class Plovane;
+
+// The box holds what the field holds, counted in CP932 bytes as the field is, after markPlaces
+// leading places the window keeps for a mark (the call and name boxes' two). Typing, pasting and
+// text set by the program stop at the field's last whole character, so a stored value shows whole.
+void holdField(ui::TextBox& box, QString QslRec::*member, int markPlaces = 0);
+
+// The CP932 bytes text takes beyond the field's width, 0 when it fits whole.
+int bytesOverField(const QString& text, QString QslRec::*member);
+
+// The message that a box holds more bytes than its field (used of them) can keep; nothing is
+// saved.
+void tellTooLong(Plovane& P, const QString& box, int width, int used);
+
+}  // namespace plovane
