@@ -3,7 +3,10 @@
 #pragma once
 
 #include "platform/ui/controls.h"
+#include "platform/ui/flexgrid.h"
 #include "store/plovane.h"
+
+#include <vector>
 
 namespace plovane {
 
@@ -49,9 +52,18 @@ public:
     static constexpr int kClosedHeight = 2400;
     static constexpr int kOpenHeight = 4100;
 
+    // The list row a hit line stands for, and the record that row showed.
+    struct HitRow {
+        int row = 0;
+        QString record;
+    };
+
 private:
     void wire();
     void pickSelectedLine();
+    int rowOfLine(const ui::FlexGrid& list, int index) const;
+
+    std::vector<HitRow> hitRows_;  // one a line of List1, in its order
 };
 
 }  // namespace plovane

@@ -228,15 +228,17 @@ void Form10::Command6_Click()
     showSearchResult();
 }
 
-// A single-column search over a column that holds no contact's data (the list number, the flag,
-// preset and record-number columns) is refused before the list is touched: the list and its
-// labels stay as they were, the switch stays on for another column to be clicked.
+// A single-column search over a column it cannot compare (the list number, the card number, the
+// date, time, report, mode and postal-code columns, the flag, preset and record-number columns)
+// is refused before the list is touched: a search that read nothing would report that no record
+// holds the text. The list, its labels and the search box stay as they were, the switch stays on
+// for another column to be clicked.
 bool Form10::refuseUnsearchableColumn()
 {
     if (Check1.Value() != ui::vbChecked) return false;
     const ui::FlexGrid& list = P.form<Form8>().MSHFlexGrid1;
     const int col = headingIs(list, kHeadColumn) ? list.MouseCol() : M.iMCOL;
-    if (columnRule(col) != ColumnRule::Refused) return false;
+    if (columnRule(col) == ColumnRule::Compared) return false;
     P.MsgBox(QStringLiteral("この列は単列検索できません。\n検索する列のセルをクリックしてから「再 検 索」を押して下さい。"),
              ui::vbOKOnly + ui::vbExclamation, QStringLiteral(" 検索エンジン "));
     return true;
@@ -274,15 +276,9 @@ bool Form10::runColumnSearch(ScanRange range)
     s.text = text;
     s.exact = box.Option1.Value();
     s.any = box.Option1.Value() || box.Option2.Value();
-    switch (columnRule(s.col)) {
-        case ColumnRule::Refused:
-            searchShortEnding();
-            return false;
-        case ColumnRule::NotSearched:
-            box.Text1.setText(QStringLiteral("検索無し"));
-            break;
-        default:
-            break;
+    if (columnRule(s.col) != ColumnRule::Compared) {
+        searchShortEnding();
+        return false;
     }
     if (s.col != QslCol::CALL) {
         list.setFocusRect(ui::flexFocusNone);

@@ -52,12 +52,13 @@ bool passesYear(const ui::FlexGrid& copy, int n, const YearFilter& year);
 // literally, never as a pattern.
 bool meetsCriteria(const ui::FlexGrid& copy, int n, const Criteria& c);
 
-// The single-column search: how one column of the list is compared.
+// The single-column search: how one column of the list is compared. Only compared columns are
+// searched; the search refuses the others with a message.
 enum class ColumnRule {
     Compared,      // the trimmed cell is compared
-    Empty,         // the two report halves: an empty value, so nothing is found
-    NotSearched,   // card number, date, time, mode, postal code: nothing is found
-    Refused,       // column 0 and the flag, preset and record-number columns: no scan at all
+    Empty,         // the two report halves: an empty value, which no text equals
+    NotSearched,   // card number, date, time, mode, postal code: not read
+    Refused,       // column 0 and the flag, preset and record-number columns: no data of a contact
 };
 ColumnRule columnRule(int col);
 

@@ -73,10 +73,11 @@ std::vector<std::pair<int, int>> cellsWhere(const ui::FlexGrid& list, const QStr
 }
 
 // Each hit in turn becomes the list's current cell, scrolled to the top, and gets a numbered line
-// in lines; the last hit's row goes to *lastRow. Gives the number of hits.
+// in lines; the row each line stands for goes to *shown, the last hit's row to *lastRow. Gives the
+// number of hits.
 template <class Line>
-int listHits(ui::FlexGrid& list, ui::ListBox& lines, const std::vector<std::pair<int, int>>& hits, int* lastRow,
-             const Line& lineOf)
+int listHits(ui::FlexGrid& list, ui::ListBox& lines, std::vector<Form14::HitRow>* shown,
+             const std::vector<std::pair<int, int>>& hits, int* lastRow, const Line& lineOf)
 {
     list.setRedraw(false);
     int n = 0;
@@ -86,6 +87,7 @@ int listHits(ui::FlexGrid& list, ui::ListBox& lines, const std::vector<std::pair
         list.setTopRow(r);
         *lastRow = r;
         lines.AddItem(plat::text::Format(++n, QStringLiteral("0000#")) + u' ' + lineOf(r));
+        shown->push_back({r, Trim(list.cell(r, QslCol::RECNO))});
     }
     list.setRedraw(true);
     return n;
@@ -146,7 +148,6 @@ void Form8::Command10_MouseDown(int, int, double, double)
         bar.Check2.setValue(ui::vbUnchecked);
         bar.Command6.SetFocus();
     }
-    M.sMODE = tag::SSC;
     if (!roomForTextSearch(*this, M.sSCREEN)) return;
     Label13.setBackColor(kWhite);
     MSHFlexGrid1.setFixedRows(1);
@@ -159,6 +160,8 @@ void Form8::Command10_MouseDown(int, int, double, double)
         return;
     }
     if (!Visible()) return;
+    // The mode begins with its window: a press that opens none leaves the list's clicks as they were.
+    M.sMODE = tag::SSC;
     Form14& search = P.form<Form14>();
     search.setTop(Height() + bar.Height() + 10);
     search.setLeft(Left());
@@ -235,10 +238,11 @@ void Form14::Command1_Click()
     window.Show();
     Text1.setBackColor(kPaleCyan);
     List1.Clear();
+    hitRows_.clear();
     int hits = 0;
     int lastRow = 0;
     if (M.sSRCHST == u"XXXXX") {
-        hits = listHits(list, List1, cellsWhere(list, text, Equals(text)), &lastRow, [&](int r) {
+        hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Equals(text)), &lastRow, [&](int r) {
             return sixOf(list.cell(r, QslCol::RECNO)) + u' ' + sixOf(list.cell(r, QslCol::CARDNO)) + u' '
                    + list.cell(r, QslCol::CALL) + QString(6, u' ') + list.cell(r, QslCol::DATE) + QString(3, u' ')
                    + list.cell(r, QslCol::TIME);
@@ -270,9 +274,10 @@ void Form14::Command3_Click()
         list.SetFocus();
         Text1.setBackColor(0xC0FFC0);
         List1.Clear();
+        hitRows_.clear();
         int hits = 0;
         int lastRow = 0;
-        hits = listHits(list, List1, cellsWhere(list, text, Contains(text)), &lastRow, [&](int r) {
+        hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Contains(text)), &lastRow, [&](int r) {
             return sixOf(list.cell(r, QslCol::LISTNO)) + u' ' + sixOf(list.cell(r, QslCol::CARDNO)) + u' '
                    + list.cell(r, QslCol::CALL);
         });
@@ -330,8 +335,9 @@ void Form14::List1_MouseDown(int, int, double, double)
     pickSelectedLine();
 }
 
-// The list row whose number column carries the line's number becomes the current row; nothing
-// is opened.
+// The list row the picked line stands for becomes the current row; nothing is opened. The line's
+// number cannot find it: the exact search's line carries the record number, the contained
+// search's the number column, and on a list numbered by place the two differ.
 void Form14::pickSelectedLine()
 {
     P.Beep();
@@ -342,25 +348,38 @@ void Form14::pickSelectedLine()
         return;
     }
     const QString line = List1.Text();
-    const QString number = plat::text::Mid(line, 7, 6);
     M.sCELL0 = line;
     M.sCELL1 = plat::text::Left(line, 5);
-    M.sQSLI[kPickNo] = number;
-    const int examined = scanSizeOf(P.form<Form10>().Text3.Text());
-    M.iLSTFROM = examined;
-    const double wanted = plat::text::Val(number);
-    int found = 0;
-    for (int r = 1; r <= examined && r < list.Rows() && !line.isEmpty(); ++r) {
-        if (plat::text::Val(Trim(list.cell(r, QslCol::LISTNO))) == wanted) {
-            found = r;
-            break;
-        }
+    const int row = rowOfLine(list, List1.ListIndex());
+    if (row > 0) {
+        M.sQSLI[kPickNo] = sixOf(Trim(list.cell(row, QslCol::RECNO)));
+        Label7.setCaption(QStringLiteral("選択局番"));
+        Label2.setCaption(Trim(plat::text::Mid(line, 7, 6)));
+        Label8.setCaption(sixOf(plat::text::Mid(line, 14, 6)));
+        list.setRow(row);
+    } else {
+        // The row is no longer in the list (it was filled again): nothing is selected, and the
+        // boxes say so instead of naming a contact.
+        Label7.setCaption(QStringLiteral("該当行無"));
+        Label2.setCaption(kNoNumber);
+        Label8.setCaption(kNoNumber);
     }
-    Label7.setCaption(QStringLiteral("選択局番"));
-    Label2.setCaption(Trim(number));
-    Label8.setCaption(sixOf(plat::text::Mid(line, 14, 6)));
-    if (found > 0) list.setRow(found);
     window.Show();
+}
+
+// The filled row that shows the hit of line `index`: the row the search found it in while that
+// row still holds the same contact, else the filled row that holds that contact; 0 when none.
+int Form14::rowOfLine(const ui::FlexGrid& list, int index) const
+{
+    if (index < 0 || size_t(index) >= hitRows_.size() || hitRows_.size() != size_t(List1.ListCount())) return 0;
+    const HitRow& hit = hitRows_[size_t(index)];
+    if (hit.record.isEmpty()) return 0;
+    const auto holds = [&](int r) { return Trim(list.cell(r, QslCol::RECNO)) == hit.record; };
+    const int last = list.Rows() - 1;
+    if (hit.row >= list.FixedRows() && hit.row <= last && holds(hit.row)) return hit.row;
+    for (int r = list.FixedRows(); r <= last; ++r)
+        if (holds(r)) return r;
+    return 0;
 }
 
 void Form14::Form_MouseDown(int Button, int, double, double)

@@ -5,6 +5,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/listfill.h"
+#include "store/modetags.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -57,8 +58,14 @@ void closeWindows(Plovane& P, std::initializer_list<const char*> names)
 
 void hideWindows(Plovane& P, std::initializer_list<const char*> names)
 {
-    for (const char* name : names)
-        if (ui::Form* f = P.loadedForm(QString::fromUtf8(name))) f->Hide();
+    for (const char* name : names) {
+        ui::Form* f = P.loadedForm(QString::fromUtf8(name));
+        if (!f) continue;
+        f->Hide();
+        // The text-search mode lasts only while its window is there to take the clicked cells:
+        // hidden, as closed, the list's clicks open contacts again.
+        if (qstrcmp(name, "Form14") == 0 && P.module1.sMODE == tag::SSC) P.module1.sMODE = tag::F0;
+    }
 }
 
 bool isShown(Plovane& P, const char* name)

@@ -37,7 +37,8 @@ inline constexpr int kDefaultWindow = 500;   // records of the newest window
 QString six(int n);
 QString sixOf(const QString& text);
 
-// Closes (unloads) or hides each named window that is loaded.
+// Closes (unloads) or hides each named window that is loaded. Hiding the text search ends its
+// mode, as closing it does.
 void closeWindows(Plovane& P, std::initializer_list<const char*> names);
 void hideWindows(Plovane& P, std::initializer_list<const char*> names);
 bool isShown(Plovane& P, const char* name);

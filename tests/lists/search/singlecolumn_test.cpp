@@ -129,31 +129,30 @@ TEST_F(SingleColumn, noText_saysSo_unticks_andLeavesNoRows)
     EXPECT_EQ(list().Rows(), 1);
 }
 
-TEST_F(SingleColumn, columnThatIsNotSearched_findsNothing)
+// A column the search cannot read is refused with a message, never answered with "記録無": the
+// number columns, and the card number, date, time, report, mode and postal-code columns.
+TEST_F(SingleColumn, columnsItCannotRead_areRefusedWithAMessage_andTheListAndBoxStay)
 {
-    switchOnOver(QslCol::MODE);
-    enterText("FM");
-    search();
-    EXPECT_EQ(list().Rows(), 1);
-    EXPECT_EQ(window().Label18.Caption(), " 記 録 無 ");
-}
-
-TEST_F(SingleColumn, numberColumns_areRefusedWithAMessage_andTheListStays)
-{
-    for (int col : {int(QslCol::LISTNO), int(QslCol::FLAGS), int(QslCol::RECNO)}) {
+    const int columns[] = {QslCol::LISTNO, QslCol::CARDNO, QslCol::DATE, QslCol::TIME, QslCol::HRS, QslCol::MRS,
+                           QslCol::MODE, QslCol::POSTAL, QslCol::FLAGS, QslCol::RECNO};
+    for (int col : columns) {
         SCOPED_TRACE(col);
         program->runEvent([&] { bar().Check1.setValue(ui::vbUnchecked); });
         search();
         ASSERT_EQ(list().Rows(), 8);
         switchOnOver(col);
+        if (col == QslCol::MODE) enterText("FM");
         const size_t boxes = svc.dialogs.shown().size();
         svc.dialogs.queueAnswer(ui::vbOK);
         search();
         ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1);
         EXPECT_EQ(svc.dialogs.shown().back().title, " 検索エンジン ");
+        EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(QStringLiteral("この列は単列検索できません。")));
         EXPECT_TRUE(list().Visible());
         EXPECT_EQ(list().Rows(), 8);
+        EXPECT_NE(window().Label18.Caption(), " 記 録 無 ");
         EXPECT_EQ(bar().Check1.Value(), int(ui::vbChecked));
+        EXPECT_TRUE(program->isLoaded(QStringLiteral("Form20")) && box().Visible());
     }
 }
 

@@ -7,6 +7,8 @@
 #include "editor/form15.h"
 #include "store/logtables.h"
 
+#include <functional>
+
 using namespace search_testing;
 using namespace lifecycle_testing;
 using namespace plovane;
@@ -118,12 +120,65 @@ TEST_F(StateClicks, textSearchShown_cellTextGoesIntoItsBoxUnderTheColumn)
     EXPECT_EQ(M().sMODE, "SSC");
 }
 
-TEST_F(StateClicks, textSearchClosed_rowClickOpensItsRecord_headingClickClosesTheEditor)
+// Hiding the text-search window ends its mode as closing it does: "削印" (pressed by the keyboard,
+// which sends no mouse press), the spacing toggle, the window's drag label "M" and a heading click
+// each leave the list's clicks opening contacts. On the whole list a row click then opens the
+// contact, never arming the editor's serial rewrite over the listed rows.
+class TextSearchHidden : public StateClicks, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TextSearchHidden, endsItsMode_andARowClickOpensTheContact)
 {
-    // The spacing toggle hides the text-search window without closing it: the mode stays.
+    const std::function<bool()> roads[] = {
+        [&] { return input->key(bar().Command8, ui::vbKeyReturn); },
+        [&] { return input->mouseDown(bar().Label18); },
+        [&] { return input->mouseDown(window().Label3, ui::vbRightButton); },
+        [&] { return input->clickCell(list(), 0, QslCol::QTH1); },
+    };
+    ASSERT_TRUE(input->click(bar().Command1));  // "全List"
+    ASSERT_TRUE(input->click(bar().Check2));    // all data off: "S検索" can open
     ASSERT_TRUE(input->mouseDown(window().Command10));
-    ASSERT_TRUE(input->mouseDown(bar().Label18));
+    ASSERT_TRUE(ts().Visible());
     ASSERT_EQ(M().sMODE, "SSC");
+    ASSERT_TRUE(roads[GetParam()]());
+    EXPECT_FALSE(ts().Visible());
+    EXPECT_NE(M().sMODE, "SSC");
+    // The editor open on another contact with its serial rewrite off, the whole list's heading.
+    program->runEvent([&] {
+        bar().Show();
+        list().setBackColorFixed(0x00FF00);
+        window().Label13.setCaption(QStringLiteral("20"));
+        bar().GETF15(M().iRECNO = 2);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&editor().Option1, &editor().Option2,
+                                                                  &editor().Command12, &editor().Command13})
+            c->setEnabled(false);
+    });
+    click(1, QslCol::CALL);
+    ASSERT_TRUE(program->isLoaded(QStringLiteral("Form15")) && editor().Visible());
+    EXPECT_EQ(editor().loaded.recno, recnoOfCell(list().TextMatrix(1, QslCol::RECNO)));
+    EXPECT_FALSE(editor().Command12.Enabled());
+    EXPECT_FALSE(editor().Command13.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, TextSearchHidden, ::testing::Range(0, 4));
+
+// "S検索" that opens no window (too many rows a page for the screen) does not begin the mode.
+TEST_F(StateClicks, textSearchNotOpened_leavesTheModeAsItWas)
+{
+    program->runEvent([&] {
+        M().sSCREEN = QStringLiteral("1440 X 900");
+        window().Label13.setCaption(QStringLiteral("30"));
+    });
+    const QString before = M().sMODE;
+    ASSERT_TRUE(input->mouseDown(window().Command10));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form14")) && ts().Visible());
+    EXPECT_EQ(M().sMODE, before);
+}
+
+// The text-search state without its window (left over from code that set the mode directly): a
+// row click opens its record; a heading click closes the editor and moves the column.
+TEST_F(StateClicks, textSearchStateWithoutWindow_rowClickOpensItsRecord_headingClickClosesTheEditor)
+{
+    program->runEvent([&] { M().sMODE = QStringLiteral("SSC"); });
     click(3, QslCol::CALL);
     ASSERT_TRUE(program->isLoaded(QStringLiteral("Form15")) && editor().Visible());
     EXPECT_EQ(editor().loaded.recno, recnoOfCell(list().TextMatrix(3, QslCol::RECNO)));

@@ -2,20 +2,16 @@
 // searches over the shown cells with their hit lines, and a picked line selecting its row.
 #include "search_fixture.h"
 
+#include "store/logtables.h"
+
 using namespace search_testing;
 using namespace lifecycle_testing;
 using namespace plovane;
 
 namespace {
 
-class TextSearch : public ListSearch {
+class TextSearchOn : public ListSearch {
 protected:
-    void SetUp() override
-    {
-        ListSearch::SetUp();
-        openListMode();
-        search();  // the plain listing of the seven records
-    }
     void open() { ASSERT_TRUE(input->mouseDown(window().Command10)); }
     void enter(const char* text)
     {
@@ -24,6 +20,16 @@ protected:
         ASSERT_TRUE(input->typeText(ts().Text1, QString::fromUtf8(text)));
     }
     Form14& ts() { return form<Form14>(); }
+};
+
+class TextSearch : public TextSearchOn {
+protected:
+    void SetUp() override
+    {
+        TextSearchOn::SetUp();
+        openListMode();
+        search();  // the plain listing of the seven records
+    }
 };
 
 TEST_F(TextSearch, opensUnderTheListWindow_withItsPrompt)
@@ -148,6 +154,78 @@ TEST_F(TextSearch, pickedLine_makesItsRowCurrent)
     EXPECT_EQ(ts().Label7.Caption(), "選択局番");
     EXPECT_EQ(ts().Label2.Caption(), "000003");
     EXPECT_EQ(item(125), "000003");
+}
+
+// On a list numbered by place (a single-column result) column 0 holds the row's place, while the
+// exact search's line carries the record number and the contained search's the place: a picked
+// line selects the row that shows its hit, and the pick keeps that row's record number.
+TEST_F(TextSearch, pickedLine_onAListNumberedByPlace_selectsTheRowOfTheHit)
+{
+    struct Case {
+        const char* name;
+        bool contained;
+        int line;
+        int row;
+        const char* record;
+    };
+    const Case cases[] = {
+        {"exact, first hit", false, 0, 1, "000002"},
+        {"exact, second hit", false, 1, 2, "000004"},
+        {"contained, second hit", true, 1, 2, "000004"},
+    };
+    // Band 144 exactly: records 2 and 4, in rows 1 and 2.
+    ASSERT_TRUE(input->click(bar().Check1));
+    ASSERT_TRUE(input->clickCell(list(), 1, QslCol::MHZ));
+    ASSERT_TRUE(input->mouseDown(form<Form20>().Text1));
+    ASSERT_TRUE(input->typeText(form<Form20>().Text1, QStringLiteral("144")));
+    ASSERT_TRUE(input->click(form<Form20>().Option1));
+    search();
+    ASSERT_EQ(rows(), lines({"000001   JA1ABC", "000002 ↓JA1ABC"}));
+    ASSERT_EQ(list().TextMatrix(0, 0), "ListNo");
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter("144");
+        ASSERT_TRUE(input->click(c.contained ? ts().Command3 : ts().Command1));
+        ASSERT_EQ(ts().List1.ListCount(), 2);
+        program->runEvent([&] { list().setRow(c.row == 1 ? 2 : 1); });
+        ASSERT_TRUE(input->pick(ts().List1, c.line));
+        ASSERT_TRUE(input->key(ts().List1, ui::vbKeyReturn));
+        EXPECT_EQ(list().Row(), c.row);
+        EXPECT_EQ(list().TextMatrix(list().Row(), QslCol::RECNO), c.record);
+        EXPECT_EQ(item(125), c.record);
+        EXPECT_EQ(ts().Label7.Caption(), "選択局番");
+    }
+}
+
+// The pick looks at every row of the list, not only as many rows as the scan size names: on a
+// whole list of 600 contacts kept after the all-data switch is turned off, the size box reads
+// 500, and a hit below row 500 is selected all the same.
+TEST_F(TextSearchOn, pickedLine_belowTheScanSize_isSelected)
+{
+    std::vector<QslRec> log;
+    for (int n = 1; n <= 600; ++n) {
+        QslRec r = searchLog()[4];
+        r.CALL = QStringLiteral("JR%1").arg(n);
+        r.CARDNO = sixDigits(n);
+        log.push_back(r);
+    }
+    openListMode(log);
+    ASSERT_TRUE(input->click(bar().Command1));  // "全List"
+    ASSERT_TRUE(input->click(bar().Check2));    // all data off: "S検索" can open
+    ASSERT_EQ(list().Rows(), 601);
+    open();
+    ASSERT_EQ(bar().Text3.Text(), "500");
+    enter("JR573");
+    ASSERT_TRUE(input->click(ts().Command1));
+    ASSERT_EQ(ts().List1.ListCount(), 1);
+    program->runEvent([&] { list().setRow(1); });
+    ASSERT_TRUE(input->pick(ts().List1, 0));
+    ASSERT_TRUE(input->key(ts().List1, ui::vbKeyReturn));
+    EXPECT_EQ(list().Row(), 573);
+    EXPECT_EQ(item(125), "000573");
+    EXPECT_EQ(ts().Label7.Caption(), "選択局番");
+    EXPECT_EQ(ts().Label2.Caption(), "000573");
 }
 
 TEST_F(TextSearch, listButton_showsAndHidesTheHitList)
