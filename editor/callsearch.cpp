@@ -10,6 +10,8 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "platform/text/cp932.h"
+#include "store/fieldbox.h"
 #include "store/folders.h"
 #include "store/modetags.h"
 
@@ -64,6 +66,16 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
     P.Beep();
     ui::Hourglass busy(P);
     applyLayout(M, M.sBITS == QLatin1String("64") ? QStringLiteral("64") : QStringLiteral("32"));
+    // A call longer than the record's call field can be neither searched nor stored whole: it is
+    // refused as the save refuses it, before the box is rewritten or the editor prepared for it,
+    // and stays in the box for the user to shorten.
+    QString typed = TrimWide(Text1.Text());
+    if (typed.startsWith(kReceivedMark)) typed = TrimWide(typed.mid(1));  // the mark is no part of the field
+    if (const int used = cp932Width(typed); used > qslField(&QslRec::CALL).width) {
+        tellTooLong(P, QStringLiteral("CALL"), qslField(&QslRec::CALL).width, used);
+        Text1.SetFocus();
+        return closingReset();
+    }
     const bool adding = M.sMODE == tag::F15HK;
     if (!adding) M.sMODE = tag::F15;
     Command3.setEnabled(adding);

@@ -144,7 +144,9 @@ void Form15::wireFieldEntry() {
             Command1.setEnabled(false);
             Command3.setEnabled(true);
             openAddDialog();
-        } else if (M.sMODE == tag::F15) {
+        } else if (M.sMODE == tag::F15 || loaded.recno > 0) {
+            // A stored record open for a correction (a row pick leaves "F0" and others) gets the
+            // correction's buttons back.
             Command3.setEnabled(false);
             Command1.setEnabled(true);
         }

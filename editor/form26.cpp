@@ -22,6 +22,8 @@ using namespace editor;
 using design::set;
 
 namespace {
+// The list's status while this window is open.
+const QString kPopupOpen = QStringLiteral("ポップアップ編集中：保存か CLS で閉じてから選択");
 const auto on = [](const ui::CheckBox& c) { return c.Value() == ui::vbChecked; };
 void tick(ui::CheckBox& c, bool value) { c.setValue(value ? ui::vbChecked : ui::vbUnchecked); }
 void caretToEnd(ui::TextBox& box) { box.setSelStart(int(box.Text().size())); }
@@ -204,6 +206,17 @@ void Form26::Command9_Click() { Text1.setText(QString()); }
 void Form26::close() {
     P.Unload(*this);
     if (ui::Form* editor = P.loadedForm(QString::fromUtf8(Form15::kName))) editor->setEnabled(true);
+    // The list's word that this window was open goes with it.
+    if (auto* lists = static_cast<Form8*>(P.loadedForm(QString::fromUtf8(Form8::kName))); lists && lists->Label18.Caption() == kPopupOpen)
+        lists->Label18.setCaption(QString());
+}
+
+bool Form26::refuseListPick(Plovane& P) {
+    ui::Form* popup = P.loadedForm(QString::fromUtf8(kName));
+    if (!popup || !popup->Visible()) return false;
+    P.form<Form8>().Label18.setCaption(kPopupOpen);
+    popup->Show();
+    return true;
 }
 
 // Saved as a new record after the last; the contact editor closes with this window.
@@ -220,6 +233,8 @@ void Form26::Command1_Click() {
     }
     close();
     P.Unload(QString::fromUtf8(Form15::kName));
+    // The add is done: the next row picked opens for a correction, as any pick does.
+    M.sMODE = tag::F15;
 }
 
 // Saved over its record; the contact editor then shows the record saved.
@@ -235,9 +250,16 @@ void Form26::Command2_Click() {
     P.form<Form10>().GETF15(M.iRECNO);
 }
 
+// Nothing saved. The contact editor, which waited on this window's record, shows it again as a
+// row pick opens it: for a correction, its save buttons set for it.
 void Form26::Command3_Click() {
+    const int recno = loaded.recno;
     close();
     M.sMODE = tag::F15;
+    auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
+    if (!editor || !editor->Visible() || recno < 1 || recno > M.iRECCNT) return;
+    M.iRECNO = recno;
+    P.form<Form10>().GETF15(M.iRECNO);
 }
 
 }  // namespace plovane
@@ -250,12 +272,17 @@ void Form8::MSHFlexGrid1_DblClick() {
     auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
     // The pop-up editor already open (the contact editor waits for it): shown again, also when
     // the user minimised it, with the record it holds.
-    ui::Form* popup = P.loadedForm(QString::fromUtf8(Form26::kName));
-    if (popup && popup->Visible() && editor && !editor->Enabled()) return popup->Show();
-    if (!editor || !editor->Visible() || !editor->Enabled() || editor->Check13.Value() == ui::vbChecked) return;
+    // A double click on another row is refused with a word: the pop-up keeps the record it holds
+    // (and what the user typed into it) until it is saved or closed.
     ui::FlexGrid& g = MSHFlexGrid1;
     const int row = g.MouseRow() >= g.FixedRows() ? g.MouseRow() : g.Row();
     const int recno = recnoOfCell(g.TextMatrix(row, QslCol::RECNO));
+    if (auto* popup = static_cast<Form26*>(P.loadedForm(QString::fromUtf8(Form26::kName))); popup && popup->Visible()) {
+        if (recno == popup->loaded.recno) return popup->Show();
+        Form26::refuseListPick(P);
+        return;
+    }
+    if (!editor || !editor->Visible() || !editor->Enabled() || editor->Check13.Value() == ui::vbChecked) return;
     if (recno < 1 || recno != editor->loaded.recno) return;
     editor->setEnabled(false);
     M.iRECNO = recno;

@@ -103,6 +103,11 @@ public:
     // The record as the load left it, for a save that keeps what was not edited.
     Form15::Loaded loaded;
 
+    // While the window is shown the contact editor waits disabled on the record shown here: a pick
+    // in the list opens no record in either editor; the list's status says why and this window
+    // comes forward. True when the pick is refused so.
+    static bool refuseListPick(Plovane& P);
+
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

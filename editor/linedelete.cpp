@@ -68,7 +68,10 @@ void Form15::Command7_Click() {
     log.setFocusRect(1);
 
     const QString call = Text1.Text();
-    const QString listNo = TrimWide(M.sCELL0);
+    // The number named is that of the record shown and deleted, as the header names it, not the
+    // list number of the row last clicked (a click that opened nothing, or a call search that
+    // loaded another record, leaves another row's number there).
+    const QString listNo = sixDigits(n);
     const QString text = QLatin1Char(' ') + call + QStringLiteral(" 局  ") + listNo + QStringLiteral(" 番を完全削除します？ はい(Y) / いいえ(N)");
     const int style = ui::vbYesNo + ui::vbCritical + ui::vbMsgBoxSetForeground;
     const QString first = QStringLiteral("   ") + call + QStringLiteral(" 局  ") + listNo + QStringLiteral(" 番を完全削除します");
@@ -107,6 +110,9 @@ void Form15::Command7_Click() {
     // The list follows the log again, so that no row names a record that moved.
     // A list that held only the deleted newest record shows the new newest one.
     listNewest(P, std::clamp(M.iLSTFROM, 1, M.iRECCNT), M.iRECCNT);
+    // The range labels name the first and last record now listed, not the range before the delete.
+    lists.Label9.setCaption(sixDigits(M.iLSTFROM));
+    lists.Label5.setCaption(sixDigits(M.iLSTTO));
     list.setRows(M.iLSTROWS + 1);
     if (M.iLSTROWS > 0) list.setRow(M.iLSTROWS);
     lists.Show();

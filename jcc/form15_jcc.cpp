@@ -27,7 +27,11 @@ void Form15::wireJcc() {
 
 void Form15::Text12_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
-    M.sMODE2 = M.sMODE2 == tag::F15 ? QString(tag::F15) : QString(tag::F15HK);
+    // The picker writes into this editor for either tag; the tag also sets the save buttons
+    // below, so it says what the editor is doing: a contact being added, or a correction (the
+    // list's numbering tags "RecdNo" and "ListNo" a row pick leaves are no add).
+    const bool adding = M.sMODE == tag::F15HK || addMarkOn();
+    M.sMODE2 = adding ? QString(tag::F15HK) : QString(tag::F15);
     if (RTrim(Text12.Text()).isEmpty()) {
         if (jccPickerShown(P)) {
             P.Unload(QString::fromLatin1(Form4::kName));

@@ -8,13 +8,17 @@
 #include "jcc/placename.h"
 #include "platform/ui/design.h"
 #include "mainwin/form1.h"
+#include "platform/text/cp932.h"
 #include "store/modetags.h"
+#include "store/qslrec.h"
 
 #include <algorithm>
 
 namespace plovane {
 
 using namespace design;
+using plat::text::cp932Width;
+using plat::text::cutToCp932Width;
 
 namespace {
 constexpr ui::Color kPaleGreen = 0xC0FFC0;
@@ -80,43 +84,66 @@ void Form4::List1_Click() {
     const QString code = Left(entry, kCodeWidthInEntry).remove(QLatin1Char(' '));
     // The whole name after the code: the asking box holds what it can of the composed place.
     const QString name = entry.mid(kCodeWidthInEntry).remove(QLatin1Char(' '));
-    const QString place = composePlaceName(code, name);
+    const QString whole = composePlaceName(code, name);
+    // QTH1 keeps what its record field keeps: the whole characters that fit. A longer name is
+    // never cut without a word.
+    const QString place = cutToCp932Width(whole, qslField(&QslRec::QTH1).width);
+    bool written = false;
     switch (jccPickTarget(M.sMODE2)) {
     case JccPickTarget::MainWindow:
-        putPickIntoMainWindow(code, place);
+        written = putPickIntoMainWindow(code, place);
         break;
     case JccPickTarget::ContactEditor:
-        putPickIntoContactEditor(code, place);
+        written = putPickIntoContactEditor(code, place);
         break;
     case JccPickTarget::Ignored:
         break;
     }
+    if (written && place != whole) tellPlaceCut(P, whole, place);
+}
+
+// The place name picked is longer than QTH1 keeps: said, with what the box took.
+void Form4::tellPlaceCut(Plovane& P, const QString& whole, const QString& kept) {
+    const int width = qslField(&QslRec::QTH1).width;
+    P.MsgBox(QStringLiteral("地名「%1」は %2 バイトあり、QTH1 には %3 バイト（全角 %4 文字）までしか記録できません。"
+                            "QTH1 には入る分「%5」だけを入れました。必要なら書き直してください。")
+                 .arg(whole)
+                 .arg(cp932Width(whole))
+                 .arg(width)
+                 .arg(width / 2)
+                 .arg(kept),
+             ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ JCC 地名"));
 }
 
 // The picker stays open, so that the user can pick again.
-void Form4::putPickIntoMainWindow(const QString& code, const QString& place) {
+bool Form4::putPickIntoMainWindow(const QString& code, const QString& place) {
     // The main window's Load is the program's start-up: a pick never creates it.
     auto* main = static_cast<Form1*>(P.loadedForm(QString::fromLatin1(Form1::kName)));
-    if (!main) return;
+    if (!main) return false;
     main->Command2.setEnabled(true);
     main->Text33.setText(place);
     main->Text36.setText(code);
     main->Text37.setBackColor(kWhite);
     main->Text37.setSelStart(int(main->Text37.Text().size()));
     main->Text37.SetFocus();
+    return true;
 }
 
 // The picker closes first. While the contact editor waits disabled beside the pop-up editor, the
 // pick goes into the pop-up editor, without the blank before the code.
-void Form4::putPickIntoContactEditor(const QString& code, const QString& place) {
+bool Form4::putPickIntoContactEditor(const QString& code, const QString& place) {
     P.Unload(*this);
     auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromLatin1(Form15::kName)));
-    if (!editor) return;
+    if (!editor) return false;
     if (editor->Enabled()) {
         putPickInto(editor->Text12, editor->Text14, editor->Text15, QLatin1Char(' ') + code, place, true);
-    } else if (auto* popup = static_cast<Form26*>(P.loadedForm(QString::fromLatin1(Form26::kName)))) {
-        putPickInto(popup->Text12, popup->Text14, popup->Text15, code, place, popup->Visible());
+        return true;
     }
+    if (auto* popup = static_cast<Form26*>(P.loadedForm(QString::fromLatin1(Form26::kName)))) {
+        putPickInto(popup->Text12, popup->Text14, popup->Text15, code, place, popup->Visible());
+        return true;
+    }
+    return false;
 }
 
 // A hidden window takes no focus; its boxes are written all the same.

@@ -42,8 +42,10 @@ public:
 
 private:
     void wire();
-    void putPickIntoMainWindow(const QString& code, const QString& place);
-    void putPickIntoContactEditor(const QString& code, const QString& place);
+    // True when the pick was written into a window.
+    bool putPickIntoMainWindow(const QString& code, const QString& place);
+    bool putPickIntoContactEditor(const QString& code, const QString& place);
+    static void tellPlaceCut(Plovane& P, const QString& whole, const QString& kept);
     void putPickInto(ui::TextBox& jcc, ui::TextBox& qth1, ui::TextBox& qth2, const QString& code, const QString& place,
                      bool focus);
 };

@@ -7,6 +7,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/logtables.h"
+#include "store/modetags.h"
 #include "transfer/editorrecord.h"
 
 namespace plovane {
@@ -181,6 +182,17 @@ void Form10::GETF15(int& iNO) {
     e.placePickers();
     if (e.Visible()) e.Label3.setCaption(QStringLiteral("CardNo"));
     e.rememberLoaded(iNO);
+    // The save buttons for the record loaded: while a contact is being added the record is the
+    // model of the new one and only the add saves; otherwise the record is corrected, and an add
+    // mark left by an earlier action goes (it would switch the buttons back on the next key).
+    if (M.sMODE == tag::F15HK) {
+        e.Command1.setEnabled(false);
+        e.Command3.setEnabled(true);
+    } else {
+        if (e.addMarkOn()) e.Label1.setBackColor(kWhite);
+        e.Command1.setEnabled(true);
+        e.Command3.setEnabled(false);
+    }
     e.Show();
 }
 

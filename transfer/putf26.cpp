@@ -43,7 +43,12 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
     w.Label3.setBackColor(kWhite);
     if (adding) {
         // The list takes the new record unless it is held ("▲").
-        if (Check1.Value() != ui::vbChecked && at == recno) listNewest(P, std::max(1, CInt(Val(Label9.Caption()))), M.iRECCNT);
+        if (Check1.Value() != ui::vbChecked && at == recno) {
+            listNewest(P, std::max(1, CInt(Val(Label9.Caption()))), M.iRECCNT);
+            // The range labels name the records now listed, the new one the last.
+            Label9.setCaption(sixDigits(M.iLSTFROM));
+            Label5.setCaption(sixDigits(M.iLSTTO));
+        }
         M.sQSLSET[kRecordTotal] = Str(recno);
         M.sQSLI[kRecordCount] = Str(recno);
         M.sMODE2 = tag::F15;

@@ -1,6 +1,7 @@
 // The list click: what every click records, the dispatch by state, the ways a picked record is
 // opened and the ends of a click; the Enter key, List8 and "TOP/修正" back to the main window.
 #include "editor/form15.h"
+#include "editor/form26.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "lists/window/listmode.h"
@@ -73,6 +74,7 @@ void Form8::MSHFlexGrid1_Click()
 {
     ui::FlexGrid& g = MSHFlexGrid1;
     P.Beep();
+    if (Form26::refuseListPick(P)) return plainEnd();
     takeCriteriaFromBar();
     M.sPKREC.clear();
     g.setEnabled(true);
@@ -194,9 +196,14 @@ void Form8::selectionEnd()
     plainEnd();
 }
 
+// The header names the record whose boxes are shown: a click that opened nothing (the screen
+// or the hidden bar leaves no room for the editor) leaves it as it was.
 void Form8::editorCaptionEnd()
 {
-    P.form<Form15>().Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + six(num(M.sPKREC)));
+    auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
+    const int picked = num(M.sPKREC);
+    if (editor && picked > 0 && editor->loaded.recno == picked)
+        editor->Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + six(picked));
     placementEnd();
 }
 
@@ -239,6 +246,7 @@ void Form8::MSHFlexGrid1_KeyPress(int& KeyAscii)
 {
     if (KeyAscii != 13) return;
     P.Beep();
+    if (Form26::refuseListPick(P)) return;
     MSHFlexGrid1.setEnabled(true);
     M.iMROW = MSHFlexGrid1.Row();
     M.iRECNO = num(Trim(MSHFlexGrid1.TextMatrix(M.iMROW, QslCol::RECNO)));

@@ -98,17 +98,28 @@ struct PickCase {
 
 TEST_F(JccPicker, entryClickForTheMainWindow_writesCodeAndPlaceAndKeepsThePickerOpen)
 {
-    // The place as far as the box holds it: the 16 bytes of the record's QTH1 field.
+    // The place as far as the box holds it: the 16 bytes of the record's QTH1 field. A longer
+    // place is told, naming the whole place and what the box took.
     const PickCase cases[] = {{0, "0101", "北海道札幌市"},
                               {1, "0102", "北海道函館岬町大"},
                               {2, "01001", "北海道石狩群"},
                               {3, "010101", "北海道札幌市中央"}};
+    const char* whole[] = {nullptr, "「北海道函館岬町大通り市」は 22 バイト", nullptr, "「北海道札幌市中央区」は 18 バイト"};
     for (const char* mode2 : {"", "F0", "List7"}) {
         program->module1.sMODE2 = u(mode2);
         for (const PickCase& c : cases) {
             offerBlock(program->module1.sJCCC[1]);
             main().Command2.setEnabled(false);
+            const size_t boxes = svc.dialogs.shown().size();
+            const char* told = whole[c.entry];
+            if (told) svc.dialogs.queueAnswer(ui::vbOK);
             pickEntry(c.entry);
+            ASSERT_EQ(svc.dialogs.shown().size(), boxes + (told ? 1 : 0)) << mode2 << c.code;
+            if (told) {
+                EXPECT_EQ(svc.dialogs.shown().back().title, u(" ★ JCC 地名"));
+                EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains(u(told)));
+                EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains(u("「") + u(c.place) + u("」")));
+            }
             EXPECT_EQ(main().Text36.Text(), u(c.code)) << mode2;
             EXPECT_EQ(main().Text33.Text(), u(c.place)) << mode2;
             EXPECT_TRUE(main().Command2.Enabled());
