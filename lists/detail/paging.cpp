@@ -18,6 +18,18 @@ namespace {
 constexpr int kPage = 500;
 // The record browser reaches this far.
 constexpr int kBrowserEnd = 32767;
+
+// The labels name what a page listed: the range from its first to its last record and the rows
+// written. The first and last numbers keep the page items' own texts while the page is what was
+// listed; the whole log listed after a search or on a short log names its own ends.
+void showPagedRange(Form7& d, Module1& M, int from, int to, int rows)
+{
+    const bool page = num(M.sQSLSET[kF7From]) == from && num(M.sQSLSET[kF7To]) == to;
+    d.Label18.setCaption(page ? M.sQSLSET[kF7From] : Str(from));
+    d.Label11.setCaption(page ? M.sQSLSET[kF7To] : Str(to));
+    d.Label17.setCaption(QStringLiteral("検索範囲 ") + sixDigits(from) + QStringLiteral("-") + sixDigits(to));
+    d.Label12.setCaption(QStringLiteral("検索数 ") + QString::number(rows) + QStringLiteral(" 件"));
+}
 }  // namespace
 
 void Form7::wirePaging()
@@ -133,12 +145,8 @@ void Form7::Command2_Click()
         selectRow(MSHFlexGrid1, rows);
     }
     M.iRECNO = lastListedRecord(rows);
-    if (M.iRECNO != 0) {
-        main.ABCGET(M.iRECNO, M.sOWNCALL);
-        Label18.setCaption(M.sQSLSET[kF7From]);
-        Label11.setCaption(M.sQSLSET[kF7To]);
-    }
-    Label12.setCaption(QStringLiteral("検索数 ") + Trim(M.sQSLSET[kF7To]) + QStringLiteral(" 件"));
+    if (M.iRECNO != 0) main.ABCGET(M.iRECNO, M.sOWNCALL);
+    showPagedRange(*this, M, from, to, rows);
     Show();
     MSHFlexGrid1.SetFocus();
     setBusy(P, false);
@@ -175,17 +183,14 @@ void Form7::Command8_Click()
             M.sQSLSET[kF7From] = Str(count - size);
             M.sQSLSET[kF7To] = Str(count);
             Command8.setEnabled(false);
-            Label11.setCaption(M.sQSLSET[kF7To]);
-            Label12.setCaption(QStringLiteral("検索数 ") + Trim(M.sQSLSET[kF7To]) + QStringLiteral(" 件"));
         } else {
             Command2.setEnabled(true);
         }
         from = num(M.sQSLSET[kF7From]);
         to = num(M.sQSLSET[kF7To]);
-        Label18.setCaption(M.sQSLSET[kF7From]);
-        Label11.setCaption(M.sQSLSET[kF7To]);
     }
     const int rows = pageTo(from, to);
+    showPagedRange(*this, M, from, to, rows);
     if (num(Label11.Caption()) > 0) {
         const bool set = criteriaSet(), long_ = count >= 1000;
         if (set && long_) {
@@ -205,8 +210,6 @@ void Form7::Command8_Click()
         if (M.iRECNO != 0) {
             main.ABCGET(M.iRECNO, M.sOWNCALL);
             main.Show();
-            Label18.setCaption(M.sQSLSET[kF7From]);
-            Label11.setCaption(M.sQSLSET[kF7To]);
         }
     }
     Show();

@@ -4,7 +4,6 @@
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
-#include "platform/text/vbformat.h"
 #include "platform/text/vbstring.h"
 #include "platform/text/vbnumber.h"
 #include "store/folders.h"
@@ -58,7 +57,8 @@ void Form7::Command1_Click()
     MSHFlexGrid1.setRedraw(true);
     MSHFlexGrid1.setEnabled(true);
     Label10.setBackColor(kLightGrey);
-    Label17.setCaption(QStringLiteral("検索範囲 ") + QStringLiteral("1") + QStringLiteral(" -") + Str(M.iRECCNT));
+    // The range gone over, also when nothing was found in it.
+    Label17.setCaption(QStringLiteral("検索範囲 ") + sixDigits(M.iLSTFROM) + QStringLiteral("-") + sixDigits(M.iLSTTO));
     Label9.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral("件"));
     if (!search) showListing();
     else if (M.iCOL >= 1) showHits();
@@ -304,8 +304,7 @@ void Form7::showListing()
         Label18.setCaption(QStringLiteral("000001"));
         Label11.setCaption(sixDigits(M.iCOL));
         Label12.setCaption(QStringLiteral("検索数 ") + Str(M.iCOL) + QStringLiteral(" 件"));
-        Label17.setCaption(QStringLiteral("検索範囲 ") + Format(M.sQSLSET[kLoadFrom], QStringLiteral("00000#")) +
-                           QStringLiteral("-") + sixDigits(count));
+        Label17.setCaption(QStringLiteral("検索範囲 ") + sixDigits(M.iLSTFROM) + QStringLiteral("-") + sixDigits(count));
         list.SetFocus();
         M.iRECNO = count;
         if (M.iRECNO == 0) return;
@@ -316,8 +315,8 @@ void Form7::showListing()
         return;
     }
     main.Label112.setCaption(card);
-    Label12.setCaption(QStringLiteral("検索数 ") +
-                       (M.iLSTFROM != 1 ? Trim(M.sQSLSET[kListSize]) : QString::number(M.iCOL)) + QStringLiteral(" 件"));
+    // The rows listed: the newest 501 records, or fewer when the year passed over the older ones.
+    Label12.setCaption(QStringLiteral("検索数 ") + QString::number(M.iCOL) + QStringLiteral(" 件"));
     main.Label33.setCaption(QString::number(M.iCOL));
     main.Text43.setText(sixDigits(M.iCOL));
     Label17.setCaption(QStringLiteral("検索範囲 ") + sixDigits(M.iLSTFROM) + QStringLiteral("-") + sixDigits(count));

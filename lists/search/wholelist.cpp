@@ -85,8 +85,9 @@ void Form10::Command1_Click()
     window.Label15.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral(" 件> ")
                               + plat::text::Left(M.sQSLI[kDeletedList2], 49) + QStringLiteral(" 番"));
     window.Label4.setCaption(plat::text::Format(M.sQSLI[kLastCard], QStringLiteral("00000#")));
-    window.Label9.setCaption(sixDigits(1));
-    window.Label5.setCaption(sixDigits(count));
+    // The range labels name the first and the last record listed, as after every other search:
+    // a marked record passed over is not counted into them.
+    showListedRecords(window, count);
     window.Label6.setCaption(tag::RecdNo);
     window.Label6.setVisible(true);
     window.Command2.setEnabled(true);

@@ -45,8 +45,11 @@ TEST_P(PagingBack, pagesOfFiveHundred_sharingTheBoundaryRecord_skipNoRecordEithe
         EXPECT_EQ(d().Command8.Enabled(), s.downOn);
         EXPECT_EQ(M().iRECNO, s.last) << "the page's last record is on the card";
         EXPECT_EQ(d().Label18.Caption().trimmed(), QString::number(s.first));
+        EXPECT_EQ(d().Label11.Caption().trimmed(), QString::number(s.last));
+        EXPECT_EQ(d().Label17.Caption(), QStringLiteral("検索範囲 %1-%2").arg(s.first, 6, 10, QChar(u'0')).arg(s.last, 6, 10, QChar(u'0')))
+            << "the range label names the page listed";
+        EXPECT_EQ(d().Label12.Caption(), QStringLiteral("検索数 %1 件").arg(s.last - s.first + 1)) << "the rows listed";
     }
-    if (log.steps.back().last == log.count) EXPECT_EQ(d().Label12.Caption(), QStringLiteral("検索数 %1 件").arg(log.count));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,6 +115,10 @@ TEST_F(Paging, afterASearch_olderPageListsTheWholeLog)
     EXPECT_EQ(d().Text2.Text(), "X") << "the press puts X into an empty JCC box";
     EXPECT_EQ(firstListed(), 1);
     EXPECT_EQ(lastListed(), 600);
+    EXPECT_EQ(d().Label18.Caption().trimmed(), "1");
+    EXPECT_EQ(d().Label11.Caption().trimmed(), "600");
+    EXPECT_EQ(d().Label17.Caption(), "検索範囲 000001-000600");
+    EXPECT_EQ(d().Label12.Caption(), "検索数 600 件");
 }
 
 TEST_F(Paging, searchReachBox_TOPTurnsBothPagingButtonsOff_E2TurnsOlderOn)

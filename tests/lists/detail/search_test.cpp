@@ -159,8 +159,28 @@ TEST_F(Search, listingOfALongLog_endsInAnEmptyRowSelected_andShowsTheNewestRecor
     EXPECT_EQ(cell(1, 0), "000700");
     EXPECT_EQ(d().Label18.Caption(), "000700");
     EXPECT_EQ(d().Label11.Caption(), "001200");
-    EXPECT_EQ(d().Label12.Caption(), "検索数 500 件");
+    EXPECT_EQ(d().Label12.Caption(), "検索数 501 件") << "the rows listed, records 700 to 1200";
+    EXPECT_EQ(d().Label17.Caption(), "検索範囲 000700-001200");
     EXPECT_EQ(M().iRECNO, 1200);
+}
+
+// The count label counts the rows a listing wrote, also when the year passed over the older
+// records of the range; the range label names the range gone over, also without hits.
+TEST_F(Search, labelsOfALongLog_countTheRowsListed_andNameTheRangeGoneOver)
+{
+    std::vector<QslRec> records = contacts(1200);
+    for (int n = 841; n <= 1200; ++n) records[size_t(n - 1)].DATE = QStringLiteral("2024/01/05");
+    startWith(records);
+    openList();
+    d().Label14.setCaption(QStringLiteral("2024"));
+    search();
+    EXPECT_EQ(list().Rows(), 362) << "360 rows and the empty row after them";
+    EXPECT_EQ(d().Label12.Caption(), "検索数 360 件");
+    EXPECT_EQ(d().Label17.Caption(), "検索範囲 000700-001200");
+    d().Text1.setText(QStringLiteral("QQ9"));
+    search();
+    EXPECT_EQ(d().Label20.Caption(), "該当なし");
+    EXPECT_EQ(d().Label17.Caption(), "検索範囲 000700-001200") << "the range searched, not the whole log";
 }
 
 TEST_F(Search, lastCard_takesTheHighestCardNumberExamined_aCardThatIsNoNumberChangesNothing)

@@ -21,7 +21,7 @@ TEST_F(WholeList, listsEveryUnmarkedRecord_andClearsTheCriteria)
     EXPECT_EQ(list().BackColorFixed(), 0x00FF00u);
     EXPECT_EQ(list().TextMatrix(0, 0), "RecdNo");
     EXPECT_EQ(window().Label9.Caption(), "000001");
-    EXPECT_EQ(window().Label5.Caption(), "000006");
+    EXPECT_EQ(window().Label5.Caption(), "000007") << "the last record listed; record 4 is marked";
     EXPECT_EQ(window().Label6.Caption(), "RecdNo");
     EXPECT_EQ(bar().Text1.Text(), "X");
     EXPECT_EQ(bar().Check2.Value(), int(ui::vbChecked));
@@ -41,6 +41,35 @@ TEST_F(WholeList, everyRecordMarked_leavesTheHeadingRowOnly)
     EXPECT_EQ(list().Rows(), 1);
     EXPECT_EQ(window().Label5.Caption(), "000000");
 }
+
+// The range labels name the first and the last record listed, as they do after every other
+// search; the marked records passed over are neither of them.
+struct MarkedRecords {
+    int count;
+    std::vector<int> marked;
+    const char *first, *last;
+};
+void PrintTo(const MarkedRecords& m, std::ostream* os) { *os << m.count << " records, " << m.marked.size() << " marked"; }
+
+class WholeListRange : public ListSearch, public testing::WithParamInterface<MarkedRecords> {};
+
+TEST_P(WholeListRange, labelsNameTheFirstAndLastRecordListed)
+{
+    const MarkedRecords& m = GetParam();
+    std::vector<QslRec> records = contacts(m.count);
+    for (int n : m.marked) records[size_t(n - 1)].NAME = QStringLiteral("*消");
+    openListMode(records);
+    ASSERT_TRUE(input->click(bar().Command1));
+    EXPECT_EQ(window().Label9.Caption(), m.first);
+    EXPECT_EQ(window().Label5.Caption(), m.last);
+    EXPECT_EQ(list().TextMatrix(1, 0), m.first);
+    EXPECT_EQ(list().TextMatrix(list().Rows() - 1, 0), m.last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, WholeListRange,
+                         testing::Values(MarkedRecords{3, {2}, "000001", "000003"},
+                                         MarkedRecords{3, {1}, "000002", "000003"},
+                                         MarkedRecords{2000, {1, 4, 1999, 2000}, "000002", "001998"}));
 
 TEST_F(WholeList, keepsTheListYear_whenTheYearLabelBecomesABlueBox)
 {
