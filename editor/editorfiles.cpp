@@ -9,6 +9,7 @@
 #include "store/settings.h"
 
 #include <algorithm>
+#include <vector>
 #include <cstdlib>
 
 namespace plovane::editor {
@@ -96,6 +97,89 @@ void listNewest(Plovane& P, int from, int to) {
     M.iLSTTO = to;
     if (M.iLSTROWS > 0) list.setRow(M.iLSTROWS);
     list.setRedraw(true);
+}
+
+namespace {
+
+// The rows of the list that name a record, in list order.
+std::vector<int> recordRows(const ui::FlexGrid& list) {
+    std::vector<int> rows;
+    for (int r = list.FixedRows(); r < list.Rows(); ++r)
+        if (recnoOfCell(list.cell(r, QslCol::RECNO)) > 0) rows.push_back(r);
+    return rows;
+}
+
+bool numberedByRecord(const ui::FlexGrid& list) { return list.TextMatrix(0, QslCol::LISTNO) == u"RecdNo"; }
+
+}  // namespace
+
+ListedBefore listedBefore(Plovane& P) {
+    Form8& lists = P.form<Form8>();
+    const ui::FlexGrid& list = lists.MSHFlexGrid1;
+    const std::vector<int> rows = recordRows(list);
+    ListedBefore out;
+    if (!numberedByRecord(list) || rows.empty()) return out;
+    out.first = recnoOfCell(list.cell(rows.front(), QslCol::RECNO));
+    out.last = recnoOfCell(list.cell(rows.back(), QslCol::RECNO));
+    out.run = true;
+    for (size_t k = 0; k < rows.size(); ++k)
+        out.run = out.run && recnoOfCell(list.cell(rows[k], QslCol::RECNO)) == out.first + int(k);
+    out.labelsNameRecords = lists.Label9.Caption() == sixDigits(out.first) && lists.Label5.Caption() == sixDigits(out.last);
+    return out;
+}
+
+void keepListedContacts(Plovane& P, int at, const ListedBefore& before) {
+    Form8& lists = P.form<Form8>();
+    ui::FlexGrid& list = lists.MSHFlexGrid1;
+    const ui::FlexGrid& log = lists.MSHFlexGrid2;
+    if (before.run) {
+        listNewest(P, std::min(before.first, at), std::max(before.last, at));
+        for (int r = 1; r < list.Rows(); ++r)
+            if (recnoOfCell(list.cell(r, QslCol::RECNO)) == at) list.setRow(r);
+        if (before.labelsNameRecords) {
+            lists.Label9.setCaption(sixDigits(P.module1.iLSTFROM));
+            lists.Label5.setCaption(sixDigits(P.module1.iLSTTO));
+        }
+        return;
+    }
+    const std::vector<int> places = recordRows(list);
+    if (places.empty()) return;
+    std::vector<QslRow> rows;
+    rows.reserve(places.size());
+    for (int r : places) rows.push_back(tableRow(list, r));
+    const auto recno = [](const QslRow& row) { return recnoOfCell(row[QslCol::RECNO]); };
+    for (QslRow& row : rows) {
+        if (recno(row) != at) continue;
+        QslRow shown = listRowOf(tableRow(log, at));
+        shown[QslCol::LISTNO] = row[QslCol::LISTNO];
+        shown[QslCol::RECNO] = row[QslCol::RECNO];
+        row = shown;
+    }
+    // The other rows kept their order through the sort: it tells whether the list was in record
+    // order, rising or falling. A list in another order (by a column) keeps its order.
+    std::vector<int> others;
+    for (const QslRow& row : rows)
+        if (recno(row) != at) others.push_back(recno(row));
+    const bool rising = std::is_sorted(others.begin(), others.end());
+    const bool falling = std::is_sorted(others.rbegin(), others.rend());
+    if (rising || falling) {
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const QslRow& a, const QslRow& b) { return rising ? recno(a) < recno(b) : recno(a) > recno(b); });
+    }
+    const bool byRecord = numberedByRecord(list);
+    list.setRedraw(false);
+    for (size_t k = 0; k < places.size(); ++k) {
+        QslRow row = rows[k];
+        // A list numbered by place keeps its numbers on the places.
+        if (!byRecord) row[QslCol::LISTNO] = list.cell(places[k], QslCol::LISTNO);
+        setTableRow(list, places[k], row);
+        if (recno(row) == at) list.setRow(places[k]);
+    }
+    list.setRedraw(true);
+    if (before.labelsNameRecords) {
+        lists.Label9.setCaption(sixDigits(recno(rows.front())));
+        lists.Label5.setCaption(sixDigits(recno(rows.back())));
+    }
 }
 
 int findLogRow(const ui::FlexGrid& log, int count, const QslRow& row, int near) {

@@ -26,6 +26,25 @@ QslRow listRowOf(const QslRow& logRow);
 // one current, and sets the list range.
 void listNewest(Plovane& P, int from, int to);
 
+// What the list showed before a save moved a contact in time: whether it listed a run of records
+// numbered by record (from first to last, none left out), and whether its range labels named its
+// first and last record.
+struct ListedBefore {
+    bool run = false;
+    int first = 0, last = 0;
+    bool labelsNameRecords = false;
+};
+ListedBefore listedBefore(Plovane& P);
+
+// After the log's sort moved a contact (the list's rows already renumbered to follow their
+// records) the list shows only what its labels say. A run of records is listed again as the run
+// from its first record, or the saved one's new number when lower, to its last (or that number
+// when higher). Any other list (a search's hits) keeps the contacts it listed, the saved one (now
+// record at) as the log table holds it, in the order of their new numbers when the list was in
+// record order; a list numbered by place keeps its numbers on the places. Range labels that named
+// records go on naming the first and last listed.
+void keepListedContacts(Plovane& P, int at, const ListedBefore& before);
+
 // The row of the log table that holds cells 1 to 20 of row, searched from near; 0 when none.
 int findLogRow(const ui::FlexGrid& log, int count, const QslRow& row, int near);
 

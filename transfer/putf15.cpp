@@ -262,6 +262,7 @@ int writeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
         setTableRow(*t, iNO, tableRowCells);
     }
     int at = iNO;
+    const ListedBefore listed = moves && !adding ? listedBefore(P) : ListedBefore{};
     if (moves) {
         FileRecord placed{iNO, encodeQslRec(rec)};
         int sortCount = count;
@@ -281,10 +282,15 @@ int writeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
         at = placed.at;
     }
     ui::FlexGrid& list = lists.MSHFlexGrid1;
-    if (moves) {
+    if (moves && adding) {
+        // An added contact is listed with the newest records, where the user looks for it.
         listNewest(P, M.iLSTFROM > 0 ? std::min(M.iLSTFROM, at) : 1, M.iRECCNT);
         for (int r = 1; r < list.Rows(); ++r)
             if (recnoOfCell(list.cell(r, QslCol::RECNO)) == at) list.setRow(r);
+    } else if (moves) {
+        // A corrected contact: the list goes on showing what it listed, in the new order; a
+        // search's hits stay its hits.
+        keepListedContacts(P, at, listed);
     } else if (!adding && listRowToo) {
         for (int r = list.FixedRows(); r < list.Rows(); ++r) {
             if (recnoOfCell(list.cell(r, QslCol::RECNO)) != iNO) continue;

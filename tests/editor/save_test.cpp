@@ -113,6 +113,40 @@ TEST_F(CorrectionSave, correctionMovingTheContactEarlier_keepsFileTablesAndListI
     expectFileTablesAndListAgree(8);
 }
 
+// A search's hits stay its hits when a correction moves one of them in time: the list keeps the
+// hits, in the order of their new numbers, numbered by place under the same labels, and the
+// moved one shows what it now holds.
+TEST_F(CorrectionSave, correctionMovingAHit_leavesTheListHoldingTheHitsInTheirNewOrder) {
+    startWith(contacts(27));
+    Form10& bar = form<Form10>();
+    program->runEvent([&] { bar.Text1.setText(QStringLiteral("JA3")); });
+    ASSERT_TRUE(input->click(bar.Command6));
+    ASSERT_EQ(list().Rows(), 4) << "records 3, 13 and 23";
+    const QString first = lists().Label9.Caption(), last = lists().Label5.Caption();
+    const QString heading = list().TextMatrix(0, 0);
+    QStringList places;
+    for (int r = 1; r <= 3; ++r) places << list().TextMatrix(r, QslCol::LISTNO);
+    pickRow(3);
+    ASSERT_EQ(e().loaded.recno, 23);
+    ASSERT_TRUE(retype(e().Text4, QStringLiteral("23/04/30")));
+    correctionSave();
+    ASSERT_EQ(plat::text::TrimWide(fileRecord(1).CALL), plat::text::TrimWide(contacts(27)[22].CALL));
+    ASSERT_EQ(list().Rows(), 4) << "the hits and nothing else";
+    const int numbers[] = {1, 4, 14};
+    for (int r = 1; r <= 3; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(recnoOfCell(list().TextMatrix(r, QslCol::RECNO)), numbers[r - 1]);
+        EXPECT_TRUE(list().TextMatrix(r, QslCol::CALL).contains(QStringLiteral("JA3")));
+        EXPECT_EQ(list().TextMatrix(r, QslCol::LISTNO), places[r - 1]) << "numbered by place";
+        EXPECT_EQ(list().TextMatrix(r, QslCol::CARDNO), lists().MSHFlexGrid2.TextMatrix(numbers[r - 1], QslCol::CARDNO));
+    }
+    EXPECT_EQ(list().TextMatrix(1, QslCol::DATE), QStringLiteral("23/04/30"));
+    EXPECT_EQ(list().Row(), 1) << "the corrected contact stays the current row";
+    EXPECT_EQ(list().TextMatrix(0, 0), heading);
+    EXPECT_EQ(lists().Label9.Caption(), first);
+    EXPECT_EQ(lists().Label5.Caption(), last);
+}
+
 TEST_F(CorrectionSave, logFileThatCannotBeWritten_isToldAndChangesNothing) {
     startWith(contacts(4));
     pickRow(3);
