@@ -10,6 +10,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/fieldbox.h"
 #include "store/folders.h"
 #include "store/modetags.h"
 
@@ -73,10 +74,15 @@ void Form15::Command2_Click() {
     M.sMODE2 = tag::F15;
 }
 
-// The delete mark goes on or off in the name box, the whole name kept; the save stores it.
+// The delete mark goes on or off in the name box, the whole name kept; the save stores it. A
+// mark the name field has no room for beside the whole name is refused before the box changes.
 void Form15::Command5_MouseDown(int, int, double, double) {
     P.Beep();
     const QString w = TrimWide(Text2.Text());
+    if (!w.startsWith(kDeleteMark) && !deleteMarkFits(w)) {
+        tellDeleteMarkDoesNotFit(P, w);
+        return;
+    }
     if (w.startsWith(kDeleteMark)) {
         Text2.setText(QStringLiteral("  ") + Mid(w, 2));
         Text2.setBackColor(kWhite);

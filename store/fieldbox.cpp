@@ -2,6 +2,8 @@
 #include "store/fieldbox.h"
 
 #include "platform/text/cp932.h"
+#include "platform/text/vbstring.h"
+#include "store/logtables.h"
 #include "store/plovane.h"
 
 namespace plovane {
@@ -24,6 +26,19 @@ void tellTooLong(Plovane& P, const QString& box, int width, int used) {
                  .arg(width / 2)
                  .arg(used),
              ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 保存できません"));
+}
+
+bool deleteMarkFits(const QString& name) {
+    return bytesOverField(QString(kDeleteMark) + plat::text::TrimWide(name), &QslRec::NAME) == 0;
+}
+
+void tellDeleteMarkDoesNotFit(Plovane& P, const QString& name) {
+    const int width = qslField(&QslRec::NAME).width;
+    P.MsgBox(QStringLiteral("削除印（＊）は名前の欄（%1 バイト）の先頭に記録されます。「%2」には印を置く余地がなく、"
+                            "付けると名前の最後が記録から失われます。削除印は付けていません。")
+                 .arg(width)
+                 .arg(plat::text::TrimWide(name)),
+             ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 削除印（＊）"));
 }
 
 }  // namespace plovane

@@ -21,4 +21,12 @@ int bytesOverField(const QString& text, QString QslRec::*member);
 // saved.
 void tellTooLong(Plovane& P, const QString& box, int width, int used);
 
+// The delete mark is the first byte of the name field: it fits only where the whole name (blanks
+// around it aside) still fits behind it.
+bool deleteMarkFits(const QString& name);
+
+// The message that the mark cannot go on this name: the field has no room to keep the part the
+// mark would push out of it. Nothing is changed.
+void tellDeleteMarkDoesNotFit(Plovane& P, const QString& name);
+
 }  // namespace plovane

@@ -6,6 +6,7 @@
 #include "mainwin/form1.h"
 #include "platform/text/vbstring.h"
 #include "platform/text/vbnumber.h"
+#include "store/fieldbox.h"
 #include "store/folders.h"
 #include "store/logfile.h"
 #include "store/settings.h"
@@ -14,6 +15,28 @@ namespace plovane {
 
 using namespace plat::text;
 using namespace detail;
+
+namespace {
+
+// The card shows the mark as the record now stores it: a marked record in red under the banner,
+// a cleared one in the card's own colours without it.
+void showMarkOnCard(Form1& main, bool marked)
+{
+    const std::pair<ui::Control*, ui::Color> texts[] = {
+        {&main.Text6, kBlack}, {&main.Text12, kBlack}, {&main.Text35, kBlack},
+        {&main.Text40, kBlue}, {&main.Text41, kBlue},  {&main.Label112, kBlue},
+    };
+    for (const auto& [control, own] : texts) control->setForeColor(marked ? kRed : own);
+    if (marked) {
+        main.Label65.setVisible(true);
+        main.Label65.setCaption(QStringLiteral("削 除 フアイル"));
+    } else if (main.Label65.Caption() == u"削 除 フアイル" || main.Label65.Caption() == u"削除フアイル") {
+        main.Label65.setVisible(false);
+        main.Label65.setCaption(QString());
+    }
+}
+
+}  // namespace
 
 void Form7::Command6_Click()
 {
@@ -27,8 +50,11 @@ void Form7::Command6_Click()
     const int recno = M.iRECNO;
     if (recno >= 1 && recno <= M.iRECCNT) {
         const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
-        const bool clear = Trim(log.TextMatrix(recno, QslCol::NAME)).startsWith(kDeleteMark);
-        if (confirmMark(clear, heading, log.TextMatrix(recno, QslCol::RECNO), name) && writeMark(recno, clear)) {
+        const QString nameCell = log.TextMatrix(recno, QslCol::NAME);
+        const bool clear = Trim(nameCell).startsWith(kDeleteMark);
+        if (!clear && !deleteMarkFits(nameCell)) {
+            tellDeleteMarkDoesNotFit(P, nameCell);
+        } else if (confirmMark(clear, heading, log.TextMatrix(recno, QslCol::RECNO), name) && writeMark(recno, clear)) {
             MSHFlexGrid1.setFocusRect(ui::flexFocusNone);
             MSHFlexGrid1.setHighLight(ui::flexHighlightWithFocus);
             MSHFlexGrid1.setSelectionMode(ui::flexSelectionByRow);
@@ -57,6 +83,12 @@ bool Form7::writeMark(int recno, bool clear)
     bool whole = false;
     QslRec rec = path.isEmpty() ? QslRec{} : LogFile(path).read(recno, &whole);
     const QString name = trimmedField(rec.NAME);
+    // The file may hold a longer name than the table was given: the mark is refused on it too.
+    if (whole && !clear && !isDeletedCell(name) && !deleteMarkFits(name)) {
+        setBusy(P, false);
+        tellDeleteMarkDoesNotFit(P, name);
+        return false;
+    }
     rec.NAME = clear ? (isDeletedCell(name) ? name.mid(1) : name) : (isDeletedCell(name) ? name : QString(kDeleteMark) + name);
     if (!whole || !LogFile(path).write(recno, rec)) {
         setBusy(P, false);
@@ -78,13 +110,10 @@ bool Form7::writeMark(int recno, bool clear)
     if (main.shown.recno == recno) main.shown.nameCell = nameCell;
     main.Command5.setEnabled(true);
     main.Command5.SetFocus();
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&main.Text6, &main.Text12, &main.Text35, &main.Text40, &main.Text41,
-                                                              &main.Label112})
-        c->setForeColor(kRed);
-    main.Label65.setVisible(true);
-    main.Label65.setCaption(QStringLiteral("削 除 フアイル"));
+    showMarkOnCard(main, isDeletedCell(nameCell));
     return true;
 }
+
 
 // The deleted-record items reach the station file; the mark itself is in the log already.
 void Form7::storeMarkBookkeeping()

@@ -258,6 +258,35 @@ TEST_F(CorrectionSave, wholeNameOfTenLetters_isShownKeptAndStored) {
     }
 }
 
+// The delete mark takes the first byte of the name field: on a name that fills the field the
+// button refuses it with a word, and the box, the mode tag and the file stay as they were; a name
+// one byte shorter takes it and keeps every letter.
+TEST_F(CorrectionSave, deleteMarkOnANameFillingItsField_isRefusedWithAWord) {
+    std::vector<QslRec> log = contacts(4);
+    log[1].NAME = QStringLiteral("YAMAMOTOTA");
+    log[2].NAME = QStringLiteral("山田太郎子");
+    log[3].NAME = QStringLiteral("YAMAMOTOT");
+    startWith(log);
+    for (const int row : {2, 3}) {
+        SCOPED_TRACE(row);
+        pickRow(row);
+        const QString box = e().Text2.Text();
+        const size_t shown = boxes().size();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        ASSERT_TRUE(input->mouseDown(e().Command5));
+        ASSERT_EQ(boxes().size(), shown + 1);
+        EXPECT_EQ(boxes().back().title, QStringLiteral(" ★ 削除印（＊）"));
+        EXPECT_TRUE(boxes().back().prompt.contains(plat::text::TrimWide(box)));
+        EXPECT_EQ(e().Text2.Text(), box);
+        EXPECT_EQ(M().sMODE, QStringLiteral("F15"));
+    }
+    pickRow(4);
+    ASSERT_TRUE(input->mouseDown(e().Command5));
+    EXPECT_EQ(e().Text2.Text(), QStringLiteral(" *YAMAMOTOT"));
+    correctionSave();
+    EXPECT_EQ(trimmedField(fileRecord(4).NAME), QStringLiteral("*YAMAMOTOT"));
+}
+
 }  // namespace
 }  // namespace editor_testing
 

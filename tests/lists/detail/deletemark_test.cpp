@@ -109,6 +109,81 @@ TEST_F(DeleteMark, markedRecord_getsTheClearingQuestions_andLosesItsMark)
     EXPECT_EQ(d().Label9.Caption(), "削除(*)  件");
 }
 
+// A mark set and cleared again leaves the file as it was, and the card shows the record as it
+// stores it: no red texts, no banner.
+TEST_F(DeleteMark, setThenCleared_cardShowsTheRecordUnmarked)
+{
+    startWith(20);
+    openList();
+    pick(5);
+    const QByteArray before = logFileBytes();
+    const ui::Color call = f().Text12.ForeColor(), name = f().Text40.ForeColor(), card = f().Label112.ForeColor();
+    for (int i = 0; i < 2; ++i) {
+        svc.dialogs.queueAnswer(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbYes);
+        press();
+    }
+    ASSERT_EQ(logFileBytes(), before);
+    EXPECT_EQ(f().Text12.ForeColor(), call);
+    EXPECT_EQ(f().Text40.ForeColor(), name);
+    EXPECT_EQ(f().Label112.ForeColor(), card);
+    EXPECT_FALSE(f().Label65.Visible());
+    EXPECT_NE(f().Label65.Caption(), "削 除 フアイル");
+    // Set once more: the card is marked again.
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    press();
+    EXPECT_EQ(f().Text12.ForeColor(), 0x0000FFu);
+    EXPECT_EQ(f().Label65.Caption(), "削 除 フアイル");
+}
+
+// The mark is the first byte of the ten-byte name field: on a name that fills the field it would
+// push the name's last character out of the record. Such a mark is refused with a word before
+// any question; a name with room for it takes it, and the list shows what the file holds.
+TEST_F(DeleteMark, markBesideTheWholeName_isSetOnlyWhereTheFieldHasRoom)
+{
+    struct Case {
+        QString name;
+        bool fits;
+    };
+    const Case cases[] = {
+        {QStringLiteral("ABCDEFGHIJ"), false}, {QStringLiteral("山田太郎子"), false}, {QStringLiteral("ABCDEFGHI"), true},
+        {QStringLiteral("山田太郎"), true},
+    };
+    std::vector<QslRec> records = contacts(20);
+    for (size_t k = 0; k < std::size(cases); ++k) records[k + 4].NAME = cases[k].name;
+    startWith(records);
+    openList();
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        const int n = int(k) + 5;
+        SCOPED_TRACE(c.name.toStdString());
+        pick(n);
+        const QByteArray before = logFileBytes();
+        const size_t shown = svc.dialogs.shown().size();
+        if (c.fits) {
+            svc.dialogs.queueAnswer(ui::vbYes);
+            svc.dialogs.queueAnswer(ui::vbYes);
+        } else {
+            svc.dialogs.queueAnswer(ui::vbOK);
+        }
+        press();
+        const auto& boxes = svc.dialogs.shown();
+        if (c.fits) {
+            EXPECT_EQ(boxes.size(), shown + 2);
+            EXPECT_EQ(trimmedField(fileRecord(n).NAME), QStringLiteral("*") + c.name);
+        } else {
+            ASSERT_EQ(boxes.size(), shown + 1) << "one message, no question";
+            EXPECT_EQ(boxes.back().title, " ★ 削除印（＊）");
+            EXPECT_TRUE(boxes.back().prompt.contains(c.name)) << boxes.back().prompt.toStdString();
+            EXPECT_TRUE(boxes.back().prompt.contains("失われます")) << boxes.back().prompt.toStdString();
+            EXPECT_EQ(logFileBytes(), before);
+            EXPECT_NE(f().Text12.ForeColor(), 0x0000FFu);
+        }
+        EXPECT_EQ(cell(n, 2).trimmed(), trimmedField(fileRecord(n).NAME)) << "the list shows what the file holds";
+    }
+}
+
 TEST_F(DeleteMark, aLogThatCannotBeWritten_saysSo_andLeavesListTablesAndCardAsTheyWere)
 {
     startWith(20);
