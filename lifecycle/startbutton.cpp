@@ -92,7 +92,7 @@ void Form1::showWorkingScreen()
 
 // The mouse tool is started when it is installed; otherwise its installer is copied and started
 // only when it lies in the install folder, and the question that follows starts the tool only
-// when it is there by then.
+// when it is there by then, else says that it is not available.
 void Form1::offerMouseTool()
 {
     if (startMouseTool(P)) return;
@@ -100,7 +100,7 @@ void Form1::offerMouseTool()
     const int answer = P.MsgBox(QStringLiteral("Varnixを起動します？ はい(Y) / いいえ(N)\r\rVarnixを起動します??\r"),
                                 ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground,
                                 QStringLiteral("     Varnix解凍(Mus) "));
-    if (answer == ui::vbYes) startMouseTool(P);
+    if (answer == ui::vbYes && !startMouseTool(P)) tellMouseToolUnavailable(P);
 }
 
 // Both settings files read (when the program's is there) and the station file written back;

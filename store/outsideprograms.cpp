@@ -59,4 +59,10 @@ bool installMouseTool(Plovane& P)
     return true;
 }
 
+void tellMouseToolUnavailable(Plovane& P)
+{
+    P.MsgBox(QStringLiteral("マウスツール Varnix はこのシステムでは使えません（Windows 専用です）。"),
+             ui::vbOKOnly + ui::vbInformation + ui::vbMsgBoxSetForeground, QStringLiteral("     Varnix(Mus) "));
+}
+
 }  // namespace plovane

@@ -23,5 +23,8 @@ bool startMouseTool(Plovane& P);
 // Copies the installer of the install folder into the program-files folder and starts it there,
 // without waiting; false (nothing started) when the installer is missing or cannot be copied.
 bool installMouseTool(Plovane& P);
+// The mouse tool runs only on Windows and its installer here installs nothing: wherever the user
+// asks for the tool and it is not installed, a box says so.
+void tellMouseToolUnavailable(Plovane& P);
 
 }  // namespace plovane

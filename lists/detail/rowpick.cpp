@@ -135,13 +135,14 @@ void Form7::restoreMainWindow()
     main.Show();
 }
 
-// "Mus": the mouse tool, or its installer when the tool is not installed.
+// "Mus": the mouse tool, or its installer and a word that the tool is not available.
 void Form7::Command5_MouseDown(int Button, int Shift, double X, double Y)
 {
     if (!startMouseTool(P)) {
         setBusy(P, true);
         installMouseTool(P);
         setBusy(P, false);
+        tellMouseToolUnavailable(P);
     }
 }
 

@@ -165,6 +165,7 @@ void Form8::Command8_Click()
     setBusy(P, true);
     installMouseTool(P);
     setBusy(P, false);
+    tellMouseToolUnavailable(P);
 }
 
 }  // namespace plovane

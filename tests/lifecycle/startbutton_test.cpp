@@ -143,15 +143,29 @@ TEST_F(StartButtonTest, againAfterTop_keepsTheItemsOfTheRun_overTheFiles)
     EXPECT_EQ(f().Text12.Text(), contact(12).CALL);
 }
 
-TEST_F(StartButtonTest, mouseToolNowhere_copiesAndStartsNothing_yetAsks_andYesStartsNothing)
+TEST_F(StartButtonTest, mouseToolNowhere_copiesAndStartsNothing_yetAsks_andYesSaysItIsNotAvailable)
 {
     setUpStation();
-    clickStart(ui::vbYes);
-    const auto& asked = svc.dialogs.shown().back();
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    const size_t before = svc.dialogs.shown().size();
+    input->click(f().Command15);
+    ASSERT_EQ(svc.dialogs.shown().size(), before + 2);
+    const auto& asked = svc.dialogs.shown()[before];
     EXPECT_EQ(asked.title, kVarnixTitle);
     EXPECT_EQ(asked.prompt, kVarnixPrompt);
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, QStringLiteral("マウスツール Varnix はこのシステムでは使えません（Windows 専用です）。"));
     EXPECT_TRUE(svc.shell.started.empty());
     EXPECT_FALSE(present("Program Files/ruvok37.exe"));
+}
+
+TEST_F(StartButtonTest, mouseToolQuestion_answeredNo_saysNothingMore)
+{
+    setUpStation();
+    const size_t before = svc.dialogs.shown().size();
+    clickStart(ui::vbNo);
+    ASSERT_EQ(svc.dialogs.shown().size(), before + 1);
+    EXPECT_EQ(svc.dialogs.shown().back().title, kVarnixTitle);
 }
 
 TEST_F(StartButtonTest, mouseToolInstallerPresent_isCopiedAndStarted_thenAsked)

@@ -95,18 +95,31 @@ TEST_F(RowPick, installedMouseTool_startsOnEveryPickAndEveryPressOnCLS)
     EXPECT_EQ(svc.shell.started.size(), 2u);
 }
 
-TEST_F(RowPick, musWithoutTheTool_copiesItsInstallerAndStartsIt_withTheToolStartsTheTool)
+TEST_F(RowPick, musWithoutTheTool_copiesItsInstallerAndSaysTheToolIsNotAvailable_withTheToolStartsTheTool)
 {
+    const QString unavailable = QStringLiteral("マウスツール Varnix はこのシステムでは使えません（Windows 専用です）。");
     startWith(30);
+    openList();
+    // Neither the installer nor the program-files folder: nothing to copy, and the box says why.
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->mouseDown(d().Command5));
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, unavailable);
+    EXPECT_EQ(svc.dialogs.shown().back().title, QStringLiteral("     Varnix(Mus) "));
+
     makeFile(kApp + QStringLiteral("ruvok37.exe"), "installer");
     makeFolder(QStringLiteral("Program Files"));
-    openList();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    const size_t boxes = svc.dialogs.shown().size();
     ASSERT_TRUE(input->mouseDown(d().Command5));
     EXPECT_EQ(lastStarted(), "C:\\Program Files\\ruvok37.exe");
     EXPECT_EQ(contents(QStringLiteral("Program Files/ruvok37.exe")), "installer");
+    ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1);
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, unavailable);
+
     makeFile(QStringLiteral("Program Files/RUVOK/PALMITER.EXE"));
     ASSERT_TRUE(input->mouseDown(d().Command5));
     EXPECT_EQ(lastStarted(), "C:\\Program Files\\RUVOK\\PALMITER.EXE");
+    EXPECT_EQ(svc.dialogs.shown().size(), boxes + 1) << "the installed tool starts without a word";
 }
 
 }  // namespace

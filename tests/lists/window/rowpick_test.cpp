@@ -244,3 +244,32 @@ INSTANTIATE_TEST_SUITE_P(buttons, End, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "ofTheBar" : "ofTheList"; });
 
 }  // namespace
+
+namespace {
+
+// The list window's "Mus": without the tool (its installer there or not) a box says the tool is
+// not available here; the installed tool is started without a word.
+TEST_F(Pick, mus_withoutTheTool_saysItIsNotAvailable_theInstalledToolStarts)
+{
+    enter(30);
+    for (bool installer : {false, true}) {
+        SCOPED_TRACE(installer ? "installer there" : "no installer");
+        if (installer) {
+            makeFile(kApp + QStringLiteral("ruvok37.exe"), "installer");
+            makeFolder(QStringLiteral("Program Files"));
+        }
+        svc.dialogs.queueAnswer(ui::vbOK);
+        const size_t before = svc.dialogs.shown().size();
+        ASSERT_TRUE(input->click(w().Command8));
+        ASSERT_EQ(svc.dialogs.shown().size(), before + 1);
+        EXPECT_EQ(svc.dialogs.shown().back().prompt, QStringLiteral("マウスツール Varnix はこのシステムでは使えません（Windows 専用です）。"));
+        EXPECT_EQ(svc.dialogs.shown().back().title, QStringLiteral("     Varnix(Mus) "));
+    }
+    makeFile(QStringLiteral("Program Files/RUVOK/PALMITER.EXE"));
+    const size_t before = svc.dialogs.shown().size();
+    ASSERT_TRUE(input->click(w().Command8));
+    EXPECT_EQ(svc.dialogs.shown().size(), before);
+    EXPECT_EQ(svc.shell.started.back().path, "C:\\Program Files\\RUVOK\\PALMITER.EXE");
+}
+
+}  // namespace
