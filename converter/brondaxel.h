@@ -20,6 +20,9 @@ struct Module1 {
     std::array<QString, 2201> sJCCA;
     // Own call sign: item 1 of "QSLSET.bak" trimmed, the prefix of the station's file names.
     QString sOWNCALL;
+    // The fingerprint of the export whose contacts the last conversion stored in the log; only
+    // that export is deleted when the converter ends, never one that was not converted.
+    QByteArray convertedExport;
 
     // By name for the test driver: "sBITS", "sQLIST(11)".
     bool variable(const QString& name, QString& value) const;

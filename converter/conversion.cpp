@@ -32,6 +32,9 @@ struct Converted {
     std::vector<QByteArray> records;
     std::vector<QString> qths;  // each contact's QTH as exported, for the JCC pass
     QString problem;
+    // One line for each contact whose texts the log keeps shorter than exported.
+    QStringList cuts;
+    QByteArray fingerprint;  // of the export converted
 };
 
 // Where a contact's item stands, for the messages: the line and the item's column.
@@ -43,19 +46,23 @@ QString placeOf(const LogListRead& read, size_t contact, int column)
         .arg(column);
 }
 
+// "12 行目：モード「RTTY」→「RTT」、周波数「14.074」→「14.0」"
+QString cutLine(const LogListRead& read, size_t contact, const std::vector<FieldCut>& cuts)
+{
+    QStringList fields;
+    for (const FieldCut& cut : cuts)
+        fields << QStringLiteral("%1「%2」→「%3」").arg(columnName(cut.column), cut.exported, cut.kept);
+    return QStringLiteral("%1 行目：").arg(read.lines[contact][size_t(cuts.front().column - 1)])
+           + fields.join(QStringLiteral("、"));
+}
+
 Converted convertExport(const QString& logList, const QString& power)
 {
     const LogListRead read = readLogList(logList);
     Converted converted;
-    if (!read.unreadable.isEmpty()) {
-        converted.problem = read.unreadable;
-        return converted;
-    }
-    if (read.cutShortItems > 0) {
-        converted.problem = QStringLiteral("LogList.csv の %1 行目から始まる最後の交信が途中で切れています"
-                                           "（15 項目のうち %2 項目）。")
-                                .arg(read.cutShortLine)
-                                .arg(read.cutShortItems);
+    converted.fingerprint = read.fingerprint;
+    if (!read.problem.isEmpty()) {
+        converted.problem = read.problem;
         return converted;
     }
     if (read.contacts.empty()) {
@@ -71,8 +78,22 @@ Converted convertExport(const QString& logList, const QString& power)
         }
         converted.records.push_back(plovane::encodeQslRec(*contact.record));
         converted.qths.push_back(plat::text::Trim(read.contacts[n][11]));
+        if (!contact.cuts.empty()) converted.cuts << cutLine(read, n, contact.cuts);
     }
     return converted;
+}
+
+// The word at the end of a conversion that kept texts shorter than exported: how many contacts,
+// and the first of them by line.
+QString cutsText(const QStringList& cuts)
+{
+    constexpr int kShown = 5;
+    QString text = QStringLiteral("%1 件の交信で、ログの欄に入りきらない分を切って記録しました"
+                                  "（周波数は入りきらない小数を落とし、モードは先頭 3 文字を残します）。\r")
+                       .arg(cuts.size());
+    text += cuts.mid(0, kShown).join(QStringLiteral("\r"));
+    if (cuts.size() > kShown) text += QStringLiteral("\rほか %1 件").arg(cuts.size() - kShown);
+    return text;
 }
 
 QByteArray joined(const std::vector<QByteArray>& records)
@@ -134,7 +155,10 @@ void Form1::Command1_Click()
         return stopConversion(QStringLiteral("今のログ %1 を %2 に残せません。").arg(logBak, kept));
     if (!writeLog(logBak, converted.records))
         return stopConversion(QStringLiteral("%1 に書き込めません。").arg(logBak));
+    M.convertedExport = converted.fingerprint;
     reportConversion(int(converted.records.size()));
+    if (!converted.cuts.isEmpty())
+        P.MsgBox(cutsText(converted.cuts), ui::vbInformation + ui::vbOKOnly, QStringLiteral("  ★変換の注意"));
     if (!listProblem.isEmpty())
         P.MsgBox(listProblem + QStringLiteral("\rJCC は付けずに変換しました。"), ui::vbExclamation + ui::vbOKOnly, QStringLiteral("  ★JCC 無し"));
     if (Option3.Value()) Command3.SetFocus();

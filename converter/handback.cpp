@@ -1,6 +1,7 @@
 // "MirelkaOn" hands the work folder back to the main program; "終 了" ends; "全CLS" clears the boxes.
 #include "converter/form1.h"
 
+#include "converter/loglist.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "store/folders.h"
@@ -19,6 +20,15 @@ constexpr ui::Color kRed = 0x0000FF;
 void deleteIfPresent(const QString& path)
 {
     if (!path.isEmpty() && FileExists(path)) plat::fs::Kill(path);
+}
+
+// The export is deleted only when its contacts were converted and stored in the log: an export
+// the user saved again since, or one never converted, stays.
+void deleteConvertedExport(const Module1& M)
+{
+    const QString path = logListPath(M);
+    if (M.convertedExport.isEmpty() || !FileExists(path)) return;
+    if (fileFingerprint(path) == M.convertedExport) plat::fs::Kill(path);
 }
 
 // The main program's working files left in the install folder are removed so that it restores
@@ -47,7 +57,6 @@ void Form1::Command2_Click()
     for (size_t k = 0; k < typed.size(); ++k) typed[k] = shown[k]->Text();
     program.Unload(*this);  // this window is gone from here on: only `program` and `state` are used
     if (!setLayout(state, plovane::findLayout(plovane::MarkerSearch::WorkFolder))) program.End();
-    deleteIfPresent(logListPath(state));
     Form1& f = program.form<Form1>();
     const auto boxes = f.settingsBoxes();
     for (size_t k = 0; k < typed.size(); ++k) boxes[k]->setText(typed[k]);
@@ -71,6 +80,7 @@ void Form1::Command2_Click()
     int items = 20;
     // The main program is started only with the settings saved.
     if (f.QLISTPUT(items) != Form1::QlistSave::Saved) return;
+    deleteConvertedExport(state);
     removeInstallWorkingFiles(state);
     if (f.Visible()) program.Unload(f);
     const QString plovaneExe = state.sAPPDIR + QStringLiteral("PLOVANE.exe");
@@ -82,7 +92,7 @@ void Form1::Command2_Click()
 void Form1::Command3_Click()
 {
     removeInstallWorkingFiles(M);
-    deleteIfPresent(logListPath(M));
+    deleteConvertedExport(M);
     P.End();
 }
 

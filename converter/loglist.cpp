@@ -8,6 +8,9 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 
+#include "store/fieldbox.h"
+
+#include <QCryptographicHash>
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
@@ -48,7 +51,7 @@ std::optional<QString> exportText(const QByteArray& bytes, QString& unreadable)
     }
     if (hasNonAscii(bytes))
         if (auto text = strictUtf8(bytes)) return text;
-    return plat::text::fromCp932(bytes);
+    return plat::text::fromCp932Marked(bytes);
 }
 
 // True when the log's code page holds every character of the text (a character it lacks
@@ -58,34 +61,166 @@ bool fitsCodePage(const QString& text)
     return plat::text::toCp932(text).count('?') == text.count(u'?');
 }
 
+QString atLine(int line)
+{
+    return QStringLiteral("LogList.csv の %1 行目").arg(line);
+}
+
+// The items of one line, or what keeps the line from being read (naming the item).
+struct LineItems {
+    QStringList items;
+    QString problem;
+};
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+LineItems splitExportLine(QStringView line, int number)
+{
+    LineItems out;
+    qsizetype pos = 0;
+    while (true) {
+        while (pos < line.size() && isBlank(line[pos])) ++pos;
+        const int item = int(out.items.size()) + 1;
+        if (pos < line.size() && line[pos] == u'"') {
+            QString text;
+            ++pos;
+            while (true) {
+                if (pos >= line.size()) {
+                    out.problem = atLine(number) + QStringLiteral("の %1 項目目の引用符（\"）が行の終わりまでに閉じていません。").arg(item);
+                    return out;
+                }
+                if (line[pos] == u'"') {
+                    if (pos + 1 < line.size() && line[pos + 1] == u'"') {
+                        text += u'"';
+                        pos += 2;
+                        continue;
+                    }
+                    ++pos;
+                    break;
+                }
+                text += line[pos++];
+            }
+            while (pos < line.size() && isBlank(line[pos])) ++pos;
+            if (pos < line.size() && line[pos] != u',') {
+                const qsizetype comma = line.indexOf(u',', pos);
+                out.problem = atLine(number)
+                              + QStringLiteral("の %1 項目目で、閉じた引用符（\"）のあとに「%2」があります"
+                                               "（項目の中の引用符は \"\" と二つ重ねて書きます）。")
+                                    .arg(item)
+                                    .arg(line.mid(pos, comma < 0 ? -1 : comma - pos).toString());
+                return out;
+            }
+            out.items.append(text);
+        } else {
+            qsizetype end = line.indexOf(u',', pos);
+            if (end < 0) end = line.size();
+            qsizetype last = end;
+            while (last > pos && isBlank(line[last - 1])) --last;
+            out.items.append(line.mid(pos, last - pos).toString());
+            pos = end;
+        }
+        if (pos >= line.size()) return out;
+        ++pos;  // the comma
+    }
+}
+
+// The lines of a text, split at CR LF, LF or CR.
+QList<QStringView> textLines(const QString& text)
+{
+    QList<QStringView> lines;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        qsizetype end = pos;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
+        lines.append(QStringView(text).mid(pos, end - pos));
+        pos = end;
+        if (pos < text.size() && text[pos] == u'\r') {
+            ++pos;
+            if (pos < text.size() && text[pos] == u'\n') ++pos;
+        } else if (pos < text.size()) {
+            ++pos;  // LF
+        }
+    }
+    return lines;
+}
+
+bool allEmpty(const QStringList& items)
+{
+    return std::all_of(items.begin(), items.end(), [](const QString& item) { return Trim(item).isEmpty(); });
+}
+
+QString cutShort(int firstLine, qsizetype items)
+{
+    return atLine(firstLine)
+           + QStringLiteral("から始まる最後の交信が途中で切れています（15 項目のうち %1 項目）。").arg(items);
+}
+
 }  // namespace
+
+QByteArray fileFingerprint(const QString& winPath)
+{
+    QFile file(plat::fs::hostPath(winPath));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+}
 
 LogListRead readLogList(const QString& winPath)
 {
     LogListRead read;
     QFile file(plat::fs::hostPath(winPath));
     if (!file.open(QIODevice::ReadOnly)) {
-        read.unreadable = QStringLiteral("LogList.csv を開けません。");
+        read.problem = QStringLiteral("LogList.csv を開けません。");
         return read;
     }
-    const auto text = exportText(file.readAll(), read.unreadable);
+    const QByteArray bytes = file.readAll();
+    read.fingerprint = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    const auto text = exportText(bytes, read.problem);
     if (!text) return read;
-    QList<int> lineOfItem;
-    const QStringList items = plat::fs::splitItems(*text, INT_MAX, &lineOfItem);
-    const qsizetype whole = items.size() / kExportColumns * kExportColumns;
-    for (qsizetype first = 0; first < whole; first += kExportColumns) {
+    // Items of a contact spread over lines, and the line of each.
+    QStringList pending;
+    QList<int> pendingLines;
+    const auto take = [&](const QStringList& items, const QList<int>& lines) {
         ExportContact contact;
-        ExportLines lines;
-        std::copy_n(items.begin() + first, kExportColumns, contact.begin());
-        std::copy_n(lineOfItem.begin() + first, kExportColumns, lines.begin());
+        ExportLines at;
+        std::copy_n(items.begin(), kExportColumns, contact.begin());
+        std::copy_n(lines.begin(), kExportColumns, at.begin());
         read.contacts.push_back(contact);
-        read.lines.push_back(lines);
+        read.lines.push_back(at);
+    };
+    const QList<QStringView> lines = textLines(*text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int number = int(i + 1);
+        if (Trim(lines[i].toString()).isEmpty()) continue;
+        const LineItems line = splitExportLine(lines[i], number);
+        if (!line.problem.isEmpty()) {
+            read.problem = line.problem;
+            return read;
+        }
+        if (line.items.size() >= kExportColumns) {
+            if (!pending.isEmpty() && !allEmpty(pending)) {
+                read.problem = atLine(pendingLines.front())
+                               + QStringLiteral("から始まる交信が %1 行目の前で途中で切れています（15 項目のうち %2 項目）。")
+                                     .arg(number)
+                                     .arg(pending.size());
+                return read;
+            }
+            pending.clear();
+            pendingLines.clear();
+            take(line.items, QList<int>(kExportColumns, number));
+            continue;
+        }
+        pending += line.items;
+        pendingLines += QList<int>(line.items.size(), number);
+        while (pending.size() >= kExportColumns) {
+            take(pending, pendingLines);
+            pending.remove(0, kExportColumns);
+            pendingLines.remove(0, kExportColumns);
+        }
     }
-    const auto rest = items.mid(whole);
-    if (std::any_of(rest.begin(), rest.end(), [](const QString& item) { return !Trim(item).isEmpty(); })) {
-        read.cutShortItems = int(rest.size());
-        read.cutShortLine = lineOfItem[whole];
-    }
+    if (!pending.isEmpty() && !allEmpty(pending)) read.problem = cutShort(pendingLines.front(), pending.size());
     return read;
 }
 
@@ -136,12 +271,55 @@ std::optional<QString> powerProblem(const QString& power)
     return std::nullopt;
 }
 
+QString columnName(int column)
+{
+    static const char16_t* const names[kExportColumns] = {
+        u"コール", u"日付", u"時刻", u"送ったレポート", u"受けたレポート", u"周波数", u"モード", u"JCC",
+        u"グリッドロケーター", u"QSL 経路", u"名前", u"QTH", u"備考 1", u"備考 2", u"15 項目目"};
+    return column >= 1 && column <= kExportColumns ? QString::fromUtf16(names[column - 1]) : QString();
+}
+
+namespace {
+
+// A band as a decimal number of MHz ("7", "14.074"): digits with at most one point inside.
+bool decimalBand(const QString& band)
+{
+    const qsizetype point = band.indexOf(u'.');
+    if (point == 0 || point == band.size() - 1 || band.count(u'.') > 1) return false;
+    return std::all_of(band.begin(), band.end(), [](QChar c) { return c == u'.' || (c >= u'0' && c <= u'9'); });
+}
+
+// The band as the log keeps it, right-aligned in its field; none when its whole MHz does not
+// fit (the log would name another band). The decimals that do not fit are dropped, and so is a
+// point they leave last ("144.10" is kept "144", the band the lists and counts know).
+std::optional<QString> logBand(const QString& band)
+{
+    const int width = plovane::qslField(&plovane::QslRec::MHZ).width;
+    if (plovane::bytesOverField(band, &plovane::QslRec::MHZ) == 0) return alignedRight(band, width);
+    const qsizetype point = band.indexOf(u'.');
+    if (!decimalBand(band) || point < 0 || point > width) return std::nullopt;
+    QString kept = band.left(width);
+    if (kept.endsWith(u'.')) kept.chop(1);
+    return alignedRight(kept, width);
+}
+
+}  // namespace
+
 ContactConversion convertContact(const ExportContact& csv, const QString& power)
 {
     ContactConversion out;
     // The columns that reach the record, in column order, so the first bad one is named.
     for (int column : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
         const QString& item = csv[size_t(column - 1)];
+        if (item.contains(QChar(0))) {
+            out.problem = {column, QStringLiteral("%1に NUL 文字（0x00 のバイト）があります").arg(columnName(column))};
+            return out;
+        }
+        if (item.contains(QChar(0xFFFD))) {
+            out.problem = {column, QStringLiteral("%1「%2」に Shift-JIS の文字として読めないバイトがあります")
+                                       .arg(columnName(column), item)};
+            return out;
+        }
         if (column == 2 && !logDate(item)) {
             out.problem = {column, QStringLiteral("日付「%1」が日付として読めません").arg(item)};
             return out;
@@ -154,6 +332,13 @@ ContactConversion convertContact(const ExportContact& csv, const QString& power)
             out.problem = {column, QStringLiteral("「%1」に Shift-JIS で書けない文字があります").arg(item)};
             return out;
         }
+        if (column == 6 && !logBand(Trim(item))) {
+            out.problem = {column, QStringLiteral("周波数「%1」がログの周波数欄（%2 文字）に入りません。"
+                                                  "切ると別の周波数になります")
+                                       .arg(Trim(item))
+                                       .arg(plovane::qslField(&plovane::QslRec::MHZ).width)};
+            return out;
+        }
     }
     plovane::QslRec rec;
     rec.CALL = Trim(csv[0]);
@@ -162,7 +347,7 @@ ContactConversion convertContact(const ExportContact& csv, const QString& power)
     rec.DATE = *logDate(csv[1]);
     rec.TIME = *logTime(csv[2]);
     rec.RST = plovane::rstField(Trim(csv[3]), Trim(csv[4]));
-    rec.MHZ = alignedRight(Trim(csv[5]), 4);
+    rec.MHZ = *logBand(Trim(csv[5]));
     rec.MODE = Trim(csv[6]);
     rec.POWER = alignedRight(Trim(power), 3);
     rec.JCC = Trim(csv[7]);
@@ -175,6 +360,18 @@ ContactConversion convertContact(const ExportContact& csv, const QString& power)
     rec.QTH1 = Trim(csv[11]);
     rec.MEMO1 = Trim(csv[12]);
     rec.MEMO2 = Trim(csv[13]);
+    // Texts the log keeps shorter than exported, for the word at the conversion's end.
+    const QString band = Trim(csv[5]);
+    if (plovane::bytesOverField(band, &plovane::QslRec::MHZ) > 0) out.cuts.push_back({6, band, Trim(rec.MHZ)});
+    const std::pair<int, QString plovane::QslRec::*> texts[] = {
+        {1, &plovane::QslRec::CALL},  {7, &plovane::QslRec::MODE},   {8, &plovane::QslRec::JCC},
+        {9, &plovane::QslRec::GL},    {11, &plovane::QslRec::NAME},  {12, &plovane::QslRec::QTH1},
+        {13, &plovane::QslRec::MEMO1}, {14, &plovane::QslRec::MEMO2},
+    };
+    for (const auto& [column, member] : texts)
+        if (plovane::bytesOverField(rec.*member, member) > 0)
+            out.cuts.push_back({column, rec.*member,
+                                plat::text::cutToCp932Width(rec.*member, plovane::qslField(member).width)});
     out.record = rec;
     return out;
 }

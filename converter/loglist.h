@@ -19,18 +19,24 @@ using ExportLines = std::array<int, kExportColumns>;
 struct LogListRead {
     std::vector<ExportContact> contacts;
     std::vector<ExportLines> lines;  // one for each contact
-    // Items of a last contact that the end of the file cut short; items that are all empty
-    // (blank lines at the end of the file) are not counted.
-    int cutShortItems = 0;
-    int cutShortLine = 0;  // the line on which that contact begins
-    // Set when the file cannot be read as text at all (an encoding the converter does not read).
-    QString unreadable;
+    // Why the file cannot be read into contacts, naming the line; empty when it can.
+    QString problem;
+    // The SHA-1 of the file's bytes as read, to know the export again.
+    QByteArray fingerprint;
 };
 
-// Reads the file item by item as the settings files are read (quoted items may hold commas).
-// The export is Shift-JIS (CP932); a file saved as UTF-8 (with its byte-order mark, or without
-// one when its bytes are valid UTF-8 holding other than ASCII) is read as UTF-8. UTF-16 is not read.
+// Reads the export line by line as CSV is written (RFC 4180): items are separated by commas,
+// blanks before an item are skipped and an unquoted item loses its trailing blanks; a quoted item
+// runs to its closing quote and a doubled quote inside it is one quote; empty lines are passed
+// over. A line of 15 items or more is one contact, its items past the 15th ignored (exports with
+// a sixteenth item after the remarks); a contact spread over lines of fewer items is counted by
+// items across them. The export is Shift-JIS (CP932); a file saved as UTF-8 (with its byte-order
+// mark, or without one when its bytes are valid UTF-8 holding other than ASCII) is read as UTF-8.
+// UTF-16 is not read. Bytes that are no Shift-JIS character are read as U+FFFD.
 LogListRead readLogList(const QString& winPath);
+
+// The SHA-1 of a file's bytes; empty when it cannot be read.
+QByteArray fileFingerprint(const QString& winPath);
 
 // What is wrong with one item of a contact: its column (1 to 15) and the reason.
 struct ItemProblem {
@@ -38,15 +44,30 @@ struct ItemProblem {
     QString reason;
 };
 
+// A field of a contact that the log keeps shorter than the export gave it: its column, what
+// the export holds and what the log keeps.
+struct FieldCut {
+    int column = 0;
+    QString exported;
+    QString kept;
+};
+
 // The log record of one contact with the power text of the window, or the first item that
-// cannot go into a record: a date that is no calendar day (a time alone is none), a time that
-// is not "hh:mm" with an optional zone letter J or U, a text with a character the log's code
-// page (CP932) cannot hold.
+// cannot go into a record: a NUL byte or bytes that are no Shift-JIS character, a date that is
+// no calendar day (a time alone is none), a time that is not "hh:mm" with an optional zone
+// letter J or U, a text with a character the log's code page (CP932) cannot hold, a band whose
+// whole MHz does not fit the log's band field. A text longer than its field is kept as far as
+// the field holds (a band loses the decimals that do not fit, a mode keeps its first three
+// letters), and each such cut is listed.
 struct ContactConversion {
     std::optional<plovane::QslRec> record;
     ItemProblem problem;
+    std::vector<FieldCut> cuts;
 };
 ContactConversion convertContact(const ExportContact& csv, const QString& power);
+
+// The name of an export column as the messages give it ("モード").
+QString columnName(int column);
 
 // Right-aligned with leading blanks to width characters; a longer or empty text as it stands.
 QString alignedRight(const QString& text, int width);

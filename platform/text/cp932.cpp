@@ -99,7 +99,11 @@ QByteArray toCp932(const QString& text) {
     return out;
 }
 
-QString fromCp932(const QByteArray& bytes) {
+namespace {
+
+// Bytes the code page does not define become `undefined`; a lone lead byte at the end is
+// dropped, or also becomes `undefined` when markCutEnd is set.
+QString decodeCp932(const QByteArray& bytes, char16_t undefined, bool markCutEnd) {
     if (allAscii(bytes)) return QString::fromLatin1(bytes);
     thread_local Converter decoder(kUtf16, "CP932");
     iconv_t cd = decoder.fresh();
@@ -110,10 +114,16 @@ QString fromCp932(const QByteArray& bytes) {
     size_t outLeft = static_cast<size_t>(out.size()) * 2;
     while (inLeft > 0) {
         if (iconv(cd, &in, &inLeft, &o, &outLeft) != static_cast<size_t>(-1)) break;
-        if (errno != EILSEQ) break;  // EINVAL: a lone lead byte at the end, dropped
+        if (errno != EILSEQ) {  // EINVAL: a lone lead byte at the end
+            if (errno == EINVAL && markCutEnd) {
+                *reinterpret_cast<char16_t*>(o) = undefined;
+                o += 2;
+            }
+            break;
+        }
         auto lead = static_cast<unsigned char>(in[0]);
         size_t skip = inLeft >= 2 && isLeadByte(lead) && isTrailByte(static_cast<unsigned char>(in[1])) ? 2 : 1;
-        *reinterpret_cast<char16_t*>(o) = kUndefinedByte;
+        *reinterpret_cast<char16_t*>(o) = undefined;
         o += 2;
         outLeft -= 2;
         in += skip;
@@ -121,6 +131,16 @@ QString fromCp932(const QByteArray& bytes) {
     }
     out.truncate(static_cast<int>((o - reinterpret_cast<char*>(out.data())) / 2));
     return out;
+}
+
+}  // namespace
+
+QString fromCp932(const QByteArray& bytes) {
+    return decodeCp932(bytes, kUndefinedByte, false);
+}
+
+QString fromCp932Marked(const QByteArray& bytes) {
+    return decodeCp932(bytes, u'\uFFFD', true);
 }
 
 namespace {

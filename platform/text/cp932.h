@@ -14,6 +14,10 @@ QByteArray toCp932(const QString& text);
 // Decodes bytes as Windows reads them. A lone lead byte at the end (half a character)
 // is dropped, so a field never carries half a character into its neighbour.
 QString fromCp932(const QByteArray& bytes);
+// The same, for a reader that must refuse what it cannot read: every byte the code page does not
+// define, and a lone lead byte at the end, becomes U+FFFD (never a character of the code page),
+// where fromCp932 shows "・" or drops it.
+QString fromCp932Marked(const QByteArray& bytes);
 // The same into out (room for n units) without making a text, for readers that go over the
 // fields of many records: the number of units written.
 int fromCp932Into(const char* bytes, int n, char16_t* out);

@@ -36,10 +36,30 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
         {"blank lines only", "\r\n  \r\n", "10", "LogList.csv に交信がありません。"},
         {"a last contact cut short", good + "\r\nJA1BBB,24/05/03,\r\n12:00J\r\n", "10",
          "LogList.csv の 2 行目から始まる最後の交信が途中で切れています（15 項目のうち 4 項目）。"},
-        {"sixteen columns", good + ",extra\r\n", "10",
-         "LogList.csv の 1 行目から始まる最後の交信が途中で切れています（15 項目のうち 1 項目）。"},
         {"a quote left open", "JA1XYZ,24/05/03,12:34J,59,57,430,FM,,,J,\"Taro,Tokyo,m,m,x\r\n", "10",
-         "LogList.csv の 1 行目から始まる最後の交信が途中で切れています（15 項目のうち 11 項目）。"},
+         "LogList.csv の 1 行目の 11 項目目の引用符（\"）が行の終わりまでに閉じていません。"},
+        {"a doubled quote that leaves the item open", "JA1XYZ,24/05/03,12:34J,59,57,430,FM,,,J,\"say \"\"hi\"\",,,,\r\n", "10",
+         "LogList.csv の 1 行目の 11 項目目の引用符（\"）が行の終わりまでに閉じていません。"},
+        {"text after a closing quote", cp932(QString(kGood).replace("太郎", "\"太\"郎")), "10",
+         "LogList.csv の 1 行目の 11 項目目で、閉じた引用符（\"）のあとに「郎」があります（項目の中の引用符は \"\" と二つ重ねて書きます）。"},
+        {"a part of a contact before a whole one", "JA1AAA,24/05/03,12:00J,59,59,7,CW\r\n" + good + "\r\n", "10",
+         "LogList.csv の 1 行目から始まる交信が 2 行目の前で途中で切れています（15 項目のうち 7 項目）。"},
+        {"a NUL byte in the name", cp932(kGood).replace(cp932("太郎"), QByteArray("Ta\0ro", 5)), "10",
+         at1 + "11 項目目）の名前に NUL 文字（0x00 のバイト）があります。"},
+        {"a NUL byte in a remark", cp932(kGood).replace("memo", QByteArray("me\0mo", 5)), "10",
+         at1 + "13 項目目）の備考 1に NUL 文字（0x00 のバイト）があります。"},
+        {"a NUL byte in the time", cp932(kGood).replace("12:34J", QByteArray("12:34\0", 6)), "10",
+         at1 + "3 項目目）の時刻に NUL 文字（0x00 のバイト）があります。"},
+        {"bytes that are no Shift-JIS character", cp932(kGood).replace(cp932("千代田"), "\x85\x40"), "10",
+         at1 + "12 項目目）のQTH「東京都\uFFFD区」に Shift-JIS の文字として読めないバイトがあります。"},
+        {"half a character before a comma", cp932(kGood).replace("memo", "memo\x82"), "10",
+         at1 + "13 項目目）の備考 1「memo\uFFFD」に Shift-JIS の文字として読めないバイトがあります。"},
+        {"a band whose MHz do not fit", cp932(QString(kGood).replace(",430,", ",10000,")), "10",
+         at1 + "6 項目目）の周波数「10000」がログの周波数欄（4 文字）に入りません。切ると別の周波数になります。"},
+        {"a band of more MHz and decimals", cp932(QString(kGood).replace(",430,", ",10368.1,")), "10",
+         at1 + "6 項目目）の周波数「10368.1」がログの周波数欄（4 文字）に入りません。切ると別の周波数になります。"},
+        {"a band that is no number", cp932(QString(kGood).replace(",430,", ",10.1G,")), "10",
+         at1 + "6 項目目）の周波数「10.1G」がログの周波数欄（4 文字）に入りません。切ると別の周波数になります。"},
         {"UTF-16", QByteArray("\xFF\xFE", 2) + QByteArray("J\0A\0", 4), "10",
          "LogList.csv は UTF-16 で保存されていて読めません。Shift-JIS か UTF-8 で書き出してください。"},
         {"UTF-8 mark over other bytes", "\xEF\xBB\xBF" + good, "10",
@@ -79,6 +99,91 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
         EXPECT_FALSE(program->ended());
         EXPECT_EQ(entries("Program Files (x86)"), QStringList({"PLOVANE", "QSLTMP"})) << "nothing kept aside";
     }
+}
+
+// Exports as HAMLOG writes them convert contact by contact: one contact a line of 15 items (the
+// reference, converted as it always was) or of 16, doubled quotes, empty lines, a last line
+// without its line end; every case names the records it must give.
+TEST_F(BadExport, hamlogForms_convertEachLineIntoItsContact)
+{
+    const QString line15 = "JA1AAA,25/10/18,01:00U,59,59,7,CW,,,N,,JA/KN-001,,,";
+    const auto contact = [&](const QString& call) { return QString(line15).replace("JA1AAA", call); };
+    // Remark 2, a class and an identification item after the remarks.
+    const auto sixteen = [&](const QString& call) { return contact(call).chopped(3) + ",,memo,0,"; };
+    // A contact over two lines: seven items, then eight.
+    const auto twoLines = [&](const QString& call, const QString& between) {
+        return contact(call).section(',', 0, 6) + "\r\n" + between + contact(call).section(',', 7);
+    };
+    const QByteArray reference = [&] {
+        freshProgram();
+        writeLogList({contact("JA1AAA"), contact("JA1BBB"), contact("JA1CCC")});
+        startAndConvert();
+        return logBak();
+    }();
+    ASSERT_EQ(reference.size(), 3 * 203);
+    ASSERT_TRUE(reference.startsWith("JA1AAA    "));
+    const auto withMemo = [&](const QByteArray& log, int offset, const QString& memo) {
+        QByteArray out = log;
+        for (int n = 0; n < 3; ++n) out.replace(n * 203 + offset, 40, plat::text::cp932Field(memo, 40));
+        return out;
+    };
+    const struct Case {
+        const char* what;
+        QByteArray file;
+        QByteArray log;
+    } cases[] = {
+        {"sixteen items a line", cp932(sixteen("JA1AAA") + "\r\n" + sixteen("JA1BBB") + "\r\n" + sixteen("JA1CCC") + "\r\n"),
+         withMemo(reference, 163, "memo")},
+        {"more items a line", cp932(contact("JA1AAA") + ",a,b\r\n" + contact("JA1BBB") + "\r\n" + contact("JA1CCC") + ",x\r\n"), reference},
+        {"empty lines between and inside contacts",
+         cp932("\r\n" + contact("JA1AAA") + "\r\n\r\n  \r\n" + twoLines("JA1BBB", "\r\n") + "\n" + contact("JA1CCC") + "\r\n\r\n"),
+         reference},
+        {"doubled quotes inside a quoted item",
+         cp932(QString(contact("JA1AAA")).replace(",JA/KN-001,,", ",JA/KN-001,\"say \"\"hi\"\", there\",") + "\r\n"
+               + QString(contact("JA1BBB")).replace(",JA/KN-001,,", ",JA/KN-001,\"say \"\"hi\"\", there\",") + "\r\n"
+               + QString(contact("JA1CCC")).replace(",JA/KN-001,,", ",JA/KN-001,\"say \"\"hi\"\", there\",")),
+         withMemo(reference, 123, "say \"hi\", there")},
+        {"the last line without its line end", cp932(contact("JA1AAA") + "\r\n" + contact("JA1BBB") + "\r" + contact("JA1CCC")), reference},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshProgram();
+        makeFile(kApp + "LogList.csv", c.file);
+        startAndConvert();
+        EXPECT_EQ(f().Label2.Caption(), "交信数3局 変換成功 ");
+        EXPECT_EQ(logBak(), c.log);
+    }
+}
+
+// Bands with more decimals than the log's four places and modes longer than its three letters
+// are kept as far as they fit, and the conversion says so at its end: how many contacts, and the
+// first of them by line.
+TEST_F(BadExport, longBandsAndModes_areKeptAsFarAsTheyFit_andToldAtTheEnd)
+{
+    const QString line = "JA1AAA,25/10/18,01:00U,59,59,%1,%2,,,N,,,,,";
+    QStringList lines;
+    const std::pair<QString, QString> bandModes[] = {
+        {"7.030", "CW"},  {"14.074", "FT8"}, {"7", "RTTY"},  {"144.10", "FM"}, {"21.080", "PSK31"},
+        {"430", "FM"},    {"1296.1", "SSB"}, {"3.5", "SSTV"},
+    };
+    for (const auto& [band, mode] : bandModes) lines << line.arg(band, mode);
+    writeLogList(lines);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    startAndConvert();
+    EXPECT_EQ(f().Label2.Caption(), "交信数8局 変換成功 ");
+    const QByteArray expected[] = {"7.03CW ", "14.0FT8", "   7RTT", " 144FM ", "21.0PSK", " 430FM ", "1296SSB", " 3.5SST"};
+    for (int n = 1; n <= 8; ++n) EXPECT_EQ(record(n).mid(49, 7), expected[n - 1]) << "record " << n;
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown()[0].title, "  ★変換の注意");
+    EXPECT_EQ(svc.dialogs.shown()[0].prompt,
+              "7 件の交信で、ログの欄に入りきらない分を切って記録しました（周波数は入りきらない小数を落とし、"
+              "モードは先頭 3 文字を残します）。\r"
+              "1 行目：周波数「7.030」→「7.03」\r"
+              "2 行目：周波数「14.074」→「14.0」\r"
+              "3 行目：モード「RTTY」→「RTT」\r"
+              "4 行目：周波数「144.10」→「144」\r"
+              "5 行目：周波数「21.080」→「21.0」、モード「PSK31」→「PSK」\r"
+              "ほか 2 件");
 }
 
 TEST_F(BadExport, utf8Exports_convertAsShiftJisOnes)

@@ -44,6 +44,10 @@ TEST(ContactRecord, convertContact_fieldRules)
     } cases[] = {
         {6, "7", &plovane::QslRec::MHZ, "   7"},
         {6, "1200", &plovane::QslRec::MHZ, "1200"},
+        {6, "14.074", &plovane::QslRec::MHZ, "14.0"},
+        {6, "144.10", &plovane::QslRec::MHZ, " 144"},
+        {6, "", &plovane::QslRec::MHZ, "    "},
+        {7, "RTTY", &plovane::QslRec::MODE, "RTT"},
         {0, "5", &plovane::QslRec::POWER, "  5"},
         {0, "100", &plovane::QslRec::POWER, "100"},
         {10, "J", &plovane::QslRec::FLAGS, "XXCJPJ"},
@@ -77,18 +81,19 @@ TEST(ContactRecord, convertContact_fieldRules)
     }
 }
 
+// A contact over lines of fewer items is counted across them; a line of more than fifteen items
+// is one contact, its further items ignored.
 TEST_F(Conversion, conversion_itemsCountedAcrossLines_quotedCommaStaysInItsItem)
 {
     const QString first15 = "JA1AAA,2024/05/01,10:00J,59,59,7,CW,,,J,A,\"Q, one\",,,";
     writeLogList({"JA1AAA,2024/05/01,10:00J,59,59,7,CW", ",,J,A,\"Q, one\",,,",
                   QString(first15).replace("JA1AAA", "JA1BBB") + "," + QString(first15).replace("JA1AAA", "JA1CCC")});
     startAndConvert();
-    ASSERT_EQ(logBak().size(), 3 * 203);
+    ASSERT_EQ(logBak().size(), 2 * 203);
     EXPECT_TRUE(record(1).startsWith("JA1AAA    A         "));
     EXPECT_TRUE(record(2).startsWith("JA1BBB"));
-    EXPECT_TRUE(record(3).startsWith("JA1CCC"));
     EXPECT_EQ(record(1).mid(97, 16), "Q, one          ");
-    EXPECT_EQ(f().Label2.Caption(), "交信数3局 変換成功 ");
+    EXPECT_EQ(f().Label2.Caption(), "交信数2局 変換成功 ");
 }
 
 TEST_F(Conversion, conversion_longerLog_replacedWholeByTheExport)

@@ -1,6 +1,9 @@
 // "MirelkaOn" hands the work folder back and starts the main program; "終 了" ends; "全CLS" clears.
 #include "converter_drive.h"
 
+#include <QDir>
+#include <functional>
+
 namespace converter_testing {
 namespace {
 
@@ -18,10 +21,11 @@ protected:
     }
 };
 
-TEST_F(HandBack, mirelkaOn_savesTheBoxesAsTyped_deletesExportAndStartsMainProgram)
+TEST_F(HandBack, mirelkaOn_savesTheBoxesAsTyped_deletesTheConvertedExportAndStartsMainProgram)
 {
-    writeLogList({});
+    writeLogList({"JA1XYZ,24/05/03,12:34J,59,57,430,FM,,,J,Taro,,,,"});
     start();
+    ASSERT_TRUE(input->click(f().Command1));
     ASSERT_TRUE(input->click(f().Text2));
     input->typeText(f().Text2, "typed");
     ASSERT_TRUE(input->click(f().Text12));
@@ -106,7 +110,7 @@ TEST_F(HandBack, exitAndMirelkaOn_leaveNoStationFilesInInstallFolder_exitKeepsTh
     EXPECT_TRUE(present(kApp + "JA1ABCQSLD.dat"));
 }
 
-TEST_F(HandBack, exit_deletesExportWithoutConversion_andWritesNoSettings)
+TEST_F(HandBack, exit_keepsAnExportNotConverted_andWritesNoSettings)
 {
     writeLogList({"JA1XYZ"});
     start();
@@ -114,9 +118,83 @@ TEST_F(HandBack, exit_deletesExportWithoutConversion_andWritesNoSettings)
     const QByteArray saved = contents(kApp + "Qlist.txt");
     ASSERT_TRUE(input->click(f().Command3));
     EXPECT_TRUE(program->ended());
-    EXPECT_FALSE(present(kApp + "LogList.csv"));
+    EXPECT_TRUE(present(kApp + "LogList.csv"));
     EXPECT_EQ(contents(kApp + "Qlist.txt"), saved);
     EXPECT_TRUE(svc.shell.started.empty());
+}
+
+// The user's export is deleted by "MirelkaOn" and "終 了" only when its contacts were converted
+// and stored in the log, and only when the hand-back goes on.
+TEST_F(HandBack, export_isDeletedOnlyWhenItWasConvertedAndStored)
+{
+    const QString good = "JA1XYZ,24/05/03,12:34J,59,57,430,FM,,,J,Taro,,,,";
+    using Click = ui::CommandButton brondaxel::Form1::*;
+    const struct Case {
+        const char* what;
+        std::function<void()> before;  // after the start, before the button
+        bool deleted;
+    } cases[] = {
+        {"nothing converted", [] {}, false},
+        {"the conversion refused",
+         [&] {
+             writeLogList({QString(good).replace("12:34J", "99:99X")});
+             svc.dialogs.queueAnswer(ui::vbOK);
+             ASSERT_TRUE(input->click(f().Command1));
+         },
+         false},
+        {"converted", [&] { ASSERT_TRUE(input->click(f().Command1)); }, true},
+        {"converted, then exported again",
+         [&] {
+             ASSERT_TRUE(input->click(f().Command1));
+             writeLogList({good, QString(good).replace("JA1XYZ", "JA1NEW")});
+         },
+         false},
+        {"converted, then a new export refused",
+         [&] {
+             ASSERT_TRUE(input->click(f().Command1));
+             writeLogList({good, QString(good).replace("12:34J", "99:99X")});
+             svc.dialogs.queueAnswer(ui::vbOK);
+             ASSERT_TRUE(input->click(f().Command1));
+         },
+         false},
+        {"converted, the log could not be stored",
+         [&] {
+             // A folder in the log's place: the converted log cannot be written.
+             makeFolder(kWork + "JA1ABCQSLD.bak");
+             svc.dialogs.queueAnswer(ui::vbOK);
+             ASSERT_TRUE(input->click(f().Command1));
+         },
+         false},
+    };
+    for (Click button : {&brondaxel::Form1::Command2, &brondaxel::Form1::Command3}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (button == &brondaxel::Form1::Command2 ? " / MirelkaOn" : " / 終 了"));
+            QDir(host(kWork + "JA1ABCQSLD.bak")).removeRecursively();
+            QFile::remove(host(kWork + "JA1ABCQSLD.bak"));
+            writeLogList({good});
+            freshProgram();
+            start();
+            c.before();
+            ASSERT_TRUE(input->click(f().*button));
+            EXPECT_TRUE(program->ended());
+            EXPECT_EQ(present(kApp + "LogList.csv"), !c.deleted);
+        }
+    }
+    // A hand-back refused for its settings (no route item) keeps even a converted export.
+    QDir(host(kWork + "JA1ABCQSLD.bak")).removeRecursively();
+    QStringList items(20, "v");
+    items[0] = "";
+    writeSettings(kApp + "Qlist.txt", items);
+    writeLogList({good});
+    freshProgram();
+    start();
+    f().Text1.setText("J");
+    ASSERT_TRUE(input->click(f().Command1));
+    f().Text1.setText("");
+    ASSERT_TRUE(input->click(f().Command2));
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(f().Label2.Caption(), "JCC 記録無し ");
+    EXPECT_TRUE(present(kApp + "LogList.csv"));
 }
 
 TEST_F(HandBack, clearAll_emptiesAFilledColumn_refillsAnEmptyOneFromTheFile)
