@@ -104,8 +104,8 @@ public:
     Form15::Loaded loaded;
 
     // While the window is shown the contact editor waits disabled on the record shown here: a pick
-    // in the list opens no record in either editor; the list's status says why and this window
-    // comes forward. True when the pick is refused so.
+    // in the list opens no record in either editor, and "TOP/修正" does not end the list mode; the
+    // list's status says why and this window comes forward. True when refused so.
     static bool refuseListPick(Plovane& P);
 
     void Command1_Click();

@@ -258,6 +258,8 @@ void Form8::MSHFlexGrid1_KeyPress(int& KeyAscii)
 void Form8::Command3_Click()
 {
     P.Beep();
+    // The pop-up editor waits to be saved or closed: the list mode does not end under it.
+    if (Form26::refuseListPick(P)) return;
     setBusy(P, true);
     M.sMODE2 = QStringLiteral("List8");
     Hide();

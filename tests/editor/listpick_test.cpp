@@ -282,7 +282,8 @@ TEST_F(EditorFromList, rowPick_setsTheSaveButtonsForTheRecordItLoads)
 }
 
 // While the pop-up editor is open on record 3 the contact editor waits disabled on record 3:
-// clicks, double clicks and Enter on other rows open nothing in either editor and say why.
+// clicks, double clicks and Enter on other rows open nothing in either editor, and the list mode
+// does not end under it; each says why.
 TEST_F(EditorFromList, popupOpen_otherRowsOpenNothing_andSayWhy)
 {
     openPopup(3);
@@ -299,6 +300,7 @@ TEST_F(EditorFromList, popupOpen_otherRowsOpenNothing_andSayWhy)
              grid().setRow(8);
              ASSERT_TRUE(input->key(grid(), ui::vbKeyReturn));
          }},
+        {"\"TOP/修正\"", [&] { ASSERT_TRUE(input->click(w().Command3)); }},
     };
     for (const Act& a : acts) {
         SCOPED_TRACE(a.name);
@@ -312,6 +314,8 @@ TEST_F(EditorFromList, popupOpen_otherRowsOpenNothing_andSayWhy)
         EXPECT_EQ(trimmed(popup().Text1.Text()), call);
         EXPECT_TRUE(popup().Frame1.Caption().contains(QStringLiteral("RecdNo 000003")));
         EXPECT_TRUE(w().Label18.Caption().contains(QStringLiteral("ポップアップ編集中")));
+        EXPECT_TRUE(w().Visible()) << "the list mode goes on";
+        EXPECT_EQ(M().sMODE2, "RecdNo");
     }
     ASSERT_TRUE(input->click(popup().Command3));
     EXPECT_FALSE(w().Label18.Caption().contains(QStringLiteral("ポップアップ編集中")));
