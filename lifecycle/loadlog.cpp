@@ -14,6 +14,7 @@
 #include "store/logfile.h"
 #include "store/logtables.h"
 #include "store/settings.h"
+#include "store/stationset.h"
 
 #include <algorithm>
 
@@ -113,6 +114,21 @@ void StartUp::loadLog()
     keepCutOffTail();
     require(loadWholeLog(P, loaded_), QStringLiteral("ログファイル %1 を読めないか、%2 に書き込めません")
                                           .arg(M.sAPPDIR + M.sQSLDFILE, stationFilePath(M)));
+}
+
+// A log without a single whole record while the station file counts contacts is a log lost
+// (a full disk, a copy that failed): the user is asked before the run, whose writes and exit would
+// put the empty log over the copies, goes on; No ends the start before anything is written, with
+// every file as it lies.
+void StartUp::confirmEmptyLog()
+{
+    if (M.sQSLDFILE.isEmpty() || M.iRECCNT < 1) return;
+    const QString path = M.sAPPDIR + M.sQSLDFILE;
+    if (!plat::fs::FileExists(path) || LogFile(path).count() > 0) return;
+    const StationFiles here{settingsFilePath(M), stationFilePath(M), path};
+    const QStringList copies = stationCopies(M.sPFDIR, M.sTMPDIR, plat::text::TrimWide(M.sOWNCALL), here);
+    const Message m = emptyLogQuestion(path, plat::fs::FileLen(path), M.iRECCNT, copies);
+    if (P.MsgBox(m.prompt, m.style, m.title) != ui::vbYes) endProgram();
 }
 
 // A last record cut off by a crash or a full disk is said, and its bytes go into a side file

@@ -60,6 +60,7 @@ bool StartUp::loadSettings()
     rebuildStationFileNames(M);
     keepListYearSensible(M);
     M.iRECCNT = CInt(Val(M.sCOUNT));
+    confirmEmptyLog();
     require(writeSettingsFile(stationFilePath(M), M.sQSLI, kStationItems), cannotWrite(stationFilePath(M)));
     return true;
 }
@@ -76,19 +77,12 @@ void StartUp::putStationCallBack()
     P.MsgBox(m.prompt, m.style, m.title);
 }
 
-// A call stored padded to the length of a longer field still names the station's files by its
-// first five, six or seven characters.
+// The file names follow the station file's call, trimmed: a call stored padded to a longer
+// field still names the station's own files.
 void StartUp::deriveFileNames()
 {
-    const QString stored = M.sQSLI[kOwnCall];
-    int prefix = 0;
-    switch (stored.size()) {
-    case 5: case 13: prefix = 5; break;
-    case 6: case 14: prefix = 6; break;
-    case 7: case 15: prefix = 7; break;
-    default: return;
-    }
-    const QString call = Left(stored, prefix);
+    const QString call = stationFileCall(M.sQSLI[kOwnCall]);
+    if (call.isEmpty()) return;
     M.sQSLIFILE = prefixedName(call, QString::fromUtf16(kStationIniBase));
     M.sQSLDFILE = prefixedName(call, QString::fromUtf16(kLogDatBase));
 }

@@ -56,11 +56,18 @@ Message stationCallRestored(const QString& stationFile, const QString& was, cons
             kWarn};
 }
 
-Message cardPicturesMissing(const QStringList& pictures, const QString& workFolder)
+Message cardPicturesMissing(const QStringList& pictures, const QStringList& copies, const QString& workFolder)
 {
+    QString where;
+    if (copies.isEmpty())
+        where = QStringLiteral("控えもありません。カードの画像を入れ直して下さい");
+    else if (copies.size() == pictures.size())
+        where = QStringLiteral("控えは %1 にあります（「画戻し」で戻せます）").arg(workFolder);
+    else
+        where = QStringLiteral("控えがあるのは次の画像だけです（「画戻し」で戻せます）：\r") + copies.join(u'\r');
     return {QStringLiteral(" ★カードの画像"),
-            QStringLiteral("カードの画像がありません。\r") + pictures.join(u'\r')
-                + QStringLiteral("\r別のデザインで起動します。控えは %1 にあります（「画戻し」で戻せます）　Yes（OK) ").arg(workFolder),
+            QStringLiteral("カードの画像がありません。\r") + pictures.join(u'\r') + QStringLiteral("\r別のデザインで起動します。")
+                + where + QStringLiteral("　Yes（OK) "),
             kWarn};
 }
 
@@ -72,6 +79,20 @@ Message startUpFailed(const QString& reason)
 Message logTailFound(const QString& text)
 {
     return {QStringLiteral(" ★ログの最後が欠けています"), text + QStringLiteral("　Yes（OK) "), kWarn};
+}
+
+Message emptyLogQuestion(const QString& logPath, qint64 bytes, int counted, const QStringList& copies)
+{
+    const QString where = copies.isEmpty() ? QStringLiteral("控えは見つかりません。")
+                                           : QStringLiteral("控えのある場所（戻すときはファイル名を合わせて下さい）：\r") + copies.join(u'\r');
+    return {QStringLiteral(" ★ログが空です"),
+            QStringLiteral("ログファイル %1 に交信の記録がありません（%2 バイト）。設定では %3 件の交信があります。\r")
+                    .arg(logPath)
+                    .arg(bytes)
+                    .arg(counted)
+                + where
+                + QStringLiteral("\r空のログのまま起動しますか？（いいえ：起動を中止し、ファイルはそのままにします） はい(Y) / いいえ(N) "),
+            kQuestion};
 }
 
 Message restoreSwitchUnfinished(const QString& reason)

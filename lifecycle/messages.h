@@ -32,12 +32,17 @@ Message stationFilesUnusable(const QStringList& problems, const QStringList& cop
 // call it held) and goes on.
 Message stationCallRestored(const QString& stationFile, const QString& was, const QString& call);
 // Card design pictures of the station missing in the install folder (pictures: their paths); the
-// start goes on with another design. workFolder: where the station keeps their copies.
-Message cardPicturesMissing(const QStringList& pictures, const QString& workFolder);
+// start goes on with another design. copies: those of their copies that lie in the work folder
+// workFolder (only copies that exist are named).
+Message cardPicturesMissing(const QStringList& pictures, const QStringList& copies, const QString& workFolder);
 // A step of the start-up failed (reason: which file or program, and why); the start stops.
 Message startUpFailed(const QString& reason);
 // The log ended in part of a record (what the store did with it: text); the start goes on.
 Message logTailFound(const QString& text);
+// The log holds no whole record (bytes: its size) while the station file counts `counted`
+// contacts; copies: where copies of the station's files lie. Yes starts on the empty log, No
+// ends the start with the files as they are.
+Message emptyLogQuestion(const QString& logPath, qint64 bytes, int counted, const QStringList& copies);
 // A restore interrupted before the last start could not be completed (reason: what stands in
 // the way); the files stay as they are.
 Message restoreSwitchUnfinished(const QString& reason);

@@ -95,6 +95,8 @@ void StartUp::bringWorkingFilesIn(bool settingsInPlace)
 }
 
 // The station's twelve pictures come back when its start picture is missing in the install folder.
+// A picture is never a reason to stop the start: one without a copy, or whose copy cannot be
+// written, stays missing, and the title screen names the designs that are missing.
 void StartUp::restorePictures()
 {
     const QString start = QString::fromUtf16(kStartPicture);
@@ -108,7 +110,7 @@ void StartUp::restorePictures()
     for (const QString& name : names) {
         const QString from = stationPath(M.sTMPDIR, M.sOWNCALL, name);
         const QString to = stationPath(M.sAPPDIR, M.sOWNCALL, name);
-        require(!from.isEmpty() && plat::fs::FileCopy(from, to), QStringLiteral("カードの画像 %1 を %2 へ写せません").arg(from, to));
+        if (!from.isEmpty() && plat::fs::FileExists(from)) plat::fs::FileCopy(from, to);
     }
 }
 

@@ -50,6 +50,7 @@ private:
     bool loadSettings();  // false when the set-up screen took over
     void putStationCallBack();
     void loadLog();
+    void confirmEmptyLog();
     void keepCutOffTail();
     void showCurrentRecord();
     void deriveFileNames();

@@ -158,7 +158,7 @@ void StartUp::titleTexts()
 }
 
 // One of the station's five designs, each with the same chance. A missing picture does not stop
-// the start: the user is told once which are missing and where their copies lie, and the next
+// the start: the user is told once which are missing and which of them have copies, and the next
 // design that is there is shown instead (none: the picture box stays empty).
 void StartUp::cardPicture()
 {
@@ -167,7 +167,7 @@ void StartUp::cardPicture()
     M.sOWNCALL = TrimWide(M.sQSLSET[kPrefix]);
     f.Picture2.setVisible(true);
     const int drawn = std::clamp(int(random.Rnd() * 5 + 1), 1, 5);
-    QStringList missing;
+    QStringList missing, copies;
     int shown = 0;
     for (int i = 0; i < 5; ++i) {
         const int design = (drawn - 1 + i) % 5 + 1;
@@ -176,11 +176,14 @@ void StartUp::cardPicture()
             if (shown == 0) shown = design;
         } else {
             missing << (picture.isEmpty() ? M.sOWNCALL + cardSmallName(design) : picture);
+            const QString copy = stationPath(M.sTMPDIR, M.sOWNCALL, cardSmallName(design));
+            if (!copy.isEmpty() && plat::fs::FileExists(copy)) copies << copy;
         }
     }
     if (!missing.isEmpty()) {
         missing.sort();
-        const Message m = cardPicturesMissing(missing, M.sTMPDIR);
+        copies.sort();
+        const Message m = cardPicturesMissing(missing, copies, M.sTMPDIR);
         P.MsgBox(m.prompt, m.style, m.title);
     }
     f.Picture2.setPicture(shown ? stationPath(M.sAPPDIR, M.sOWNCALL, cardSmallName(shown)) : QString());

@@ -3,6 +3,7 @@
 
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
+#include "platform/text/vbstring.h"
 
 namespace plovane {
 
@@ -85,14 +86,18 @@ bool isSafeCallPrefix(const QString& call)
     return true;
 }
 
+// The call names files trimmed: a call stored padded to a longer field names the station's
+// files, never files whose names hold the blanks.
 QString prefixedName(const QString& call, const QString& base)
 {
-    return isSafeCallPrefix(call) ? call + base : QString();
+    const QString trimmed = plat::text::TrimWide(call);
+    return isSafeCallPrefix(trimmed) ? trimmed + base : QString();
 }
 
 QString stationPath(const QString& folder, const QString& call, const QString& base)
 {
-    return isSafeCallPrefix(call) ? folder + call + base : QString();
+    const QString name = prefixedName(call, base);
+    return name.isEmpty() ? QString() : folder + name;
 }
 
 void rebuildStationFileNames(Module1& m)

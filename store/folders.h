@@ -67,9 +67,9 @@ bool applyLayout(Module1& m, const QString& bits);
 // (< > | " * ? and control characters), which would also turn a deletion into a pattern.
 bool isSafeCallPrefix(const QString& call);
 
-// call & base, or "" for an unsafe call.
+// call (trimmed) & base, or "" for an unsafe call.
 QString prefixedName(const QString& call, const QString& base);
-// folder & call & base, or "" for an unsafe call.
+// folder & call (trimmed) & base, or "" for an unsafe call.
 QString stationPath(const QString& folder, const QString& call, const QString& base);
 
 // Rebuilds sQSLIFILE and sQSLDFILE from sOWNCALL; both become "" for an unsafe call.

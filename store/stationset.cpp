@@ -29,12 +29,7 @@ int wholeSettingsLines(const QString& winPath, int count)
 
 QString stationFileCall(const QString& item17)
 {
-    switch (item17.size()) {
-    case 5: case 13: return item17.left(5);
-    case 6: case 14: return item17.left(6);
-    case 7: case 15: return item17.left(7);
-    default: return TrimWide(item17);
-    }
+    return TrimWide(item17);
 }
 
 namespace {
@@ -74,9 +69,10 @@ QStringList stationCopies(const QString& pfDir, const QString& tmpDir, const QSt
 QString stationCallPutBack(QString& item17, const QString& call)
 {
     const QString named = stationFileCall(item17);
-    if (named.isEmpty() || call.isEmpty() || named == call) return QString();
+    if (named.isEmpty() || call.isEmpty()) return QString();
+    // Held trimmed: every window names the station's files by this item.
     item17 = call;
-    return named;
+    return named == call ? QString() : named;
 }
 
 QStringList stationSetProblems(const StationFiles& files, bool callMustMatch)
@@ -115,6 +111,9 @@ void takeOwnStationItems(Module1& M)
     M.sOWNZIP = M.sQSLI[kOwnZip];
     M.sOWNQTH = M.sQSLI[kOwnQth];
     M.sOWNNAME = M.sQSLI[kOwnName];
+    // The call names the station's files: a padded one (a longer field of an earlier version)
+    // is held trimmed, so that no write goes to a file named with the blanks.
+    M.sQSLI[kOwnCall] = TrimWide(M.sQSLI[kOwnCall]);
     M.sOWNCALL = M.sQSLI[kOwnCall];
     M.sOWNMAIL = M.sQSLI[kOwnMail];
     M.sOWNHP = M.sQSLI[kOwnHomePage];

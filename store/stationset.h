@@ -31,20 +31,22 @@ QStringList stationSetProblems(const StationFiles& files, bool callMustMatch = t
 QStringList stationCopies(const QString& pfDir, const QString& tmpDir, const QString& call, const StationFiles& refused);
 
 // The start's repair of a station file whose own call (item 17) names another call than the
-// program settings' prefix `call`: the item takes `call` back. Returns the call it held, or an
-// empty text when it was the station's (also when stored padded) or empty.
+// program settings' prefix `call`: the item takes `call` back, and a padded one is held trimmed.
+// Returns the other call it held, or an empty text when it was the station's (also when stored
+// padded) or empty.
 QString stationCallPutBack(QString& item17, const QString& call);
 
 // How many whole item lines the settings file holds, up to count: its lines, the count-th
 // counted only when its item is closed by its quote (a file cut inside its last item).
 int wholeSettingsLines(const QString& winPath, int count);
 
-// The call a station file's item 17 names its files by: a call padded to 13, 14 or 15
-// characters by its first 5, 6 or 7; any other by itself, trimmed.
+// The call a station file's item 17 names its files by: the item trimmed (a call stored padded
+// to a longer field names the same files as the call alone).
 QString stationFileCall(const QString& item17);
 
 // The own-station items of the station file copied into the module variables: clock mode,
-// postal code, address, name, call, mail, home page, print offset, JCC.
+// postal code, address, name, call, mail, home page, print offset, JCC. The call item is held
+// trimmed.
 void takeOwnStationItems(Module1& M);
 
 }  // namespace plovane

@@ -76,17 +76,18 @@ void Form1::Text16_KeyPress(int& KeyAscii) {
 
 // The call sign is kept in capitals. It names the station's log and settings files, which every
 // window rebuilds from it, so another call typed here would leave the log behind under the old
-// name: only the station's own call is taken (typed again, or padded as the set-up stored it).
+// name: only the station's own call is taken (typed again), and it is held trimmed, as the
+// files are named by it.
 void Form1::Text17_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     const StationItems before = M.sQSLI;
-    const QString typed = UCase(Text17.Text());
+    const QString typed = TrimWide(UCase(Text17.Text()));
     const QString station = stationCall(M);
     if (!typed.isEmpty() && !station.isEmpty() && stationFileCall(typed) != station) {
         Text17.setText(M.sQSLI[kOwnCall]);
         P.MsgBox(QStringLiteral("自局コールサイン %1 はログと設定ファイルの名前です（%1QSLD.dat など）。\r"
                                 "ここでは %2 に変えられません。別のコールサインの局は、初期設定で新しい局として作ります。　Yes（OK) ")
-                     .arg(station, TrimWide(typed)),
+                     .arg(station, typed),
                  ui::vbOKOnly + ui::vbExclamation, QStringLiteral(" ★自局コールサイン"));
         Text17.SetFocus();
         return;

@@ -166,6 +166,45 @@ TEST_P(AnotherCallInStationFile, takesTheStationsCallBack_andLoads) {
 INSTANTIATE_TEST_SUITE_P(Lifecycle, AnotherCallInStationFile, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "inPlace" : "workFolder"; });
 
+// A log without a whole record while the station file counts contacts: the start asks, naming
+// where copies lie. No ends the start with every file as it was; Yes starts on the empty log.
+struct EmptyLogCase {
+    int bytes;
+    int answer;
+};
+
+class EmptyLogCounted : public DamagedStartTest, public ::testing::WithParamInterface<EmptyLogCase> {};
+
+TEST_P(EmptyLogCounted, isAskedAbout_namingTheCopies) {
+    installArchiver();
+    leaveStationRunning({}, {}, {{10, " 5000"}});
+    makeFile(kApp + kCall + "QSLD.dat", QByteArray(GetParam().bytes, ' '));
+    makeFile(kWork + kCall + "QSLD.bak", logBytes(contacts(3)));
+    const Snapshot before = snapshot();
+    svc.dialogs.queueAnswer(GetParam().answer);
+    svc.dialogs.queueAnswer(ui::vbOK);  // a cut-off record, when there are bytes, is said after it
+    start();
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    const testing_support::MsgBoxRecord& asked = svc.dialogs.shown().front();
+    EXPECT_EQ(asked.title, " ★ログが空です");
+    EXPECT_EQ(asked.style, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground);
+    EXPECT_TRUE(asked.prompt.startsWith(QStringLiteral("ログファイル C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLD.dat に交信の記録がありません（%1 バイト）。設定では 5000 件の交信があります。\r")
+                                            .arg(GetParam().bytes)))
+        << asked.prompt.toStdString();
+    EXPECT_TRUE(asked.prompt.contains("C:\\Program Files (x86)\\QSLTMP\\JA1ZZZQSLD.bak")) << asked.prompt.toStdString();
+    if (GetParam().answer == ui::vbNo) {
+        EXPECT_TRUE(program->ended());
+        EXPECT_EQ(snapshot(), before);
+    } else {
+        EXPECT_FALSE(program->ended());
+        EXPECT_EQ(M().iRECCNT, 1);
+        EXPECT_EQ(contents(kWork + kCall + "QSLD.bak"), logBytes(contacts(3)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, EmptyLogCounted,
+                         ::testing::Values(EmptyLogCase{0, ui::vbNo}, EmptyLogCase{150, ui::vbNo}, EmptyLogCase{0, ui::vbYes}));
+
 // A station file padded to a longer field keeps naming the same files: the start goes on.
 TEST_F(DamagedStartTest, stationCallPaddedToThirteen_namesTheSameFiles_andLoads) {
     installArchiver();

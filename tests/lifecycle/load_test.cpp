@@ -8,6 +8,8 @@
 #include "mainwin/form1.h"
 #include "store/logtables.h"
 
+#include <QDir>
+
 using namespace lifecycle_testing;
 using namespace plovane;
 
@@ -149,19 +151,29 @@ TEST_F(LoadTest, upTo500Records_leavesTheProgramSettingsFileAlone) {
     EXPECT_EQ(M().sQSLSET[kEraSetting], "令和");
 }
 
-// A call padded to thirteen names the files by its first five: a station file whose first five
-// are not the program settings' call would name another log, so it takes the station's call
-// back before anything is named by it (the case where they agree loads; see the damaged-start tests).
-TEST_F(LoadTest, ownCallPaddedToThirteen_namingOtherFiles_takesTheStationsCallBack) {
+// A call stored padded (to the 13 to 15 characters of a longer field, or with an ideographic
+// blank) names the station's own files: no question, the item held trimmed, and every write of
+// the start goes to the station's file, none to a file named with the blanks.
+class PaddedOwnCall : public LoadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PaddedOwnCall, isHeldTrimmed_andNamesTheStationsOwnFiles) {
     installArchiver();
-    leaveStationRunning(contacts(1), {}, {{kOwnCall, QStringLiteral("JA1ZZZ").leftJustified(13, u' ')}});
-    svc.dialogs.queueAnswer(ui::vbOK);
+    const QString padded = QString::fromUtf8(GetParam());
+    leaveStationRunning(contacts(2), {}, {{kOwnCall, padded}});
     start();
     EXPECT_FALSE(program->ended());
-    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("17 行目のコールサイン JA1ZZ を")) << svc.dialogs.shown().back().prompt.toStdString();
+    EXPECT_TRUE(svc.dialogs.shown().empty());
+    EXPECT_EQ(M().sOWNCALL, kCall);
+    EXPECT_EQ(item(kOwnCall), kCall);
+    EXPECT_EQ(M().sQSLIFILE, "JA1ZZZQSLI.ini");
     EXPECT_EQ(M().sQSLDFILE, "JA1ZZZQSLD.dat");
-    EXPECT_EQ(M().iRECCNT, 1);
+    EXPECT_EQ(M().iRECCNT, 2);
+    EXPECT_EQ(fileItem(kApp + "JA1ZZZQSLI.ini", kOwnCall), kCall);
+    EXPECT_EQ(QDir(host(kApp)).entryList({"*QSLI.ini"}, QDir::Files), QStringList{"JA1ZZZQSLI.ini"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, PaddedOwnCall,
+                         ::testing::Values("JA1ZZZ       ", "JA1ZZZ        ", "JA1ZZZ         ", "  JA1ZZZ", "JA1ZZZ\u3000"));
 
 TEST_F(LoadTest, logBeyondTheBrowsersReach_showsTheNewestRecordWithTheThumbAtTheEnd) {
     startInPlace(contacts(40000));

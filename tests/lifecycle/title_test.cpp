@@ -121,6 +121,7 @@ TEST_P(CardPictureMissing, startCompletes_namingThePictureOnce) {
     const Draw d = GetParam();
     installArchiver();
     leaveStationRunning(contacts(1));
+    makeFile(kWork + "JA1ZZZqsl352y3.jpg", contents(kApp + "JA1ZZZqsl352y3.jpg"));
     QFile::remove(host(kApp + "JA1ZZZqsl352y3.jpg"));
     svc.random.value = d.rnd;
     svc.dialogs.queueAnswer(ui::vbOK);
@@ -142,6 +143,63 @@ TEST_P(CardPictureMissing, startCompletes_namingThePictureOnce) {
 INSTANTIATE_TEST_SUITE_P(Lifecycle, CardPictureMissing,
                          ::testing::Values(Draw{0.0, 'A'}, Draw{0.2, 'B'}, Draw{0.4, 'D'}, Draw{0.59, 'D'},
                                            Draw{0.6, 'D'}, Draw{0.999, 'E'}));
+
+// Pictures brought back from the work folder at a normal start, one of them without a copy there:
+// the start never stops for a picture, and the box names a copy only where one exists.
+struct PictureGone {
+    const char* base;      // the picture missing from both folders
+    const char* prompt;    // the box the start shows, "" for none
+};
+
+class PictureGoneEverywhere : public TitleTest, public ::testing::WithParamInterface<PictureGone> {};
+
+TEST_P(PictureGoneEverywhere, startCompletes_andNamesOnlyCopiesThatExist) {
+    installArchiver();
+    stopStation(contacts(2));
+    QFile::remove(host(kWork + kCall + GetParam().base));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(M().iRECCNT, 2);
+    EXPECT_EQ(M().sSORTST, "OFF");
+    EXPECT_TRUE(form<Form1>().Frame3.Visible());
+    EXPECT_TRUE(present(kApp + kCall + "qsl352st1.jpg"));
+    EXPECT_TRUE(present(kApp + kCall + "QSL522T5.JPG"));
+    const QString prompt = QString::fromUtf8(GetParam().prompt);
+    if (prompt.isEmpty()) {
+        EXPECT_EQ(svc.dialogs.shown().size(), 1u);  // the start question only
+    } else {
+        ASSERT_EQ(svc.dialogs.shown().size(), 2u);
+        EXPECT_EQ(svc.dialogs.shown().back().title, " ★カードの画像");
+        EXPECT_EQ(svc.dialogs.shown().back().prompt, prompt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, PictureGoneEverywhere,
+    ::testing::Values(PictureGone{"qsl352y3.jpg", "カードの画像がありません。\rC:\\Program Files (x86)\\PLOVANE\\JA1ZZZqsl352y3.jpg\r"
+                                                  "別のデザインで起動します。控えもありません。カードの画像を入れ直して下さい　Yes（OK) "},
+                      PictureGone{"QSL522T2.JPG", ""}, PictureGone{"kousin.jpg", ""}));
+
+// Two designs missing from the install folder, one with its copy in the work folder: only that
+// copy is named.
+TEST_F(TitleTest, twoDesignsMissing_oneWithACopy_namesOnlyThatCopy) {
+    installArchiver();
+    leaveStationRunning(contacts(1));
+    makeFile(kWork + kCall + "qsl352y2.jpg", contents(kApp + kCall + "qsl352y2.jpg"));
+    QFile::remove(host(kApp + kCall + "qsl352y2.jpg"));
+    QFile::remove(host(kApp + kCall + "qsl352y4.jpg"));
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_FALSE(program->ended());
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown().back().prompt,
+              "カードの画像がありません。\rC:\\Program Files (x86)\\PLOVANE\\JA1ZZZqsl352y2.jpg\r"
+              "C:\\Program Files (x86)\\PLOVANE\\JA1ZZZqsl352y4.jpg\r"
+              "別のデザインで起動します。控えがあるのは次の画像だけです（「画戻し」で戻せます）：\r"
+              "C:\\Program Files (x86)\\QSLTMP\\JA1ZZZqsl352y2.jpg　Yes（OK) ");
+}
 
 // No design picture at all: the start completes with an empty picture box.
 TEST_F(TitleTest, noCardPictureAtAll_startCompletesWithAnEmptyPictureBox) {
