@@ -22,9 +22,11 @@
 #include "store/folders.h"
 #include "store/settings.h"
 #include "store/itemnumber.h"
+#include "store/logfile.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <array>
 
 namespace plovane {
@@ -61,6 +63,23 @@ QString otherStation(const Module1& M) {
     const QString call = TrimWide(items[kPrefix]);
     if (call == M.sOWNCALL) return QString();
     return QStringLiteral("保存DATAは別の局 %1 のものです").arg(call);
+}
+
+// The unpacked log must hold whole records only, at least one: an empty or cut archive put in
+// place would leave the user without his log (and the count at 0). "" when it can be used.
+QString unpackedLogProblem(const QString& path) {
+    const LogFile log(path);
+    const qint64 size = std::max<qint64>(plat::fs::FileLen(path), 0);
+    if (log.count() == 0)
+        return QStringLiteral("解凍したログ %1 に交信の記録が 1 件もありません（%2 バイト）。保存DATAが空か壊れています")
+            .arg(path)
+            .arg(size);
+    if (log.strayBytes() > 0)
+        return QStringLiteral("解凍したログ %1 の最後の記録が途中で切れています（%2 件と %3 バイト）。保存DATAが壊れています")
+            .arg(path)
+            .arg(log.count())
+            .arg(log.strayBytes());
+    return QString();
 }
 
 }  // namespace
@@ -100,6 +119,7 @@ void Form18::restoreFromArchive() {
     if (use && problem.isEmpty() && putUnpackedInPlace(problem)) {
         plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStagePattern));
         reloadRestoredData();
+        showRestoredLog();
         return;
     }
     // The unpack laid the archive's settings over the between-run copy; it is made again.
@@ -125,6 +145,8 @@ bool Form18::putUnpackedInPlace(QString& problem) {
         problem = unusable.join(QStringLiteral("、"));
         return false;
     }
+    problem = unpackedLogProblem(trio[2].unpacked);
+    if (!problem.isEmpty()) return false;
     const QString staging = restoreStagingFolder(M);
     if ((plat::fs::DirExists(staging) && !QDir(plat::fs::hostPath(staging)).removeRecursively())
         || !plat::fs::MkDir(staging.chopped(1))) {
@@ -168,7 +190,15 @@ void Form18::reloadRestoredData() {
     resetListGrid();
 }
 
-// The list keeps its old cells until the user lists again; its size and look are reset.
+// No window goes on with a record of the log from before the restore: those that hold one (the
+// editors, the add dialog, the cell copy, the text search's hits) are closed, and the list is
+// searched again over the restored log with the bar's criteria, as "再 検 索" does.
+void Form18::showRestoredLog() {
+    for (const char* name : {"Form11", "Form14", "Form15", "Form25", "Form26"}) P.Unload(QString::fromLatin1(name));
+    P.form<Form10>().Command6_Click();
+}
+
+// The list's size and look are reset; its rows are filled again by the search that follows.
 void Form18::resetListGrid() {
     ui::FlexGrid& list = P.form<Form8>().MSHFlexGrid1;
     Form10& bar = P.form<Form10>();

@@ -37,6 +37,7 @@ private:
     bool putUnpackedInPlace(QString& problem);
     void reloadRestoredData();
     void resetListGrid();
+    void showRestoredLog();
 };
 
 namespace lifecycle {

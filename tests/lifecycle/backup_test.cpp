@@ -50,6 +50,11 @@ protected:
     // The unpack batch as it works: the archive's three files laid down in the work folder.
     void unpackBatchGives(const std::vector<QslRec>& records, const QString& call = kCall,
                           const QString& listSize = "500") {
+        unpackBatchGivesLog(logBytes(records), records.size(), call, listSize);
+    }
+    // The same with the log's bytes as the archive holds them, the settings counting `counted`.
+    void unpackBatchGivesLog(const QByteArray& log, size_t counted, const QString& call = kCall,
+                             const QString& listSize = "500") {
         svc.shell.onRun = [=, this](const testing_support::StartedProgram&) {
             const QString win = QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\");
             std::array<QString, 21> program{};
@@ -58,11 +63,11 @@ protected:
             readSettingsFile(QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLI.ini"), station, 200);
             program[1] = call;
             program[5] = listSize;
-            station[10] = u' ' + QString::number(records.size());
+            station[10] = u' ' + QString::number(counted);
             station[150] = "copied";
             writeSettingsFile(win + "QSLSET.bak", program, 20);
             writeSettingsFile(win + "QSLI.bak", station, 200);
-            makeFile(kWork + "QSLD.bak", logBytes(records));
+            makeFile(kWork + "QSLD.bak", log);
             return 0;
         };
     }
@@ -222,34 +227,53 @@ TEST_F(BackupTest, restore_putsTheUnpackedTrioInPlace_keepsTheReplacedOnes_andRe
     EXPECT_EQ(M().sQSLI[kEraName], "令和");
     EXPECT_EQ(M().sQSLI[150], "");
     EXPECT_EQ(M().sSORTST, "");
-    EXPECT_EQ(form<Form8>().MSHFlexGrid1.Rows(), 501);
-    EXPECT_EQ(form<Form8>().MSHFlexGrid1.Height(), 300);
+    // The list is searched again over the restored log: its two records, nothing of the old one.
+    EXPECT_EQ(form<Form8>().MSHFlexGrid1.Rows(), 3);
     EXPECT_EQ(form<Form10>().Text3.Text(), "500");
+}
+
+// After the restore no window goes on with the log from before: the contact editor (holding a
+// typed value of an old record) is closed, and the list shows the restored records only.
+TEST_F(BackupTest, restore_leavesNoWindowWithTheOldLog) {
+    makeFile(kArchive, "PK");
+    form<Form15>().Text10.setText("50");
+    form<Form15>().Show();
+    unpackBatchGives(twoRestored());
+    toggle();
+    answer({ui::vbYes, ui::vbYes});
+    input->click(window().Command2);
+    ASSERT_EQ(M().iRECCNT, 2);
+    EXPECT_FALSE(program->isLoaded("Form15"));
+    const ui::FlexGrid& list = form<Form8>().MSHFlexGrid1;
+    QStringList calls;
+    for (int r = 1; r < list.Rows(); ++r)
+        if (!list.TextMatrix(r, QslCol::CALL).trimmed().isEmpty()) calls << list.TextMatrix(r, QslCol::CALL).trimmed();
+    EXPECT_EQ(calls, QStringList({contact(7).CALL.trimmed(), contact(8).CALL.trimmed()}));
 }
 
 struct ListSizeCase {
     const char* item;
-    int rows;
     const char* shown;
 };
 
 class RestoreListSize : public BackupTest, public ::testing::WithParamInterface<ListSizeCase> {};
 
-TEST_P(RestoreListSize, listGridAndBarFollowTheRestoredListSize) {
+// The bar takes the restored list size; the list then holds the restored records whatever it is.
+TEST_P(RestoreListSize, barFollowsTheRestoredListSize_andTheListTheRestoredLog) {
     makeFile(kArchive, "PK");
     unpackBatchGives(twoRestored(), kCall, QString::fromUtf8(GetParam().item));
     toggle();
     answer({ui::vbYes, ui::vbYes});
     input->click(window().Command2);
-    EXPECT_EQ(form<Form8>().MSHFlexGrid1.Rows(), GetParam().rows);
+    EXPECT_EQ(form<Form8>().MSHFlexGrid1.Rows(), 3);
     EXPECT_EQ(form<Form10>().Text3.Text(), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifecycle, RestoreListSize,
-                         ::testing::Values(ListSizeCase{"1000", 1001, "1000"}, ListSizeCase{"0", 501, "XXX"},
-                                           ListSizeCase{"XXX", 501, "XXX"},
-                                           // a damaged item gives a list the bar's scroll bar can show
-                                           ListSizeCase{"1E30", 32768, "1E30"}));
+                         ::testing::Values(ListSizeCase{"1000", "1000"}, ListSizeCase{"0", "XXX"},
+                                           ListSizeCase{"XXX", "XXX"},
+                                           // a damaged item gives a size the bar's scroll bar can show
+                                           ListSizeCase{"1E30", "1E30"}));
 
 TEST_F(BackupTest, restore_noToUsingTheUnpackedData_refreshesTheBetweenRunCopiesOnly) {
     makeFile(kArchive, "PK");
@@ -287,5 +311,42 @@ TEST_F(BackupTest, restore_unpackFailsOrAnotherStationsArchive_changesNothingAnd
     EXPECT_FALSE(QDir(host(kKept)).exists());
     EXPECT_EQ(M().iRECCNT, 3);
 }
+
+// An archive whose log holds no whole record, or ends in part of one, is refused before anything
+// is moved: the user's log stays in place, the count as it was, and the box says why.
+struct DamagedArchive {
+    int wholeRecords;
+    int strayBytes;
+    const char* reason;
+};
+
+class RestoreDamagedArchive : public BackupTest, public ::testing::WithParamInterface<DamagedArchive> {};
+
+TEST_P(RestoreDamagedArchive, isRefusedWithTheReason_andTheLogStaysInPlace) {
+    makeFile(kArchive, "PK");
+    const QByteArray log = contents(kApp + kCall + "QSLD.dat");
+    const DamagedArchive d = GetParam();
+    std::vector<QslRec> records;
+    for (int n = 1; n <= d.wholeRecords; ++n) records.push_back(contact(n));
+    unpackBatchGivesLog(logBytes(records) + QByteArray(d.strayBytes, ' '), 5000);
+    toggle();
+    answer({ui::vbYes, ui::vbYes, ui::vbOK});
+    input->click(window().Command2);
+    EXPECT_EQ(lastTitle(), " ★解凍 DATA を使えません");
+    EXPECT_TRUE(lastPrompt().contains(QString::fromUtf8(d.reason))) << lastPrompt().toStdString();
+    EXPECT_TRUE(lastPrompt().endsWith("DATA は変わっていません　Yes（OK) "));
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), log);
+    EXPECT_EQ(contents(kWork + "QSLSET.bak"), contents(kApp + "QSLSET.ini"));
+    EXPECT_FALSE(QDir(host(kKept)).exists());
+    EXPECT_EQ(M().iRECCNT, 3);
+    EXPECT_EQ(form<Form8>().MSHFlexGrid2.TextMatrix(3, QslCol::CARDNO), "000003");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, RestoreDamagedArchive,
+    ::testing::Values(DamagedArchive{0, 0, "に交信の記録が 1 件もありません（0 バイト）"},
+                      DamagedArchive{0, 100, "に交信の記録が 1 件もありません（100 バイト）"},
+                      DamagedArchive{0, 202, "に交信の記録が 1 件もありません（202 バイト）"},
+                      DamagedArchive{2, 50, "の最後の記録が途中で切れています（2 件と 50 バイト）"}));
 
 }  // namespace
