@@ -24,40 +24,58 @@ void tell(Plovane& P, const QString& what) {
 
 }  // namespace
 
-bool rewriteSettings(Plovane& P, bool global, bool station) {
-    Module1& M = P.module1;
-    bool ok = true;
-    if (global) {
-        const QString path = settingsFilePath(M);
-        if (!writeSettingsFile(path, M.sQSLSET, 20)) {
-            tell(P, QStringLiteral("設定ファイル %1 を書き込めません。").arg(path));
-            ok = false;
-        }
-    }
+namespace {
+
+// The settings files asked for that cannot be written, by their paths.
+QStringList unwrittenSettings(Module1& M, bool global, bool station) {
+    QStringList unwritten;
+    if (global && !writeSettingsFile(settingsFilePath(M), M.sQSLSET, 20)) unwritten << settingsFilePath(M);
     if (station) {
         const QString path = stationFilePath(M);
-        if (path.isEmpty() || !writeSettingsFile(path, M.sQSLI, 200)) {
-            tell(P, QStringLiteral("局設定ファイル %1 を書き込めません。").arg(path));
-            ok = false;
-        }
+        if (path.isEmpty() || !writeSettingsFile(path, M.sQSLI, 200)) unwritten << (path.isEmpty() ? M.sOWNCALL : path);
     }
-    return ok;
+    return unwritten;
 }
 
-bool refreshWorkCopies(Plovane& P) {
-    Module1& M = P.module1;
+// The work-folder copies that cannot be made, by the copies' paths.
+QStringList unmadeWorkCopies(const Module1& M) {
     const std::pair<QString, QString> copies[] = {
         {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kQslsetBak)},
         {stationFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kStationBakBase))},
         {logFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kLogBakBase))},
     };
-    bool ok = true;
+    QStringList unmade;
     for (const auto& [from, to] : copies) {
         if (!from.isEmpty() && !to.isEmpty() && plat::fs::FileCopy(from, to)) continue;
-        tell(P, QStringLiteral("作業フォルダへの控え %1 を作れません。").arg(to));
-        ok = false;
+        unmade << (to.isEmpty() ? from : to);
     }
-    return ok;
+    return unmade;
+}
+
+}  // namespace
+
+bool rewriteSettings(Plovane& P, bool global, bool station) {
+    const QStringList unwritten = unwrittenSettings(P.module1, global, station);
+    for (const QString& path : unwritten)
+        tell(P, path == settingsFilePath(P.module1) ? QStringLiteral("設定ファイル %1 を書き込めません。").arg(path)
+                                                    : QStringLiteral("局設定ファイル %1 を書き込めません。").arg(path));
+    return unwritten.isEmpty();
+}
+
+bool refreshWorkCopies(Plovane& P) {
+    const QStringList unmade = unmadeWorkCopies(P.module1);
+    for (const QString& to : unmade) tell(P, QStringLiteral("作業フォルダへの控え %1 を作れません。").arg(to));
+    return unmade.isEmpty();
+}
+
+bool storeSettingsAndCopiesAfter(Plovane& P, const QString& stored) {
+    QStringList unwritten = unwrittenSettings(P.module1, true, true);
+    unwritten << unmadeWorkCopies(P.module1);
+    if (unwritten.isEmpty()) return true;
+    tell(P, QStringLiteral("%1はログに保存しました。\r次のファイルは書き込めませんでした：\r").arg(stored) + unwritten.join(u'\r')
+                + QStringLiteral("\rディスクの空きとフォルダに書き込めるかを確かめて下さい。設定と控えは次の保存か終了のときに"
+                                 "もう一度書き込みます。"));
+    return false;
 }
 
 void reportLogWriteFailure(Plovane& P, const QString& path) {

@@ -15,6 +15,11 @@ bool rewriteSettings(Plovane& P, bool global, bool station);
 // files; a copy that fails is told. False when any failed.
 bool refreshWorkCopies(Plovane& P);
 
+// After a record was stored in the log: both settings files rewritten and the three work-folder
+// copies made. Whatever could not be written is told in one box, which says what was stored
+// (stored: "訂正（12 番）"), which files were not written and what to do. False when any failed.
+bool storeSettingsAndCopiesAfter(Plovane& P, const QString& stored);
+
 // Tells the user that the log file could not be written; nothing was changed.
 void reportLogWriteFailure(Plovane& P, const QString& path);
 

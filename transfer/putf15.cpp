@@ -354,8 +354,8 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
     // The editor now shows the saved record, under its number after the sort.
     e.rememberLoaded(at);
 
-    bool ok = rewriteSettings(P, true, true);
-    ok = refreshWorkCopies(P) && ok;
+    // The record is stored: a settings file or copy not written is told in one box, not as a failure of the save.
+    storeSettingsAndCopiesAfter(P, (adding ? QStringLiteral("追加（%1 番）") : QStringLiteral("訂正（%1 番）")).arg(at));
     return true;
 }
 

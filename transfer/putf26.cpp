@@ -57,8 +57,8 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
         w.Command1.setEnabled(true);
     }
     M.iRECNO = at;
-    rewriteSettings(P, true, true);
-    refreshWorkCopies(P);
+    // The record is stored: a settings file or copy not written is told in one box, not as a failure of the save.
+    storeSettingsAndCopiesAfter(P, (adding ? QStringLiteral("追加（%1 番）") : QStringLiteral("訂正（%1 番）")).arg(at));
     return true;
 }
 

@@ -147,6 +147,37 @@ TEST_F(CorrectionSave, correctionMovingAHit_leavesTheListHoldingTheHitsInTheirNe
     EXPECT_EQ(lists().Label5.Caption(), last);
 }
 
+// A full disk after the record was written: the correction is stored, and one box says so, names
+// every settings file and work-folder copy not written, and says what to do.
+TEST_F(CorrectionSave, settingsAndCopiesNotWritten_areToldInOneBoxThatSaysTheCorrectionIsStored) {
+    startWith(contacts(4));
+    pickRow(3);
+    ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
+    const QString app = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
+    const QString work = QStringLiteral("C:\\Program Files (x86)\\QSLTMP");
+    // Folders where the settings files were, and a file where the work folder was: no write can land.
+    for (const QString& name : {QStringLiteral("QSLSET.ini"), lifecycle_testing::kCall + QStringLiteral("QSLI.ini")}) {
+        const QString host = plat::fs::hostPath(app + name);
+        ASSERT_TRUE(QFile::remove(host));
+        ASSERT_TRUE(QDir().mkdir(host));
+    }
+    const QString workHost = plat::fs::hostPath(work);
+    ASSERT_TRUE(QDir(workHost).removeRecursively());
+    ASSERT_TRUE(QFile(workHost).open(QIODevice::WriteOnly));
+    svc.dialogs.autoAnswerOk = true;
+    const size_t before = boxes().size();
+    correctionSave();
+    EXPECT_EQ(fileRecord(3).POWER, QStringLiteral(" 50"));
+    ASSERT_EQ(boxes().size(), before + 3);  // the two questions and one box
+    const QString prompt = boxes().back().prompt;
+    EXPECT_TRUE(prompt.startsWith(QStringLiteral("訂正（3 番）はログに保存しました。\r次のファイルは書き込めませんでした：\r"))) << prompt.toStdString();
+    for (const QString& path : {app + QStringLiteral("QSLSET.ini"), app + lifecycle_testing::kCall + QStringLiteral("QSLI.ini"),
+                                work + QStringLiteral("\\QSLSET.bak"), work + QStringLiteral("\\JA1ZZZQSLI.bak"),
+                                work + QStringLiteral("\\JA1ZZZQSLD.bak")})
+        EXPECT_TRUE(prompt.contains(path)) << path.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("ディスクの空き")));
+}
+
 TEST_F(CorrectionSave, logFileThatCannotBeWritten_isToldAndChangesNothing) {
     startWith(contacts(4));
     pickRow(3);
