@@ -115,7 +115,7 @@ int Form1::readStationForStart(QStringList& unwritten)
     const bool fromFiles = !M.itemsInUse;
     if (plat::fs::FileExists(settingsFilePath(M))) {
         if (fromFiles) readSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
-        M.sOWNCALL = M.sQSLSET[kPrefix];
+        M.sOWNCALL = TrimWide(M.sQSLSET[kPrefix]);
         M.sVER = Label49.Caption();
         count = recordNumberItem(M.sQSLSET[kRecordTotal]);
         rebuildStationFileNames(M);
@@ -189,8 +189,13 @@ void Form1::showNewestRecord(int count)
     Text43.setText(sixDigits(count));
     Label27.setCaption(sixDigits(count));
     Label33.setCaption(QString::number(count));
+    // The record number is the record shown, never the bar's value: the bar holds at most 32767,
+    // and on a longer log its value names another record than the newest.
+    if (count > kBrowserLimit) {
+        placeRecordBrowser(count, M.iRECNO);
+        return;
+    }
     HScroll2.setEnabled(true);
-    M.iRECNO = HScroll2.Value();
     HScroll2.setMin(1);
     HScroll2.setMax(std::max(count, 1));
     HScroll2.setValue(count);

@@ -227,7 +227,9 @@ void Opening::navigationReset()
     for (ui::Label* l : {&f.Label27, &f.Label33}) l->setCaption(sixDigits(count()));
     f.Text43.setText(sixDigits(count()));
     f.HScroll2.setEnabled(true);
-    M.iRECNO = f.HScroll2.Value();
+    // The newest record, never the bar's value: on a log longer than the bar's 32767 positions
+    // the value names another record than the card shows.
+    M.iRECNO = count();
     // The browser reaches 32767 at most; its change shows the record of its value.
     const int last = std::clamp(count(), 1, 32767);
     f.HScroll2.setMin(1);

@@ -5,6 +5,7 @@
 #include "mainwin/form1.h"
 #include "store/folders.h"
 #include "store/items.h"
+#include "store/logtables.h"
 #include "store/settings.h"
 
 #include <QDir>
@@ -82,6 +83,23 @@ TEST_F(StartButtonTest, afterANormalStart_showsTheNewestRecord_andOpensTheButton
     EXPECT_TRUE(f().Command11.Enabled());
     EXPECT_TRUE(f().Command21.Enabled());
     EXPECT_EQ(f().Command27.Caption(), "D↓");
+}
+
+// A log longer than the record bar's 32767 positions: the record number is the newest record
+// the card shows, not the bar's value, after "スタート" and after opening the detailed list.
+TEST_F(StartButtonTest, logBeyondTheBarsReach_theRecordNumberIsTheRecordShown)
+{
+    installArchiver();
+    leaveStationRunning(contacts(40000));
+    start();
+    clickStart(ui::vbNo);
+    EXPECT_EQ(M().iRECNO, 40000);
+    EXPECT_EQ(f().Text12.Text(), contact(40000).CALL);
+    EXPECT_EQ(M().sREC[QslCol::CARDNO], "040000");
+    EXPECT_EQ(f().HScroll2.Value(), 32767);
+    input->click(f().Command28);
+    EXPECT_EQ(M().iRECNO, 40000);
+    EXPECT_EQ(f().Text12.Text(), contact(40000).CALL);
 }
 
 // A settings file that cannot be written (a folder in its place) is named in one message after
