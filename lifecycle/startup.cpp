@@ -40,6 +40,8 @@ void StartUp::run()
 void StartUp::steps()
 {
     firstEntry();
+    // The watch never shows its design texts: the window is made anew on every way back to it.
+    f.drawWatchDate(Weekday(P.services().clock->Now()));
     completeRecordedRestore();
     if (M.sMODE2 == u"List8") {
         reEntry();

@@ -26,6 +26,15 @@ void colourWeekday(ui::Label& day, int weekday) {
     day.setForeColor(weekday == 1 ? kRed : weekday == 7 ? kBlue : ui::vbBlack);
 }
 
+// Today in the era form of the watch: the calendar's own era before the era of item 4 began,
+// from then on item 4 (the calendar's era name while no station file is read), a blank, the era year and the day ("令和 8年12月15日").
+QString watchEraDate(const QString& eraName, double today) {
+    const QString name = eraName.isEmpty() ? EraName(today) : eraName;
+    if (FormatDate(today, QStringLiteral("yyyy-mm-dd")) < QStringLiteral("2019-05-01"))
+        return FormatDate(today, QStringLiteral("ggge年m月d日"));
+    return name + u' ' + QString::number(Year(today) - 2018) + FormatDate(today, QStringLiteral("年m月d日"));
+}
+
 }  // namespace
 
 void Form1::wireClocks() {
@@ -73,13 +82,17 @@ void Form1::drawWatchTime() {
     if (counter >= 6) counter = 0;
 }
 
+// A new day (or a window just made, whose labels still hold their design texts) draws the date
+// afresh in the form on display: Western when the weekday is shown in English, otherwise the era.
 void Form1::drawWatchDate(int weekday) {
     Tag = Str(weekday);
     colourWeekday(Label111, weekday);
+    const double today = P.services().clock->Date();
     if (Right(Label111.Caption(), 1) == u"y") {
-        Label68.setCaption(FormatDate(P.services().clock->Date(), QStringLiteral("yyyy年mm月dd日")));
+        Label68.setCaption(FormatDate(today, QStringLiteral("yyyy-mm-dd")));
         Label111.setCaption(kEnglishDays[weekday - 1]);
     } else {
+        Label68.setCaption(watchEraDate(M.sQSLI[kEraName], today));
         Label111.setCaption(kJapaneseDays[weekday - 1]);
     }
 }
@@ -114,11 +127,7 @@ void Form1::Label68_MouseDown(int, int, double, double) {
         Label68.setCaption(FormatDate(today, QStringLiteral("yyyy-mm-dd")));
         Label111.setCaption(kEnglishDays[weekday - 1]);
     } else {
-        if (FormatDate(today, QStringLiteral("yyyy-mm-dd")) < QStringLiteral("2019-05-01"))
-            Label68.setCaption(FormatDate(today, QStringLiteral("ggge年m月d日")));
-        else
-            Label68.setCaption(eraName + u' ' + QString::number(Year(today) - 2018)
-                               + FormatDate(today, QStringLiteral("年m月d日")));
+        Label68.setCaption(watchEraDate(eraName, today));
         Command25.setCaption(Left(eraName, 1) + u' ' + Right(eraName, 1));
         Label111.setCaption(kJapaneseDays[weekday - 1]);
     }

@@ -55,4 +55,13 @@ TEST_F(ReEntryTest, noPickedRecord_showsTheNewest_andNamesItAsTheCurrentRecord) 
     EXPECT_EQ(M().iRECNO, 5);
 }
 
+// The window made anew shows today's date on the watch, never the labels' design texts, also
+// when the title screen comes back later without a tick in between.
+TEST_F(ReEntryTest, watch_showsTodaysDate_whenTheWindowIsMadeAnew) {
+    returnFromList(QStringLiteral(" 2"));
+    const Form1& f = form<Form1>();
+    EXPECT_EQ(f.Label68.Caption(), "令和 6年5月1日");
+    EXPECT_EQ(f.Label111.Caption(), "水曜日");
+}
+
 }  // namespace

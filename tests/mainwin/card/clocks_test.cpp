@@ -80,14 +80,34 @@ TEST_F(Clocks, firstTickOfADay_drawsTheWeekdayInItsColour_andLeavesTheTime) {
     }
 }
 
-TEST_F(Clocks, firstTickInEnglishMode_drawsTheDateAndTheEnglishName) {
+// At midnight the date follows in the form the user chose: an era date never stays beside the
+// next day's weekday, and a Western date keeps its form.
+struct Midnight {
+    const char* date;     // shown before midnight
+    const char* weekday;
+    const char* dateAfter;
+    const char* weekdayAfter;
+};
+
+class WatchAtMidnight : public Clocks, public ::testing::WithParamInterface<Midnight> {};
+
+TEST_P(WatchAtMidnight, dateFollowsInTheFormShown) {
     f->Timer5.setEnabled(true);
-    f->Tag.clear();
-    f->Label111.setCaption(QStringLiteral("Sunday"));
+    at(2026, 12, 14, 23, 59, 59);
+    f->Label68.setCaption(u8(GetParam().date));
+    f->Label111.setCaption(u8(GetParam().weekday));
     tickWatch();
-    EXPECT_EQ(f->Label111.Caption(), "Monday");
-    EXPECT_EQ(f->Label68.Caption(), "2026年12月14日");
+    EXPECT_EQ(f->Label68.Caption(), u8(GetParam().date));
+    at(2026, 12, 15, 0, 0, 1);
+    tickWatch();
+    EXPECT_EQ(f->Label68.Caption(), u8(GetParam().dateAfter));
+    EXPECT_EQ(f->Label111.Caption(), u8(GetParam().weekdayAfter));
+    EXPECT_EQ(f->Tag, " 3");
 }
+
+INSTANTIATE_TEST_SUITE_P(Card, WatchAtMidnight,
+                         ::testing::Values(Midnight{"令和 8年12月14日", "月曜日", "令和 8年12月15日", "火曜日"},
+                                           Midnight{"2026-12-14", "Monday", "2026-12-15", "Tuesday"}));
 
 TEST_F(Clocks, statusClock_followsTheTwelveHourBox) {
     f->Timer6.setEnabled(true);
