@@ -34,7 +34,7 @@ void Form10::columnSearchOff()
     VScroll1.setEnabled(true);
     VScroll2.setEnabled(true);
     Check2.setValue(ui::vbUnchecked);
-    Text3.setText(QStringLiteral("500"));
+    showScanSize(500);
     Form8& window = P.form<Form8>();
     setHeading(window.MSHFlexGrid1, kHeadNormal, kBlack);
     window.Label13.setBackColor(kWhite);

@@ -127,7 +127,7 @@ void Form10::Check2_Click()
         window.Option2.setEnabled(false);
         VScroll3.setEnabled(true);
         window.Command10.setEnabled(true);
-        Text3.setText(QStringLiteral("500"));
+        showScanSize(500);
         Label17.setBackColor(kWhite);
         Command6.SetFocus();
     }

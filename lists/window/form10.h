@@ -78,6 +78,10 @@ public:
     void Label17_MouseDown(int Button, int Shift, double X, double Y);
     void Text3_MouseDown(int Button, int Shift, double X, double Y);
     void VScroll3_Change();
+    // The scan size n shown in the size box and on the stepper and kept as the list size, the
+    // three alike (a log of more than 500 records; a shorter one only shows it in the box). The
+    // stepper's range reaches at least n; with rangeEndsAtIt, exactly n.
+    void showScanSize(int n, bool rangeEndsAtIt = false);
     // "END" (lifecycle/exit.cpp), "PEINT" and "QSL 受" (exit.cpp).
     void Command9_Click();
     void Command7_Click();
@@ -146,6 +150,8 @@ private:
     void showNewestFirstResult();
     void searchShortEnding();
     void searchCommonEnding();
+
+    bool settingStepper_ = false;  // the stepper moved by showScanSize: its change handling waits
 };
 
 }  // namespace plovane

@@ -161,7 +161,7 @@ void Form8::Check1_Click()
         Label2.setBackColor(detail::kBlue);
         Label2.setForeColor(detail::kWhite);
         bar.Check2.setValue(ui::vbUnchecked);
-        bar.Text3.setText(QString::number(kDefaultWindow));
+        bar.showScanSize(kDefaultWindow);
     }
     Show();
 }
@@ -190,17 +190,30 @@ void Form10::Label17_MouseDown(int, int, double, double)
     Command11.setEnabled(true);
     Command12.setEnabled(true);
     VScroll3.setEnabled(true);
-    VScroll3.setMin(kStepperLow);
-    VScroll3.setMax(count / 2);
-    VScroll3.setValue(count / 2);
     Text3.setEnabled(true);
-    Text3.setText(QString::number(count / 2));
+    showScanSize(count / 2, true);
     M.iLSTFROM = num(M.sQSLSET[kLoadFrom]) + 1;
     M.iLSTTO = num(M.sQSLSET[kLoadTo]);
 }
 
+// The stepper's own change handling would narrow its range to half the log in whole thousands
+// and pull its value below the size shown (1,250 on a log of 2,500 records in the box, 1,000 on
+// the stepper and kept); the size is set on all three here, the handling waiting meanwhile.
+void Form10::showScanSize(int n, bool rangeEndsAtIt)
+{
+    Text3.setText(QString::number(n));
+    if (M.iRECCNT <= kDefaultWindow) return;
+    settingStepper_ = true;
+    VScroll3.setMin(kStepperLow);
+    if (rangeEndsAtIt || VScroll3.Max() < n) VScroll3.setMax(n);
+    VScroll3.setValue(n);
+    settingStepper_ = false;
+    M.sQSLSET[kListSize] = Str(n);
+}
+
 void Form10::VScroll3_Change()
 {
+    if (settingStepper_) return;
     P.Beep();
     const int count = M.iRECCNT;
     if (count <= kDefaultWindow) return;

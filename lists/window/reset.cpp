@@ -184,7 +184,7 @@ void Form10::resetBar()
         VScroll3.setMin(100);
         VScroll3.setMax(count);
         VScroll3.setValue(kDefaultWindow);
-        Text3.setText(QString::number(kDefaultWindow));
+        showScanSize(kDefaultWindow);
         Check2.setValue(ui::vbUnchecked);
         P.setFocus(Command6);
     }

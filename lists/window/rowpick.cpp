@@ -24,6 +24,14 @@ namespace {
 const QString kCorrecting = QStringLiteral("交信局 入力 / 訂正");
 constexpr ui::Color kEditorCleared = 0xFFFFC0;  // the editor cleared for a new call
 
+// The bar's single-column switch, read without touching a bar that is not loaded: touched, it
+// would be loaded again in its design state. A bar that is not there has the switch off.
+bool singleColumnOn(Plovane& P)
+{
+    const auto* bar = dynamic_cast<const Form10*>(P.loadedForm(QStringLiteral("Form10")));
+    return bar && bar->Check1.Value() == ui::vbChecked;
+}
+
 bool anyCriterion(const Module1& M)
 {
     for (const QString* c : {&M.sKEYCALL, &M.sKEYJCC, &M.sKEYCARD, &M.sKEYMHZ, &M.sKEYMODE})
@@ -102,7 +110,7 @@ void Form8::MSHFlexGrid1_Click()
 void Form8::dispatchClick()
 {
     const QString& mode = M.sMODE;
-    if (P.form<Form10>().Check1.Value() == ui::vbChecked) return singleColumnSearchClick();
+    if (singleColumnOn(P)) return singleColumnSearchClick();
     if (P.form<Form15>().Label1.BackColor() == kEditorCleared) return directOpen();
     if (M.iMROW == 0 && M.iMCOL >= 1) return headerClick();
     if (mode == u"F0" || mode == u"KU" || mode == u"KD" || mode == u"F15") return gatedOpen();
@@ -189,8 +197,7 @@ void Form8::plainEnd()
 void Form8::selectionEnd()
 {
     ui::FlexGrid& g = MSHFlexGrid1;
-    const bool singleColumn = P.form<Form10>().Check1.Value() == ui::vbChecked;
-    g.setFocusRect(singleColumn ? ui::flexFocusNone : ui::flexFocusLight);
+    g.setFocusRect(singleColumnOn(P) ? ui::flexFocusNone : ui::flexFocusLight);
     g.setHighLight(ui::flexHighlightAlways);
     g.setSelectionMode(ui::flexSelectionByRow);
     plainEnd();
@@ -207,11 +214,13 @@ void Form8::editorCaptionEnd()
     placementEnd();
 }
 
-// A list window at the top edge stands alone: the bar goes, the editor sits under the list.
+// A list window at the top edge stands alone: the bar is out of sight, the editor sits under the
+// list. The bar is hidden, not closed: closed, it would lose its criteria, sizes and switches, and
+// "QSL検索" would bring it back in its design state.
 void Form8::placementEnd()
 {
     if (Top() == 0) {
-        closeWindows(P, {"Form10"});
+        hideWindows(P, {"Form10"});
         Form15& editor = P.form<Form15>();
         editor.setTop(Height());
         editor.setLeft(Left() + 10);
@@ -233,8 +242,7 @@ bool Form8::reopen(int& iNO)
         opened = true;
     }
     ui::FlexGrid& g = MSHFlexGrid1;
-    const bool singleColumn = P.form<Form10>().Check1.Value() == ui::vbChecked;
-    g.setFocusRect(singleColumn ? ui::flexFocusNone : ui::flexFocusLight);
+    g.setFocusRect(singleColumnOn(P) ? ui::flexFocusNone : ui::flexFocusLight);
     g.setHighLight(ui::flexHighlightAlways);
     g.setSelectionMode(ui::flexSelectionByRow);
     setBusy(P, false);

@@ -1,6 +1,8 @@
 // The record window paged by "▲-"/"+▼", the first and last page, the scan size, and rows a page.
 #include "listmode_fixture.h"
 
+#include <functional>
+
 using namespace listmode_testing;
 using namespace lifecycle_testing;
 using namespace plovane;
@@ -194,6 +196,50 @@ TEST_F(Paging, lastPage_afterTheWholeList_keepsAYearAsTheListYear)
     ASSERT_EQ(w().Label2.Caption(), "16711680");
     ASSERT_TRUE(input->click(bar().Command12));
     EXPECT_EQ(M().sQSLI[117], "2018");
+}
+
+// The size box, the stepper and the list size kept hold one size after every road that sets one
+// of them: "SP" gives half the log (the stepper's own handling used to narrow the range to 1,000
+// and leave 1,250 in the box beside 1,000 on the stepper and kept); a step of the stepper, the
+// all-data and whole-list switches and the single-column switch put back sizes of their own.
+TEST_F(Paging, scanSize_boxStepperAndKeptSizeAgree)
+{
+    struct Road {
+        const char* name;
+        std::function<void()> act;
+        int size;
+    };
+    const Road roads[] = {
+        {"SP", [&] { ASSERT_TRUE(input->mouseDown(bar().Label17)); }, 1250},
+        {"stepper one step down after SP", [&] { ASSERT_TRUE(input->scroll(bar().VScroll3, 1150)); }, 1000},
+        {"SP again", [&] { ASSERT_TRUE(input->mouseDown(bar().Label17)); }, 1250},
+        {"all data on and off", [&] {
+             ASSERT_TRUE(input->click(bar().Check2));
+             ASSERT_TRUE(input->click(bar().Check2));
+         }, 500},
+        {"SP, then the whole-list switch on and off", [&] {
+             ASSERT_TRUE(input->mouseDown(bar().Label17));
+             ASSERT_TRUE(input->click(w().Check1));
+             ASSERT_TRUE(input->click(w().Check1));
+         }, 500},
+        {"SP, then the single-column switch on and off", [&] {
+             ASSERT_TRUE(input->mouseDown(bar().Label17));
+             ASSERT_TRUE(input->click(bar().Check1));
+             ASSERT_TRUE(input->click(bar().Check1));
+         }, 500},
+        {"SP, then the size box pressed", [&] {
+             ASSERT_TRUE(input->mouseDown(bar().Label17));
+             ASSERT_TRUE(input->mouseDown(bar().Text3));
+         }, 500},
+    };
+    enter(2500);
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        road.act();
+        EXPECT_EQ(bar().Text3.Text(), QString::number(road.size));
+        EXPECT_EQ(bar().VScroll3.Value(), road.size);
+        EXPECT_EQ(Val(M().sQSLSET[5]), road.size);
+    }
 }
 
 TEST_F(Paging, halfTheLog_keepsTheFilledRows)

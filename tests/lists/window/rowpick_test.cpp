@@ -88,6 +88,32 @@ TEST_F(Pick, barHidden_enterAndDirectOpen_openNothing)
     }
 }
 
+// A row click with the bar hidden by "QSL検索" leaves the bar as it was: it is not closed and
+// loaded again in its design state, so the next "QSL検索" shows the bar the user left.
+TEST_F(Pick, barHidden_rowClickKeepsTheBarAsItWas)
+{
+    enter(1200);
+    ASSERT_TRUE(input->mouseDown(bar().Label17));  // "SP": half the log
+    ASSERT_EQ(bar().Text3.Text(), "600");
+    const int width = bar().Width();
+    ASSERT_TRUE(input->click(w().Command1));
+    ASSERT_EQ(w().Top(), 0);
+    ASSERT_FALSE(bar().Visible());
+    M().sMODE = QStringLiteral("F0");
+    pick(3);
+    ASSERT_TRUE(program->isLoaded(QStringLiteral("Form10")));
+    EXPECT_FALSE(bar().Visible());
+    EXPECT_EQ(bar().Width(), width);
+    EXPECT_EQ(bar().Text3.Text(), "600");
+    EXPECT_EQ(bar().Label17.BackColor(), 0xFFFFC0u);
+    // Shown again, the bar keeps its list-mode width (at its design width an empty call box
+    // would stop every search) and its halved size mark.
+    ASSERT_TRUE(input->click(w().Command1));
+    EXPECT_TRUE(bar().Visible());
+    EXPECT_EQ(bar().Width(), width);
+    EXPECT_EQ(bar().Label17.BackColor(), 0xFFFFC0u);
+}
+
 TEST_F(Pick, headingClick_movesTheColumnToTheFront_andTheFirstHeadingPutsItBack)
 {
     enter(30);
