@@ -38,7 +38,9 @@ Form1::Form1(ui::Application& app)
     set(Text21).at(2240, 1800, 440, 285).font(kPGothic, 9.75).fore(kBlue).right().max(3).tip(" OutPut On/Off ").text("10");
     set(Label19).at(2670, 1870, 135, 255).font(kPGothic, 8.25, true).centred().caption("W");
     set(Label14).at(480, 2040, 615, 255).font(kPGothic, 9.75).fore(kDarkBlue).centred().caption("JCC");
-    set(Label15).at(2160, 2040, 495, 255).font(kPGothic, 9.75).fore(kDarkBlue).centred().caption("MHz");
+    // Between the output box above it and the first band box below: at the JCC heading's height
+    // the output box would cover the top of its letters.
+    set(Label15).at(2160, 2085, 495, 195).font(kPGothic, 9.75).fore(kDarkBlue).centred().caption("MHz");
 
     // The route codes, then the same codes marked, then the bands.
     const char* initial[20] = {"J", "D", "T", "I", "N", "J*", "D*", "T*", "I*", "N*",

@@ -53,9 +53,10 @@ void Form26::design() {
     ControlBox = false;
     PlacedBySystem = true;
     // Taller than the 3435 twips it was drawn with: under its title bar the record area and the
-    // buttons would not all fit with the fonts of this system.
+    // buttons would not all fit with the fonts of this system, and the buttons keep a margin above
+    // the window's lower border instead of standing on it.
     setWidth(9375);
-    setHeight(3840);
+    setHeight(3960);
     setBackColor(0xC0C0C0);
     designRecordArea(*this);
     // The window is narrower than the contact editor: the frame sits nearer its edges, its right

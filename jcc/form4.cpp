@@ -38,9 +38,11 @@ Form4::Form4(ui::Application& app) : Window(app, kName) {
     set(Label104).at(1155, 870, 1095, 225).font(kMincho, 11.25, true).back(kPaleGreen).autoSize();  // colour chosen
     set(Line9).ends(120, 1440, 2400, 1440).line(kRed);
     set(Label99).at(600, 1680, 1335, 180).back(kPaleGreen).caption("JCC＃府県市");  // colour chosen
-    set(List2).at(400, 2040, 1695, 1035).font(kPMincho, 9.75).fore(kBlue).back(kLightYellow);
+    // As wide as the rules above and below it: a block entry ("新潟県 区 (0550-0557)") shows whole.
+    set(List2).at(120, 2040, 2280, 1035).font(kPMincho, 9.75).fore(kBlue).back(kLightYellow);
     set(Label2).at(2160, 3120, 255, 255).framed().caption("M").tip("マウス移動");
-    set(Line15).ends(120, 3240, 2400, 3240).line(kRed);
+    // The rule stops short of the "M" handle beside the block list, which it would run through.
+    set(Line15).ends(120, 3240, 2100, 3240).line(kRed);
     set(Label94).at(120, 3480, 2295, 255).font(kPMincho, 9.75, true).back(kPaleGreen).caption("ＪＣＣ＃検索表示")
         .tip("List CLS");  // colour chosen
     set(Label98).at(120, 3840, 2235, 240).back(kPaleGreen).caption("JCC No      市区群  ");  // colour chosen

@@ -42,6 +42,7 @@ void StartUp::reEntry()
     }
     int shown = CInt(Val(M.sPKREC));
     f.ABCGET(shown, M.sOWNCALL);
+    endTitleBanner(f);
     f.Command27.SetFocus();
 }
 

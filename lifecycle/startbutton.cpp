@@ -67,6 +67,7 @@ void Form1::Command15_Click()
     settleListWindow(count, unwritten);
     openWorkingWindow(count);
     showNewestRecord(count);
+    lifecycle::endTitleBanner(*this);
     Show();
     M.sMODE = QStringLiteral("ST");
     M.sMODE2 = QStringLiteral("F0");

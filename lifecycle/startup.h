@@ -83,6 +83,10 @@ private:
 bool loadWholeLog(Plovane& P, int& loaded);
 
 
+// The title's banner "Mirelka" ends with the start, whichever road leads to the card view; a
+// notice the record shown put up in its place (no card, a deleted record) stays.
+void endTitleBanner(Form1& f);
+
 // The main window's date line in the era of eraName: the name, a blank, the era year (the year
 // less 2018, no blank before it) and the day as "年m月d日" ("令和 7年5月3日").
 QString eraDateLine(const QString& eraName, double day);

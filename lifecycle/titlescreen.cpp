@@ -157,6 +157,13 @@ void StartUp::titleTexts()
     }
 }
 
+void endTitleBanner(Form1& f)
+{
+    if (f.Label65.Caption() != u"Mirelka") return;
+    f.Label65.setVisible(false);
+    f.Label65.setCaption(QString());
+}
+
 // One of the station's five designs, each with the same chance. A missing picture does not stop
 // the start: the user is told once which are missing and which of them have copies, and the next
 // design that is there is shown instead (none: the picture box stays empty).

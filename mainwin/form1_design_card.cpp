@@ -14,7 +14,7 @@ const ui::Color kWindowText = ui::vbWindowText;
 
 void Form1::designCardFaceTop() {
     set(Frame1).at(360, 120, 5295, 7935).back(kWhite).borderless().tip("マウス移動/List(CLS)").hidden();
-    set(Label21).at(2925, 120, 225, 300).font(kMincho, 12, true).back(kWhite).centred().framed().hidden();
+    set(Label21).at(2925, 120, 225, 300).font(kMincho, 12, true).back(kWhite).centred().framed().autoSize().hidden();
     set(Command14).at(4080, 120, 975, 330).font(kPMincho, 9).caption("訂正/保存").hidden();
     set(Text40).at(640, 160, 1080, 300).font(kMincho, 9.75, true).fore(kBlue).back(kLightYellow).max(5).centred();
     set(Label56).at(1700, 225, 255, 255).font(kPGothic, 9.75).fore(kBlue).caption("様").centred().hidden();

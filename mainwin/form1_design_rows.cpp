@@ -12,15 +12,15 @@ void Form1::designPictureAndWatch() {
     set(Label65).at(0, 1560, 5295, 735).font(kPGothic, 26.25, true).caption("Mirelka").centred().wrap().transparent();
 
     set(Frame7).at(7000, 4560, 3615, 1815).back(kLavender).borderless().hidden();
-    // Date and weekday are sized to their text in the design; sizes chosen for their longest texts.
-    set(Label68).at(1530, 165, 2055, 300).font(kMincho, 12, true).fore(kBlack).back(kLavender).caption("2022").tip("表示切換");
-    set(Label111).at(1545, 480, 1335, 285).font(kMincho, 11.25, true).fore(kBlack).back(kLavender).caption("YOUB").tip("表示切換");
+    // Date and weekday size themselves to their text.
+    set(Label68).at(1530, 165, 2055, 300).font(kMincho, 12, true).fore(kBlack).back(kLavender).caption("2022").autoSize().tip("表示切換");
+    set(Label111).at(1545, 480, 1335, 285).font(kMincho, 11.25, true).fore(kBlack).back(kLavender).caption("YOUB").autoSize().tip("表示切換");
     set(Label62).at(600, 840, 2445, 465).font(kMincho, 20.25, true).fore(kWhite).back(kBlack).framed().centred().tip("表示切換");
     set(Label101).at(240, 1560, 1455, 255).font(kPGothic, 9.75, true).fore(0xFF8080).back(kLavender).centred();
     set(Timer5).every(300).stopped();
-    // Sized to its text in the design.
+    // Sizes itself to its text.
     set(Label98).at(6960, 7080, 2895, 495).font(kPMincho, 18, true, true).fore(0x80FFFF).back(kDarkGrey)
-        .caption(" HAM Mirelka ").tip("和名変更On/Off");
+        .caption(" HAM Mirelka ").autoSize().tip("和名変更On/Off");
 }
 
 void Form1::designBottomRows() {

@@ -6,6 +6,7 @@
 #include "platform/ui/form.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QStyle>
@@ -14,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
 
 namespace view {
 
@@ -90,7 +93,10 @@ public:
                 showStyle();
                 Adapter::sync(ui::Prop::Geometry);
                 break;
-            case ui::Prop::Style: showStyle(); break;
+            case ui::Prop::Style:
+                showStyle();
+                if (label_.AutoSize) Adapter::sync(ui::Prop::Geometry);
+                break;
             case ui::Prop::Font: Adapter::sync(p); Adapter::sync(ui::Prop::Geometry); break;
             default: Adapter::sync(p);
         }
@@ -108,7 +114,9 @@ protected:
     // gives it (the IPA fonts' Latin letters run a little wider, their lines a pixel taller): the
     // label grows to show its text whole, from the side its alignment keeps.
     QRect fitted(const QRect& designed) const override {
-        if (label_.BorderStyle || !attached()) return designed;
+        if (!attached()) return designed;
+        if (label_.AutoSize) return sizedToCaption(designed);
+        if (label_.BorderStyle) return designed;
         const QFont font = qtFont(label_.font());
         const QString caption = withoutMnemonics(label_.Caption());
         // A caption meant for one line stays on one line when it runs only a little wider.
@@ -127,9 +135,36 @@ protected:
     }
 
 private:
+    // A label that sizes itself takes the size of its caption, in its border, on every change of
+    // caption or font, from its own Left and Top as on Windows: one line each, or broken to its
+    // width when it wraps words (then only its height follows the caption).
+    QRect sizedToCaption(const QRect& designed) const {
+        const QFont font = qtFont(label_.font());
+        const QString caption = QString(withoutMnemonics(label_.Caption())).remove(QLatin1Char('\r'));
+        const int frame = label_.BorderStyle ? widgetLabel_->frameWidth() : 0;
+        const QStringList lines = label_.WordWrap ? wrapCaption(caption, font, designed.width() - 2 * frame)
+                                                  : caption.split(QLatin1Char('\n'));
+        // Its blanks at the ends count, as Windows measures them: a caption " 追加保存 " keeps
+        // its margins.
+        const QFontMetricsF exact(font);
+        int width = 0;
+        for (const QString& line : lines) width = std::max(width, int(std::ceil(exact.horizontalAdvance(line))));
+        const QSize need = QSize(width, wrappedSize(lines, font).height()) + QSize(2 * frame, 2 * frame);
+        QRect r(designed.topLeft(), QSize(label_.WordWrap ? designed.width() : need.width(), need.height()));
+        // A caption that would run under the control beside it (a button that appears with it)
+        // moves left by as much, as far as its container's edge.
+        const int under = r.width() - freeWidth(label_);
+        if (under > 0) r.moveLeft(std::max(designed.left() - under, designed.left() - px(label_.Left())));
+        return r;
+    }
+
     // A one-line caption that still runs past the label is narrowed to show whole.
     void showFont() {
         const QFont font = qtFont(label_.font());
+        if (label_.AutoSize) {
+            widgetLabel_->setFont(font);  // its size follows the caption: nothing to narrow
+            return;
+        }
         const QString caption = withoutMnemonics(label_.Caption());
         const int frame = label_.BorderStyle ? widgetLabel_->frameWidth() : 0;
         int room = widgetLabel_->width() - 2 * frame;

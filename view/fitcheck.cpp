@@ -3,11 +3,13 @@
 #include "view/fitcheck.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/flexgrid.h"
 #include "view/formwindow.h"
 #include "view/look.h"
 #include "view/qtview.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QStyle>
 #include <QWidget>
@@ -92,6 +94,16 @@ bool measure(const ui::Control& c, const QWidget* w, Fit& fit) {
         fit.need = needed(font, fit.text);
         return true;
     }
+    if (auto* lb = dynamic_cast<const ui::ListBox*>(&c)) {
+        // Each entry on one line beside the scroll bar: the widest is measured.
+        fit.what = QStringLiteral("entry");
+        const QFontMetricsF fm(font);
+        for (const QString& entry : lb->items())
+            if (fm.horizontalAdvance(entry) > fm.horizontalAdvance(fit.text)) fit.text = entry;
+        fit.room = QSize(listEntryRoom(w), size.height());
+        fit.need = QSize(needed(font, fit.text).width(), 0);
+        return true;
+    }
     if (auto* cb = dynamic_cast<const ui::ComboBox*>(&c)) {
         const int arrow = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
         fit.what = QStringLiteral("text");
@@ -136,12 +148,28 @@ QRect visiblePart(const QWidget* w, const FormWindow* window) {
     return seen;
 }
 
+// The part of a list's rows or scroll bar that a control drawn over it hides (a later sibling
+// that overlaps it): empty when nothing lies over it.
+QString coveredBy(const QWidget* w, QRect& over) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent) return {};
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+        auto* s = qobject_cast<const QWidget*>(siblings[i]);
+        if (!s || !s->isVisible() || s->isWindow()) continue;
+        over = s->geometry() & w->geometry();
+        if (!over.isEmpty()) return s->objectName();
+    }
+    return {};
+}
+
 }  // namespace
 
 QStringList misfits(QtView& view, ui::Form& form) {
     QStringList out;
     auto* window = dynamic_cast<FormWindow*>(view.widgetOf(form));
     if (!window || !form.Visible()) return out;
+    window->flush();  // the work the widgets hold back for an idle moment, done before measuring
     const QSize design = insideSize(form);
     // A window the user cannot resize has exactly its design's inside, whatever frame the window
     // manager draws round it; one that can be resized may have been made larger.
@@ -161,6 +189,12 @@ QStringList misfits(QtView& view, ui::Form& form) {
             out << QStringLiteral("%1.%2 (%3): %4 px at %5,%6 cut to %7 px")
                        .arg(form.name(), c->name(), QString::fromLatin1(c->kind()), sizeText(w->size()))
                        .arg(at.x()).arg(at.y()).arg(sizeText(seen.size()));
+        QRect over;
+        if (dynamic_cast<ui::FlexGrid*>(c) && !seen.isEmpty())
+            if (const QString cover = coveredBy(w, over); !cover.isEmpty())
+                out << QStringLiteral("%1.%2 (%3): %4 px at %5,%6 covered by %7 over %8 px")
+                           .arg(form.name(), c->name(), QString::fromLatin1(c->kind()), sizeText(w->size()))
+                           .arg(at.x()).arg(at.y()).arg(cover, sizeText(over.size()));
         Fit fit;
         if (!measure(*c, w, fit)) continue;
         // A control placed wholly beyond its window's edge is out of the user's sight.

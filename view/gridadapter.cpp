@@ -151,30 +151,10 @@ private:
     GridModel* model_;
 };
 
-// The table, with a bottom margin for its rows: the part of the grid a later control of the window
-// covers (the design lets a strip overlap the grid's lower edge) shows no rows, so that the
-// last row scrolls wholly into sight above it.
+// The table: the grid's widget.
 class GridTable : public QTableView {
 public:
     using QTableView::QTableView;
-    void setRowsBottomMargin(int m) {
-        if (m == bottom_) return;
-        bottom_ = m;
-        updateGeometries();
-    }
-
-protected:
-    // The table sets the margins of its headings here; the bottom one is ours.
-    void updateGeometries() override {
-        QTableView::updateGeometries();
-        QMargins m = viewportMargins();
-        if (m.bottom() == bottom_) return;
-        m.setBottom(bottom_);
-        setViewportMargins(m);
-    }
-
-private:
-    int bottom_ = 0;
 };
 
 class GridAdapter : public Adapter {
@@ -242,7 +222,11 @@ public:
                 break;
             }
             case ui::Prop::Focus: Adapter::sync(p); repaint(); break;
-            case ui::Prop::Geometry: Adapter::sync(p); later(coverPending_); break;
+            case ui::Prop::Geometry:
+                Adapter::sync(p);
+                designed_ = table_->geometry();
+                later(coverPending_);
+                break;
             default: Adapter::sync(p);
         }
     }
@@ -291,6 +275,7 @@ private:
     GridModel* model_;
     bool resetPending_ = false, cellsPending_ = false, coverPending_ = false;
     bool watchingSiblings_ = false;
+    QRect designed_;  // where the design puts the grid, before a control laid over its lower edge
     bool resetting_ = false;  // the table is being re-read: its passing scroll positions mean nothing
     int shownTopRow_ = -1;
     int shownRow_ = -1;
@@ -346,8 +331,9 @@ void GridAdapter::measureCover() {
             if (s != table_ && s->isWidgetType()) s->installEventFilter(this);
     }
     // A later sibling is drawn over the grid: one lying across most of its width over its lower
-    // edge hides the rows there.
-    const QRect r = table_->geometry();
+    // edge (the list window's bottom bar) would hide the rows there and the scroll bar's end. The
+    // grid ends where it begins, so that its last row and its scroll bar show whole above it.
+    const QRect r = designed_.isValid() ? designed_ : table_->geometry();
     int covered = 0;
     for (qsizetype i = siblings.indexOf(table_) + 1; i < siblings.size(); ++i) {
         auto* s = qobject_cast<QWidget*>(siblings[i]);
@@ -356,9 +342,8 @@ void GridAdapter::measureCover() {
         if (over.bottom() != r.bottom() || 2 * over.width() < r.width() || 2 * over.height() > r.height()) continue;
         covered = std::max(covered, over.height());
     }
-    const QScrollBar* across = table_->horizontalScrollBar();
-    const int bar = across->isVisible() ? across->height() : 0;
-    table_->setRowsBottomMargin(std::max(0, covered - table_->frameWidth() - bar));
+    const QRect shown = r.adjusted(0, 0, 0, -covered);
+    if (table_->geometry() != shown) table_->setGeometry(shown);
 }
 
 void GridAdapter::keepCurrentRowWhole(int oldHeight) {

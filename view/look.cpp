@@ -8,6 +8,9 @@
 #include <QTextLayout>
 #include <QStyleFactory>
 #include <QGuiApplication>
+#include <QFrame>
+#include <QStyle>
+#include <QWidget>
 #include <cmath>
 
 namespace view {
@@ -214,6 +217,14 @@ QString withoutMnemonics(const QString& caption) {
         out += caption[i];
     }
     return out;
+}
+
+int listEntryRoom(const QWidget* list) {
+    auto* frame = qobject_cast<const QFrame*>(list);
+    const int border = frame ? frame->frameWidth() : 0;
+    const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    constexpr int kEntryMargins = 6;  // the item's text margins on both sides
+    return list->width() - 2 * border - bar - kEntryMargins;
 }
 
 }  // namespace view

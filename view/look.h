@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QRect>
 
+class QWidget;
+
 class QStyle;
 
 namespace view {
@@ -60,6 +62,10 @@ QSize wrappedSize(const QStringList& lines, const QFont& font);
 // laid out to fill its box on Windows may run past it here. Such a caption is drawn narrower, as
 // far as kNarrowestStretch, so that it shows whole; one that does not fit even so keeps its font.
 constexpr int kNarrowestStretch = 75;
+
+// The width an entry of a list box has for its text: the list's inside less its frame, the
+// scroll bar beside the entries and the margins of an entry.
+int listEntryRoom(const QWidget* list);
 QFont narrowedToFit(const QFont& font, const QString& text, int room, int narrowest = kNarrowestStretch);
 // A text box's text is narrowed only as far as the two fonts' widths differ: a longer text scrolls.
 constexpr int kNarrowestTextStretch = 88;

@@ -2,6 +2,8 @@
 #include "view/qtservices.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,6 +47,18 @@ QMessageBox::Icon iconOf(int style) {
     }
 }
 
+// What a window manager's title bar takes beside the title: the window's icon and its buttons
+// (minimise, maximise, close) with their gaps, and the margins at both ends.
+constexpr int kTitleBarChrome = 110;
+
+// The width a box needs for its whole title in the title bar (a window manager shortens a title
+// that does not fit, and a box's title is often its message's heading).
+int titleWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);  // title bars draw their text bold
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarChrome;
+}
+
 }  // namespace
 
 QWidget* QtDialogs::owner() const {
@@ -65,6 +79,10 @@ int QtDialogs::MsgBox(const QString& prompt, int style, const QString& title) {
     for (const BoxButton& b : wanted) made.push_back(box.addButton(QString::fromUtf8(b.text), b.role));
     const size_t defaultIndex = std::min<size_t>((style >> 8) & 3, made.size() - 1);
     box.setDefaultButton(made[defaultIndex]);
+    // A box at least as wide as its title: an empty row across the box's grid holds it open.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
     // A box closed without a button (Esc, the close box) answers Cancel, else No, else its first button.
     int fallback = wanted.front().result;
@@ -82,6 +100,9 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, const Q
     dialog.setTextValue(defaultText);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+    dialog.sizeHint();  // lays the dialog out, so that its layout takes the room below
+    if (QLayout* layout = dialog.layout())
+        layout->addItem(new QSpacerItem(titleWidth(dialog.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

@@ -14,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -347,9 +348,22 @@ public:
             case ui::Prop::ListIndex: showIndex(); break;
             default: Adapter::sync(p);
         }
+        if (p == ui::Prop::List || p == ui::Prop::Font || p == ui::Prop::Geometry) showEntriesWhole();
     }
 
 protected:
+    // Entries that run a little past the list in the chosen font (its Latin letters and digits run
+    // wider than the Windows font's) are drawn narrower, so that each shows whole beside the
+    // scroll bar.
+    void showEntriesWhole() {
+        const QFont font = qtFont(list_.font());
+        const QFontMetricsF fm(font);
+        QString widest;
+        for (const QString& entry : list_.items())
+            if (fm.horizontalAdvance(entry) > fm.horizontalAdvance(widest)) widest = entry;
+        widgetList_->setFont(narrowedToFit(font, widest, listEntryRoom(widgetList_)));
+    }
+
     void applyColors() override {
         setColor(QPalette::Base, list_.BackColor(), false);
         setColor(QPalette::Text, list_.ForeColor(), true);

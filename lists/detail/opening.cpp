@@ -353,6 +353,7 @@ void Opening::finish()
     list.setHighLight(ui::flexHighlightAlways);
     list.setSelectionMode(ui::flexSelectionByRow);
     d.Show();
+    P.setFocus(list);  // the keys move the current row from the start
     setBusy(P, false);
     tellUnwrittenFiles();
 }

@@ -16,6 +16,7 @@ using namespace detail;
 
 namespace {
 constexpr int kPage = 500;
+constexpr int kListWidth = 12000;  // the window's design width
 // The record browser reaches this far.
 constexpr int kBrowserEnd = 32767;
 
@@ -124,7 +125,9 @@ void Form7::Command2_Click()
         }
     }
     Form1& main = P.form<Form1>();
-    Move(main.Left(), main.Top() + 6820, main.Width() + 20, 4360);
+    // Never narrower than its design: a narrower main window would cut the list's right edge
+    // (its "M" handle and the scroll bar) off.
+    Move(main.Left(), main.Top() + 6820, std::max(main.Width() + 20, kListWidth), 4360);
     Frame2.setTop(3540);
     MSHFlexGrid1.setHeight(3040);
     readPagingCriteria(true);

@@ -53,6 +53,9 @@ void Form10::Command8_Click()
     list.setHeight(4100);
     list.Frame1.setLeft(list.MSHFlexGrid1.Left());
     list.Frame1.setWidth(list.MSHFlexGrid1.Width());
+    // The bar follows the lower list: left where a longer page put it, it would lie below the window.
+    list.Frame1.setTop(list.MSHFlexGrid1.Top() + list.MSHFlexGrid1.Height() - 50);
+    keepBottomBarWhole(list);
     list.MSHFlexGrid2.setEnabled(false);
     list.Command3.setEnabled(false);
     list.Command3.setCaption(QStringLiteral("TOP OFF"));

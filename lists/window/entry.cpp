@@ -161,6 +161,7 @@ void Form7::Command7_Click()
     list.MSHFlexGrid1.setHeight(M.iLSTHGT);
     list.setHeight(M.iLSTHGT + 980);
     list.Frame1.setTop(M.iLSTHGT + 460);
+    keepBottomBarWhole(list);
     list.Frame1.setLeft(200);
     showBuildStamp(P, list.Label10);
 

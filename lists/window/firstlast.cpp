@@ -76,6 +76,7 @@ void Form10::firstOrLastPage(bool last)
         }
         if (!last) setRowHeights(g, a ? kRowA : kRowB);
         list.Frame1.setTop(g.Top() + g.Height() - 50);
+        keepBottomBarWhole(list);
         list.Frame1.setWidth(15000);
 
         if (last) {

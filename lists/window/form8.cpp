@@ -56,7 +56,7 @@ void Form8::design() {
     set(Label7).at(10, 130, 2595, 240).caption("Label7");
     set(Label8).at(2640, 135, 495, 240).centred().caption("Lab");
     set(Command4).at(3240, 120, 735, 300).caption("ListPrin");
-    set(Label15).at(4200, 160, 810, 180).fore(kBlue).caption("削除(*) 件");
+    set(Label15).at(4200, 160, 810, 180).fore(kBlue).caption("削除(*) 件").autoSize();  // the status on one line
     set(Command8).at(10200, 100, 615, 300).caption("Mus").tip("マウス起動");
     set(Label10).at(11040, 140, 645, 210).framed();
     set(Command5).at(13440, 120, 495, 300).caption("END");

@@ -6,6 +6,8 @@
 
 #include "platform/text/vbstring.h"
 
+#include <algorithm>
+
 namespace plovane {
 
 using namespace plat::text;
@@ -14,8 +16,19 @@ using namespace listmode;
 namespace {
 
 constexpr int kSmallScreenLeft = -140;
+constexpr int kBorderTwips = 15;  // the window's one-pixel border
 
 }  // namespace
+
+namespace listmode {
+
+void keepBottomBarWhole(Form8& list)
+{
+    const int needed = list.Frame1.Top() + list.Frame1.Height() + 2 * kBorderTwips;
+    if (list.Height() < needed) list.setHeight(needed);
+}
+
+}  // namespace listmode
 
 // After a drag by "M" the bar is hidden; the first move over the window brings it back above.
 void Form8::Form_MouseMove(int, int, double, double)
@@ -113,9 +126,10 @@ void Form8::showBarForTwentyRows()
     const int h = a ? kRowA : kRowB;
     M.iLSTHGT = h * 22;
     g.setHeight(a ? M.iLSTHGT - 40 : M.iLSTHGT + 10);
-    setHeight(a ? M.iLSTHGT + 930 : M.iLSTHGT + 1010);
     for (int r = 1; r < g.Rows(); ++r) g.setRowHeight(r, h);
+    setHeight(a ? M.iLSTHGT + 930 : M.iLSTHGT + 1010);
     Frame1.setTop(g.Top() + g.Height() - 50);
+    keepBottomBarWhole(*this);
     g.setVisible(true);
     g.setRedraw(true);
     Move(bar.Left(), bar.Height());

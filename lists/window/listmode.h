@@ -10,6 +10,10 @@
 #include <QString>
 #include <initializer_list>
 
+namespace plovane {
+class Form8;
+}
+
 namespace plovane::listmode {
 
 using detail::num;
@@ -32,6 +36,10 @@ inline constexpr int kBaseWidth = 15500;     // the list window's base width
 inline constexpr int kRowA = 260, kRowB = 300;
 inline constexpr int kHeadingRow = 300;
 inline constexpr int kDefaultWindow = 500;   // records of the newest window
+
+// The list window made tall enough to hold its bottom bar whole: below the window's edge the
+// bar's clock, buttons and status line would be cut off.
+void keepBottomBarWhole(Form8& list);
 
 // Format(n, "00000#"), also for a number held as text (a text that is no number passes as it is).
 QString six(int n);

@@ -59,6 +59,7 @@ void Form8::Command2_Click()
         Label13.setCaption(QString::number(n));
         sizeForRows(n, true);
         Frame1.setTop(MSHFlexGrid1.Top() + MSHFlexGrid1.Height() - 70);
+        keepBottomBarWhole(*this);
         keepFilledRows(P, MSHFlexGrid1);
     }
     rowsPerPageFinish();
@@ -97,6 +98,7 @@ void Form8::Command6_Click()
         Label13.setCaption(QString::number(n));
         sizeForRows(n, false);
         Frame1.setTop(MSHFlexGrid1.Top() + MSHFlexGrid1.Height() - 50);
+        keepBottomBarWhole(*this);
         const bool noCriteria = M.sKEYCALL == detail::kOff && M.sKEYJCC == detail::kOff && M.sKEYMHZ == detail::kOff &&
                                 M.sKEYMODE == detail::kOff && M.sKEYCARD == detail::kOff;
         if (noCriteria) M.sSRCHST = QStringLiteral("XXXXX");

@@ -9,6 +9,7 @@
 #include "platform/text/vbstring.h"
 #include "store/itemnumber.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace plovane {
@@ -18,11 +19,21 @@ using namespace card;
 
 namespace {
 
+constexpr int kTwipsPerPixel = 15;
 constexpr int kWideLayout = 11000;  // a wider window shows the entry panel beside the card
 const QString kCaptureButton = QStringLiteral("文面印刷");
 const QString kPaint64 = QStringLiteral("C:\\Windows\\SysWOW64\\mspaint.exe");
 const QString kPaint32 = QStringLiteral("C:\\windows\\system32\\mspaint.exe");
 const QString kPaintOfUser = QStringLiteral("C:\\users\\tovel\\appdata\\local\\microsoft\\windowsapps\\mspaint.exe");
+
+// The capture takes the card face from the screen: a window moved partly off it (a place kept
+// near the screen's left edge, less the 1000 twips) would lose the card's edge from the capture.
+void keepWhollyOnScreen(ui::Form& window, plat::sys::Screen& screen) {
+    const int right = screen.width() * kTwipsPerPixel - window.Width();
+    const int bottom = screen.height() * kTwipsPerPixel - window.Height();
+    window.setLeft(std::max(0, std::min(window.Left(), right)));
+    window.setTop(std::max(0, std::min(window.Top(), bottom)));
+}
 
 }  // namespace
 
@@ -77,6 +88,7 @@ void Form1::Command4_Click() {
         setTop(windowPlaceItem(M.sQSLI[kWindowTop]));
         setLeft(windowPlaceItem(M.sQSLI[kWindowLeft]) - 1000);
         narrowToCardFace();
+        keepWhollyOnScreen(*this, *P.services().screen);
         Show();
         startPaintProgram(P, {M.sBITS == u"64" ? kPaint64 : kPaint32});
     } else {

@@ -3,13 +3,57 @@
 
 #include "platform/ui/controls.h"
 
+#include "platform/ui/appearing.h"
+
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace ui {
+
+namespace {
+
+// The windows shown in the running event of each program, last shown last, waiting for the
+// keyboard: a window that appears takes the keys, as a shown window becomes the active one, once
+// the outermost event is over, unless a handler gave the focus to a control itself after showing
+// it. A window hidden again in the same event leaves the keys to the one shown before it.
+std::map<const Application*, std::vector<Form*>>& appearing() {
+    static std::map<const Application*, std::vector<Form*>> windows;
+    return windows;
+}
+
+}  // namespace
+
+void formAppeared(Application& app, Form& f) {
+    if (app.eventDepth() == 0) return;  // shown by no event of the program: nothing to hand over
+    std::vector<Form*>& shown = appearing()[&app];
+    std::erase(shown, &f);
+    shown.push_back(&f);
+}
+
+void focusWindowShown(Application& app) {
+    const auto waiting = appearing().find(&app);
+    if (waiting == appearing().end()) return;
+    const std::vector<Form*> shown = std::move(waiting->second);
+    appearing().erase(waiting);
+    // Windows still loaded only (an unloaded one was hidden, and so forgotten), shown and enabled.
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        Form* f = *it;
+        if (!f->Visible() || !f->Enabled()) continue;
+        if (Control* focused = app.focused(); focused && &focused->form() == f) return;
+        for (Control* c : f->controls())
+            if (app.canTakeFocus(*c)) {
+                app.runEvent([&app, c] { app.setFocus(*c); });  // its GotFocus is an event
+                return;
+            }
+        return;  // a window without a control for the keys keeps them where they are
+    }
+}
 
 Application::Application(Services services) : services_(services) {}
 
 Application::~Application() {
+    appearing().erase(this);
     // Controls of a form may still be observed: tell the observer before they go.
     for (auto& [name, f] : loaded_)
         if (observer_) observer_->formUnloaded(*f);
@@ -85,6 +129,7 @@ bool Application::canTakeFocus(const Control& c) const {
 
 bool Application::setFocus(Control& c) {
     if (!canTakeFocus(c)) return false;
+    appearing().erase(this);  // the handler chose where the keys go
     if (focused_ == &c) return true;
     Control* old = focused_;
     focused_ = &c;
@@ -105,7 +150,12 @@ void Application::focusLeavesUnusable() {
     const size_t here = size_t(std::find(all.begin(), all.end(), gone) - all.begin());
     for (size_t n = 1; n < all.size(); ++n)
         if (Control* next = all[(here + n) % all.size()]; canTakeFocus(*next)) {
+            // Moved on by the window, not chosen by a handler: the windows shown stay waiting.
+            const auto waiting = appearing().find(this);
+            std::vector<Form*> shown;
+            if (waiting != appearing().end()) shown = waiting->second;
             setFocus(*next);
+            if (!shown.empty()) appearing()[this] = shown;
             return;
         }
     focused_ = nullptr;
@@ -115,6 +165,7 @@ void Application::focusLeavesUnusable() {
 
 void Application::forgetFocus(Form& f) {
     if (focused_ && &focused_->form() == &f) focused_ = nullptr;
+    if (const auto waiting = appearing().find(this); waiting != appearing().end()) std::erase(waiting->second, &f);
 }
 
 void Application::End() {
@@ -138,6 +189,7 @@ void Application::runEvent(const std::function<void()>& fn) {
         }
     }
     if (depth_ > 0) return;
+    if (!ended_) focusWindowShown(*this);
     // A program whose last window is unloaded, with no handler running, is over.
     if (!ended_ && loaded_.empty() && !unloaded_.empty()) ended_ = true;
     if (ended_) {

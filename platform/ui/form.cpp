@@ -1,6 +1,7 @@
 // A form's own properties, its controls by name, and change notification.
 #include "platform/ui/form.h"
 
+#include "platform/ui/appearing.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 
@@ -32,6 +33,7 @@ void Form::setVisible(bool v) {
     if (visible_ == v) return;
     visible_ = v;
     if (!v) app_.forgetFocus(*this);
+    else formAppeared(app_, *this);
     changed(Prop::Visible);
 }
 

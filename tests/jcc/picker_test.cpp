@@ -184,7 +184,7 @@ TEST_F(JccPicker, design_namesContainersAndTexts)
         {"Label98", "Label", "Frame7", {{"Caption", u("JCC No      市区群  ")}}},
         {"Label94", "Label", "Frame7", {{"Caption", u("ＪＣＣ＃検索表示")}, {"ToolTipText", "List CLS"}}},
         {"Label2", "Label", "Frame7", {{"Caption", "M"}, {"ToolTipText", u("マウス移動")}}},
-        {"List2", "ListBox", "Frame7", {{"Left", "400"}, {"Top", "2040"}, {"ForeColor", testing_support::colourText(0xFF0000)}}},
+        {"List2", "ListBox", "Frame7", {{"Left", "120"}, {"Top", "2040"}, {"Width", "2280"}, {"ForeColor", testing_support::colourText(0xFF0000)}}},
         {"List1", "ListBox", "Frame7", {{"Top", "4110"}, {"Height", "2010"}}},
         {"Command1", "CommandButton", "Frame7", {{"Caption", "CLS"}, {"Left", "2010"}}},
     });

@@ -37,7 +37,8 @@ struct ClickCase {
 TEST_F(DemoView, mouseClickOnWidget_raisesModelEventsInWindowsOrder) {
     const ClickCase cases[] = {
         {"Label1", L({"Label1.MouseDown 1", "Label1.MouseUp 1", "Label1.Click"})},
-        {"Check1", L({"Check1.MouseDown 1 value 0", "Check1.MouseUp 1", "Check1.Click 1"})},
+        // The check box takes the focus from the box the shown window gave it.
+        {"Check1", L({"Text1.LostFocus", "Check1.MouseDown 1 value 0", "Check1.MouseUp 1", "Check1.Click 1"})},
         {"Command1", L({"Command1.Click"})},
         {"Option2", L({"Option2.Click"})},
     };
@@ -122,7 +123,9 @@ TEST_F(DemoView, enterAndEscape_pressTheDefaultAndCancelButtons) {
     QLineEdit* edit = widget<QLineEdit>(form().Text1);
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClick(edit, Qt::Key_Escape);
-    EXPECT_EQ(program.log, L({"Text1.GotFocus", "Command1.Click", "Command2.Click"}));
+    // The box has had the focus since its window was shown.
+    EXPECT_TRUE(form().Text1.hasFocus());
+    EXPECT_EQ(program.log, L({"Command1.Click", "Command2.Click"}));
 }
 
 TEST_F(DemoView, inputMethodCommit_isTypedIntoTheModel) {

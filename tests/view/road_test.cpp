@@ -12,8 +12,6 @@ namespace {
 // Windows too. (A caption that runs past its box only by the wider Latin letters of the IPA fonts
 // is drawn narrower by the view and fits.)
 const char* const kKnownMisfits[] = {
-    // 225 x 300 twips, framed: room for one character of its 12-point vertical caption.
-    "Form1.Label21 (Label)",
     // 255 x 255 twips, framed: 15 px inside for an 11.25-point (15 px) font, whose line in IPA P
     // Gothic is 16 px (its descent runs a pixel past the em); the digit itself shows whole, only
     // a descender's last pixel would be cut.
@@ -38,9 +36,12 @@ const char* const kKnownMisfits[] = {
     "Form1.Label65 (Label): 353x49 px at",
     // The card form's lowest caption box ends 5 px under the window; its one line is in sight.
     "Form3.Label5 (Label): 353x17 px at 8,240 cut to 353x12",
-    // The JCC picker's long list frame goes on under the window's lower edge and 1 px past its
-    // right one: the list box inside it and every button are in sight.
-    "Form4.Frame7 (Frame): 169x465 px at 0,8 cut to 168x436",
+    // The JCC picker's long list frame goes on under the window's lower edge: the list box
+    // inside it and every button are in sight.
+    "Form4.Frame7 (Frame): 169x465 px at 0,8 cut to",
+    // The detailed list shown from its design alone: its search frame lies over the list until
+    // the list's opening puts it under the list.
+    "Form7.MSHFlexGrid1 (FlexGrid): 789x203 px at 8,32 covered by Frame2",
     // The detailed list's search frame is 19 px wider than the window: its last 19 px are empty.
     "Form7.Frame2 (Frame): 809x53 px at 8,",
     // The list window: the strip under the list is 5 px lower than the window (its buttons are in

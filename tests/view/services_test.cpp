@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QScreen>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -116,6 +117,34 @@ TEST_F(DemoView, msgBox_standsOverTheWindowThatAsks) {
     dialogs.MsgBox(QStringLiteral("再度確認"), ui::vbOKOnly, QString());
     const QPoint windowCentre = asking->frameGeometry().center();
     EXPECT_LE((boxCentre - windowCentre).manhattanLength(), 4) << boxCentre.x() << "," << boxCentre.y();
+}
+
+// A box is at least as wide as its whole title in a title bar (its text in bold, the icon and the
+// frame's buttons beside it), however short its message: a window manager shortens a title that
+// does not fit.
+TEST(QtDialogs, boxes_areAtLeastAsWideAsTheirTitles) {
+    view::QtDialogs dialogs(QStringLiteral("PLOVANE"));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (const char* title : {"＞＞＞ ★ 連続書換 ★ ＜＜＜", "Data Sot", "                    ★ 葉書面Peintへ保存 ★"}) {
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            box->close();
+        });
+        dialogs.MsgBox(QStringLiteral("OK?"), ui::vbOKOnly, QString::fromUtf8(title));
+        EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QString::fromUtf8(title)) + 100) << title;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            box->close();
+        });
+        dialogs.InputBox(QStringLiteral("?"), QString::fromUtf8(title), QString());
+        EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QString::fromUtf8(title)) + 100) << title;
+    }
 }
 
 TEST(QtDialogs, inputBox_cancelled_answersEmpty) {

@@ -237,5 +237,31 @@ TEST_F(DemoView, captionWiderOnlyByTheFontsLetters_showsWhole_farWiderOneStaysCu
     EXPECT_LE(view.widgetOf(form().Check1)->geometry().right(), view.widgetOf(form().Combo1)->x());
 }
 
+// A label that sizes itself follows every caption it is given, on one line, from its own place: a
+// status label designed one character wide shows each message whole.
+TEST_F(DemoView, selfSizingLabel_takesTheSizeOfEachCaptionOnOneLine) {
+    program.runEvent([&] {
+        form().Label1.Move(2925, 120, 225, 300);
+        form().Label1.BorderStyle = 1;
+        form().Label1.AutoSize = true;
+        form().Label1.setAlignment(ui::vbCenter);
+        form().Label1.setFont(ui::Font{QStringLiteral("ＭＳ 明朝"), 12, true});
+    });
+    QWidget* w = view.widgetOf(form().Label1);
+    ASSERT_TRUE(w);
+    int oneCharWidth = 0;
+    for (const char* caption : {" 交 信 歴 無 ", " 追加保存 ", "交", " 複数回交信 "}) {
+        program.runEvent([&] { form().Label1.setCaption(QString::fromUtf8(caption)); });
+        QApplication::processEvents();
+        EXPECT_TRUE(view::misfits(view, form()).filter(QStringLiteral("Demo.Label1 ")).isEmpty())
+            << caption << ": " << view::misfits(view, form()).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(w->pos(), QPoint(195, 8) + view.insideOffset(form())) << caption;
+        const QFontMetrics fm(w->font());
+        EXPECT_LT(w->height(), 2 * fm.height()) << caption;  // one line
+        if (QString::fromUtf8(caption) == QStringLiteral("交")) oneCharWidth = w->width();
+    }
+    EXPECT_GT(w->width(), 3 * oneCharWidth);  // the last caption is far wider than one character
+}
+
 }  // namespace
 }  // namespace view_testing

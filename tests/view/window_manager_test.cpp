@@ -124,6 +124,31 @@ QList<WId> stacking() {
     return ids;
 }
 
+// How much of a window's own picture the screen shows where the window stands: 1 when nothing
+// covers it, less for every pixel another window (or nothing) shows there instead.
+double shownOnScreen(QWidget* w, const QImage& screen) {
+    const QImage own = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    const QImage seen = screen.convertToFormat(QImage::Format_RGB32);
+    qint64 same = 0, all = 0;
+    for (int y = 0; y < own.height(); y += 2)
+        for (int x = 0; x < own.width(); x += 2) {
+            ++all;
+            const QPoint p = at + QPoint(x, y);
+            if (seen.rect().contains(p) && seen.pixel(p) == own.pixel(x, y)) ++same;
+        }
+    return all ? double(same) / double(all) : 0.0;
+}
+
+// The window the window manager calls active.
+WId activeWindowId() {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    xprop.waitForFinished(5000);
+    const QString line = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    return WId(line.section(QLatin1Char('#'), 1).trimmed().section(QLatin1Char(','), 0, 0).toULongLong(nullptr, 16));
+}
+
 // The editor's calendar opens over the windows beside it, its six weeks whole.
 TEST(WindowManagerView, editorsCalendar_opensOnTop_withSixWeeksWhole) {
     if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
@@ -142,7 +167,15 @@ TEST(WindowManagerView, editorsCalendar_opensOnTop_withSixWeeksWhole) {
     ASSERT_GE(at, 0);
     EXPECT_GT(at, order.indexOf(list->winId()));
     EXPECT_GT(at, order.indexOf(editor->winId()));
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(VIEW_SHOTS "/window-manager/screen-calendar.png"));
+    // As the user sees it a moment after the click: the screen shows the calendar's own picture
+    // where it stands (not another window over it), and the keys go to it.
+    QTest::qWait(800);
+    ASSERT_TRUE(windowManagerCaughtUp());
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    screen.save(QStringLiteral(VIEW_SHOTS "/window-manager/screen-calendar.png"));
+    EXPECT_GE(shownOnScreen(calendar, screen), 0.98);
+    EXPECT_EQ(QApplication::activeWindow(), calendar);
+    EXPECT_EQ(activeWindowId(), calendar->winId());
     run.shot(QStringLiteral("calendar"));
     // January 2027 runs over six weeks: the last one whole inside the window.
     auto* days = calendar->findChild<QTableView*>();
@@ -152,6 +185,43 @@ TEST(WindowManagerView, editorsCalendar_opensOnTop_withSixWeeksWhole) {
                          QSize(days->viewport()->width(), days->rowHeight(last)));
     EXPECT_TRUE(static_cast<view::FormWindow*>(calendar)->inside().contains(lastWeek)) << lastWeek.bottom();
     EXPECT_LE(days->rowViewportPosition(last) + days->rowHeight(last), days->viewport()->height());
+}
+
+// Keyboard only, at 1024 x 768: the title screen shown after the start question has the keys, on
+// a control drawn as focused; Tab walks its controls and Enter on "スタート" starts.
+TEST(WindowManagerView, titleScreen_takesTheKeyboard_andStartsByKeysAlone) {
+    if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
+    const QString start = scenario(QStringLiteral("start-banner.script"), QStringLiteral("answer No"));
+    ASSERT_FALSE(start.isEmpty());
+    ASSERT_TRUE(run.run(start)) << run.failureText();
+    ASSERT_TRUE(windowManagerCaughtUp());
+    ui::Form* main = run.program()->loadedForm(QStringLiteral("Form1"));
+    ASSERT_TRUE(main && main->Visible());
+    QWidget* window = run.view()->widgetOf(*main);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 5000));
+    EXPECT_EQ(activeWindowId(), window->winId());
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->window(), window);
+    EXPECT_TRUE(focused->hasFocus() && focused->isVisible());
+    ASSERT_TRUE(run.program()->focused());
+    EXPECT_EQ(&run.program()->focused()->form(), main);
+    run.shot(QStringLiteral("keyboard-title"));
+
+    // Tab by Tab to "スタート", then Enter (the mouse tool's question answered no).
+    ui::Control* startButton = main->control(QStringLiteral("Command15"));
+    for (int n = 0; n < 40 && run.program()->focused() != startButton; ++n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(run.program()->focused(), startButton);
+    EXPECT_EQ(QApplication::focusWidget(), run.view()->widgetOf(*startButton));
+    run.runner().services().dialogs.queueAnswer(ui::vbNo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(main->control(QStringLiteral("Frame4"))->Visible());
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(VIEW_SHOTS "/window-manager/screen-keyboard.png"));
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ TEST_P(Entry, opensOnTheNewestRecords_byLogSize)
     EXPECT_TRUE(w().Command3.Enabled());
     EXPECT_EQ(grid().BackColorFixed(), 0xFFFF00u);
     EXPECT_EQ(grid().Height(), 3120);
-    EXPECT_EQ(w().Height(), 4100);
+    // 4100 less than the bottom bar needs: the window holds the bar whole (its top at 3580, 560 high,
+    // inside a one-pixel border).
+    EXPECT_EQ(w().Height(), 4170);
     EXPECT_EQ(w().Top(), bar().Height() - 20);
     EXPECT_EQ(M().sMODE, "F0");
     EXPECT_EQ(M().sMODE2, "F0");

@@ -60,6 +60,23 @@ TEST_F(PaintCapture, captureFromTheWideWindow_yesNarrowsToTheCardAndStartsPaint)
     EXPECT_EQ(lastStarted(), "C:\\Windows\\SysWOW64\\mspaint.exe");
 }
 
+// The window stays wholly on the screen for the capture, however near an edge its place was kept
+// (the default place 600 twips from the left less the 1000; one near the right edge).
+TEST_F(PaintCapture, captureYes_keepsTheNarrowedWindowWhollyOnTheScreen) {
+    struct Case { int left, top, expectLeft, expectTop; };
+    const int screenRight = svc.screen.width() * 15, screenBottom = svc.screen.height() * 15;
+    for (const Case c : {Case{600, 1200, 0, 1200}, Case{5000, -300, 4000, 0},
+                         Case{screenRight - 2000, screenBottom - 100, screenRight - 5620, screenBottom - 9120}}) {
+        f->Move(c.left, c.top, 12000, 10020);
+        ASSERT_TRUE(input->mouseMove(f->Command4));
+        svc.dialogs.queueAnswer(ui::vbYes);
+        ASSERT_TRUE(input->click(f->Command4));
+        EXPECT_EQ(f->Left(), c.expectLeft) << c.left;
+        EXPECT_EQ(f->Top(), c.expectTop) << c.top;
+        EXPECT_EQ(f->Width(), 5620);
+    }
+}
+
 TEST_F(PaintCapture, captureAnsweredNo_leavesTheWindowAt3300WideAgain) {
     ASSERT_TRUE(input->mouseMove(f->Command4));
     svc.dialogs.queueAnswer(ui::vbNo);

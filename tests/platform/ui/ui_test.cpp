@@ -130,7 +130,8 @@ TEST_F(UiTest, end_stopsTheHandlerAtOnce_withoutUnloadEvents) {
     };
     input->click(demo().Command1);
     EXPECT_TRUE(program->ended());
-    EXPECT_EQ(takeLog(), QStringList{"before"});
+    // The button took the focus from the box the shown window gave it first.
+    EXPECT_EQ(takeLog(), (QStringList{"Text1.LostFocus", "before"}));
     EXPECT_FALSE(program->isLoaded("Demo"));
 }
 
@@ -141,7 +142,42 @@ TEST_F(UiTest, unloadingTheLastWindow_endsTheProgram) {
 
 // ---- focus
 
+// A window an event shows takes the keys on its first control that can take them once the event
+// is over, unless the handler gave the focus somewhere itself after showing it; a window hidden
+// again in the same event leaves them to the one shown before it; a disabled one takes none.
+TEST_F(UiTest, windowShownByAnEvent_takesTheFocusOnItsFirstControl) {
+    struct Case {
+        const char* what;
+        std::function<void(DemoForm&, DemoOther&)> handler;
+        const char* focusedForm;
+    } cases[] = {
+        {"shown", [](DemoForm&, DemoOther& o) { o.Show(); }, "Other"},
+        {"shown, then the handler's own choice", [](DemoForm& d, DemoOther& o) { o.Show(); d.Command1.SetFocus(); }, "Demo"},
+        {"shown, then focus moved on from a box disabled",
+         [](DemoForm& d, DemoOther& o) { d.Text1.SetFocus(); o.Show(); d.Text1.setEnabled(false); }, "Other"},
+        {"shown and hidden again", [](DemoForm&, DemoOther& o) { o.Show(); o.Hide(); }, "Demo"},
+        {"shown disabled", [](DemoForm&, DemoOther& o) { o.setEnabled(false); o.Show(); }, "Demo"},
+    };
+    for (const Case& c : cases) {
+        program->runEvent([&] {
+            program->Unload(QStringLiteral("Other"));
+            demo().Text1.setEnabled(true);
+            demo().Command1.SetFocus();
+        });
+        DemoOther& other = program->form<DemoOther>();
+        program->runEvent([&] { c.handler(demo(), other); });
+        ASSERT_TRUE(program->focused()) << c.what;
+        EXPECT_EQ(program->focused()->form().name(), QString::fromLatin1(c.focusedForm)) << c.what;
+        if (QString::fromLatin1(c.focusedForm) == QLatin1String("Other")) EXPECT_TRUE(other.Text1.hasFocus()) << c.what;
+    }
+}
+
 TEST_F(UiTest, setFocus_refusedOnHiddenOrDisabledControls) {
+    // The shown window has its first box focused; the focus is moved off it to start from none
+    // there.
+    ASSERT_TRUE(demo().Text1.hasFocus());
+    demo().Command1.SetFocus();
+    takeLog();
     DemoOther& other = program->form<DemoOther>();
     other.Text1.SetFocus();
     EXPECT_FALSE(other.Text1.hasFocus()) << "hidden window";
