@@ -200,6 +200,65 @@ void keepListedContacts(Plovane& P, int at, const ListedBefore& before) {
     }
 }
 
+void dropListedRecord(Plovane& P, int n, const ListedBefore& before) {
+    Module1& M = P.module1;
+    Form8& lists = P.form<Form8>();
+    ui::FlexGrid& list = lists.MSHFlexGrid1;
+    const bool byRecord = numberedByRecord(list);
+    std::vector<int> places = recordRows(list);
+    std::vector<QString> placeNumbers;
+    for (int r : places) placeNumbers.push_back(list.cell(r, QslCol::LISTNO));
+    // Labels reading 000001 and the number of rows count the rows (a search's hits).
+    const bool rowsCounted = !before.labelsNameRecords && lists.Label9.Caption() == sixDigits(1) &&
+                             lists.Label5.Caption() == sixDigits(int(places.size()));
+    const auto lower = [n](int r) { return r > n ? r - 1 : r; };
+
+    ListedBefore after = before;
+    after.first = lower(before.first);
+    after.last = before.last >= n ? before.last - 1 : before.last;
+    if (before.run && after.last < after.first) {
+        listNewest(P, std::clamp(M.iLSTFROM, 1, M.iRECCNT), M.iRECCNT);
+        lists.Label9.setCaption(sixDigits(M.iLSTFROM));
+        lists.Label5.setCaption(sixDigits(M.iLSTTO));
+        return;
+    }
+    if (before.run) {
+        keepListedContacts(P, std::clamp(n, after.first, after.last), after);
+        if (rowsCounted) lists.Label5.setCaption(sixDigits(M.iLSTROWS));
+        return;
+    }
+
+    list.setRedraw(false);
+    size_t gone = 0;
+    for (size_t k = places.size(); k-- > 0;) {
+        if (recnoOfCell(list.cell(places[k], QslCol::RECNO)) != n) continue;
+        gone = k;
+        // The grid keeps its heading: its one row of records is cut rather than removed.
+        if (places[k] == list.Rows() - 1) list.setRows(list.Rows() - 1);
+        else list.RemoveItem(places[k]);
+    }
+    places = recordRows(list);
+    for (size_t k = 0; k < places.size(); ++k) {
+        const int recno = lower(recnoOfCell(list.cell(places[k], QslCol::RECNO)));
+        list.setTextMatrix(places[k], QslCol::RECNO, Str(recno));
+        list.setTextMatrix(places[k], QslCol::LISTNO, byRecord ? sixDigits(recno) : placeNumbers[k]);
+    }
+    list.setRedraw(true);
+    M.iLSTROWS = int(places.size());
+    // The range gone over moves with the records behind the deleted one.
+    M.iLSTFROM = std::min(lower(M.iLSTFROM), M.iRECCNT);
+    M.iLSTTO = std::min(lower(M.iLSTTO), M.iRECCNT);
+    // No row is shown anew (none was saved); the labels follow what is listed.
+    keepListedContacts(P, 0, after);
+    // The row that took the deleted one's place is current.
+    if (!places.empty()) list.setRow(places[std::min(gone, places.size() - 1)]);
+    if (places.empty() && before.labelsNameRecords) {
+        lists.Label9.setCaption(sixDigits(0));
+        lists.Label5.setCaption(sixDigits(0));
+    }
+    if (rowsCounted) lists.Label5.setCaption(sixDigits(int(places.size())));
+}
+
 int findLogRow(const ui::FlexGrid& log, int count, const QslRow& row, int near) {
     const auto same = [&](int r) {
         for (int c = QslCol::CALL; c <= QslCol::PRESETS; ++c)

@@ -50,6 +50,13 @@ ListedBefore listedBefore(Plovane& P);
 // records go on naming the first and last listed.
 void keepListedContacts(Plovane& P, int at, const ListedBefore& before);
 
+// After record n left the log (the log tables already without it) the list shows what it listed
+// but that contact: a run of records is listed again as the run without it (one that held only
+// the deleted newest record lists the new newest one), any other list keeps its other contacts,
+// in their order under their new numbers, numbered by place where it was. Range labels that named
+// records go on naming the first and last listed; labels that counted the rows count them.
+void dropListedRecord(Plovane& P, int n, const ListedBefore& before);
+
 // The row of the log table that holds cells 1 to 20 of row, searched from near; 0 when none.
 int findLogRow(const ui::FlexGrid& log, int count, const QslRow& row, int near);
 

@@ -57,8 +57,9 @@ void Form15::Command7_Click() {
     ui::FlexGrid& list = lists.MSHFlexGrid1;
     ui::FlexGrid& log = lists.MSHFlexGrid2;
     ui::FlexGrid& copy = lists.MSHFlexGrid3;
-    list.setCols(kQslRowCells);
-    list.setRows(std::max(count - CInt(Val(bar.Text3.Text())) + 2, 1));
+    // What the list shows is read before anything changes; the list itself keeps its rows until
+    // the delete is done (a No leaves it as it was).
+    const ListedBefore listed = listedBefore(P);
     list.setHighLight(0);
     list.setFocusRect(1);
     log.setRedraw(false);
@@ -99,22 +100,18 @@ void Form15::Command7_Click() {
     log.setRedraw(true);
     list.setHeight(340);
     lists.Label18.setCaption(call + QStringLiteral(" 局 削除　DATA 書　換 再 検 策　"));
-    bar.Frame1.setCaption(QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(count) + QStringLiteral("件"));
-    Frame1.setCaption(QStringLiteral(" 交信局 入力 / 訂正  総件数 ") + Str(count) + QStringLiteral("件"));
+    // The totals are those of the log as it now is, without the deleted contact.
+    bar.Frame1.setCaption(QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(count - 1) + QStringLiteral("件"));
+    Frame1.setCaption(QStringLiteral(" 交信局 入力 / 訂正  総件数 ") + Str(count - 1) + QStringLiteral("件"));
 
     M.iRECCNT = count - 1;
     M.sQSLSET[kLoadTo] = sixDigits(M.iRECCNT);
     M.sQSLSET[kRecordTotal] = sixDigits(M.iRECCNT);
     M.sQSLI[kRecordCount] = Str(M.iRECCNT);
     rewriteSettings(P, true, true);
-    // The list follows the log again, so that no row names a record that moved.
-    // A list that held only the deleted newest record shows the new newest one.
-    listNewest(P, std::clamp(M.iLSTFROM, 1, M.iRECCNT), M.iRECCNT);
-    // The range labels name the first and last record now listed, not the range before the delete.
-    lists.Label9.setCaption(sixDigits(M.iLSTFROM));
-    lists.Label5.setCaption(sixDigits(M.iLSTTO));
-    list.setRows(M.iLSTROWS + 1);
-    if (M.iLSTROWS > 0) list.setRow(M.iLSTROWS);
+    // The list goes on showing what it listed, without the deleted contact and under the new
+    // numbers: a search's hits stay its hits, a listing the same run of records.
+    dropListedRecord(P, n, listed);
     lists.Show();
     bar.Show();
     loaded.recno = 0;

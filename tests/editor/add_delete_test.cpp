@@ -251,6 +251,92 @@ TEST_F(LineDelete, listOfTheNewestRecordOnly_showsTheNewNewestAfterItsDelete) {
     EXPECT_EQ(recnoOfCell(list().TextMatrix(1, QslCol::RECNO)), 4);
 }
 
+// A list showing some of the log: a search typed into the bar ("再 検 索"), or records from..to
+// listed; the row picked and deleted; the record numbers listed after the delete, in list order.
+struct ListedDelete {
+    const char* what;
+    const char* search;  // empty: records from..to listed
+    int from, to;
+    int pickedRow;
+    std::vector<int> listedAfter;
+};
+
+void PrintTo(const ListedDelete& c, std::ostream* os) { *os << c.what; }
+
+class LineDeleteFromAList : public LineDelete, public ::testing::WithParamInterface<ListedDelete> {};
+
+// The list goes on showing what it listed, without the deleted contact: a search's hits stay its
+// hits (a No first leaves them as they were), a listing of some records the same run under the
+// new numbers; the totals name the log's new count.
+TEST_P(LineDeleteFromAList, leavesTheListHoldingWhatItListed) {
+    const ListedDelete& c = GetParam();
+    const QString search = QString::fromUtf8(c.search);
+    const std::vector<QslRec> log = contacts(27);
+    startWith(log);
+    if (search.isEmpty()) {
+        program->runEvent([&] {
+            editor::listNewest(*program, c.from, c.to);
+            lists().Label9.setCaption(sixDigits(c.from));
+            lists().Label5.setCaption(sixDigits(c.to));
+        });
+    } else {
+        Form10& bar = form<Form10>();
+        program->runEvent([&] { bar.Text1.setText(search); });
+        ASSERT_TRUE(input->click(bar.Command6));
+    }
+    const auto shown = [&] {
+        QStringList rows;
+        for (int r = 1; r < list().Rows(); ++r) rows << list().TextMatrix(r, QslCol::CALL) + list().TextMatrix(r, QslCol::RECNO);
+        return rows;
+    };
+    const QStringList before = shown();
+    const QString heading = list().TextMatrix(0, 0);
+    QStringList places;
+    for (int r = 1; r < list().Rows(); ++r) places << list().TextMatrix(r, QslCol::LISTNO);
+    const QString firstLabel = lists().Label9.Caption();
+    pickRow(c.pickedRow);
+    const int deleted = e().loaded.recno;
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(e().Command7));
+    EXPECT_EQ(shown(), before) << "a No leaves the list as it was";
+
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(e().Command7));
+    ASSERT_EQ(M().iRECCNT, 26);
+    EXPECT_EQ(form<Form10>().Frame1.Caption(), QStringLiteral(" Mirelka LIST(B) 総件数  26件")) << "the count of the log now";
+    EXPECT_EQ(e().Frame1.Caption(), QStringLiteral(" 交信局 入力 / 訂正  総件数  26件"));
+    ASSERT_EQ(list().Rows(), int(c.listedAfter.size()) + 1);
+    EXPECT_EQ(M().iLSTROWS, int(c.listedAfter.size()));
+    EXPECT_EQ(list().TextMatrix(0, 0), heading);
+    for (size_t k = 0; k < c.listedAfter.size(); ++k) {
+        const int recno = c.listedAfter[k];
+        const int r = int(k) + 1;
+        SCOPED_TRACE(recno);
+        EXPECT_EQ(recnoOfCell(list().TextMatrix(r, QslCol::RECNO)), recno);
+        EXPECT_EQ(list().TextMatrix(r, QslCol::LISTNO), heading == u"RecdNo" ? sixDigits(recno) : places[r - 1]);
+        // The contact the row names is the one the log now holds under its number.
+        const QslRec& contact = log[size_t(recno >= deleted ? recno : recno - 1)];
+        EXPECT_EQ(bareCall(list().TextMatrix(r, QslCol::CALL)), plat::text::TrimWide(contact.CALL));
+        EXPECT_EQ(bareCall(list().TextMatrix(r, QslCol::CALL)), bareCall(lists().MSHFlexGrid2.TextMatrix(recno, QslCol::CALL)));
+        if (!search.isEmpty()) {
+            EXPECT_TRUE(list().TextMatrix(r, QslCol::CALL).contains(search));
+        }
+    }
+    // Range labels name the first and last record listed; labels counting the hits count them.
+    const int n = int(c.listedAfter.size());
+    EXPECT_EQ(lists().Label9.Caption(), search.isEmpty() ? sixDigits(c.listedAfter.front()) : firstLabel);
+    EXPECT_EQ(lists().Label5.Caption(), search.isEmpty() ? sixDigits(c.listedAfter.back()) : sixDigits(n));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, LineDeleteFromAList,
+    ::testing::Values(ListedDelete{"searchSecondHit", "JA3", 0, 0, 2, {3, 22}}, ListedDelete{"searchLastHit", "JA3", 0, 0, 3, {3, 13}},
+                      ListedDelete{"searchFirstHit", "JA3", 0, 0, 1, {12, 22}},
+                      ListedDelete{"runOfRecords", "", 5, 12, 3, {5, 6, 7, 8, 9, 10, 11}},
+                      ListedDelete{"runFromTheDeleted", "", 2, 4, 1, {2, 3}}),
+    [](const ::testing::TestParamInfo<ListedDelete>& info) { return std::string(info.param.what); });
+
 TEST_F(LineDelete, onlyRecordOfTheLog_isRefusedWithTheReason) {
     startWith(contacts(1));
     const QByteArray one = logFile();

@@ -2,6 +2,8 @@
 // contact in time keeping file, tables and list in one order, and a write that fails.
 #include "editor_fixture.h"
 
+#include "editor/form26.h"
+
 #include "platform/fs/drives.h"
 #include "platform/text/vbstring.h"
 #include "store/items.h"
@@ -113,10 +115,16 @@ TEST_F(CorrectionSave, correctionMovingTheContactEarlier_keepsFileTablesAndListI
     expectFileTablesAndListAgree(8);
 }
 
+// The two saves that correct a contact: the contact editor's "訂正保存" and the pop-up editor's
+// (opened by a double click on the row the contact editor shows).
+enum class CorrectionRoad { ContactEditor, PopupEditor };
+
+class CorrectionMovingAHit : public CorrectionSave, public ::testing::WithParamInterface<CorrectionRoad> {};
+
 // A search's hits stay its hits when a correction moves one of them in time: the list keeps the
 // hits, in the order of their new numbers, numbered by place under the same labels, and the
 // moved one shows what it now holds.
-TEST_F(CorrectionSave, correctionMovingAHit_leavesTheListHoldingTheHitsInTheirNewOrder) {
+TEST_P(CorrectionMovingAHit, leavesTheListHoldingTheHitsInTheirNewOrder) {
     startWith(contacts(27));
     Form10& bar = form<Form10>();
     program->runEvent([&] { bar.Text1.setText(QStringLiteral("JA3")); });
@@ -128,8 +136,16 @@ TEST_F(CorrectionSave, correctionMovingAHit_leavesTheListHoldingTheHitsInTheirNe
     for (int r = 1; r <= 3; ++r) places << list().TextMatrix(r, QslCol::LISTNO);
     pickRow(3);
     ASSERT_EQ(e().loaded.recno, 23);
-    ASSERT_TRUE(retype(e().Text4, QStringLiteral("23/04/30")));
-    correctionSave();
+    if (GetParam() == CorrectionRoad::ContactEditor) {
+        ASSERT_TRUE(retype(e().Text4, QStringLiteral("23/04/30")));
+        correctionSave();
+    } else {
+        Form26& popup = form<Form26>();
+        ASSERT_TRUE(input->dblClickCell(list(), 3, 1));
+        ASSERT_TRUE(popup.Visible());
+        ASSERT_TRUE(retype(popup.Text4, QStringLiteral("23/04/30")));
+        ASSERT_TRUE(input->click(popup.Command2));
+    }
     ASSERT_EQ(plat::text::TrimWide(fileRecord(1).CALL), plat::text::TrimWide(contacts(27)[22].CALL));
     ASSERT_EQ(list().Rows(), 4) << "the hits and nothing else";
     const int numbers[] = {1, 4, 14};
@@ -145,7 +161,14 @@ TEST_F(CorrectionSave, correctionMovingAHit_leavesTheListHoldingTheHitsInTheirNe
     EXPECT_EQ(list().TextMatrix(0, 0), heading);
     EXPECT_EQ(lists().Label9.Caption(), first);
     EXPECT_EQ(lists().Label5.Caption(), last);
+    EXPECT_EQ(e().loaded.recno, 1) << "the contact editor goes on with the saved contact";
 }
+
+INSTANTIATE_TEST_SUITE_P(Roads, CorrectionMovingAHit,
+                         ::testing::Values(CorrectionRoad::ContactEditor, CorrectionRoad::PopupEditor),
+                         [](const ::testing::TestParamInfo<CorrectionRoad>& info) {
+                             return std::string(info.param == CorrectionRoad::ContactEditor ? "contactEditor" : "popupEditor");
+                         });
 
 // A full disk after the record was written: the correction is stored, and one box says so, names
 // every settings file and work-folder copy not written, and says what to do.
