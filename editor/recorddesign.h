@@ -5,6 +5,7 @@
 
 #include "platform/ui/design.h"
 #include "platform/ui/controls.h"
+#include "store/fieldbox.h"
 
 namespace plovane {
 
@@ -22,30 +23,36 @@ void designRecordArea(F& f) {
         ui::Label& heading;
         ui::TextBox& box;
         const char* caption;
-        int width, maxLength, left, top;
+        int width, left, top;
+        QString QslRec::*field;  // the record field the box holds, or none for a box of its own length
+        int length;              // the mark places before the field, or the box's own length
     };
     // Each box holds what its record field holds, counted in CP932 bytes as the field is: the call
-    // and name boxes the two places of their mark in front and the ten bytes of the call or name;
-    // the date box a date typed with its century, shortened on Enter; the JCC box its leading
-    // blank and six; MHz 4, mode 3; QTH1 16, QTH2 10, grid 8, memos 40. Nothing the box takes is
-    // cut when stored, and a stored value shows whole.
-    constexpr int kMarkAndTen = 2 + 10;
+    // and name boxes the two places of their mark in front of the field, the JCC box its leading
+    // blank. Nothing the box takes is cut when stored, and a stored value shows whole. The time
+    // and report boxes show parts of their fields ("hh:mm", one report) and the design box its
+    // letter: they keep their own lengths.
     Field fields[] = {
-        {f.Label1, f.Text1, "↓  CALL", 1215, kMarkAndTen, 120, 600}, {f.Label2, f.Text2, "*NAME", 975, kMarkAndTen, 1320, 600},
-        {f.Label3, f.Text3, "CardNo", 1000, 6, 2280, 600},     {f.Label4, f.Text4, "DATE", 1080, 10, 3250, 600},
-        {f.Label5, f.Text5, "Time J", 825, 5, 4320, 600},      {f.Label6, f.Text6, "His", 510, 3, 5160, 600},
-        {f.Label7, f.Text7, "My", 510, 3, 5640, 600},          {f.Label8, f.Text8, "MHz", 735, 4, 6120, 600},
-        {f.Label9, f.Text9, "Mod", 615, 3, 6840, 600},         {f.Label10, f.Text10, "Out", 495, 3, 7440, 600},
-        {f.Label11, f.Text11, "H", 375, 1, 7920, 600},         {f.Label12, f.Text12, "  JCC", 920, 7, 8280, 600},
-        {f.Label13, f.Text13, "〒", 1095, 8, 120, 1560},       {f.Label14, f.Text14, "QTH1", 1910, 16, 1320, 1560},
-        {f.Label15, f.Text15, "QTH2", 1335, 10, 3120, 1560},   {f.Label16, f.Text16, "G.L#", 855, 8, 4440, 1560},
-        {f.Label17, f.Text17, "Memo1", 2055, 40, 5280, 1560},  {f.Label18, f.Text18, "Memo2", 1815, 40, 7320, 1560},
+        {f.Label1, f.Text1, "↓  CALL", 1215, 120, 600, &QslRec::CALL, 2},   {f.Label2, f.Text2, "*NAME", 975, 1320, 600, &QslRec::NAME, 2},
+        {f.Label3, f.Text3, "CardNo", 1000, 2280, 600, &QslRec::CARDNO, 0}, {f.Label4, f.Text4, "DATE", 1080, 3250, 600, &QslRec::DATE, 0},
+        {f.Label5, f.Text5, "Time J", 825, 4320, 600, nullptr, 5},          {f.Label6, f.Text6, "His", 510, 5160, 600, nullptr, 3},
+        {f.Label7, f.Text7, "My", 510, 5640, 600, nullptr, 3},              {f.Label8, f.Text8, "MHz", 735, 6120, 600, &QslRec::MHZ, 0},
+        {f.Label9, f.Text9, "Mod", 615, 6840, 600, &QslRec::MODE, 0},       {f.Label10, f.Text10, "Out", 495, 7440, 600, &QslRec::POWER, 0},
+        {f.Label11, f.Text11, "H", 375, 7920, 600, nullptr, 1},             {f.Label12, f.Text12, "  JCC", 920, 8280, 600, &QslRec::JCC, 1},
+        {f.Label13, f.Text13, "〒", 1095, 120, 1560, &QslRec::POSTAL, 0},    {f.Label14, f.Text14, "QTH1", 1910, 1320, 1560, &QslRec::QTH1, 0},
+        {f.Label15, f.Text15, "QTH2", 1335, 3120, 1560, &QslRec::QTH2, 0},  {f.Label16, f.Text16, "G.L#", 855, 4440, 1560, &QslRec::GL, 0},
+        {f.Label17, f.Text17, "Memo1", 2055, 5280, 1560, &QslRec::MEMO1, 0}, {f.Label18, f.Text18, "Memo2", 1815, 7320, 1560, &QslRec::MEMO2, 0},
     };
     for (Field& field : fields) {
         const int headingTop = field.top == 600 ? 240 : 1320;
         set(field.heading).at(field.left, headingTop, field.width, 300).font(kPGothic, 9.75, true).framed().centred().transparent().caption(field.caption);
-        field.box.setMaxLengthInBytes(true);
-        set(field.box).at(field.left, field.top, field.width, 300).font(kGothic, 9.75).back(kWhite).max(field.maxLength);
+        set(field.box).at(field.left, field.top, field.width, 300).font(kGothic, 9.75).back(kWhite);
+        if (field.field) {
+            holdField(field.box, field.field, field.length);
+        } else {
+            field.box.setMaxLengthInBytes(true);
+            field.box.setMaxLength(field.length);
+        }
     }
     set(f.Label1).back(kWhite).tip("交信局追加");
     f.Label1.BackStyle = 1;

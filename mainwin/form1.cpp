@@ -18,6 +18,7 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     designRecordBlock();
     designPictureAndWatch();
     designBottomRows();
+    holdRecordFields();
 
     wireEntryPanel();
     wireBandMode();

@@ -4,6 +4,7 @@
 
 #include "platform/ui/controls.h"
 #include "store/plovane.h"
+#include "store/qslrec.h"
 
 namespace plovane {
 
@@ -773,6 +774,8 @@ private:
     void designRecordBlock();
     void designPictureAndWatch();
     void designBottomRows();
+    // The card face's and entry panel's record boxes take their lengths from the record's fields.
+    void holdRecordFields();
 };
 
 }  // namespace plovane

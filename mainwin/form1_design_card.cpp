@@ -16,7 +16,7 @@ void Form1::designCardFaceTop() {
     set(Frame1).at(360, 120, 5295, 7935).back(kWhite).borderless().tip("マウス移動/List(CLS)").hidden();
     set(Label21).at(2925, 120, 225, 300).font(kMincho, 12, true).back(kWhite).centred().framed().autoSize().hidden();
     set(Command14).at(4080, 120, 975, 330).font(kPMincho, 9).caption("訂正/保存").hidden();
-    set(Text40).at(640, 160, 1080, 300).font(kMincho, 9.75, true).fore(kBlue).back(kLightYellow).max(5).centred();
+    set(Text40).at(640, 160, 1080, 300).font(kMincho, 9.75, true).fore(kBlue).back(kLightYellow).centred();
     set(Label56).at(1700, 225, 255, 255).font(kPGothic, 9.75).fore(kBlue).caption("様").centred().hidden();
     set(Label44).at(120, 240, 495, 255).font(kPMincho, 9.75).fore(kBlue).caption("QRA").centred().hidden();
     // The six red frames of the call-sign boxes.
@@ -36,7 +36,7 @@ void Form1::designCardFaceTop() {
     set(Label88).at(3840, 610, 390, 480).font(kPGothic, 21.75).fore(kWindowText).back(kWindow).centred();
     set(Label89).at(4320, 610, 375, 480).font(kPGothic, 21.75).fore(kWindowText).back(kWindow).centred().tip(" 訂正 On/Off ");
     set(Label84).at(2000, 615, 375, 465).font(kPGothic, 21.75).fore(kBlack).back(kWhite).caption("J").centred().tip("コール検索On/Off");
-    set(Text12).borderless().at(660, 840, 1260, 225).font(kMincho, 11.25, true).fore(kBlack).back(kWhite).text("zz0xyz").max(9)
+    set(Text12).borderless().at(660, 840, 1260, 225).font(kMincho, 11.25, true).fore(kBlack).back(kWhite).text("zz0xyz")
         .centred().ime(ui::imeOff).tip("検索コール");
     set(Check7).at(4800, 840, 255, 255).font(kPMincho, 9).back(kWhite).tip("受取");
     set(Line1).ends(650, 1080, 1920, 1080).line(kWindowText, 2);
@@ -55,9 +55,9 @@ void Form1::designCardFaceTop() {
     set(Text1).at(240, 2040, 1455, 255).font(kMincho, 9.75, true).fore(kBlack).back(kWhite).max(10).centred();
     set(Text2).at(1680, 2040, 1095, 255).font(kMincho, 9.75, true).fore(kBlack).back(kWhite).max(10).centred();
     set(Text3).at(2760, 2040, 615, 255).font(kPMincho, 9.75, true).fore(kBlack).back(kWhite).max(3).centred();
-    set(Text4).at(3360, 2040, 855, 255).font(kPMincho, 9, true).fore(kBlack).back(kWhite).max(6).centred();
-    set(Text5).at(4200, 2040, 615, 255).font(kPMincho, 9.75, true).fore(kBlack).back(kWhite).max(4).centred();
-    set(Text6).at(2520, 2390, 900, 300).font(kGothic, 11.25, true).fore(kBlack).back(kWhite).max(6).centred()
+    set(Text4).at(3360, 2040, 855, 255).font(kPMincho, 9, true).fore(kBlack).back(kWhite).centred();
+    set(Text5).at(4200, 2040, 615, 255).font(kPMincho, 9.75, true).fore(kBlack).back(kWhite).centred();
+    set(Text6).at(2520, 2390, 900, 300).font(kGothic, 11.25, true).fore(kBlack).back(kWhite).centred()
         .ime(ui::imeOff).tip(" 訂正 ");
     // Its selection stays shown when it loses the focus.
     Text6.HideSelection = false;
@@ -65,7 +65,7 @@ void Form1::designCardFaceTop() {
     set(Check6).at(1680, 2420, 255, 180).font(kPGothic, 9).back(kWhite);
     set(Label3).at(2040, 2430, 480, 225).font(kGothic, 9.75).fore(kBlue).caption("QSL#").centred().tip(" #CLS ");
     set(Label12).at(3560, 2460, 615, 255).font(kGothic, 9.75).fore(kBlue).caption("Output");
-    set(Text8).borderless().at(4180, 2460, 380, 195).font(kPMincho, 9.75, true).fore(kBlack).text("50").max(3).right()
+    set(Text8).borderless().at(4180, 2460, 380, 195).font(kPMincho, 9.75, true).fore(kBlack).text("50").right()
         .ime(ui::imeOff).tip("CLS");
     set(Label34).at(4560, 2475, 255, 255).font(kPMincho, 9).fore(kBlue).caption("W");
     set(Line11).ends(3480, 2655, 4800, 2655).line(kBlue);

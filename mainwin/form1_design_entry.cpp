@@ -1,6 +1,9 @@
 // Design values of the main window's entry panel (Frame4).
 #include "platform/ui/design.h"
 #include "mainwin/form1.h"
+#include "store/fieldbox.h"
+
+#include <utility>
 
 // Where a place below is marked "laid out", the design gives none: it is chosen to fit the rows
 // whose places are given (the name row at 3960, the headings at 4320, the combos at 4560, the
@@ -27,7 +30,7 @@ void Form1::designEntryPanel() {
     // Laid out: under the route boxes.
     set(Label79).at(60, 2760, 375, 375).centred().framed().tip("写真/切替");
 
-    set(Text41).at(360, 3960, 1215, 270).font(kMincho, 9.75, true).fore(kBlue).back(kLightYellow).max(5).centred().tip("訂正");
+    set(Text41).at(360, 3960, 1215, 270).font(kMincho, 9.75, true).fore(kBlue).back(kLightYellow).centred().tip("訂正");
     // Laid out: beside the name box.
     set(Label57).at(1620, 3960, 255, 255).caption("様").hidden();
     set(Label31).at(2520, 3960, 1215, 255).font(kPGothic, 9, true).fore(kBlue).caption("DATA入力").tip("訂正On/Off");
@@ -48,27 +51,37 @@ void Form1::designEntryPanel() {
 
     // Clear labels (sizes laid out to their captions) and the address, call, JCC and memo boxes.
     set(Label14).at(480, 5200, 375, 210).fore(kBlue).back(kWhite).caption(" 〒").tip("削除");
-    set(Text32).at(960, 5160, 1215, 270).font(kMincho, 9.75, true).back(kLightYellow).max(8).centred().tip("訂正");
+    set(Text32).at(960, 5160, 1215, 270).font(kMincho, 9.75, true).back(kLightYellow).centred().tip("訂正");
     set(Label102).at(2280, 5200, 495, 210).fore(kBlue).back(kWhite).caption("QTH1").tip("CLS");
-    set(Text33).at(2880, 5160, 1815, 270).font(kPMincho, 9.75, true).back(kLightYellow).max(16).tip("訂正");
-    set(Text34).at(4800, 5160, 1095, 270).font(kPMincho, 9).back(kLightYellow).max(10);
+    set(Text33).at(2880, 5160, 1815, 270).font(kPMincho, 9.75, true).back(kLightYellow).tip("訂正");
+    set(Text34).at(4800, 5160, 1095, 270).font(kPMincho, 9).back(kLightYellow);
     set(Label19).at(360, 5580, 495, 210).fore(kBlue).back(kWhite).caption("CALL").tip("CLS");
-    set(Text35).at(960, 5520, 1215, 260).font(kGothic, 9.75, true).back(kLightYellow).max(9).centred().tip("コール訂正");
+    set(Text35).at(960, 5520, 1215, 260).font(kGothic, 9.75, true).back(kLightYellow).centred().tip("コール訂正");
     // Laid out: the JCC label and box between the call correction and the grid locator.
     set(Label91).at(2280, 5570, 495, 210).caption("JCC#").tip("JCC検索");
-    set(Text36).at(2880, 5520, 975, 260).back(kLightYellow).max(6).centred().tip("JCC#");
+    set(Text36).at(2880, 5520, 975, 260).back(kLightYellow).centred().tip("JCC#");
     set(Label92).at(4200, 5570, 375, 210).fore(kBlue).back(kWhite).caption("G.L").tip("CLS");
-    set(Text37).at(4560, 5520, 1095, 260).font(kGothic, 9.75, true).back(kLightYellow).max(8).centred().tip("G.L");
+    set(Text37).at(4560, 5520, 1095, 260).font(kGothic, 9.75, true).back(kLightYellow).centred().tip("G.L");
     set(Label18).at(360, 5950, 555, 210).fore(kBlue).back(kWhite).caption("Memo1").tip("削除");
-    set(Text38).at(960, 5880, 4240, 285).font(kGothic, 9.75).back(kLightYellow).max(40).tip("Memo");
+    set(Text38).at(960, 5880, 4240, 285).font(kGothic, 9.75).back(kLightYellow).tip("Memo");
     set(Label20).at(360, 6300, 555, 210).fore(kBlue).back(kWhite).caption("Memo2").tip("削除");
-    set(Text39).at(960, 6240, 4240, 285).font(kGothic, 9.75).back(kLightYellow).max(40).tip("Memo");
+    set(Text39).at(960, 6240, 4240, 285).font(kGothic, 9.75).back(kLightYellow).tip("Memo");
     // Laid out: after Memo2.
     set(Label80).at(5280, 6240, 735, 255);
-    // The boxes whose text a save stores as it stands hold what their record fields hold, counted
-    // in the field's CP932 bytes: a longer text would be cut in the log file while the log table
-    // and the lists kept it whole.
-    for (ui::TextBox* field : {&Text33, &Text34, &Text37, &Text38, &Text39}) field->setMaxLengthInBytes(true);
+}
+
+// Every box of the card face and the entry panel that a save stores or a record fills holds what
+// its record field holds, counted in the field's CP932 bytes: a stored value shows whole, and
+// nothing typed is cut in the log file while the log table and the lists keep it whole. The date,
+// time and report boxes show parts of their fields and keep their own lengths.
+void Form1::holdRecordFields() {
+    const std::pair<ui::TextBox*, QString QslRec::*> boxes[] = {
+        {&Text12, &QslRec::CALL},  {&Text35, &QslRec::CALL}, {&Text40, &QslRec::NAME},   {&Text41, &QslRec::NAME},
+        {&Text6, &QslRec::CARDNO}, {&Text4, &QslRec::MHZ},   {&Text5, &QslRec::MODE},    {&Text8, &QslRec::POWER},
+        {&Text32, &QslRec::POSTAL}, {&Text33, &QslRec::QTH1}, {&Text34, &QslRec::QTH2},  {&Text36, &QslRec::JCC},
+        {&Text37, &QslRec::GL},    {&Text38, &QslRec::MEMO1}, {&Text39, &QslRec::MEMO2},
+    };
+    for (const auto& [box, field] : boxes) holdField(*box, field);
 }
 
 void Form1::designRecordBlock() {

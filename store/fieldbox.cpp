@@ -18,13 +18,16 @@ int bytesOverField(const QString& text, QString QslRec::*member) {
     return over > 0 ? over : 0;
 }
 
+QString tooLongText(const QString& box, int width, int used) {
+    return QStringLiteral("%1 は %2 バイト（全角 %3 文字）までしか記録できません。今 %4 バイトあります。")
+        .arg(box)
+        .arg(width)
+        .arg(width / 2)
+        .arg(used);
+}
+
 void tellTooLong(Plovane& P, const QString& box, int width, int used) {
-    P.MsgBox(QStringLiteral("%1 は %2 バイト（全角 %3 文字）までしか記録できません。今 %4 バイトあります。"
-                            "短くしてから保存してください。何も保存していません。")
-                 .arg(box)
-                 .arg(width)
-                 .arg(width / 2)
-                 .arg(used),
+    P.MsgBox(tooLongText(box, width, used) + QStringLiteral("短くしてから保存してください。何も保存していません。"),
              ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 保存できません"));
 }
 

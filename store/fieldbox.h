@@ -17,6 +17,10 @@ void holdField(ui::TextBox& box, QString QslRec::*member, int markPlaces = 0);
 // The CP932 bytes text takes beyond the field's width, 0 when it fits whole.
 int bytesOverField(const QString& text, QString QslRec::*member);
 
+// The lead of every refusal of a value too long for its field: what the field keeps and how many
+// bytes the value takes.
+QString tooLongText(const QString& box, int width, int used);
+
 // The message that a box holds more bytes than its field (used of them) can keep; nothing is
 // saved.
 void tellTooLong(Plovane& P, const QString& box, int width, int used);

@@ -24,11 +24,10 @@ constexpr ui::Color kBlack = 0x000000;
 constexpr ui::Color kBlue = 0xFF0000;
 constexpr ui::Color kRed = 0x0000FF;
 
-// The name as its boxes show it: without the delete mark and the blank before it, as much of it
-// as the five-character boxes hold (the card is addressed to this name).
+// The name as its boxes show it: the whole name, without the delete mark and the blank before it
+// (the card is addressed to this name).
 QString shownName(const QString& nameCell) {
-    const QString name = TrimWide(isDeletedCell(nameCell) ? Mid(nameCell, 2) : nameCell);
-    return TrimWide(Left(name, 5));
+    return TrimWide(isDeletedCell(nameCell) ? Mid(nameCell, 2) : nameCell);
 }
 
 // A preset number from two characters of the presets cell, with the row's fallback.

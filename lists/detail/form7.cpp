@@ -2,6 +2,7 @@
 #include "lists/detail/form7.h"
 
 #include "platform/ui/design.h"
+#include "store/fieldbox.h"
 
 // Where a colour below is marked "chosen", the design gives none: opaque labels, the check box and
 // the bar take the colour of what they lie on, so that the strip reads as one surface.
@@ -12,7 +13,6 @@ using namespace design;
 
 namespace {
 constexpr ui::Color kLightGrey = 0xE0E0E0;
-constexpr int kCallLength = 10;  // the characters of the log's call field
 constexpr ui::Color kPaleBlue = 0xFFC0C0;
 }  // namespace
 
@@ -48,9 +48,11 @@ Form7::Form7(ui::Application& app) : Window(app, kName) {
 
 void Form7::designCriteriaBar() {
     set(Frame2).at(120, 2160, 12135, 795).back(kLightYellow).borderless();
-    // The call box holds a call as long as the log's call field (a shorter key finds more calls).
-    set(Text1).at(4200, 360, 1095, 270).fore(kBlue).back(kWhite).max(kCallLength).centred().tip("2文字以上");
-    set(Text2).at(5400, 360, 855, 270).fore(kBlue).back(kWhite).max(6).centred().tip("2文字以上");
+    // The call and JCC boxes hold a key as long as the log's field (a shorter key finds more).
+    set(Text1).at(4200, 360, 1095, 270).fore(kBlue).back(kWhite).centred().tip("2文字以上");
+    set(Text2).at(5400, 360, 855, 270).fore(kBlue).back(kWhite).centred().tip("2文字以上");
+    holdField(Text1, &QslRec::CALL);
+    holdField(Text2, &QslRec::JCC);
     set(Label1).at(4200, 120, 1095, 255).fore(kWhite).back(kBlue).caption("CALL").tip("CLS");
     set(Label2).at(5400, 120, 855, 255).fore(kWhite).back(kBlue).caption("JCC").tip("CLS");
     set(Label5).at(6360, 120, 735, 255).fore(kWhite).back(kBlue).caption("Card").tip("↓/CLS");

@@ -2,6 +2,7 @@
 #include "lists/window/form10.h"
 
 #include "platform/ui/design.h"
+#include "store/fieldbox.h"
 
 namespace plovane {
 
@@ -9,7 +10,6 @@ using namespace design;
 
 namespace {
 constexpr ui::Color kGrey = 0xE0E0E0;
-constexpr int kCallLength = 10;  // the characters of the log's call field
 }  // namespace
 
 Form10::Form10(ui::Application& app) : Window(app, kName) {
@@ -33,8 +33,10 @@ void Form10::design() {
     set(Label6).at(4680, 240, 855, 240).fore(kWhite).back(kBlue).centred().caption("MODO");
     // The call box holds a call as long as the log's call field: a key cut shorter would find the
     // calls that only begin like it.
-    set(Text1).at(480, 480, 975, 240).back(kWhite).centred().max(kCallLength).text("X").tip(" 2文字以上 ");
-    set(Text2).at(1560, 480, 855, 240).back(kWhite).centred().max(6).text("X");
+    set(Text1).at(480, 480, 975, 240).back(kWhite).centred().text("X").tip(" 2文字以上 ");
+    set(Text2).at(1560, 480, 855, 240).back(kWhite).centred().text("X");
+    holdField(Text1, &QslRec::CALL);
+    holdField(Text2, &QslRec::JCC);
     set(Label9).at(2520, 480, 855, 255).back(kWhite).framed().centred().caption("X");
     set(Label10).at(3480, 480, 855, 255).back(kWhite).framed().centred().caption("X");
     set(Label11).at(4680, 480, 855, 255).back(kWhite).framed().centred().caption("X");

@@ -4,6 +4,7 @@
 
 #include "mainwin/form1.h"
 #include "platform/text/vbstring.h"
+#include "store/fieldbox.h"
 
 namespace plovane {
 
@@ -16,6 +17,18 @@ constexpr ui::Color kWhite = 0xFFFFFF;
 constexpr int kNameCell = 2;
 
 bool isEnter(int KeyAscii) { return KeyAscii == ui::vbKeyReturn; }
+
+// Two blanks and the honorific, after the addressee's name.
+const QString kHonorific = QStringLiteral("  様");
+
+// The name of an addressee box: trimmed, and without the honorific when it stands after a blank
+// (a name that merely ends in the character keeps it).
+QString withoutHonorific(const QString& text) {
+    const QString name = TrimWide(text);
+    const qsizetype n = name.size();
+    if (n >= 3 && name.endsWith(u'様') && (name[n - 2] == u' ' || name[n - 2] == u'\u3000')) return TrimWide(name.left(n - 1));
+    return name;
+}
 
 }  // namespace
 
@@ -114,15 +127,25 @@ void Form3::Text10_KeyPress(int& KeyAscii) {
     moveToAddressBox(Text11, M.sQRA);
 }
 
-// The name goes back to the card and the entry panel with the honorific added here only.
+// The name goes back to the card and the entry panel; the honorific is added here only, after
+// the name, and taken off again on a second Enter, so it never reaches the boxes that hold the
+// record's name. A name longer than the record's name field is told and handed nowhere: the
+// card's name boxes would cut it.
 void Form3::Text11_KeyPress(int& KeyAscii) {
     if (!isEnter(KeyAscii) || Text11.Text().isEmpty()) return;
-    const QString name = Trim(Text11.Text());
+    const QString name = withoutHonorific(Text11.Text());
+    if (const int over = bytesOverField(name, &QslRec::NAME); over > 0) {
+        const int width = qslField(&QslRec::NAME).width;
+        P.MsgBox(tooLongText(QStringLiteral("NAME"), width, width + over) + QStringLiteral("短くしてから Enter を押してください。カードの名前は変えていません。"),
+                 ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" 名前"));
+        Text11.SetFocus();
+        return;
+    }
     Form1& main = P.form<Form1>();
     M.sREC[kNameCell] = name;
     main.Text40.setText(name);
     main.Text41.setText(name);
-    Text11.setText(name + QStringLiteral("  様"));
+    Text11.setText(name + kHonorific);
     Text11.setBackColor(kWhite);
     main.Command18.setEnabled(true);
     main.Command18.SetFocus();

@@ -92,7 +92,7 @@ TEST_F(RecordTransfer, abcget_noCardRecord_showsEveryControlInItsOrder) {
     const char* boxes[] = {"J", "A", "1", "A", "B", "C"};
     ui::Label* labels[] = {&f.Label84, &f.Label85, &f.Label86, &f.Label87, &f.Label88, &f.Label89};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(labels[i]->Caption(), boxes[i]);
-    EXPECT_EQ(f.Text40.Text(), "Tanak") << "as much of the name as the box holds";
+    EXPECT_EQ(f.Text40.Text(), "Tanaka") << "the whole name";
     EXPECT_EQ(f.Text1.Text(), "24/05/03");
     EXPECT_EQ(f.Label22.Caption(), "20'  DATE");
     EXPECT_EQ(f.Text29.Text(), "12:34");
@@ -130,8 +130,8 @@ TEST_F(RecordTransfer, abcget_receivedDeletedLongCallWithPresets) {
     M().sMODE = QStringLiteral("HK");
     get(2);
     Form1& f = f1();
-    EXPECT_EQ(f.Text12.Text(), "ZZ1ABCDEF") << "the box holds nine characters";
-    EXPECT_EQ(f.Text40.Text(), "Suzuk") << "five characters after the delete mark";
+    EXPECT_EQ(f.Text12.Text(), "ZZ1ABCDEFG") << "the box holds the call field's ten";
+    EXPECT_EQ(f.Text40.Text(), "Suzuki") << "the whole name after the delete mark";
     EXPECT_EQ(f.Text12.ForeColor(), 0u) << "a deleted record shown while issuing is drawn black";
     EXPECT_EQ(svc.beeper.count > 0, true);
     EXPECT_EQ(f.Check7.Value(), ui::vbChecked);
@@ -248,10 +248,10 @@ TEST_F(RecordTransfer, ownCallTypedOnTheCard_doesNotMoveTheSaveToAnotherFile) {
     EXPECT_FALSE(present(QStringLiteral("PLOVANE/JA9NEWQSLD.dat")));
 }
 
-// The card is mailed to the name the boxes show: the whole name up to the boxes' five characters.
-TEST_F(RecordTransfer, abcget_showsTheWholeNameAsFarAsTheBoxesHoldIt) {
+// The card is mailed to the name the boxes show: the whole name, as its field holds it.
+TEST_F(RecordTransfer, abcget_showsTheWholeName) {
     struct Case { const char* stored; const char* shown; };
-    const Case cases[] = {{"Taro", "Taro"},      {"鈴木一郎", "鈴木一郎"}, {"*Taro", "Taro"},  {"Tanaka", "Tanak"},
+    const Case cases[] = {{"Taro", "Taro"},      {"鈴木一郎", "鈴木一郎"}, {"*Taro", "Taro"},  {"Tanaka", "Tanaka"}, {"ABCDEFGHIJ", "ABCDEFGHIJ"}, {"*山田太郎", "山田太郎"},
                           {"　Taro", "Taro"},    {"*　花子", "花子"},        {"", ""},         {"山田 太郎", "山田 太郎"}};
     for (const Case& c : cases) {
         QslRec r = stored(3);

@@ -91,10 +91,33 @@ TEST_F(AddressWindow, enterChain_reloadsEachBoxFromTheHandOver_andHandsTheNameBa
     EXPECT_EQ(a->Text11.Text(), "山田  様");
     EXPECT_EQ(program->focused(), &f->Command18);
 
-    // A second Enter takes the honorific along.
+    // A second Enter hands back the name alone: the honorific is shown after it, never stored in
+    // the boxes that hold the record's name.
     ASSERT_TRUE(input->key(a->Text11, ui::vbKeyReturn));
-    EXPECT_EQ(f->Text40.Text(), "山田  様");
-    EXPECT_EQ(a->Text11.Text(), "山田  様  様");
+    expectAll({{"Text40.Text", "山田"}, {"Text41.Text", "山田"}, {"sREC(2)", "山田"}});
+    EXPECT_EQ(a->Text11.Text(), "山田  様");
+    // A name that merely ends in the character keeps it.
+    a->Text11.setText(QStringLiteral("様様"));
+    ASSERT_TRUE(input->key(a->Text11, ui::vbKeyReturn));
+    EXPECT_EQ(f->Text41.Text(), "様様");
+}
+
+// The card's name boxes hold the record's ten bytes: a longer name is told and handed nowhere, so
+// the card never shows (and a save never stores) a name cut without a word.
+TEST_F(AddressWindow, nameLongerThanTheField_isTold_andTheCardKeepsItsName) {
+    f->Text40.setText(QStringLiteral("山田"));
+    f->Text41.setText(QStringLiteral("山田"));
+    m->sREC[2] = QStringLiteral("山田");
+    a->Text11.setText(QStringLiteral("山田太郎次郎  様"));
+    svc.dialogs.autoAnswerOk = true;
+    const size_t shown = svc.dialogs.shown().size();
+    ASSERT_TRUE(input->key(a->Text11, ui::vbKeyReturn));
+    ASSERT_EQ(svc.dialogs.shown().size(), shown + 1);
+    EXPECT_EQ(svc.dialogs.shown().back().prompt,
+              "NAME は 10 バイト（全角 5 文字）までしか記録できません。今 12 バイトあります。短くしてから Enter を押してください。カードの名前は変えていません。");
+    expectAll({{"Text40.Text", "山田"}, {"Text41.Text", "山田"}, {"sREC(2)", "山田"}});
+    EXPECT_EQ(a->Text11.Text(), "山田太郎次郎  様");
+    EXPECT_EQ(program->focused(), &a->Text11);
 }
 
 TEST_F(AddressWindow, nameBox_emptyKeepsTheFocus_blanksAloneEmptyTheMainWindowsName) {

@@ -73,9 +73,9 @@ TEST_F(ContactFields, emptyPanelName_becomesTheNoNameMark_andLeavesTheOtherBoxes
         Form1& f = panel();
         f.Text33.setText(QStringLiteral("Tokyo"));
         typeAndEnter(f.Text41, typed);
-        // Both boxes hold five characters at most, which also cuts a text the program sets.
-        EXPECT_EQ(f.Text40.Text(), "NoNem") << typed;
-        EXPECT_EQ(f.Text41.Text(), "NoNem") << typed;
+        // Both boxes hold the name field whole, the mark too.
+        EXPECT_EQ(f.Text40.Text(), "NoNeme") << typed;
+        EXPECT_EQ(f.Text41.Text(), "NoNeme") << typed;
         EXPECT_EQ(f.Text33.Text(), "Tokyo") << typed;
     }
 }
