@@ -747,7 +747,7 @@ public:
     void Label16_MouseDown(int Button, int Shift, double X, double Y);
     void Label103_MouseDown(int Button, int Shift, double X, double Y);
     void Label104_MouseDown(int Button, int Shift, double X, double Y);
-    void offerStationList(ui::ComboBox& combo, ui::TextBox& face, int first, int last, int width);
+    void offerStationList(ui::ComboBox& combo, ui::TextBox& face, int first, int last, int width, QString QslRec::*field);
     void toggleListsWindow(bool bands);
     void fillListsForBands();
     void fillListsForModes();

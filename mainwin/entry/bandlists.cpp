@@ -2,6 +2,7 @@
 // write that the lists' handlers use.
 #include "mainwin/entry/bandlists.h"
 
+#include "platform/text/cp932.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/settings.h"
@@ -13,22 +14,34 @@ namespace plovane {
 using plat::text::Space;
 using plat::text::TrimWide;
 
-QString pickerEntry(const QString& item, int width)
+QString storedForm(const QString& item, QString QslRec::*field)
 {
-    const QString t = TrimWide(item);
-    if (t.size() > width) return QString();
+    return plat::text::cutToCp932Width(TrimWide(item), qslField(field).width);
+}
+
+QString pickerEntry(const QString& item, int width, QString QslRec::*field)
+{
+    const QString t = storedForm(item, field);
     return Space(width - int(t.size())) + t;
 }
 
-QStringList pickerEntries(const Module1& m, int first, int last, int width)
+QStringList pickerEntries(const Module1& m, int first, int last, int width, QString QslRec::*field)
 {
     QStringList entries;
     for (int n = first; n <= last; ++n) {
         const QString& item = m.sQSLI[size_t(n)];
         if (TrimWide(item).isEmpty()) break;
-        entries << pickerEntry(item, width);
+        entries << pickerEntry(item, width, field);
     }
     return entries;
+}
+
+QString tooLongEntryText(QString QslRec::*field)
+{
+    const int width = qslField(field).width;
+    if (field == &QslRec::MODE)
+        return QStringLiteral("モードは記録に %1 文字までしか残りません（RTTY は RTT になります）。%1 文字以内にしてください。登録していません。").arg(width);
+    return QStringLiteral("バンド（MHz）は記録に %1 文字までしか残りません。%1 文字以内にしてください。登録していません。").arg(width);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "store/module1.h"
 #include "store/items.h"
+#include "store/qslrec.h"
 
 #include <QString>
 
@@ -12,11 +13,19 @@ namespace plovane {
 inline constexpr int kBandEntryWidth = 5;
 inline constexpr int kModeEntryWidth = 4;
 
-// A picker entry: the trimmed item right-aligned in `width` characters; too long an item gives "".
-QString pickerEntry(const QString& item, int width);
+// A band or mode as the log stores it: trimmed and cut to its record field's bytes. An item of an
+// older settings file longer than the field is offered, and shown, in this form.
+QString storedForm(const QString& item, QString QslRec::*field);
+
+// A picker entry: the item as the log stores it, right-aligned in `width` characters.
+QString pickerEntry(const QString& item, int width, QString QslRec::*field);
 
 // The entries of items first..last up to the first item that is empty after trimming.
-QStringList pickerEntries(const Module1& m, int first, int last, int width);
+QStringList pickerEntries(const Module1& m, int first, int last, int width, QString QslRec::*field);
+
+// The refusal of a list entry longer than its record field, naming what the log keeps; nothing
+// is kept or written.
+QString tooLongEntryText(QString QslRec::*field);
 
 // Replaces the station file with items 1 to 200, each trimmed (the items in memory stay as they
 // are). False when the station has no own call yet or the file cannot be written.

@@ -33,21 +33,21 @@ void Form1::wireBandMode() {
 // its card-face mirror empty. The items in memory are the station's own (every change of this
 // run is there, the file gets them at its next write): reading the file over them would drop the
 // clock form, the record kept and whatever else was changed since.
-void Form1::offerStationList(ui::ComboBox& combo, ui::TextBox& face, int first, int last, int width) {
+void Form1::offerStationList(ui::ComboBox& combo, ui::TextBox& face, int first, int last, int width, QString QslRec::*field) {
     P.Beep();
     combo.Clear();
-    for (const QString& entry : pickerEntries(M, first, last, width)) combo.AddItem(entry);
+    for (const QString& entry : pickerEntries(M, first, last, width, field)) combo.AddItem(entry);
     face.setText(TrimWide(combo.Text()));
 }
 
 void Form1::Combo1_GotFocus() {
     bandKept = {Combo1.Text(), Text4.Text(), false};
-    offerStationList(Combo1, Text4, kBandFirst, kBandLast, kBandEntryWidth);
+    offerStationList(Combo1, Text4, kBandFirst, kBandLast, kBandEntryWidth, &QslRec::MHZ);
 }
 
 void Form1::Combo2_GotFocus() {
     modeKept = {Combo2.Text(), Text5.Text(), false};
-    offerStationList(Combo2, Text5, kModeFirst, kModeLast, kModeEntryWidth);
+    offerStationList(Combo2, Text5, kModeFirst, kModeLast, kModeEntryWidth, &QslRec::MODE);
 }
 
 // The fresh choice is only offered: a picker left empty with nothing typed or picked shows again
@@ -109,14 +109,14 @@ void Form1::fillListsForBands() {
     for (size_t i = 0; i < bands.size(); ++i) bands[i]->setText(M.sQSLI[kBandFirst + i]);
     const auto modes = lists.modeBoxes();
     for (size_t i = 0; i < modes.size(); ++i) modes[i]->setText(M.sQSLI[kModeFirst + i] + QStringLiteral("  "));
-    Combo1.setText(QStringLiteral("  ") + M.sQSLI[kBandFirst]);
+    Combo1.setText(QStringLiteral("  ") + storedForm(M.sQSLI[kBandFirst], &QslRec::MHZ));
 }
 
 void Form1::fillListsForModes() {
     Combo2.Clear();
     const auto modes = P.form<Form12>().modeBoxes();
     for (size_t i = 0; i < modes.size(); ++i) modes[i]->setText(M.sQSLI[kModeFirst + i]);
-    Combo2.setText(M.sQSLI[kModeFirst]);
+    Combo2.setText(storedForm(M.sQSLI[kModeFirst], &QslRec::MODE));
 }
 
 void Form1::Label103_MouseDown(int, int, double, double) { emptyStationList(Combo1, Text4, kBandFirst, kBandLast); }

@@ -7,6 +7,8 @@
 #include "mainwin/entry/form6.h"
 #include "platform/ui/design.h"
 #include "mainwin/form1.h"
+#include "platform/text/cp932.h"
+#include "platform/text/narrow.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/modetags.h"
@@ -94,11 +96,19 @@ void Form6::closePrompt() {
     if (kept >= 1 && kept <= M.iRECCNT) M.iRECNO = kept;
 }
 
+// Full-width letters, digits and "/" go into the box as their half-width forms, so a call typed
+// with the input method on is the call the log and every search know. A call that still holds a
+// double-byte character (kana, kanji) is told and stays in the box for the user to put right.
 void Form6::Text1_KeyPress(int& KeyAscii) {
+    if (KeyAscii > 0x7F && KeyAscii <= 0xFFFF) KeyAscii = NarrowAscii(QChar(char16_t(KeyAscii))).unicode();
     if (KeyAscii != ui::vbKeyReturn) return;
     P.form<Form8>().MSHFlexGrid1.setEnabled(true);
     // The typed call, trimmed (the program's scratch sWKC), and the search key upper-cased.
-    const QString typed = TrimWide(Text1.Text());
+    const QString typed = TrimWide(NarrowAscii(Text1.Text()));
+    if (cp932Width(typed) != typed.size()) {
+        refuseWideCall();
+        return;
+    }
     M.sFINDCALL = UCase(typed);
     if (typed.size() < kShortestCall) {
         refuseShortCall();
@@ -114,6 +124,12 @@ void Form6::Text1_KeyPress(int& KeyAscii) {
     else if (M.sMODE == tag::F15HK) handToContactEditor(true);
     // Any other mode leaves the prompt open with its text.
     enableListBar();
+}
+
+void Form6::refuseWideCall() {
+    P.MsgBox(QStringLiteral("コールサインに全角の文字があります。半角の英字・数字と「/」で入力してください。"),
+             ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" CALL入力"));
+    caretAfterText(Text1);
 }
 
 void Form6::refuseShortCall() {

@@ -46,6 +46,8 @@ public:
     std::array<ui::TextBox*, 7> modeBoxes();
     void ItemBox_KeyPress(int n, int& KeyAscii);
     void ItemBox_MouseDown(int n);
+    // True, after telling the user, when box n holds more than the log's band or mode field keeps.
+    bool refusedTooLong(int n);
     void Command1_Click();
     void Command2_Click();
 

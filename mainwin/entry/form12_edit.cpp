@@ -4,6 +4,7 @@
 #include "mainwin/entry/form12.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbstring.h"
+#include "store/fieldbox.h"
 #include "store/folders.h"
 
 namespace plovane {
@@ -54,6 +55,7 @@ void Form12::ItemBox_KeyPress(int n, int& KeyAscii) {
         t = UCase(t);
         box.setText(t);
     }
+    if (refusedTooLong(n)) return;
     M.sQSLI[size_t(kItemBeforeFirstBox + n)] = t;
     if (lastOfList) {
         Command1.SetFocus();
@@ -62,6 +64,19 @@ void Form12::ItemBox_KeyPress(int n, int& KeyAscii) {
     ui::TextBox& next = itemBox(n + 1);
     next.setSelStart(int(next.Text().size()));
     next.SetFocus();
+}
+
+// Every save of a contact stores a band or mode in its record field: an entry longer than the field
+// would be offered as one text and stored as another. It is told and kept in its box for the user
+// to shorten; its item stays as it was.
+bool Form12::refusedTooLong(int n) {
+    ui::TextBox& box = itemBox(n);
+    QString QslRec::*field = n <= kLastBandBox ? &QslRec::MHZ : &QslRec::MODE;
+    if (bytesOverField(TrimWide(box.Text()), field) == 0) return false;
+    P.MsgBox(tooLongEntryText(field), ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, listsWindowTitle());
+    box.setSelStart(int(box.Text().size()));
+    box.SetFocus();
+    return true;
 }
 
 void Form12::ItemBox_MouseDown(int n) {
@@ -73,6 +88,8 @@ void Form12::ItemBox_MouseDown(int n) {
 // cannot be written the window stays, so that nothing typed is lost and the save can be tried again.
 void Form12::Command1_Click() {
     P.Beep();
+    for (int n = 1; n <= kBoxes; ++n)
+        if (refusedTooLong(n)) return;
     rebuildStationFileNames(M);
     for (int n = 1; n <= kBoxes; ++n) M.sQSLI[size_t(kItemBeforeFirstBox + n)] = itemBox(n).Text();
     if (!writeStationItemsTrimmed(M)) {
@@ -86,8 +103,8 @@ void Form12::Command1_Click() {
 void Form12::Command2_Click() {
     P.Beep();
     Form1& main = P.form<Form1>();
-    main.Combo1.setText(M.sQSLI[kBandFirst]);
-    main.Combo2.setText(M.sQSLI[kModeFirst]);
+    main.Combo1.setText(storedForm(M.sQSLI[kBandFirst], &QslRec::MHZ));
+    main.Combo2.setText(storedForm(M.sQSLI[kModeFirst], &QslRec::MODE));
     P.Unload(*this);
 }
 

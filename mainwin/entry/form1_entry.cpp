@@ -1,6 +1,8 @@
 // The main window's entry panel: the time box's typing help, the band and mode boxes mirrored onto
 // the card face, and the one-shot timers that tidy the banner and the status label.
+#include "mainwin/entry/bandlists.h"
 #include "mainwin/form1.h"
+#include "store/fieldbox.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbstring.h"
 
@@ -53,8 +55,15 @@ void Form1::Text29_Change() {
     Timer4.setEnabled(false);
 }
 
+// The pickers hold a band or mode as the log stores it: typing stops where the record's field
+// ends, and an item of an older settings file longer than the field shows cut as it will be
+// stored, so the card face and the save never differ from what the picker shows.
 void Form1::Combo1_Change() {
     if (restoringPicker) return;
+    if (bytesOverField(TrimWide(Combo1.Text()), &QslRec::MHZ) > 0) {
+        Combo1.setText(storedForm(Combo1.Text(), &QslRec::MHZ));
+        return;
+    }
     bandKept.changed = true;
     P.Beep();
     Text4.setText(TrimWide(Combo1.Text()));
@@ -64,7 +73,7 @@ void Form1::Combo2_Change() {
     if (restoringPicker) return;
     modeKept.changed = true;
     P.Beep();
-    const QString trimmed = TrimWide(Combo2.Text());
+    const QString trimmed = storedForm(Combo2.Text(), &QslRec::MODE);
     if (Combo2.Text() != trimmed) Combo2.setText(trimmed);
     Text5.setText(TrimWide(Combo2.Text()));
 }

@@ -29,6 +29,7 @@ public:
     // The closing routine: the new card left, the prompt unloaded, sMODE empty, iRECNO the tag's record.
     void closePrompt();
     void refuseShortCall();
+    void refuseWideCall();
     void handToMainWindow();
     // The list windows' side of the hand-over: the list search bar's call key and the contact
     // editor's call box.

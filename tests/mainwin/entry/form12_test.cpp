@@ -44,6 +44,7 @@ class EnterInBox : public ListsWindow, public testing::WithParamInterface<EnterC
 TEST_P(EnterInBox, keepsTheTextInItsItemOnly_andMovesOn) {
     const EnterCase& c = GetParam();
     open();
+    svc.dialogs.autoAnswerOk = true;
     ui::TextBox& box = lists().itemBox(c.box);
     retype(box, QString::fromUtf8(c.typed));
     const QString storedBefore = storedItem(69 + c.box);
@@ -69,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                     EnterCase{"emptyFirstMode", 11, "", "", "Text12", "", 0},
                     EnterCase{"emptyLaterMode", 12, "", "SSB", "Command1", "", 0},
                     EnterCase{"modeUpperCased", 14, " cw", "CW", "Text15", "CW", 0},
-                    EnterCase{"lastMode", 17, "rtty", "RTTY", "Command1", "RTTY", 0}),
+                    EnterCase{"lastMode", 17, "psk", "PSK", "Command1", "PSK", 0},
+                    // Longer than the log's field: told, kept in its box for the user to shorten.
+                    EnterCase{"modeLongerThanTheLogKeeps", 17, "rtty", "", "Text17", "RTTY", 0},
+                    EnterCase{"bandLongerThanTheLogKeeps", 10, "10000", "", "Text10", "10000", 0}),
     [](const testing::TestParamInfo<EnterCase>& info) { return std::string(info.param.what); });
 
 TEST_F(ListsWindow, press_emptiesTheBox_andKeepsTheItem) {

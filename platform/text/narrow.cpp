@@ -1,0 +1,19 @@
+// The narrow conversion of the ASCII forms.
+#include "platform/text/narrow.h"
+
+namespace plat::text {
+
+QChar NarrowAscii(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= 0xFF01 && u <= 0xFF5E) return QChar(char16_t(u - 0xFF01 + 0x21));
+    if (u == 0x3000) return QChar(u' ');
+    return c;
+}
+
+QString NarrowAscii(const QString& s) {
+    QString out = s;
+    for (QChar& c : out) c = NarrowAscii(c);
+    return out;
+}
+
+}  // namespace plat::text
