@@ -64,8 +64,9 @@ void Form1::pressJccButton(bool fromLabel) {
             Command14.setVisible(false);
             Label21.setVisible(false);
         }
-        // The emptied QTH1 and JCC come back from the log table.
-        M.iRECNO = CInt(Val(Label33.Caption()));
+        // The emptied QTH1 and JCC come back from the log table: the record the card shows (the
+        // number label may hold the count or a hit number).
+        M.iRECNO = shown.recno >= 1 && shown.recno <= M.iRECCNT ? shown.recno : CInt(Val(Label33.Caption()));
         ABCGET(M.iRECNO, M.sOWNCALL);
         return;
     }
@@ -73,13 +74,13 @@ void Form1::pressJccButton(bool fromLabel) {
     Label91.setBackColor(kWhite);
     Label21.setVisible(true);
     if (M.sMODE != tag::HK) {
-        Command14.setVisible(true);
+        offerCorrection();
         Label21.setBackColor(kLightYellow);
         Label21.setCaption(QStringLiteral(" JCC 訂正 "));
     } else {
         Label21.setBackColor(kBlue);
         Label21.setCaption(QStringLiteral("追加保存"));
-        Command2.setEnabled(true);
+        allowIssueSave();
     }
     enableRecordButtonsUnlessNumbered();
     const QString call = Trim(Text12.Text());
@@ -97,7 +98,7 @@ void Form1::enableRecordButtonsUnlessNumbered() {
 
 void Form1::Text36_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
-    Command2.setEnabled(true);
+    allowIssueSave();
     takeTypedJcc();
     // A box of blanks counts as typed: it neither opens nor closes the picker.
     if (Text36.Text().isEmpty()) toggleJccPickerFromBox();
@@ -120,7 +121,7 @@ void Form1::takeTypedJcc() {
     if (M.sMODE == tag::HK) {
         Label21.setVisible(true);
         Label21.setCaption(QStringLiteral("Card 追加保存"));
-        Command2.setEnabled(true);
+        allowIssueSave();
     } else if (M.sMODE == tag::CR) {
         Label21.setVisible(true);
         Label21.setCaption(QStringLiteral("QSL 一部訂正"));
@@ -134,7 +135,7 @@ void Form1::toggleJccPickerFromBox() {
         Label21.setVisible(false);
         Label21.setCaption(QStringLiteral("QSL CARD CK"));
     } else if (M.sMODE != tag::HK) {
-        Command14.setVisible(true);
+        offerCorrection();
         Label21.setVisible(true);
         Label21.setBackColor(kLightYellow);
         Label21.setCaption(QStringLiteral(" JCC 訂正 "));

@@ -122,7 +122,7 @@ bool Form4::putPickIntoMainWindow(const QString& code, const QString& place) {
     // The main window's Load is the program's start-up: a pick never creates it.
     auto* main = static_cast<Form1*>(P.loadedForm(QString::fromLatin1(Form1::kName)));
     if (!main) return false;
-    main->Command2.setEnabled(true);
+    main->allowIssueSave();
     main->Text33.setText(place);
     main->Text36.setText(code);
     main->Text37.setBackColor(kWhite);

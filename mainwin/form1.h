@@ -307,6 +307,7 @@ public:
     QString contactTimeNow();  // "hh:mm"
     void putContactDate(const QString& date);
     void stampContactCentury();
+    void showContactCentury(double day);  // the date heading's century, that of `day`
     void putCurrentTime();
     bool timeAfterTypedDate(const QString& t);        // false: the focus stays or moved on already
     bool timeAfterPlaceholderDate(const QString& t);
@@ -459,6 +460,27 @@ public:
         QString nameCell, callCell;  // the record's own cells
         QString cardCell, flagsCell;  // its card number and flag letters as stored
     } shown;
+    // The record a correction writes: the stored record the card shows, by its own number; 0 when
+    // the card shows none (emptied for a search, a new station, a new card being issued). The
+    // record-number box may hold the count or a hit number meanwhile and names nothing here.
+    int correctableRecord() const;
+    void forgetShownRecord() { shown.recno = 0; }
+    // "訂正/保存" shown and enabled for the record the card shows, or hidden when it shows none;
+    // false when it was not offered.
+    bool offerCorrection();
+    // "QSL保存" is the new card's save: on only while a new card is issued or a call searched;
+    // a browsed record is never stored a second time as a new card.
+    bool issuingCard() const;
+    void allowIssueSave();
+    // The record an entry or a search goes back to, taken once when it begins; the call-box
+    // search switched on by a press (not a record jump), and whether any did so in this run.
+    int entryReturn = 0;
+    bool callBoxSearchActive = false;
+    bool callBoxRecordKept = false;
+    bool entryRunning() const;
+    void beginEntry();
+    // A card number typed into the card-number box and confirmed, for the next correction.
+    QString typedCardNumber;
     void showFlags(const QString& flags);      // ABCGET's flag boxes from the flags cell
     void showPresets(const QString& presets);  // ABCGET's preset rows from the presets cell
 
@@ -701,8 +723,9 @@ public:
     void wireCorrectionSave();
     void Command14_Click();  // "訂正/保存": the record shown written back under its number
     int cardNumberOfCorrection(int recno);
-    void saveCorrection();
-    void dropCorrection();
+    int recordWithCardNumber(int number, int except);
+    void saveCorrection(int recno);
+    void dropCorrection(int recno);
     void showStoredLetterBoxes();  // "Our QSO", "Pse QSL", no card: as the record holds them
     QString shownRecordCall();
     void Command24_MouseDown();  // " 入 力   取 消": back to the record kept when the entry began

@@ -49,8 +49,10 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
         for (int c = 1; c <= 21; ++c) M.sREC[c] = log.TextMatrix(iNO, c);
     }
     const QslRow cell = M.sREC;
-    ui::FlexGrid& detail = P.form<Form7>().MSHFlexGrid1;
-    detail.setRedraw(false);
+    // The detailed list's drawing held while the card fills; a list that is not open is not
+    // created for it (closing the list shows a record).
+    auto* list = static_cast<Form7*>(P.loadedForm(QString::fromUtf8(Form7::kName)));
+    if (list) list->MSHFlexGrid1.setRedraw(false);
 
     if (M.sMODE == QLatin1String("HK") && cell[QslCol::NAME].startsWith(kDeleteMark)) {
         P.Beep();
@@ -78,9 +80,12 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     loadPostalFrame();
     Picture5.setVisible(true);
 
+    // An empty band is shown empty too: the band of the record shown before must not stay in
+    // the picker, where a save would store it into this record.
     const QString band = Trim(cell[QslCol::MHZ]);
-    if (band.size() >= 1 && band.size() <= 5) Combo1.setText(band.rightJustified(5, QLatin1Char(' ')));
-    Combo2.setText(QLatin1Char(' ') + Trim(cell[QslCol::MODE]));
+    Combo1.setText(band.isEmpty() ? band : band.rightJustified(5, QLatin1Char(' ')));
+    const QString mode = Trim(cell[QslCol::MODE]);
+    Combo2.setText(mode.isEmpty() ? mode : QLatin1Char(' ') + mode);
 
     Check8.setValue(ui::vbUnchecked);
 
@@ -147,7 +152,8 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     Label79.setCaption(letters[k - 1]);
 
     shown = {iNO, Text40.Text(), Text12.Text(), nameCell, cell[QslCol::CALL], cell[QslCol::CARDNO], cell[QslCol::FLAGS]};
-    detail.setRedraw(true);
+    typedCardNumber.clear();
+    if (auto* open = static_cast<Form7*>(P.loadedForm(QString::fromUtf8(Form7::kName)))) open->MSHFlexGrid1.setRedraw(true);
 }
 
 void Form1::showFlags(const QString& flags) {

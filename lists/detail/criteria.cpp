@@ -265,6 +265,10 @@ void Form7::Label10_Click()
     list.setFixedRows(1);
     list.setFixedCols(1);
     Form1& main = P.form<Form1>();
+    // The card shows the newest record, the one the number box names from here on; a record
+    // picked from the list before must not stay on the card under that number.
+    M.iRECNO = M.iRECCNT;
+    main.ABCGET(M.iRECNO, M.sOWNCALL);
     main.Text43.setText(sixDigits(M.iRECCNT));
     main.Label33.setCaption(QString::number(M.iRECCNT));
     main.Label28.setCaption(QStringLiteral("T     Recod No     E"));

@@ -125,11 +125,18 @@ void Form7::restoreMainWindow()
     main.Option3.setVisible(true);
     main.Option2.setValue(false);
     main.Option3.setValue(true);
-    for (ui::CommandButton* b : {&main.Command3, &main.Command4, &main.Command18, &main.Command2}) b->setEnabled(true);
+    // "QSL保存" stays off: the card browses a stored record, which it would store again as a copy.
+    for (ui::CommandButton* b : {&main.Command3, &main.Command4, &main.Command18}) b->setEnabled(true);
+    main.Command2.setEnabled(false);
     const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
     M.sQSLI[kListYear] = Left(Trim(log.TextMatrix(1, QslCol::DATE)), 4);
     M.sMODE = QStringLiteral("ST");
     M.sMODE2 = QStringLiteral("ST");
+    // The card shows the newest record the number box names, also when the browser stood there
+    // already and showed nothing: a record picked from the list must not stay on the card under
+    // the newest one's number.
+    M.iRECNO = count;
+    main.ABCGET(M.iRECNO, M.sOWNCALL);
     main.Text43.setText(sixDigits(count));
     main.Label33.setCaption(sixDigits(count));
     main.Show();

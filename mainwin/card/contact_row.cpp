@@ -99,6 +99,9 @@ void Form1::Text6_KeyPress(int& KeyAscii) {
         Label112.setCaption(last);
     } else {
         Label112.setCaption(Trim(Text6.Text()));
+        // Kept for the next correction of the record shown, which stores it if no other
+        // record holds it.
+        typedCardNumber = TrimWide(Text6.Text());
     }
     Text38.SetFocus();
 }

@@ -33,7 +33,10 @@ void Form1::Label85_MouseDown() { pressCallBox(false); }
 
 void Form1::pressCallBox(bool firstBox) {
     P.Beep();
-    if (M.sMODE == tag::F1) callBoxSearchOff(firstBox);
+    // A record jump leaves the mode tag of the call-box search too; the press then brings back
+    // the record kept by a switching-on, and when none kept one in this run (the station item
+    // still holds another run's or the template's value) it switches the search on.
+    if (M.sMODE == tag::F1 && (callBoxSearchActive || callBoxRecordKept)) callBoxSearchOff(firstBox);
     else callBoxSearchOn(firstBox);
 
     showBrowseRecordBlock();
@@ -42,9 +45,15 @@ void Form1::pressCallBox(bool firstBox) {
 }
 
 void Form1::callBoxSearchOn(bool firstBox) {
-    Tag = Label33.Caption();
-    M.sQSLI[kCallSearchRec] = Label33.Caption();
+    // Pressed again after a search within the same entry, the card is emptied anew but the record
+    // to come back to stays the one the entry began on.
+    beginEntry();
+    Tag = QString::number(entryReturn);
+    M.sQSLI[kCallSearchRec] = Tag;
     M.sMODE = tag::F1;
+    callBoxSearchActive = true;
+    callBoxRecordKept = true;
+    forgetShownRecord();
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) box->setText(QString());
     const QString nextCard = sixDigits(M.iRECCNT + 1);
     if (firstBox) Text6.setText(nextCard);
@@ -62,6 +71,7 @@ void Form1::callBoxSearchOn(bool firstBox) {
 void Form1::callBoxSearchOff(bool firstBox) {
     P.Beep();
     M.sMODE.clear();
+    callBoxSearchActive = false;
     endSearchOnBrowser();
     Command1.setEnabled(true);
     Command2.setEnabled(false);

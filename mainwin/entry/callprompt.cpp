@@ -146,12 +146,14 @@ void Form6::refuseShortCall() {
         list.MSHFlexGrid1.SetFocus();
     } else {
         Form1& main = P.form<Form1>();
+        // The new card is given up: the window browses the last record ("新規発行", the browser
+        // and "検索/訂正" back on). Nothing is left to issue, and "QSL保存" would append a copy
+        // of that record under a new card number.
+        applyButtonSet(main, EntryState::Browse);
         for (ui::Control* c : std::initializer_list<ui::Control*>{&main.Command3, &main.Command4, &main.Command6,
                                                                   &main.Command18, &main.Command26})
             c->setEnabled(true);
-        // The card goes back to the last record: nothing is left to issue, and "QSL保存" would
-        // append a copy of that record under a new card number.
-        main.Command2.setEnabled(false);
+        main.Label21.setVisible(false);
         main.Label65.setVisible(true);
         main.Label65.setCaption(kTypingSlip);
         main.Timer4.setEnabled(true);

@@ -80,9 +80,11 @@ void Form1::Text12_MouseDown(int, int, double, double) {
         P.form<Form7>().Command1.SetFocus();
         return;
     }
+    beginEntry();
     M.sMODE = tag::CR;
     Text12.setBackColor(kWhite);
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text40, &Text12}) box->setText(QString());
+    forgetShownRecord();
     Text12.setAlignment(ui::vbCenter);
     for (ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) box->setCaption(QString());
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Command1, &Command2, &Command5, &Command11, &HScroll2, &HScroll1})
@@ -118,9 +120,11 @@ void Form1::Text12_KeyPress(int& KeyAscii) {
 }
 
 void Form1::prepareCallSearch() {
+    // A search again within the same entry (a call retyped, a hit picked) keeps the record the
+    // entry goes back to.
+    beginEntry();
     if (M.sMODE != tag::HK) M.sMODE = tag::CR;
     else Command5.setEnabled(false);
-    Tag = Label33.Caption();
     Command11.setEnabled(false);
     P.Unload(QStringLiteral("Form6"));
 
@@ -293,6 +297,8 @@ void Form1::showNewCardSearchOutcome(int hits) {
 // A station never worked before: today's date and time, the usual reports, band and mode, and
 // design A.
 void Form1::prepareNewStation() {
+    // The card is a new station's, no stored record: nothing on it can be corrected.
+    forgetShownRecord();
     plat::sys::Clock& clock = *P.services().clock;
     const QString today = FormatDate(clock.Date(), QStringLiteral("yy/mm/dd"));
     const QString now = FormatDate(clock.Now(), QStringLiteral("hh:mm"));

@@ -45,12 +45,13 @@ void Form1::clearForRetyping(ui::TextBox& box) {
     putCaretAtEnd(box);
 }
 
+// Offered only over a stored record: during a new card, or over a card emptied for a search or
+// prepared for a new station, the box is only emptied (the card is stored by its own save).
 void Form1::offerCorrectionSave(const QString& status) {
+    if (!offerCorrection()) return;
     Label21.setVisible(true);
     Label21.setForeColor(kBlue);
     Label21.setCaption(status);
-    Command14.setVisible(true);
-    Command14.setEnabled(true);
 }
 
 void Form1::Label14_MouseDown() {

@@ -111,11 +111,13 @@ void Form1::Text38_KeyPress(int& KeyAscii) {
     if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
     P.Beep();
     Text39.setBackColor(kWhite);
-    Command2.setEnabled(true);
+    allowIssueSave();
     if (M.sMODE != tag::HK) {
-        Command14.setVisible(true);
-        Label21.setVisible(true);
-        Label21.setCaption(QStringLiteral("QSL 一部訂正"));
+        // A card that shows no stored record (a new station) has nothing to correct.
+        if (offerCorrection()) {
+            Label21.setVisible(true);
+            Label21.setCaption(QStringLiteral("QSL 一部訂正"));
+        }
     } else {
         Label21.setCaption(QStringLiteral("Card 追加保存"));
         Label21.setVisible(false);
@@ -129,14 +131,15 @@ void Form1::Text39_KeyPress(int& KeyAscii) {
     P.Beep();
     Text39.setBackColor(kLightYellow);
     if (M.sMODE == tag::CR) {
-        Label21.setVisible(true);
-        Label21.setCaption(QStringLiteral("QSL 一部訂正"));
-        Command14.setVisible(true);
-        Command14.SetFocus();
+        if (offerCorrection()) {
+            Label21.setVisible(true);
+            Label21.setCaption(QStringLiteral("QSL 一部訂正"));
+            Command14.SetFocus();
+        }
     } else if (M.sMODE == tag::HK) {
         Label21.setCaption(QStringLiteral("Card 追加保存"));
         Label21.setVisible(false);
-        Command2.setEnabled(true);
+        allowIssueSave();
         Command2.SetFocus();
         Command14.setVisible(false);
     } else {
@@ -157,13 +160,13 @@ void Form1::Text40_KeyPress(int& KeyAscii) {
     if (M.sMODE == tag::HK) Label21.setCaption(QStringLiteral("追 加 保 存"));
     if (M.sMODE == tag::CR) {
         Label21.setCaption(QStringLiteral("訂 正 保 存"));
-        Command14.setEnabled(true);
+        Command14.setEnabled(correctableRecord() > 0);
     }
     if (M.sMODE == tag::HK || M.sMODE == tag::CR) {
         Text28.setText(QStringLiteral(" ? ? ?"));
         Text28.setBackColor(kWhite);
         Command11.setEnabled(false);
-        Command2.setEnabled(true);
+        allowIssueSave();
         for (ui::TextBox* box : {&Text40, &Text41}) {
             box->IMEMode = ui::imeOff;
             box->setAlignment(ui::vbCenter);
@@ -215,7 +218,7 @@ void Form1::Text35_MouseDown() {
     P.Beep();
     Label21.setVisible(true);
     Label21.setCaption(QStringLiteral("CALL 訂正"));
-    Command14.setVisible(true);
+    offerCorrection();
     Text35.setSelStart(int(Text35.Text().size()));
     Text35.SetFocus();
 }

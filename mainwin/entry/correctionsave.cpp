@@ -11,6 +11,7 @@
 #include "store/settings.h"
 #include "store/itemnumber.h"
 #include "store/items.h"
+#include "store/modetags.h"
 
 #include <initializer_list>
 
@@ -34,9 +35,32 @@ void Form1::wireCorrectionSave() {
     Command24.onMouseDown = [this](int, int, double, double) { Command24_MouseDown(); };
 }
 
+int Form1::correctableRecord() const {
+    if (M.sMODE == tag::HK) return 0;
+    return shown.recno >= 1 && shown.recno <= M.iRECCNT ? shown.recno : 0;
+}
+
+bool Form1::offerCorrection() {
+    const bool offered = correctableRecord() > 0;
+    Command14.setVisible(offered);
+    Command14.setEnabled(offered);
+    return offered;
+}
+
 void Form1::Command14_Click() {
     P.Unload(QStringLiteral("Form16"));
     P.Beep();
+    // The button can be left showing over a card that is no stored record (a new card, a new
+    // station, an emptied card): there is nothing to correct, and no record is written over.
+    const int recno = correctableRecord();
+    if (recno == 0) {
+        Command14.setVisible(false);
+        Label21.setVisible(false);
+        P.MsgBox(QStringLiteral("訂正する記録が表示されていません。\n新しい交信は「QSL保存」で保存してください。"),
+                 ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
+        normalPointer(P);
+        return;
+    }
     // A call of fewer than five characters is no call to save.
     if (TrimWide(Label88.Caption()).isEmpty()) {
         P.Beep();
@@ -45,10 +69,13 @@ void Form1::Command14_Click() {
     }
     if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
     rebuildStationFileNames(M);
+    // The number box and its label name the record written, whatever a road left in them.
+    Text43.setText(sixDigits(recno));
+    Label33.setCaption(QString::number(recno));
     const QString title = QStringLiteral("  RecodNo ") + TrimWide(Text43.Text()) + QStringLiteral(" 訂正保存しますか？");
     const QString prompt = Text12.Text() + QStringLiteral(" 局を訂正保存しますか？ はい(Y) / いいえ(N) ");
-    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) saveCorrection();
-    else dropCorrection();
+    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) saveCorrection(recno);
+    else dropCorrection(recno);
 
     Label21.setVisible(false);
     Command14.setVisible(false);
@@ -60,13 +87,13 @@ void Form1::Command14_Click() {
     normalPointer(P);
 }
 
-void Form1::saveCorrection() {
+void Form1::saveCorrection(int recno) {
     Label21.setCaption(QStringLiteral(" 訂正保存 OK"));
     Label21.setBackColor(kLightOrange);
     Command24.setEnabled(false);
     M.sMODE2 = QStringLiteral("11");
     M.sMODE = QStringLiteral("TT");
-    M.iRECNO = CInt(Val(Text43.Text()));
+    M.iRECNO = recno;
     const int issued = cardNumberOfCorrection(M.iRECNO);
     // A copy of the own call: the writer leaves the power text in it.
     QString scratch = M.sOWNCALL;
@@ -79,31 +106,61 @@ void Form1::saveCorrection() {
 // A correction issues no card number: a record that has one keeps it, whatever the card face
 // shows (the no-card mark taken back shows the next number), so no number is ever used twice.
 // Only a record without one whose no-card mark was taken back gets the next number, which the
-// save then counts as issued. Returns that number, 0 when none is issued.
+// save then counts as issued. A number the user typed into the card-number box and confirmed is
+// stored when no other record holds it (and counted as issued when it lies past the last one);
+// one that another record holds is refused with a message, the record keeping its own. Returns
+// the number to count as issued, 0 when none is.
 int Form1::cardNumberOfCorrection(int recno) {
     if (Check8.Value() == ui::vbChecked || recno < 1 || recno > M.iRECCNT) return 0;
-    const QString own = TrimWide(P.form<Form8>().MSHFlexGrid2.TextMatrix(recno, QslCol::CARDNO));
+    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    const QString own = TrimWide(log.TextMatrix(recno, QslCol::CARDNO));
+    const QString typed = TrimWide(Text6.Text());
     int issued = 0;
     QString card = own;
-    if (!isCardNumber(own)) {
-        if (!isCardNumber(TrimWide(Text6.Text()))) return 0;
+    const int wanted = !typedCardNumber.isEmpty() && typed == typedCardNumber && isCardNumber(typed)
+                           ? itemNumber(typed, 0, kMostCardNumber)
+                           : 0;
+    if (wanted > 0 && sixDigits(wanted) != own) {
+        const int holder = recordWithCardNumber(wanted, recno);
+        if (holder == 0) {
+            card = sixDigits(wanted);
+            if (wanted > itemNumber(M.sQSLI[kLastCard], 0, kMostCardNumber)) issued = wanted;
+        } else {
+            P.MsgBox(QStringLiteral("カード番号 %1 は記録番号 %2 のカードに使われています。\nこの記録はカード番号 %3 のまま保存します。")
+                         .arg(sixDigits(wanted), sixDigits(holder), isCardNumber(own) ? own : QStringLiteral("（なし）")),
+                     ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
+        }
+    }
+    if (card == own && !isCardNumber(own)) {
+        if (!isCardNumber(typed)) return 0;
         issued = nextCardNumber(M.sQSLI[kLastCard]);
         card = sixDigits(issued);
     }
+    typedCardNumber.clear();
     Text6.setText(card);
     Label112.setCaption(card);
     return issued;
 }
 
+// The record other than `except` whose card number is `number`; 0 when none holds it.
+int Form1::recordWithCardNumber(int number, int except) {
+    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    for (int r = 1; r <= M.iRECCNT && r < log.Rows(); ++r) {
+        if (r == except) continue;
+        const QString cell = TrimWide(log.TextMatrix(r, QslCol::CARDNO));
+        if (isCardNumber(cell) && itemNumber(cell, 0, kMostCardNumber) == number) return r;
+    }
+    return 0;
+}
+
 // "No": nothing is written; the correction ends on the record shown, the typed fields kept.
-void Form1::dropCorrection() {
+void Form1::dropCorrection(int recno) {
     if (const ui::Form* hits = P.loadedForm(QString::fromUtf8(Form5::kName)); hits && hits->Visible()) P.Unload(QStringLiteral("Form5"));
     Label21.setCaption(QStringLiteral(" 取 消 "));
     Label21.setBackColor(kLightOrange);
     Command11.setEnabled(true);
     Command14.setVisible(false);
-    // The record number box names the record shown; the label beside it may hold a hit number.
-    M.iRECNO = CInt(Val(Text43.Text()));
+    M.iRECNO = recno;
     Text12.setForeColor(kBlack);
     Text12.setText(shownRecordCall());
     showStoredLetterBoxes();
@@ -147,13 +204,30 @@ QString Form1::shownRecordCall() {
     return TrimWide(bareCall(P.form<Form8>().MSHFlexGrid2.TextMatrix(M.iRECNO, QslCol::CALL)));
 }
 
+bool Form1::entryRunning() const {
+    return M.sMODE == tag::HK || M.sMODE == tag::CR || (M.sMODE == tag::F1 && callBoxSearchActive);
+}
+
+// The record to come back to is taken when an entry begins, not again by the steps within it: a
+// second search, a hit picked (the number label then holds the hit's number) or the call box
+// emptied again would otherwise replace it.
+void Form1::beginEntry() {
+    if (entryRunning()) return;
+    const int back = shown.recno >= 1 && shown.recno <= M.iRECCNT ? shown.recno : CInt(Val(Label33.Caption()));
+    Tag = QString::number(back);
+    entryReturn = back;
+}
+
 void Form1::Command24_MouseDown() {
     P.Beep();
+    // An entry running took its record when it began (the Tag is written by other roads too: the
+    // watch, the postal view, a 7N call's card number); otherwise the Tag's. A Tag without a
+    // number (no entry kept one) skips the showing.
+    const int tagged = entryRunning() && entryReturn >= 1 ? entryReturn : CInt(Val(Tag));
+    callBoxSearchActive = false;
     M.sMODE.clear();
     endSearchOnBrowser();
 
-    // A Tag without a number (no entry kept one) skips the showing.
-    const int tagged = CInt(Val(Tag));
     M.iRECNO = tagged;
     if (M.iRECNO != 0) showEntryStart();
     cancelledPanel();

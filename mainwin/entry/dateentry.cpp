@@ -45,8 +45,10 @@ void Form1::putContactDate(const QString& date) {
 
 // The date boxes hold "yy/mm/dd"; the century the save puts before it is the date heading's. A
 // new card dated today gets today's century there, not that of the record shown before it.
-void Form1::stampContactCentury() {
-    const QString heading = FormatDate(contactNow(), QStringLiteral("yyyy")).left(2) + QStringLiteral("'  DATE");
+void Form1::stampContactCentury() { showContactCentury(contactNow()); }
+
+void Form1::showContactCentury(double day) {
+    const QString heading = FormatDate(day, QStringLiteral("yyyy")).left(2) + QStringLiteral("'  DATE");
     Label22.setCaption(heading);
     Label4.setCaption(heading);
 }
@@ -68,7 +70,7 @@ void Form1::Text28_KeyPress(int& KeyAscii) {
     Text29.setText(QString());
     Text29.setBackColor(kWhite);
     Text29.SetFocus();
-    Command2.setEnabled(true);
+    allowIssueSave();
     Command3.setEnabled(true);
     Option2.setVisible(true);
     Option3.setVisible(true);
@@ -80,7 +82,8 @@ void Form1::Text28_MouseDown() {
     Text28.setSelStart(int(Text28.Text().size()));
     Text28.SetFocus();
     Text28.setBackColor(kWhite);
-    Command2.setEnabled(!Command14.Visible());
+    if (Command14.Visible()) Command2.setEnabled(false);
+    else allowIssueSave();
 }
 
 void Form1::Text29_MouseDown() {
@@ -94,12 +97,11 @@ void Form1::Text29_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
     P.Beep();
     P.Unload(QStringLiteral("Form16"));
-    Command2.setEnabled(true);
+    allowIssueSave();
     if (M.sMODE == tag::HK) {
         Label21.setVisible(true);
         Label21.setCaption(QStringLiteral(" Card 追加保存 "));
-    } else if (M.sMODE == tag::CR) {
-        Command14.setVisible(true);
+    } else if (M.sMODE == tag::CR && offerCorrection()) {
         Label21.setVisible(true);
         Label21.setCaption(QStringLiteral(" QSL 一部訂正 "));
     }

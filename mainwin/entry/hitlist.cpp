@@ -74,14 +74,15 @@ void Form5::List1_MouseDown(int, int, double, double) {
         main.setHitStepperRange(main.HScroll1.Value());
     } else if (M.sMODE == tag::CR) {
         main.Label55.setVisible(false);
-        main.Command14.setVisible(true);
         main.Label21.setCaption(QStringLiteral(" 訂正/保存 "));
         main.setHitStepperRange(main.HScroll1.Value());
         loadHitLine(line);
     } else if (M.sMODE == tag::HK) {
         loadHitLine(line);
     }
-    main.Command14.setVisible(true);
+    // The picked contact can be corrected, except during a new card, which is stored by its own
+    // save.
+    main.offerCorrection();
     main.Command5.setEnabled(false);
 }
 

@@ -86,8 +86,7 @@ void Form1::Label31_MouseDown() {
         hideCorrectionStatus();
         return;
     }
-    Command14.setVisible(true);
-    Command14.setEnabled(true);
+    if (!offerCorrection()) return;
     Label21.setBackColor(kLightOrange);
     Label21.setCaption(QStringLiteral(" 訂正/保存 "));
     Label21.setVisible(true);
@@ -101,8 +100,7 @@ void Form1::Label89_MouseDown() {
         Label89.setBackColor(kWhite);
         return;
     }
-    Command14.setVisible(true);
-    Command14.setEnabled(true);
+    if (!offerCorrection()) return;
     Label21.setVisible(true);
     Label21.setBackColor(kOrange);
     Label21.setForeColor(kBlue);

@@ -48,8 +48,18 @@ void Form1::wireIssueSave() {
     Command2.onMouseMove = [this](int, int, double, double) { Text12.setBackColor(kWhite); };
 }
 
+bool Form1::issuingCard() const { return M.sMODE == tag::HK || M.sMODE == tag::CR; }
+
+void Form1::allowIssueSave() { Command2.setEnabled(issuingCard()); }
+
 void Form1::Command2_Click() {
     P.Beep();
+    // Browsing, the card shows a stored contact: stamped and appended it would be a copy of that
+    // contact under a new card number.
+    if (!issuingCard()) {
+        Command2.setEnabled(false);
+        return;
+    }
     for (const char* name : {"Form6", "Form9", "Form14", "Form20", "Form15", "Form16"}) P.Unload(QString::fromLatin1(name));
     hourglass(P, true);
     if (Label87.Caption().isEmpty()) {

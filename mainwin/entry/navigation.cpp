@@ -63,6 +63,7 @@ void Form1::Text43_KeyPress(int& KeyAscii) {
     ABCGET(M.iRECNO, M.sOWNCALL);
     HScroll2.SetFocus();
     M.sMODE = tag::F1;
+    callBoxSearchActive = false;
 }
 
 // The record block and its hint as browsing shows them, after a search or a return from one.

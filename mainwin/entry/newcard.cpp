@@ -40,10 +40,17 @@ void Form1::Command5_Click() {
     setLeft(windowPlaceItem(M.sQSLI[kWindowLeft]));
     Tag = Label33.Caption();
     M.sFINDCALL = Text12.Text();
+    const bool abandon = P.form<Form6>().Visible();
+    // A new card begins: the record shown is the one its cancel comes back to.
+    if (!abandon) {
+        const int back = shown.recno >= 1 && shown.recno <= M.iRECCNT ? shown.recno : CInt(Val(Label33.Caption()));
+        Tag = QString::number(back);
+        entryReturn = back;
+    }
     M.sMODE = tag::HK;
     M.sQSLI[kSavedRec] = Label33.Caption();
     // Looking at the prompt creates it hidden (its load runs) when it is not there yet.
-    if (P.form<Form6>().Visible()) abandonNewCard();
+    if (abandon) abandonNewCard();
     else startNewCard();
 }
 
@@ -103,6 +110,7 @@ void Form1::startNewCard() {
     for (const auto& [box, value] : flags) box->setValue(value);
     contactTimeInUtc = false;  // a new card is dated in JST
     clearContactFields();
+    forgetShownRecord();
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Text12, &Label84, &Label85, &Label86, &Label87, &Label88, &Label89})
         c->setBackColor(kLightCyan);
     prompt.Text1.SetFocus();

@@ -76,7 +76,10 @@ void Form1::Check4_MouseDown() {
     Check3.setCaption(clockPrefix(twelve) + u'U');
     Label24.setCaption(QStringLiteral("UTC"));
     if (!contactTimeInUtc) {
-        M.sREC[QslCol::DATE] = TrimWide(Text1.Text());
+        // The date with the century of the date heading: nine hours earlier can be the day
+        // before in another century (2000/01/01 05:00 JST is 1999/12/31 20:00 UTC).
+        const QString shownDate = TrimWide(Text1.Text());
+        M.sREC[QslCol::DATE] = shownDate.size() == 8 ? Left(Label22.Caption(), 2) + shownDate : shownDate;
         M.sREC[QslCol::TIME] = TrimWide(Text2.Text());
         keptTimeInUtc = false;
         showKeptTimeIn(true, twelve);
@@ -104,6 +107,8 @@ void Form1::showKeptTimeIn(bool utc, bool twelve) {
     if (day && clock) {
         const double at = *day + *clock + shift;
         putContactDate(FormatDate(at, kShortDate));
+        // The save puts the heading's century before the short date: it moves with the date.
+        showContactCentury(at);
         showContactTime(FormatDate(at, timePattern(twelve)));
     } else if (shift == 0) {
         putContactDate(Format(date, kShortDate));

@@ -108,6 +108,10 @@ TEST_F(JccPicker, entryClickForTheMainWindow_writesCodeAndPlaceAndKeepsThePicker
     for (const char* mode2 : {"", "F0", "List7"}) {
         program->module1.sMODE2 = u(mode2);
         for (const PickCase& c : cases) {
+            // "QSL保存" comes on for a card being issued; over a browsed record it stays off,
+            // where it would store that contact again as a new card.
+            const bool issuing = c.entry % 2 == 0;
+            program->module1.sMODE = issuing ? u("HK") : u("ST");
             offerBlock(program->module1.sJCCC[1]);
             main().Command2.setEnabled(false);
             const size_t boxes = svc.dialogs.shown().size();
@@ -122,7 +126,7 @@ TEST_F(JccPicker, entryClickForTheMainWindow_writesCodeAndPlaceAndKeepsThePicker
             }
             EXPECT_EQ(main().Text36.Text(), u(c.code)) << mode2;
             EXPECT_EQ(main().Text33.Text(), u(c.place)) << mode2;
-            EXPECT_TRUE(main().Command2.Enabled());
+            EXPECT_EQ(main().Command2.Enabled(), issuing) << mode2 << " " << c.entry;
             EXPECT_EQ(main().Text37.BackColor(), 0xFFFFFFu);
             EXPECT_EQ(program->focused(), &main().Text37);
             EXPECT_TRUE(picker().Visible());

@@ -2,6 +2,8 @@
 // the mouse tool and its installer, and the range line's press.
 #include "detail_fixture.h"
 
+#include <functional>
+
 using namespace detail_testing;
 using namespace lifecycle_testing;
 using namespace plovane;
@@ -80,6 +82,50 @@ TEST_F(RowPick, close_givesTheMainWindowItsNormalLayout_withNothingPickedAndNoCr
     EXPECT_EQ(M().sPKREC, "");
     EXPECT_EQ(M().sKEYCALL, "X");
     EXPECT_EQ(M().sQSLI[155], "2023");
+}
+
+// "CLS" and "全 検 索" put the newest record's number into the main window's record box: the card
+// shows that record too, so a memo corrected next goes into it, not the picked contact over it.
+class PickThenLeave : public RowPick {
+protected:
+    void walk(const char* road, const std::function<void()>& leave)
+    {
+        startWith(30);
+        openList();
+        pick(10, 3);
+        ASSERT_EQ(f().Text12.Text(), "JA0ABK");
+        const QByteArray before = logFileBytes();
+        const QslRec newest = decodeQslRec(before.mid(29 * kQslRecLength, kQslRecLength));
+        leave();
+        EXPECT_EQ(f().Text43.Text(), "000030") << road;
+        EXPECT_EQ(f().Text12.Text(), newest.CALL.trimmed()) << road;
+        EXPECT_FALSE(f().Command2.Enabled()) << road << ": the newest record is not issued again";
+        f().Text38.setText(QString());
+        ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("memo")));
+        input->key(f().Text38, ui::vbKeyReturn);
+        ASSERT_TRUE(f().Command14.Visible()) << road;
+        svc.dialogs.queueAnswer(ui::vbYes);
+        ASSERT_TRUE(input->click(f().Command14));
+        const QByteArray after = logFileBytes();
+        ASSERT_EQ(after.size(), before.size()) << road << ": nothing appended";
+        EXPECT_EQ(after.left(29 * kQslRecLength), before.left(29 * kQslRecLength)) << road << ": records 1 to 29 as they were";
+        const QslRec saved = fileRecord(30);
+        EXPECT_EQ(saved.CALL, newest.CALL) << road;
+        EXPECT_EQ(saved.DATE, newest.DATE) << road;
+        EXPECT_EQ(saved.TIME, newest.TIME) << road;
+        EXPECT_EQ(saved.CARDNO, newest.CARDNO) << road;
+        EXPECT_EQ(saved.MEMO1.trimmed(), "memo") << road;
+    }
+};
+
+TEST_F(PickThenLeave, close_showsTheNewestRecord_whichTheCorrectionWrites)
+{
+    walk("CLS", [this] { ASSERT_TRUE(input->click(d().Command4)); });
+}
+
+TEST_F(PickThenLeave, fullReset_showsTheNewestRecord_whichTheCorrectionWrites)
+{
+    walk("全 検 索", [this] { ASSERT_TRUE(input->click(d().Label10)); });
 }
 
 TEST_F(RowPick, installedMouseTool_startsOnEveryPickAndEveryPressOnCLS)

@@ -83,6 +83,9 @@ TEST_F(ClearLabels, postalAndCall_offerTheCorrectionSave_withTheirStatus)
         f.Command14.setEnabled(false);
         f.Label21.setVisible(false);
         program->module1.sMODE = QStringLiteral("ST");
+        // The card shows a stored record: the first of a log of one.
+        program->module1.iRECCNT = 1;
+        f.shown.recno = 1;
         ASSERT_TRUE(input->click(f.*c.label));
         EXPECT_EQ((f.*c.box).Text(), "") << c.status;
         EXPECT_EQ((f.*c.box).BackColor(), c.boxColour) << c.status;

@@ -1,9 +1,14 @@
 // "訂正/保存" writing the record shown back under its number after its question, and the entry
 // cancel returning to the record kept when the entry began.
 #include "browsing_fixture.h"
+#include "mainwin/entry/form22.h"
+#include "mainwin/entry/form6.h"
+#include "platform/fs/drives.h"
+#include "store/folders.h"
 #include "store/logfile.h"
 #include "store/settings.h"
 
+#include <QFile>
 #include <array>
 #include <functional>
 
@@ -44,6 +49,16 @@ protected:
         svc.dialogs.queueAnswer(answer);
         ASSERT_TRUE(input->click(f1().Command14));
     }
+    // Record n back as the log was made, in the tables and the file.
+    void restore(int n) {
+        const QslRec r = record(kLog[size_t(n - 1)], n);
+        for (ui::FlexGrid* t : {&form<Form8>().MSHFlexGrid2, &form<Form8>().MSHFlexGrid3}) setTableRow(*t, n, rowFromRecord(r, n));
+        ASSERT_TRUE(LogFile(logFilePath(M())).write(n, r));
+    }
+    QByteArray logBytes() {
+        QFile file(plat::fs::hostPath(logFilePath(M())));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
 };
 
 TEST_F(CorrectionSave, yes_writesTheRecordInPlace_asksByItsNumberAndCall) {
@@ -73,24 +88,23 @@ TEST_F(CorrectionSave, yes_writesTheRecordInPlace_asksByItsNumberAndCall) {
     EXPECT_EQ(program->focused(), &f.Command5);
 }
 
-TEST_F(CorrectionSave, yes_writesTheRecordTheNumberBoxNames) {
-    Form1& f = corrected(3);
-    f.Text43.setText(QStringLiteral("000005"));
-    saveAnswering(ui::vbYes);
-    EXPECT_EQ(onDisk(5).CALL, "JA1CCC");
-    EXPECT_EQ(onDisk(5).QTH1, "東京都");
-    EXPECT_EQ(onDisk(3).QTH1, "");
-}
-
-TEST_F(CorrectionSave, numberBoxNamingNoRecord_writesNothing_andSaysSo) {
-    for (const char* number : {"", "000009"}) {
+// The record-number box can hold another number than the card's record (the count, a hit number,
+// a number typed and not confirmed, nothing): the save writes the record the card shows, to its
+// own number, and asks by that number.
+TEST_F(CorrectionSave, yes_writesTheRecordShown_whateverTheNumberBoxHolds) {
+    for (const char* number : {"000005", "000006", "", "000009", "2"}) {
         Form1& f = corrected(3);
         f.Text43.setText(QString::fromUtf8(number));
-        svc.dialogs.queueAnswer(ui::vbYes);
-        svc.dialogs.queueAnswer(ui::vbOK);
-        ASSERT_TRUE(input->click(f.Command14));
-        EXPECT_EQ(svc.dialogs.shown().back().title, "訂正保存") << number;
-        EXPECT_EQ(onDisk(3).QTH1, "");
+        saveAnswering(ui::vbYes);
+        EXPECT_EQ(svc.dialogs.shown().back().title, "  RecodNo 000003 訂正保存しますか？") << number;
+        EXPECT_EQ(onDisk(3).QTH1, "東京都") << number;
+        for (int other : {2, 5, 6}) {
+            EXPECT_EQ(onDisk(other).CALL, kLog[size_t(other - 1)].call) << number;
+            EXPECT_EQ(onDisk(other).QTH1, "") << number;
+        }
+        EXPECT_EQ(f.Text43.Text(), "000003") << number;
+        EXPECT_EQ(M().iRECNO, 3) << number;
+        restore(3);
     }
 }
 
@@ -422,6 +436,66 @@ TEST_F(CorrectionKeeps, pickersLeftWithoutAChoice_keepTheShownBandAndMode_forThe
     }
 }
 
+// A record without band or mode shows none, whichever record was shown before it, and its
+// correction leaves them empty.
+TEST_F(CorrectionKeeps, recordWithoutBandOrMode_showsNone_andItsCorrectionKeepsThemEmpty) {
+    QslRec r = record(kLog[1], 2);
+    r.MHZ.clear();
+    r.MODE.clear();
+    for (ui::FlexGrid* t : {&form<Form8>().MSHFlexGrid2, &form<Form8>().MSHFlexGrid3}) setTableRow(*t, 2, rowFromRecord(r, 2));
+    ASSERT_TRUE(LogFile(logFilePath(M())).write(2, r));
+    Form1& f = onRecord(3);
+    ASSERT_EQ(f.Combo1.Text(), "  144");
+    ASSERT_TRUE(input->scroll(f.HScroll2, 2));
+    EXPECT_EQ(f.Combo1.Text(), "");
+    EXPECT_EQ(f.Combo2.Text(), "");
+    EXPECT_EQ(f.Text4.Text(), "");
+    f.Text38.setText(QString());
+    typeAndEnter(f.Text38, QStringLiteral("no band"));
+    saveAnswering(ui::vbYes);
+    const QslRec saved = LogFile(logFilePath(M())).read(2);
+    EXPECT_EQ(trimmedField(saved.MHZ), "");
+    EXPECT_EQ(trimmedField(saved.MODE), "");
+    EXPECT_EQ(trimmedField(saved.MEMO1), "no band");
+}
+
+// The zone presses move the century with the date they show: a contact early on the first day of
+// a century is the last day of the one before in UTC.
+TEST_F(CorrectionKeeps, zonePressesAcrossTheCentury_storeTheDateOfItsOwnCentury) {
+    const struct {
+        const char* date;
+        const char* time;
+        std::vector<const char*> presses;
+        const char* heading;
+        const char* savedDate;
+        const char* savedTime;
+    } cases[] = {
+        {"2000/01/01", "05:00J", {"Check4"}, "19'  DATE", "1999/12/31", "20:00U"},
+        {"2000/01/01", "05:00J", {"Check4", "Check3"}, "20'  DATE", "2000/01/01", "05:00J"},
+        {"1999/12/31", "20:00U", {"Check3"}, "20'  DATE", "2000/01/01", "05:00J"},
+        {"1999/12/31", "20:00U", {"Check3", "Check4"}, "19'  DATE", "1999/12/31", "20:00U"},
+    };
+    for (const auto& c : cases) {
+        const bool utc = QString::fromUtf8(c.time).endsWith(u'U');
+        storeRecord3(utc ? "XXCUPI" : "XXCJPI", "000003", c.time);
+        QslRec r = LogFile(logFilePath(M())).read(3);
+        r.DATE = QString::fromUtf8(c.date);
+        for (ui::FlexGrid* t : {&form<Form8>().MSHFlexGrid2, &form<Form8>().MSHFlexGrid3}) setTableRow(*t, 3, rowFromRecord(r, 3));
+        ASSERT_TRUE(LogFile(logFilePath(M())).write(3, r));
+        Form1& f = onRecord(3);
+        std::string road = std::string(c.date) + " " + c.time;
+        for (const char* box : c.presses) {
+            press(*static_cast<ui::CheckBox*>(f.control(QString::fromUtf8(box))));
+            road += std::string(" ") + box;
+        }
+        EXPECT_EQ(f.Label22.Caption(), c.heading) << road;
+        save();
+        const QslRec saved = LogFile(logFilePath(M())).read(3);
+        EXPECT_EQ(saved.DATE, c.savedDate) << road;
+        EXPECT_EQ(trimmedField(saved.TIME), c.savedTime) << road;
+    }
+}
+
 // "No" ends the correction with the zone boxes naming the zone of the time the card still shows.
 TEST_F(CorrectionKeeps, noToTheCorrection_leavesTheZoneBoxesOnTheZoneOfTheTimeShown) {
     storeRecord3("XXCUPI", "000003", "03:34U");
@@ -461,3 +535,273 @@ TEST_F(CorrectionKeeps, noToTheCorrection_thenALaterSave_keepsTheRecordsLettersA
         EXPECT_EQ(M().sQSLI[123], "000077") << c.why;
     }
 }
+
+namespace {
+
+// Every road of the main window ends with the correction writing the record the card shows, to
+// its own number: a card that shows no stored record offers none, and "QSL保存" never stores a
+// copy of a record the user browsed to.
+class RecordShown : public CorrectionSave {
+protected:
+    // The install folder of the 32-bit layout, as the windows that set the folders again (the
+    // contact editor, loaded by the call prompt) leave it.
+    void SetUp() override {
+        CorrectionSave::SetUp();
+        ASSERT_TRUE(applyLayout(M(), QStringLiteral("32")));
+        rebuildStationFileNames(M());
+        makeFolder(QStringLiteral("Program Files/PLOVANE"));
+        for (int n = 1; n <= int(kLog.size()); ++n) restore(n);
+    }
+    Form6& prompt() { return *static_cast<Form6*>(program->loadedForm(QStringLiteral("Form6"))); }
+    // "新規発行" and the call typed into the prompt.
+    void newCard(const char* call) {
+        ASSERT_TRUE(input->click(f1().Command5));
+        ASSERT_NE(program->loadedForm(QStringLiteral("Form6")), nullptr);
+        typeAndEnter(prompt().Text1, QString::fromUtf8(call));
+    }
+    void memo(const char* text) {
+        Form1& f = f1();
+        f.Text38.setText(QString());
+        typeAndEnter(f.Text38, QString::fromUtf8(text));
+    }
+    void jumpTo(int n) {
+        ASSERT_TRUE(input->mouseDown(f1().Text43));
+        typeAndEnter(f1().Text43, QString::number(n));
+    }
+    // The six records again, in the tables and the file (a card issued before appended one).
+    void freshLog() {
+        makeLog(kLog);
+        QFile::resize(plat::fs::hostPath(logFilePath(M())), 0);
+        for (int n = 1; n <= int(kLog.size()); ++n) restore(n);
+        M().sQSLI[123] = QStringLiteral("000077");
+        M().sMODE = QStringLiteral("ST");
+    }
+    // A card issued for a new station: appended as record 7.
+    void issueCard(const char* call) {
+        newCard(call);
+        input->key(f1().Text12, ui::vbKeyReturn);
+        memo("new");
+        ASSERT_TRUE(input->click(f1().Command2));
+        ASSERT_TRUE(input->click(form<Form22>().Command1));
+        ASSERT_EQ(M().iRECCNT, 7);
+    }
+};
+
+// A card that is no stored record: a new station found by the call box, a new card before and
+// after its call search, the call boxes emptied for a search. None of the entries that offer the
+// correction offers it there, and the button left showing writes nothing.
+TEST_F(RecordShown, cardShowingNoStoredRecord_offersNoCorrection_andItsSaveWritesNothing) {
+    const struct {
+        const char* road;
+        std::function<void()> walk;
+    } roads[] = {
+        {"a new station found by the call box", [this] { cardSearch("ZZ9NEW"); }},
+        {"a new card, its call not yet searched", [this] { newCard("ZZ9NEW"); }},
+        {"a new card for a new station", [this] { newCard("ZZ9NEW"); input->key(f1().Text12, ui::vbKeyReturn); }},
+        {"a new card for a station worked before", [this] { newCard("JA1CCC"); input->key(f1().Text12, ui::vbKeyReturn); }},
+        {"the call boxes emptied", [this] { ASSERT_TRUE(input->mouseDown(f1().Label84)); }},
+    };
+    const std::pair<const char*, std::function<void()>> offers[] = {
+        {"Memo1 Enter", [this] { memo("memo"); }},
+        {"Memo2 Enter", [this] { typeAndEnter(f1().Text39, QStringLiteral("memo2")); }},
+        {"the postal-code caption", [this] { ASSERT_TRUE(input->mouseDown(f1().Label14)); }},
+        {"the CALL caption", [this] { ASSERT_TRUE(input->mouseDown(f1().Label19)); }},
+        {"the call correction box", [this] { ASSERT_TRUE(input->mouseDown(f1().Text35)); }},
+        {"DATA入力", [this] { ASSERT_TRUE(input->mouseDown(f1().Label31)); }},
+    };
+    for (const auto& road : roads) {
+        for (const auto& [offer, press] : offers) {
+            Form1& f = onRecord(3);
+            M().sMODE = QStringLiteral("ST");
+            road.walk();
+            const QByteArray before = logBytes();
+            press();
+            EXPECT_FALSE(f.Command14.Visible()) << road.road << ", " << offer;
+            // Left showing by any other road, the button writes nothing and says why.
+            f.Command14.setVisible(true);
+            f.Command14.setEnabled(true);
+            svc.dialogs.queueAnswer(ui::vbYes);
+            svc.dialogs.queueAnswer(ui::vbOK);
+            ASSERT_TRUE(input->click(f.Command14));
+            EXPECT_EQ(logBytes(), before) << road.road << ", " << offer;
+            EXPECT_EQ(M().iRECCNT, 6) << road.road << ", " << offer;
+            EXPECT_EQ(svc.dialogs.shown().back().title, "訂正保存") << road.road << ", " << offer;
+            EXPECT_FALSE(f.Command14.Visible()) << road.road << ", " << offer;
+            if (program->loadedForm(QStringLiteral("Form6"))) program->Unload(QStringLiteral("Form6"));
+        }
+    }
+}
+
+// A record reached by a typed number or the scroller, also after a card was issued (which leaves
+// "訂正/保存" disabled) and after a call refused as too short: "QSL保存" stays off through the
+// date press and the Memo and name entries, Memo1 Enter offers the correction enabled, and the
+// correction writes the memo into that record.
+TEST_F(RecordShown, browsedRecord_isCorrected_neverStoredAgainAsANewCard) {
+    const struct {
+        const char* road;
+        bool issueFirst, refuseFirst, byScroller;
+    } roads[] = {
+        {"a typed number", false, false, false},
+        {"the scroller", false, false, true},
+        {"a card issued, then a typed number", true, false, false},
+        {"a card issued, then the scroller", true, false, true},
+        {"a call refused as too short, then the scroller", false, true, true},
+    };
+    for (const auto& r : roads) {
+        freshLog();
+        Form1& f = onRecord(6);
+        if (r.issueFirst) issueCard("ZZ9NEW");
+        if (r.refuseFirst) newCard("JA1");
+        if (r.byScroller) ASSERT_TRUE(input->scroll(f.HScroll2, 3));
+        else jumpTo(3);
+        ASSERT_EQ(f.Text12.Text(), "JA1CCC") << r.road;
+        const int count = M().iRECCNT;
+        ASSERT_TRUE(input->mouseDown(f.Text28));
+        EXPECT_FALSE(f.Command2.Enabled()) << r.road << ": the date press";
+        memo("browsed");
+        EXPECT_FALSE(f.Command2.Enabled()) << r.road << ": Memo1 Enter";
+        EXPECT_TRUE(f.Command14.Visible()) << r.road;
+        EXPECT_TRUE(f.Command14.Enabled()) << r.road;
+        // The issue save refuses a browsed record even when reached.
+        f.Command2.setEnabled(true);
+        ASSERT_TRUE(input->click(f.Command2));
+        EXPECT_EQ(program->loadedForm(QStringLiteral("Form22")), nullptr) << r.road;
+        EXPECT_EQ(M().iRECCNT, count) << r.road;
+        f.Command14.setVisible(true);
+        saveAnswering(ui::vbYes);
+        EXPECT_EQ(trimmedField(LogFile(logFilePath(M())).read(3).MEMO1), "browsed") << r.road;
+        EXPECT_EQ(onDisk(3).CALL, "JA1CCC") << r.road;
+        EXPECT_EQ(onDisk(3).CARDNO, "000003") << r.road;
+        EXPECT_EQ(M().iRECCNT, count) << r.road;
+        if (r.issueFirst) EXPECT_EQ(onDisk(7).CALL, "ZZ9NEW") << r.road;
+    }
+}
+
+// A call refused as too short leaves the window browsing the last record: "新規発行", the
+// browser and "検索/訂正" on, "QSL保存" off also after a press in the date box.
+TEST_F(RecordShown, refusedShortCall_leavesTheBrowseState) {
+    Form1& f = onRecord(3);
+    newCard("JA1");
+    EXPECT_EQ(M().sMODE, "F0");
+    EXPECT_EQ(f.Text12.Text(), "JR2BBB");
+    EXPECT_EQ(f.Command5.Caption(), "新規発行");
+    EXPECT_TRUE(f.Command5.Enabled());
+    EXPECT_TRUE(f.HScroll2.Enabled());
+    EXPECT_TRUE(f.Command11.Enabled());
+    EXPECT_FALSE(f.Command2.Enabled());
+    EXPECT_EQ(f.Label65.Caption(), "　誤字入力ミス　");
+    ASSERT_TRUE(input->mouseDown(f.Text28));
+    EXPECT_FALSE(f.Command2.Enabled());
+    typeAndEnter(f.Text28, QStringLiteral("24/05/04"));
+    EXPECT_FALSE(f.Command2.Enabled());
+}
+
+// The cancel goes back to the record current when the entry began, however often the call box was
+// searched within it.
+TEST_F(RecordShown, cancelAfterRepeatedSearches_returnsToTheRecordTheEntryBeganOn) {
+    const struct {
+        const char* road;
+        std::function<void()> walk;
+    } roads[] = {
+        {"several hits and Enter again", [this] { cardSearch("JA1"); input->key(f1().Text12, ui::vbKeyReturn); }},
+        {"one hit and Enter again", [this] { cardSearch("JR2"); input->key(f1().Text12, ui::vbKeyReturn); }},
+        {"a mistyped call searched again",
+         [this] {
+             cardSearch("ZZ9");
+             f1().Text12.setText(QString());
+             typeAndEnter(f1().Text12, QStringLiteral("JA1DDD"));
+         }},
+        {"a hit picked, then Enter",
+         [this] {
+             cardSearch("JA1");
+             Form5& hits = form<Form5>();
+             ASSERT_TRUE(input->pick(hits.List1, 1));
+             ASSERT_TRUE(input->mouseDown(hits.List1));
+             input->key(f1().Text12, ui::vbKeyReturn);
+         }},
+        {"the call boxes searched twice",
+         [this] {
+             ASSERT_TRUE(input->mouseDown(f1().Label84));
+             typeAndEnter(f1().Text12, QStringLiteral("JA1DDD"));
+             ASSERT_TRUE(input->mouseDown(f1().Label84));
+             typeAndEnter(f1().Text12, QStringLiteral("JA1EEE"));
+         }},
+        {"a new card searched twice",
+         [this] {
+             newCard("JA1DDD");
+             input->key(f1().Text12, ui::vbKeyReturn);
+             input->key(f1().Text12, ui::vbKeyReturn);
+         }},
+    };
+    for (const auto& r : roads) {
+        Form1& f = onRecord(3);
+        M().sMODE = QStringLiteral("ST");
+        r.walk();
+        ASSERT_TRUE(f.Command24.Enabled()) << r.road;
+        ASSERT_TRUE(input->mouseDown(f.Command24));
+        EXPECT_EQ(M().iRECNO, 3) << r.road;
+        EXPECT_EQ(f.Text12.Text(), "JA1CCC") << r.road;
+        EXPECT_EQ(f.Text43.Text(), "000003") << r.road;
+        EXPECT_EQ(f.HScroll2.Value(), 3) << r.road;
+    }
+}
+
+// After a record jump, call box 1 brings back the record a switching-on kept in this run; when
+// none did (the station item holds the template's or another run's number), it switches the
+// call-box search on.
+TEST_F(RecordShown, callBoxAfterARecordJump_switchesOn_unlessARecordWasKeptInThisRun) {
+    Form1& f = onRecord(6);
+    M().sQSLI[130] = QStringLiteral("1");
+    jumpTo(4);
+    ASSERT_EQ(M().sMODE, "F1");
+    ASSERT_TRUE(input->mouseDown(f.Label84));
+    EXPECT_EQ(M().sMODE, "F1");
+    EXPECT_EQ(f.Text12.Text(), "") << "the card emptied for a call";
+    EXPECT_TRUE(f.Command24.Enabled());
+    EXPECT_EQ(M().sQSLI[130], "4");
+    ASSERT_TRUE(input->mouseDown(f.Label84));
+    EXPECT_EQ(M().sMODE, "");
+    EXPECT_EQ(f.Text12.Text(), "JA1DDD");
+
+    // Kept once in this run: a later jump, then the box, brings that record back.
+    jumpTo(2);
+    ASSERT_TRUE(input->mouseDown(f.Label84));
+    EXPECT_EQ(M().sMODE, "");
+    EXPECT_EQ(f.Text12.Text(), "JA1DDD");
+    EXPECT_EQ(M().iRECNO, 4);
+}
+
+// A card number typed into the card-number box and confirmed is stored by the correction when no
+// other record holds it; one that another record holds is refused with a message.
+TEST_F(RecordShown, typedCardNumber_isStoredUnlessAnotherRecordHoldsIt) {
+    const struct {
+        const char* typed;
+        const char* saved;
+        const char* lastCard;  // it was 000077
+        bool told;
+    } cases[] = {
+        {"000099", "000099", "000099", false},
+        {"50", "000050", "000077", false},
+        {"000005", "000003", "000077", true},
+        {"000003", "000003", "000077", false},
+    };
+    for (const auto& c : cases) {
+        restore(3);
+        M().sQSLI[123] = QStringLiteral("000077");
+        Form1& f = onRecord(3);
+        f.Text6.setText(QString());
+        typeAndEnter(f.Text6, QString::fromUtf8(c.typed));
+        memo("card");
+        const size_t boxes = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbYes);
+        if (c.told) svc.dialogs.queueAnswer(ui::vbOK);
+        ASSERT_TRUE(input->click(f.Command14));
+        EXPECT_EQ(onDisk(3).CARDNO, c.saved) << c.typed;
+        EXPECT_EQ(onDisk(5).CARDNO, "000005") << c.typed;
+        EXPECT_EQ(M().sQSLI[123], c.lastCard) << c.typed;
+        EXPECT_EQ(svc.dialogs.shown().size(), boxes + (c.told ? 2 : 1)) << c.typed;
+        if (c.told) EXPECT_NE(svc.dialogs.shown().back().prompt.indexOf(QStringLiteral("000005")), -1);
+    }
+}
+
+}  // namespace

@@ -106,6 +106,9 @@ TEST_F(Housekeeping, panelMove_paintsTheRecordBlockOnlyForSixRecordsAndNoMode)
 TEST_F(Housekeeping, dataEntryHeading_showsThenHidesTheCorrectionSave)
 {
     Form1& f = card();
+    // The card shows a stored record: the first of a log of one.
+    program->module1.iRECCNT = 1;
+    f.shown.recno = 1;
     form<Form16>();
     const int beeps = svc.beeper.count;
     ASSERT_TRUE(input->mouseDown(f.Label31));
@@ -127,6 +130,9 @@ TEST_F(Housekeeping, dataEntryHeading_showsThenHidesTheCorrectionSave)
 TEST_F(Housekeeping, callBoxSix_hidesAShownCorrectionSave_keepingItEnabled_andShowsItAgain)
 {
     Form1& f = card();
+    // The card shows a stored record: the first of a log of one.
+    program->module1.iRECCNT = 1;
+    f.shown.recno = 1;
     f.Command14.setVisible(true);
     f.Command14.setEnabled(true);
     f.Label21.setVisible(true);
