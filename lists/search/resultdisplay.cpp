@@ -83,7 +83,8 @@ void Form10::showColumnResult()
     window.Label4.setBackColor(kPaleCyan);
     window.Label4.setCaption(sixDigits(M.iLSTTO));
     window.Label6.setCaption(QStringLiteral(" List No "));
-    window.Label9.setCaption(QStringLiteral("000001"));
+    // Without a hit no first row is listed: both range labels say that nothing is shown.
+    window.Label9.setCaption(n > 0 ? sixDigits(1) : sixDigits(0));
     window.Label5.setCaption(sixDigits(n));
     M.sCELL0 = list.TextMatrix(n, QslCol::DATE);
     Label8.setCaption(M.sCELL0);

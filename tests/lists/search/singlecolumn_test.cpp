@@ -114,6 +114,8 @@ TEST_F(SingleColumn, noHit_keepsTheSwitchOn)
     EXPECT_EQ(list().Rows(), 1);
     EXPECT_EQ(bar().Label8.Caption(), "記 録 無");
     EXPECT_EQ(window().Label18.Caption(), " 記 録 無 ");
+    EXPECT_EQ(window().Label9.Caption(), "000000");
+    EXPECT_EQ(window().Label5.Caption(), "000000");
     EXPECT_EQ(bar().Check1.Value(), int(ui::vbChecked));
 }
 
