@@ -208,7 +208,14 @@ bool FormWindow::event(QEvent* e) {
     // A platform that activates every window it shows (or a window manager that ignores the hint)
     // has the activation handed back to the window whose control has the model's focus.
     if (e->type() == QEvent::WindowActivate && form_ && !form_->Enabled()) view_.returnKeyboardToFocus();
-    return QWidget::event(e);
+    const bool handled = QWidget::event(e);
+    // The control with the keys is drawn as focused from the start, not only after the first Tab,
+    // so that a user of the keyboard sees where the keys go.
+    if (e->type() == QEvent::WindowActivate && !testAttribute(Qt::WA_KeyboardFocusChange)) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focused = focusWidget()) focused->update();
+    }
+    return handled;
 }
 
 void FormWindow::moveEvent(QMoveEvent* e) {

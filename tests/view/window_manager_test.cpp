@@ -205,6 +205,7 @@ TEST(WindowManagerView, titleScreen_takesTheKeyboard_andStartsByKeysAlone) {
     ASSERT_TRUE(focused);
     EXPECT_EQ(focused->window(), window);
     EXPECT_TRUE(focused->hasFocus() && focused->isVisible());
+    EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus is drawn";
     ASSERT_TRUE(run.program()->focused());
     EXPECT_EQ(&run.program()->focused()->form(), main);
     run.shot(QStringLiteral("keyboard-title"));
