@@ -5,6 +5,7 @@
 
 #include "store/items.h"
 #include "lifecycle/setup.h"
+#include "lifecycle/startup.h"
 #include "lists/window/form8.h"
 #include "platform/fs/lookup.h"
 #include "platform/fs/recordfile.h"
@@ -240,6 +241,9 @@ private:
         f.Picture2.Move(6220, 360);
         f.Picture2.setVisible(true);
         f.Picture2.setPicture(stationPath(M.sAPPDIR, M.sOWNCALL, QString::fromUtf16(kStartPicture)));
+        // The banner over the picture keeps its design text until now; the title screen shows it
+        // as the start's title does.
+        showTitleBanner(f);
         f.Command15.setEnabled(true);
         f.Command17.setEnabled(true);
         f.Command25.setEnabled(true);

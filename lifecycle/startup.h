@@ -83,6 +83,10 @@ private:
 bool loadWholeLog(Plovane& P, int& loaded);
 
 
+// The title's banner: "Mirelka" in red over the picture while the title panel is shown, on the
+// start's title screen and on the one the own-station save leaves.
+void showTitleBanner(Form1& f);
+
 // The title's banner "Mirelka" ends with the start, whichever road leads to the card view; a
 // notice the record shown put up in its place (no card, a deleted record) stays.
 void endTitleBanner(Form1& f);

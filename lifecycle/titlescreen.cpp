@@ -149,12 +149,17 @@ void StartUp::titleTexts()
 
     M.sVER = f.Label49.Caption();
     if (f.Frame3.Visible()) {
-        f.Label65.setForeColor(kRed);
-        f.Label65.setCaption(QStringLiteral("Mirelka"));
+        showTitleBanner(f);
     } else {
         f.Label65.setVisible(false);
         f.Label65.setCaption(QString());
     }
+}
+
+void showTitleBanner(Form1& f)
+{
+    f.Label65.setForeColor(kRed);
+    f.Label65.setCaption(QStringLiteral("Mirelka"));
 }
 
 void endTitleBanner(Form1& f)

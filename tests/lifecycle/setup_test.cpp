@@ -252,6 +252,9 @@ TEST_F(SetupTest, save_leavesTheTitleScreenWithThePlaceholderInTheLogTable)
     EXPECT_FALSE(f().Frame2.Visible());
     EXPECT_TRUE(f().Frame3.Visible());
     EXPECT_TRUE(f().Frame7.Visible());
+    // The banner over the start picture as the start's title shows it, not its design colour.
+    EXPECT_EQ(f().Label65.Caption(), "Mirelka");
+    EXPECT_EQ(f().Label65.ForeColor(), 0x0000FFu);
     EXPECT_FALSE(f().Label70.Visible());
     EXPECT_EQ(f().Label49.Caption(), "Ver 5.00");
     EXPECT_EQ(M().sVER, "Ver 5.00");
