@@ -151,16 +151,10 @@ private:
     GridModel* model_;
 };
 
-// The table: the grid's widget.
-class GridTable : public QTableView {
-public:
-    using QTableView::QTableView;
-};
-
 class GridAdapter : public Adapter {
 public:
     GridAdapter(QtView& view, ui::FlexGrid& g, QWidget* parent)
-        : Adapter(view, g, new GridTable(parent)), grid_(g), table_(static_cast<GridTable*>(widget_.data())),
+        : Adapter(view, g, new QTableView(parent)), grid_(g), table_(static_cast<QTableView*>(widget_.data())),
           model_(new GridModel(&g, this)) {
         table_->setModel(model_);
         table_->setItemDelegate(new GridDelegate(model_, table_));
@@ -271,7 +265,7 @@ private:
     bool cellAt(QObject* watched, QPoint pos, int& row, int& col) const;
 
     ui::FlexGrid& grid_;
-    GridTable* table_;
+    QTableView* table_;
     GridModel* model_;
     bool resetPending_ = false, cellsPending_ = false, coverPending_ = false;
     bool watchingSiblings_ = false;
