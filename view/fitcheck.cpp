@@ -9,7 +9,6 @@
 #include "view/qtview.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QStyle>
 #include <QWidget>
@@ -97,9 +96,7 @@ bool measure(const ui::Control& c, const QWidget* w, Fit& fit) {
     if (auto* lb = dynamic_cast<const ui::ListBox*>(&c)) {
         // Each entry on one line beside the scroll bar: the widest is measured.
         fit.what = QStringLiteral("entry");
-        const QFontMetricsF fm(font);
-        for (const QString& entry : lb->items())
-            if (fm.horizontalAdvance(entry) > fm.horizontalAdvance(fit.text)) fit.text = entry;
+        fit.text = widestText(lb->items(), font);
         fit.room = QSize(listEntryRoom(w), size.height());
         fit.need = QSize(needed(font, fit.text).width(), 0);
         return true;

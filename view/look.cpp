@@ -227,4 +227,12 @@ int listEntryRoom(const QWidget* list) {
     return list->width() - 2 * border - bar - kEntryMargins;
 }
 
+QString widestText(const QStringList& texts, const QFont& font) {
+    const QFontMetricsF fm(font);
+    QString widest;
+    for (const QString& text : texts)
+        if (fm.horizontalAdvance(text) > fm.horizontalAdvance(widest)) widest = text;
+    return widest;
+}
+
 }  // namespace view

@@ -9,9 +9,8 @@
 #include <QPalette>
 #include <QRect>
 
-class QWidget;
-
 class QStyle;
+class QWidget;
 
 namespace view {
 
@@ -62,13 +61,15 @@ QSize wrappedSize(const QStringList& lines, const QFont& font);
 // laid out to fill its box on Windows may run past it here. Such a caption is drawn narrower, as
 // far as kNarrowestStretch, so that it shows whole; one that does not fit even so keeps its font.
 constexpr int kNarrowestStretch = 75;
+QFont narrowedToFit(const QFont& font, const QString& text, int room, int narrowest = kNarrowestStretch);
+// A text box's text is narrowed only as far as the two fonts' widths differ: a longer text scrolls.
+constexpr int kNarrowestTextStretch = 88;
 
 // The width an entry of a list box has for its text: the list's inside less its frame, the
 // scroll bar beside the entries and the margins of an entry.
 int listEntryRoom(const QWidget* list);
-QFont narrowedToFit(const QFont& font, const QString& text, int room, int narrowest = kNarrowestStretch);
-// A text box's text is narrowed only as far as the two fonts' widths differ: a longer text scrolls.
-constexpr int kNarrowestTextStretch = 88;
+// The widest of texts in font (the first of equal ones); empty for none.
+QString widestText(const QStringList& texts, const QFont& font);
 
 // Text alignment of boxes and labels (0 left, 1 right, 2 centre), vertically centred or top.
 Qt::Alignment qtAlignment(int alignment, Qt::Alignment vertical);

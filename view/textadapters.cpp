@@ -14,7 +14,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QFontMetricsF>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -357,11 +356,7 @@ protected:
     // scroll bar.
     void showEntriesWhole() {
         const QFont font = qtFont(list_.font());
-        const QFontMetricsF fm(font);
-        QString widest;
-        for (const QString& entry : list_.items())
-            if (fm.horizontalAdvance(entry) > fm.horizontalAdvance(widest)) widest = entry;
-        widgetList_->setFont(narrowedToFit(font, widest, listEntryRoom(widgetList_)));
+        widgetList_->setFont(narrowedToFit(font, widestText(list_.items(), font), listEntryRoom(widgetList_)));
     }
 
     void applyColors() override {
