@@ -248,13 +248,14 @@ void dropListedRecord(Plovane& P, int n, const ListedBefore& before) {
     // The range gone over moves with the records behind the deleted one.
     M.iLSTFROM = std::min(lower(M.iLSTFROM), M.iRECCNT);
     M.iLSTTO = std::min(lower(M.iLSTTO), M.iRECCNT);
-    // No row is shown anew (none was saved); the labels follow what is listed.
-    keepListedContacts(P, 0, after);
     // The row that took the deleted one's place is current.
     if (!places.empty()) list.setRow(places[std::min(gone, places.size() - 1)]);
-    if (places.empty() && before.labelsNameRecords) {
-        lists.Label9.setCaption(sixDigits(0));
-        lists.Label5.setCaption(sixDigits(0));
+    // The rows kept their order under their new numbers; labels that named records name the first
+    // and last still listed (none: 000000).
+    if (before.labelsNameRecords) {
+        const auto recnoAt = [&](int r) { return recnoOfCell(list.cell(r, QslCol::RECNO)); };
+        lists.Label9.setCaption(sixDigits(places.empty() ? 0 : recnoAt(places.front())));
+        lists.Label5.setCaption(sixDigits(places.empty() ? 0 : recnoAt(places.back())));
     }
     if (rowsCounted) lists.Label5.setCaption(sixDigits(int(places.size())));
 }
