@@ -23,7 +23,7 @@ Form7::Form7(ui::Application& app) : Window(app, kName) {
     BorderStyle = 1;
     ShowInTaskbar = false;
     ControlBox = false;
-    Move(0, 0, 12000, 4360);
+    Move(0, 0, kDesignWidth, 4360);
     setBackColor(kLightYellow);
 
     // The opening lays the list out again (place, shape, headings, widths); its place here is that

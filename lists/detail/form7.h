@@ -11,6 +11,7 @@ namespace plovane {
 class Form7 : public Window {
 public:
     static constexpr const char* kName = "Form7";
+    static constexpr int kDesignWidth = 12000;  // twips; the list is never placed narrower
     explicit Form7(ui::Application& app);
 
     // The list, one row a record.

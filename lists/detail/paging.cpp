@@ -16,7 +16,6 @@ using namespace detail;
 
 namespace {
 constexpr int kPage = 500;
-constexpr int kListWidth = 12000;  // the window's design width
 // The record browser reaches this far.
 constexpr int kBrowserEnd = 32767;
 
@@ -127,7 +126,7 @@ void Form7::Command2_Click()
     Form1& main = P.form<Form1>();
     // Never narrower than its design: a narrower main window would cut the list's right edge
     // (its "M" handle and the scroll bar) off.
-    Move(main.Left(), main.Top() + 6820, std::max(main.Width() + 20, kListWidth), 4360);
+    Move(main.Left(), main.Top() + 6820, std::max(main.Width() + 20, kDesignWidth), 4360);
     Frame2.setTop(3540);
     MSHFlexGrid1.setHeight(3040);
     readPagingCriteria(true);
