@@ -114,7 +114,6 @@ bool Form7::writeMark(int recno, bool clear)
     return true;
 }
 
-
 // The deleted-record items reach the station file; the mark itself is in the log already.
 void Form7::storeMarkBookkeeping()
 {

@@ -28,7 +28,7 @@ constexpr ui::Color kEditorCleared = 0xFFFFC0;  // the editor cleared for a new 
 // would be loaded again in its design state. A bar that is not there has the switch off.
 bool singleColumnOn(Plovane& P)
 {
-    const auto* bar = dynamic_cast<const Form10*>(P.loadedForm(QStringLiteral("Form10")));
+    const auto* bar = dynamic_cast<const Form10*>(P.loadedForm(QString::fromUtf8(Form10::kName)));
     return bar && bar->Check1.Value() == ui::vbChecked;
 }
 
