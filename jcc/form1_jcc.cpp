@@ -66,7 +66,7 @@ void Form1::pressJccButton(bool fromLabel) {
         }
         // The emptied QTH1 and JCC come back from the log table: the record the card shows (the
         // number label may hold the count or a hit number).
-        M.iRECNO = shown.recno >= 1 && shown.recno <= M.iRECCNT ? shown.recno : CInt(Val(Label33.Caption()));
+        M.iRECNO = shownOrLabelledRecord();
         ABCGET(M.iRECNO, M.sOWNCALL);
         return;
     }

@@ -464,6 +464,9 @@ public:
     // the card shows none (emptied for a search, a new station, a new card being issued). The
     // record-number box may hold the count or a hit number meanwhile and names nothing here.
     int correctableRecord() const;
+    // The stored record the card shows; when it shows none, the number the record-number label
+    // holds.
+    int shownOrLabelledRecord() const;
     void forgetShownRecord() { shown.recno = 0; }
     // "訂正/保存" shown and enabled for the record the card shows, or hidden when it shows none;
     // false when it was not offered.
@@ -479,6 +482,7 @@ public:
     bool callBoxRecordKept = false;
     bool entryRunning() const;
     void beginEntry();
+    void keepEntryReturn();  // the record shown becomes the one the entry goes back to
     // A card number typed into the card-number box and confirmed, for the next correction.
     QString typedCardNumber;
     void showFlags(const QString& flags);      // ABCGET's flag boxes from the flags cell

@@ -40,6 +40,10 @@ int Form1::correctableRecord() const {
     return shown.recno >= 1 && shown.recno <= M.iRECCNT ? shown.recno : 0;
 }
 
+int Form1::shownOrLabelledRecord() const {
+    return shown.recno >= 1 && shown.recno <= M.iRECCNT ? shown.recno : CInt(Val(Label33.Caption()));
+}
+
 bool Form1::offerCorrection() {
     const bool offered = correctableRecord() > 0;
     Command14.setVisible(offered);
@@ -212,10 +216,12 @@ bool Form1::entryRunning() const {
 // second search, a hit picked (the number label then holds the hit's number) or the call box
 // emptied again would otherwise replace it.
 void Form1::beginEntry() {
-    if (entryRunning()) return;
-    const int back = shown.recno >= 1 && shown.recno <= M.iRECCNT ? shown.recno : CInt(Val(Label33.Caption()));
-    Tag = QString::number(back);
-    entryReturn = back;
+    if (!entryRunning()) keepEntryReturn();
+}
+
+void Form1::keepEntryReturn() {
+    entryReturn = shownOrLabelledRecord();
+    Tag = QString::number(entryReturn);
 }
 
 void Form1::Command24_MouseDown() {

@@ -42,11 +42,7 @@ void Form1::Command5_Click() {
     M.sFINDCALL = Text12.Text();
     const bool abandon = P.form<Form6>().Visible();
     // A new card begins: the record shown is the one its cancel comes back to.
-    if (!abandon) {
-        const int back = shown.recno >= 1 && shown.recno <= M.iRECCNT ? shown.recno : CInt(Val(Label33.Caption()));
-        Tag = QString::number(back);
-        entryReturn = back;
-    }
+    if (!abandon) keepEntryReturn();
     M.sMODE = tag::HK;
     M.sQSLI[kSavedRec] = Label33.Caption();
     // Looking at the prompt creates it hidden (its load runs) when it is not there yet.
