@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
-#include <climits>
 
 namespace brondaxel {
 
@@ -127,26 +126,6 @@ LineItems splitExportLine(QStringView line, int number)
     }
 }
 
-// The lines of a text, split at CR LF, LF or CR.
-QList<QStringView> textLines(const QString& text)
-{
-    QList<QStringView> lines;
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        qsizetype end = pos;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
-        lines.append(QStringView(text).mid(pos, end - pos));
-        pos = end;
-        if (pos < text.size() && text[pos] == u'\r') {
-            ++pos;
-            if (pos < text.size() && text[pos] == u'\n') ++pos;
-        } else if (pos < text.size()) {
-            ++pos;  // LF
-        }
-    }
-    return lines;
-}
-
 bool allEmpty(const QStringList& items)
 {
     return std::all_of(items.begin(), items.end(), [](const QString& item) { return Trim(item).isEmpty(); });
@@ -190,10 +169,10 @@ LogListRead readLogList(const QString& winPath)
         read.contacts.push_back(contact);
         read.lines.push_back(at);
     };
-    const QList<QStringView> lines = textLines(*text);
+    const QStringList lines = plat::fs::splitLines(*text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int number = int(i + 1);
-        if (Trim(lines[i].toString()).isEmpty()) continue;
+        if (Trim(lines[i]).isEmpty()) continue;
         const LineItems line = splitExportLine(lines[i], number);
         if (!line.problem.isEmpty()) {
             read.problem = line.problem;

@@ -77,19 +77,6 @@ QString readBareItem(const QString& text, qsizetype& pos)
     return item;
 }
 
-QStringList splitLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const qsizetype end = findFirstOf(text, pos, QStringLiteral("\r\n"));
-        lines.append(text.mid(pos, end - pos));
-        pos = end;
-        skipLineEnd(text, pos);
-    }
-    return lines;
-}
-
 QString trimBlanks(const QString& line)
 {
     qsizetype first = 0, last = line.size();
@@ -117,6 +104,19 @@ QString oneLine(QString item)
 }
 
 }  // namespace
+
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const qsizetype end = findFirstOf(text, pos, QStringLiteral("\r\n"));
+        lines.append(text.mid(pos, end - pos));
+        pos = end;
+        skipLineEnd(text, pos);
+    }
+    return lines;
+}
 
 QStringList readItems(const QString& winPath, int maxItems)
 {

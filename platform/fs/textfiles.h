@@ -31,6 +31,10 @@ QStringList readQuotedLines(const QString& winPath);
 // item a line, and a break would shift every later item.
 bool writeQuotedLines(const QString& winPath, const QStringList& items);
 
+// The lines of a text already decoded, split at CRLF, LF or CR; a line end after the last line
+// adds no empty line.
+QStringList splitLines(const QString& text);
+
 // The file's lines (CP932; CRLF, LF or CR); a line end after the last line adds no empty line.
 QStringList readTextLines(const QString& winPath);
 
