@@ -130,8 +130,12 @@ int Form1::cardNumberOfCorrection(int recno) {
             card = sixDigits(wanted);
             if (wanted > itemNumber(M.sQSLI[kLastCard], 0, kMostCardNumber)) issued = wanted;
         } else {
-            P.MsgBox(QStringLiteral("カード番号 %1 は記録番号 %2 のカードに使われています。\nこの記録はカード番号 %3 のまま保存します。")
-                         .arg(sixDigits(wanted), sixDigits(holder), isCardNumber(own) ? own : QStringLiteral("（なし）")),
+            // A record without a number of its own takes the next one below: the message names it.
+            const QString ending = isCardNumber(own)
+                                       ? QStringLiteral("この記録はカード番号 %1 のまま保存します。").arg(own)
+                                       : QStringLiteral("この記録には次のカード番号 %1 を付けて保存します。")
+                                             .arg(sixDigits(nextCardNumber(M.sQSLI[kLastCard])));
+            P.MsgBox(QStringLiteral("カード番号 %1 は記録番号 %2 のカードに使われています。\n").arg(sixDigits(wanted), sixDigits(holder)) + ending,
                      ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
         }
     }

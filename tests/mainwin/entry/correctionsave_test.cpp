@@ -802,6 +802,20 @@ TEST_F(RecordShown, typedCardNumber_isStoredUnlessAnotherRecordHoldsIt) {
         EXPECT_EQ(svc.dialogs.shown().size(), boxes + (c.told ? 2 : 1)) << c.typed;
         if (c.told) EXPECT_NE(svc.dialogs.shown().back().prompt.indexOf(QStringLiteral("000005")), -1);
     }
+    // A record without a card number of its own is given the next one when the typed number is
+    // refused: the message names the number the record is stored with.
+    restore(3);
+    M().sQSLI[123] = QStringLiteral("000077");
+    for (ui::FlexGrid* t : {&form<Form8>().MSHFlexGrid2, &form<Form8>().MSHFlexGrid3}) t->setTextMatrix(3, QslCol::CARDNO, QString());
+    Form1& f = onRecord(3);
+    typeAndEnter(f.Text6, QStringLiteral("000005"));
+    memo("card");
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(f.Command14));
+    EXPECT_EQ(onDisk(3).CARDNO, "000078");
+    EXPECT_EQ(M().sQSLI[123], "000078");
+    EXPECT_NE(svc.dialogs.shown().back().prompt.indexOf(QStringLiteral("次のカード番号 000078")), -1);
 }
 
 }  // namespace
