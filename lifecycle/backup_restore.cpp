@@ -187,7 +187,23 @@ void Form18::reloadRestoredData() {
     M.sCOUNT = blankNumber(M.iRECCNT);
     int loaded = 0;
     if (!loadWholeLog(P, loaded)) ask(P, restoredNotReloaded());
+    forgetOldLogsRecords();
     resetListGrid();
+}
+
+// Every record number picked or kept in the log from before the restore names a record of a log
+// that is gone (or another contact under its number): "TOP/修正" would open it, beyond the
+// restored count. The picks are forgotten, so the main window opens on the newest record as after
+// a start, and the record the windows take as shown is that newest one. The station items that
+// hold picks were read again from the restored station file.
+void Form18::forgetOldLogsRecords() {
+    M.sPKREC.clear();
+    M.sCELL21.clear();
+    M.sCELL0.clear();
+    M.sLISTNO.clear();
+    M.sHITNO.fill(QString());
+    M.iMROW = 0;
+    M.iRECNO = M.iRECCNT;
 }
 
 // No window goes on with a record of the log from before the restore: those that hold one (the

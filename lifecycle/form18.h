@@ -36,6 +36,7 @@ private:
     void restoreFromArchive();
     bool putUnpackedInPlace(QString& problem);
     void reloadRestoredData();
+    void forgetOldLogsRecords();
     void resetListGrid();
     void showRestoredLog();
 };
