@@ -151,6 +151,8 @@ private:
 
     // The stage of unprefixed copies is packed into the archive by the pack batch. True when the
     // batch ended well and the archive is there; otherwise the stage is kept and the user told.
+    // A stage copy that fails stops the backup before the batch: the stage would hold an older
+    // run's copy (or none), and the archive would be made from it as a good backup.
     bool stageAndPack()
     {
         // Every exit stages the program settings under the name the pack batch packs.
@@ -159,10 +161,18 @@ private:
             {stationFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageStation)},
             {logFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageLog)},
         };
-        for (const Copy& c : stage) plat::fs::FileCopy(c.from, c.to);
+        QStringList notStaged;
+        for (const Copy& c : stage)
+            if (!plat::fs::FileCopy(c.from, c.to)) notStaged << QStringLiteral("%1 を %2 へ写せません").arg(c.from, c.to);
+        if (!notStaged.isEmpty()) return tellNotPacked(notStaged.join(u'\r'));
         show(backupReady());
         const QString problem = runPackBatch(P);
-        if (problem.isEmpty()) return true;
+        return problem.isEmpty() || tellNotPacked(problem);
+    }
+
+    // False, after saying why no archive was made and which stage files stay.
+    bool tellNotPacked(const QString& problem)
+    {
         QStringList kept;
         for (const char16_t* name : {kStageQslset, kStageStation, kStageLog})
             if (plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(name))) kept << QString::fromUtf16(name);

@@ -4,6 +4,7 @@
 
 #include "editor/form15.h"
 #include "lifecycle/archiver.h"
+#include "lifecycle/messages.h"
 #include "store/items.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -149,12 +150,16 @@ void enableListWindows(Plovane& P, bool enabled) {
 }
 
 // A copy made earlier the same day is replaced: it is an older state of the same archive.
-void copyArchiveForToday(Plovane& P) {
+bool copyArchiveForToday(Plovane& P) {
     const Module1& M = P.module1;
     const QString archive = M.sTMPDIR + QString::fromUtf16(kArchiveName);
-    if (!plat::fs::FileExists(archive)) return;
+    if (!plat::fs::FileExists(archive)) return true;
     const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
-    plat::fs::FileCopy(archive, M.sPFDIR + datedArchiveName(today));
+    const QString dated = M.sPFDIR + datedArchiveName(today);
+    if (plat::fs::FileCopy(archive, dated)) return true;
+    const Message m = datedArchiveCopyFailed(dated);
+    P.MsgBox(m.prompt, m.style, m.title);
+    return false;
 }
 
 QString refreshBetweenRunCopies(const Module1& M) {

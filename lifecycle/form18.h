@@ -53,8 +53,9 @@ void toggleBackupWindow(Plovane& P);
 // are touched.
 void enableListWindows(Plovane& P, bool enabled);
 
-// Today's dated copy of the archive at the program-files root, when there is an archive.
-void copyArchiveForToday(Plovane& P);
+// Today's dated copy of the archive at the program-files root, when there is an archive; one that
+// cannot be made is said, naming it. False then.
+bool copyArchiveForToday(Plovane& P);
 
 // The working trio copied over the between-run copies in the work folder; "" when all three
 // were copied, else the first that was not.

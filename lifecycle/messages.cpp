@@ -169,6 +169,13 @@ Message packFailed(const QString& reason)
             QStringLiteral("圧縮保存できませんでした（%1）。\r今までの QSLIDSBK.zip はそのままです　Yes（OK) ").arg(reason), kWarn};
 }
 
+Message datedArchiveCopyFailed(const QString& path)
+{
+    return {QStringLiteral(" ★ DATA 控え"),
+            QStringLiteral("圧縮ファイルの今日の控えを作れませんでした。\r%1\r作業フォルダの QSLIDSBK.zip はそのままです　Yes（OK) ").arg(path),
+            kWarn};
+}
+
 Message betweenRunCopyFailed(const QString& file)
 {
     return {QStringLiteral(" ★ DATA 控え"),

@@ -66,6 +66,8 @@ Message packQuestion();
 Message packDone();
 // The pack did not make a new archive (reason: what went wrong); the old archive stays.
 Message packFailed(const QString& reason);
+// Today's dated copy of the archive (its path) could not be made.
+Message datedArchiveCopyFailed(const QString& path);
 // The between-run copies in the work folder could not be refreshed from this working file.
 Message betweenRunCopyFailed(const QString& file);
 // The restore: no archive, the unpack question, and using the unpacked data.

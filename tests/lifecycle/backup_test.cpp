@@ -111,6 +111,26 @@ TEST_F(BackupTest, eitherClick_makesTodaysDatedCopy_replacingOneOfTheSameDay_and
     EXPECT_EQ(M().sSORTST, "OFF");
 }
 
+// Today's dated copy that cannot be made (a folder in its place) is said, naming it, by the
+// button's click and by the pack alike; the archive in the work folder stays as it is.
+TEST_F(BackupTest, datedCopyThatCannotBeMade_isSaidByTheClickAndByThePack) {
+    makeFile(kArchive, "PK 1");
+    makeFolder(kDated + "/blocker");
+    answer({ui::vbOK});
+    toggle();
+    EXPECT_EQ(lastTitle(), " ★ DATA 控え");
+    EXPECT_TRUE(lastPrompt().contains("C:\\Program Files (x86)\\2024-05-01QSLIDSBK.zip")) << lastPrompt().toStdString();
+    EXPECT_EQ(contents(kArchive), "PK 1");
+
+    packBatchWorks();
+    const size_t before = svc.dialogs.shown().size();
+    answer({ui::vbYes, ui::vbYes, ui::vbOK});
+    ASSERT_TRUE(input->click(window().Command1));
+    ASSERT_EQ(svc.dialogs.shown().size(), before + 3);
+    EXPECT_EQ(lastTitle(), " ★ DATA 控え");
+    EXPECT_EQ(contents(kArchive), "PK new");
+}
+
 TEST_F(BackupTest, archiverMissing_offersItsInstallBatch) {
     ASSERT_TRUE(QFile::remove(host("Program Files (x86)/7-Zip/7z.exe")));
     answer({ui::vbOK});

@@ -98,6 +98,37 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, PackFails,
                                            PackFailure{plat::sys::Shell::kNotStarted, "起動できません"},
                                            PackFailure{0, "圧縮ファイルがありません"}));
 
+// A stage copy that cannot be made (a folder in its place, as a work folder that cannot be
+// written leaves the older stage) stops the backup before the batch: no "準備OK", nothing packed
+// from the stage an earlier exit left, and the message names the copy that failed.
+class StageCopyFails : public ExitTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StageCopyFails, backupStopsBeforeTheBatch_namingTheFile) {
+    startStation(2);
+    for (const char* stage : {"QSLS.bak", "QSLI.bak", "QSLD.bak"}) makeFile(kWork + stage, "an earlier run's copy");
+    const QString failing = QString::fromUtf8(GetParam());
+    ASSERT_TRUE(QFile::remove(host(kWork + failing)));
+    makeFolder(kWork + failing + "/blocker");
+    packBatchMakesTheArchive();
+    const size_t before = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    clickExit();
+
+    EXPECT_TRUE(program->ended());
+    EXPECT_TRUE(svc.shell.started.empty()) << "the pack batch was started";
+    EXPECT_FALSE(present(kArchive));
+    ASSERT_EQ(svc.dialogs.shown().size(), before + 1);
+    const auto& box = svc.dialogs.shown().back();
+    EXPECT_EQ(box.title, " ★BAC UP 失敗");
+    EXPECT_TRUE(box.prompt.contains(QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\") + failing + QStringLiteral(" へ写せません")))
+        << box.prompt.toStdString();
+    // The between-run copies were made: the working files are put away as on every exit.
+    EXPECT_EQ(contents(kWork + "JA1ZZZQSLD.bak"), logBytes(contacts(2)));
+    EXPECT_FALSE(present(kApp + "JA1ZZZQSLD.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, StageCopyFails, ::testing::Values("QSLS.bak", "QSLI.bak", "QSLD.bak"));
+
 TEST_F(ExitTest, archivePresent_noStageNoBatchNoMessage) {
     startStation();
     makeFile(kArchive, "PK");
