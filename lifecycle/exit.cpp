@@ -57,7 +57,7 @@ private:
     {
         takeSettingsWhenUnknown();
         // Program settings that were never read (and are not on disk to be read) are not written.
-        if (TrimWide(M.sQSLSET[kPrefix]).isEmpty()) return false;
+        if (!namesStation(M.sQSLSET, kPrefix)) return false;
         rebuildStationFileNames(M);
         M.sCOUNT = blankNumber(M.iRECCNT);
         setProgramItems();
@@ -99,7 +99,7 @@ private:
     // A run that never read the station file (the start stopped before it) holds only the
     // layout and the start stamp in its table: written whole, it would replace the station's
     // own name, QTH, call, start date and last card number with empty items.
-    static bool stationTableRead(const Module1& M) { return !TrimWide(M.sQSLI[kOwnCall]).isEmpty(); }
+    static bool stationTableRead(const Module1& M) { return namesStation(M.sQSLI, kOwnCall); }
 
     void setProgramItems()
     {
@@ -244,10 +244,9 @@ void Form10::Command9_Click() { lifecycle::runExit(P, lifecycle::ExitButton::Lis
 void Form1::Command17_MouseDown(int Button, int Shift, double X, double Y) {
     M.sQSLI[kWindowTop] = QString::number(Top());
     M.sQSLI[kWindowLeft] = QString::number(Left());
-    // Only a station table that was read is written; see the exit.
+    // A station table that was never read is not written (the settings files' own rule).
     const QString station = stationFilePath(M);
-    if (!station.isEmpty() && !plat::text::TrimWide(M.sQSLI[kOwnCall]).isEmpty())
-        writeSettingsFile(station, M.sQSLI, kStationItems);
+    if (!station.isEmpty()) writeSettingsFile(station, M.sQSLI, kStationItems);
 }
 
 }  // namespace plovane

@@ -8,6 +8,7 @@
 #include "mainwin/form1.h"
 #include "platform/fs/drives.h"
 #include "platform/fs/fileops.h"
+#include "platform/fs/lookup.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
@@ -54,12 +55,15 @@ void Form23::Text1_KeyPress(int& KeyAscii) {
     Text1.setAlignment(ui::vbCenter);
 }
 
-// The name goes into both settings tables, which are written whole. They are not read from the
-// files first: an item changed in this run and not yet written (an address typed on the card,
-// the clock form) would go back to its old value in memory and in the file. The name is stored
-// in both files or in neither: when the station file cannot be written, the program's file gets
-// its earlier bytes back. A failure is reported, memory and the main window keep the stored name,
-// and the window stays open.
+// The name goes into both settings tables. A table that holds its file is written whole: it is
+// not read from the file first, for an item changed in this run and not yet written (an address
+// typed on the card, the clock form) would go back to its old value. A table that does not hold
+// its file (the program settings from the own-station save until "スタート") leaves the file
+// whole: the two items are changed in the file as it stands. Before a station exists (the first
+// run's set-up screen) there is no file to change: the name stays in the tables, and the set-up's
+// save puts it into the station's files. The name is stored in both files or in neither: when
+// the station file cannot be written, the program's file gets its earlier bytes back. A failure
+// is reported, memory and the main window keep the stored name, and the window stays open.
 void Form23::Command1_Click() {
     const QString name = plat::text::TrimWide(Text1.Text());
     P.form<Form1>().Command25.setCaption(name);
@@ -74,8 +78,8 @@ void Form23::Command1_Click() {
     const bool programRead = !programExisted || programFile.open(QIODevice::ReadOnly);
     const QByteArray programBefore = programExisted && programRead ? programFile.readAll() : QByteArray();
     programFile.close();
-    const bool programWritten = !station.isEmpty() && programRead && writeSettingsFile(program, M.sQSLSET, kQslsetItems);
-    if (!programWritten || !writeSettingsFile(station, M.sQSLI, kStationItems)) {
+    const bool programWritten = programRead && storeEraItem(program, M.sQSLSET, kQslsetItems, kEraSetting);
+    if (!programWritten || station.isEmpty() || !storeEraItem(station, M.sQSLI, kStationItems, kEraName)) {
         M.sQSLSET[kEraSetting] = settingBefore;
         M.sQSLI[kEraName] = nameBefore;
         if (programWritten) putBack(program, programExisted, programBefore);
@@ -87,10 +91,20 @@ void Form23::Command1_Click() {
     P.Unload(*this);
 }
 
+// The era item stored where the settings file stands: the whole table written when it holds the
+// file, the item changed in the file when only the file holds the station, nothing to write when
+// neither does (no station yet). False when a write failed.
+bool Form23::storeEraItem(const QString& path, std::span<const QString> table, int count, int item) {
+    const int callItem = stationCallItem(path);
+    if (namesStation(table, callItem)) return writeSettingsFile(path, table, count);
+    if (!plat::fs::FileExists(path)) return true;
+    return changeSettingsItem(path, count, item, table[size_t(item)]);
+}
+
 // The program's settings file as it was before a store that could not be finished.
 void Form23::putBack(const QString& program, bool existed, const QByteArray& before) {
     const bool back = existed ? plat::fs::writeFileAtomic(program, before) : QFile::remove(plat::fs::hostPath(program));
-    if (!back) writeSettingsFile(program, M.sQSLSET, kQslsetItems);  // at least the stored name again
+    if (!back) storeEraItem(program, M.sQSLSET, kQslsetItems, kEraSetting);  // at least the stored name again
 }
 
 void Form23::showEraOnMainWindow(const QString& eraName) {

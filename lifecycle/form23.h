@@ -4,6 +4,8 @@
 #include "platform/ui/controls.h"
 #include "store/plovane.h"
 
+#include <span>
+
 namespace plovane {
 
 class Form23 : public Window {
@@ -22,6 +24,7 @@ public:
 
 private:
     void showEraOnMainWindow(const QString& eraName);
+    bool storeEraItem(const QString& path, std::span<const QString> table, int count, int item);
     void putBack(const QString& program, bool existed, const QByteArray& before);
 };
 

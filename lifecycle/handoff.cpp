@@ -54,7 +54,7 @@ void Form1::Command31_Click()
     if (!applyLayout(M, bits)) return;
     if (!plat::fs::FileExists(settingsFilePath(M))) return;
     const QString station = stationFilePath(M);
-    const bool stationRead = !plat::text::TrimWide(M.sQSLI[kOwnCall]).isEmpty();
+    const bool stationRead = namesStation(M.sQSLI, kOwnCall);
     if (stationRead && !station.isEmpty() && plat::fs::FileExists(station) && !writeSettingsFile(station, M.sQSLI, kStationItems)) {
         show(P, lifecycle::handOffRefused({station}));
         return;

@@ -117,6 +117,8 @@ public:
     // could not be made whole.
     bool run()
     {
+        // An era name stored on the set-up screen (the era window) waits in the table for this save.
+        eraName_ = M.sQSLI[kEraName];
         M.sQSLSET.fill(QString());
         M.itemsInUse = false;  // the new station's items are in its files until the start takes them
         applyLayout(M, M.sBITS);
@@ -198,9 +200,11 @@ private:
         sQSLSETQW[kPrefix] = M.sOWNCALL;
         sQSLSETQW[kOpName] = M.sOWNNAME;
         sQSLSETQW[kRecordTotal] = QStringLiteral("1");
+        if (!eraName_.isEmpty()) sQSLSETQW[kEraSetting] = eraName_;
         if (!writeSettingsFile(qslset, sQSLSETQW, kQslsetItems)) return refuse(qslset);
         if (!readSettingsFile(station, M.sQSLI, kStationItems)) return refuse(station);
         fillStationTemplate(M, s, today);
+        if (!eraName_.isEmpty()) M.sQSLI[kEraName] = eraName_;
         M.sVER = M.sQSLI[kVersionText];
         f.Hide();
         const bool written = writeSettingsFile(station, M.sQSLI, kStationItems);
@@ -274,6 +278,7 @@ private:
     Form1& f;
     Plovane& P;
     Module1& M;
+    QString eraName_;
 };
 
 }  // namespace

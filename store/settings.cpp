@@ -6,12 +6,16 @@
 #include "platform/fs/lookup.h"
 #include "platform/fs/textfiles.h"
 #include "platform/text/cp932.h"
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/items.h"
 
 #include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 
 namespace plovane {
 
@@ -112,9 +116,24 @@ bool readSettingsFile(const QString& winPath, std::span<QString> table, int coun
     return true;
 }
 
+int stationCallItem(const QString& winPath)
+{
+    const QString name = winPath.mid(winPath.lastIndexOf(u'\\') + 1);
+    if (name == QStringView(kQslsetIni)) return kPrefix;
+    if (name.endsWith(QStringView(kStationIniBase))) return kOwnCall;
+    return 0;
+}
+
+bool namesStation(std::span<const QString> table, int callItem)
+{
+    return size_t(callItem) < table.size() && !plat::text::TrimWide(table[size_t(callItem)]).isEmpty();
+}
+
 bool writeSettingsFile(const QString& winPath, std::span<const QString> table, int count)
 {
     const int items = itemsOf(table, count);
+    const int callItem = stationCallItem(winPath);
+    if (callItem > 0 && items >= callItem && !namesStation(table, callItem)) return false;
     QStringList lines;
     lines.reserve(items);
     for (int n = 1; n <= items; ++n) lines << table[size_t(n)];
@@ -129,9 +148,17 @@ bool writeSettingsFile(const QString& winPath, std::span<const QString> table, i
     return plat::fs::writeFileAtomic(winPath, bytes);
 }
 
+bool changeSettingsItem(const QString& winPath, int count, int item, const QString& text)
+{
+    std::array<QString, kStationItems + 1> items;
+    if (item < 1 || item > count || !readSettingsFile(winPath, items, count)) return false;
+    items[size_t(item)] = text;
+    return writeSettingsFile(winPath, items, count);
+}
+
 bool readSettingsFileUnlessHeld(const QString& winPath, std::span<QString> table, int count, int callItem)
 {
-    if (size_t(callItem) < table.size() && !table[size_t(callItem)].trimmed().isEmpty()) return true;
+    if (namesStation(table, callItem)) return true;
     return readSettingsFile(winPath, table, count);
 }
 

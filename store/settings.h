@@ -19,10 +19,27 @@ inline constexpr int kPrintPositionItems = 100;
 // file is missing. count is limited to the table's size.
 bool readSettingsFile(const QString& winPath, std::span<QString> table, int count);
 
+// The item by which a working settings file names its station: 1 in "QSLSET.ini", 17 in a
+// station file (own call & "QSLI.ini"); 0 for any other file.
+int stationCallItem(const QString& winPath);
+
+// Whether a settings table names its station (its item callItem is not blank). Every table read
+// from a working settings file does, for the start refuses a file that names none; a table never
+// read from its file does not (the program settings between the own-station save and the start,
+// both tables before the first set-up is saved).
+bool namesStation(std::span<const QString> table, int callItem);
+
 // Replaces the file with elements 1 to count of the table, each as a double quote, the text,
 // a double quote and CRLF, in CP932. The file is replaced whole or not at all. False when it
-// cannot be written.
+// cannot be written, and false without touching the file when it is a working settings file and
+// the table does not name its station: such a table was never read from the file, and written
+// whole it would leave a file that every later start refuses.
 bool writeSettingsFile(const QString& winPath, std::span<const QString> table, int count);
+
+// One item of a settings file changed in the file as it stands: the file read whole, the item
+// set, the file written whole. For a window whose table does not hold the file. False, the file
+// as it was, when the file is missing or cannot be written.
+bool changeSettingsItem(const QString& winPath, int count, int item, const QString& text);
 
 // For the roads that find no own call: the table is read from its file only when it holds no
 // station (its call item callItem is empty). A table that holds one is the program's own and is

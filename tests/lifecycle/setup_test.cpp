@@ -2,6 +2,7 @@
 // question and the station file set in both folders, the refusals that leave nothing half made.
 #include "station_drive.h"
 
+#include "lifecycle/form23.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
 #include "store/folders.h"
@@ -43,6 +44,15 @@ protected:
         enter(f().Text23, QStringLiteral("東京都千代田区"));
         enter(f().Text24, QStringLiteral("ja1abc@example.jp"));
         enter(f().Text25, homePage);
+    }
+    // The era window opened with the era label, the name typed and "OK".
+    void storeEraName(const QString& name)
+    {
+        ASSERT_TRUE(input->mouseDown(f().Label98));
+        Form23& era = form<Form23>();
+        input->mouseDown(era.Text1);
+        input->typeText(era.Text1, name);
+        ASSERT_TRUE(input->click(era.Command1));
     }
     void save(int answer)
     {
@@ -198,6 +208,50 @@ TEST_F(SetupTest, endButton_endsWithoutWritingAnything)
     EXPECT_TRUE(program->ended());
     EXPECT_FALSE(present(kApp + "QSLSET.ini"));
     EXPECT_FALSE(QDir(host(kWork)).exists());
+}
+
+// ---- The era window before the first "スタート" ----
+
+// Before the set-up is saved no station exists: the era window's "OK" writes no settings file (a
+// file written from the empty tables would name no station, and every later start would refuse
+// it); the name waits for the set-up's save, which stores it in both of the station's files.
+TEST_F(SetupTest, eraWindowOnTheSetUpScreen_writesNoFile_andTheSaveStoresTheName)
+{
+    storeEraName(QStringLiteral("平成"));
+    EXPECT_FALSE(program->isLoaded("Form23"));
+    EXPECT_EQ(f().Command25.Caption(), "平成");
+    for (const char* name : {"QSLSET.ini", "SETUPQSLI.ini", "QSLI.ini"}) EXPECT_FALSE(present(kApp + name)) << name;
+
+    fillStation();
+    save(ui::vbYes);
+    EXPECT_EQ(fileItem(kApp + "QSLSET.ini", 1), kNewCall);
+    EXPECT_EQ(fileItem(kApp + "QSLSET.ini", 20), "平成");
+    EXPECT_EQ(fileItem(kApp + "JA1ABCQSLI.ini", 4), "平成");
+    EXPECT_EQ(fileItem(kWork + "QSLSET.bak", 20), "平成");
+    EXPECT_FALSE(present(kApp + "SETUPQSLI.ini"));
+}
+
+// Between the own-station save and "スタート" the program settings are on disk only: "OK" changes
+// the era items in both files as they stand, every other item (own call, operator, list size) kept.
+TEST_F(SetupTest, eraWindowAfterTheSave_changesTheEraItemsInTheFilesAsTheyStand)
+{
+    fillStation();
+    save(ui::vbYes);
+    QStringList program, station;
+    for (int n = 1; n <= 20; ++n) program << fileItem(kApp + "QSLSET.ini", n);
+    for (int n = 1; n <= 200; ++n) station << fileItem(kApp + "JA1ABCQSLI.ini", n);
+    storeEraName(QStringLiteral("昭和"));
+    program[19] = station[3] = QStringLiteral("昭和");
+    for (int n = 1; n <= 20; ++n) EXPECT_EQ(fileItem(kApp + "QSLSET.ini", n), program[n - 1]) << "program settings item " << n;
+    for (int n = 1; n <= 200; ++n) EXPECT_EQ(fileItem(kApp + "JA1ABCQSLI.ini", n), station[n - 1]) << "station item " << n;
+    EXPECT_FALSE(present(kApp + "QSLI.ini"));
+
+    // "スタート" finds the station as the set-up left it.
+    svc.dialogs.queueAnswer(ui::vbNo);  // the mouse tool
+    ASSERT_TRUE(input->click(f().Command15));
+    EXPECT_EQ(M().sOWNCALL, kNewCall);
+    EXPECT_EQ(M().sQSLSET[2], "山田 太郎");
+    EXPECT_EQ(M().sQSLSET[5], "500");
 }
 
 // ---- The save ----

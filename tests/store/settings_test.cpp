@@ -91,6 +91,7 @@ TEST_F(settingsFile, writeThenRead_keepsBlanksCommasEmptyItemsAndKanji)
 TEST_F(settingsFile, quoteInsideItem_keepsLaterItems)
 {
     std::array<QString, 21> table;
+    table[1] = u8("ZZ0XYZ");
     table[15] = u8("ビル \"A\" 棟");
     table[16] = u8("山田");
     table[17] = u8("ZZ0XYZ");
@@ -193,4 +194,59 @@ TEST_F(settingsFile, damagedFile_readAndWrittenBack_keepsItsBytes)
         ASSERT_TRUE(writeSettingsFile(QStringLiteral("C:\\PLOVANE\\ZZ0XYZQSLI.bak"), table, 3));
         EXPECT_EQ(bytes(QStringLiteral("ZZ0XYZQSLI.bak")), QByteArray(c.written).replace("ZZ0XYZ", "ZZ1ABC"));
     }
+}
+
+// A working settings file is never written from a table that names no station: such a table was
+// never read from its file, and the start refuses a file without its call. Other settings files
+// (the templates, the converter's list, copies) and tables that name their station are written.
+TEST_F(settingsFile, write_workingFileFromATableThatNamesNoStation_isRefused_andTheFileKept)
+{
+    struct Case {
+        const char* what;
+        const char* name;
+        int count;
+        int callItem;
+        const char* call;
+        bool written;
+    } cases[] = {
+        {"program settings without a call", "QSLSET.ini", kQslsetItems, 1, "", false},
+        {"program settings with blanks for a call", "QSLSET.ini", kQslsetItems, 1, " 　", false},
+        {"program settings of a station", "QSLSET.ini", kQslsetItems, 1, "ZZ0XYZ", true},
+        {"program settings begun but not set up", "QSLSET.ini", kQslsetItems, 1, "SETUP", true},
+        {"station file without its call", "ZZ0XYZQSLI.ini", kStationItems, 17, "", false},
+        {"unprefixed station file without a call", "QSLI.ini", kStationItems, 17, "", false},
+        {"station file of its station", "ZZ0XYZQSLI.ini", kStationItems, 17, "ZZ0XYZ", true},
+        {"template", "QSLSET.qsl", kQslsetItems, 1, "", true},
+        {"the converter's list", "Qlist.txt", kQslsetItems, 1, "", true},
+        {"a between-run copy", "QSLSET.bak", kQslsetItems, 1, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QString::fromUtf8(c.name);
+        put(name, "\"as it was\"\r\n");
+        std::array<QString, 201> table;
+        table[2] = u8("the table");
+        table[size_t(c.callItem)] = u8(c.call);
+        EXPECT_EQ(writeSettingsFile(QStringLiteral("C:\\PLOVANE\\") + name, table, c.count), c.written);
+        if (c.written) EXPECT_NE(bytes(name), QByteArray("\"as it was\"\r\n"));
+        else EXPECT_EQ(bytes(name), QByteArray("\"as it was\"\r\n"));
+    }
+}
+
+// One item changed in the file as it stands: every other item as the file held it; a missing
+// file is not made.
+TEST_F(settingsFile, changeItem_changesThatItemInTheFile_andKeepsTheOthers)
+{
+    std::array<QString, 21> table;
+    for (int n = 1; n <= 20; ++n) table[n] = QStringLiteral("item %1").arg(n);
+    table[1] = u8("ZZ0XYZ");
+    ASSERT_TRUE(writeSettingsFile(kSetPath, table, kQslsetItems));
+    ASSERT_TRUE(changeSettingsItem(kSetPath, kQslsetItems, 20, u8("平成")));
+    std::array<QString, 21> back;
+    ASSERT_TRUE(readSettingsFile(kSetPath, back, kQslsetItems));
+    table[20] = u8("平成");
+    for (int n = 1; n <= 20; ++n) EXPECT_EQ(back[n], table[n]) << n;
+
+    EXPECT_FALSE(changeSettingsItem(QStringLiteral("C:\\PLOVANE\\ZZ9NONQSLI.ini"), kStationItems, 4, u8("平成")));
+    EXPECT_EQ(bytes(QStringLiteral("ZZ9NONQSLI.ini")), QByteArray("<missing>"));
 }

@@ -40,6 +40,7 @@ protected:
         m = &program->module1;
         m->sAPPDIR = QStringLiteral("C:\\PLOVANE\\");
         m->sOWNCALL = QStringLiteral("JA1ZZZ");
+        m->sQSLI[17] = m->sOWNCALL;  // a station table names its own call, as every one read from its file does
         makeFolder(QStringLiteral("PLOVANE"));
         f = &form<plovane::Form1>();
         // Hidden controls take no input: the window, the card face and the entry panel are shown.
