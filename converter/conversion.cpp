@@ -14,6 +14,7 @@
 #include "platform/ui/hourglass.h"
 #include "store/folders.h"
 #include "store/settings.h"
+#include "store/stationset.h"
 
 #include <optional>
 
@@ -51,7 +52,7 @@ QString cutLine(const LogListRead& read, size_t contact, const std::vector<Field
 {
     QStringList fields;
     for (const FieldCut& cut : cuts)
-        fields << QStringLiteral("%1「%2」→「%3」").arg(columnName(cut.column), cut.exported, cut.kept);
+        fields << QStringLiteral("%1「%2」→「%3」").arg(columnName(cut.column), shownValue(cut.exported), shownValue(cut.kept));
     return QStringLiteral("%1 行目：").arg(read.lines[contact][size_t(cuts.front().column - 1)])
            + fields.join(QStringLiteral("、"));
 }
@@ -141,11 +142,14 @@ void Form1::Command1_Click()
         P.MsgBox(QStringLiteral("DATA無しです　（OK) "), ui::vbCritical + ui::vbOKOnly, QStringLiteral("  ★DATA無し"));
         P.End();
     }
+    // The settings copy names the log: one the main program's start would refuse names no log.
+    if (const QStringList problems = plovane::settingsFileProblems(settingsBakPath(M)); !problems.isEmpty())
+        return stopConversion(problems.join(u'\r') + QStringLiteral("。"));
     plovane::readSettingsFile(settingsBakPath(M), M.sQSLSET, plovane::kQslsetItems);
     const QString ownCall = plat::text::Trim(M.sQSLSET[plovane::kPrefix]);
     const QString logBak = plovane::stationPath(M.sTMPDIR, ownCall, QString::fromUtf16(plovane::kLogBakBase));
-    if (ownCall.isEmpty() || logBak.isEmpty())
-        return stopConversion(QStringLiteral("作業フォルダーの QSLSET.bak の自局コールがないか、ファイル名に使えない文字を含みます。"));
+    if (logBak.isEmpty())
+        return stopConversion(QStringLiteral("作業フォルダーの QSLSET.bak の自局コール「%1」はファイル名に使えない文字を含みます。").arg(ownCall));
     Converted converted = convertExport(logListPath(M), Text21.Text());
     if (!converted.problem.isEmpty()) return stopConversion(converted.problem);
     const QString listProblem = readCityList();

@@ -7,6 +7,9 @@
 #include "platform/text/vbstring.h"
 #include "store/qslrec.h"
 
+#include <array>
+#include <optional>
+
 namespace brondaxel {
 
 using namespace plat::text;
@@ -43,10 +46,10 @@ QString matchJcc(const QString& qth, const QString& suffix, const std::vector<Jc
     if (p == 0) return {};
     // The place name with its suffix: after the prefecture's three characters, or from the start.
     const QString wanted = p >= 5 ? Mid(qth, 4, p - 3) : Left(qth, p);
-    for (const JccEntry& entry : entries) {
-        const QString key = entry.name + suffix;
-        if (InStr(1, qth, key, vbTextCompare) > 0 && wanted == key) return entry.code;
-    }
+    // wanted is a part of the QTH, so a key equal to it stands in the QTH too: the equality alone
+    // decides, without going over the whole QTH for every entry.
+    for (const JccEntry& entry : entries)
+        if (wanted == entry.name + suffix) return entry.code;
     return {};
 }
 
@@ -77,14 +80,18 @@ plovane::QslRec writtenBack(const plovane::QslRec& read, const QString& code, co
 void assignJccNumbers(std::vector<QByteArray>& records, std::span<const QString> qths, std::span<const QString> cityLines,
                       const QString& suffix, const QString& power)
 {
+    // Each area's entries are taken from the list once, not once a contact.
+    std::array<std::optional<std::vector<JccEntry>>, 10> byArea;
     for (size_t n = 0; n < records.size(); ++n) {
         QByteArray& bytes = records[n];
         const plovane::QslRec read = plovane::decodeQslRec(bytes);
         // The address as exported: the record's field keeps only its first 16 bytes.
         const QString qth = n < qths.size() ? qths[n] : read.QTH1;
         if (!takenUp(read, qth)) continue;
-        const auto entries = areaEntries(cityLines, callAreaDigit(Trim(read.CALL)));
-        const QString code = matchJcc(Trim(qth), suffix, entries);
+        const int area = callAreaDigit(Trim(read.CALL));
+        auto& entries = byArea[size_t(area)];
+        if (!entries) entries = areaEntries(cityLines, area);
+        const QString code = matchJcc(Trim(qth), suffix, *entries);
         bytes = plovane::encodeQslRec(writtenBack(read, code, power));
     }
 }

@@ -23,10 +23,8 @@ using plat::text::Trim;
 
 namespace {
 
-bool hasNonAscii(const QByteArray& bytes)
-{
-    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
+// What the Shift-JIS reader makes of bytes that are no character of the code page.
+constexpr QChar kUnreadable(0xFFFD);
 
 std::optional<QString> strictUtf8(QByteArrayView bytes)
 {
@@ -36,7 +34,9 @@ std::optional<QString> strictUtf8(QByteArrayView bytes)
     return text;
 }
 
-// The export's text by its encoding, or the reason it cannot be read.
+// The export's text by its encoding, or the reason it cannot be read. HAMLOG writes Shift-JIS,
+// and many UTF-8 texts are also Shift-JIS byte for byte (half-width kana above all), so a file is
+// UTF-8 only when its mark says so, or when it is no Shift-JIS text and is whole UTF-8.
 std::optional<QString> exportText(const QByteArray& bytes, QString& unreadable)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
@@ -48,9 +48,10 @@ std::optional<QString> exportText(const QByteArray& bytes, QString& unreadable)
         if (!text) unreadable = QStringLiteral("LogList.csv は UTF-8 の印で始まりますが、UTF-8 として読めないバイトがあります。");
         return text;
     }
-    if (hasNonAscii(bytes))
-        if (auto text = strictUtf8(bytes)) return text;
-    return plat::text::fromCp932Marked(bytes);
+    QString shiftJis = plat::text::fromCp932Marked(bytes);
+    if (!shiftJis.contains(kUnreadable)) return shiftJis;
+    if (auto text = strictUtf8(bytes)) return text;
+    return shiftJis;
 }
 
 // True when the log's code page holds every character of the text (a character it lacks
@@ -109,7 +110,7 @@ LineItems splitExportLine(QStringView line, int number)
                               + QStringLiteral("の %1 項目目で、閉じた引用符（\"）のあとに「%2」があります"
                                                "（項目の中の引用符は \"\" と二つ重ねて書きます）。")
                                     .arg(item)
-                                    .arg(line.mid(pos, comma < 0 ? -1 : comma - pos).toString());
+                                    .arg(shownValue(line.mid(pos, comma < 0 ? -1 : comma - pos).toString()));
                 return out;
             }
             out.items.append(text);
@@ -188,7 +189,18 @@ LogListRead readLogList(const QString& winPath)
             }
             pending.clear();
             pendingLines.clear();
-            take(line.items, QList<int>(kExportColumns, number));
+            const qsizetype count = line.items.size();
+            if (count != kHamlogLineItems && count % kExportColumns != 0) {
+                read.problem = atLine(number)
+                               + QStringLiteral("に %1 項目あります。1 行の項目が 15 の倍数（15 項目で交信 1 件）か、"
+                                                "HAMLOG の 16 項目でないと、交信に分けられません。")
+                                     .arg(count);
+                return read;
+            }
+            // HAMLOG's sixteenth item is set aside; every fifteen items of a longer line are a contact.
+            const qsizetype contacts = count == kHamlogLineItems ? 1 : count / kExportColumns;
+            for (qsizetype c = 0; c < contacts; ++c)
+                take(line.items.mid(c * kExportColumns, kExportColumns), QList<int>(kExportColumns, number));
             continue;
         }
         pending += line.items;
@@ -250,6 +262,15 @@ std::optional<QString> powerProblem(const QString& power)
     return std::nullopt;
 }
 
+QString shownValue(const QString& value)
+{
+    constexpr qsizetype kShown = 40;
+    if (value.size() <= kShown) return value;
+    QString shown = value.left(kShown);
+    if (shown.back().isHighSurrogate()) shown.chop(1);  // never half a character
+    return shown + u'…';
+}
+
 QString columnName(int column)
 {
     static const char16_t* const names[kExportColumns] = {
@@ -294,27 +315,27 @@ ContactConversion convertContact(const ExportContact& csv, const QString& power)
             out.problem = {column, QStringLiteral("%1に NUL 文字（0x00 のバイト）があります").arg(columnName(column))};
             return out;
         }
-        if (item.contains(QChar(0xFFFD))) {
+        if (item.contains(kUnreadable)) {
             out.problem = {column, QStringLiteral("%1「%2」に Shift-JIS の文字として読めないバイトがあります")
-                                       .arg(columnName(column), item)};
+                                       .arg(columnName(column), shownValue(item))};
             return out;
         }
         if (column == 2 && !logDate(item)) {
-            out.problem = {column, QStringLiteral("日付「%1」が日付として読めません").arg(item)};
+            out.problem = {column, QStringLiteral("日付「%1」が日付として読めません").arg(shownValue(item))};
             return out;
         }
         if (column == 3 && !logTime(item)) {
-            out.problem = {column, QStringLiteral("時刻「%1」が時刻（hh:mm と J か U）として読めません").arg(item)};
+            out.problem = {column, QStringLiteral("時刻「%1」が時刻（hh:mm と J か U）として読めません").arg(shownValue(item))};
             return out;
         }
         if (!fitsCodePage(item)) {
-            out.problem = {column, QStringLiteral("「%1」に Shift-JIS で書けない文字があります").arg(item)};
+            out.problem = {column, QStringLiteral("「%1」に Shift-JIS で書けない文字があります").arg(shownValue(item))};
             return out;
         }
         if (column == 6 && !logBand(Trim(item))) {
             out.problem = {column, QStringLiteral("周波数「%1」がログの周波数欄（%2 文字）に入りません。"
                                                   "切ると別の周波数になります")
-                                       .arg(Trim(item))
+                                       .arg(shownValue(Trim(item)))
                                        .arg(plovane::qslField(&plovane::QslRec::MHZ).width)};
             return out;
         }

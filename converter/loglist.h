@@ -12,6 +12,8 @@ namespace brondaxel {
 
 // A contact of the export is fifteen items, counted across line ends: column k in element k - 1.
 inline constexpr int kExportColumns = 15;
+// HAMLOG writes one contact a line of sixteen items, the last after the fifteen columns.
+inline constexpr int kHamlogLineItems = 16;
 using ExportContact = std::array<QString, kExportColumns>;
 // The line of the file (from 1) on which each item of a contact begins.
 using ExportLines = std::array<int, kExportColumns>;
@@ -28,11 +30,13 @@ struct LogListRead {
 // Reads the export line by line as CSV is written (RFC 4180): items are separated by commas,
 // blanks before an item are skipped and an unquoted item loses its trailing blanks; a quoted item
 // runs to its closing quote and a doubled quote inside it is one quote; empty lines are passed
-// over. A line of 15 items or more is one contact, its items past the 15th ignored (exports with
-// a sixteenth item after the remarks); a contact spread over lines of fewer items is counted by
-// items across them. The export is Shift-JIS (CP932); a file saved as UTF-8 (with its byte-order
-// mark, or without one when its bytes are valid UTF-8 holding other than ASCII) is read as UTF-8.
-// UTF-16 is not read. Bytes that are no Shift-JIS character are read as U+FFFD.
+// over. A line of 16 items is one contact, its sixteenth item set aside (HAMLOG's form); a line of
+// 15, 30, 45 ... items is one contact for every 15; a contact spread over lines of fewer items is
+// counted by items across them. A line of any other number of items over 15 is refused, naming
+// the line, as is a contact cut short by a line of 15 items or more. The export is Shift-JIS
+// (CP932); a file is read as UTF-8 when it begins with UTF-8's byte-order mark, or when it is no
+// Shift-JIS text and its bytes are whole UTF-8. UTF-16 is not read. Bytes that are no Shift-JIS
+// character are read as U+FFFD.
 LogListRead readLogList(const QString& winPath);
 
 // The SHA-1 of a file's bytes; empty when it cannot be read.
@@ -65,6 +69,10 @@ struct ContactConversion {
     std::vector<FieldCut> cuts;
 };
 ContactConversion convertContact(const ExportContact& csv, const QString& power);
+
+// A value as the messages quote it: whole up to 40 characters, else its first 40 and "…", so
+// that a huge item never makes a huge message.
+QString shownValue(const QString& value);
 
 // The name of an export column as the messages give it ("モード").
 QString columnName(int column);

@@ -75,16 +75,25 @@ QString stationCallPutBack(QString& item17, const QString& call)
     return named == call ? QString() : named;
 }
 
+QStringList settingsFileProblems(const QString& winPath, QString* call)
+{
+    if (!plat::fs::FileExists(winPath)) return {QStringLiteral("%1 がありません").arg(winPath)};
+    QStringList problems;
+    const int lines = wholeSettingsLines(winPath, kQslsetItems);
+    if (lines < kQslsetItems) problems << cutShort(winPath, lines, kQslsetItems);
+    std::array<QString, kQslsetItems + 1> settings;
+    readSettingsFile(winPath, settings, kQslsetItems);
+    const QString own = TrimWide(settings[kPrefix]);
+    if (own.isEmpty()) problems << QStringLiteral("%1 の 1 行目にコールサインがありません").arg(winPath);
+    if (call) *call = own;
+    return problems;
+}
+
 QStringList stationSetProblems(const StationFiles& files, bool callMustMatch)
 {
-    QStringList problems;
-    if (!plat::fs::FileExists(files.settings)) return {QStringLiteral("%1 がありません").arg(files.settings)};
-    const int settingsLines = wholeSettingsLines(files.settings, kQslsetItems);
-    if (settingsLines < kQslsetItems) problems << cutShort(files.settings, settingsLines, kQslsetItems);
-    std::array<QString, kQslsetItems + 1> settings;
-    readSettingsFile(files.settings, settings, kQslsetItems);
-    const QString call = TrimWide(settings[kPrefix]);
-    if (call.isEmpty()) problems << QStringLiteral("%1 の 1 行目にコールサインがありません").arg(files.settings);
+    QString call;
+    QStringList problems = settingsFileProblems(files.settings, &call);
+    if (!plat::fs::FileExists(files.settings)) return problems;
 
     if (files.station.isEmpty() || !plat::fs::FileExists(files.station)) {
         problems << QStringLiteral("局の設定ファイル %1 がありません").arg(files.station.isEmpty() ? call : files.station);

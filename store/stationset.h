@@ -15,12 +15,18 @@ struct StationFiles {
     QString settings, station, log;
 };
 
-// What makes the set unusable, one line each and naming the file: a settings file cut short
-// (fewer lines than its items, or its last item left open), no own call in the program settings,
-// a station file that names no call, a missing station file or log, and with callMustMatch a
-// station file that names another call than the program settings. Empty when the set belongs
-// together and can be loaded. The start does not ask for the call to match: the station file is
-// found by the program settings' call and takes that call back (stationCallPutBack).
+// What makes a program settings file unusable, one line each and naming the file: the file
+// missing (that line alone), cut short (fewer lines than its items, or its last item left open),
+// no own call in its first item. Empty when it can be loaded. call, when given, takes the own call
+// it holds (trimmed), also when it has problems.
+QStringList settingsFileProblems(const QString& winPath, QString* call = nullptr);
+
+// What makes the set unusable, one line each and naming the file: the program settings' problems
+// above, a station file cut short or naming no call, a missing station file or log, and with
+// callMustMatch a station file that names another call than the program settings. Empty when the
+// set belongs together and can be loaded. The start does not ask for the call to match: the
+// station file is found by the program settings' call and takes that call back
+// (stationCallPutBack).
 QStringList stationSetProblems(const StationFiles& files, bool callMustMatch = true);
 
 // Where copies of a station's files lie that a user can bring back when the start refuses its

@@ -102,8 +102,8 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
 }
 
 // Exports as HAMLOG writes them convert contact by contact: one contact a line of 15 items (the
-// reference, converted as it always was) or of 16, doubled quotes, empty lines, a last line
-// without its line end; every case names the records it must give.
+// reference, converted as it always was) or of 16, two contacts on a line of 30, doubled quotes,
+// empty lines, a last line without its line end; every case names the records it must give.
 TEST_F(BadExport, hamlogForms_convertEachLineIntoItsContact)
 {
     const QString line15 = "JA1AAA,25/10/18,01:00U,59,59,7,CW,,,N,,JA/KN-001,,,";
@@ -134,7 +134,8 @@ TEST_F(BadExport, hamlogForms_convertEachLineIntoItsContact)
     } cases[] = {
         {"sixteen items a line", cp932(sixteen("JA1AAA") + "\r\n" + sixteen("JA1BBB") + "\r\n" + sixteen("JA1CCC") + "\r\n"),
          withMemo(reference, 163, "memo")},
-        {"more items a line", cp932(contact("JA1AAA") + ",a,b\r\n" + contact("JA1BBB") + "\r\n" + contact("JA1CCC") + ",x\r\n"), reference},
+        {"fifteen and sixteen items a line", cp932(contact("JA1AAA") + ",a\r\n" + contact("JA1BBB") + "\r\n" + contact("JA1CCC") + ",x\r\n"), reference},
+        {"two contacts on one line", cp932(contact("JA1AAA") + "," + contact("JA1BBB") + "\r\n" + contact("JA1CCC") + "\r\n"), reference},
         {"empty lines between and inside contacts",
          cp932("\r\n" + contact("JA1AAA") + "\r\n\r\n  \r\n" + twoLines("JA1BBB", "\r\n") + "\n" + contact("JA1CCC") + "\r\n\r\n"),
          reference},
@@ -194,7 +195,7 @@ TEST_F(BadExport, utf8Exports_convertAsShiftJisOnes)
     } cases[] = {
         {"Shift-JIS", plat::text::toCp932(kGood + "\r\n")},
         {"UTF-8 with its mark", "\xEF\xBB\xBF" + (kGood + "\r\n").toUtf8()},
-        {"UTF-8 without a mark", (kGood + "\r\n").toUtf8()},
+        {"UTF-8 without a mark, whose bytes are no Shift-JIS text", (kGood + "\r\n").toUtf8()},
     };
     QByteArray first;
     for (const Case& c : cases) {

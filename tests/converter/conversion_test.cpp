@@ -81,19 +81,21 @@ TEST(ContactRecord, convertContact_fieldRules)
     }
 }
 
-// A contact over lines of fewer items is counted across them; a line of more than fifteen items
-// is one contact, its further items ignored.
+// A contact over lines of fewer items is counted across them; a line of thirty items is two
+// contacts.
 TEST_F(Conversion, conversion_itemsCountedAcrossLines_quotedCommaStaysInItsItem)
 {
     const QString first15 = "JA1AAA,2024/05/01,10:00J,59,59,7,CW,,,J,A,\"Q, one\",,,";
     writeLogList({"JA1AAA,2024/05/01,10:00J,59,59,7,CW", ",,J,A,\"Q, one\",,,",
                   QString(first15).replace("JA1AAA", "JA1BBB") + "," + QString(first15).replace("JA1AAA", "JA1CCC")});
     startAndConvert();
-    ASSERT_EQ(logBak().size(), 2 * 203);
+    ASSERT_EQ(logBak().size(), 3 * 203);
     EXPECT_TRUE(record(1).startsWith("JA1AAA    A         "));
     EXPECT_TRUE(record(2).startsWith("JA1BBB"));
+    EXPECT_TRUE(record(3).startsWith("JA1CCC"));
     EXPECT_EQ(record(1).mid(97, 16), "Q, one          ");
-    EXPECT_EQ(f().Label2.Caption(), "交信数2局 変換成功 ");
+    EXPECT_EQ(record(3).mid(97, 16), "Q, one          ");
+    EXPECT_EQ(f().Label2.Caption(), "交信数3局 変換成功 ");
 }
 
 TEST_F(Conversion, conversion_longerLog_replacedWholeByTheExport)
@@ -119,7 +121,7 @@ TEST_F(Conversion, conversion_exportNameInOtherLetterCase_countsAsMissing)
 
 TEST_F(Conversion, conversion_ownCallUnfitForAFileName_writesNothing)
 {
-    writeSettings(kWork + "QSLSET.bak", {"..\\JA1ABC"});
+    writeSettings(kWork + "QSLSET.bak", programSettings("..\\JA1ABC"));
     writeLogList({kContact});
     svc.dialogs.queueAnswer(ui::vbOK);
     startAndConvert();

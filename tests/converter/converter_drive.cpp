@@ -10,14 +10,19 @@ QString cityLine(const QString& code, const QString& name)
     return code.leftJustified(6, u' ') + name.rightJustified(13, u' ');
 }
 
+QStringList programSettings(const QString& call)
+{
+    QStringList settings(20, QString());
+    settings[0] = call;
+    return settings;
+}
+
 void ConverterDrive::SetUp()
 {
     ProgramTest::SetUp();
     makeFile(kApp + QStringLiteral("kousin.jpg"));
     makeFile(kWork + QStringLiteral("kousin.jpg"));
-    QStringList settings(20, QString());
-    settings[0] = QStringLiteral("JA1ABC");
-    writeSettings(kWork + QStringLiteral("QSLSET.bak"), settings);
+    writeSettings(kWork + QStringLiteral("QSLSET.bak"), programSettings(QStringLiteral("JA1ABC")));
     writeSettings(kWork + QStringLiteral("JA1ABCQSLI.bak"), QStringList(200, QStringLiteral("x")));
     writeSettings(kApp + QStringLiteral("Qlist.txt"), {"J", "D", "T", "I", "N", "J*", "D*", "T*", "I*", "N*", "7",
                                                        "14", "28", "50", "144", "430", "1200", "5000", "", "tub"});

@@ -23,6 +23,9 @@ inline const QString kWinApp = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\
 // thirteen.
 QString cityLine(const QString& code, const QString& name);
 
+// A whole program settings file's twenty items: the own call first, the others empty.
+QStringList programSettings(const QString& call);
+
 class ConverterDrive : public testing_support::ProgramTest<brondaxel::Program> {
 protected:
     // The "(x86)" layout with station JA1ABC stopped in the work folder, a "Qlist.txt", the

@@ -13,7 +13,7 @@ protected:
     // files of another station.
     void leaveWorkingFiles()
     {
-        writeSettings(kApp + "QSLSET.ini", {"JA1ABC"});
+        writeSettings(kApp + "QSLSET.ini", programSettings("JA1ABC"));
         for (const char* call : {"JA1ABC", "JA2XYZ"}) {
             makeFile(kApp + call + "QSLI.ini");
             makeFile(kApp + call + "QSLD.dat");

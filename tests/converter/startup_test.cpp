@@ -53,9 +53,7 @@ TEST_F(StartUp, startUp_layoutByWorkFolderMarker_x86FirstAndLetterCaseCounts)
         if (c.x86Marker) makeFile(kWork + "kousin.jpg");
         if (c.x86OtherCase) makeFile(kWork + "Kousin.jpg");
         makeFile(kWork32 + "kousin.jpg");
-        QStringList settings(20, QString());
-        settings[0] = "JA1ABC";
-        writeSettings((c.bits == "64" ? kWork : kWork32) + "QSLSET.bak", settings);
+        writeSettings((c.bits == "64" ? kWork : kWork32) + "QSLSET.bak", programSettings("JA1ABC"));
         freshProgram();
         start();
         QString bits, appDir;
@@ -77,9 +75,17 @@ TEST_F(StartUp, startUp_noMarker_endsWithoutWindowNorMove)
     EXPECT_TRUE(present(kApp + "QSLSET.ini"));
 }
 
+// The program settings the main program left in the install folder, newer than the work folder's.
+QStringList newerSettings()
+{
+    QStringList settings = programSettings("JA1ABC");
+    settings[1] = "new";
+    return settings;
+}
+
 TEST_F(StartUp, startUp_mainProgramFilesInInstallFolder_movedIntoWorkFolderOverOlderCopies)
 {
-    writeSettings(kApp + "QSLSET.ini", {"JA1ABC", "new"});
+    writeSettings(kApp + "QSLSET.ini", newerSettings());
     makeFile(kApp + "JA1ABCQSLI.ini", "\"station\"\r\n");
     makeFile(kApp + "JA1ABCQSLD.dat", QByteArray(203, 'L'));
     start();
@@ -93,7 +99,7 @@ TEST_F(StartUp, startUp_mainProgramFilesInInstallFolder_movedIntoWorkFolderOverO
 // was moved, says why and ends: the main program finds its three files where it left them.
 TEST_F(StartUp, startUp_aWorkingFileThatCannotBeMoved_leavesAllThreeInTheInstallFolder)
 {
-    writeSettings(kApp + "QSLSET.ini", {"JA1ABC", "new"});
+    writeSettings(kApp + "QSLSET.ini", newerSettings());
     makeFile(kApp + "JA1ABCQSLI.ini", "\"station\"\r\n");
     makeFile(kApp + "JA1ABCQSLD.dat", QByteArray(203, 'L'));
     QFile::remove(host(kWork + "JA1ABCQSLI.bak"));
@@ -108,6 +114,41 @@ TEST_F(StartUp, startUp_aWorkingFileThatCannotBeMoved_leavesAllThreeInTheInstall
     EXPECT_EQ(contents(kApp + "JA1ABCQSLI.ini"), "\"station\"\r\n");
     EXPECT_EQ(contents(kApp + "JA1ABCQSLD.dat"), QByteArray(203, 'L'));
     EXPECT_EQ(fileLines(kWork + "QSLSET.bak").value(0), "\"JA1ABC\"");  // the older copy, not replaced
+}
+
+// The main program's settings file in the install folder that its start would refuse (cut short,
+// or without its own call) is named, and nothing is moved: the work folder's copy stays, and the
+// station's files stay where the main program left them.
+TEST_F(StartUp, startUp_settingsFileTheMainProgramWouldRefuse_movesNothingAndEnds)
+{
+    const struct Case {
+        const char* what;
+        QByteArray settings;
+        QString problem;
+    } cases[] = {
+        {"cut to its first bytes", "\"JA1A", " が途中で切れています（1 行／20 行）"},
+        {"without its own call", QByteArray("\"\"\r\n").repeated(20), " の 1 行目にコールサインがありません"},
+    };
+    const QByteArray workCopy = contents(kWork + "QSLSET.bak");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshProgram();
+        makeFile(kApp + "QSLSET.ini", c.settings);
+        makeFile(kApp + "JA1ABCQSLI.ini", "\"station\"\r\n");
+        makeFile(kApp + "JA1ABCQSLD.dat", QByteArray(203, 'L'));
+        svc.dialogs.queueAnswer(ui::vbOK);
+        start();
+        EXPECT_TRUE(program->ended());
+        ASSERT_FALSE(svc.dialogs.shown().empty());
+        EXPECT_EQ(svc.dialogs.shown().back().title, "  ★作業ファイル");
+        EXPECT_EQ(svc.dialogs.shown().back().prompt,
+                  kWinApp + "QSLSET.ini" + c.problem + "。\r作業ファイルは移さずに終わります。PLOVANE を起動して確かめて下さい。");
+        EXPECT_EQ(contents(kApp + "QSLSET.ini"), c.settings);
+        EXPECT_TRUE(present(kApp + "JA1ABCQSLI.ini"));
+        EXPECT_TRUE(present(kApp + "JA1ABCQSLD.dat"));
+        EXPECT_EQ(contents(kWork + "QSLSET.bak"), workCopy);
+        EXPECT_FALSE(present(kWork + "JA1ABCQSLD.bak"));
+    }
 }
 
 TEST_F(StartUp, startUp_noSettingsInEitherFolder_saysDataMissingAndEnds)
