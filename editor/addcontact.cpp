@@ -27,7 +27,7 @@ namespace {
 
 QString listBarCaption(int count) { return QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(count) + QStringLiteral("件"); }
 
-QString today(Plovane& P, const QString& pattern) { return FormatDate(P.services().clock->Now(), pattern); }
+const QString kCardSuffix = QStringLiteral(" 番");
 
 // Band rules of the add: the usual mode of the band, and the Rig preset of 144 MHz.
 void presetsForBand(Form15& e) {
@@ -80,8 +80,9 @@ void Form15::Command11_Click() {
     Text1.setText(QString());
     Text2.setText(QString());
     Text3.setText(M.sREC[QslCol::CARDNO]);
-    Text4.setText(Mid(today(P, QStringLiteral("yyyy-mm-dd")), 3, 8));
-    Text5.setText(today(P, QStringLiteral("hh:mm:ss")));
+    const double now = nowInZone();
+    showDate(now, QStringLiteral("yy-mm-dd"));
+    Text5.setText(FormatDate(now, QStringLiteral("hh:mm:ss")));
     for (ui::TextBox* t : {&Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18}) t->setText(QString());
     Frame1.setForeColor(kRed);
     Frame1.setCaption(QStringLiteral(" 交信局入力 / 追加登録  RecdNo ") + Str(M.iRECCNT + 1));
@@ -100,10 +101,7 @@ void Form15::Command3_Click() {
     ui::Hourglass busy(P);
     P.Beep();
     M.sMODE = tag::F15HK;
-    Label3.setCaption(QStringLiteral("CardNo"));
-    Text3.setText(Format(Val(M.sQSLI[kLastCard]) + 1, QStringLiteral("00000#")));
-    Text4.setText(today(P, QStringLiteral("yy/mm/dd")));
-    Text5.setText(today(P, QStringLiteral("hh:mm")));
+    stampNow();
     Check8.setValue(ui::vbUnchecked);
     Check9.setValue(ui::vbChecked);
     Command11.setEnabled(false);
@@ -113,8 +111,20 @@ void Form15::Command3_Click() {
     openAddDialog();
 }
 
-// The dialog beside the editor, filled from it; also opened by Enter in QTH2 while adding.
+// The date with its century and the time of now, in the zone the editor shows: what an add
+// stores as its contact's date and time. The moment stamped.
+double Form15::stampNow() {
+    const double now = nowInZone();
+    showDate(now);
+    Text5.setText(FormatDate(now, QStringLiteral("hh:mm")));
+    return now;
+}
+
+// The dialog beside the editor, filled from it; also opened by Enter in QTH2 while adding. Both
+// roads give the card box the new card number the dialog names.
 void Form15::openAddDialog() {
+    Label3.setCaption(QStringLiteral("CardNo"));
+    Text3.setText(Format(Val(M.sQSLI[kLastCard]) + 1, QStringLiteral("00000#")));
     Form25& d = P.form<Form25>();
     d.Move(Left() + Width(), Top(), 3200);
     d.Label1.setCaption(QStringLiteral("<< 追 加 保 存 >>"));
@@ -122,13 +132,12 @@ void Form15::openAddDialog() {
     d.Label5.setCaption(QStringLiteral("交 信 局 QRA "));
     d.Label10.setCaption(TrimWide(Text2.Text()) + QStringLiteral(" 様"));
     d.Label3.setCaption(QStringLiteral("交 　信　 日 "));
-    d.Label8.setCaption(today(P, QStringLiteral("yyyy/mm/dd")));
     d.Label4.setCaption(QStringLiteral("交信開始時間 "));
-    d.Label9.setCaption(today(P, QStringLiteral("hh:mm")));
+    d.nameMoment(nowInZone());
     d.Label2.setCaption(QStringLiteral("HD RecodNo   "));
     d.Label7.setCaption(sixDigits(M.iRECCNT + 1) + QStringLiteral(" 番"));
     d.Label11.setCaption(QStringLiteral("CardNo"));
-    d.Label12.setCaption(Format(Val(M.sQSLI[kLastCard]) + 1, QStringLiteral("00000#")) + QStringLiteral(" 番"));
+    d.Label12.setCaption(Text3.Text() + kCardSuffix);
     d.Show();
     d.Command1.setEnabled(true);
     d.Command1.SetFocus();
@@ -153,11 +162,12 @@ void Form25::Command1_Click() {
     e.Check7.setValue(ui::vbUnchecked);
     if (e.Text1.Text().startsWith(kReceivedMark)) e.Text1.setText(QStringLiteral("  ") + Mid(e.Text1.Text(), 2));
     e.Check8.setValue(ui::vbChecked);
+    // The card number this window names, whatever the card box came to hold since it opened.
+    e.Text3.setText(namedCardNumber());
     e.Text3.setBackColor(kPink);
-    // Now, in the zone the editor shows (the clock is JST; UTC is nine hours earlier).
-    const double now = P.services().clock->Now() - (e.Check3.Value() == ui::vbChecked ? 0.0 : 0.375);
-    e.Text4.setText(FormatDate(now, QStringLiteral("yy/mm/dd")));
-    e.Text5.setText(FormatDate(now, QStringLiteral("hh:mm")));
+    // Now, in the zone the editor shows, with its century; this window names the same moment
+    // while it asks.
+    nameMoment(e.stampNow());
     e.Label1.setBackColor(kLightGrey);
     e.Frame1.setCaption(listBarCaption(count));
     bar.Frame1.setCaption(listBarCaption(count));
@@ -211,6 +221,7 @@ void Form25::Command1_Click() {
         bar.Show();
         lists.Label2.setCaption(TrimWide(M.sQSLI[kListYear]));
         listNewest(P, std::max(count - 500, 1), count);
+        showListedRange(P);
         // The added contact is the current row, also when the sort put it before newer ones.
         for (int r = 1; r <= M.iLSTROWS; ++r)
             if (recnoOfCell(list.cell(r, QslCol::RECNO)) == M.iRECNO) list.setRow(r);
@@ -225,6 +236,16 @@ void Form25::Command1_Click() {
     }
     bar.Command6.SetFocus();
     M.sMODE = tag::F15;
+}
+
+void Form25::nameMoment(double when) {
+    Label8.setCaption(FormatDate(when, QStringLiteral("yyyy/mm/dd")));
+    Label9.setCaption(FormatDate(when, QStringLiteral("hh:mm")));
+}
+
+QString Form25::namedCardNumber() const {
+    const QString named = Label12.Caption();
+    return TrimWide(named.endsWith(kCardSuffix) ? named.chopped(kCardSuffix.size()) : named);
 }
 
 void Form25::Command2_Click() {

@@ -6,6 +6,7 @@
 #include "lists/window/form8.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbstring.h"
+#include "store/contactdate.h"
 
 namespace plovane {
 
@@ -37,7 +38,7 @@ void Form15::Label4_Click() {
         enableList(P, false);
     }
     if (Text4.Text().size() < 8) {
-        Text4.setText(FormatDate(P.services().clock->Date(), QStringLiteral("yy/mm/dd")));
+        showDate(nowInZone());
         Text4.setSelStart(int(Text4.Text().size()));
         Text4.SetFocus();
     }
@@ -50,8 +51,7 @@ void Form15::takePickedDate(const QString& date) {
     Form8& lists = P.form<Form8>();
     lists.Show();
     enableList(P, true);
-    Label4.setCaption(Left(date, 2) + QStringLiteral("' DATE"));
-    Text4.setText(Mid(date, 3, 8));
+    if (const auto day = dayWithItsCentury(date)) showDate(*day);
     Text4.setBackColor(kLightCyan);
     Text5.setSelStart(int(Text5.Text().size()));
     Text5.SetFocus();

@@ -32,7 +32,7 @@ void fillNoHistory(Form15& e, Plovane& P, const QString& key) {
     e.Text2.setText(QStringLiteral(" 交信無"));
     e.Text2.setBackColor(kPink);
     e.Text3.setText(QString());
-    e.Text4.setText(FormatDate(P.services().clock->Now(), QStringLiteral("yy/mm/dd")));
+    e.showDate(e.nowInZone());
     e.Text5.setText(QString());
     const std::pair<ui::TextBox*, const char*> defaults[] = {
         {&e.Text6, "59"}, {&e.Text7, "59"}, {&e.Text8, "430"}, {&e.Text9, "FM"}, {&e.Text10, "20"}, {&e.Text11, "A"}};

@@ -117,6 +117,12 @@ void listNewest(Plovane& P, int from, int to) {
     list.setRedraw(true);
 }
 
+void showListedRange(Plovane& P) {
+    Form8& lists = P.form<Form8>();
+    lists.Label9.setCaption(sixDigits(P.module1.iLSTFROM));
+    lists.Label5.setCaption(sixDigits(P.module1.iLSTTO));
+}
+
 namespace {
 
 // The rows of the list that name a record, in list order.
@@ -154,10 +160,7 @@ void keepListedContacts(Plovane& P, int at, const ListedBefore& before) {
         listNewest(P, std::min(before.first, at), std::max(before.last, at));
         for (int r = 1; r < list.Rows(); ++r)
             if (recnoOfCell(list.cell(r, QslCol::RECNO)) == at) list.setRow(r);
-        if (before.labelsNameRecords) {
-            lists.Label9.setCaption(sixDigits(P.module1.iLSTFROM));
-            lists.Label5.setCaption(sixDigits(P.module1.iLSTTO));
-        }
+        if (before.labelsNameRecords) showListedRange(P);
         return;
     }
     const std::vector<int> places = recordRows(list);
@@ -218,8 +221,7 @@ void dropListedRecord(Plovane& P, int n, const ListedBefore& before) {
     after.last = before.last >= n ? before.last - 1 : before.last;
     if (before.run && after.last < after.first) {
         listNewest(P, std::clamp(M.iLSTFROM, 1, M.iRECCNT), M.iRECCNT);
-        lists.Label9.setCaption(sixDigits(M.iLSTFROM));
-        lists.Label5.setCaption(sixDigits(M.iLSTTO));
+        showListedRange(P);
         return;
     }
     if (before.run) {

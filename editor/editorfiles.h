@@ -31,6 +31,9 @@ QslRow listRowOf(const QslRow& logRow);
 // one current, and sets the list range.
 void listNewest(Plovane& P, int from, int to);
 
+// The list window's range labels name the first and last record listed (iLSTFROM, iLSTTO).
+void showListedRange(Plovane& P);
+
 // What the list showed before a save moved a contact in time: whether it listed a run of records
 // numbered by record (from first to last, none left out), and whether its range labels named its
 // first and last record.

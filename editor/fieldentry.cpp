@@ -10,6 +10,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/contactdate.h"
 #include "store/modetags.h"
 
 namespace plovane {
@@ -74,10 +75,12 @@ void Form15::wireFieldEntry() {
         }
     });
     onEnter(Text4, [this] {
+        // A date typed with its four-digit year names its century: the heading takes it.
         const QString date = TrimWide(Text4.Text());
-        if (date.size() == 8) Text4.setText(date);
+        if (const auto day = dayWithItsCentury(date)) showDate(*day);
+        else if (date.size() == 8) Text4.setText(date);
         else if (date.size() == 10) Text4.setText(Mid(date, 3, 8));
-        else if (date.isEmpty()) Text4.setText(Mid(FormatDate(P.services().clock->Now(), QStringLiteral("yyyy/mm/dd")), 3, 8));
+        else if (date.isEmpty()) showDate(nowInZone());
         P.Unload(QStringLiteral("Form16"));
         goTo(Text4, Text5);
         P.form<Form8>().Command11.setEnabled(true);
@@ -87,8 +90,10 @@ void Form15::wireFieldEntry() {
         lists.Show();
         lists.Command11.setEnabled(true);
         lists.MSHFlexGrid1.setEnabled(true);
+        // A time typed without its colon (1905) is shown as the record will store it (19:05).
         const QString time = TrimWide(Text5.Text());
-        if (time.isEmpty()) Text5.setText(FormatDate(P.services().clock->Now(), QStringLiteral("hh:mm")));
+        if (time.isEmpty()) Text5.setText(FormatDate(nowInZone(), QStringLiteral("hh:mm")));
+        else if (const auto typed = storedTime(time)) Text5.setText(*typed);
         else if (time.size() == 2) Text5.setText(time + QLatin1Char(':'));
         Text4.setBackColor(kWhite);
         Text5.setBackColor(kWhite);

@@ -153,8 +153,10 @@ void showStoredZone(const RecordControls& e, const QslRow& row, bool jst) {
     // shown in that zone it is shown as stored, in the other one nine hours apart.
     const bool storedJst = Mid(row[QslCol::FLAGS], 4, 1) != QLatin1String("U");
     const double shift = jst == storedJst ? 0.0 : (jst ? 0.375 : -0.375);
+    // Nine hours can cross into another century (2000/01/01 05:00 JST is 1999/12/31 20:00 UTC):
+    // the heading goes with the date.
     const double shown = *d + *t + shift;
-    e.box(4).setText(FormatDate(shown, QStringLiteral("yy/mm/dd")));
+    showContactDate(e, shown);
     e.box(5).setText(FormatDate(shown, QStringLiteral("hh:mm")));
 }
 

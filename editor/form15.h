@@ -154,6 +154,7 @@ public:
     void Command11_Click();
     void Command3_Click();
     void openAddDialog();
+    double stampNow();
     // One-line delete (editor/linedelete.cpp).
     void Command7_Click();
     // Call search (editor/callsearch.cpp).
@@ -177,6 +178,10 @@ public:
     void Label12_MouseDown(int Button, int Shift, double X, double Y);
     void Text12_MouseDown(int Button, int Shift, double X, double Y);
     void Text12_KeyPress(int& KeyAscii);
+    // The date box with its century heading, and now in the zone the editor shows
+    // (editor/datebox.cpp).
+    void showDate(double day, const QString& pattern = QStringLiteral("yy/mm/dd"));
+    double nowInZone();
     // Calendar (editor/calendar.cpp).
     void Label4_Click();
     void takePickedDate(const QString& date);  // "yyyy/mm/dd"

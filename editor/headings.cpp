@@ -85,7 +85,7 @@ void Form15::wireHeadings() {
     Label5.onClick = [this] {
         if (ui::Form* calendar = P.loadedForm(QStringLiteral("Form16"))) calendar->Hide();
         Show();
-        if (Text4.Text().isEmpty()) Text4.setText(FormatDate(P.services().clock->Now(), QStringLiteral("yy/mm/dd")));
+        if (Text4.Text().isEmpty()) showDate(nowInZone());
         for (ui::TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11,
                                &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18})
             t->setBackColor(kWhite);

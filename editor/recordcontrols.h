@@ -6,6 +6,7 @@
 #include "store/fieldbox.h"
 
 #include <array>
+#include <optional>
 
 namespace plovane {
 
@@ -56,6 +57,19 @@ RecordControls recordControls(F& f) {
     c.window = &f;
     return c;
 }
+
+// The date box and the date heading together: the day in the box ("yy/mm/dd", or the pattern
+// given) under its own century ("19' DATE" for 1999/12/31). Every road that puts a date into the
+// box comes here, so that what the save builds from the two is the day shown (editor/datebox.cpp).
+void showContactDate(const RecordControls& e, double day, const QString& pattern = QStringLiteral("yy/mm/dd"));
+
+// The record's date "yyyy/mm/dd" for what the window shows: the date box under the heading's
+// century, or the date typed with its four-digit year; nothing when the box names no real day.
+std::optional<QString> shownDate(const RecordControls& e);
+
+// Now in the zone the window shows: the clock (JST), or nine hours earlier while "J24" is not
+// ticked (editor/datebox.cpp).
+double nowInShownZone(Plovane& P, const RecordControls& e);
 
 // The date and time boxes from a record's stored date and time (JST), or nine hours earlier for
 // UTC; a date or time that does not read as one is shown as stored (editor/flagboxes.cpp).

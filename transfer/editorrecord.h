@@ -35,6 +35,9 @@ struct SavedRecord {
     QslRow row;
     QslRec rec;
     bool timeAsLoaded = false;  // the time box and its zone as the load showed them
+    // Why the date or time box cannot be stored (a text that is no day or no time of day); empty
+    // when both can.
+    QString refusal;
     // The settings tables as they were before the boxes were read (the reading sets the last
     // card number's form and the preset items), for a save refused or not written.
     decltype(Module1::sQSLI) keptQslI;
@@ -49,8 +52,9 @@ void putItemsBack(Plovane& P, const SavedRecord& saved);
 // which box holds more than its field and how much it takes, and nothing is to be written.
 bool fitsItsFields(Plovane& P, const SavedRecord& saved);
 
-// readBoxes, then fitsItsFields: false when a box holds more than its field (told), the program
-// settings items then as they were before the boxes were read.
+// readBoxes, then the date and time and fitsItsFields: false when the date or time box names no
+// day or time of day, or a box holds more than its field (told), the program settings items then
+// as they were before the boxes were read.
 bool readBoxesThatFit(Plovane& P, const RecordControls& e, const Form15::Loaded& loaded, int iNO, CallBox call,
                       SavedRecord& saved);
 

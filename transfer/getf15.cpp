@@ -6,6 +6,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/contactdate.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
 #include "transfer/editorrecord.h"
@@ -105,11 +106,16 @@ void showCallAndName(const RecordControls& e, const QslRow& row, bool cardHeadin
 
 void showRestOfRecord(Plovane& P, const RecordControls& e, const QslRow& row, const QString& cardCell) {
     Module1& M = P.module1;
+    // A stored day goes into the date box under its own century; a text that is no day is
+    // shown as it is stored, under the century its first two characters suggest.
     const QString date = row[QslCol::DATE];
-    const QString century = Val(Left(date, 2)) > 19 ? QStringLiteral("20' DATE") : QStringLiteral("19' DATE");
-    P.form<Form8>().MSHFlexGrid1.setTextMatrix(0, QslCol::DATE, century);
-    e.Label4->setCaption(century);
-    e.box(4).setText(Val(Left(date, 2)) > 19 ? Mid(date, 3, 8) : Trim(Mid(date, 3, 8)));
+    if (const auto day = dayWithItsCentury(date)) {
+        showContactDate(e, *day);
+    } else {
+        e.Label4->setCaption(Val(Left(date, 2)) > 19 ? QStringLiteral("20' DATE") : QStringLiteral("19' DATE"));
+        e.box(4).setText(Val(Left(date, 2)) > 19 ? Mid(date, 3, 8) : Trim(Mid(date, 3, 8)));
+    }
+    P.form<Form8>().MSHFlexGrid1.setTextMatrix(0, QslCol::DATE, e.Label4->Caption());
     e.Label5->setCaption(e.on(3) ? QStringLiteral(" Time J") : QStringLiteral(" Time U"));
 
     e.box(5).setText(row[QslCol::TIME]);

@@ -13,6 +13,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/contactdate.h"
 #include "store/folders.h"
 #include "store/logfile.h"
 #include "store/modetags.h"
@@ -68,15 +69,31 @@ QString presetField(const RecordControls& e, Module1& M, const QString& stored, 
     return TrimWide(out).isEmpty() ? QString() : out;
 }
 
-// The stored date and time for the shown ones: a record holds its time in the zone its letter
-// names, so the date and time shown in the chosen zone are stored as they are; boxes left as the
-// load showed them keep the record's own text.
-std::pair<QString, QString> storedDateTime(const RecordControls& e, const Form15::Loaded& l, const QString& century, bool jst) {
-    const QString date = TrimWide(e.box(4).Text());
-    const QString time = TrimWide(e.box(5).Text());
-    if (l.recno > 0 && e.box(4).Text() == l.shown[4] && e.box(5).Text() == l.shown[5] && jst == l.zoneJst)
-        return {l.row[QslCol::DATE], l.row[QslCol::TIME]};
-    return {century + date, time};
+// The stored date and time for the shown ones. A record holds its time in the zone its letter
+// names, so the date and time shown in the chosen zone are stored as the window shows them: the
+// date under the heading's century (or as typed with its four-digit year), the time as "hh:mm".
+// A box left as the load showed it, in the zone it was loaded in, keeps the record's own text.
+// Nothing for a box that names no real day or no time of day.
+struct StoredDateTime {
+    std::optional<QString> date, time;
+};
+StoredDateTime storedDateTime(const RecordControls& e, const Form15::Loaded& l, bool jst) {
+    const bool asLoaded = l.recno > 0 && jst == l.zoneJst;
+    StoredDateTime out;
+    out.date = asLoaded && e.box(4).Text() == l.shown[4] ? l.row[QslCol::DATE] : shownDate(e);
+    out.time = asLoaded && e.box(5).Text() == l.shown[5] ? l.row[QslCol::TIME] : storedTime(e.box(5).Text());
+    return out;
+}
+
+// Why a date or time box cannot be stored, for the message; empty when both can.
+QString dateTimeRefusal(const RecordControls& e, const StoredDateTime& stored) {
+    if (!stored.date)
+        return QStringLiteral("DATE「%1」は日付として読めません。yy/mm/dd（例 99/12/31）か、年を 4 桁にして "
+                              "yyyy/mm/dd（例 1999/12/31）で入れてください。")
+            .arg(TrimWide(e.box(4).Text()));
+    if (!stored.time)
+        return QStringLiteral("Time「%1」は時刻として読めません。hh:mm（例 19:05）で入れてください。").arg(TrimWide(e.box(5).Text()));
+    return QString();
 }
 
 bool earlier(const QslRow& a, const QslRow& b) {
@@ -117,10 +134,11 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     const QString name = TrimWide(e.box(2).Text());
     row[QslCol::NAME] = unchanged(2) ? l.row[QslCol::NAME] : (name.startsWith(kDeleteMark) ? name : QLatin1Char(' ') + name);
     row[QslCol::CARDNO] = unchanged(3) ? l.row[QslCol::CARDNO] : TrimWide(e.box(3).Text());
-    const QString century = Left(e.Label4->Caption(), 2);
     const bool jstLabel = e.Label5->Caption().endsWith(u'J');
-    const auto [date, time] = storedDateTime(e, l, century, e.on(3));
-    row[QslCol::DATE] = date;
+    const StoredDateTime stored = storedDateTime(e, l, e.on(3));
+    out.refusal = dateTimeRefusal(e, stored);
+    const QString time = stored.time.value_or(QString());
+    row[QslCol::DATE] = stored.date.value_or(QString());
     row[QslCol::TIME] = Left(time, 5);
     out.timeAsLoaded = unchanged(5) && e.on(3) == l.zoneJst && jstLabel == l.zoneJst;
     row[QslCol::HRS] = unchanged(6) ? l.row[QslCol::HRS] : TrimWide(e.box(6).Text());
@@ -200,7 +218,11 @@ bool fitsItsFields(Plovane& P, const SavedRecord& saved) {
 bool readBoxesThatFit(Plovane& P, const RecordControls& e, const Form15::Loaded& loaded, int iNO, CallBox call,
                       SavedRecord& saved) {
     saved = readBoxes(P, e, loaded, iNO, call);
-    if (fitsItsFields(P, saved)) return true;
+    if (!saved.refusal.isEmpty())
+        P.MsgBox(saved.refusal + QStringLiteral("何も保存していません。"), ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground,
+                 QStringLiteral(" ★ 保存できません"));
+    else if (fitsItsFields(P, saved))
+        return true;
     putItemsBack(P, saved);
     return false;
 }

@@ -46,8 +46,7 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
         if (Check1.Value() != ui::vbChecked && at == recno) {
             listNewest(P, std::max(1, CInt(Val(Label9.Caption()))), M.iRECCNT);
             // The range labels name the records now listed, the new one the last.
-            Label9.setCaption(sixDigits(M.iLSTFROM));
-            Label5.setCaption(sixDigits(M.iLSTTO));
+            showListedRange(P);
         }
         M.sQSLSET[kRecordTotal] = Str(recno);
         M.sQSLI[kRecordCount] = Str(recno);

@@ -5,6 +5,7 @@
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/contactdate.h"
 #include "store/items.h"
 #include "store/modetags.h"
 
@@ -48,7 +49,7 @@ void Form1::putContactDate(const QString& date) {
 void Form1::stampContactCentury() { showContactCentury(contactNow()); }
 
 void Form1::showContactCentury(double day) {
-    const QString heading = FormatDate(day, QStringLiteral("yyyy")).left(2) + QStringLiteral("'  DATE");
+    const QString heading = centuryOf(day) + QStringLiteral("'  DATE");
     Label22.setCaption(heading);
     Label4.setCaption(heading);
 }

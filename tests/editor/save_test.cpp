@@ -398,7 +398,6 @@ TEST_F(CorrectionSave, eachBox_takesWhatItsFieldHolds_andATooLongValueIsToldNotC
     const Refused refused[] = {
         {"callWithoutMarkPlaces", &Form15::Text1, QStringLiteral("JA1ABC/QRPX"), QStringLiteral("CALL")},
         {"nameOfSixKanji", &Form15::Text2, QStringLiteral("山田太郎次郎"), QStringLiteral("NAME")},
-        {"dateWithCentury", &Form15::Text4, QStringLiteral("2024/05/03"), QStringLiteral("DATE")},
     };
     for (const Refused& c : refused) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,62 @@
+// The contact's date and time between the windows' boxes and the record.
+#include "store/contactdate.h"
+
+#include "platform/text/vbdate.h"
+#include "platform/text/vbstring.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace plovane {
+
+namespace {
+
+struct Written {
+    int year = 0;  // as written: two or four digits
+    int month = 0, day = 0;
+    bool fourDigitYear = false;
+};
+
+std::optional<Written> readDate(const QString& shown) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{2}|\\d{4})([/-])(\\d{1,2})\\2(\\d{1,2})$"));
+    const auto m = pattern.match(plat::text::TrimWide(shown));
+    if (!m.hasMatch()) return std::nullopt;
+    return Written{m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).size() == 4};
+}
+
+QString dateText(int year, int month, int day) {
+    return QStringLiteral("%1/%2/%3").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString centuryOf(double day) { return plat::text::FormatDate(day, QStringLiteral("yyyy")).left(2); }
+
+std::optional<double> dayWithItsCentury(const QString& shown) {
+    const auto w = readDate(shown);
+    if (!w || !w->fourDigitYear || !QDate::isValid(w->year, w->month, w->day)) return std::nullopt;
+    return plat::text::DateSerial(w->year, w->month, w->day);
+}
+
+std::optional<QString> storedDate(const QString& century, const QString& shown) {
+    const auto w = readDate(shown);
+    if (!w) return std::nullopt;
+    static const QRegularExpression twoDigits(QStringLiteral("^\\d{2}$"));
+    if (!w->fourDigitYear && !twoDigits.match(century).hasMatch()) return std::nullopt;
+    const int year = w->fourDigitYear ? w->year : century.toInt() * 100 + w->year;
+    if (!QDate::isValid(year, w->month, w->day)) return std::nullopt;
+    return dateText(year, w->month, w->day);
+}
+
+std::optional<QString> storedTime(const QString& shown) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2}):?(\\d{2})$"));
+    const QString t = plat::text::TrimWide(shown);
+    const auto m = pattern.match(t);
+    // Without the colon only three or four digits are a time (905, 1905).
+    if (!m.hasMatch() || (!t.contains(u':') && t.size() < 3)) return std::nullopt;
+    const int hour = m.captured(1).toInt(), minute = m.captured(2).toInt();
+    if (hour > 23 || minute > 59) return std::nullopt;
+    return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace plovane

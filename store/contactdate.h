@@ -1,0 +1,27 @@
+// The contact's date and time as the windows show them and as the record stores them: the
+// century a date heading names, a date shown with or without it, a time as typed.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace plovane {
+
+// The first two digits of the day's four-digit year: "19" for 1999/12/31, "20" for 2000/01/01.
+QString centuryOf(double day);
+
+// A date written with its four-digit year ("2000/01/05", "2000-1-5"): that day. Nothing for a
+// date written "yy/mm/dd" or a text that names no real day.
+std::optional<double> dayWithItsCentury(const QString& shown);
+
+// The record's date "yyyy/mm/dd" for the date a window shows: one written with its four-digit
+// year is that date; one written "yy/mm/dd" (or with "-", or one-digit month and day) lies in the
+// century the window's date heading names ("19" and 99/12/31 give 1999/12/31). Nothing when the
+// text names no real day or the century is not two digits.
+std::optional<QString> storedDate(const QString& century, const QString& shown);
+
+// The record's time "hh:mm" for a time typed "hh:mm", "h:mm", "hhmm" or "hmm" (19:05, 9:05,
+// 1905, 905). Nothing for any other text or a time outside 00:00 to 23:59.
+std::optional<QString> storedTime(const QString& shown);
+
+}  // namespace plovane

@@ -1,0 +1,277 @@
+// The editors store the date, time and card number they show: every road that puts a date into
+// the date box puts its century into the heading with it, a date typed with its four-digit year
+// is stored as typed, a time is stored as "hh:mm" or refused, and an add stores the card number
+// and the date its dialog names, on a log with contacts on both sides of 2000/01/01.
+#include "editor_fixture.h"
+
+#include "editor/form16.h"
+#include "editor/form26.h"
+#include "editor/recordcontrols.h"
+#include "mainwin/entry/form6.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbstring.h"
+#include "store/items.h"
+
+#include <functional>
+#include <set>
+
+namespace editor_testing {
+namespace {
+
+using namespace plovane;
+using lifecycle_testing::contact;
+using plovane::RecordControls;
+
+QslRec at(int n, const char* call, const char* date, const char* time, const char* flags) {
+    QslRec r = contact(n);
+    r.CALL = QString::fromLatin1(call);
+    r.DATE = QString::fromLatin1(date);
+    r.TIME = QString::fromLatin1(time);
+    r.FLAGS = QString::fromLatin1(flags);
+    return r;
+}
+
+// Records 1 to 5 in date order, card n on record n.
+std::vector<QslRec> turnOfTheCentury() {
+    return {at(1, "JA1AAA", "1999/06/10", "12:00J", "XXCJPJ"), at(2, "JA1XYZ", "1999/12/30", "21:00J", "XXCJPJ"),
+            at(3, "JA3CCC", "1999/12/31", "22:00U", "XXCUPJ"), at(4, "JA2BBB", "2000/01/01", "05:00J", "XXCJPJ"),
+            at(5, "JA4DDD", "2001/03/03", "10:00J", "XXCJPJ")};
+}
+
+class ShownDate : public EditorTest {
+public:
+    // For the roads below, which act as the user on either editor.
+    ui::UserInput& user() { return *input; }
+    Form15& editor() { return e(); }
+    Form26& popup() { return form<Form26>(); }
+    Form25& dialog() { return form<Form25>(); }
+    bool typeOver(ui::TextBox& box, const QString& text) { return retype(box, text); }
+    Form16& calendar() { return form<Form16>(); }
+
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        svc.clock.now = plat::text::DateSerial(2026, 12, 14) + plat::text::TimeSerial(10, 30, 0);
+        startWith(turnOfTheCentury());
+        svc.dialogs.autoAnswerOk = true;
+    }
+    void openPopup(int row) {
+        pickRow(row);
+        ASSERT_TRUE(input->dblClickCell(list(), row, 1));
+        ASSERT_TRUE(program->isLoaded("Form26"));
+    }
+    // The file's record that carries the card number; a default record when none or several do.
+    QslRec recordWithCard(const QString& card) {
+        QslRec found;
+        int hits = 0;
+        for (int k = 1; k <= M().iRECCNT; ++k)
+            if (trimmedField(fileRecord(k).CARDNO) == card) found = fileRecord(k), ++hits;
+        EXPECT_EQ(hits, 1) << card.toStdString();
+        return found;
+    }
+    void expectNoCardNumberTwice() {
+        std::set<QString> cards;
+        for (int k = 1; k <= M().iRECCNT; ++k) EXPECT_TRUE(cards.insert(trimmedField(fileRecord(k).CARDNO)).second) << k;
+    }
+    // "新規追加", the call at the prompt, Enter there and in the call box: the station's newest
+    // contact is the model of the new one.
+    void startAdd(const QString& call) {
+        ASSERT_TRUE(input->click(e().Command11));
+        ASSERT_TRUE(input->typeText(form<Form6>().Text1, call));
+        ASSERT_TRUE(input->key(form<Form6>().Text1, ui::vbKeyReturn));
+        ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+    }
+};
+
+// A road that puts a date into the date box, in the editor that has it: the box, the heading over
+// it, and the record the save then stores (found by its card number, as the save may move it),
+// date and time byte for byte. Roads that open no save show box and heading only.
+enum class Save { None, Correction, Popup };
+struct DateRoad {
+    const char* name;
+    int row;
+    Save save;
+    void (*act)(ShownDate&);
+    const char* box;
+    const char* heading;
+    const char* date;  // stored; unused when nothing is saved
+    const char* time;
+};
+
+const DateRoad kDateRoads[] = {
+    {"contactEditor_utcTickedOn2000_01_01_0500Jst", 4, Save::Correction,
+     [](ShownDate& t) { ASSERT_TRUE(t.user().click(t.editor().Check4)); }, "99/12/31", "19' DATE", "1999/12/31", "20:00U "},
+    {"contactEditor_j24TickedOn1999_12_31_2200Utc", 3, Save::Correction,
+     [](ShownDate& t) { ASSERT_TRUE(t.user().click(t.editor().Check3)); }, "00/01/01", "20' DATE", "2000/01/01", "07:00J "},
+    {"contactEditor_fullDateTypedAndEnter", 2, Save::Correction,
+     [](ShownDate& t) {
+         ASSERT_TRUE(t.typeOver(t.editor().Text4, QStringLiteral("2000/01/05")));
+         ASSERT_TRUE(t.user().key(t.editor().Text4, ui::vbKeyReturn));
+     },
+     "00/01/05", "20' DATE", "2000/01/05", "21:00J "},
+    {"contactEditor_fullDateTypedWithoutEnter", 2, Save::Correction,
+     [](ShownDate& t) { ASSERT_TRUE(t.typeOver(t.editor().Text4, QStringLiteral("2000/01/05"))); }, "2000/01/05", "19' DATE",
+     "2000/01/05", "21:00J "},
+    {"contactEditor_emptiedDateAndEnter", 2, Save::Correction,
+     [](ShownDate& t) {
+         ASSERT_TRUE(t.typeOver(t.editor().Text4, QString()));
+         ASSERT_TRUE(t.user().key(t.editor().Text4, ui::vbKeyReturn));
+     },
+     "26/12/14", "20' DATE", "2026/12/14", "21:00J "},
+    {"contactEditor_dateHeadingOnAnEmptiedDate", 2, Save::Correction,
+     [](ShownDate& t) {
+         ASSERT_TRUE(t.typeOver(t.editor().Text4, QString()));
+         ASSERT_TRUE(t.user().click(t.editor().Label4));
+         ASSERT_TRUE(t.user().click(t.editor().Label4));  // the calendar closed again
+     },
+     "26/12/14", "20' DATE", "2026/12/14", "21:00J "},
+    {"contactEditor_timeHeadingOnAnEmptiedDate", 2, Save::Correction,
+     [](ShownDate& t) {
+         ASSERT_TRUE(t.typeOver(t.editor().Text4, QString()));
+         ASSERT_TRUE(t.user().click(t.editor().Label5));
+         ASSERT_TRUE(t.user().typeText(t.editor().Text5, QStringLiteral("08:15")));
+     },
+     "26/12/14", "20' DATE", "2026/12/14", "08:15J "},
+    {"contactEditor_calendarDayPicked", 4, Save::Correction,
+     [](ShownDate& t) {
+         ASSERT_TRUE(t.user().click(t.editor().Label4));
+         ASSERT_TRUE(t.user().clickDay(t.calendar().MonthView1, plat::text::DateSerial(1999, 12, 31)));
+     },
+     "99/12/31", "19' DATE", "1999/12/31", "05:00J "},
+    {"contactEditor_callSearchWithoutAContact", 2, Save::None,
+     [](ShownDate& t) {
+         ASSERT_TRUE(t.typeOver(t.editor().Text1, QStringLiteral("JH9QQQ")));
+         ASSERT_TRUE(t.user().key(t.editor().Text1, ui::vbKeyReturn));
+     },
+     "26/12/14", "20' DATE", "", ""},
+    {"contactEditor_newContactStarted", 2, Save::None, [](ShownDate& t) { ASSERT_TRUE(t.user().click(t.editor().Command11)); },
+     "26-12-14", "20' DATE", "", ""},
+    {"popupEditor_utcTickedOn2000_01_01_0500Jst", 4, Save::Popup,
+     [](ShownDate& t) { ASSERT_TRUE(t.user().click(t.popup().Check4)); }, "99/12/31", "19' DATE", "1999/12/31", "20:00U "},
+    {"popupEditor_j24TickedOn1999_12_31_2200Utc", 3, Save::Popup,
+     [](ShownDate& t) { ASSERT_TRUE(t.user().click(t.popup().Check3)); }, "00/01/01", "20' DATE", "2000/01/01", "07:00J "},
+    {"popupEditor_fullDateTyped", 2, Save::Popup,
+     [](ShownDate& t) { ASSERT_TRUE(t.typeOver(t.popup().Text4, QStringLiteral("2000/01/05"))); }, "2000/01/05", "19' DATE",
+     "2000/01/05", "21:00J "},
+};
+
+void PrintTo(const DateRoad& r, std::ostream* os) { *os << r.name; }
+
+class EveryDateRoad : public ShownDate, public ::testing::WithParamInterface<DateRoad> {};
+
+TEST_P(EveryDateRoad, setsTheCenturyWithTheDate_andTheSaveStoresTheDayShown) {
+    const DateRoad& r = GetParam();
+    if (r.save == Save::Popup) openPopup(r.row);
+    else pickRow(r.row);
+    r.act(*this);
+    const RecordControls c = r.save == Save::Popup ? recordControls(popup()) : recordControls(e());
+    EXPECT_EQ(c.box(4).Text(), QString::fromLatin1(r.box));
+    EXPECT_EQ(c.Label4->Caption(), QString::fromLatin1(r.heading));
+    if (r.save == Save::None) return;
+    if (r.save == Save::Correction) correctionSave();
+    else ASSERT_TRUE(input->click(popup().Command2));
+    const QslRec stored = recordWithCard(sixDigits(r.row));
+    EXPECT_EQ(stored.DATE, QString::fromLatin1(r.date));
+    EXPECT_EQ(stored.TIME, QString::fromLatin1(r.time));
+    expectFileTablesAndListAgree(5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, EveryDateRoad, ::testing::ValuesIn(kDateRoads),
+                         [](const ::testing::TestParamInfo<DateRoad>& info) { return std::string(info.param.name); });
+
+// Both roads to the add dialog from a model contact of 1999: the dialog names today's date and
+// the next card number, and the record stored carries both; it is the newest contact, the last
+// card number is its number, no card number is in the log twice, and the list's range labels
+// name the records it lists.
+enum class AddRoad { AddSaveButton, EnterInQth2 };
+class AddFromAModelOf1999 : public ShownDate, public ::testing::WithParamInterface<AddRoad> {};
+
+TEST_P(AddFromAModelOf1999, storesTheDateAndCardNumberTheDialogNames) {
+    pickRow(4);
+    startAdd(QStringLiteral("ja1aaa"));
+    ASSERT_EQ(e().loaded.recno, 1);
+    EXPECT_EQ(e().Label4.Caption(), QStringLiteral("19' DATE"));
+    if (GetParam() == AddRoad::AddSaveButton) ASSERT_TRUE(input->click(e().Command3));
+    else ASSERT_TRUE(input->key(e().Text15, ui::vbKeyReturn));
+    ASSERT_TRUE(dialog().Visible());
+    EXPECT_EQ(dialog().Label8.Caption(), QStringLiteral("2026/12/14"));
+    EXPECT_EQ(dialog().Label9.Caption(), QStringLiteral("10:30"));
+    EXPECT_EQ(dialog().Label12.Caption(), QStringLiteral("000006 番"));
+    EXPECT_EQ(e().Text3.Text(), QStringLiteral("000006"));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(dialog().Command1));
+    ASSERT_EQ(M().iRECCNT, 6);
+    expectFileTablesAndListAgree(6);
+    const QslRec added = fileRecord(6);
+    EXPECT_EQ(trimmedField(added.CALL), QStringLiteral("JA1AAA"));
+    EXPECT_EQ(added.DATE, QStringLiteral("2026/12/14"));
+    EXPECT_EQ(added.TIME, QStringLiteral("10:30J "));
+    EXPECT_EQ(added.CARDNO, QStringLiteral("000006"));
+    EXPECT_EQ(item(kLastCard), QStringLiteral("000006"));
+    expectNoCardNumberTwice();
+    EXPECT_EQ(list().TextMatrix(list().Row(), QslCol::CARDNO), QStringLiteral("000006"));
+    EXPECT_EQ(lists().Label9.Caption(), QStringLiteral("000001"));
+    EXPECT_EQ(lists().Label5.Caption(), QStringLiteral("000006"));
+    // The other records are as they were.
+    const std::vector<QslRec> before = turnOfTheCentury();
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(fileRecord(k), decodeQslRec(encodeQslRec(before[size_t(k - 1)]))) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, AddFromAModelOf1999, ::testing::Values(AddRoad::AddSaveButton, AddRoad::EnterInQth2),
+                         [](const ::testing::TestParamInfo<AddRoad>& info) {
+                             return std::string(info.param == AddRoad::AddSaveButton ? "addSaveButton" : "enterInQth2");
+                         });
+
+// A date and a time typed into either editor, over the newest contact (of 2001, under "20' DATE"):
+// stored in the record's form ("yyyy/mm/dd", "hh:mm" and the zone), or refused with a message and
+// nothing written.
+TEST_F(ShownDate, typedDateOrTime_isStoredInTheRecordsForm_orRefused_inBothEditors) {
+    struct Case {
+        int box;  // 4 date, 5 time
+        const char* typed;
+        const char* stored;  // empty: refused
+    };
+    const Case cases[] = {
+        {5, "1905", "19:05J "},    {5, "905", "09:05J "},           {5, "9:05", "09:05J "},
+        {5, "19:", ""},            {5, "2405", ""},                 {5, "", ""},
+        {4, "2000/1/5", "2000/01/05"}, {4, "01/1/5", "2001/01/05"}, {4, "01/02/29", ""},
+        {4, "3/4", ""},
+    };
+    for (const bool inPopup : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(inPopup ? "pop-up editor, " : "contact editor, ") + (c.box == 4 ? "date " : "time ") + c.typed);
+            if (inPopup) openPopup(5);
+            else pickRow(5);
+            const RecordControls controls = inPopup ? recordControls(popup()) : recordControls(e());
+            ASSERT_TRUE(retype(controls.box(c.box), QString::fromLatin1(c.typed)));
+            const QByteArray before = logFile();
+            const size_t shown = boxes().size();
+            if (inPopup) ASSERT_TRUE(input->click(popup().Command2));
+            else correctionSave();
+            if (*c.stored == 0) {
+                ASSERT_GT(boxes().size(), shown);
+                EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("何も保存していません"))) << boxes().back().prompt.toStdString();
+                EXPECT_EQ(logFile(), before);
+                if (inPopup) ASSERT_TRUE(input->click(popup().Command3));
+                continue;
+            }
+            // The contact stays the newest: record 5.
+            EXPECT_EQ(trimmedField(fileRecord(5).CARDNO), QStringLiteral("000005"));
+            EXPECT_EQ(c.box == 4 ? fileRecord(5).DATE : fileRecord(5).TIME, QString::fromLatin1(c.stored));
+        }
+    }
+}
+
+// Enter in the contact editor's time box shows a time typed without its colon as it is stored.
+TEST_F(ShownDate, timeTypedWithoutItsColon_isShownAsStoredOnEnter) {
+    pickRow(5);
+    ASSERT_TRUE(retype(e().Text5, QStringLiteral("1905")));
+    ASSERT_TRUE(input->key(e().Text5, ui::vbKeyReturn));
+    EXPECT_EQ(e().Text5.Text(), QStringLiteral("19:05"));
+    ASSERT_TRUE(retype(e().Text5, QStringLiteral("19")));
+    ASSERT_TRUE(input->key(e().Text5, ui::vbKeyReturn));
+    EXPECT_EQ(e().Text5.Text(), QStringLiteral("19:"));
+}
+
+}  // namespace
+}  // namespace editor_testing

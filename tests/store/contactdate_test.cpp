@@ -1,0 +1,49 @@
+// Tests of the contact's date and time between the windows' boxes and the record: the century of a
+// day, a date shown with or without its century, a time as typed.
+#include "store/contactdate.h"
+
+#include "platform/text/vbdate.h"
+#include "qstring_print.h"
+
+#include <gtest/gtest.h>
+
+using namespace plovane;
+using plat::text::DateSerial;
+
+TEST(ContactDate, centuryOf_isTheDaysOwn_andAFullYearNamesIt) {
+    EXPECT_EQ(centuryOf(DateSerial(1999, 12, 31) + 0.99), "19");
+    EXPECT_EQ(centuryOf(DateSerial(2000, 1, 1)), "20");
+    EXPECT_EQ(centuryOf(DateSerial(2100, 3, 1)), "21");
+    // Only a year written whole names its century.
+    EXPECT_EQ(dayWithItsCentury("2000/01/05"), DateSerial(2000, 1, 5));
+    EXPECT_EQ(dayWithItsCentury("1999-12-31"), DateSerial(1999, 12, 31));
+    EXPECT_FALSE(dayWithItsCentury("00/01/05"));
+    EXPECT_FALSE(dayWithItsCentury("2000/02/30"));
+}
+
+TEST(ContactDate, storedDate_takesTheHeadingsCentury_unlessTheYearIsWrittenWhole) {
+    const struct { const char* century; const char* shown; const char* stored; } cases[] = {
+        {"19", "99/12/31", "1999/12/31"},   {"20", "99/12/31", "2099/12/31"},   {"20", "00/01/01", "2000/01/01"},
+        {"19", "2000/01/05", "2000/01/05"}, {"19", "2000-1-5", "2000/01/05"},   {"20", "26-12-14", "2026/12/14"},
+        {"20", " 24/5/1 ", "2024/05/01"},   {"20", "24/02/30", ""},             {"20", "2024/13/01", ""},
+        {"20", "24/05", ""},                {"20", "", ""},                     {"20", "24/05/01 10:00", ""},
+        {"DA", "24/05/01", ""},             {"DA", "2024/05/01", "2024/05/01"}, {"20", "24/05-01", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.century) + " " + c.shown);
+        const auto stored = storedDate(QString::fromLatin1(c.century), QString::fromLatin1(c.shown));
+        EXPECT_EQ(stored.value_or(QString()), QString::fromLatin1(c.stored));
+    }
+}
+
+TEST(ContactDate, storedTime_readsATimeWithOrWithoutItsColon) {
+    const struct { const char* shown; const char* stored; } cases[] = {
+        {"19:05", "19:05"}, {"1905", "19:05"}, {"905", "09:05"}, {"9:05", "09:05"}, {"00:00", "00:00"}, {"23:59", "23:59"},
+        {"24:00", ""},      {"2360", ""},      {"19:", ""},      {"19", ""},        {"05", ""},          {"", ""},
+        {"19:5", ""},       {"19:05U", ""},    {"ab:cd", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(storedTime(QString::fromLatin1(c.shown)).value_or(QString()), QString::fromLatin1(c.stored));
+    }
+}
