@@ -160,7 +160,7 @@ void Form1::Command1_Click()
     if (!writeLog(logBak, converted.records))
         return stopConversion(QStringLiteral("%1 に書き込めません。").arg(logBak));
     M.convertedExport = converted.fingerprint;
-    reportConversion(int(converted.records.size()));
+    reportConversion(int(converted.records.size()), listProblem.isEmpty());
     if (!converted.cuts.isEmpty())
         P.MsgBox(cutsText(converted.cuts), ui::vbInformation + ui::vbOKOnly, QStringLiteral("  ★変換の注意"));
     if (!listProblem.isEmpty())
@@ -187,12 +187,15 @@ bool Form1::writeLog(const QString& logBak, const std::vector<QByteArray>& recor
     return plat::fs::writeFileAtomic(logBak, joined(records));
 }
 
-void Form1::reportConversion(int count)
+// The JCC line claims the codes only when the pass ran: without the city list the contacts were
+// converted without them, and the line keeps naming where the log went.
+void Form1::reportConversion(int count, bool jccAssigned)
 {
     Label2.setForeColor(kRed);
     Label2.setCaption(QStringLiteral("交信数%1局 変換成功 ").arg(count));
     Label3.setForeColor(kBlue);
     Label3.setCaption(QStringLiteral(" >  C:///\\QSLTMP\\QSLD.bak"));
+    if (!jccAssigned) return;
     Label18.setForeColor(kRed);
     if (Option2.Value()) Label18.setCaption(QStringLiteral(" 　 郡記録ＯＫ"));
     else if (Option3.Value()) Label18.setCaption(QStringLiteral(" 　 市記録ＯＫ"));

@@ -98,7 +98,7 @@ public:
     QString chosenSuffix() const;
     bool keepReplacedLog(const QString& logBak, QString& kept);
     bool writeLog(const QString& logBak, const std::vector<QByteArray>& records);
-    void reportConversion(int count);
+    void reportConversion(int count, bool jccAssigned);
     void stopConversion(const QString& problem);
 
     // Hand-back, exit and clear (converter/handback.cpp).

@@ -90,6 +90,7 @@ TEST_F(JccPass, jccPass_missingCityList_convertsWithoutCodesAndSaysSo)
     EXPECT_EQ(svc.dialogs.shown()[0].title, "  ★JCC 無し");
     EXPECT_TRUE(svc.dialogs.shown()[0].prompt.contains("JCC201601a.txt"));
     EXPECT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
+    EXPECT_EQ(f().Label18.Caption(), " >  保存 C://\\QSLTMP\\QSLD.bak");  // no "区記録ＯＫ": no code was recorded
 }
 
 // The pass reads the city list alone: whatever the main program's block index holds, every area's
