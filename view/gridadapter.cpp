@@ -151,10 +151,51 @@ private:
     GridModel* model_;
 };
 
+// The grid's table scrolls by whole rows as the grid does: its top row always shows whole, so
+// at the end of the rows the last one ends the rows in view with the room below it left empty
+// (the toolkit's table would push the rows down to the bottom edge there, the top one cut). When
+// the room changes (the grid made lower, a scroll bar coming), a current row that showed whole
+// still does: checked once the table has measured its new room, as the rows that fit in it set
+// how far it scrolls.
+class GridTable : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void scrollContentsBy(int dx, int dy) override {
+        QTableView::scrollContentsBy(dx, dy);
+        topRowWhole();
+    }
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        topRowWhole();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        const bool wasWhole = currentRowWhole(e->oldSize().height());
+        QTableView::resizeEvent(e);
+        if (wasWhole && !currentRowWhole(viewport()->height()))
+            scrollTo(model()->index(currentIndex().row(), std::max(0, columnAt(0))), EnsureVisible);
+    }
+
+private:
+    void topRowWhole() {
+        QHeaderView* rows = verticalHeader();
+        const int offset = rows->offset();
+        rows->setOffsetToSectionPosition(verticalScrollBar()->value());
+        if (rows->offset() != offset) viewport()->update();
+    }
+    bool currentRowWhole(int roomHeight) const {
+        const int row = currentIndex().row();
+        if (row < 0 || isRowHidden(row)) return false;
+        const int top = rowViewportPosition(row);
+        return top >= 0 && top + rowHeight(row) <= roomHeight;
+    }
+};
+
 class GridAdapter : public Adapter {
 public:
     GridAdapter(QtView& view, ui::FlexGrid& g, QWidget* parent)
-        : Adapter(view, g, new QTableView(parent)), grid_(g), table_(static_cast<QTableView*>(widget_.data())),
+        : Adapter(view, g, new GridTable(parent)), grid_(g), table_(static_cast<QTableView*>(widget_.data())),
           model_(new GridModel(&g, this)) {
         table_->setModel(model_);
         table_->setItemDelegate(new GridDelegate(model_, table_));
@@ -188,8 +229,6 @@ public:
             case QEvent::Move: case QEvent::Resize: case QEvent::Show: case QEvent::Hide:
                 // The grid or a control over it moved: what it covers is measured again.
                 if ((watched == table_ || sibling) && attached()) later(coverPending_);
-                if (watched == table_->viewport() && e->type() == QEvent::Resize)
-                    keepCurrentRowWhole(static_cast<QResizeEvent*>(e)->oldSize().height());
                 break;
             default: break;
         }
@@ -258,7 +297,6 @@ private:
 
     void reset();
     void measureCover();
-    void keepCurrentRowWhole(int oldHeight);
     void followScroll();
     void showTopRow();
     void showCurrentRow();
@@ -340,23 +378,11 @@ void GridAdapter::measureCover() {
     if (table_->geometry() != shown) table_->setGeometry(shown);
 }
 
-void GridAdapter::keepCurrentRowWhole(int oldHeight) {
-    // The rows' room shrank (a scroll bar came, the grid was made lower): a current row that was
-    // wholly in sight stays so.
-    const int row = grid_.Row() - grid_.FixedRows();
-    if (resetting_ || row < 0 || row >= model_->rowCount() || model_->columnCount() == 0) return;
-    const int top = table_->rowViewportPosition(row), bottom = top + table_->rowHeight(row) - 1;
-    if (top < 0 || bottom >= oldHeight || bottom < table_->viewport()->height()) return;
-    table_->scrollTo(model_->index(row, std::max(0, table_->columnAt(0))), QAbstractItemView::EnsureVisible);
-}
-
 void GridAdapter::followScroll() {
     if (resetting_ || resetPending_ || !attached() || model_->rowCount() == 0) return;
-    // The first row wholly in sight: at the end of its range the table shows the last row whole
-    // at the bottom, the row above the first only in part.
-    int inSight = table_->rowAt(0);
+    // The table's top row, always whole.
+    const int inSight = table_->rowAt(0);
     if (inSight < 0) return;
-    if (table_->rowViewportPosition(inSight) < 0 && inSight + 1 < model_->rowCount()) ++inSight;
     const int top = inSight + grid_.FixedRows();
     if (top == grid_.TopRow()) return;
     shownTopRow_ = top;
