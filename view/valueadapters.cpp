@@ -81,14 +81,15 @@ public:
         calendar_->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
         calendar_->setFirstDayOfWeek(Qt::Sunday);
         calendar_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-        calendar_->setDateRange(kDayZero, QDate(9999, 12, 31));
+        calendar_->setDateRange(kDayZero.addDays(qint64(ui::MonthView::kFirstDay)), kDayZero.addDays(qint64(ui::MonthView::kLastDay)));
         if (auto* days = calendar_->findChild<QAbstractItemView*>()) watch(days);
         QObject::connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate date) {
             if (!attached()) return;
             view_.input().clickDay(month_, double(kDayZero.daysTo(date)));
             if (attached()) showValue();
         });
-        // The widget moves its selection on a press; the model's value is what it shows.
+        // The widget moves its selection on a press; the model's value is what it shows. The keys
+        // never reach the widget: the model moves its day by them, and the day shown follows.
         QObject::connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
             if (attached()) showValue();
         });

@@ -380,6 +380,9 @@ private:
 // The month calendar: its value is a day count (whole days).
 class MonthView : public Control {
 public:
+    // The days it shows: day 0 (1899-12-30) to 9999-12-31.
+    static constexpr double kFirstDay = 0, kLastDay = 2958465;
+
     MonthView(Form& f, QString name, Control* container = nullptr);
     const char* kind() const override { return "MonthView"; }
     bool focusable() const override { return true; }

@@ -1,9 +1,11 @@
 // The user-input entry points: the event sequences of mouse, keyboard, lists and timers.
 #include "platform/ui/input.h"
 
+#include "platform/text/vbdate.h"
 #include "platform/ui/flexgrid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace ui {
@@ -239,6 +241,9 @@ void UserInput::applyKey(Control& c, int keyCode, int shift) {
     } else if (auto* l = dynamic_cast<ListControl*>(&c)) {
         if (keyCode == vbKeyDown && l->ListIndex() + 1 < l->ListCount()) l->setListIndex(l->ListIndex() + 1);
         else if (keyCode == vbKeyUp && l->ListIndex() > 0) l->setListIndex(l->ListIndex() - 1);
+    } else if (auto* m = dynamic_cast<MonthView*>(&c)) {
+        if (keyCode == vbKeyReturn) m->clickDay(m->Value());
+        else moveDay(*m, keyCode);
     } else if (auto* s = dynamic_cast<ScrollBar*>(&c)) {
         const int step = s->Min() <= s->Max() ? s->SmallChange : -s->SmallChange;
         if (keyCode == vbKeyDown || keyCode == vbKeyRight) s->setValue(s->Value() + step);
@@ -295,7 +300,7 @@ bool UserInput::key(Control& c, int keyCode, int shift) {
         if (isCharKey(code) || ctrlLetter) {
             int keyAscii = ctrlLetter ? code - 'A' + 1 : code;
             sendKeyPress(c, keyAscii);
-            if (keyAscii == vbKeyBack) applyKey(c, vbKeyBack, shift);
+            if (keyAscii == vbKeyBack || keyAscii == vbKeyReturn) applyKey(c, keyAscii, shift);
             else if (ctrlLetter && keyAscii == code - 'A' + 1) applyKey(c, code, shift);
         } else {
             applyKey(c, code, shift);
@@ -412,6 +417,27 @@ void UserInput::moveGridRow(FlexGrid& g, int keyCode) {
     g.setRow(row);
     if (row < g.TopRow()) g.setTopRow(row);
     else if (row >= g.TopRow() + inSight) g.setTopRow(std::max(first, row - inSight + 1));
+}
+
+void UserInput::moveDay(MonthView& m, int keyCode) {
+    using namespace plat::text;
+    const double day = std::floor(m.Value());
+    const int y = Year(day), month = Month(day), d = Day(day);
+    // Day 0 of a month is its eve, the last day of the month before.
+    const auto sameDayIn = [&](int to) { return std::min(DateSerial(y, to, d), DateSerial(y, to + 1, 0)); };
+    double to = day;
+    switch (keyCode) {
+        case vbKeyLeft: to = day - 1; break;
+        case vbKeyRight: to = day + 1; break;
+        case vbKeyUp: to = day - 7; break;
+        case vbKeyDown: to = day + 7; break;
+        case vbKeyPageUp: to = sameDayIn(month - 1); break;
+        case vbKeyPageDown: to = sameDayIn(month + 1); break;
+        case vbKeyHome: to = DateSerial(y, month, 1); break;
+        case vbKeyEnd: to = DateSerial(y, month + 1, 0); break;
+        default: return;
+    }
+    m.setValue(std::clamp(to, MonthView::kFirstDay, MonthView::kLastDay));
 }
 
 bool UserInput::mouseMoveCell(FlexGrid& g, int row, int col, int buttons) {

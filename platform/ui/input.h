@@ -64,8 +64,11 @@ public:
     // The same with Shift, Ctrl or Alt held (ShiftMask bits), as the key events report them. In a
     // text box Shift with Left, Right, Home or End extends the selection and Ctrl+A selects the
     // whole text; in a grid Up, Down, PageUp, PageDown, Home and End move the current row and
-    // keep it in sight. Ctrl with a letter goes through KeyDown, KeyPress (the control character)
-    // and KeyUp.
+    // keep it in sight; in a month calendar Left and Right move the day by a day, Up and Down by a
+    // week, PageUp and PageDown by a month (to the month's last day when it is shorter), Home and
+    // End to the month's first and last day, with no event (the program takes no selection
+    // change), and Enter picks the day as a click on it does. Ctrl with a letter goes through
+    // KeyDown, KeyPress (the control character) and KeyUp.
     bool key(Control& c, int keyCode, int shift);
     // The edit commands of a text box (a cut's removal, the context menu's delete): the selected
     // text goes, with the Change event; nothing happens without a selection or when locked.
@@ -108,6 +111,7 @@ private:
     void applyKey(Control& c, int keyCode, int shift);
     void extendSelection(TextBox& t, int keyCode);
     void moveGridRow(FlexGrid& g, int keyCode);
+    void moveDay(MonthView& m, int keyCode);
     bool formTakesInput(const Form& f) const;
     // The control that took the last MouseDown, or c when none did; null when it is gone.
     Control* takeCaptured(Control& c);

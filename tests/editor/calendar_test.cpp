@@ -70,5 +70,22 @@ TEST_F(EditorCalendar, pickedDay_goesWithItsCenturyIntoTheDateBox) {
     EXPECT_EQ(trimmedField(fileRecord(4).CARDNO), "000002");
 }
 
+TEST_F(EditorCalendar, keysMoveTheDayAndLeaveTheEditorAlone_enterPicksTheDayReached) {
+    ASSERT_TRUE(input->click(e().Label4));
+    ASSERT_TRUE(input->key(calendar().MonthView1, ui::vbKeyPageUp));
+    ASSERT_TRUE(input->key(calendar().MonthView1, ui::vbKeyRight));
+    EXPECT_EQ(calendar().MonthView1.Value(), plat::text::DateSerial(2026, 11, 15));
+    EXPECT_TRUE(calendarShown());
+    EXPECT_EQ(e().Text4.Text(), "23/05/03");
+    EXPECT_FALSE(list().Enabled());
+
+    ASSERT_TRUE(input->key(calendar().MonthView1, ui::vbKeyReturn));
+    EXPECT_FALSE(program->isLoaded("Form16"));
+    EXPECT_EQ(e().Label4.Caption(), "20' DATE");
+    EXPECT_EQ(e().Text4.Text(), "26/11/15");
+    EXPECT_TRUE(e().Text5.hasFocus());
+    EXPECT_TRUE(list().Enabled());
+}
+
 }  // namespace
 }  // namespace editor_testing

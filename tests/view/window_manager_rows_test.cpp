@@ -32,8 +32,9 @@ QString listModeOn(int contacts, const char* screen) {
         .arg(contacts).arg(contacts, 6, 10, QLatin1Char('0')).arg(QString::fromLatin1(screen));
 }
 
-// What the list grid shows above the window's bottom frame: the rows seen at all, each seen
-// whole, as many as fit, the current row among them. "" when all holds, else what does not.
+// What the list grid shows above the window's bottom frame: every row seen is seen whole but one
+// cut by the bottom edge with more rows after it, as many whole rows as fit, the current row
+// whole among them. "" when all holds, else what does not.
 QString rowsAboveTheFrame(RealWidgetRun& run) {
     auto* grid = dynamic_cast<ui::FlexGrid*>(run.program()->findControl(QStringLiteral("Form8.MSHFlexGrid1")));
     auto* table = qobject_cast<QTableView*>(run.widget(QStringLiteral("Form8.MSHFlexGrid1")));
@@ -49,48 +50,120 @@ QString rowsAboveTheFrame(RealWidgetRun& run) {
                      QSize(table->viewport()->width(), table->rowHeight(r)));
     };
     QString wrong;
-    int shown = 0, rowHeight = 0;
-    for (int r = 0; r < table->model()->rowCount(); ++r) {
-        if (table->isRowHidden(r)) continue;
+    const int rows = table->model()->rowCount();
+    int whole = 0, firstWhole = -1, rowHeight = 0;
+    for (int r = 0; r < rows; ++r) {
         const QRect at = rowRect(r);
-        if (!at.intersects(seen)) continue;
-        ++shown;
+        if (table->isRowHidden(r) || !at.intersects(seen)) continue;
         rowHeight = at.height();
-        if (!seen.contains(at))
+        if (seen.contains(at)) {
+            ++whole;
+            if (firstWhole < 0) firstWhole = r;
+        } else if (at.top() < seen.top() || r == rows - 1) {
             wrong += QStringLiteral(" row %1 cut (%2..%3 in %4..%5);").arg(r + grid->FixedRows()).arg(at.top()).arg(at.bottom())
                          .arg(seen.top()).arg(seen.bottom());
+        }
     }
-    const int current = grid->Row() - grid->FixedRows();
-    if (!seen.contains(rowRect(current)))
+    if (!seen.contains(rowRect(grid->Row() - grid->FixedRows())))
         wrong += QStringLiteral(" the current row %1 is not whole in sight;").arg(grid->Row());
     const int fit = rowHeight > 0 ? seen.height() / rowHeight : 0;
-    if (shown != std::min(fit, table->model()->rowCount()))
-        wrong += QStringLiteral(" %1 rows seen where %2 fit;").arg(shown).arg(fit);
+    if (firstWhole >= 0 && whole != std::min(fit, rows - firstWhole))
+        wrong += QStringLiteral(" %1 whole rows seen where %2 fit;").arg(whole).arg(fit);
     return wrong;
 }
 
-// At every rows-a-page setting, as "表↓" steps it up and "↑表" down, on either screen and on a log
-// longer and one shorter than the list's 500 rows, the rows the list shows are whole above the
-// window's bottom frame, and the current row, the newest, is one of them.
+// The count of rows a page the list window shows.
+QString rowsAPage(RealWidgetRun& run) {
+    QString rows;
+    run.program()->findControl(QStringLiteral("Form8.Label13"))->getProperty(QStringLiteral("Caption"), rows);
+    return rows;
+}
+
+// At every rows-a-page setting, as "表↓" steps it up (round to 10 again) and "↑表" down, on either
+// screen and on a log longer and one shorter than the list's 500 rows, the rows the list shows are
+// whole above the window's bottom frame, and the current row, the newest, is one of them. At 20
+// rows the keys move the current row over the list (the grid has the keys after "↑表"), and it
+// stays whole.
 TEST(WindowManagerView, listMode_showsWholeRowsAboveItsFrame_theCurrentOneAmongThem_atEveryRowsAPage) {
     if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
     struct Case { int contacts; const char* screen; } cases[] = {{520, "1920 X 1080"}, {520, "1024 X 768"}, {80, "1920 X 1080"}};
+    const char* const buttons[] = {"Command2", "Command2", "Command2", "Command2", "Command2", "Command2", "Command2",
+                                   "Command6", "Command6", "Command6"};
+    const char* const keys[] = {"PageUp", "PageUp", "PageDown", "Down", "Up", "Home", "PageDown", "PageDown", "End"};
     for (const Case& c : cases) {
-        const QString which = QStringLiteral("%1 contacts on %2").arg(c.contacts).arg(QString::fromLatin1(c.screen));
+        const std::string which = QStringLiteral("%1 contacts on %2").arg(c.contacts).arg(QString::fromLatin1(c.screen)).toStdString();
         RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
         const QString start = listModeOn(c.contacts, c.screen);
         ASSERT_FALSE(start.isEmpty());
         ASSERT_TRUE(run.run(start)) << run.failureText();
-        EXPECT_EQ(rowsAboveTheFrame(run).toStdString(), "") << which.toStdString() << ", 10 rows";
-        for (const char* button : {"Command2", "Command2", "Command2", "Command2", "Command2", "Command6", "Command6"}) {
-            ASSERT_TRUE(run.run(QStringLiteral("click Form8.%1\n").arg(QString::fromLatin1(button)))) << run.failureText();
-            QString rows;
-            run.program()->findControl(QStringLiteral("Form8.Label13"))->getProperty(QStringLiteral("Caption"), rows);
-            EXPECT_EQ(rowsAboveTheFrame(run).toStdString(), "") << which.toStdString() << ", " << button << " to " << rows.toStdString();
-            if (c.contacts == 520 && rows == QLatin1String("20"))
+        EXPECT_EQ(rowsAboveTheFrame(run).toStdString(), "") << which << ", 10 rows";
+        bool keysTried = false;
+        for (const QString button : buttons) {
+            ASSERT_TRUE(run.run(QStringLiteral("click Form8.%1\n").arg(button))) << run.failureText();
+            const QString rows = rowsAPage(run);
+            EXPECT_EQ(rowsAboveTheFrame(run).toStdString(), "") << which << ", " << button.toStdString() << " to " << rows.toStdString();
+            if (rows != QLatin1String("20")) continue;
+            if (c.contacts == 520 && button == QLatin1String("Command2"))
                 run.shot(QStringLiteral("twenty-rows-%1").arg(QString::fromLatin1(c.screen).remove(QLatin1Char(' '))));
+            if (button != QLatin1String("Command6") || keysTried) continue;
+            keysTried = true;
+            for (const char* key : keys) {
+                ASSERT_TRUE(run.run(QStringLiteral("key Form8.MSHFlexGrid1 %1\n").arg(QString::fromLatin1(key)))) << run.failureText();
+                EXPECT_EQ(rowsAboveTheFrame(run).toStdString(), "") << which << ", 20 rows, " << key;
+            }
         }
+        EXPECT_TRUE(keysTried) << which;
     }
+}
+
+// The editor's calendar, opened on top with the keys, moves its day by the arrow, page, Home and End
+// keys, the model's value and the day shown alike; a click on the day the keys reached picks it
+// as any click on a day does, and Enter picks it too.
+TEST(WindowManagerView, editorsCalendar_movesItsDayByTheKeys_andThePickHandsItOver) {
+    if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
+    const QString start = scenario(QStringLiteral("sort-from-the-editor.script"), QStringLiteral("# File record k"));
+    ASSERT_FALSE(start.isEmpty());
+    const QString open = QStringLiteral("click Form15.Label4\nexpect Form16.Visible \"True\"\n");
+    ASSERT_TRUE(run.run(start + QStringLiteral("click Form18.Command3\nset Form15.Text4.Text \"27/01/15\"\n") + open))
+        << run.failureText();
+    const auto calendar = [&] { return run.widget(QStringLiteral("Form16.MonthView1")); };
+    const auto shownDay = [&] { return static_cast<QCalendarWidget*>(calendar())->selectedDate().toString(Qt::ISODate).toStdString(); };
+    const auto value = [&] {
+        QString v;
+        run.program()->findControl(QStringLiteral("Form16.MonthView1"))->getProperty(QStringLiteral("Value"), v);
+        return QDate(1899, 12, 30).addDays(v.toLongLong()).toString(Qt::ISODate).toStdString();
+    };
+    ASSERT_EQ(value(), "2026-12-14") << "today";
+    struct Step { const char* key; const char* day; } steps[] = {
+        {"Right", "2026-12-15"}, {"Right", "2026-12-16"}, {"Down", "2026-12-23"}, {"Left", "2026-12-22"},
+        {"Up", "2026-12-15"}, {"PageDown", "2027-01-15"}, {"PageUp", "2026-12-15"}, {"End", "2026-12-31"},
+        {"PageDown", "2027-01-31"}, {"PageDown", "2027-02-28"}, {"Home", "2027-02-01"},
+    };
+    for (const Step& s : steps) {
+        ASSERT_TRUE(run.run(QStringLiteral("key Form16.MonthView1 %1\n").arg(QString::fromLatin1(s.key)))) << run.failureText();
+        EXPECT_EQ(value(), s.day) << s.key;
+        EXPECT_EQ(shownDay(), s.day) << s.key;
+        if (&s == &steps[1]) run.shot(QStringLiteral("calendar-two-rights"));
+    }
+    auto* cal = static_cast<QCalendarWidget*>(calendar());
+    EXPECT_EQ(cal->yearShown() * 100 + cal->monthShown(), 202702) << "the month of the day";
+
+    // The mouse on the day the keys reached.
+    auto* days = cal->findChild<QTableView*>();
+    ASSERT_TRUE(days);
+    const QModelIndex at = days->currentIndex();
+    ASSERT_TRUE(at.isValid());
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(at).center());
+    ASSERT_TRUE(run.run(QStringLiteral("expect Form16.Loaded \"False\"\nexpect Form15.Text4.Text \"27/02/01\"\n"
+                                       "expect Form15.Label4.Caption \"20' DATE\"\n")))
+        << run.failureText();
+
+    // Opened again, on today: two days on with the keys, and Enter.
+    ASSERT_TRUE(run.run(open + QStringLiteral("key Form16.MonthView1 Right\nkey Form16.MonthView1 Right\n"
+                                              "key Form16.MonthView1 Enter\nexpect Form16.Loaded \"False\"\n"
+                                              "expect Form15.Text4.Text \"26/12/16\"\n")))
+        << run.failureText();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The window model's Windows semantics: which assignments run handlers, forms loaded on touch and
 // discarded on Unload, focus refusal, and the event order of the user-input entry points.
 #include "demo_program.h"
+#include "platform/text/vbdate.h"
 #include "platform/ui/input.h"
 #include "program_test.h"
 #include "test_services.h"
@@ -251,6 +252,44 @@ TEST_F(UiTest, userInput_deliversEventsInWindowsOrder) {
         c.act(*this, f, *input);
         EXPECT_EQ(takeLog(), c.expected) << c.name;
     }
+}
+
+// The month calendar's keys move its day as the control does, across months and years, never past
+// the days it shows, with no event; Enter picks the day reached as a click on it does.
+TEST_F(UiTest, monthCalendarKeys_moveTheDay_andEnterPicksIt) {
+    using plat::text::DateSerial;
+    struct Case { const char* name; double from; int key; double to; } cases[] = {
+        {"Right into the next year", DateSerial(2026, 12, 31), ui::vbKeyRight, DateSerial(2027, 1, 1)},
+        {"Left", DateSerial(2026, 12, 14), ui::vbKeyLeft, DateSerial(2026, 12, 13)},
+        {"Up a week back", DateSerial(2026, 12, 3), ui::vbKeyUp, DateSerial(2026, 11, 26)},
+        {"Down a week on", DateSerial(2026, 12, 28), ui::vbKeyDown, DateSerial(2027, 1, 4)},
+        {"PageDown to a shorter month", DateSerial(2027, 1, 31), ui::vbKeyPageDown, DateSerial(2027, 2, 28)},
+        {"PageUp to a leap February", DateSerial(2028, 3, 31), ui::vbKeyPageUp, DateSerial(2028, 2, 29)},
+        {"PageUp into the year before", DateSerial(2027, 1, 15), ui::vbKeyPageUp, DateSerial(2026, 12, 15)},
+        {"Home", DateSerial(2026, 12, 14), ui::vbKeyHome, DateSerial(2026, 12, 1)},
+        {"End", DateSerial(2028, 2, 3), ui::vbKeyEnd, DateSerial(2028, 2, 29)},
+        {"Right on the last day shown", ui::MonthView::kLastDay, ui::vbKeyRight, ui::MonthView::kLastDay},
+        {"Up from the first days shown", ui::MonthView::kFirstDay + 3, ui::vbKeyUp, ui::MonthView::kFirstDay},
+        {"Delete moves nothing", DateSerial(2026, 12, 14), ui::vbKeyDelete, DateSerial(2026, 12, 14)},
+    };
+    DemoForm& f = demo();
+    f.Show();
+    f.MonthView1.SetFocus();
+    for (const Case& c : cases) {
+        f.MonthView1.setValue(c.from);
+        program->log.clear();
+        ASSERT_TRUE(input->key(f.MonthView1, c.key)) << c.name;
+        EXPECT_EQ(f.MonthView1.Value(), c.to) << c.name;
+        EXPECT_EQ(takeLog(), QStringList{}) << c.name << ": no DateClick";
+    }
+    // On a window without a default button, which would take Enter first.
+    f.Command1.Default = false;
+    f.MonthView1.setValue(DateSerial(2026, 12, 14));
+    input->key(f.MonthView1, ui::vbKeyRight);
+    input->key(f.MonthView1, ui::vbKeyRight);
+    program->log.clear();
+    ASSERT_TRUE(input->key(f.MonthView1, ui::vbKeyReturn));
+    EXPECT_EQ(takeLog(), QStringList{QStringLiteral("MonthView1.DateClick %1").arg(DateSerial(2026, 12, 16))});
 }
 
 TEST_F(UiTest, contextMenuClipboard_copyLeavesTheFocus_cutAndPasteTakeIt_aLockedOrDisabledBoxKeepsItsText) {
