@@ -56,30 +56,22 @@ void Form1::Label91_MouseMove(int, int, double, double) { Label91.setBackColor(k
 
 void Form1::pressJccButton(bool fromLabel) {
     P.Beep();
-    Text33.setText(QString());
-    Text36.setText(QString());
     if (jccPickerShown(P)) {
-        P.Unload(QString::fromLatin1(Form4::kName));
-        if (fromLabel) {
-            Command14.setVisible(false);
-            Label21.setVisible(false);
-        }
-        // The emptied QTH1 and JCC come back from the log table: the record the card shows (the
-        // number label may hold the count or a hit number).
-        M.iRECNO = shownOrLabelledRecord();
-        ABCGET(M.iRECNO, M.sOWNCALL);
+        closeJccPicker(fromLabel);
         return;
     }
+    Text33.setText(QString());
+    Text36.setText(QString());
     if (formShown(P, "Form12")) P.Unload(QStringLiteral("Form12"));
     Label91.setBackColor(kWhite);
     Label21.setVisible(true);
     if (M.sMODE != tag::HK) {
         offerCorrection();
         Label21.setBackColor(kLightYellow);
-        Label21.setCaption(QStringLiteral(" JCC 訂正 "));
+        setStatus(QStringLiteral(" JCC 訂正 "));
     } else {
         Label21.setBackColor(kBlue);
-        Label21.setCaption(QStringLiteral("追加保存"));
+        setStatus(QStringLiteral("追加保存"));
         allowIssueSave();
     }
     enableRecordButtonsUnlessNumbered();
@@ -88,6 +80,21 @@ void Form1::pressJccButton(bool fromLabel) {
     if (area.emptiesJccBox) Text36.setText(QString());
     openJccPicker(P, {Top(), Left() + Width() + 10, QStringLiteral("地名の訂正が必要な箇所有"),
                       QStringLiteral("  ") + call + QStringLiteral("  "), area.digit});
+}
+
+// A stored record the card shows is shown again from the log, its QTH1 and JCC with it. A card
+// that shows none (a new card, a new station) is left as it is: no record of the log stands for
+// it, and the number label's record would put another station on the card.
+void Form1::closeJccPicker(bool fromLabel) {
+    P.Unload(QString::fromLatin1(Form4::kName));
+    if (fromLabel) {
+        Command14.setVisible(false);
+        Label21.setVisible(false);
+    }
+    const int recno = correctableRecord();
+    if (recno == 0) return;
+    M.iRECNO = recno;
+    ABCGET(M.iRECNO, M.sOWNCALL);
 }
 
 // "TOP", "文面印刷" and "Help B" stay off while the hidden record-number label is shown.
@@ -120,11 +127,11 @@ void Form1::takeTypedJcc() {
     hideIfLoaded(P, "Form5");
     if (M.sMODE == tag::HK) {
         Label21.setVisible(true);
-        Label21.setCaption(QStringLiteral("Card 追加保存"));
+        setStatus(QStringLiteral("Card 追加保存"));
         allowIssueSave();
     } else if (M.sMODE == tag::CR) {
         Label21.setVisible(true);
-        Label21.setCaption(QStringLiteral("QSL 一部訂正"));
+        setStatus(QStringLiteral("QSL 一部訂正"));
     }
 }
 
@@ -133,12 +140,12 @@ void Form1::toggleJccPickerFromBox() {
     if (M.sMODE != tag::HK && shown) {
         Command14.setVisible(false);
         Label21.setVisible(false);
-        Label21.setCaption(QStringLiteral("QSL CARD CK"));
+        setStatus(QStringLiteral("QSL CARD CK"));
     } else if (M.sMODE != tag::HK) {
         offerCorrection();
         Label21.setVisible(true);
         Label21.setBackColor(kLightYellow);
-        Label21.setCaption(QStringLiteral(" JCC 訂正 "));
+        setStatus(QStringLiteral(" JCC 訂正 "));
     }
     enableRecordButtonsUnlessNumbered();
     if (shown) {

@@ -298,6 +298,8 @@ public:
     // Date and time of the contact (mainwin/entry/dateentry.cpp): Enter and presses in the date
     // and time boxes. The "now" of a contact is UTC when the "U" box is ticked.
     void wireDateEntry();
+    // What the name box leaves in the date box until a date is given; no save stores it.
+    static inline const QString kDatePlaceholder = QStringLiteral(" ? ? ?");
     void Text28_KeyPress(int& KeyAscii);
     void Text28_MouseDown();
     void Text29_KeyPress(int& KeyAscii);
@@ -326,6 +328,8 @@ public:
     void moveToField(ui::TextBox& done, ui::TextBox& next, int caret);
     void showCallBoxes(const QString& call);
     void Text32_KeyPress(int& KeyAscii);
+    // A postal code the record's field holds whole; otherwise told (nothing changed) and false.
+    bool postalCodeFits(const QString& code);
     void Text33_KeyPress(int& KeyAscii);
     void Text34_KeyPress(int& KeyAscii);
     void Text35_KeyPress(int& KeyAscii);
@@ -408,6 +412,7 @@ public:
     void Label31_MouseDown();
     void Label89_MouseDown();
     void hideCorrectionStatus();
+    void setStatus(const QString& caption);  // the status label's caption, readable on its colour
 
     // Field clear labels (mainwin/entry/clearlabels.cpp): captions that empty their boxes.
     void wireClearLabels();
@@ -442,6 +447,7 @@ public:
     void Label91_MouseMove(int Button, int Shift, double X, double Y);
     void Text36_KeyPress(int& KeyAscii);
     void pressJccButton(bool fromLabel);
+    void closeJccPicker(bool fromLabel);
     void takeTypedJcc();
     void toggleJccPickerFromBox();
     void enableRecordButtonsUnlessNumbered();
@@ -451,6 +457,7 @@ public:
     // record could not be written; the tables, the lists and the window are then as they were
     // (callers that need to know check it and tell the user).
     void ABCGET(int& iNO, QString& sKORU);
+    void showRecordDate(const QString& dateCell);  // "yyyy/mm/dd": the date boxes and the century heading
     bool ABCPUT(int& iNO, QString& sTA);
 
     // What ABCGET last showed, so that a save keeps what the window only shows shortened.
@@ -483,6 +490,7 @@ public:
     bool entryRunning() const;
     void beginEntry();
     void keepEntryReturn();  // the record shown becomes the one the entry goes back to
+    int recordToGoBackTo() const;  // what the cancel and the status label's press go back to
     // A card number typed into the card-number box and confirmed, for the next correction.
     QString typedCardNumber;
     void showFlags(const QString& flags);      // ABCGET's flag boxes from the flags cell
@@ -609,6 +617,7 @@ public:
     void Label68_MouseDown(int Button, int Shift, double X, double Y);
     void drawWatchTime();
     void drawWatchDate(int weekday);
+    int watchWeekday = 0;  // the weekday drawn last (1 Sunday to 7 Saturday); 0 before the first
 
     // Window dragging, size and position (mainwin/card/windowplace.cpp): the drag by the card
     // face, the title panel and "M", the place kept in the station items, layouts "A" and "B".
@@ -729,6 +738,8 @@ public:
     int cardNumberOfCorrection(int recno);
     int recordWithCardNumber(int number, int except);
     void saveCorrection(int recno);
+    void refuseCorrection(const QString& why);
+    QString settleCorrectionDateAndTime(int recno);  // the emptied box's name, or empty
     void dropCorrection(int recno);
     void showStoredLetterBoxes();  // "Our QSO", "Pse QSL", no card: as the record holds them
     QString shownRecordCall();

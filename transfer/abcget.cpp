@@ -65,9 +65,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     M.sREC[QslCol::CALL] = call;
     Text12.setText(call);
 
-    const QString date = cell[QslCol::DATE];
-    Text1.setText(Mid(date, 3, 8));
-    Text28.setText(Mid(date, 3, 8));
+    showRecordDate(cell[QslCol::DATE]);
 
     Text3.setText(Left(cell[QslCol::HRS], 3));
     Text4.setText(cell[QslCol::MHZ]);
@@ -93,14 +91,11 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
         Tag = Str(Val(Text6.Text()));
         Label21.setVisible(true);
         Label21.setForeColor(kBlue);
-        Label21.setCaption(QLatin1Char(' ') + TrimWide(call) + QLatin1Char(' '));
+        setStatus(QLatin1Char(' ') + TrimWide(call) + QLatin1Char(' '));
     }
 
     ui::Label* boxes[] = {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89};
     for (int i = 0; i < 6; ++i) boxes[i]->setCaption(Mid(call, i + 1, 1));
-
-    Label22.setCaption(Left(date, 2) + QStringLiteral("'  DATE"));
-    Label4.setCaption(Left(date, 2) + QStringLiteral("'  DATE"));
 
     const bool twelveHours = M.sQSLI[kClockMode] == QLatin1String("12");
     const QString time = twelveHours ? cell[QslCol::TIME] : Left(cell[QslCol::TIME], 5);
@@ -154,6 +149,16 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     shown = {iNO, Text40.Text(), Text12.Text(), nameCell, cell[QslCol::CALL], cell[QslCol::CARDNO], cell[QslCol::FLAGS]};
     typedCardNumber.clear();
     if (auto* open = static_cast<Form7*>(P.loadedForm(QString::fromUtf8(Form7::kName)))) open->MSHFlexGrid1.setRedraw(true);
+}
+
+// The date boxes hold "yy/mm/dd"; the heading's first two characters are the century a save puts
+// before them.
+void Form1::showRecordDate(const QString& dateCell) {
+    Text1.setText(Mid(dateCell, 3, 8));
+    Text28.setText(Mid(dateCell, 3, 8));
+    const QString heading = Left(dateCell, 2) + QStringLiteral("'  DATE");
+    Label22.setCaption(heading);
+    Label4.setCaption(heading);
 }
 
 void Form1::showFlags(const QString& flags) {

@@ -51,11 +51,13 @@ void Form1::wireClocks() {
     };
 }
 
-// The tag holds the weekday drawn last: a new day (or a record number left there) draws the
-// date part first, and the time follows from the next tick.
+// A new day draws the date part first, and the time follows from the next tick. The weekday drawn
+// is kept apart from the window's tag, which holds the record an action comes back to: written
+// there every few hundred milliseconds, it would send that action to the record of the weekday's
+// number.
 void Form1::Timer5_Timer() {
     const int weekday = Weekday(P.services().clock->Now());
-    if (Tag == Str(weekday)) drawWatchTime();
+    if (watchWeekday == weekday) drawWatchTime();
     else drawWatchDate(weekday);
 }
 
@@ -85,7 +87,7 @@ void Form1::drawWatchTime() {
 // A new day (or a window just made, whose labels still hold their design texts) draws the date
 // afresh in the form on display: Western when the weekday is shown in English, otherwise the era.
 void Form1::drawWatchDate(int weekday) {
-    Tag = Str(weekday);
+    watchWeekday = weekday;
     colourWeekday(Label111, weekday);
     const double today = P.services().clock->Date();
     if (Right(Label111.Caption(), 1) == u"y") {

@@ -3,6 +3,7 @@
 #include "mainwin/card/form3.h"
 
 #include "mainwin/form1.h"
+#include "platform/text/narrow.h"
 #include "platform/text/vbstring.h"
 #include "store/fieldbox.h"
 
@@ -73,9 +74,18 @@ void Form3::Command1_Click() {
     P.Unload(*this);
 }
 
+// Digits and "－" typed with the input method on are the half-width ones a postal code is made of.
 void Form3::Text9_KeyPress(int& KeyAscii) {
+    KeyAscii = NarrowAsciiKey(KeyAscii);
     if (!isEnter(KeyAscii)) return;
-    spreadPostalCode(Text9.Text());
+    const QString code = NarrowAscii(Text9.Text());
+    if (!postalCodeFits(code)) {
+        Text9.setText(code);
+        Text9.setSelStart(int(code.size()));
+        Text9.SetFocus();
+        return;
+    }
+    spreadPostalCode(code);
     Label4.setVisible(false);
     Text9.setText(QString());
     Text9.setBackColor(kWhite);
@@ -85,8 +95,12 @@ void Form3::Text9_KeyPress(int& KeyAscii) {
 // Seven characters, or any text whose fourth character is not a separator, go one a box and also
 // become the contact's postal code; "123-4567" and "123 4567" skip the separator and leave the
 // contact's code alone.
+bool Form3::separatedPostalCode(const QString& code) {
+    return code.size() != 7 && code.size() >= 4 && (code.at(3) == u' ' || code.at(3) == u'-');
+}
+
 void Form3::spreadPostalCode(const QString& code) {
-    const bool separated = code.size() != 7 && code.size() >= 4 && (code.at(3) == u' ' || code.at(3) == u'-');
+    const bool separated = separatedPostalCode(code);
     const int plain[] = {1, 2, 3, 4, 5, 6, 7};
     const int skipping[] = {1, 2, 3, 5, 6, 7, 8};
     ui::TextBox* boxes[] = {&Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8};
@@ -94,6 +108,12 @@ void Form3::spreadPostalCode(const QString& code) {
     if (separated) return;
     P.form<Form1>().Text32.setText(code);
     M.sWKG = Right(code, 4);
+}
+
+// A code that becomes the contact's (Algorithm 2's plain form) must fit the record's postal field:
+// the card's box would cut it, and the card be stored with a part of it. Told, and nothing spread.
+bool Form3::postalCodeFits(const QString& code) {
+    return separatedPostalCode(code) || P.form<Form1>().postalCodeFits(code);
 }
 
 void Form3::DigitBox_KeyPress(ui::TextBox& next, int& KeyAscii) {

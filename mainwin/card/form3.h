@@ -60,6 +60,8 @@ private:
     void design();
     void wire();
     void spreadPostalCode(const QString& code);
+    static bool separatedPostalCode(const QString& code);  // "123-4567", "123 4567": the boxes only
+    bool postalCodeFits(const QString& code);              // false: told, nothing spread
     void moveToAddressBox(ui::TextBox& box, const QString& handedOver);
 };
 

@@ -300,13 +300,16 @@ void Form1::openAddressWindow(bool readAddressAfterShow) {
 }
 
 // The record kept in the tag goes back on the card through the record browser; a number the
-// browser cannot hold (an empty tag, or outside the log) leaves the browser where it was.
+// browser cannot hold (an empty tag, or outside the log) leaves the browser where it was. A card
+// that shows no stored record (a new card, a new station) stays as it is: the tag's record would
+// replace it, and the card's save would store that record's contents.
 void Form1::returnToTaggedRecord() {
+    Command6.setCaption(kPostalButton);
+    if (correctableRecord() == 0) return;
     HScroll2.setEnabled(true);
     setBrowserRange(HScroll2, M.iRECCNT);
     const int recno = CInt(Val(Tag));
     if (recno >= 1 && recno <= std::min(M.iRECCNT, kScrollLimit)) HScroll2.setValue(recno);
-    Command6.setCaption(kPostalButton);
 }
 
 }  // namespace plovane

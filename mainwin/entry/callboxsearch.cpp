@@ -80,7 +80,7 @@ void Form1::callBoxSearchOff(bool firstBox) {
     Command14.setVisible(false);
     Command24.setEnabled(false);
     Label21.setBackColor(kWhite);
-    Label21.setCaption(QString());
+    setStatus(QString());
     Label21.setVisible(false);
     for (ui::Label* l : {&Label27, &Label33}) {
         l->setBackColor(kWhite);

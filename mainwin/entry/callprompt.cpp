@@ -9,10 +9,8 @@
 #include "mainwin/form1.h"
 #include "platform/text/cp932.h"
 #include "platform/text/narrow.h"
-#include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/modetags.h"
-#include "store/items.h"
 
 #include <initializer_list>
 
@@ -42,9 +40,7 @@ void Form6::wireCallSearch() {
 }
 
 // The number the new contact will get; the list search's own opening shows the count itself.
-// The tag keeps the record shown when the prompt was made, for the closing routine.
 void Form6::Form_Load() {
-    Tag = QString::number(M.iRECNO);
     if (!M.sMODE.isEmpty() && M.sMODE != tag::F10) {
         Label5.setCaption(QString::number(M.iRECCNT + 1));
     } else {
@@ -53,54 +49,19 @@ void Form6::Form_Load() {
     }
 }
 
-// Dragged by its background. While the contact editor shows, a later Enter corrects there. Over
-// the main window the press leaves the new card: the prompt closes by its closing routine, and
-// the record kept in its tag opens in the contact editor for correction.
+// Dragged by its background, and nothing more: over the main window the new card stays as it is,
+// its call still to be typed. While the contact editor shows, a later Enter corrects there.
 void Form6::Form_MouseDown(int Button, int, double, double) {
     if (Button == ui::vbLeftButton) DragMove();
-    Form15& editor = P.form<Form15>();
-    if (editor.Visible()) {
+    if (const ui::Form* editor = P.loadedForm(QString::fromLatin1(Form15::kName)); editor && editor->Visible())
         M.sMODE = tag::F15;
-        return;
-    }
-    if (!Visible()) return;
-    M.sQSLI[kPromptTop] = Str(Top());
-    M.sQSLI[kPromptLeft] = Str(Left());
-    closePrompt();
-    for (ui::Label* heading : {&editor.Label1, &editor.Label2, &editor.Label3}) heading->setBackColor(kWhite);
-    for (ui::TextBox* box : {&editor.Text1, &editor.Text2, &editor.Text3}) {
-        box->setBackColor(kWhite);
-        box->setText(QString());
-    }
-    editor.Command3.setEnabled(false);
-    editor.Command1.setEnabled(true);
-    M.sMODE = tag::F15;
-    // The record is named as a list pick names it: the editor's heading and its correction save
-    // take the number from there.
-    M.sPKREC = QString::number(M.iRECNO);
-    M.sCELL21 = M.sPKREC;
-    P.form<Form10>().GETF15(M.iRECNO);
-    editor.Command1.SetFocus();
-}
-
-// The closing routine: the prompt and the main window's call box emptied, the new card left
-// (the main window back on the record it showed, its buttons those of browsing), the prompt
-// unloaded; no action in progress, and the current record the one the tag keeps.
-void Form6::closePrompt() {
-    const int kept = CInt(Val(Tag));
-    Text1.setText(QString());
-    Form1& main = P.form<Form1>();
-    main.abandonNewCard();
-    main.Text12.setText(QString());
-    M.sMODE.clear();
-    if (kept >= 1 && kept <= M.iRECCNT) M.iRECNO = kept;
 }
 
 // Full-width letters, digits and "/" go into the box as their half-width forms, so a call typed
 // with the input method on is the call the log and every search know. A call that still holds a
 // double-byte character (kana, kanji) is told and stays in the box for the user to put right.
 void Form6::Text1_KeyPress(int& KeyAscii) {
-    if (KeyAscii > 0x7F && KeyAscii <= 0xFFFF) KeyAscii = NarrowAscii(QChar(char16_t(KeyAscii))).unicode();
+    KeyAscii = NarrowAsciiKey(KeyAscii);
     if (KeyAscii != ui::vbKeyReturn) return;
     P.form<Form8>().MSHFlexGrid1.setEnabled(true);
     // The typed call, trimmed (the program's scratch sWKC), and the search key upper-cased.

@@ -238,7 +238,7 @@ void Form1::showCardSearchOutcome(int hits) {
     caretToEnd(Text38);
     Label21.setVisible(true);
     Label21.setForeColor(kBlue);
-    Label21.setCaption(QStringLiteral(" Card 検索 "));
+    setStatus(QStringLiteral(" Card 検索 "));
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label27, &Label33}) {
         c->setBackColor(kWhite);
         c->setForeColor(kBlue);
@@ -246,12 +246,12 @@ void Form1::showCardSearchOutcome(int hits) {
     Command11.setEnabled(false);
 
     if (hits == 1) {
-        Label21.setCaption(QStringLiteral(" 1 回交信 "));
+        setStatus(QStringLiteral(" 1 回交信 "));
         showHit(1);
         caretToEnd(Text28);
         Show();
     } else if (hits >= 2) {
-        Label21.setCaption(QStringLiteral(" 複数回交信 "));
+        setStatus(QStringLiteral(" 複数回交信 "));
         Label65.setVisible(true);
         Label65.setEnabled(true);
         Timer4.setEnabled(true);
@@ -271,13 +271,13 @@ void Form1::showNewCardSearchOutcome(int hits) {
     Label21.setBackColor(kLightCyan);
 
     if (hits == 1) {
-        Label21.setCaption(QStringLiteral(" 1 回交信 "));
+        setStatus(QStringLiteral(" 1 回交信 "));
         showHit(1);
         caretToEnd(Text29);
         Show();
         Command5.setEnabled(false);
     } else if (hits >= 2) {
-        Label21.setCaption(u' ' + Str(hits) + QStringLiteral("回交信 "));
+        setStatus(u' ' + Str(hits) + QStringLiteral("回交信 "));
         Label58.setCaption(QStringLiteral("-------- QSL Rcod 選択 ---------"));
         showHit(1);
         Label65.setCaption(u' ' + QStringLiteral(" 複数回交信 "));
@@ -290,7 +290,7 @@ void Form1::showNewCardSearchOutcome(int hits) {
     } else {
         Text40.setText(QStringLiteral("???"));
         Text41.setText(QStringLiteral("???"));
-        Label21.setCaption(QStringLiteral(" 交 信 歴 無 "));
+        setStatus(QStringLiteral(" 交 信 歴 無 "));
     }
 }
 
@@ -328,7 +328,7 @@ void Form1::prepareNewStation() {
     Picture2.setPicture(stationPath(M.sAPPDIR, M.sOWNCALL, cardSmallName(1)));
     Label21.setVisible(true);
     Label21.setAlignment(ui::vbCenter);
-    Label21.setCaption(QStringLiteral(" 交 信 歴 無 "));
+    setStatus(QStringLiteral(" 交 信 歴 無 "));
     Label35.setCaption(QStringLiteral("A"));
     Label79.setCaption(QStringLiteral("A"));
     Label65.setVisible(true);

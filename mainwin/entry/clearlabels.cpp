@@ -51,7 +51,7 @@ void Form1::offerCorrectionSave(const QString& status) {
     if (!offerCorrection()) return;
     Label21.setVisible(true);
     Label21.setForeColor(kBlue);
-    Label21.setCaption(status);
+    setStatus(status);
 }
 
 void Form1::Label14_MouseDown() {

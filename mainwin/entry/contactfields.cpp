@@ -2,8 +2,10 @@
 // and the addressee's name. Enter confirms a box and moves on, so a card fills top to bottom.
 #include "platform/ui/design.h"
 #include "mainwin/form1.h"
+#include "platform/text/narrow.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbstring.h"
+#include "store/fieldbox.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
 
@@ -36,13 +38,34 @@ void Form1::moveToField(ui::TextBox& done, ui::TextBox& next, int caret) {
     next.SetFocus();
 }
 
+// Digits and "－" typed with the input method on go in half-width: the box holds the field's eight
+// bytes, and full-width digits would stop the typing at four. A code whose formatted form does not
+// fit either is told and left as typed, never cut by the box.
 void Form1::Text32_KeyPress(int& KeyAscii) {
+    KeyAscii = NarrowAsciiKey(KeyAscii);
     if (KeyAscii != 13) return;
-    const QString postal = TrimWide(Text32.Text());
-    if (!postal.isEmpty()) Text32.setText(Left(postal, 3) + QLatin1Char('-') + Right(postal, 4));
+    const QString postal = TrimWide(NarrowAscii(Text32.Text()));
+    if (!postal.isEmpty()) {
+        const QString formatted = Left(postal, 3) + QLatin1Char('-') + Right(postal, 4);
+        if (!postalCodeFits(formatted)) {
+            Text32.SetFocus();
+            return;
+        }
+        Text32.setText(formatted);
+    }
     Text33.setBackColor(kWhite);
     Text33.IMEMode = ui::imeHiragana;
     moveToField(Text32, Text33, int(Text33.Text().size()));
+}
+
+bool Form1::postalCodeFits(const QString& code) {
+    const int over = bytesOverField(code, &QslRec::POSTAL);
+    if (over <= 0) return true;
+    const int width = qslField(&QslRec::POSTAL).width;
+    P.MsgBox(tooLongText(QStringLiteral("郵便番号"), width, width + over) +
+                 QStringLiteral("「123-4567」の形で入れ直してください。カードの郵便番号は変えていません。"),
+             ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" 郵便番号"));
+    return false;
 }
 
 void Form1::Text33_KeyPress(int& KeyAscii) {
@@ -116,10 +139,10 @@ void Form1::Text38_KeyPress(int& KeyAscii) {
         // A card that shows no stored record (a new station) has nothing to correct.
         if (offerCorrection()) {
             Label21.setVisible(true);
-            Label21.setCaption(QStringLiteral("QSL 一部訂正"));
+            setStatus(QStringLiteral("QSL 一部訂正"));
         }
     } else {
-        Label21.setCaption(QStringLiteral("Card 追加保存"));
+        setStatus(QStringLiteral("Card 追加保存"));
         Label21.setVisible(false);
         Command14.setVisible(false);
     }
@@ -133,17 +156,17 @@ void Form1::Text39_KeyPress(int& KeyAscii) {
     if (M.sMODE == tag::CR) {
         if (offerCorrection()) {
             Label21.setVisible(true);
-            Label21.setCaption(QStringLiteral("QSL 一部訂正"));
+            setStatus(QStringLiteral("QSL 一部訂正"));
             Command14.SetFocus();
         }
     } else if (M.sMODE == tag::HK) {
-        Label21.setCaption(QStringLiteral("Card 追加保存"));
+        setStatus(QStringLiteral("Card 追加保存"));
         Label21.setVisible(false);
         allowIssueSave();
         Command2.SetFocus();
         Command14.setVisible(false);
     } else {
-        Label21.setCaption(QStringLiteral(" 訂正 On/Off "));
+        setStatus(QStringLiteral(" 訂正 On/Off "));
         Command14.setCaption(QStringLiteral(" Yes/No "));
     }
 }
@@ -157,13 +180,13 @@ void Form1::Text40_KeyPress(int& KeyAscii) {
         return;
     }
     Label65.setVisible(false);
-    if (M.sMODE == tag::HK) Label21.setCaption(QStringLiteral("追 加 保 存"));
+    if (M.sMODE == tag::HK) setStatus(QStringLiteral("追 加 保 存"));
     if (M.sMODE == tag::CR) {
-        Label21.setCaption(QStringLiteral("訂 正 保 存"));
+        setStatus(QStringLiteral("訂 正 保 存"));
         Command14.setEnabled(correctableRecord() > 0);
     }
     if (M.sMODE == tag::HK || M.sMODE == tag::CR) {
-        Text28.setText(QStringLiteral(" ? ? ?"));
+        Text28.setText(kDatePlaceholder);
         Text28.setBackColor(kWhite);
         Command11.setEnabled(false);
         allowIssueSave();
@@ -217,7 +240,7 @@ void Form1::Text34_MouseDown() {
 void Form1::Text35_MouseDown() {
     P.Beep();
     Label21.setVisible(true);
-    Label21.setCaption(QStringLiteral("CALL 訂正"));
+    setStatus(QStringLiteral("CALL 訂正"));
     offerCorrection();
     Text35.setSelStart(int(Text35.Text().size()));
     Text35.SetFocus();

@@ -65,10 +65,20 @@ void Form1::Command14_Click() {
         normalPointer(P);
         return;
     }
+    // The call stored is the call box's: an emptied box would leave the contact without its call.
+    if (TrimWide(Text12.Text()).isEmpty()) {
+        refuseCorrection(QStringLiteral("コールサインが空です。コール欄にコールサインを入れてから訂正保存してください。"));
+        return;
+    }
     // A call of fewer than five characters is no call to save.
     if (TrimWide(Label88.Caption()).isEmpty()) {
         P.Beep();
         normalPointer(P);
+        return;
+    }
+    if (const QString missing = settleCorrectionDateAndTime(recno); !missing.isEmpty()) {
+        refuseCorrection(missing + QStringLiteral("が空です。") + missing +
+                         QStringLiteral("を入れてから訂正保存してください。記録は書き換えていません。"));
         return;
     }
     if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
@@ -91,12 +101,33 @@ void Form1::Command14_Click() {
     normalPointer(P);
 }
 
+// Nothing is written; the button stays for the correction to be finished.
+void Form1::refuseCorrection(const QString& why) {
+    P.MsgBox(why, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
+    normalPointer(P);
+}
+
+// The placeholder the name box leaves in the date box is no date: the record keeps its stored
+// date, shown again on the card before the question. A date or time box the user emptied is no
+// value to store over the record's own: returns the box's name then, empty when both hold one.
+QString Form1::settleCorrectionDateAndTime(int recno) {
+    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    if (Text28.Text() == kDatePlaceholder) showRecordDate(log.TextMatrix(recno, QslCol::DATE));
+    if (TrimWide(Text28.Text()).isEmpty() && !TrimWide(log.TextMatrix(recno, QslCol::DATE)).isEmpty())
+        return QStringLiteral("日付");
+    if (TrimWide(Text29.Text()).isEmpty() && !TrimWide(log.TextMatrix(recno, QslCol::TIME)).isEmpty())
+        return QStringLiteral("時刻");
+    return QString();
+}
+
 void Form1::saveCorrection(int recno) {
-    Label21.setCaption(QStringLiteral(" 訂正保存 OK"));
     Label21.setBackColor(kLightOrange);
+    setStatus(QStringLiteral(" 訂正保存 OK"));
     Command24.setEnabled(false);
     M.sMODE2 = QStringLiteral("11");
     M.sMODE = QStringLiteral("TT");
+    // The card is no longer being issued: "QSL保存" would only beep.
+    allowIssueSave();
     M.iRECNO = recno;
     const int issued = cardNumberOfCorrection(M.iRECNO);
     // A copy of the own call: the writer leaves the power text in it.
@@ -164,8 +195,8 @@ int Form1::recordWithCardNumber(int number, int except) {
 // "No": nothing is written; the correction ends on the record shown, the typed fields kept.
 void Form1::dropCorrection(int recno) {
     if (const ui::Form* hits = P.loadedForm(QString::fromUtf8(Form5::kName)); hits && hits->Visible()) P.Unload(QStringLiteral("Form5"));
-    Label21.setCaption(QStringLiteral(" 取 消 "));
     Label21.setBackColor(kLightOrange);
+    setStatus(QStringLiteral(" 取 消 "));
     Command11.setEnabled(true);
     Command14.setVisible(false);
     M.iRECNO = recno;
@@ -228,12 +259,19 @@ void Form1::keepEntryReturn() {
     Tag = QString::number(entryReturn);
 }
 
+// An entry running took its record when it began; search-and-correct keeps the record it began on
+// in the station item. With neither (a date or time entered on a browsed record enables the
+// cancel too) it is the record the card shows. The Tag is not read: other roads write it too (the
+// postal view, a 7N call's card number), and after an earlier entry it names that entry's record.
+int Form1::recordToGoBackTo() const {
+    if (entryRunning() && entryReturn >= 1) return entryReturn;
+    if (M.sMODE == tag::SK) return recordNumberItem(M.sQSLI[kSavedRec]);
+    return shownOrLabelledRecord();
+}
+
 void Form1::Command24_MouseDown() {
     P.Beep();
-    // An entry running took its record when it began (the Tag is written by other roads too: the
-    // watch, the postal view, a 7N call's card number); otherwise the Tag's. A Tag without a
-    // number (no entry kept one) skips the showing.
-    const int tagged = entryRunning() && entryReturn >= 1 ? entryReturn : CInt(Val(Tag));
+    const int tagged = recordToGoBackTo();
     callBoxSearchActive = false;
     M.sMODE.clear();
     endSearchOnBrowser();
@@ -269,7 +307,7 @@ void Form1::showEntryStart() {
     moveRecordBrowser(M.iRECNO);
     Command28.setEnabled(true);
     Label21.setBackColor(kWhite);
-    Label21.setCaption(QString());
+    setStatus(QString());
     Label21.setVisible(false);
 }
 

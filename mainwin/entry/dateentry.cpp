@@ -14,11 +14,6 @@ namespace plovane {
 using namespace plat::text;
 using namespace design;
 
-namespace {
-// What the name box leaves in the date box until a date is given.
-const QString kDatePlaceholder = QStringLiteral(" ? ? ?");
-}  // namespace
-
 void Form1::wireDateEntry() {
     Text28.onKeyPress = [this](int& k) { Text28_KeyPress(k); };
     Text28.onMouseDown = [this](int, int, double, double) { Text28_MouseDown(); };
@@ -101,10 +96,10 @@ void Form1::Text29_KeyPress(int& KeyAscii) {
     allowIssueSave();
     if (M.sMODE == tag::HK) {
         Label21.setVisible(true);
-        Label21.setCaption(QStringLiteral(" Card 追加保存 "));
+        setStatus(QStringLiteral(" Card 追加保存 "));
     } else if (M.sMODE == tag::CR && offerCorrection()) {
         Label21.setVisible(true);
-        Label21.setCaption(QStringLiteral(" QSL 一部訂正 "));
+        setStatus(QStringLiteral(" QSL 一部訂正 "));
     }
     const QString t = Text29.Text();
     const bool done = Text28.Text() == kDatePlaceholder ? timeAfterPlaceholderDate(t) : timeAfterTypedDate(t);

@@ -1,10 +1,12 @@
 // The record browser HScroll2: every change of its value shows that record on the main window.
 #include "lists/window/form8.h"
+#include "mainwin/entry/buttonsets.h"
 #include "mainwin/entry/form5.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbstring.h"
 #include "store/logtables.h"
+#include "store/modetags.h"
 
 #include <algorithm>
 #include <utility>
@@ -61,6 +63,12 @@ void Form1::showBrowsedRecord(int recno) {
     Text29.setBackColor(kLightYellow);
     Text30.setBackColor(kLightYellow);
     if (TrimWide(Tag) == QString::number(M.iRECCNT)) Tag.clear();
+    // A new card in progress is left by browsing: the card now shows a stored record, which the
+    // new card's "QSL保存" would append again under a new card number. The window browses.
+    if (M.sMODE == tag::HK) {
+        M.sMODE = tag::F0;
+        applyButtonSet(*this, EntryState::Browse);
+    }
 
     M.iRECNO = recno;
     Option2.setValue(false);
@@ -86,7 +94,7 @@ void Form1::showBrowsedRecord(int recno) {
         Label21.setForeColor(kBlue);
         const ui::Form* hits = P.loadedForm(QString::fromUtf8(Form5::kName));
         if (hits && hits->Visible()) {
-            Label21.setCaption(QStringLiteral(" QSL 一部訂正 "));
+            setStatus(QStringLiteral(" QSL 一部訂正 "));
             P.form<Form5>().List1.setListIndex(-1);
         }
     }

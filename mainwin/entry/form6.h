@@ -26,8 +26,6 @@ public:
     void Form_MouseDown(int Button, int Shift, double X, double Y);
     void Text1_KeyPress(int& KeyAscii);  // Enter hands the call to the window sMODE names
     void Timer1_Timer();
-    // The closing routine: the new card left, the prompt unloaded, sMODE empty, iRECNO the tag's record.
-    void closePrompt();
     void refuseShortCall();
     void refuseWideCall();
     void handToMainWindow();

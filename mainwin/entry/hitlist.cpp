@@ -59,8 +59,8 @@ void Form5::List1_MouseDown(int, int, double, double) {
     if (entryMode && line.isEmpty()) return;
 
     if (M.sMODE == tag::SK) {
-        main.Label21.setCaption(QStringLiteral(" 訂正/保存 "));
         main.Label21.setBackColor(kLightGreen);
+        main.setStatus(QStringLiteral(" 訂正/保存 "));
         main.Label27.setBackColor(kSilver);
         main.Command14.setVisible(true);
         const int hit = hitOfLine(line);
@@ -74,7 +74,7 @@ void Form5::List1_MouseDown(int, int, double, double) {
         main.setHitStepperRange(main.HScroll1.Value());
     } else if (M.sMODE == tag::CR) {
         main.Label55.setVisible(false);
-        main.Label21.setCaption(QStringLiteral(" 訂正/保存 "));
+        main.setStatus(QStringLiteral(" 訂正/保存 "));
         main.setHitStepperRange(main.HScroll1.Value());
         loadHitLine(line);
     } else if (M.sMODE == tag::HK) {
@@ -116,11 +116,11 @@ void Form1::HScroll1_Change() {
     P.Beep();
     Label21.setBackColor(kLightGreen);
     Label21.setForeColor(kBlue);
-    Label21.setCaption(QStringLiteral(" 訂正/保存 "));
+    setStatus(QStringLiteral(" 訂正/保存 "));
     Form5& list = P.form<Form5>();
     const int step = HScroll1.Value();
     if (list.Visible()) {
-        Label21.setCaption(QStringLiteral(" QSL 一部訂正 "));
+        setStatus(QStringLiteral(" QSL 一部訂正 "));
         // A value past the list's lines (a range left from an earlier search) keeps the line selected.
         if (step >= 1 && step <= list.List1.ListCount()) list.List1.setListIndex(step - 1);
         list.List1.SetFocus();

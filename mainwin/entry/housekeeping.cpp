@@ -88,7 +88,7 @@ void Form1::Label31_MouseDown() {
     }
     if (!offerCorrection()) return;
     Label21.setBackColor(kLightOrange);
-    Label21.setCaption(QStringLiteral(" 訂正/保存 "));
+    setStatus(QStringLiteral(" 訂正/保存 "));
     Label21.setVisible(true);
 }
 
@@ -104,12 +104,25 @@ void Form1::Label89_MouseDown() {
     Label21.setVisible(true);
     Label21.setBackColor(kOrange);
     Label21.setForeColor(kBlue);
-    Label21.setCaption(QStringLiteral(" 訂正/保存 "));
+    setStatus(QStringLiteral(" 訂正/保存 "));
 }
 
 void Form1::hideCorrectionStatus() {
-    Label21.setCaption(QString());
+    setStatus(QString());
     Label21.setVisible(false);
+}
+
+// The roads set the status label's back and text colours each their own way and leave the others
+// as they were (white text on blue after the card is stamped, blue text after a search): a caption
+// drawn in its own back colour cannot be read. Such a caption is written white on a dark back,
+// blue on a light one. A road sets its colours first and the caption last.
+void Form1::setStatus(const QString& caption) {
+    Label21.setCaption(caption);
+    const ui::Color back = Label21.BackColor();
+    if (Label21.ForeColor() != back) return;
+    const int red = back & 0xFF, green = (back >> 8) & 0xFF, blue = (back >> 16) & 0xFF;
+    const bool dark = red * 299 + green * 587 + blue * 114 < 128 * 1000;
+    Label21.setForeColor(dark ? kWhite : kBlue);
 }
 
 }  // namespace plovane

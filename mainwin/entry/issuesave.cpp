@@ -50,7 +50,12 @@ void Form1::wireIssueSave() {
 
 bool Form1::issuingCard() const { return M.sMODE == tag::HK || M.sMODE == tag::CR; }
 
-void Form1::allowIssueSave() { Command2.setEnabled(issuingCard()); }
+// On exactly where a press stores a card: a card issued or a call searched, the prompt closed and
+// the call taken by the search (a press with the call boxes empty only empties the call box).
+void Form1::allowIssueSave() {
+    const ui::Form* prompt = P.loadedForm(QStringLiteral("Form6"));
+    Command2.setEnabled(issuingCard() && !(prompt && prompt->Visible()) && !Label87.Caption().isEmpty());
+}
 
 void Form1::Command2_Click() {
     P.Beep();
@@ -84,9 +89,9 @@ void Form1::Command2_Click() {
     Label33.setCaption(sixDigits(M.iRECCNT));
     Text43.setText(sixDigits(M.iRECCNT));
     Label21.setVisible(true);
-    Label21.setCaption(QStringLiteral(" 追加保存 "));
     Label21.setForeColor(kWhite);
     Label21.setBackColor(kBlue);
+    setStatus(QStringLiteral(" 追加保存 "));
     Check7.setValue(ui::vbUnchecked);
     // A card goes by internet; a contact without a card goes by no route.
     Check9.setValue(noCard ? ui::vbUnchecked : ui::vbChecked);
@@ -151,8 +156,8 @@ bool Form1::appendIssuedCard(const QString& log) {
     Label27.setCaption(QString::number(M.iRECCNT));
     Text43.setBackColor(kWhite);
     Label33.setBackColor(kWhite);
-    Label21.setCaption(QStringLiteral(" 追加保存OK "));
     Label21.setBackColor(0xFF80FF);
+    setStatus(QStringLiteral(" 追加保存OK "));
     if (Check8.Value() != ui::vbChecked) {
         M.sQSLI[kLastCard] = sixDigits(nextCardNumber(M.sQSLI[kLastCard]));
         Text6.setText(M.sQSLI[kLastCard]);
@@ -280,6 +285,7 @@ void Form1::finishIssueSave() {
     Show();
     M.sMODE = tag::F0;
     M.sMODE2 = tag::F0;
+    allowIssueSave();
 }
 
 void Form1::cancelIssuedCard() {
@@ -312,6 +318,8 @@ void Form1::cancelIssuedCard() {
     Show();
     M.sMODE = tag::F0;
     M.sMODE2 = tag::F0;
+    // Nothing is issued any more: the window browses the newest record.
+    allowIssueSave();
 }
 
 // The save window's buttons.

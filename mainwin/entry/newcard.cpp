@@ -66,7 +66,7 @@ void Form1::startNewCard() {
     Label21.setVisible(true);
     Label21.setBackColor(kLightCyan);
     Label21.setForeColor(kBlue);
-    Label21.setCaption(QStringLiteral(" 追 加 保 存 "));
+    setStatus(QStringLiteral(" 追 加 保 存 "));
     setHeight(9160);
     applyButtonSet(*this, EntryState::NewCardPrompt);
     Picture5.setVisible(false);

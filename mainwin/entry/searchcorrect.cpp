@@ -1,6 +1,6 @@
 // Search-and-correct: "検索/訂正" finds the earlier contacts with the call on the card, lists them
 // newest first and loads the newest for correction; pressed again it returns to the record shown
-// before. A press on the status label goes back to the record kept in the window's Tag.
+// before. A press on the status label goes back to the record the search began on.
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
 #include "platform/ui/design.h"
@@ -102,14 +102,14 @@ void Form1::markSearchAndCorrect() {
     const QString call = Text12.Text();
     if (!call.startsWith(QLatin1String("7N")) && !call.startsWith(QLatin1String("8N"))) {
         Label21.setForeColor(kBlue);
-        Label21.setCaption(QStringLiteral(" 訂正/保存 "));
+        setStatus(QStringLiteral(" 訂正/保存 "));
         Text12.setBackColor(kLightGreen);
         Label27.setVisible(true);
         Command14.setVisible(true);
     } else {
         Label21.setBackColor(kLightGreen);
         Label21.setForeColor(kBlue);
-        Label21.setCaption(u' ' + call + u' ');
+        setStatus(u' ' + call + u' ');
     }
     Text12.setAlignment(ui::vbCenter);
     Option2.setVisible(false);
@@ -169,7 +169,7 @@ void Form1::showSingleCorrectionHit() {
     Label21.setVisible(true);
     Label21.setBackColor(kLightGreen);
     Label21.setForeColor(kBlue);
-    Label21.setCaption(QStringLiteral(" 1 回交信 "));
+    setStatus(QStringLiteral(" 1 回交信 "));
     Label27.setBackColor(kLightGreen);
     Label27.setCaption(QString::number(M.iRECCNT));
     Command14.setVisible(true);
@@ -185,7 +185,7 @@ void Form1::showCorrectionHits(int hits) {
     Label21.setVisible(true);
     Label21.setBackColor(kLightGreen);
     Label21.setForeColor(kBlue);
-    Label21.setCaption(Str(hits) + QStringLiteral(" 回交信 "));
+    setStatus(Str(hits) + QStringLiteral(" 回交信 "));
     Label27.setCaption(QString::number(M.iRECCNT));
     Command14.setVisible(true);
     Label27.setBackColor(kSilver);
@@ -230,7 +230,7 @@ void Form1::leaveSearchAndCorrect() {
     P.Unload(QStringLiteral("Form5"));
     Frame1.setVisible(true);
     Label21.setVisible(false);
-    Label21.setCaption(QString());
+    setStatus(QString());
     Option2.setVisible(true);
     Option3.setVisible(true);
     Label28.setCaption(QStringLiteral("T     Recod No     E"));
@@ -284,7 +284,7 @@ void Form1::leaveSearchAndCorrect() {
 void Form1::Label21_MouseDown() {
     P.Unload(QStringLiteral("Form5"));
     // Only a number naming a record of this log is gone back to.
-    const int back = CInt(Val(Tag));
+    const int back = recordToGoBackTo();
     if (back >= 1 && back <= M.iRECCNT) {
         M.iRECNO = back;
         ABCGET(M.iRECNO, M.sOWNCALL);

@@ -20,7 +20,6 @@ namespace {
 
 constexpr double kUtcBehindJst = 0.375;  // nine hours
 constexpr ui::Color kHover = 0xFF80FF;
-const QString kDatePlaceholder = QStringLiteral(" ? ? ?");
 const QString kShortDate = QStringLiteral("yy/mm/dd");
 const QString kLongDate = QStringLiteral("yyyy/mm/dd");
 

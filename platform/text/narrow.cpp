@@ -10,6 +10,11 @@ QChar NarrowAscii(QChar c) {
     return c;
 }
 
+int NarrowAsciiKey(int keyAscii) {
+    if (keyAscii <= 0x7F || keyAscii > 0xFFFF) return keyAscii;
+    return NarrowAscii(QChar(char16_t(keyAscii))).unicode();
+}
+
 QString NarrowAscii(const QString& s) {
     QString out = s;
     for (QChar& c : out) c = NarrowAscii(c);

@@ -11,5 +11,7 @@ namespace plat::text {
 // ideographic space as a blank; every other character is left as it is.
 QChar NarrowAscii(QChar c);
 QString NarrowAscii(const QString& s);
+// A key's character code as a key press gives it, narrowed the same way.
+int NarrowAsciiKey(int keyAscii);
 
 }  // namespace plat::text

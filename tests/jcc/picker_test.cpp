@@ -112,6 +112,7 @@ TEST_F(JccPicker, entryClickForTheMainWindow_writesCodeAndPlaceAndKeepsThePicker
             // where it would store that contact again as a new card.
             const bool issuing = c.entry % 2 == 0;
             program->module1.sMODE = issuing ? u("HK") : u("ST");
+            main().showCallBoxes(u("ZZ1ABC"));  // the call searched
             offerBlock(program->module1.sJCCC[1]);
             main().Command2.setEnabled(false);
             const size_t boxes = svc.dialogs.shown().size();

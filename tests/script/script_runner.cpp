@@ -232,6 +232,15 @@ bool ScriptRunner::act(const QString& verb, const QStringList& w) {
         output_ << (c ? c->dump() : w[1] + QStringLiteral(" is not loaded"));
         return true;
     }
+    // A window named alone: a press on its background (how a window without a title bar is dragged).
+    if (!w[1].contains(QLatin1Char('.')) && (verb == QLatin1String("click") || verb == QLatin1String("press") ||
+                                             verb == QLatin1String("down"))) {
+        ui::Form* f = app_->loadedForm(w[1]);
+        const bool took = f && (verb == QLatin1String("down") ? input_->mouseDownForm(*f, button(w, 2))
+                                                              : input_->clickForm(*f, button(w, 2)));
+        if (!took) fail(w[1] + QStringLiteral(" did not take the ") + verb);
+        return took;
+    }
     ui::Control* c = control(w[1], false);
     if (!c) {
         fail(w[1] + QStringLiteral(" is not a control of a loaded window"));

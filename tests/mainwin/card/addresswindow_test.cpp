@@ -81,6 +81,22 @@ TEST_F(AddressWindowOpening, closing_showsTheRecordKeptInTheTag) {
     EXPECT_EQ(f().Label33.Caption(), "5");
 }
 
+// The watch ticks while the user fills the address window: the record the window was opened on is
+// the one the card comes back to, not the record numbered by the weekday.
+TEST_F(AddressWindowOpening, closing_afterTheWatchTicked_showsTheRecordItOpenedOn) {
+    ASSERT_TRUE(input->mouseDown(f().Text43));
+    f().Text43.setText(QStringLiteral("9"));
+    ASSERT_TRUE(input->key(f().Text43, ui::vbKeyReturn));
+    ASSERT_EQ(M().iRECNO, 9);
+    pressFrame();
+    f().Timer5.setEnabled(true);
+    for (int tick = 0; tick < 3; ++tick) input->tick(f().Timer5);
+    pressFrame();
+    EXPECT_EQ(f().HScroll2.Value(), 9);
+    EXPECT_EQ(M().iRECNO, 9);
+    EXPECT_EQ(f().Text12.Text(), "JA9ABJ");
+}
+
 TEST_F(AddressWindowOpening, closing_withATagOutsideTheLog_leavesTheBrowser) {
     pressFrame();
     f().Tag.clear();

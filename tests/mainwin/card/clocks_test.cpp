@@ -18,7 +18,7 @@ protected:
         CardFace::SetUp();
         if (HasFatalFailure()) return;
         at(2026, 12, 14, 21, 5, 7);  // a Monday
-        f->Tag = QStringLiteral(" 2");
+        f->watchWeekday = 2;  // Monday drawn already
         m->sWATCH = QStringLiteral("BB");
         m->sQSLI[2] = QStringLiteral("64");
         m->sQSLI[4] = QStringLiteral("令和");
@@ -64,19 +64,23 @@ TEST_F(Clocks, firstTickOfADay_drawsTheWeekdayInItsColour_andLeavesTheTime) {
     const struct {
         int day;
         const char* name;
-        const char* tag;
+        int weekday;
         unsigned colour;
-    } days[] = {{13, "日曜日", " 1", 0x0000FF}, {14, "月曜日", " 2", 0x000000}, {19, "土曜日", " 7", 0xFF0000}};
+    } days[] = {{13, "日曜日", 1, 0x0000FF}, {15, "火曜日", 3, 0x000000}, {19, "土曜日", 7, 0xFF0000}};
     for (const auto& d : days) {
         SCOPED_TRACE(d.name);
         at(2026, 12, d.day, 21, 5, 7);
-        f->Tag = QStringLiteral("000012");  // a record number left by another handler
+        f->Tag = QStringLiteral("12");  // the record an action comes back to
         f->Label62.setCaption(QStringLiteral("before"));
         tickWatch();
         EXPECT_EQ(watch(), "before");
         EXPECT_EQ(f->Label111.Caption(), u8(d.name));
         EXPECT_EQ(f->Label111.ForeColor(), d.colour);
-        EXPECT_EQ(f->Tag, u8(d.tag));
+        EXPECT_EQ(f->watchWeekday, d.weekday);
+        EXPECT_EQ(f->Tag, "12") << "the watch keeps its weekday apart from the record to come back to";
+        tickWatch();
+        EXPECT_EQ(watch(), "21:05:07") << "the same day: the time follows";
+        EXPECT_EQ(f->Tag, "12");
     }
 }
 
@@ -102,7 +106,7 @@ TEST_P(WatchAtMidnight, dateFollowsInTheFormShown) {
     tickWatch();
     EXPECT_EQ(f->Label68.Caption(), u8(GetParam().dateAfter));
     EXPECT_EQ(f->Label111.Caption(), u8(GetParam().weekdayAfter));
-    EXPECT_EQ(f->Tag, " 3");
+    EXPECT_EQ(f->watchWeekday, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Card, WatchAtMidnight,

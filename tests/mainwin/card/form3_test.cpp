@@ -71,6 +71,44 @@ TEST_F(AddressWindow, postalCode_isSpreadOverTheBoxes_andPlainCodesReachTheConta
     }
 }
 
+// Typed with the input method on, full-width digits and "－" are the code's half-width ones; a code
+// the contact's postal field (8 bytes) cannot hold is told, spread nowhere and never cut.
+TEST_F(AddressWindow, postalCode_fullWidthIsFolded_andACodeTooLongIsRefused) {
+    const struct {
+        const char* typed;
+        const char* boxes;
+        const char* contactCode;
+        bool refused;
+    } cases[] = {
+        {"１２３４５６７", "1234567", "1234567", false},
+        {"１２３－４５６７", "1234567", "old code", false},
+        {"１２３-4567", "1234567", "old code", false},
+        {"12345678", "1234567", "12345678", false},  // eight bytes: the field's width
+        {"123456789", "_______", "old code", true},
+        {"１２３４５６７８９", "_______", "old code", true},
+        {"あいうえお", "_______", "old code", true},
+    };
+    svc.dialogs.autoAnswerOk = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f->Text32.setText(QStringLiteral("old code"));
+        for (ui::TextBox* b : {&a->Text2, &a->Text3, &a->Text4, &a->Text5, &a->Text6, &a->Text7, &a->Text8}) b->setText(QString());
+        a->Text9.setText(QString());
+        ASSERT_TRUE(input->typeText(a->Text9, u8(c.typed)));
+        const size_t told = svc.dialogs.shown().size();
+        ASSERT_TRUE(input->key(a->Text9, ui::vbKeyReturn));
+        EXPECT_EQ(boxes(), u8(c.boxes));
+        EXPECT_EQ(f->Text32.Text(), u8(c.contactCode));
+        ASSERT_EQ(svc.dialogs.shown().size(), told + (c.refused ? 1 : 0));
+        if (c.refused) {
+            EXPECT_EQ(svc.dialogs.shown().back().title, " 郵便番号");
+            EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(u8("郵便番号 は 8 バイト")));
+            EXPECT_EQ(focusedName(), "Text9") << "the code stays to be put right";
+            EXPECT_FALSE(a->Text9.Text().isEmpty());
+        }
+    }
+}
+
 TEST_F(AddressWindow, enterChain_reloadsEachBoxFromTheHandOver_andHandsTheNameBack) {
     ASSERT_TRUE(input->key(a->Text9, ui::vbKeyReturn));
     a->Text1.setText(QString());

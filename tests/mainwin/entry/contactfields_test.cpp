@@ -25,6 +25,27 @@ TEST_F(ContactFields, postalCodeEnter_insertsTheDash_andMovesToQth1) {
     }
 }
 
+// The box holds the field's eight bytes: full-width digits and "－" go in half-width as typed (four
+// full-width digits would fill it), and a code whose dashed form would not fit is told and left
+// as typed, never cut by the box.
+TEST_F(ContactFields, postalCodeEnter_foldsFullWidthDigits_andRefusesACodeTooLong) {
+    const struct {
+        const char* typed;
+        const char* after;
+        bool refused;
+    } cases[] = {{"１２３４５６７", "123-4567", false}, {"１２３－４５６７", "123-4567", false}, {"あいうえ", "あいうえ", true}};
+    svc.dialogs.autoAnswerOk = true;
+    for (const auto& c : cases) {
+        Form1& f = panel();
+        const size_t told = svc.dialogs.shown().size();
+        typeAndEnter(f.Text32, c.typed);
+        EXPECT_EQ(f.Text32.Text(), c.after) << c.typed;
+        ASSERT_EQ(svc.dialogs.shown().size(), told + (c.refused ? 1 : 0)) << c.typed;
+        EXPECT_EQ(f.Text32.hasFocus(), c.refused) << c.typed;
+        if (c.refused) EXPECT_EQ(svc.dialogs.shown().back().title, " 郵便番号");
+    }
+}
+
 TEST_F(ContactFields, callCorrectionEnter_fillsTheCallBoxes) {
     struct Case {
         const char* typed;
@@ -90,6 +111,7 @@ TEST_F(ContactFields, panelName_isTrimmedOfFullWidthBlanks) {
 TEST_F(ContactFields, memo2Enter_inANewCard_focusesQslSave) {
     Form1& f = panel();
     program->module1.sMODE = QStringLiteral("HK");
+    f.showCallBoxes(QStringLiteral("ZZ1ABC"));  // the call searched: a card to issue
     typeAndEnter(f.Text39, "memo");
     EXPECT_TRUE(f.Command2.Enabled());
     EXPECT_FALSE(f.Command14.Visible());

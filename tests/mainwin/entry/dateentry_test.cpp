@@ -54,6 +54,7 @@ TEST_F(DateTimeEntry, timeEnter_formatsTheTypedTime_andMovesToHisReport) {
         f.Check4.setValue(c.utc ? ui::vbChecked : ui::vbUnchecked);
         f.Text28.setText(QString::fromUtf8(c.date));
         f.Text30.setBackColor(0xC0FFFF);
+        f.showCallBoxes(QStringLiteral("ZZ1ABC"));  // the call searched: a card to issue
         typeAndEnter(f.Text29, c.time);
         const std::string name = std::string(c.mode) + " " + c.date + " " + c.time;
         EXPECT_EQ(f.Text28.Text(), c.dateAfter) << name;

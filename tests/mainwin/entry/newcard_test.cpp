@@ -118,33 +118,6 @@ TEST_F(NewCard, secondClick_abandonsTheCard_andShowsTheLastRecord) {
     }
 }
 
-// A press on the prompt over the main window: its place is kept in items 161 and 162, it closes
-// by its closing routine (the new card left, the main window on the record it showed), and that
-// record opens in the contact editor for correction.
-TEST_F(NewCard, pressOnThePrompt_closesIt_andOpensTheShownRecordInTheEditor) {
-    logOf(41);
-    Form1& f = browse();
-    ASSERT_TRUE(input->click(f.Command5));
-    ASSERT_TRUE(prompt() && prompt()->Visible());
-    prompt()->Move(3000, 4000);
-    ASSERT_TRUE(input->mouseDownForm(*prompt(), ui::vbRightButton));
-
-    EXPECT_EQ(prompt(), nullptr);
-    EXPECT_EQ(M().sQSLI[161], " 4000");
-    EXPECT_EQ(M().sQSLI[162], " 3000");
-    EXPECT_EQ(M().iRECNO, 41);
-    EXPECT_EQ(M().sMODE, "F15");
-    EXPECT_EQ(f.Command5.Caption(), "新規発行");
-    EXPECT_EQ(f.Text12.Text(), "");
-    Form15& editor = form<Form15>();
-    EXPECT_TRUE(editor.Visible());
-    EXPECT_TRUE(editor.Frame1.Caption().endsWith("000041")) << editor.Frame1.Caption().toStdString();
-    EXPECT_FALSE(editor.Command3.Enabled());
-    EXPECT_TRUE(editor.Command1.Enabled());
-    EXPECT_TRUE(editor.Command1.hasFocus());
-    EXPECT_EQ(M().sPKREC, "41");
-}
-
 TEST_F(NewCard, promptEnter_handsTheTrimmedUpperCaseCallToTheCallBox) {
     logOf(5);
     Form1& f = browse();

@@ -170,25 +170,28 @@ TEST_F(SearchAndCorrect, keptRecordThatIsNoRecord_leavesOntoTheNewest) {
     EXPECT_EQ(f.Text12.Text(), "JA1CCC");
 }
 
-TEST_F(SearchAndCorrect, statusLabel_goesBackToTheTagRecord_orOnlyResetsThePanel) {
+// The press goes back to the record the search began on, kept in the station item; the Tag, which
+// other roads write (a 7N call's card number, an earlier entry's record), is not read.
+TEST_F(SearchAndCorrect, statusLabel_goesBackToTheRecordTheSearchBeganOn_orOnlyResetsThePanel) {
     struct Case {
-        const char* tag;
+        const char* kept;
         int recno;
     };
-    for (const Case c : {Case{"3", 3}, Case{"0", 7}, Case{"x", 7}}) {
+    for (const Case c : {Case{"000002", 2}, Case{"3", 3}, Case{"0", 7}, Case{"x", 7}}) {
         Form1& f = onRecord(2);
         press();
-        f.Tag = QString::fromUtf8(c.tag);
+        if (std::string(c.kept) != "000002") M().sQSLI[114] = QString::fromUtf8(c.kept);
+        f.Tag = QStringLiteral("5");
         f.Command11.setEnabled(false);
         f.Command24.setEnabled(true);
         ASSERT_TRUE(input->mouseDown(f.Label21));
-        EXPECT_EQ(M().iRECNO, c.recno) << c.tag;
+        EXPECT_EQ(M().iRECNO, c.recno) << c.kept;
         EXPECT_FALSE(form<Form5>().Visible());
         EXPECT_TRUE(f.Command11.Enabled());
         EXPECT_FALSE(f.Command24.Enabled());
         EXPECT_EQ(f.Label27.Caption(), "8");
         EXPECT_EQ(M().sMODE, "SK");
-        if (c.recno == 3) EXPECT_EQ(f.HScroll2.Value(), 3);
+        if (c.recno != 7) EXPECT_EQ(f.HScroll2.Value(), c.recno) << c.kept;
     }
 }
 

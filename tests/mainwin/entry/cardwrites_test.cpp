@@ -1,0 +1,342 @@
+// The card shows what its save writes, on the roads that used to leave something else there: the
+// call prompt dragged, a name given during a card search, the JCC picker opened and closed on a
+// card of no stored record, "QSL保存" left on where it stores nothing, the status label in its own
+// colour, and the entry cancel of a time entered on a browsed record.
+#include "../card/move_recorder.h"
+#include "card_view_fixture.h"
+#include "jcc/form4.h"
+#include "mainwin/entry/form22.h"
+#include "mainwin/entry/form5.h"
+#include "mainwin/entry/form6.h"
+#include "platform/fs/drives.h"
+#include "store/folders.h"
+#include "store/logfile.h"
+
+#include <QFile>
+#include <functional>
+
+using namespace plovane;
+
+namespace {
+
+// A started station of twelve contacts (record n: call "JA" & n mod 10 & "AB" & a letter, card n),
+// its card view open on the newest record.
+class CardWrites : public entry_testing::CardView {
+protected:
+    void SetUp() override {
+        CardView::SetUp();
+        openCard();
+        svc.beeper.count = 0;
+    }
+    QByteArray logBytes() {
+        QFile file(plat::fs::hostPath(logFilePath(M())));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QslRec onDisk(int n) { return LogFile(logFilePath(M())).read(n); }
+    QString stored(int n, QString QslRec::*field) { return trimmedField(onDisk(n).*field); }
+    Form6* prompt() { return static_cast<Form6*>(program->loadedForm(QStringLiteral("Form6"))); }
+    void typeAndEnter(ui::TextBox& box, const QString& text) {
+        box.setText(QString());
+        if (!text.isEmpty()) {
+            ASSERT_TRUE(input->typeText(box, text)) << box.name().toStdString();
+        }
+        ASSERT_TRUE(input->key(box, ui::vbKeyReturn));
+    }
+    void browseTo(int n) {
+        ASSERT_TRUE(input->mouseDown(f().Text43));
+        typeAndEnter(f().Text43, QString::number(n));
+        ASSERT_EQ(f().shown.recno, n);
+    }
+    void newCard() {
+        ASSERT_TRUE(input->click(f().Command5));
+        ASSERT_TRUE(prompt() && prompt()->Visible());
+    }
+    // "新規発行", the call typed into the prompt, Enter there and in the call box (the search).
+    void newCardFor(const char* call) {
+        newCard();
+        typeAndEnter(prompt()->Text1, QString::fromUtf8(call));
+        ASSERT_TRUE(input->key(f().Text12, ui::vbKeyReturn));
+    }
+    // A press in the call box, the call typed, Enter.
+    void cardSearch(const char* call) {
+        ASSERT_TRUE(input->mouseDown(f().Text12));
+        typeAndEnter(f().Text12, QString::fromUtf8(call));
+    }
+    void pickHit(int line) {
+        ASSERT_TRUE(input->pick(form<Form5>().List1, line));
+        ASSERT_TRUE(input->mouseDown(form<Form5>().List1));
+    }
+    void memo(const char* text) {
+        f().Text38.setText(QString());
+        typeAndEnter(f().Text38, QString::fromUtf8(text));
+    }
+    void correctAnswering(int answer) {
+        svc.dialogs.queueAnswer(answer);
+        ASSERT_TRUE(input->click(f().Command14));
+    }
+    void pressJcc() { ASSERT_TRUE(input->click(f().Command29)); }
+    bool pickerShown() { return program->isLoaded("Form4") && form<Form4>().Visible(); }
+    QString lastTitle() { return svc.dialogs.shown().empty() ? QString() : svc.dialogs.shown().back().title; }
+};
+
+// A press on the prompt's background drags it and does nothing else, whichever button: the new
+// card stays open with its call still to come, no record is shown on it, and the contact editor
+// is not given the record. The call typed afterwards goes to the call box as usual.
+TEST_F(CardWrites, pressOnThePromptsBackground_dragsIt_andLeavesTheNewCard) {
+    for (int button : {ui::vbLeftButton, ui::vbRightButton}) {
+        SCOPED_TRACE(button);
+        browseTo(3);
+        newCard();
+        card_test::MoveRecorder moves;
+        program->setObserver(&moves);
+        ASSERT_TRUE(input->mouseDownForm(*prompt(), button));
+        program->setObserver(nullptr);
+        EXPECT_EQ(moves.moved, button == ui::vbLeftButton ? QStringList{"Form6"} : QStringList{});
+        ASSERT_TRUE(prompt() && prompt()->Visible());
+        EXPECT_EQ(M().sMODE, "HK");
+        EXPECT_EQ(f().Text12.Text(), "");
+        EXPECT_EQ(f().Command5.Caption(), "新規取消");
+        EXPECT_EQ(f().correctableRecord(), 0);
+
+        typeAndEnter(prompt()->Text1, QStringLiteral("jq3new"));
+        EXPECT_EQ(prompt(), nullptr);
+        EXPECT_EQ(f().Text12.Text(), "JQ3NEW");
+        memo("after the drag");
+        EXPECT_FALSE(f().Command14.Visible()) << "a new card offers no correction";
+        EXPECT_EQ(stored(3, &QslRec::CALL), "JA3ABD");
+        ASSERT_TRUE(input->key(f().Text12, ui::vbKeyReturn));
+        ASSERT_TRUE(input->mouseDown(f().Command24));
+    }
+}
+
+// The road of the report: record 3, "新規発行", the prompt dragged, Memo1 Enter and "訂正/保存".
+// Record 3 keeps its call; and a correction whose call box was emptied is refused with a message.
+TEST_F(CardWrites, correction_neverStoresAnEmptyCall) {
+    browseTo(3);
+    newCard();
+    ASSERT_TRUE(input->mouseDownForm(*prompt(), ui::vbLeftButton));
+    memo("dragged");
+    if (f().Command14.Visible()) correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(3, &QslRec::CALL), "JA3ABD");
+    if (prompt()) ASSERT_TRUE(input->click(f().Command5));  // "新規取消"
+
+    browseTo(5);
+    memo("memo of 5");
+    ASSERT_TRUE(f().Command14.Visible());
+    f().Text12.setText(QString());
+    const QByteArray before = logBytes();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(f().Command14));
+    EXPECT_EQ(logBytes(), before);
+    EXPECT_EQ(lastTitle(), "訂正保存");
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("コールサインが空です")) << svc.dialogs.shown().back().prompt.toStdString();
+    EXPECT_TRUE(f().Command14.Visible()) << "the correction waits for the call";
+    f().Text12.setText(QStringLiteral("JA5ABF"));
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(5, &QslRec::CALL), "JA5ABF");
+    EXPECT_EQ(stored(5, &QslRec::MEMO1), "memo of 5");
+}
+
+// A name given on the card face during a card search leaves the date box's placeholder: the
+// correction stores the record's own date (shown again before the question), never "20? ? ?". A
+// date or time box the user emptied is refused with a message and nothing is written.
+TEST_F(CardWrites, nameCorrectedInACardSearch_keepsTheStoredDateAndTime) {
+    cardSearch("ja1ab");
+    ASSERT_EQ(form<Form5>().List1.ListCount(), 2);
+    pickHit(1);
+    ASSERT_EQ(f().shown.recno, 1);
+    ASSERT_TRUE(input->mouseDown(f().Text40));
+    typeAndEnter(f().Text40, QStringLiteral("Ken"));
+    ASSERT_EQ(f().Text28.Text(), " ? ? ?");
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(1, &QslRec::NAME), "Ken");
+    EXPECT_EQ(stored(1, &QslRec::DATE), "2023/05/02");
+    EXPECT_EQ(stored(1, &QslRec::TIME), "10:01J");
+    EXPECT_EQ(f().Text28.Text(), "23/05/02") << "the card shows the date stored";
+    EXPECT_EQ(f().Text1.Text(), "23/05/02");
+
+    const struct {
+        const char* box;
+        std::function<void()> empty;
+    } emptied[] = {
+        {"日付", [this] { f().Text28.setText(QString()); }},
+        {"時刻", [this] { f().Text29.setText(QString()); }},
+    };
+    for (const auto& e : emptied) {
+        SCOPED_TRACE(e.box);
+        cardSearch("ja1ab");
+        pickHit(1);
+        ASSERT_TRUE(input->mouseDown(f().Text40));
+        typeAndEnter(f().Text40, QStringLiteral("Jun"));
+        e.empty();
+        const QByteArray before = logBytes();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        ASSERT_TRUE(input->click(f().Command14));
+        EXPECT_EQ(logBytes(), before);
+        EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(QString::fromUtf8(e.box))) << svc.dialogs.shown().back().prompt.toStdString();
+        ASSERT_TRUE(input->mouseDown(f().Command24));
+    }
+}
+
+// The picker opened and closed on a card that shows no stored record leaves the card as it is: a
+// new card of a station never worked, and a new station found by the call box. Saved, the new
+// card is appended with its own call and name, no copy of the newest record.
+TEST_F(CardWrites, jccPickerClosedOnANewCard_leavesTheCard) {
+    const struct {
+        const char* road;
+        std::function<void()> walk;
+    } roads[] = {
+        {"a new card", [this] { newCardFor("jq3new"); }},
+        {"a new station found by the call box", [this] { cardSearch("jq3new"); }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        r.walk();
+        typeAndEnter(f().Text41, QStringLiteral("Jiro"));
+        pressJcc();
+        ASSERT_TRUE(pickerShown());
+        pressJcc();
+        EXPECT_FALSE(pickerShown());
+        EXPECT_EQ(f().Text12.Text(), "JQ3NEW");
+        EXPECT_EQ(f().Text40.Text(), "Jiro");
+        EXPECT_EQ(f().shown.recno, 0) << "no stored record was brought up";
+        ASSERT_TRUE(input->mouseDown(f().Command24));
+    }
+
+    newCardFor("jq3new");
+    typeAndEnter(f().Text41, QStringLiteral("Jiro"));
+    pressJcc();
+    pressJcc();
+    memo("picker closed");
+    ASSERT_TRUE(f().Command2.Enabled());
+    ASSERT_TRUE(input->click(f().Command2));
+    ASSERT_TRUE(input->click(form<Form22>().Command1));
+    ASSERT_EQ(M().iRECCNT, 13);
+    EXPECT_EQ(stored(13, &QslRec::CALL), "JQ3NEW");
+    EXPECT_EQ(stored(13, &QslRec::NAME), "Jiro");
+    EXPECT_EQ(stored(13, &QslRec::MEMO1), "picker closed");
+    EXPECT_EQ(stored(12, &QslRec::CALL), "JA2ABM");
+}
+
+// The browser moved while a new card waits for its search shows a stored record: the new card is
+// left, and "QSL保存" never appends that record again as the new card.
+TEST_F(CardWrites, browsingDuringANewCard_leavesIt) {
+    newCard();
+    typeAndEnter(prompt()->Text1, QStringLiteral("jq3new"));
+    ASSERT_TRUE(f().HScroll2.Enabled());
+    ASSERT_TRUE(input->scroll(f().HScroll2, 5));
+    EXPECT_EQ(f().Text12.Text(), "JA5ABF");
+    EXPECT_EQ(M().sMODE, "F0");
+    EXPECT_TRUE(f().Command5.Enabled()) << "another card can be started";
+    memo("browsed");
+    EXPECT_FALSE(f().Command2.Enabled());
+    EXPECT_TRUE(f().Command14.Visible()) << "the record shown is corrected instead";
+    EXPECT_FALSE(input->click(f().Command2));
+    EXPECT_EQ(program->loadedForm(QStringLiteral("Form22")), nullptr);
+    EXPECT_EQ(M().iRECCNT, 12);
+}
+
+// The address window opened and closed on a new card leaves the card as it is (its postal code
+// taken from the window); on a browsed record it comes back to that record.
+TEST_F(CardWrites, addressWindowClosedOnANewCard_leavesTheCard) {
+    browseTo(4);
+    newCardFor("jq3new");
+    typeAndEnter(f().Text41, QStringLiteral("Jiro"));
+    ASSERT_TRUE(f().Picture5.Visible());
+    ASSERT_TRUE(input->mouseDown(f().Picture5));
+    ui::Form* address = program->loadedForm(QStringLiteral("Form3"));
+    ASSERT_NE(address, nullptr);
+    auto* code = dynamic_cast<ui::TextBox*>(address->control(QStringLiteral("Text9")));
+    typeAndEnter(*code, QStringLiteral("１２３４５６７"));
+    ASSERT_TRUE(input->mouseDown(f().Picture5));
+    EXPECT_EQ(program->loadedForm(QStringLiteral("Form3")), nullptr);
+    EXPECT_EQ(f().Text12.Text(), "JQ3NEW");
+    EXPECT_EQ(f().Text40.Text(), "Jiro");
+    EXPECT_EQ(f().Text32.Text(), "1234567");
+    EXPECT_EQ(M().sMODE, "HK");
+    memo("address");
+    ASSERT_TRUE(input->click(f().Command2));
+    ASSERT_TRUE(input->click(form<Form22>().Command1));
+    ASSERT_EQ(M().iRECCNT, 13);
+    EXPECT_EQ(stored(13, &QslRec::CALL), "JQ3NEW");
+    EXPECT_EQ(stored(13, &QslRec::POSTAL), "1234567");
+    EXPECT_EQ(stored(13, &QslRec::NAME), "Jiro");
+}
+
+// "QSL保存" is on exactly where its press stores a card: not after a correction saved from a card
+// search, not after "取消" in the save window, not while the prompt waits for the call.
+TEST_F(CardWrites, issueSave_isOffWhereItsPressWouldStoreNothing) {
+    cardSearch("ja1ab");
+    pickHit(0);
+    memo("searched");
+    ASSERT_TRUE(f().Command2.Enabled()) << "a searched call can be issued a card";
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(M().sMODE, "TT");
+    EXPECT_FALSE(f().Command2.Enabled()) << "after the correction";
+
+    newCardFor("jq3new");
+    memo("new");
+    ASSERT_TRUE(input->click(f().Command2));
+    ASSERT_TRUE(input->click(form<Form22>().Command2));  // "取消"
+    EXPECT_EQ(M().sMODE, "F0");
+    EXPECT_FALSE(f().Command2.Enabled()) << "after the save window's cancel";
+    EXPECT_EQ(M().iRECCNT, 12);
+
+    newCard();
+    pressJcc();
+    EXPECT_FALSE(f().Command2.Enabled()) << "while the prompt waits for the call";
+}
+
+// Whatever caption a road gives the status label, its text is not drawn in its back colour.
+TEST_F(CardWrites, statusLabel_isReadableOnEveryRoad) {
+    const auto readable = [this](const char* road) {
+        if (!f().Label21.Visible()) return;
+        EXPECT_NE(f().Label21.ForeColor(), f().Label21.BackColor()) << road << ": " << f().Label21.Caption().toStdString();
+    };
+    newCardFor("jq3new");
+    readable("a new station's card");
+    pressJcc();
+    readable("JCC# on a new card");
+    EXPECT_EQ(f().Label21.Caption(), "追加保存");
+    pressJcc();
+    ASSERT_TRUE(input->mouseDown(f().Command24));
+
+    newCardFor("jq3new");
+    memo("m");
+    ASSERT_TRUE(input->click(f().Command2));
+    readable("the card stamped");
+    ASSERT_TRUE(input->click(form<Form22>().Command2));
+    ASSERT_TRUE(input->mouseDown(f().Label84));
+    ASSERT_TRUE(input->mouseDown(f().Label84));
+    ASSERT_TRUE(input->mouseDown(f().Text35));
+    readable("the call correction after the call boxes");
+    ASSERT_TRUE(input->mouseDown(f().Label31));
+    readable("DATA入力");
+}
+
+// The cancel of a time entered on a browsed record goes back to that record: the window's tag,
+// written by other roads (the watch's weekday, an earlier entry's record), is not taken for it.
+TEST_F(CardWrites, cancelOfATimeEntry_returnsToTheRecordShown) {
+    const struct {
+        const char* tagBy;
+        std::function<void()> write;
+    } tags[] = {
+        {"the watch", [this] { input->tick(f().Timer5); }},
+        {"an earlier road", [this] { f().Tag = QStringLiteral("2"); }},
+    };
+    for (const auto& t : tags) {
+        SCOPED_TRACE(t.tagBy);
+        browseTo(7);
+        t.write();
+        ASSERT_TRUE(input->mouseDown(f().Label24));
+        typeAndEnter(f().Text29, QString());
+        ASSERT_TRUE(f().Command24.Enabled());
+        ASSERT_TRUE(input->mouseDown(f().Command24));
+        EXPECT_EQ(M().iRECNO, 7);
+        EXPECT_EQ(f().Text12.Text(), "JA7ABH");
+        EXPECT_EQ(f().Text43.Text(), "000007");
+        EXPECT_EQ(f().HScroll2.Value(), 7);
+    }
+}
+
+}  // namespace
