@@ -2,7 +2,10 @@
 // know: pictures of each state are kept in the build folder (shots/).
 #include "real_widgets.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace view_testing {
@@ -133,6 +136,38 @@ TEST(RoadView, listsScrolledAndClicked_stayWhereTheUserPutThem) {
     ASSERT_FALSE(script.isEmpty());
     EXPECT_TRUE(run.run(script)) << run.failureText();
     expectEverythingFits(run.misfits());
+}
+
+// The call prompt dragged with the mouse by its background over a browsed record: it follows the
+// pointer and stays open over the new card, which waits for its call; the call typed afterwards
+// reaches the card.
+TEST(RoadView, callPrompt_draggedByItsBackground_keepsTheNewCard) {
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/prompt-drag"));
+    const QString start = scenario(QStringLiteral("card-shows-its-save-30.script"), QStringLiteral("press Form6"));
+    ASSERT_FALSE(start.isEmpty());
+    ASSERT_TRUE(run.run(start)) << run.failureText();
+    ui::Form* prompt = run.program()->loadedForm(QStringLiteral("Form6"));
+    ASSERT_TRUE(prompt && prompt->Visible());
+    QWidget* w = run.view()->widgetOf(*prompt);
+    ASSERT_TRUE(w);
+    const QPoint before = w->pos();
+    const auto mouse = [w](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, {});
+        QCoreApplication::sendEvent(w, &e);
+    };
+    mouse(QEvent::MouseButtonPress, QPoint(3, 3), Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPoint(43, 23), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, QPoint(43, 23), Qt::NoButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(run.program()->loadedForm(QStringLiteral("Form6")), prompt) << "the prompt stays open";
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pos(), before + QPoint(40, 20));
+    EXPECT_TRUE(run.run(QStringLiteral("expect var sMODE \"HK\"\nexpect Form1.Text12.Text \"\"\n"
+                                       "expect Form1.Command5.Caption \"新規取消\"\n"
+                                       "type Form6.Text1 \"jq1drg\"\nkey Form6.Text1 Enter\n"
+                                       "expect Form1.Text12.Text \"JQ1DRG\"\n")))
+        << run.failureText();
 }
 
 // Every window either program knows, shown from its design as its opener would, measured and
