@@ -150,6 +150,11 @@ void Form1::Command1_Click()
     const QString logBak = plovane::stationPath(M.sTMPDIR, ownCall, QString::fromUtf16(plovane::kLogBakBase));
     if (logBak.isEmpty())
         return stopConversion(QStringLiteral("作業フォルダーの QSLSET.bak の自局コール「%1」はファイル名に使えない文字を含みます。").arg(ownCall));
+    // A station copy the main program's start would refuse stops that start after the hand-back,
+    // with the export gone: the contacts are converted only into a station it can load.
+    const QString stationBak = plovane::stationPath(M.sTMPDIR, ownCall, QString::fromUtf16(plovane::kStationBakBase));
+    if (const QStringList problems = plovane::stationFileProblems(stationBak); !problems.isEmpty())
+        return stopConversion(problems.join(u'\r') + QStringLiteral("。"));
     Converted converted = convertExport(logListPath(M), Text21.Text());
     if (!converted.problem.isEmpty()) return stopConversion(converted.problem);
     const QString listProblem = readCityList();

@@ -61,6 +61,17 @@ bool fitsCodePage(const QString& text)
     return plat::text::toCp932(text).count('?') == text.count(u'?');
 }
 
+// True when every character of the text takes one byte of the log's code page. The report field
+// holds the two reports three characters each and the flags one letter each, and their readers
+// count characters: a double-byte one would not fit its place, or would move the next.
+bool singleByte(const QString& text)
+{
+    return plat::text::cp932Width(text) == text.size();
+}
+
+// The log keeps each report in three characters.
+constexpr int kReportLength = 3;
+
 QString atLine(int line)
 {
     return QStringLiteral("LogList.csv の %1 行目").arg(line);
@@ -217,9 +228,9 @@ LogListRead readLogList(const QString& winPath)
 
 QString alignedRight(const QString& text, int width)
 {
-    const int length = Len(text);
-    if (length == 0 || length >= width) return text;
-    return QString(width - length, u' ') + text;
+    const int bytes = plat::text::cp932Width(text);
+    if (bytes == 0 || bytes >= width) return text;
+    return QString(width - bytes, u' ') + text;
 }
 
 QString routeFlags(const QString& route)
@@ -259,6 +270,9 @@ std::optional<QString> powerProblem(const QString& power)
     const QString t = Trim(power);
     if (plat::text::RoundHalfEven(plat::text::Val(t)) < 1)
         return QStringLiteral("出力「%1」が 1 以上の数ではありません。").arg(t);
+    const int width = plovane::qslField(&plovane::QslRec::POWER).width;
+    if (plat::text::cp932Width(t) > width)
+        return QStringLiteral("出力「%1」がログの出力欄（半角 %2 文字）に入りません。").arg(t).arg(width);
     return std::nullopt;
 }
 
@@ -332,6 +346,17 @@ ContactConversion convertContact(const ExportContact& csv, const QString& power)
             out.problem = {column, QStringLiteral("「%1」に Shift-JIS で書けない文字があります").arg(shownValue(item))};
             return out;
         }
+        if ((column == 4 || column == 5) && !singleByte(Trim(item))) {
+            out.problem = {column, QStringLiteral("%1「%2」に全角の文字があります（ログのレポート欄は半角 %3 文字ずつです）")
+                                       .arg(columnName(column), shownValue(Trim(item)))
+                                       .arg(kReportLength)};
+            return out;
+        }
+        if (column == 10 && !singleByte(Left(item, 1))) {
+            out.problem = {column, QStringLiteral("%1「%2」の 1 文字目が全角で、ログの経路の欄（半角 1 文字）に入りません")
+                                       .arg(columnName(column), shownValue(item))};
+            return out;
+        }
         if (column == 6 && !logBand(Trim(item))) {
             out.problem = {column, QStringLiteral("周波数「%1」がログの周波数欄（%2 文字）に入りません。"
                                                   "切ると別の周波数になります")
@@ -361,6 +386,10 @@ ContactConversion convertContact(const ExportContact& csv, const QString& power)
     rec.MEMO1 = Trim(csv[12]);
     rec.MEMO2 = Trim(csv[13]);
     // Texts the log keeps shorter than exported, for the word at the conversion's end.
+    for (int column : {4, 5}) {
+        const QString report = Trim(csv[size_t(column - 1)]);
+        if (Len(report) > kReportLength) out.cuts.push_back({column, report, Left(report, kReportLength)});
+    }
     const QString band = Trim(csv[5]);
     if (plovane::bytesOverField(band, &plovane::QslRec::MHZ) > 0) out.cuts.push_back({6, band, Trim(rec.MHZ)});
     const std::pair<int, QString plovane::QslRec::*> texts[] = {

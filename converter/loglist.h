@@ -59,10 +59,11 @@ struct FieldCut {
 // The log record of one contact with the power text of the window, or the first item that
 // cannot go into a record: a NUL byte or bytes that are no Shift-JIS character, a date that is
 // no calendar day (a time alone is none), a time that is not "hh:mm" with an optional zone
-// letter J or U, a text with a character the log's code page (CP932) cannot hold, a band whose
-// whole MHz does not fit the log's band field. A text longer than its field is kept as far as
-// the field holds (a band loses the decimals that do not fit, a mode keeps its first three
-// letters), and each such cut is listed.
+// letter J or U, a text with a character the log's code page (CP932) cannot hold, a report with
+// a double-byte character or a route whose first character is one (their places in the record
+// hold single-byte characters), a band whose whole MHz does not fit the log's band field. A text
+// longer than its field is kept as far as the field holds (a band loses the decimals that do not
+// fit, a mode and a report keep their first three letters), and each such cut is listed.
 struct ContactConversion {
     std::optional<plovane::QslRec> record;
     ItemProblem problem;
@@ -77,7 +78,8 @@ QString shownValue(const QString& value);
 // The name of an export column as the messages give it ("モード").
 QString columnName(int column);
 
-// Right-aligned with leading blanks to width characters; a longer or empty text as it stands.
+// Right-aligned with leading blanks to width bytes of the log's code page (a double-byte
+// character takes two, as in the record's field); a longer or empty text as it stands.
 QString alignedRight(const QString& text, int width);
 
 // The six flag letters of a contact by its route column: received when the route has two or
@@ -92,7 +94,8 @@ std::optional<QString> logDate(const QString& text);
 std::optional<QString> logTime(const QString& text);
 
 // Why the power box's text cannot be stored (it is no number of 1 or more, rounded half to
-// even), in Japanese; none when it can. The box holds at most three characters.
+// even, or it takes more bytes than the log's power field), in Japanese; none when it can. The
+// box holds at most three characters, a double-byte one taking two bytes of the field.
 std::optional<QString> powerProblem(const QString& power);
 
 }  // namespace brondaxel

@@ -28,19 +28,25 @@ constexpr ui::Color kBlue = 0xFF0000;
 // worked on. "QSLSET.ini" goes last, as the main program's own moves take it: while it lies in
 // the install folder, the main program's next start takes a station file or log found only in
 // the work folder back in, so a run stopped between the moves loses nothing. A move that fails
-// puts the ones made back and ends the program with the reason. A settings file that the main
-// program's start would refuse moves nothing: it would replace the copy in the work folder and
-// name the station's files by a call it may not hold whole.
+// puts the ones made back and ends the program with the reason. A settings or station file that
+// the main program's start would refuse moves nothing: it would replace the whole copy in the
+// work folder (the one the user can still bring back), and a cut settings file would name the
+// station's files by a call it may not hold whole.
 void Form1::takeWorkingFilesIn()
 {
-    if (const QStringList problems = plovane::settingsFileProblems(settingsIniPath(M)); !problems.isEmpty()) {
+    QStringList problems = plovane::settingsFileProblems(settingsIniPath(M));
+    if (problems.isEmpty()) {
+        std::array<QString, 21> settings;
+        plovane::readSettingsFile(settingsIniPath(M), settings, plovane::kQslsetItems);
+        M.sOWNCALL = plat::text::Trim(settings[plovane::kPrefix]);
+        if (!stationIniPath(M).isEmpty() && FileExists(stationIniPath(M)))
+            problems = plovane::stationFileProblems(stationIniPath(M));
+    }
+    if (!problems.isEmpty()) {
         P.MsgBox(problems.join(u'\r') + QStringLiteral("。\r作業ファイルは移さずに終わります。PLOVANE を起動して確かめて下さい。"),
                  ui::vbCritical + ui::vbOKOnly, QStringLiteral("  ★作業ファイル"));
         P.End();
     }
-    std::array<QString, 21> settings;
-    plovane::readSettingsFile(settingsIniPath(M), settings, plovane::kQslsetItems);
-    M.sOWNCALL = plat::text::Trim(settings[plovane::kPrefix]);
     const std::pair<QString, QString> moves[] = {{logDatPath(M), logBakPath(M)},
                                                  {stationIniPath(M), stationBakPath(M)},
                                                  {settingsIniPath(M), settingsBakPath(M)}};

@@ -148,10 +148,20 @@ bool writeSettingsFile(const QString& winPath, std::span<const QString> table, i
     return plat::fs::writeFileAtomic(winPath, bytes);
 }
 
+int wholeSettingsLines(const QString& winPath, int count)
+{
+    const QStringList lines = plat::fs::readTextLines(winPath);
+    if (lines.size() < count) return int(lines.size());
+    // Every writer closes each item with its quote and a line end; a last item without its
+    // closing quote is a file cut inside it.
+    return lines[count - 1].trimmed().endsWith(u'"') && lines[count - 1].count(u'"') >= 2 ? count : count - 1;
+}
+
 bool changeSettingsItem(const QString& winPath, int count, int item, const QString& text)
 {
     std::array<QString, kStationItems + 1> items;
-    if (item < 1 || item > count || !readSettingsFile(winPath, items, count)) return false;
+    if (item < 1 || item > count || wholeSettingsLines(winPath, count) < count || !readSettingsFile(winPath, items, count))
+        return false;
     items[size_t(item)] = text;
     return writeSettingsFile(winPath, items, count);
 }

@@ -36,9 +36,15 @@ bool namesStation(std::span<const QString> table, int callItem);
 // whole it would leave a file that every later start refuses.
 bool writeSettingsFile(const QString& winPath, std::span<const QString> table, int count);
 
+// How many whole item lines the settings file holds, up to count: its lines, the count-th
+// counted only when its item is closed by its quote (a file cut inside its last item).
+int wholeSettingsLines(const QString& winPath, int count);
+
 // One item of a settings file changed in the file as it stands: the file read whole, the item
 // set, the file written whole. For a window whose table does not hold the file. False, the file
-// as it was, when the file is missing or cannot be written.
+// as it was, when the file is missing, holds fewer whole item lines than count (a file cut short
+// would be written whole with its lost items empty, and no start would see it cut any more) or
+// cannot be written.
 bool changeSettingsItem(const QString& winPath, int count, int item, const QString& text);
 
 // For the roads that find no own call: the table is read from its file only when it holds no

@@ -18,15 +18,6 @@ namespace plovane {
 
 using plat::text::TrimWide;
 
-int wholeSettingsLines(const QString& winPath, int count)
-{
-    const QStringList lines = plat::fs::readTextLines(winPath);
-    if (lines.size() < count) return int(lines.size());
-    // Every writer closes each item with its quote and a line end; a last item without its
-    // closing quote is a file cut inside it.
-    return lines[count - 1].trimmed().endsWith(u'"') && lines[count - 1].count(u'"') >= 2 ? count : count - 1;
-}
-
 QString stationFileCall(const QString& item17)
 {
     return TrimWide(item17);
@@ -75,18 +66,34 @@ QString stationCallPutBack(QString& item17, const QString& call)
     return named == call ? QString() : named;
 }
 
+namespace {
+
+// A working settings file's problems: missing (the line `missing` alone), cut short, no call in
+// the item by which it names its station. call takes that item trimmed.
+QStringList workingFileProblems(const QString& winPath, int count, int callItem, const QString& missing, QString* call)
+{
+    if (!plat::fs::FileExists(winPath)) return {missing.arg(winPath)};
+    QStringList problems;
+    const int lines = wholeSettingsLines(winPath, count);
+    if (lines < count) problems << cutShort(winPath, lines, count);
+    std::array<QString, kStationItems + 1> items;
+    readSettingsFile(winPath, items, count);
+    const QString named = TrimWide(items[size_t(callItem)]);
+    if (named.isEmpty()) problems << QStringLiteral("%1 の %2 行目にコールサインがありません").arg(winPath).arg(callItem);
+    if (call) *call = named;
+    return problems;
+}
+
+}  // namespace
+
 QStringList settingsFileProblems(const QString& winPath, QString* call)
 {
-    if (!plat::fs::FileExists(winPath)) return {QStringLiteral("%1 がありません").arg(winPath)};
-    QStringList problems;
-    const int lines = wholeSettingsLines(winPath, kQslsetItems);
-    if (lines < kQslsetItems) problems << cutShort(winPath, lines, kQslsetItems);
-    std::array<QString, kQslsetItems + 1> settings;
-    readSettingsFile(winPath, settings, kQslsetItems);
-    const QString own = TrimWide(settings[kPrefix]);
-    if (own.isEmpty()) problems << QStringLiteral("%1 の 1 行目にコールサインがありません").arg(winPath);
-    if (call) *call = own;
-    return problems;
+    return workingFileProblems(winPath, kQslsetItems, kPrefix, QStringLiteral("%1 がありません"), call);
+}
+
+QStringList stationFileProblems(const QString& winPath, QString* call)
+{
+    return workingFileProblems(winPath, kStationItems, kOwnCall, QStringLiteral("局の設定ファイル %1 がありません"), call);
 }
 
 QStringList stationSetProblems(const StationFiles& files, bool callMustMatch)
@@ -95,17 +102,12 @@ QStringList stationSetProblems(const StationFiles& files, bool callMustMatch)
     QStringList problems = settingsFileProblems(files.settings, &call);
     if (!plat::fs::FileExists(files.settings)) return problems;
 
-    if (files.station.isEmpty() || !plat::fs::FileExists(files.station)) {
-        problems << QStringLiteral("局の設定ファイル %1 がありません").arg(files.station.isEmpty() ? call : files.station);
+    if (files.station.isEmpty()) {
+        problems << QStringLiteral("局の設定ファイル %1 がありません").arg(call);
     } else {
-        const int stationLines = wholeSettingsLines(files.station, kStationItems);
-        if (stationLines < kStationItems) problems << cutShort(files.station, stationLines, kStationItems);
-        std::array<QString, kStationItems + 1> station;
-        readSettingsFile(files.station, station, kStationItems);
-        const QString named = stationFileCall(station[kOwnCall]);
-        if (named.isEmpty())
-            problems << QStringLiteral("%1 の 17 行目にコールサインがありません").arg(files.station);
-        else if (callMustMatch && !call.isEmpty() && named != call)
+        QString named;
+        problems << stationFileProblems(files.station, &named);
+        if (callMustMatch && !named.isEmpty() && !call.isEmpty() && named != call)
             problems << QStringLiteral("%1 の 17 行目のコールサイン %2 が %3 の %4 と違います")
                             .arg(files.station, named, files.settings, call);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "store/module1.h"
+#include "store/settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,13 @@ struct StationFiles {
 // it holds (trimmed), also when it has problems.
 QStringList settingsFileProblems(const QString& winPath, QString* call = nullptr);
 
+// What makes a station file (own call & "QSLI.ini", or a copy of it) unusable, one line each and
+// naming the file: the file missing (that line alone), cut short, no own call in its item 17.
+// Empty when it can be loaded. call, when given, takes the call it names (trimmed).
+QStringList stationFileProblems(const QString& winPath, QString* call = nullptr);
+
 // What makes the set unusable, one line each and naming the file: the program settings' problems
-// above, a station file cut short or naming no call, a missing station file or log, and with
+// above, the station file's problems above, a missing log, and with
 // callMustMatch a station file that names another call than the program settings. Empty when the
 // set belongs together and can be loaded. The start does not ask for the call to match: the
 // station file is found by the program settings' call and takes that call back
@@ -41,10 +47,6 @@ QStringList stationCopies(const QString& pfDir, const QString& tmpDir, const QSt
 // Returns the other call it held, or an empty text when it was the station's (also when stored
 // padded) or empty.
 QString stationCallPutBack(QString& item17, const QString& call);
-
-// How many whole item lines the settings file holds, up to count: its lines, the count-th
-// counted only when its item is closed by its quote (a file cut inside its last item).
-int wholeSettingsLines(const QString& winPath, int count);
 
 // The call a station file's item 17 names its files by: the item trimmed (a call stored padded
 // to a longer field names the same files as the call alone).

@@ -17,13 +17,20 @@ QStringList programSettings(const QString& call)
     return settings;
 }
 
+QStringList stationSettings(const QString& call)
+{
+    QStringList station(200, QStringLiteral("x"));
+    station[16] = call;
+    return station;
+}
+
 void ConverterDrive::SetUp()
 {
     ProgramTest::SetUp();
     makeFile(kApp + QStringLiteral("kousin.jpg"));
     makeFile(kWork + QStringLiteral("kousin.jpg"));
     writeSettings(kWork + QStringLiteral("QSLSET.bak"), programSettings(QStringLiteral("JA1ABC")));
-    writeSettings(kWork + QStringLiteral("JA1ABCQSLI.bak"), QStringList(200, QStringLiteral("x")));
+    writeSettings(kWork + QStringLiteral("JA1ABCQSLI.bak"), stationSettings(QStringLiteral("JA1ABC")));
     writeSettings(kApp + QStringLiteral("Qlist.txt"), {"J", "D", "T", "I", "N", "J*", "D*", "T*", "I*", "N*", "7",
                                                        "14", "28", "50", "144", "430", "1200", "5000", "", "tub"});
     writeCityList({});

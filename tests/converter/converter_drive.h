@@ -25,6 +25,8 @@ QString cityLine(const QString& code, const QString& name);
 
 // A whole program settings file's twenty items: the own call first, the others empty.
 QStringList programSettings(const QString& call);
+// A whole station file's two hundred items: the own call in item 17, the others "x".
+QStringList stationSettings(const QString& call);
 
 class ConverterDrive : public testing_support::ProgramTest<brondaxel::Program> {
 protected:

@@ -15,7 +15,7 @@ protected:
     {
         writeSettings(kApp + "QSLSET.ini", programSettings("JA1ABC"));
         for (const char* call : {"JA1ABC", "JA2XYZ"}) {
-            makeFile(kApp + call + "QSLI.ini");
+            writeSettings(kApp + call + "QSLI.ini", stationSettings(call));
             makeFile(kApp + call + "QSLD.dat");
         }
     }

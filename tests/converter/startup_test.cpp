@@ -2,6 +2,8 @@
 // settings file, and the save of its settings boxes.
 #include "converter_drive.h"
 
+#include "platform/text/cp932.h"
+
 #include "form_design_checks.h"
 
 #include <QDir>
@@ -83,14 +85,23 @@ QStringList newerSettings()
     return settings;
 }
 
+// The station file the main program left in the install folder, newer than the work folder's.
+QStringList newerStation()
+{
+    QStringList station = stationSettings("JA1ABC");
+    station[0] = "new";
+    return station;
+}
+
 TEST_F(StartUp, startUp_mainProgramFilesInInstallFolder_movedIntoWorkFolderOverOlderCopies)
 {
     writeSettings(kApp + "QSLSET.ini", newerSettings());
-    makeFile(kApp + "JA1ABCQSLI.ini", "\"station\"\r\n");
+    writeSettings(kApp + "JA1ABCQSLI.ini", newerStation());
+    const QByteArray station = contents(kApp + "JA1ABCQSLI.ini");
     makeFile(kApp + "JA1ABCQSLD.dat", QByteArray(203, 'L'));
     start();
     EXPECT_EQ(fileLines(kWork + "QSLSET.bak").value(1), "\"new\"");
-    EXPECT_EQ(contents(kWork + "JA1ABCQSLI.bak"), "\"station\"\r\n");
+    EXPECT_EQ(contents(kWork + "JA1ABCQSLI.bak"), station);
     EXPECT_EQ(contents(kWork + "JA1ABCQSLD.bak"), QByteArray(203, 'L'));
     for (const char* name : {"QSLSET.ini", "JA1ABCQSLI.ini", "JA1ABCQSLD.dat"}) EXPECT_FALSE(present(kApp + name)) << name;
 }
@@ -100,7 +111,8 @@ TEST_F(StartUp, startUp_mainProgramFilesInInstallFolder_movedIntoWorkFolderOverO
 TEST_F(StartUp, startUp_aWorkingFileThatCannotBeMoved_leavesAllThreeInTheInstallFolder)
 {
     writeSettings(kApp + "QSLSET.ini", newerSettings());
-    makeFile(kApp + "JA1ABCQSLI.ini", "\"station\"\r\n");
+    writeSettings(kApp + "JA1ABCQSLI.ini", newerStation());
+    const QByteArray station = contents(kApp + "JA1ABCQSLI.ini");
     makeFile(kApp + "JA1ABCQSLD.dat", QByteArray(203, 'L'));
     QFile::remove(host(kWork + "JA1ABCQSLI.bak"));
     ASSERT_TRUE(QDir().mkpath(host(kWork + "JA1ABCQSLI.bak")));
@@ -111,30 +123,41 @@ TEST_F(StartUp, startUp_aWorkingFileThatCannotBeMoved_leavesAllThreeInTheInstall
     EXPECT_TRUE(svc.dialogs.shown()[0].prompt.startsWith("C:\\Program Files (x86)\\PLOVANE\\JA1ABCQSLI.ini を "));
     EXPECT_TRUE(program->ended());
     EXPECT_EQ(fileLines(kApp + "QSLSET.ini").value(1), "\"new\"");
-    EXPECT_EQ(contents(kApp + "JA1ABCQSLI.ini"), "\"station\"\r\n");
+    EXPECT_EQ(contents(kApp + "JA1ABCQSLI.ini"), station);
     EXPECT_EQ(contents(kApp + "JA1ABCQSLD.dat"), QByteArray(203, 'L'));
     EXPECT_EQ(fileLines(kWork + "QSLSET.bak").value(0), "\"JA1ABC\"");  // the older copy, not replaced
 }
 
-// The main program's settings file in the install folder that its start would refuse (cut short,
-// or without its own call) is named, and nothing is moved: the work folder's copy stays, and the
-// station's files stay where the main program left them.
+// The main program's settings or station file in the install folder that its start would refuse
+// (cut short, or without its own call) is named, and nothing is moved: the work folder's copies
+// stay whole, and the station's files stay where the main program left them.
 TEST_F(StartUp, startUp_settingsFileTheMainProgramWouldRefuse_movesNothingAndEnds)
 {
+    const auto bytes = [](const QStringList& items) {
+        QByteArray text;
+        for (const QString& item : items) text += plat::text::toCp932(u'"' + item + u'"') + "\r\n";
+        return text;
+    };
+    const QByteArray settings = bytes(newerSettings()), station = bytes(newerStation());
     const struct Case {
         const char* what;
-        QByteArray settings;
+        QByteArray settings, station;
         QString problem;
     } cases[] = {
-        {"cut to its first bytes", "\"JA1A", " が途中で切れています（1 行／20 行）"},
-        {"without its own call", QByteArray("\"\"\r\n").repeated(20), " の 1 行目にコールサインがありません"},
+        {"settings cut to their first bytes", "\"JA1A", station, kWinApp + "QSLSET.ini が途中で切れています（1 行／20 行）"},
+        {"settings without their own call", QByteArray("\"\"\r\n").repeated(20), station,
+         kWinApp + "QSLSET.ini の 1 行目にコールサインがありません"},
+        {"the station file cut short", settings, bytes(newerStation().mid(0, 12)),
+         kWinApp + "JA1ABCQSLI.ini が途中で切れています（12 行／200 行）\r" + kWinApp + "JA1ABCQSLI.ini の 17 行目にコールサインがありません"},
+        {"the station file's last item left open", settings, station.chopped(3),
+         kWinApp + "JA1ABCQSLI.ini が途中で切れています（199 行／200 行）"},
     };
-    const QByteArray workCopy = contents(kWork + "QSLSET.bak");
+    const QByteArray workSettings = contents(kWork + "QSLSET.bak"), workStation = contents(kWork + "JA1ABCQSLI.bak");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         freshProgram();
         makeFile(kApp + "QSLSET.ini", c.settings);
-        makeFile(kApp + "JA1ABCQSLI.ini", "\"station\"\r\n");
+        makeFile(kApp + "JA1ABCQSLI.ini", c.station);
         makeFile(kApp + "JA1ABCQSLD.dat", QByteArray(203, 'L'));
         svc.dialogs.queueAnswer(ui::vbOK);
         start();
@@ -142,11 +165,12 @@ TEST_F(StartUp, startUp_settingsFileTheMainProgramWouldRefuse_movesNothingAndEnd
         ASSERT_FALSE(svc.dialogs.shown().empty());
         EXPECT_EQ(svc.dialogs.shown().back().title, "  ★作業ファイル");
         EXPECT_EQ(svc.dialogs.shown().back().prompt,
-                  kWinApp + "QSLSET.ini" + c.problem + "。\r作業ファイルは移さずに終わります。PLOVANE を起動して確かめて下さい。");
+                  c.problem + "。\r作業ファイルは移さずに終わります。PLOVANE を起動して確かめて下さい。");
         EXPECT_EQ(contents(kApp + "QSLSET.ini"), c.settings);
-        EXPECT_TRUE(present(kApp + "JA1ABCQSLI.ini"));
+        EXPECT_EQ(contents(kApp + "JA1ABCQSLI.ini"), c.station);
         EXPECT_TRUE(present(kApp + "JA1ABCQSLD.dat"));
-        EXPECT_EQ(contents(kWork + "QSLSET.bak"), workCopy);
+        EXPECT_EQ(contents(kWork + "QSLSET.bak"), workSettings);
+        EXPECT_EQ(contents(kWork + "JA1ABCQSLI.bak"), workStation);
         EXPECT_FALSE(present(kWork + "JA1ABCQSLD.bak"));
     }
 }

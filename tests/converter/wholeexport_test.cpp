@@ -15,6 +15,8 @@ namespace {
 const QByteArray kOldLog(2 * 203, 'L');
 const QString kRefused = QStringLiteral("\r変換しませんでした。");
 const QString kSettingsBak = QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\QSLSET.bak");
+const QString kStationBak = QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\JA1ABCQSLI.bak");
+const QByteArray kGone = "(no file)";
 
 // The contact "CALL,24/05/03,12:34J,59,57,430,FM,,,J,NAME,,REMARK,," as the log keeps it at 10 W.
 QByteArray contactRecord(const QString& call, const QString& name, const QString& remark = {})
@@ -49,6 +51,9 @@ TEST_F(WholeExport, everyContactConverted_orNothingWritten_andARefusedExportKept
     QStringList whole;
     for (const QString& item : programSettings("JA1ABC")) whole << '"' + item + '"';
     const QString hugeRemark(2'000'000, u'あ');
+    QStringList station;
+    for (const QString& item : stationSettings("JA1ABC")) station << '"' + item + '"';
+    const QByteArray stationCut = settingsBytes(station.mid(0, 100));
     const struct Case {
         const char* what;
         QByteArray file;
@@ -56,12 +61,17 @@ TEST_F(WholeExport, everyContactConverted_orNothingWritten_andARefusedExportKept
         QString message;      // the refusal; for a conversion, the status line
         std::vector<QByteArray> records;  // none: refused, the old log stays
         QString notice;                   // the word at a conversion's end, if any
+        QString power = "10";             // the power box
+        QByteArray station;               // the work folder's station copy; empty: the drive's whole one
     } cases[] = {
         {"the settings copy cut to its first bytes", one, "\"JA1A", kSettingsBak + " が途中で切れています（1 行／20 行）。"},
         {"the settings copy's last item left open", one, settingsBytes(whole).chopped(3),
          kSettingsBak + " が途中で切れています（19 行／20 行）。"},
         {"the settings copy without its own call", one, settingsBytes(QStringList(20, "\"\"")),
          kSettingsBak + " の 1 行目にコールサインがありません。"},
+        // The station copy the main program's next start would refuse.
+        {"the station copy cut short", one, {}, kStationBak + " が途中で切れています（100 行／200 行）。", {}, {}, "10", stationCut},
+        {"the station copy missing", one, {}, "局の設定ファイル " + kStationBak + " がありません。", {}, {}, "10", kGone},
         {"thirty items on a line",
          "JA1XYZ,24/05/03,12:34J,59,57,430,FM,,,J,Taro,,,,,JA2BBB,24/05/04,13:00J,59,57,430,FM,,,J,Jiro,,,,\r\n", {},
          "交信数2局 変換成功 ",
@@ -86,6 +96,28 @@ TEST_F(WholeExport, everyContactConverted_orNothingWritten_andARefusedExportKept
          "交信数1局 変換成功 ", {contactRecord("JA1XYZ", "Taro", hugeRemark)},
          "1 件の交信で、ログの欄に入りきらない分を切って記録しました（周波数は入りきらない小数を落とし、モードは先頭 3 文字を残します）。\r"
          "1 行目：備考 1「" + QString(40, u'あ') + "…」→「" + QString(20, u'あ') + "」"},
+        // A double-byte character takes two bytes of its field: a band is aligned by bytes, a
+        // power that fits its three bytes is kept whole.
+        {"bands of full-width digits",
+         plat::text::toCp932(QString(contactLine("JA1AAA", "A")).replace(",430,", ",７,") + "\r\n"
+                             + QString(contactLine("JA1BBB", "B")).replace(",430,", ",１４,") + "\r\n"),
+         {}, "交信数2局 変換成功 ",
+         {contactRecord("JA1AAA", "A").replace(49, 4, plat::text::toCp932("  ７")),
+          contactRecord("JA1BBB", "B").replace(49, 4, plat::text::toCp932("１４"))}},
+        {"a power with a full-width letter", one, {}, "交信数1局 変換成功 ",
+         {contactRecord("JA1XYZ", "Taro").replace(56, 3, plat::text::toCp932("5Ｗ"))}, {}, "5Ｗ"},
+        {"a power wider than its field", one, {}, "出力「10Ｗ」がログの出力欄（半角 3 文字）に入りません。", {}, {}, "10Ｗ"},
+        // The report field holds two reports of three characters each, read by characters.
+        {"reports longer than three characters", "JA1XYZ,24/05/03,12:34J,5999,-15dB,430,FM,,,J,Taro,,,,\r\n", {},
+         "交信数1局 変換成功 ", {contactRecord("JA1XYZ", "Taro").replace(43, 6, "599-15")},
+         "1 件の交信で、ログの欄に入りきらない分を切って記録しました（周波数は入りきらない小数を落とし、モードは先頭 3 文字を残します）。\r"
+         "1 行目：送ったレポート「5999」→「599」、受けたレポート「-15dB」→「-15」"},
+        {"a report of full-width digits",
+         plat::text::toCp932(QString(contactLine("JA1XYZ", "Taro")).replace(",57,", ",５７,") + "\r\n"), {},
+         "LogList.csv の 1 行目（1 件目の交信の 5 項目目）の受けたレポート「５７」に全角の文字があります（ログのレポート欄は半角 3 文字ずつです）。"},
+        {"a route of a full-width letter",
+         plat::text::toCp932(QString(contactLine("JA1XYZ", "Taro")).replace(",J,", ",Ｊ*,") + "\r\n"), {},
+         "LogList.csv の 1 行目（1 件目の交信の 10 項目目）のQSL 経路「Ｊ*」の 1 文字目が全角で、ログの経路の欄（半角 1 文字）に入りません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,9 +125,12 @@ TEST_F(WholeExport, everyContactConverted_orNothingWritten_andARefusedExportKept
         svc.shell.started.clear();
         makeFile(kWork + "JA1ABCQSLD.bak", kOldLog);
         makeFile(kWork + "QSLSET.bak", c.settings.isEmpty() ? settingsBytes(whole) : c.settings);
+        makeFile(kWork + "JA1ABCQSLI.bak", c.station.isEmpty() ? settingsBytes(station) : c.station);
+        if (c.station == kGone) QFile::remove(host(kWork + "JA1ABCQSLI.bak"));
         makeFile(kApp + "LogList.csv", c.file);
         const QStringList workBefore = entries(kWork);
         start();
+        f().Text21.setText(c.power);
         svc.dialogs.queueAnswer(ui::vbOK);
         const size_t boxes = svc.dialogs.shown().size();
         ASSERT_TRUE(input->click(f().Command1));

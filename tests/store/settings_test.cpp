@@ -249,4 +249,14 @@ TEST_F(settingsFile, changeItem_changesThatItemInTheFile_andKeepsTheOthers)
 
     EXPECT_FALSE(changeSettingsItem(QStringLiteral("C:\\PLOVANE\\ZZ9NONQSLI.ini"), kStationItems, 4, u8("平成")));
     EXPECT_EQ(bytes(QStringLiteral("ZZ9NONQSLI.ini")), QByteArray("<missing>"));
+
+    // A file cut short stays as it is, to be found cut by the next start: written whole it would
+    // hold its lost items empty.
+    const QByteArray whole = bytes(QStringLiteral("QSLSET.ini"));
+    for (const QByteArray& cut : {whole.left(whole.indexOf("\"item 6\"")), whole.chopped(3)}) {
+        SCOPED_TRACE(cut.size());
+        put(QStringLiteral("QSLSET.ini"), cut);
+        EXPECT_FALSE(changeSettingsItem(kSetPath, kQslsetItems, 20, u8("令和")));
+        EXPECT_EQ(bytes(QStringLiteral("QSLSET.ini")), cut);
+    }
 }
