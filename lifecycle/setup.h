@@ -32,6 +32,11 @@ struct StationSetResult {
 // are there, else the first one missing.
 QString missingInstallFile(const Module1& M);
 
+// The two settings templates the save fills and copies, each whole (every item line there, the
+// last one closed): "" when they are, else what is wrong with the first that is not, naming it.
+// A template cut short would be written back and copied with its lost items empty.
+QString cutSettingsTemplate(const Module1& M);
+
 // A file moved aside instead of being overwritten or deleted: where it was, where it is now.
 struct KeptFile {
     QString from, to;

@@ -6,6 +6,8 @@
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "store/folders.h"
+#include "store/settings.h"
+#include "store/stationset.h"
 
 #include <QDir>
 
@@ -60,6 +62,20 @@ QString missingInstallFile(const Module1& M)
     needed += stationPictureBases();
     for (const QString& name : needed)
         if (!plat::fs::FileExists(M.sAPPDIR + name)) return name;
+    return QString();
+}
+
+QString cutSettingsTemplate(const Module1& M)
+{
+    const std::pair<const char16_t*, int> templates[] = {{kTemplateQslset, kQslsetItems}, {kTemplateStation, kStationItems}};
+    for (const auto& [name, count] : templates) {
+        const int lines = wholeSettingsLines(M.sAPPDIR + QString::fromUtf16(name), count);
+        if (lines < count)
+            return QStringLiteral("インストールフォルダの %1 が途中で切れています（%2 行／%3 行）。")
+                .arg(QString::fromUtf16(name))
+                .arg(lines)
+                .arg(count);
+    }
     return QString();
 }
 

@@ -189,6 +189,7 @@ private:
         const QString missing = missingInstallFile(M);
         if (!missing.isEmpty())
             return refuse(QStringLiteral("インストールフォルダに %1 がありません。").arg(missing));
+        if (const QString cut = cutSettingsTemplate(M); !cut.isEmpty()) return refuse(cut);
         const double today = P.services().clock->Date();
         if (!clearWorkFolder(M, FormatDate(today, QStringLiteral("yyyy-mm-dd"))))
             return refuse(QStringLiteral("作業フォルダ %1 を用意できませんでした。").arg(M.sTMPDIR));

@@ -256,6 +256,14 @@ TEST_F(SetupTest, eraWindowAfterTheSave_changesTheEraItemsInTheFilesAsTheyStand)
 
 // ---- The save ----
 
+// Where the n-th line of a text file's bytes ends, its line end included.
+qsizetype nthLineEnd(const QByteArray& bytes, int n)
+{
+    qsizetype at = 0;
+    for (int line = 0; line < n; ++line) at = bytes.indexOf('\n', at) + 1;
+    return at;
+}
+
 QStringList pictureNames(const QString& call)
 {
     QStringList names;
@@ -396,6 +404,45 @@ TEST_F(SetupTest, save_pictureMissing_changesNothing_andTheStartStaysUnusable)
     EXPECT_FALSE(QDir(host(kWork)).exists());
     EXPECT_FALSE(f().Command15.Enabled());
     EXPECT_TRUE(f().Frame2.Visible());
+}
+
+// A settings template cut short (a damaged install set) would be written back and copied with
+// its lost items empty, into files every later start takes as whole: the save refuses it, naming
+// the template, before anything is changed.
+TEST_F(SetupTest, save_templateCutShort_changesNothing_andNamesIt)
+{
+    const QByteArray program = contents(kApp + "QSLSET.qsl"), station = contents(kApp + "QSLI.qsl");
+    const struct Case {
+        const char* what;
+        QString name;
+        QByteArray cut;
+        QString problem;
+    } cases[] = {
+        {"program settings template of five items", "QSLSET.qsl", program.left(nthLineEnd(program, 5)),
+         "インストールフォルダの QSLSET.qsl が途中で切れています（5 行／20 行）。"},
+        {"station template with its last item left open", "QSLI.qsl", station.chopped(3),
+         "インストールフォルダの QSLI.qsl が途中で切れています（199 行／200 行）。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeFile(kApp + c.name, c.cut);
+        input->click(f().Command19);  // "取 消": the fields empty for the next try
+        fillStation();
+        const size_t before = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbOK);
+        input->click(f().Command12);
+        ASSERT_EQ(svc.dialogs.shown().size(), before + 2);
+        EXPECT_EQ(svc.dialogs.shown().back().prompt, c.problem + "\r\r自局DATAの保存を中止しました。「スタート」は使えません。");
+        EXPECT_EQ(contents(kApp + c.name), c.cut);
+        EXPECT_FALSE(present(kApp + "QSLSET.ini"));
+        EXPECT_FALSE(present(kApp + "JA1ABCQSLI.ini"));
+        EXPECT_FALSE(QDir(host(kWork)).exists());
+        EXPECT_FALSE(f().Command15.Enabled());
+        EXPECT_TRUE(f().Frame2.Visible());
+        makeFile(kApp + "QSLSET.qsl", program);
+        makeFile(kApp + "QSLI.qsl", station);
+    }
 }
 
 TEST_F(SetupTest, save_unsafeCallTypedWithoutEnter_isRefusedBeforeTheQuestion)
