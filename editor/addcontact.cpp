@@ -61,7 +61,7 @@ void Form15::Command11_Click() {
         lists.MSHFlexGrid1.SetFocus();
         M.sMODE = tag::F15;
         // The record the editor had loaded, not iRECNO, which a picker step may have set to an item.
-        M.iRECNO = loaded.recno > 0 ? loaded.recno : M.iRECCNT;
+        M.iRECNO = loaded.recno > 0 ? loaded.recno : recnoBeforeAdd > 0 ? recnoBeforeAdd : M.iRECCNT;
         P.form<Form10>().GETF15(M.iRECNO);
         return;
     }
@@ -77,6 +77,10 @@ void Form15::Command11_Click() {
     prompt.Label5.setCaption(sixDigits(M.iRECCNT + 1));
     P.form<Form10>().Frame1.setCaption(listBarCaption(M.iRECCNT));
 
+    // The boxes now hold the contact to be added, no stored record: a correction save has none to
+    // write them over (after a call refused at the prompt its button comes back).
+    if (loaded.recno > 0) recnoBeforeAdd = loaded.recno;
+    loaded.recno = 0;
     Text1.setText(QString());
     Text2.setText(QString());
     Text3.setText(M.sREC[QslCol::CARDNO]);
@@ -137,7 +141,8 @@ void Form15::openAddDialog() {
     d.Label2.setCaption(QStringLiteral("HD RecodNo   "));
     d.Label7.setCaption(sixDigits(M.iRECCNT + 1) + QStringLiteral(" 番"));
     d.Label11.setCaption(QStringLiteral("CardNo"));
-    d.Label12.setCaption(Text3.Text() + kCardSuffix);
+    d.newCardNumber = Text3.Text();
+    d.Label12.setCaption(d.newCardNumber + kCardSuffix);
     d.Show();
     d.Command1.setEnabled(true);
     d.Command1.SetFocus();

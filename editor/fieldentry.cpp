@@ -75,9 +75,12 @@ void Form15::wireFieldEntry() {
         }
     });
     onEnter(Text4, [this] {
-        // A date typed with its four-digit year names its century: the heading takes it.
+        // A date typed with its four-digit year names its century: the heading takes it. One that
+        // names no real day (1900/02/29) stays as typed, for the save to refuse: cut to "yy/mm/dd"
+        // under the heading it could become a real day of another century.
         const QString date = TrimWide(Text4.Text());
         if (const auto day = dayWithItsCentury(date)) showDate(*day);
+        else if (writtenWithFourDigitYear(date)) Text4.setText(date);
         else if (date.size() == 8) Text4.setText(date);
         else if (date.size() == 10) Text4.setText(Mid(date, 3, 8));
         else if (date.isEmpty()) showDate(nowInZone());

@@ -45,8 +45,7 @@ void Form15::wireFlagBoxes() {
         }
     };
     const auto dialogFollows = [this] {
-        ui::Form* dialog = P.loadedForm(QString::fromUtf8(Form25::kName));
-        if (dialog && dialog->Visible()) static_cast<Form25*>(dialog)->Label12.setCaption(Text3.Text());
+        if (Form25* dialog = addDialogShown()) dialog->Label12.setCaption(Text3.Text());
     };
     Check8.onMouseDown = [this, dialogFollows](int, int, double, double) {
         M.sCELL3 = TrimWide(Text3.Text());
@@ -69,10 +68,12 @@ void Form15::wireFlagBoxes() {
         dialogFollows();
     };
     // The card number a delivery box brings back: the one the no-card box kept, or the open
-    // contact's own.
+    // contact's own; while a contact is being added always its own (the box may have kept the
+    // number of a record shown before).
     const auto restore = [this] {
         const QString kept = loaded.keptCard;
-        Text3.setText(kept.isEmpty() || kept == QStringLiteral("NOCard") ? cardOfLoaded() : kept);
+        const bool own = addDialogShown() || kept.isEmpty() || kept == QStringLiteral("NOCard");
+        Text3.setText(own ? cardOfLoaded() : kept);
     };
     Check9.onMouseDown = [this, restore, dialogFollows](int, int, double, double) {
         if (!on(Check9)) {

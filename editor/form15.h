@@ -10,6 +10,7 @@
 namespace plovane {
 
 struct FileRecord;
+class Form25;
 
 class Form15 : public Window {
 public:
@@ -125,6 +126,7 @@ public:
         int recno = 0;
         QslRow row;
         std::array<QString, 23> shown;  // Text1 to Text22 as loaded
+        QString dateHeading;            // Label4 as loaded: the century of the date box
         bool zoneJst = true;            // the record's zone as loaded
         QString keptCard;               // the card number the no-card box put aside
         std::array<int, 13> checks{};   // Check1 to Check12 as loaded
@@ -155,6 +157,9 @@ public:
     void Command3_Click();
     void openAddDialog();
     double stampNow();
+    // The record the editor showed when a new contact was started (until the next record is
+    // loaded or saved): shown again when the add is abandoned.
+    int recnoBeforeAdd = 0;
     // One-line delete (editor/linedelete.cpp).
     void Command7_Click();
     // Call search (editor/callsearch.cpp).
@@ -220,8 +225,11 @@ public:
     void wireCellCopy();
     void Check13_Click();
 
-    // The card number of the contact open in the editor, for the flag boxes that restore it.
+    // The card number of the contact open in the editor, for the flag boxes that restore it: while
+    // the add dialog is open, the one the add gives the new contact; otherwise the loaded record's.
     QString cardOfLoaded() const;
+    // The add dialog while it stands beside the editor; nullptr otherwise.
+    Form25* addDialogShown() const;
 
 private:
     void design();

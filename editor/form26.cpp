@@ -2,8 +2,8 @@
 // buttons: "新規保存" and "訂正保存" write the window through PUTF26, "CLS" leaves it unsaved.
 #include "editor/form26.h"
 
-#include "editor/form25.h"
 #include "editor/colours.h"
+#include "editor/editorfiles.h"
 #include "store/items.h"
 #include "editor/recordcontrols.h"
 #include "editor/recorddesign.h"
@@ -13,6 +13,8 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "store/itemnumber.h"
+#include "store/logtables.h"
 #include "store/modetags.h"
 
 namespace plovane {
@@ -151,14 +153,9 @@ void Form26::Check7_Click() {
     Text1.setBackColor(received ? kPink : kWhite);
 }
 
-namespace {
-void followInAddDialog(Plovane& P, const ui::TextBox& card) {
-    ui::Form* dialog = P.loadedForm(QString::fromUtf8(Form25::kName));
-    if (dialog && dialog->Visible()) static_cast<Form25*>(dialog)->Label12.setCaption(card.Text());
-}
-}  // namespace
-
-// Pressed while ticked, the record gets its card again; pressed while clear, it has none.
+// Pressed while ticked, the record gets its card again; pressed while clear, it has none. The
+// contact editor's add dialog, which may stand open beside, names the card number of the
+// contact being added there: this window's card box, another record's, does not go into it.
 void Form26::Check8_MouseDown(int, int, double, double) {
     loaded.keptCard = TrimWide(Text3.Text());
     if (on(Check8)) {
@@ -171,7 +168,6 @@ void Form26::Check8_MouseDown(int, int, double, double) {
         tick(Check9, false);
     }
     for (ui::CheckBox* c : {&Check10, &Check11, &Check12}) tick(*c, false);
-    followInAddDialog(P, Text3);
 }
 
 void Form26::Check9_MouseDown(int, int, double, double) {
@@ -183,7 +179,6 @@ void Form26::Check9_MouseDown(int, int, double, double) {
     } else {
         routeMouseDown(Check9);
     }
-    followInAddDialog(P, Text3);
     static const QString letters = QStringLiteral("ABCDE");
     const int at = Text11.Text().size() == 1 ? int(letters.indexOf(Text11.Text())) : -1;
     if (at >= 0) Text11.setText(letters.mid((at + 1) % 5, 1));
@@ -226,16 +221,38 @@ void Form26::Command1_Click() {
     M.sMODE = tag::F15HK;
     M.iRECNO = M.iRECCNT + 1;
     const QString count = M.sQSLI[kRecordCount];
+    const QString lastCard = M.sQSLI[kLastCard];
     M.sQSLI[kRecordCount] = Str(M.iRECNO);
+    takeOwnCardNumber();
     int none = 0;
     if (!P.form<Form8>().PUTF26(M.iRECNO, none)) {
-        M.sQSLI[kRecordCount] = count;  // nothing was added
+        // Nothing was added.
+        M.sQSLI[kRecordCount] = count;
+        M.sQSLI[kLastCard] = lastCard;
         return;
     }
     close();
     P.Unload(QString::fromUtf8(Form15::kName));
     // The add is done: the next row picked opens for a correction, as any pick does.
     M.sMODE = tag::F15;
+}
+
+// The window shows a stored record, whose card number stays that record's: the new one is given
+// the next number no record holds, and the user is told. A number no record holds is stored as
+// shown; the last card number issued rises to it.
+void Form26::takeOwnCardNumber() {
+    const QString shown = TrimWide(Text3.Text());
+    if (!isCardNumber(shown)) return;
+    int number = itemNumber(shown, 0, kMostCardNumber);
+    if (const int holder = editor::recordWithCardNumber(P, number)) {
+        number = nextCardNumber(M.sQSLI[kLastCard]);
+        while (editor::recordWithCardNumber(P, number) && number < kMostCardNumber) ++number;
+        P.MsgBox(QStringLiteral("カード番号 %1 は記録番号 %2 のカードに使われています。\n新しい記録には次のカード番号 %3 を付けて保存します。")
+                     .arg(sixDigits(itemNumber(shown, 0, kMostCardNumber)), sixDigits(holder), sixDigits(number)),
+                 ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 新規保存"));
+        Text3.setText(sixDigits(number));
+    }
+    if (number > itemNumber(M.sQSLI[kLastCard], 0, kMostCardNumber)) M.sQSLI[kLastCard] = sixDigits(number);
 }
 
 // Saved over its record; the contact editor then shows the record saved.

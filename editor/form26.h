@@ -109,6 +109,8 @@ public:
     static bool refuseListPick(Plovane& P);
 
     void Command1_Click();
+    // The card number "新規保存" stores: one no other record holds.
+    void takeOwnCardNumber();
     void Command2_Click();
     void Command3_Click();
     void Command9_Click();

@@ -1,6 +1,7 @@
 // The contact editor window: its load, drag handle, the two "CLS" buttons, the two mark buttons,
 // the backup button, the add-mode mark and the rules that switch the save buttons by it.
 #include "editor/form15.h"
+#include "editor/form25.h"
 #include "editor/colours.h"
 #include "store/items.h"
 #include "lifecycle/form18.h"
@@ -138,6 +139,16 @@ void Form15::applyModeRule() {
     }
 }
 
-QString Form15::cardOfLoaded() const { return TrimWide(loaded.row[QslCol::CARDNO]); }
+Form25* Form15::addDialogShown() const {
+    auto* dialog = static_cast<Form25*>(P.loadedForm(QString::fromUtf8(Form25::kName)));
+    return dialog && dialog->Visible() ? dialog : nullptr;
+}
+
+QString Form15::cardOfLoaded() const {
+    // The contact being added has no card number of its own in the log: any other would be
+    // another contact's, which the add would store a second time.
+    if (const Form25* dialog = addDialogShown()) return dialog->newCardNumber;
+    return TrimWide(loaded.row[QslCol::CARDNO]);
+}
 
 }  // namespace plovane

@@ -38,6 +38,11 @@ std::optional<double> dayWithItsCentury(const QString& shown) {
     return plat::text::DateSerial(w->year, w->month, w->day);
 }
 
+bool writtenWithFourDigitYear(const QString& shown) {
+    const auto w = readDate(shown);
+    return w && w->fourDigitYear;
+}
+
 std::optional<QString> storedDate(const QString& century, const QString& shown) {
     const auto w = readDate(shown);
     if (!w) return std::nullopt;

@@ -14,6 +14,10 @@ QString centuryOf(double day);
 // date written "yy/mm/dd" or a text that names no real day.
 std::optional<double> dayWithItsCentury(const QString& shown);
 
+// True for a text written as a date with a four-digit year ("1900/02/29", "2000-1-5"), a real day
+// or not.
+bool writtenWithFourDigitYear(const QString& shown);
+
 // The record's date "yyyy/mm/dd" for the date a window shows: one written with its four-digit
 // year is that date; one written "yy/mm/dd" (or with "-", or one-digit month and day) lies in the
 // century the window's date heading names ("19" and 99/12/31 give 1999/12/31). Nothing when the

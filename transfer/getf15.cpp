@@ -92,6 +92,7 @@ void rememberShown(Plovane& P, const RecordControls& e, Form15::Loaded& loaded, 
     loaded.recno = recno;
     if (recno > 0) loaded.row = tableRow(P.form<Form8>().MSHFlexGrid2, recno);
     for (int n = 1; n <= 22; ++n) loaded.shown[size_t(n)] = e.box(n).Text();
+    loaded.dateHeading = e.Label4->Caption();
     loaded.zoneJst = e.on(3);
     loaded.checks = e.flagValues();
 }
@@ -145,7 +146,10 @@ void showRestOfRecord(Plovane& P, const RecordControls& e, const QslRow& row, co
 
 }  // namespace transfer
 
-void Form15::rememberLoaded(int recno) { rememberShown(P, recordControls(*this), loaded, recno); }
+void Form15::rememberLoaded(int recno) {
+    rememberShown(P, recordControls(*this), loaded, recno);
+    recnoBeforeAdd = 0;
+}
 
 void Form10::GETF15(int& iNO) {
     Form15& e = P.form<Form15>();

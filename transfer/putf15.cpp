@@ -72,21 +72,31 @@ QString presetField(const RecordControls& e, Module1& M, const QString& stored, 
 // The stored date and time for the shown ones. A record holds its time in the zone its letter
 // names, so the date and time shown in the chosen zone are stored as the window shows them: the
 // date under the heading's century (or as typed with its four-digit year), the time as "hh:mm".
-// A box left as the load showed it, in the zone it was loaded in, keeps the record's own text.
-// Nothing for a box that names no real day or no time of day.
+// A box left as the load showed it, in the zone it was loaded in, keeps the record's own text; the
+// date box only under the century the load showed (a day picked a hundred years off shows the
+// same "yy/mm/dd"). Nothing for a box that names no real day or no time of day.
 struct StoredDateTime {
     std::optional<QString> date, time;
 };
 StoredDateTime storedDateTime(const RecordControls& e, const Form15::Loaded& l, bool jst) {
     const bool asLoaded = l.recno > 0 && jst == l.zoneJst;
+    const bool dateAsLoaded = asLoaded && e.box(4).Text() == l.shown[4] && e.Label4->Caption() == l.dateHeading;
     StoredDateTime out;
-    out.date = asLoaded && e.box(4).Text() == l.shown[4] ? l.row[QslCol::DATE] : shownDate(e);
+    out.date = dateAsLoaded ? l.row[QslCol::DATE] : shownDate(e);
     out.time = asLoaded && e.box(5).Text() == l.shown[5] ? l.row[QslCol::TIME] : storedTime(e.box(5).Text());
     return out;
 }
 
-// Why a date or time box cannot be stored, for the message; empty when both can.
-QString dateTimeRefusal(const RecordControls& e, const StoredDateTime& stored) {
+const QString kNoContactsName = QStringLiteral("交信無");
+
+// Why the boxes cannot be stored, for the message; empty when they can. A call box emptied, or a
+// name box holding the placeholder a search without contacts puts there, names no station to
+// store (a stored record shown as loaded keeps what it holds); a date or time box must name a
+// real day and time of day.
+QString boxRefusal(const RecordControls& e, const QslRec& rec, bool callTyped, bool nameTyped, const StoredDateTime& stored) {
+    if (callTyped && rec.CALL.isEmpty()) return QStringLiteral("CALL が空です。交信局のコールサインを入れてください。");
+    if (nameTyped && rec.NAME == kNoContactsName)
+        return QStringLiteral("NAME が「%1」のままです。交信局の名前を入れてください。").arg(kNoContactsName);
     if (!stored.date)
         return QStringLiteral("DATE「%1」は日付として読めません。yy/mm/dd（例 99/12/31）か、年を 4 桁にして "
                               "yyyy/mm/dd（例 1999/12/31）で入れてください。")
@@ -136,7 +146,6 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     row[QslCol::CARDNO] = unchanged(3) ? l.row[QslCol::CARDNO] : TrimWide(e.box(3).Text());
     const bool jstLabel = e.Label5->Caption().endsWith(u'J');
     const StoredDateTime stored = storedDateTime(e, l, e.on(3));
-    out.refusal = dateTimeRefusal(e, stored);
     const QString time = stored.time.value_or(QString());
     row[QslCol::DATE] = stored.date.value_or(QString());
     row[QslCol::TIME] = Left(time, 5);
@@ -182,6 +191,7 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     rec.MEMO2 = row[QslCol::MEMO2];
     rec.FLAGS = row[QslCol::FLAGS];
     rec.PRESETS = row[QslCol::PRESETS];
+    out.refusal = boxRefusal(e, rec, !callUnchanged, !unchanged(2), stored);
     return out;
 }
 

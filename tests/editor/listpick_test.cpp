@@ -175,6 +175,7 @@ protected:
         ASSERT_TRUE(input->mouseDown(e().Text1));
         ASSERT_TRUE(e().Command3.Enabled());
         openPopup(3);
+        svc.dialogs.autoAnswerOk = true;  // "新規保存" tells the copy's new card number
         ASSERT_TRUE(input->click(button(popup())));
         EXPECT_FALSE(program->isLoaded("Form26"));
         if (program->isLoaded("Form15") && e().Visible()) {

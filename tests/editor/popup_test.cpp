@@ -200,12 +200,14 @@ TEST_F(PopupEditor, correctionMovingTheContact_keepsEveryOtherRecordByteForByte)
 TEST_F(PopupEditor, newSave_writesTheRecordAfterTheLast_andTheCountFollows) {
     startWith(contacts(120));
     openPopup(120);
+    svc.dialogs.queueAnswer(ui::vbOK);  // the copy takes the next card number, told
     ASSERT_TRUE(input->click(w().Command1));
     EXPECT_EQ(logFile().size(), 121 * kQslRecLength);
     EXPECT_EQ(M().iRECCNT, 121);
     EXPECT_EQ(item(kRecordCount), " 121");
     EXPECT_EQ(M().sQSLSET[kRecordTotal], " 121");
     EXPECT_EQ(fileRecord(121).CALL, fileRecord(120).CALL);
+    EXPECT_NE(fileRecord(121).CARDNO, fileRecord(120).CARDNO);
     EXPECT_FALSE(program->isLoaded("Form26"));
     EXPECT_FALSE(program->isLoaded("Form15"));
     expectFileTablesAndListAgree(121);
@@ -216,6 +218,7 @@ TEST_F(PopupEditor, newSave_writesTheRecordAfterTheLast_andTheCountFollows) {
 TEST_F(PopupEditor, newSaveThatTheSortMoves_storesTheNewCount) {
     startWith(contacts(8));
     openPopup(3);
+    svc.dialogs.queueAnswer(ui::vbOK);  // the copy takes the next card number, told
     ASSERT_TRUE(input->click(w().Command1));
     EXPECT_EQ(M().iRECCNT, 9);
     EXPECT_EQ(item(kRecordCount), " 9");

@@ -47,6 +47,8 @@ public:
     Form25& dialog() { return form<Form25>(); }
     bool typeOver(ui::TextBox& box, const QString& text) { return retype(box, text); }
     Form16& calendar() { return form<Form16>(); }
+    Form6& prompt() { return form<Form6>(); }
+    Form8& lists() { return EditorTest::lists(); }
 
 protected:
     void SetUp() override {
@@ -138,6 +140,13 @@ const DateRoad kDateRoads[] = {
          ASSERT_TRUE(t.user().clickDay(t.calendar().MonthView1, plat::text::DateSerial(1999, 12, 31)));
      },
      "99/12/31", "19' DATE", "1999/12/31", "05:00J "},
+    // The day a hundred years after the record's own: the same "yy/mm/dd" in the box, another century.
+    {"contactEditor_calendarDayOfAnotherCentury", 1, Save::Correction,
+     [](ShownDate& t) {
+         ASSERT_TRUE(t.user().click(t.editor().Label4));
+         ASSERT_TRUE(t.user().clickDay(t.calendar().MonthView1, plat::text::DateSerial(2099, 6, 10)));
+     },
+     "99/06/10", "20' DATE", "2099/06/10", "12:00J "},
     {"contactEditor_callSearchWithoutAContact", 2, Save::None,
      [](ShownDate& t) {
          ASSERT_TRUE(t.typeOver(t.editor().Text1, QStringLiteral("JH9QQQ")));
@@ -271,6 +280,182 @@ TEST_F(ShownDate, timeTypedWithoutItsColon_isShownAsStoredOnEnter) {
     ASSERT_TRUE(retype(e().Text5, QStringLiteral("19")));
     ASSERT_TRUE(input->key(e().Text5, ui::vbKeyReturn));
     EXPECT_EQ(e().Text5.Text(), QStringLiteral("19:"));
+}
+
+// A date typed with a four-digit year that names no real day stays as typed on Enter (cut to
+// "yy/mm/dd" under the heading it would be a real day of another century), and the save refuses it.
+TEST_F(ShownDate, fullDateOfNoRealDay_staysAsTypedOnEnter_andIsRefused) {
+    for (const char* typed : {"1900/02/29", "2100/02/29", "1999/02/29"}) {
+        SCOPED_TRACE(typed);
+        pickRow(4);
+        ASSERT_EQ(e().Label4.Caption(), QStringLiteral("20' DATE"));
+        ASSERT_TRUE(retype(e().Text4, QString::fromLatin1(typed)));
+        ASSERT_TRUE(input->key(e().Text4, ui::vbKeyReturn));
+        EXPECT_EQ(e().Text4.Text(), QString::fromLatin1(typed));
+        const QByteArray before = logFile();
+        const size_t shown = boxes().size();
+        correctionSave();
+        ASSERT_GT(boxes().size(), shown);
+        EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("何も保存していません"))) << boxes().back().prompt.toStdString();
+        EXPECT_EQ(logFile(), before);
+    }
+}
+
+// While the add dialog is open the editor's no-card and delivery boxes, and the pop-up editor's,
+// change what the card box shows; the contact added still takes the next card number, never the
+// number of the model contact or of another record.
+struct CardRoad {
+    const char* name;
+    bool beforeDialog;  // act before "追加保存" (the dialog not yet open)
+    void (*act)(ShownDate&);
+};
+
+const CardRoad kCardRoads[] = {
+    {"noCardBoxOnAndOff", false,
+     [](ShownDate& t) {
+         ASSERT_TRUE(t.user().click(t.editor().Check8));
+         ASSERT_TRUE(t.user().click(t.editor().Check8));
+     }},
+    {"iBoxOffAndOn", false,
+     [](ShownDate& t) {
+         ASSERT_TRUE(t.user().click(t.editor().Check9));
+         ASSERT_TRUE(t.user().click(t.editor().Check9));
+     }},
+    // The no-card box pressed on the model keeps the model's card number aside.
+    {"noCardBoxOnTheModel_thenIBoxOffAndOn", true,
+     [](ShownDate& t) { ASSERT_TRUE(t.user().click(t.editor().Check8)); }},
+    {"popupNoCardBoxOnAndOff", false,
+     [](ShownDate& t) {
+         ASSERT_TRUE(t.user().clickCell(t.lists().MSHFlexGrid1, 1, 1));
+         ASSERT_TRUE(t.user().dblClickCell(t.lists().MSHFlexGrid1, 1, 1));
+         ASSERT_TRUE(t.popup().Visible());
+         ASSERT_TRUE(t.user().click(t.popup().Check8));
+         ASSERT_TRUE(t.user().click(t.popup().Check8));
+         ASSERT_TRUE(t.user().click(t.popup().Command3));
+     }},
+};
+
+void PrintTo(const CardRoad& r, std::ostream* os) { *os << r.name; }
+
+class CardOfTheAdd : public ShownDate, public ::testing::WithParamInterface<CardRoad> {};
+
+TEST_P(CardOfTheAdd, isTheNextCardNumber_whateverTheCardBoxesDid) {
+    const CardRoad& r = GetParam();
+    pickRow(4);
+    startAdd(QStringLiteral("ja1xyz"));
+    ASSERT_EQ(e().loaded.recno, 2);
+    if (r.beforeDialog) r.act(*this);
+    ASSERT_TRUE(input->click(e().Command3));
+    ASSERT_TRUE(dialog().Visible());
+    if (r.beforeDialog) {
+        ASSERT_TRUE(input->click(e().Check9));
+        ASSERT_TRUE(input->click(e().Check9));
+    } else {
+        r.act(*this);
+    }
+    EXPECT_NE(dialog().Label12.Caption(), QStringLiteral("000002"));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(dialog().Command1));
+    ASSERT_EQ(M().iRECCNT, 6);
+    EXPECT_EQ(fileRecord(6).CARDNO, QStringLiteral("000006"));
+    EXPECT_EQ(item(kLastCard), QStringLiteral("000006"));
+    expectNoCardNumberTwice();
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, CardOfTheAdd, ::testing::ValuesIn(kCardRoads),
+                         [](const ::testing::TestParamInfo<CardRoad>& info) { return std::string(info.param.name); });
+
+// "新規保存" in the pop-up editor adds a copy of the record it shows: the copy is stored with the
+// next card number (told), not the number the record keeps; a number no record holds, typed into
+// the card box, is stored as typed. The last card number follows either.
+TEST_F(ShownDate, popupNewSave_storesACardNumberNoOtherRecordHolds) {
+    struct Case {
+        const char* typed;  // nullptr: the card box as loaded
+        const char* stored;
+        bool told;
+    };
+    const Case cases[] = {{nullptr, "000006", true}, {"000009", "000009", false}};
+    int count = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "as loaded");
+        openPopup(2);
+        if (c.typed) ASSERT_TRUE(retype(popup().Text3, QString::fromLatin1(c.typed)));
+        const size_t shown = boxes().size();
+        ASSERT_TRUE(input->click(popup().Command1));
+        ASSERT_EQ(M().iRECCNT, ++count);
+        // The copy, of 1999/12/30, is stored in its place in time.
+        const QslRec copy = recordWithCard(QString::fromLatin1(c.stored));
+        EXPECT_EQ(trimmedField(copy.CALL), QStringLiteral("JA1XYZ"));
+        EXPECT_EQ(copy.DATE, QStringLiteral("1999/12/30"));
+        EXPECT_EQ(item(kLastCard), QString::fromLatin1(c.stored));
+        EXPECT_EQ(boxes().size() > shown, c.told);
+        if (c.told)
+            EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("次のカード番号 %1").arg(QString::fromLatin1(c.stored))))
+                << boxes().back().prompt.toStdString();
+        expectNoCardNumberTwice();
+    }
+}
+
+// Once "新規追加" has emptied the boxes for a new contact no stored record stands behind them: a
+// correction save, whose button comes back after a call refused at the prompt or once the add mark
+// is pressed off, writes nothing over the record shown before.
+TEST_F(ShownDate, newContactStarted_isNoRecordToCorrect) {
+    const std::pair<const char*, void (*)(ShownDate&)> roads[] = {
+        {"a call refused at the prompt, a name typed",
+         [](ShownDate& t) {
+             ASSERT_TRUE(t.user().typeText(t.prompt().Text1, QStringLiteral("ja1")));
+             ASSERT_TRUE(t.user().key(t.prompt().Text1, ui::vbKeyReturn));
+             ASSERT_TRUE(t.typeOver(t.editor().Text2, QStringLiteral("Jiro")));
+             ASSERT_TRUE(t.user().key(t.editor().Text2, ui::vbKeyReturn));
+         }},
+        {"a call taken at the prompt, the add mark pressed off",
+         [](ShownDate& t) {
+             ASSERT_TRUE(t.user().typeText(t.prompt().Text1, QStringLiteral("ja1aaa")));
+             ASSERT_TRUE(t.user().key(t.prompt().Text1, ui::vbKeyReturn));
+             ASSERT_TRUE(t.user().mouseDown(t.editor().Text1));
+             ASSERT_TRUE(t.user().typeText(t.editor().Text6, QStringLiteral("5")));
+         }},
+    };
+    for (const auto& [name, road] : roads) {
+        SCOPED_TRACE(name);
+        pickRow(4);
+        const QByteArray before = logFile();
+        ASSERT_TRUE(input->click(e().Command11));
+        road(*this);
+        ASSERT_TRUE(e().Command1.Enabled());
+        const size_t shown = boxes().size();
+        correctionSave();
+        EXPECT_EQ(logFile(), before);
+        ASSERT_GT(boxes().size(), shown);
+        EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("何も保存していません"))) << boxes().back().prompt.toStdString();
+        ASSERT_TRUE(input->click(e().Command2));
+    }
+}
+
+// An add whose boxes name no station is refused with a message and writes nothing: the name a
+// search without contacts puts there ("交信無"), or no call sign (a call refused at the prompt).
+TEST_F(ShownDate, addWithoutAStation_isRefused) {
+    const std::pair<const char*, const char*> roads[] = {{"ja9zzz", "交信無"}, {"ja1", "CALL"}};
+    for (const auto& [call, told] : roads) {
+        SCOPED_TRACE(call);
+        pickRow(4);
+        const QByteArray before = logFile();
+        ASSERT_TRUE(input->click(e().Command11));
+        ASSERT_TRUE(input->typeText(prompt().Text1, QString::fromLatin1(call)));
+        ASSERT_TRUE(input->key(prompt().Text1, ui::vbKeyReturn));
+        if (e().Text1.Text().size() > 0) ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+        ASSERT_TRUE(input->click(e().Command3));
+        ASSERT_TRUE(dialog().Visible());
+        svc.dialogs.queueAnswer(ui::vbYes);
+        const size_t shown = boxes().size();
+        ASSERT_TRUE(input->click(dialog().Command1));
+        EXPECT_EQ(logFile(), before);
+        EXPECT_EQ(M().iRECCNT, 5);
+        EXPECT_EQ(item(kLastCard), QStringLiteral("000005"));
+        ASSERT_GT(boxes().size(), shown);
+        EXPECT_TRUE(boxes().back().prompt.contains(QString::fromUtf8(told))) << boxes().back().prompt.toStdString();
+        ASSERT_TRUE(input->click(dialog().Command2));
+    }
 }
 
 }  // namespace
