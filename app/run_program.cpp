@@ -31,7 +31,7 @@ int runProgram(int argc, char** argv, const QString& title, const MakeProgram& m
         make({&dialogs, &clock, &random, &screen, &beeper, &pointer, &shell, &printer});
 
     view::QtView qtView(*program);
-    dialogs.askingWindow = [&qtView] { return qtView.askingWindow(); };
+    qtView.serveBoxes(dialogs);
     program->runEvent([&] { program->start(); });
     if (program->ended() || program->loadedForms().empty()) return 0;
     return qapp.exec();

@@ -19,6 +19,7 @@ Form1::Form1(ui::Application& app)
     : ui::Form(app, kName), P(static_cast<Brondaxel&>(app)), M(P.module1) {
     setCaption(QStringLiteral("Mirelka"));
     BorderStyle = 1;  // fixed single, close box only
+    StartUpPosition = ui::vbStartUpScreen;  // over the place its load gives it
     Move(0, 0, 2910 + 120, 6795 + 465);  // an inside of 2910 x 6795 within the border and title bar
     setBackColor(kInactiveBorder);
 

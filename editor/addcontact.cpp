@@ -130,7 +130,7 @@ void Form15::openAddDialog() {
     Label3.setCaption(QStringLiteral("CardNo"));
     Text3.setText(Format(Val(M.sQSLI[kLastCard]) + 1, QStringLiteral("00000#")));
     Form25& d = P.form<Form25>();
-    d.Move(Left() + Width(), Top(), 3200);
+    d.Move(Left() + Width(), Top(), Form25::kWidth);
     d.Label1.setCaption(QStringLiteral("<< 追 加 保 存 >>"));
     d.Label13.setCaption(TrimWide(Text1.Text()));
     d.Label5.setCaption(QStringLiteral("交 信 局 QRA "));

@@ -12,7 +12,7 @@ Form25::Form25(ui::Application& app) : Window(app, kName) {
     BorderStyle = 1;
     ShowInTaskbar = false;
     setCaption(u8("追加交信登録"));
-    Move(0, 0, 3200, 3150);
+    Move(0, 0, kWidth, 3150);
     setBackColor(kLightCyan);
 
     set(Picture1).at(0, 0, 660, 660).borderless().back(kLightCyan).programIcon();

@@ -10,6 +10,10 @@ namespace plovane {
 class Form25 : public Window {
 public:
     static constexpr const char* kName = "Form25";
+    // Drawn 3200 twips wide: its frame then leaves the value column (left 1920, 1215 wide) 4 px
+    // short of room, and the date's last letter ran to the window's edge. Wide enough for the
+    // column whole.
+    static constexpr int kWidth = 3255;
     explicit Form25(ui::Application& app);
 
     ui::PictureBox Picture1{*this, "Picture1"};

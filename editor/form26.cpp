@@ -53,7 +53,7 @@ Form26::Form26(ui::Application& app) : Window(app, kName) {
 void Form26::design() {
     setCaption(QStringLiteral("Mirelka"));
     ControlBox = false;
-    PlacedBySystem = true;
+    StartUpPosition = ui::vbStartUpWindowsDefault;
     // Taller than the 3435 twips it was drawn with: under its title bar the record area and the
     // buttons would not all fit with the fonts of this system, and the buttons keep a margin above
     // the window's lower border instead of standing on it.

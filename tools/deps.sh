@@ -3,7 +3,7 @@
 set -e
 packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libicu-dev googletest libgtest-dev \
 libbenchmark-dev 7zip fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk poppler-utils \
-libxcb1-dev xvfb xauth openbox x11-utils"
+libxcb1-dev xvfb xauth openbox x11-utils xdotool"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QScreen>
 #include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -27,6 +29,14 @@ constexpr int kBorder = 4;
 constexpr int kTitleBar = 23;
 
 bool sizable(int borderStyle) { return borderStyle == 2 || borderStyle == 5; }
+
+// Where on the screen a window at the place may stand: the screen there (else the first one)
+// less its task bars and panels.
+QRect roomAt(QPoint place) {
+    const QScreen* screen = QGuiApplication::screenAt(place);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
 }  // namespace
 
 bool hasTitleBar(const ui::Form& f) { return f.BorderStyle != 0 && (!f.Caption().isEmpty() || f.ControlBox); }
@@ -81,33 +91,93 @@ void FormWindow::applyFrame() {
 void FormWindow::applyGeometry() {
     // Left and Top place the outer frame, whatever frame the window manager draws (Qt moves the
     // frame of a top-level window); the inside has the size Windows gives it. A window moves only
-    // when its Left or Top changed, so that a new size never shifts it.
+    // when its Left or Top changed, so that a new size never shifts it, unless the new size
+    // would run off the screen.
     const QPoint place(px(form_->Left()), px(form_->Top()));
-    if (place != placed_ || !placedOnce_) {
-        placed_ = place;
+    const QSize size = insideSize(*form_) + QSize(2 * border_, 2 * border_);
+    if (!placedOnce_ || place != placed_ || size != sized_) {
+        const bool moved = !placedOnce_ || place != placed_;
         placedOnce_ = true;
-        const bool was = applying_;
-        applying_ = true;
-        move(place);
-        applying_ = was;
+        placed_ = place;
+        sized_ = size;
+        QRect r(place, size);
+        QPoint cut;
+        if (!isMaximized()) r = keptOnScreen(r, cut);
+        if (moved || r.topLeft() != shown_.topLeft()) moveOurselves(r.topLeft());
+        shown_ = r;
+        if (cut != cutAtStart_) {
+            cutAtStart_ = cut;
+            for (Adapter* a : adapters_) a->sync(ui::Prop::Geometry);
+        }
     }
-    const QSize inside = insideSize(*form_) + QSize(2 * border_, 2 * border_);
     if (sizable(form_->BorderStyle)) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(inside);
+        resize(shown_.size());
     } else {
-        setFixedSize(inside);
+        setFixedSize(shown_.size());
     }
+}
+
+void FormWindow::moveOurselves(QPoint to) {
+    const bool was = applying_;
+    applying_ = true;
+    move(to);
+    applying_ = was;
+}
+
+QMargins FormWindow::frameMargins() const {
+    QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (m.isNull() && titleBar_) m = QMargins(kBorder, kTitleBar + kBorder, kBorder, kBorder);
+    return m;
+}
+
+QRect FormWindow::keptOnScreen(QRect r, QPoint& cutAtStart) const {
+    // On Windows a window the program places may run off the screen, and the user cannot reach
+    // what lies there: here it is moved in from the edge. One larger than the screen is cut to
+    // it: the screen shows the part of it that Windows shows there, the part the program put
+    // beyond the left (or upper) edge cut first, then what runs beyond the other.
+    cutAtStart = QPoint();
+    const QRect room = roomAt(r.topLeft());
+    if (room.isEmpty()) return r;
+    const QMargins m = frameMargins();
+    const QSize frame(m.left() + m.right(), m.top() + m.bottom());
+    const QSize whole = r.size() + frame;
+    const QSize shown = whole.boundedTo(room.size());
+    cutAtStart = QPoint(std::clamp(room.left() - r.x(), 0, whole.width() - shown.width()),
+                        std::clamp(room.top() - r.y(), 0, whole.height() - shown.height()));
+    r.setSize(shown - frame);
+    r.moveTopLeft(QPoint(std::clamp(r.x(), room.left(), room.right() + 1 - shown.width()),
+                         std::clamp(r.y(), room.top(), room.bottom() + 1 - shown.height())));
+    return r;
+}
+
+void FormWindow::movedByUser(QPoint to) {
+    if (!form_) return;
+    moveOurselves(to);
+    placed_ = to;
+    shown_.moveTopLeft(to);
+    form_->setLeft(int(twips(to.x())));
+    form_->setTop(int(twips(to.y())));
+}
+
+void FormWindow::applyStartUpPosition() {
+    startUpApplied_ = true;
+    if (form_->StartUpPosition == ui::vbStartUpWindowsDefault) placeBySystem();
+    if (form_->StartUpPosition != ui::vbStartUpScreen) return;
+    // The whole window, frame included, in the middle of the screen.
+    const QRect room = roomAt(QPoint());
+    const QSize outer(px(form_->Width()), px(form_->Height()));
+    const QPoint at = room.topLeft() + QPoint((room.width() - outer.width()) / 2, (room.height() - outer.height()) / 2);
+    form_->setLeft(int(twips(at.x())));
+    form_->setTop(int(twips(at.y())));
 }
 
 void FormWindow::placeBySystem() {
     // As a window system puts a new window: where it covers least of the program's other
     // windows on the screen, beside one of them when there is room.
-    placedBySystem_ = true;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect room = screen->availableGeometry();
+    const QRect room = roomAt(QPoint());
+    if (room.isEmpty()) return;
     const QSize size(px(form_->Width()), px(form_->Height()));
     QList<QRect> others;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -208,6 +278,7 @@ bool FormWindow::event(QEvent* e) {
     // A platform that activates every window it shows (or a window manager that ignores the hint)
     // has the activation handed back to the window whose control has the model's focus.
     if (e->type() == QEvent::WindowActivate && form_ && !form_->Enabled()) view_.returnKeyboardToFocus();
+    if (e->type() == QEvent::WindowActivate) view_.noteActive(this);
     const bool handled = QWidget::event(e);
     // The control with the keys is drawn as focused from the start, not only after the first Tab,
     // so that a user of the keyboard sees where the keys go.
@@ -222,8 +293,10 @@ void FormWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     // The user moved the window (its title bar, a drag): the form's Left and Top follow, as they
     // do on Windows, and the window stays where it was put.
-    if (!form_ || applying_ || !isVisible() || !e->spontaneous()) return;
+    // (The window manager's word that a window stands where the program put it is no move.)
+    if (!form_ || applying_ || !isVisible() || !e->spontaneous() || pos() == shown_.topLeft()) return;
     placed_ = pos();
+    shown_.moveTopLeft(placed_);
     form_->setLeft(int(twips(placed_.x())));
     form_->setTop(int(twips(placed_.y())));
 }
@@ -260,7 +333,7 @@ void FormWindow::sync(ui::Prop p) {
         }
         case ui::Prop::Visible:
             if (!form_->Visible()) {
-                hide();
+                hideWindow();
             } else if (form_->WindowState == 2) {
                 showMaximized();
             } else if (form_->WindowState == 1) {
@@ -270,7 +343,7 @@ void FormWindow::sync(ui::Prop p) {
                 showNormal();
                 raise();
             } else {
-                if (!isVisible() && form_->PlacedBySystem && !placedBySystem_) placeBySystem();
+                if (!isVisible() && !startUpApplied_) applyStartUpPosition();
                 const bool appearing = !isVisible();
                 show();
                 // A window that appears holding the focused control takes the keys (a window
@@ -296,9 +369,16 @@ void FormWindow::detach() {
     form_ = nullptr;
     for (Adapter* a : adapters_) a->detach();
     adapters_.clear();
-    hide();
+    hideWindow();
     // An event of this very window may still be on the stack: delete once it has returned.
     deleteLater();
+}
+
+void FormWindow::hideWindow() {
+    // The active window going away hands the keyboard back to the program.
+    const bool wasActive = isActiveWindow();
+    hide();
+    if (wasActive) view_.keysBackToProgram();
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <vector>
@@ -66,10 +67,15 @@ QWidget* QtDialogs::owner() const {
     return w ? w : QApplication::activeWindow();
 }
 
+void QtDialogs::hasClosed(QWidget* asking) const {
+    if (closed) closed(asking);
+}
+
 int QtDialogs::MsgBox(const QString& prompt, int style, const QString& title) {
     // Centred over the window that asked (a box without an owner would stand at the screen's
     // centre, one with the active window over whatever window that happens to be).
-    QMessageBox box(owner());
+    const QPointer<QWidget> asking = owner();
+    QMessageBox box(asking);
     box.setWindowTitle(title.isEmpty() ? appTitle_ : title);
     box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
@@ -84,6 +90,7 @@ int QtDialogs::MsgBox(const QString& prompt, int style, const QString& title) {
         grid->addItem(new QSpacerItem(titleWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
+    hasClosed(asking);
     // A box closed without a button (Esc, the close box) answers Cancel, else No, else its first button.
     int fallback = wanted.front().result;
     for (const BoxButton& b : wanted)
@@ -94,7 +101,8 @@ int QtDialogs::MsgBox(const QString& prompt, int style, const QString& title) {
 }
 
 QString QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    QInputDialog dialog(owner());
+    const QPointer<QWidget> asking = owner();
+    QInputDialog dialog(asking);
     dialog.setWindowTitle(title.isEmpty() ? appTitle_ : title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
@@ -103,7 +111,9 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, const Q
     dialog.sizeHint();  // lays the dialog out, so that its layout takes the room below
     if (QLayout* layout = dialog.layout())
         layout->addItem(new QSpacerItem(titleWidth(dialog.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    hasClosed(asking);
+    return accepted ? dialog.textValue() : QString();
 }
 
 int QtScreen::width() {

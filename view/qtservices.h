@@ -22,9 +22,12 @@ public:
     // The window that asks (a box stands centred over it, every box by the same rule); the
     // active window when not set.
     std::function<QWidget*()> askingWindow;
+    // Called once a box has closed, with the window it stood over (null when it had none).
+    std::function<void(QWidget* asking)> closed;
 
 private:
     QWidget* owner() const;
+    void hasClosed(QWidget* asking) const;
     QString appTitle_;
 };
 

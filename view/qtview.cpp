@@ -3,6 +3,7 @@
 
 #include "view/adapters.h"
 #include "view/formwindow.h"
+#include "view/qtservices.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,7 +21,7 @@ namespace view {
 // by the window manager's move, so that the release that ends it is always ours to see.
 class QtView::WindowDrag : public QObject {
 public:
-    WindowDrag(QtView& view, ui::Form& form, QWidget* window, QPoint grab)
+    WindowDrag(QtView& view, ui::Form& form, FormWindow* window, QPoint grab)
         : view_(view), formName_(form.name()), window_(window), grab_(grab - window->pos()) {
         qApp->installEventFilter(this);
     }
@@ -35,14 +36,8 @@ protected:
             return false;  // the release still reaches its control
         }
         const QPoint to = me->globalPosition().toPoint() - grab_;
-        if (to != window_->pos()) {
-            window_->move(to);
-            // The form's Left and Top follow the user's move, as on Windows.
-            if (ui::Form* f = view_.app().loadedForm(formName_)) {
-                f->setLeft(int(twips(to.x())));
-                f->setTop(int(twips(to.y())));
-            }
-        }
+        // The form's Left and Top follow the user's move, as on Windows.
+        if (to != window_->pos() && view_.app().loadedForm(formName_)) window_->movedByUser(to);
         return true;  // the pointer moves the window, not the control under it
     }
 
@@ -55,7 +50,7 @@ private:
 
     QtView& view_;
     QString formName_;
-    QPointer<QWidget> window_;
+    QPointer<FormWindow> window_;
     QPoint grab_;
 };
 
@@ -134,18 +129,50 @@ void QtView::programEnded() {
 }
 
 void QtView::beginMove(ui::Form& f) {
-    QWidget* w = widgetOf(f);
+    auto it = forms_.find(&f);
+    FormWindow* w = it == forms_.end() ? nullptr : it->second;
     if (!w || !w->isVisible()) return;
     delete drag_;  // never from inside its own filter: a drag starts from a press, which it lets by
     drag_ = new WindowDrag(*this, f, w, lastPress_);
 }
 
-void QtView::returnKeyboardToFocus() {
+bool QtView::returnKeyboardToFocus() {
     ui::Control* c = app_.focused();
     QWidget* w = c ? widgetOf(*c) : nullptr;
-    if (!w || !w->window()->isVisible()) return;
+    if (!w || !w->window()->isVisible()) return false;
     if (QApplication::activeWindow() != w->window()) w->window()->activateWindow();
     w->setFocus(Qt::ActiveWindowFocusReason);
+    return true;
+}
+
+void QtView::keysBackToProgram(QPointer<QWidget> asking) {
+    // Once the handler at work has returned, so that the keys go where it left the focus (the
+    // window that asked, or another it moved them to); never while a box is open: the box asked
+    // next, the second of a confirmation, would lose them (its own close hands them on).
+    QTimer::singleShot(0, this, [this, asking] {
+        if (QApplication::activeModalWidget() || returnKeyboardToFocus()) return;
+        // No control has the focus: the window that asked, else the one active before (as
+        // Windows activates the window beneath); its control that had the keys has them again.
+        QWidget* to = asking && asking->isVisible() && !asking->isMinimized() ? asking.data() : lastActiveShown();
+        if (to && QApplication::activeWindow() != to) to->activateWindow();
+    });
+}
+
+void QtView::noteActive(QWidget* window) {
+    activeOrder_.removeAll(window);
+    activeOrder_.removeAll(nullptr);
+    activeOrder_.append(window);
+}
+
+QWidget* QtView::lastActiveShown() const {
+    for (auto it = activeOrder_.rbegin(); it != activeOrder_.rend(); ++it)
+        if (*it && (*it)->isVisible() && !(*it)->isMinimized()) return *it;
+    return nullptr;
+}
+
+void QtView::serveBoxes(QtDialogs& dialogs) {
+    dialogs.askingWindow = [this] { return askingWindow(); };
+    dialogs.closed = [this](QWidget* asking) { keysBackToProgram(asking); };
 }
 
 QWidget* QtView::askingWindow() const {

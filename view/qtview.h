@@ -6,7 +6,9 @@
 #include "platform/ui/input.h"
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QObject>
 #include <functional>
 #include <unordered_map>
@@ -17,6 +19,7 @@ namespace view {
 
 class Adapter;
 class FormWindow;
+class QtDialogs;
 
 class QtView : public QObject, public ui::Observer {
 public:
@@ -52,8 +55,17 @@ public:
     // moves the window from there.
     void notePress(QPoint global) { lastPress_ = global; }
     // The window holding the model's focused control becomes the active one again and its
-    // widget takes the keys; nothing happens while no control has the focus.
-    void returnKeyboardToFocus();
+    // widget takes the keys; false (and nothing happens) while no shown control has the focus.
+    bool returnKeyboardToFocus();
+    // The program's active window went away (a message box closed, a window hid): the keyboard
+    // goes back to the program, as Windows gives it to the window beneath. A window manager may
+    // leave it with the window that has gone, and every key typed next would be lost.
+    void keysBackToProgram(QPointer<QWidget> asking = nullptr);
+    // A window of the program became the active one.
+    void noteActive(QWidget* window);
+    // The program's message and input boxes: each stands over the window that asks, and once it
+    // has closed the keys go back to the program.
+    void serveBoxes(QtDialogs& dialogs);
     // The window that asks the user something now: the one holding the model's focused control,
     // else the active window of the program, else its largest shown window; null when none
     // is shown.
@@ -63,6 +75,8 @@ public:
 
 private:
     void createAdapters(ui::Form& f, FormWindow& window);
+    // The shown window of the program that was active last, if any.
+    QWidget* lastActiveShown() const;
     void dropForm(ui::Form& f);
 
     class WindowDrag;
@@ -73,6 +87,7 @@ private:
     WindowDrag* drag_ = nullptr;
     std::unordered_map<const ui::Form*, FormWindow*> forms_;
     std::unordered_map<const ui::Control*, Adapter*> adapters_;
+    QList<QPointer<QWidget>> activeOrder_;  // the program's windows, the one active last at the end
 };
 
 }  // namespace view

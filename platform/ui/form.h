@@ -11,6 +11,10 @@ namespace ui {
 
 class Application;
 
+// Where a window first opens: where its Left and Top put it, centred on the screen, or where the
+// window system chooses (its Left and Top then follow that place).
+enum StartUpPosition { vbStartUpManual = 0, vbStartUpScreen = 2, vbStartUpWindowsDefault = 3 };
+
 class Form {
 public:
     Form(Application& app, QString name);
@@ -55,9 +59,8 @@ public:
     bool KeyPreview = false;
     bool ControlBox = true;
     bool ShowInTaskbar = true;
-    // StartUpPosition "Windows default": the window system chooses where the window first opens
-    // (its Left and Top then follow that place).
-    bool PlacedBySystem = false;
+    // Applied when the window is first shown after its load, over what the load set.
+    ui::StartUpPosition StartUpPosition = vbStartUpManual;
     QString Tag;
     Control* ActiveControl() const;
 

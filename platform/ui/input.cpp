@@ -306,6 +306,10 @@ bool UserInput::key(Control& c, int keyCode, int shift) {
             applyKey(c, code, shift);
         }
         if (c.takesInput()) c.raiseKeyUp(code, shift);
+        // Space presses a button, a check box or an option button that has the focus, on its
+        // release, as Return presses a button.
+        const bool pressable = dynamic_cast<CommandButton*>(&c) || dynamic_cast<CheckBox*>(&c) || dynamic_cast<OptionButton*>(&c);
+        if (code == vbKeySpace && plain && pressable && c.takesInput() && c.hasFocus()) completeClick(c);
     });
     return true;
 }

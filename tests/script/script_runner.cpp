@@ -176,6 +176,7 @@ bool ScriptRunner::step(const QStringList& w) {
         services.printer = &printer_;
         app_ = it->second(services);
         input_ = std::make_unique<ui::UserInput>(*app_);
+        if (beforeStart) beforeStart(*app_);
         app_->runEvent([&] { app_->start(); });
         return true;
     }

@@ -37,6 +37,9 @@ public:
     const QStringList& output() const { return output_; }
     ui::Application* program() const { return app_.get(); }
     TestServices& services() { return svc_; }
+    // Called at every start with the program made and its first window not yet loaded: what a
+    // program's own main does there (a view of the windows, other services).
+    std::function<void(ui::Application&)> beforeStart;
 
 private:
     bool step(const QStringList& words);

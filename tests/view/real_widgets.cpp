@@ -88,7 +88,18 @@ RealWidgetRun::~RealWidgetRun() { view_.reset(); }
 
 void RealWidgetRun::fail(const QString& message) { failures_ << line_ + QStringLiteral("  →  ") + message; }
 
+void RealWidgetRun::realBoxes(const QString& programTitle) {
+    boxes_ = std::make_unique<view::QtDialogs>(programTitle);
+    runner_.beforeStart = [this](ui::Application& program) {
+        program.services().dialogs = boxes_.get();
+        program.services().screen = &screen_;
+        attachView();
+        view_->serveBoxes(*boxes_);
+    };
+}
+
 void RealWidgetRun::attachView() {
+    if (view_ && runner_.program() && &view_->app() == runner_.program()) return;  // there from the start
     view_.reset();
     if (!runner_.program()) return;
     view_ = std::make_unique<view::QtView>(*runner_.program());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "script_runner.h"
+#include "view/qtservices.h"
 #include "view/qtview.h"
 
 #include <QList>
@@ -45,6 +46,10 @@ public:
     QStringList misfitsOf(const QStringList& names) const;
     // Pictures and measures every shown window now.
     void shot(const QString& state);
+    // From the next start on, the program works as in its own main: its message and input boxes
+    // are the real ones (someone must answer them, as a user does), it measures the real screen,
+    // and its windows are shown from its start (its first window's load may already ask).
+    void realBoxes(const QString& programTitle);
 
     ui::Application* program() const { return runner_.program(); }
     view::QtView* view() const { return view_.get(); }
@@ -76,6 +81,8 @@ private:
     QTemporaryDir drive_;
     QString shotFolder_;
     testing_support::ScriptRunner runner_;
+    std::unique_ptr<view::QtDialogs> boxes_;
+    view::QtScreen screen_;
     std::unique_ptr<view::QtView> view_;
     QString line_;
     QStringList failures_, misfits_;

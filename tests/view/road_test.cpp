@@ -62,13 +62,6 @@ const char* const kKnownMisfits[] = {
     "Form20.Label2 (Label): 265x17 px at 8,104 cut to 265x15",
     "Form20.Option1 (OptionButton): 81x17 px at 80,52 cut to 81x16",
     "Form20.Option2 (OptionButton): 65x25 px at 168,48 cut to 65x20",
-    // The station window's right column of boxes is 4 px wider than the window; their texts are
-    // short and right of the cut there is nothing.
-    "Form25.Label7 (Label): 81x16 px at 128,96 cut to 77x16",
-    "Form25.Label8 (Label): 81x16 px at 128,65 cut to 77x16",
-    "Form25.Label9 (Label): 81x16 px at 128,80 cut to 77x16",
-    "Form25.Label10 (Label): 81x16 px at 128,48 cut to 77x16",
-    "Form25.Label12 (Label): 81x16 px at 128,112 cut to 77x16",
     // The contact editor made low while "SCopy" is ticked: its lower rows wait under its edge.
     "Form15.Frame1 (Frame): 620x199 px at 8,8 cut to 620x128",
     // The text search's heading under its open list: its one line is in sight.

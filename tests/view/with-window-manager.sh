@@ -1,8 +1,14 @@
 #!/bin/sh
 # Runs a program on a virtual screen of 1920 x 1080 under the openbox window manager, as a user's
 # desktop would show the windows: the window manager's frames, placement, minimising and raising.
-# Usage: with-window-manager.sh PROGRAM [ARGS...]
+# Usage: with-window-manager.sh [--screen WIDTHxHEIGHT] PROGRAM [ARGS...]
+# (--screen 1024x768: the smallest screen the program starts on.)
 set -e
+screen=1920x1080
+if [ "$1" = --screen ]; then
+    screen=$2
+    shift 2
+fi
 dir=$(mktemp -d)
 xvfb=
 wm=
@@ -31,7 +37,7 @@ cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 xauth -q -f "$dir/auth" add :0 . "$cookie" 2>/dev/null
 # The server chooses a free display number itself and writes it once it takes connections: two
 # runs started at once never get the same one (a free lock file looked for by each could be).
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -auth "$dir/auth" 3>"$dir/display" 2>"$dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 ${screen}x24 -nolisten tcp -auth "$dir/auth" 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
 wait_for Xvfb $xvfb '[ -s "$dir/display" ]'
 DISPLAY=:$(cat "$dir/display")
