@@ -195,7 +195,7 @@ bool Adapter::keyEvent(QObject*, QKeyEvent* e) {
     const int k = e->key();
     if (!code && ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)))
         code = k;  // the virtual key of a letter or digit is its capital's code
-    if (code) view_.input().key(c, code, vbShift(e->modifiers()));
+    if (code) view_.input().key(c, code, vbShift(e->modifiers()), e->isAutoRepeat());
     if (attached()) afterInput();
     return true;
 }

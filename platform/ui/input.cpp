@@ -253,7 +253,7 @@ void UserInput::applyKey(Control& c, int keyCode, int shift) {
 
 bool UserInput::key(Control& c, int keyCode) { return key(c, keyCode, 0); }
 
-bool UserInput::key(Control& c, int keyCode, int shift) {
+bool UserInput::key(Control& c, int keyCode, int shift, bool held) {
     if (!c.takesInput() || app_.ended()) return false;
     app_.runEvent([&] {
         if (c.focusable() && !app_.setFocus(c)) return;
@@ -307,9 +307,9 @@ bool UserInput::key(Control& c, int keyCode, int shift) {
         }
         if (c.takesInput()) c.raiseKeyUp(code, shift);
         // Space presses a button, a check box or an option button that has the focus, on its
-        // release, as Return presses a button.
+        // release, as Return presses a button; holding it down presses once.
         const bool pressable = dynamic_cast<CommandButton*>(&c) || dynamic_cast<CheckBox*>(&c) || dynamic_cast<OptionButton*>(&c);
-        if (code == vbKeySpace && plain && pressable && c.takesInput() && c.hasFocus()) completeClick(c);
+        if (code == vbKeySpace && plain && !held && pressable && c.takesInput() && c.hasFocus()) completeClick(c);
     });
     return true;
 }

@@ -68,8 +68,9 @@ public:
     // week, PageUp and PageDown by a month (to the month's last day when it is shorter), Home and
     // End to the month's first and last day, with no event (the program takes no selection
     // change), and Enter picks the day as a click on it does. Ctrl with a letter goes through
-    // KeyDown, KeyPress (the control character) and KeyUp.
-    bool key(Control& c, int keyCode, int shift);
+    // KeyDown, KeyPress (the control character) and KeyUp. held: the key's repeat while it is
+    // held down; Space presses a button, check box or option button once, not on each repeat.
+    bool key(Control& c, int keyCode, int shift, bool held = false);
     // The edit commands of a text box (a cut's removal, the context menu's delete): the selected
     // text goes, with the Change event; nothing happens without a selection or when locked.
     bool deleteSelection(Control& c);

@@ -235,6 +235,13 @@ TEST_F(UiTest, userInput_deliversEventsInWindowsOrder) {
          {"Check1.Click 1"}},
         {"Space selects the focused option button", [](UiTest&, DemoForm& f, UserInput& in) { f.Option2.SetFocus(); in.key(f.Option2, ui::vbKeySpace); },
          {"Option2.Click"}},
+        {"Space held down presses the button once",
+         [](UiTest&, DemoForm& f, UserInput& in) {
+             f.Command2.SetFocus();
+             in.key(f.Command2, ui::vbKeySpace);
+             for (int n = 0; n < 3; ++n) in.key(f.Command2, ui::vbKeySpace, 0, true);
+         },
+         {"Command2.Click"}},
         {"Ctrl+Space presses nothing",
          [](UiTest&, DemoForm& f, UserInput& in) { f.Command2.SetFocus(); in.key(f.Command2, ui::vbKeySpace, ui::vbCtrlMask); }, {}},
         {"Enter reaches KeyPress without a default button",
