@@ -6,7 +6,6 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
-#include "store/itemnumber.h"
 #include "store/settings.h"
 
 #include <algorithm>
@@ -122,15 +121,6 @@ void showListedRange(Plovane& P) {
     Form8& lists = P.form<Form8>();
     lists.Label9.setCaption(sixDigits(P.module1.iLSTFROM));
     lists.Label5.setCaption(sixDigits(P.module1.iLSTTO));
-}
-
-int recordWithCardNumber(Plovane& P, int number) {
-    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
-    for (int r = 1; r <= P.module1.iRECCNT && r < log.Rows(); ++r) {
-        const QString cell = TrimWide(log.TextMatrix(r, QslCol::CARDNO));
-        if (isCardNumber(cell) && itemNumber(cell, 0, kMostCardNumber) == number) return r;
-    }
-    return 0;
 }
 
 namespace {

@@ -34,9 +34,6 @@ void listNewest(Plovane& P, int from, int to);
 // The list window's range labels name the first and last record listed (iLSTFROM, iLSTTO).
 void showListedRange(Plovane& P);
 
-// The record of the log table whose card number is `number`; 0 when none holds it.
-int recordWithCardNumber(Plovane& P, int number);
-
 // What the list showed before a save moved a contact in time: whether it listed a run of records
 // numbered by record (from first to last, none left out), and whether its range labels named its
 // first and last record.

@@ -244,9 +244,9 @@ void Form26::takeOwnCardNumber() {
     const QString shown = TrimWide(Text3.Text());
     if (!isCardNumber(shown)) return;
     int number = itemNumber(shown, 0, kMostCardNumber);
-    if (const int holder = editor::recordWithCardNumber(P, number)) {
-        number = nextCardNumber(M.sQSLI[kLastCard]);
-        while (editor::recordWithCardNumber(P, number) && number < kMostCardNumber) ++number;
+    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    if (const int holder = recordWithCardNumber(log, M.iRECCNT, number)) {
+        number = nextFreeCardNumber(log, M.iRECCNT, M.sQSLI[kLastCard]);
         P.MsgBox(QStringLiteral("カード番号 %1 は記録番号 %2 のカードに使われています。\n新しい記録には次のカード番号 %3 を付けて保存します。")
                      .arg(sixDigits(itemNumber(shown, 0, kMostCardNumber)), sixDigits(holder), sixDigits(number)),
                  ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 新規保存"));

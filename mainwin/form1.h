@@ -736,7 +736,6 @@ public:
     void wireCorrectionSave();
     void Command14_Click();  // "訂正/保存": the record shown written back under its number
     int cardNumberOfCorrection(int recno);
-    int recordWithCardNumber(int number, int except);
     void saveCorrection(int recno);
     void refuseCorrection(const QString& why);
     QString settleCorrectionDateAndTime(int recno);  // the emptied box's name, or empty

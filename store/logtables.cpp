@@ -4,6 +4,7 @@
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/itemnumber.h"
 
 #include <QDate>
 #include <QStringList>
@@ -20,6 +21,23 @@ bool isCardNumber(const QString& cell)
         nonZero = nonZero || c != u'0';
     }
     return nonZero;
+}
+
+int recordWithCardNumber(const ui::FlexGrid& log, int count, int number, int except)
+{
+    for (int r = 1; r <= count && r < log.Rows(); ++r) {
+        if (r == except) continue;
+        const QString cell = TrimWide(log.TextMatrix(r, QslCol::CARDNO));
+        if (isCardNumber(cell) && itemNumber(cell, 0, kMostCardNumber) == number) return r;
+    }
+    return 0;
+}
+
+int nextFreeCardNumber(const ui::FlexGrid& log, int count, const QString& lastCard)
+{
+    int number = nextCardNumber(lastCard);
+    while (number < kMostCardNumber && recordWithCardNumber(log, count, number)) ++number;
+    return number;
 }
 
 QString sixDigits(int n)

@@ -57,6 +57,13 @@ bool sixDigitsInto(int n, char16_t* out);
 // A card number a card was issued under: digits only, not all zeros ("CardNO", "NoCard" and an
 // empty cell are none).
 bool isCardNumber(const QString& cell);
+// The record of the log table (count records, row n = record n) other than `except` whose card
+// cell holds the card number `number`; 0 when none does. No card number is stored twice: every
+// save that stores a number the user chose asks this first.
+int recordWithCardNumber(const ui::FlexGrid& log, int count, int number, int except = 0);
+// The first card number after the last one issued (the LASTCARD item) that no record of the log
+// table holds: a number typed into an older record past the last one is not issued again.
+int nextFreeCardNumber(const ui::FlexGrid& log, int count, const QString& lastCard);
 
 // "yyyy/mm/dd" of a real day and "hh:mm" of a real time: what formatting would give back, so
 // the whole log's load keeps such texts as they are instead of reading and writing every date.

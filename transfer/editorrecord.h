@@ -58,6 +58,15 @@ bool fitsItsFields(Plovane& P, const SavedRecord& saved);
 bool readBoxesThatFit(Plovane& P, const RecordControls& e, const Form15::Loaded& loaded, int iNO, CallBox call,
                       SavedRecord& saved);
 
+// The card number a correction of record iNO stores, as the main window's correction settles it,
+// so that no card number is stored twice. A number other than the record's own that another
+// record holds is refused with a message: the record keeps its own number, or, when it has none
+// and its card is to be sent (no no-card mark, or a route letter), takes the next number no
+// record holds, counted as issued; every other field is saved as shown. A number no record holds
+// is stored as shown and counted as issued when it lies past the last one. The record's own
+// number, and a card box holding no number ("NOCard"), are stored as they are.
+void settleCorrectedCardNumber(Plovane& P, SavedRecord& saved, int iNO);
+
 // The list window's edit stamp: heading, then the date "yyyy/mm/dd" and the time "hh:mm:ss" of
 // one reading of the clock.
 QString editStamp(Plovane& P, const QString& heading);

@@ -15,6 +15,7 @@
 #include "platform/text/vbstring.h"
 #include "store/contactdate.h"
 #include "store/folders.h"
+#include "store/itemnumber.h"
 #include "store/logfile.h"
 #include "store/modetags.h"
 #include "transfer/editorrecord.h"
@@ -237,6 +238,35 @@ bool readBoxesThatFit(Plovane& P, const RecordControls& e, const Form15::Loaded&
     return false;
 }
 
+void settleCorrectedCardNumber(Plovane& P, SavedRecord& saved, int iNO) {
+    Module1& M = P.module1;
+    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    const QString card = TrimWide(saved.row[QslCol::CARDNO]);
+    const QString own = TrimWide(log.TextMatrix(iNO, QslCol::CARDNO));
+    if (!isCardNumber(card)) return;
+    const int wanted = itemNumber(card, 0, kMostCardNumber);
+    if (isCardNumber(own) && itemNumber(own, 0, kMostCardNumber) == wanted) return;
+    const int holder = recordWithCardNumber(log, M.iRECCNT, wanted, iNO);
+    if (holder == 0) {
+        if (wanted > itemNumber(M.sQSLI[kLastCard], 0, kMostCardNumber)) M.sQSLI[kLastCard] = sixDigits(wanted);
+        return;
+    }
+    // As the main window reads the letters: a route letter means a card is sent, no-card mark or not.
+    const QString flags = saved.row[QslCol::FLAGS];
+    const bool noCard = Mid(flags, 2, 1) == QLatin1String("N") && !QStringLiteral("IDJT").contains(Mid(flags, 6, 1));
+    QString kept = own;
+    QString ending = QStringLiteral("この記録はカード番号 %1 のまま保存します。").arg(own);
+    if (!isCardNumber(own) && !noCard) {
+        kept = sixDigits(nextFreeCardNumber(log, M.iRECCNT, M.sQSLI[kLastCard]));
+        M.sQSLI[kLastCard] = kept;
+        ending = QStringLiteral("この記録には次のカード番号 %1 を付けて保存します。").arg(kept);
+    }
+    P.MsgBox(QStringLiteral("カード番号 %1 は記録番号 %2 のカードに使われています。\n").arg(sixDigits(wanted), sixDigits(holder)) + ending,
+             ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 訂正保存"));
+    saved.row[QslCol::CARDNO] = kept;
+    saved.rec.CARDNO = kept;
+}
+
 QString editStamp(Plovane& P, const QString& heading) {
     const double now = P.services().clock->Now();
     return heading + FormatDate(now, QStringLiteral("yyyy/mm/dd")) + QLatin1Char(' ') +
@@ -364,6 +394,7 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
     // The callers pass iRECNO itself, which the sort moves with the contact: an add's count is
     // the number the record was written as.
     const int recno = iNO;
+    if (!adding) settleCorrectedCardNumber(P, saved, iNO);
     const int at = storeRecord(P, saved, iNO, adding, true);
     if (at == 0) return false;
 

@@ -35,6 +35,7 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
     // The caller passes iRECNO itself, which the sort moves with the contact: an add's count is
     // the number the record was written as.
     const int recno = iNO;
+    if (!adding) settleCorrectedCardNumber(P, saved, iNO);
     const int at = storeRecord(P, saved, iNO, adding, M.sMODE == tag::F15);
     if (at == 0) return false;
     M.sQSLI[kLastRecNo] = Str(at);

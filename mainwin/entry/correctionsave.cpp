@@ -156,7 +156,7 @@ int Form1::cardNumberOfCorrection(int recno) {
                            ? itemNumber(typed, 0, kMostCardNumber)
                            : 0;
     if (wanted > 0 && sixDigits(wanted) != own) {
-        const int holder = recordWithCardNumber(wanted, recno);
+        const int holder = recordWithCardNumber(log, M.iRECCNT, wanted, recno);
         if (holder == 0) {
             card = sixDigits(wanted);
             if (wanted > itemNumber(M.sQSLI[kLastCard], 0, kMostCardNumber)) issued = wanted;
@@ -179,17 +179,6 @@ int Form1::cardNumberOfCorrection(int recno) {
     Text6.setText(card);
     Label112.setCaption(card);
     return issued;
-}
-
-// The record other than `except` whose card number is `number`; 0 when none holds it.
-int Form1::recordWithCardNumber(int number, int except) {
-    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
-    for (int r = 1; r <= M.iRECCNT && r < log.Rows(); ++r) {
-        if (r == except) continue;
-        const QString cell = TrimWide(log.TextMatrix(r, QslCol::CARDNO));
-        if (isCardNumber(cell) && itemNumber(cell, 0, kMostCardNumber) == number) return r;
-    }
-    return 0;
 }
 
 // "No": nothing is written; the correction ends on the record shown, the typed fields kept.

@@ -170,6 +170,103 @@ INSTANTIATE_TEST_SUITE_P(Roads, CorrectionMovingAHit,
                              return std::string(info.param == CorrectionRoad::ContactEditor ? "contactEditor" : "popupEditor");
                          });
 
+// The card number a correction stores, in both editors. Record 3 is corrected (its power typed
+// over, and its card box as the case says); record 5 holds the number the cases type.
+struct CardCase {
+    const char* why;
+    const char* ownCard;    // record 3's card number and letters
+    const char* ownFlags;
+    const char* card5;      // record 5's card number
+    const char* typed;      // into the card box; nullptr leaves it as loaded
+    const char* lastCard;   // LASTCARD before the save
+    const char* stored;     // record 3's card number after it
+    const char* lastAfter;  // LASTCARD after it, in the station file too
+    const char* ending;     // the second line of the message; nullptr when none is shown
+};
+
+const CardCase kCardCases[] = {
+    {"heldByAnother_keepsItsOwn", "000003", "XXCJPJ", "000005", "000005", "000006", "000003", "000006",
+     "この記録はカード番号 000003 のまま保存します。"},
+    {"heldByAnother_typedWithoutZeros", "000003", "XXCJPJ", "000005", "5", "000006", "000003", "000006",
+     "この記録はカード番号 000003 のまま保存します。"},
+    {"heldByAnother_noNumberOfItsOwn_takesTheNextFree", "", "XXCJPJ", "000005", "000005", "000004", "000007", "000007",
+     "この記録には次のカード番号 000007 を付けて保存します。"},
+    {"heldByAnother_convertersContactByTheBureau_takesTheNext", "THMDNo", "XXCJPJ", "000005", "000005", "000006", "000007",
+     "000007", "この記録には次のカード番号 000007 を付けて保存します。"},
+    {"heldByAnother_noCardMarkBesideARoute_takesTheNext", "", "XNCJPI", "000005", "000005", "000006", "000007", "000007",
+     "この記録には次のカード番号 000007 を付けて保存します。"},
+    {"heldByAnother_noCardContact_keepsItsMark", "NOCard", "XNCJPX", "000005", "000005", "000006", "NOCard", "000006",
+     "この記録はカード番号 NOCard のまま保存します。"},
+    {"free_nextAfterTheLast_isCountedAsIssued", "000003", "XXCJPJ", "000005", "000007", "000006", "000007", "000007", nullptr},
+    {"free_farPastTheLast_isCountedAsIssued", "000003", "XXCJPJ", "000005", "000099", "000006", "000099", "000099", nullptr},
+    {"free_belowTheLast", "000003", "XXCJPJ", "000005", "000050", "000077", "000050", "000077", nullptr},
+    {"ownNumberAlsoHeldElsewhere_untouched", "000003", "XXCJPJ", "000003", nullptr, "000006", "000003", "000006", nullptr},
+    {"ownNumberTypedAgain_untouched", "000003", "XXCJPJ", "000003", "000003", "000006", "000003", "000006", nullptr},
+};
+
+class CorrectedCardNumber : public CorrectionSave,
+                            public ::testing::WithParamInterface<std::tuple<CorrectionRoad, CardCase>> {};
+
+TEST_P(CorrectedCardNumber, isStoredOnceAndTheOtherFieldsAsShown) {
+    const auto& [road, c] = GetParam();
+    std::vector<QslRec> log = contacts(6);
+    log[2].CARDNO = QString::fromUtf8(c.ownCard);
+    log[2].FLAGS = QString::fromUtf8(c.ownFlags);
+    log[4].CARDNO = QString::fromUtf8(c.card5);
+    startWith(log);
+    // The start counts the highest number of the log as the last issued; a run's own issues and
+    // deletions move it since.
+    M().sQSLI[kLastCard] = QString::fromUtf8(c.lastCard);
+    const QByteArray before = logFile();
+    pickRow(3);
+    svc.dialogs.autoAnswerOk = true;
+    const size_t shown = boxes().size();
+    if (road == CorrectionRoad::ContactEditor) {
+        ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
+        if (c.typed) ASSERT_TRUE(retype(e().Text3, QString::fromUtf8(c.typed)));
+        correctionSave();
+    } else {
+        Form26& popup = form<Form26>();
+        ASSERT_TRUE(input->dblClickCell(list(), 3, 1));
+        ASSERT_TRUE(popup.Visible());
+        ASSERT_TRUE(retype(popup.Text10, QStringLiteral("50")));
+        if (c.typed) ASSERT_TRUE(retype(popup.Text3, QString::fromUtf8(c.typed)));
+        ASSERT_TRUE(input->click(popup.Command2));
+    }
+
+    const QString stored = QString::fromUtf8(c.stored);
+    EXPECT_EQ(trimmedField(fileRecord(3).CARDNO), stored);
+    EXPECT_EQ(trimmedField(fileRecord(3).POWER), QStringLiteral("50")) << "the other fields are saved";
+    EXPECT_EQ(fileRecord(3).FLAGS, QString::fromUtf8(c.ownFlags));
+    EXPECT_EQ(lists().MSHFlexGrid2.TextMatrix(3, QslCol::CARDNO), stored);
+    EXPECT_EQ(list().TextMatrix(3, QslCol::CARDNO), stored);
+    EXPECT_EQ(e().Text3.Text(), stored) << "the contact editor shows what was stored";
+    for (int k : {1, 2, 4, 5, 6})
+        EXPECT_EQ(logFile().mid((k - 1) * kQslRecLength, kQslRecLength), before.mid((k - 1) * kQslRecLength, kQslRecLength)) << k;
+    EXPECT_EQ(fileItem(lifecycle_testing::kApp + lifecycle_testing::kCall + QStringLiteral("QSLI.ini"), kLastCard),
+              QString::fromUtf8(c.lastAfter));
+
+    std::vector<testing_support::MsgBoxRecord> told;
+    for (size_t k = shown; k < boxes().size(); ++k)
+        if (boxes()[k].prompt.contains(QStringLiteral("使われています"))) told.push_back(boxes()[k]);
+    if (!c.ending) {
+        EXPECT_TRUE(told.empty());
+        return;
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].prompt, QStringLiteral("カード番号 000005 は記録番号 000005 のカードに使われています。\n") + QString::fromUtf8(c.ending));
+    EXPECT_EQ(told[0].title, QStringLiteral(" ★ 訂正保存"));
+    EXPECT_EQ(told[0].style, ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CorrectedCardNumber,
+                         ::testing::Combine(::testing::Values(CorrectionRoad::ContactEditor, CorrectionRoad::PopupEditor),
+                                            ::testing::ValuesIn(kCardCases)),
+                         [](const ::testing::TestParamInfo<std::tuple<CorrectionRoad, CardCase>>& info) {
+                             const bool contact = std::get<0>(info.param) == CorrectionRoad::ContactEditor;
+                             return std::string(contact ? "contactEditor_" : "popupEditor_") + std::get<1>(info.param).why;
+                         });
+
 // A full disk after the record was written: the correction is stored, and one box says so, names
 // every settings file and work-folder copy not written, and says what to do.
 TEST_F(CorrectionSave, settingsAndCopiesNotWritten_areToldInOneBoxThatSaysTheCorrectionIsStored) {
