@@ -204,6 +204,8 @@ const CardCase kCardCases[] = {
     {"ownNumberTypedAgain_untouched", "000003", "XXCJPJ", "000003", "000003", "000006", "000003", "000006", nullptr},
 };
 
+void PrintTo(const CardCase& c, std::ostream* os) { *os << c.why; }
+
 class CorrectedCardNumber : public CorrectionSave,
                             public ::testing::WithParamInterface<std::tuple<CorrectionRoad, CardCase>> {};
 
