@@ -6,6 +6,8 @@
 #include "store/plovane.h"
 #include "store/qslrec.h"
 
+#include <optional>
+
 namespace plovane {
 
 class Form1 : public Window {
@@ -300,16 +302,19 @@ public:
     void wireDateEntry();
     // What the name box leaves in the date box until a date is given; no save stores it.
     static inline const QString kDatePlaceholder = QStringLiteral(" ? ? ?");
+    // The card face's date heading in the large view, where its date box carries the century.
+    static inline const QString kLargeViewDateHeading = QStringLiteral("    DATE");
     void Text28_KeyPress(int& KeyAscii);
     void Text28_MouseDown();
     void Text29_KeyPress(int& KeyAscii);
     void Text29_MouseDown();
     double contactNow();
-    QString contactToday();    // "yy/mm/dd"
     QString contactTimeNow();  // "hh:mm"
-    void putContactDate(const QString& date);
-    void stampContactCentury();
-    void showContactCentury(double day);  // the date heading's century, that of `day`
+    void putContactDate(const QString& date);  // both date boxes; the heading's century stays
+    // A day put on the card: both date boxes "yy/mm/dd" and the headings' century, that of the
+    // day, so that the save stores the day shown and not the same date in the century of the
+    // record shown before it.
+    void putContactDay(double day);
     void putCurrentTime();
     bool timeAfterTypedDate(const QString& t);        // false: the focus stays or moved on already
     bool timeAfterPlaceholderDate(const QString& t);
@@ -459,6 +464,13 @@ public:
     void ABCGET(int& iNO, QString& sKORU);
     void showRecordDate(const QString& dateCell);  // "yyyy/mm/dd": the date boxes and the century heading
     bool ABCPUT(int& iNO, QString& sTA);
+    // What a save of record iNO stores as the contact's date ("yyyy/mm/dd") and time ("hh:mm") for
+    // the boxes as they stand; nothing for a box that names no day or no time of day.
+    std::optional<QString> dateToStore(int iNO) const;
+    std::optional<QString> timeToStore(int iNO) const;
+    // Why the card cannot be stored as record iNO (a date or time that does not read), for the
+    // message; empty when it can.
+    QString refusalToStore(int iNO) const;
 
     // What ABCGET last showed, so that a save keeps what the window only shows shortened.
     struct ShownRecord {
@@ -466,7 +478,17 @@ public:
         QString nameBox, callBox;  // the boxes' texts as shown
         QString nameCell, callCell;  // the record's own cells
         QString cardCell, flagsCell;  // its card number and flag letters as stored
+        // The date and time boxes, the date heading and the zone as shown, and the record's own
+        // date and time: boxes left so keep the record's text (one the readers may not take).
+        QString dateBox, dateHeading, timeBox, dateCell, timeCell;
+        bool timeInUtc = false;
+        // The entry-panel name started a new contact's fields over the record (today, now, no
+        // address): the card no longer shows it, and no correction may store it there.
+        bool startedAfresh = false;
     } shown;
+    void rememberShownDateAndTime(const QString& dateCell, const QString& timeCell);
+    // The stored record the card shows, 0 when it shows none.
+    int shownRecord() const;
     // The record a correction writes: the stored record the card shows, by its own number; 0 when
     // the card shows none (emptied for a search, a new station, a new card being issued). The
     // record-number box may hold the count or a hit number meanwhile and names nothing here.
@@ -738,7 +760,6 @@ public:
     int cardNumberOfCorrection(int recno);
     void saveCorrection(int recno);
     void refuseCorrection(const QString& why);
-    QString settleCorrectionDateAndTime(int recno);  // the emptied box's name, or empty
     void dropCorrection(int recno);
     void showStoredLetterBoxes();  // "Our QSO", "Pse QSL", no card: as the record holds them
     QString shownRecordCall();

@@ -64,4 +64,14 @@ std::optional<QString> storedTime(const QString& shown) {
     return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
 }
 
+std::optional<QString> storedClockTime(const QString& shown) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2}):(\\d{2}) ?([AaPp])[Mm]$"));
+    const auto m = pattern.match(plat::text::TrimWide(shown));
+    if (!m.hasMatch()) return storedTime(shown);
+    const int hour = m.captured(1).toInt(), minute = m.captured(2).toInt();
+    if (hour < 1 || hour > 12 || minute > 59) return std::nullopt;
+    const bool afternoon = m.captured(3).compare(QLatin1String("p"), Qt::CaseInsensitive) == 0;
+    return storedTime(QStringLiteral("%1:%2").arg(hour % 12 + (afternoon ? 12 : 0)).arg(minute, 2, 10, QLatin1Char('0')));
+}
+
 }  // namespace plovane

@@ -28,4 +28,9 @@ std::optional<QString> storedDate(const QString& century, const QString& shown);
 // 1905, 905). Nothing for any other text or a time outside 00:00 to 23:59.
 std::optional<QString> storedTime(const QString& shown);
 
+// The same for a time a window shows on its 12-hour clock too: "hh:mm AM" and "hh:mm PM", with or
+// without the blank, hours 1 to 12 (12:05 AM is 00:05, 12:05 PM is 12:05); any other text as
+// storedTime reads it.
+std::optional<QString> storedClockTime(const QString& shown);
+
 }  // namespace plovane

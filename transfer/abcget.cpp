@@ -87,8 +87,10 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
 
     Check8.setValue(ui::vbUnchecked);
 
+    // A 7N or 8N call is shown in the status label. Its card number is not put into the tag: the
+    // tag holds the record a road comes back to, and a card number read there as a record number
+    // would bring another station's record onto the card.
     if (call.startsWith(QLatin1String("7N")) || call.startsWith(QLatin1String("8N"))) {
-        Tag = Str(Val(Text6.Text()));
         Label21.setVisible(true);
         Label21.setForeColor(kBlue);
         setStatus(QLatin1Char(' ') + TrimWide(call) + QLatin1Char(' '));
@@ -147,6 +149,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     Label79.setCaption(letters[k - 1]);
 
     shown = {iNO, Text40.Text(), Text12.Text(), nameCell, cell[QslCol::CALL], cell[QslCol::CARDNO], cell[QslCol::FLAGS]};
+    rememberShownDateAndTime(cell[QslCol::DATE], cell[QslCol::TIME]);
     typedCardNumber.clear();
     if (auto* open = static_cast<Form7*>(P.loadedForm(QString::fromUtf8(Form7::kName)))) open->MSHFlexGrid1.setRedraw(true);
 }

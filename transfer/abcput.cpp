@@ -7,6 +7,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/contactdate.h"
 #include "store/folders.h"
 #include "store/logfile.h"
 #include "store/logtables.h"
@@ -17,14 +18,6 @@ using namespace plat::text;
 
 namespace {
 
-// The contact's time as stored: "hh:mm" in 24 hours whatever the clock mode shows, so a time
-// shown as "03:30 PM" is saved as 15:30. A text that is no time is kept as typed.
-QString storedTime(const QString& box) {
-    const QString t = Trim(box);
-    const auto value = TimeValue(t);
-    return value ? FormatDate(*value, QStringLiteral("hh:mm")) : t;
-}
-
 QString presetDigits(const ui::Label& index, int base, int& keep) {
     keep = CInt(Val(index.Caption()) + base);
     return QString::number(keep);
@@ -32,9 +25,44 @@ QString presetDigits(const ui::Label& index, int base, int& keep) {
 
 }  // namespace
 
+void Form1::rememberShownDateAndTime(const QString& dateCell, const QString& timeCell) {
+    shown.dateBox = Text28.Text();
+    shown.dateHeading = Label22.Caption();
+    shown.timeBox = Text29.Text();
+    shown.dateCell = dateCell;
+    shown.timeCell = timeCell;
+    shown.timeInUtc = contactTimeInUtc;
+}
+
+// One reading for every window: the date under the heading's century (or with its year written
+// whole), the time as "hh:mm" (the 12-hour clock's marker read), as the editors store theirs.
+std::optional<QString> Form1::dateToStore(int iNO) const {
+    if (shown.recno == iNO && Text28.Text() == shown.dateBox && Label22.Caption() == shown.dateHeading)
+        return shown.dateCell;
+    return storedDate(Left(Label22.Caption(), 2), Text28.Text());
+}
+
+std::optional<QString> Form1::timeToStore(int iNO) const {
+    if (shown.recno == iNO && Text29.Text() == shown.timeBox && contactTimeInUtc == shown.timeInUtc)
+        return Left(shown.timeCell, 5);
+    return storedClockTime(Text29.Text());
+}
+
+QString Form1::refusalToStore(int iNO) const {
+    const QString date = TrimWide(Text28.Text()), time = TrimWide(Text29.Text());
+    if (!dateToStore(iNO))
+        return date.isEmpty() ? QStringLiteral("日付が空です。日付を入れてください。")
+                              : QStringLiteral("日付「%1」は日付として読めません。yy/mm/dd（例 99/12/31）で入れてください。").arg(date);
+    if (!timeToStore(iNO))
+        return time.isEmpty() ? QStringLiteral("時刻が空です。時刻を入れてください。")
+                              : QStringLiteral("時刻「%1」は時刻として読めません。hh:mm（例 19:05）で入れてください。").arg(time);
+    return QString();
+}
+
 bool Form1::ABCPUT(int& iNO, QString& sTA) {
-    // Record numbers outside the log write nothing; the caller raises the count to append.
-    if (iNO < 1 || iNO > M.iRECCNT) {
+    // Record numbers outside the log write nothing; the caller raises the count to append. A card
+    // that cannot be stored whole is not written either: the callers say why first.
+    if (iNO < 1 || iNO > M.iRECCNT || !refusalToStore(iNO).isEmpty()) {
         Command5.setEnabled(true);
         Command5.SetFocus();
         return false;
@@ -63,12 +91,12 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     const QString nameCell = (deleted ? QStringLiteral("*") : QStringLiteral(" ")) + name;
 
     const QString card = Check8.Value() == ui::vbChecked ? QStringLiteral("CardNO") : Trim(Text6.Text());
-    const QString date = Left(Label22.Caption(), 2) + Trim(Text28.Text());
+    const QString date = *dateToStore(iNO);
     // The zone letter is that of the date and time shown: the zone boxes can both be unticked, or
     // ticked by a road that did not move the time, and the time heading reads "Utc" for UTC, whose
     // last letter would store a "c" no reader knows.
     const QChar zone = contactTimeInUtc ? u'U' : u'J';
-    const QString time = storedTime(Text29.Text()) + zone;
+    const QString time = *timeToStore(iNO) + zone;
     const QString rst = rstField(Trim(Text30.Text()), Trim(Text31.Text()));
     QString band = Trim(Combo1.Text());
     band = band.size() <= 4 ? (band.isEmpty() ? band : band.rightJustified(4, QLatin1Char(' '))) : Left(band, 4);
@@ -180,6 +208,7 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
               design, row[QslCol::JCC], postal, row[QslCol::QTH1], qth2, row[QslCol::GL], row[QslCol::MEMO1],
               row[QslCol::MEMO2], flags, presets, keep21};
     shown = {iNO, Text40.Text(), Text12.Text(), nameCell, callCell, card, flags};
+    rememberShownDateAndTime(date, row[QslCol::TIME]);
 
     Command5.setEnabled(true);
     Command5.SetFocus();

@@ -6,6 +6,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/contactdate.h"
 #include "store/logtables.h"
 
 namespace plovane {
@@ -26,13 +27,29 @@ const QString kDefaultReport = QStringLiteral("59");
 // shown or saved, each in the column of its own field (other handlers read the row as a record);
 // Enter in an empty band box brings its cell back, so a shown record's band comes back too.
 
+// A date typed on the card face is read as the save reads it (under the date heading's century,
+// or with its year written whole, as the large view shows it) and goes to the entry panel's box
+// as "yy/mm/dd" with its century in the heading: copied as typed, the eight-character box would
+// cut a whole year's date ("1999/12/31" to "1999/12/"). A text that names no day is told.
 void Form1::Text1_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     if (Text1.Text().isEmpty()) {
         Text1.setText(Text28.Text());
     } else {
-        Text28.setText(Text1.Text());
-        M.sREC[QslCol::DATE] = Text1.Text();
+        const auto stored = storedDate(Left(Label22.Caption(), 2), Text1.Text());
+        const auto day = stored ? DateValue(*stored) : std::nullopt;
+        if (!day) {
+            P.MsgBox(QStringLiteral("日付「%1」は日付として読めません。yy/mm/dd（例 99/12/31）か、年を 4 桁にして "
+                                    "yyyy/mm/dd（例 1999/12/31）で入れてください。")
+                         .arg(TrimWide(Text1.Text())),
+                     ui::vbOKOnly + ui::vbExclamation, QStringLiteral(" DATE"));
+            Text1.SetFocus();
+            return;
+        }
+        const QString typed = Text1.Text();
+        putContactDay(*day);
+        Text1.setText(typed);
+        M.sREC[QslCol::DATE] = *stored;
         keptTimeInUtc = contactTimeInUtc;
     }
     Text2.SetFocus();

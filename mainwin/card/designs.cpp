@@ -129,7 +129,7 @@ void Form1::switchToLargeView() {
     Command18.setEnabled(true);
     Command26.setEnabled(false);
     const QString century = Left(Label4.Caption(), 2);
-    Label4.setCaption(QStringLiteral("    DATE"));
+    Label4.setCaption(kLargeViewDateHeading);
     Text1.setText(century + Text28.Text());
     showAll({&Text40, &Text41, &Label44, &Label21, &Label56, &Label59, &Label60, &Label61, &Label67, &Label98,
                 &Label72, &Label112, &VScroll1, &VScroll2, &VScroll3, &VScroll4, &Check7},
@@ -206,7 +206,9 @@ void Form1::tailOfViewSwitch() {
         showAll({&Line6, &Line7}, true);
     }
     showAll({&Check7, &Check8}, true);
-    enableAll({&Command2, &Command18, &Command27}, true);
+    enableAll({&Command18, &Command27}, true);
+    // "QSL保存" only where a press stores a card: a browsed record is not issued again.
+    allowIssueSave();
     Label65.setVisible(M.sREC[2].startsWith(u'*'));
     HScroll1.setEnabled(false);
     for (ui::Control* c : Controls{&Label1, &Text12}) c->setLeft(720);

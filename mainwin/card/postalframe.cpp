@@ -134,7 +134,9 @@ void Form1::switchToCardView() {
     Frame1.BorderStyle = 0;
     for (ui::TextBox* box : {&Text28, &Text29, &Text30, &Text31, &Text32, &Text35, &Text36, &Text37, &Text38, &Text39})
         box->setBackColor(kEntryYellow);
-    Text35.setText(Trim(M.sREC[1]));
+    // The call correction offers the call the card shows, not the work row's (after a search the
+    // last row it read, another station).
+    Text35.setText(TrimWide(Text12.Text()));
     HScroll2.setEnabled(true);
     setBrowserRange(HScroll2, M.iRECCNT);
     showAll({&Label59, &Label60, &Label61, &VScroll1, &VScroll2, &VScroll3, &VScroll4, &Label67, &Label80, &Text39,
@@ -164,7 +166,9 @@ void Form1::switchToCardView() {
     } else {
         showAll({&Label32, &Label36}, false);
     }
-    if (Picture2.Height() < 7800) M.iRECNO = CInt(Val(Tag));
+    // The current record is the one the card shows: the postal view browses too, so the tag taken
+    // when it opened may name a record no longer shown.
+    if (Picture2.Height() < 7800 && shownRecord() != 0) M.iRECNO = shownRecord();
 }
 
 // The own-station block from the station items; no call sign, no sender picture.

@@ -2,7 +2,6 @@
 // on the card, the second closes it and moves on to the time box.
 #include "editor/form16.h"
 #include "mainwin/form1.h"
-#include "platform/text/vbdate.h"
 
 namespace plovane {
 
@@ -11,12 +10,11 @@ void Form1::wireCalendar() { Label22.onClick = [this] { Label22_Click(); }; }
 void Form1::Label22_Click() {
     P.Beep();
     if (Frame3.Visible()) return;
-    const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yy/mm/dd"));
+    const double today = P.services().clock->Date();
     ui::Form* open = P.loadedForm(QStringLiteral("Form16"));
     if (open && open->Visible()) {
         P.Unload(*open);
-        Text1.setText(today);
-        Text28.setText(today);
+        putContactDay(today);
         Text29.setSelStart(int(Text29.Text().size()));
         Text29.SetFocus();
         Command3.setEnabled(true);
@@ -29,21 +27,16 @@ void Form1::Label22_Click() {
     calendar.MonthView1.setVisible(true);
     calendar.MonthView1.setValue(P.services().clock->Date());
     calendar.Show();
-    Text1.setText(today);
-    Text28.setText(today);
+    putContactDay(today);
     Command4.setEnabled(false);
     Text28.setBackColor(0xFFFFFF);
 }
 
-// A day picked in the calendar goes into both date boxes, its century into the date headings the
-// save reads it from, and the time box takes the focus as after the heading's second click.
+// A day picked in the calendar goes into both date boxes and its century into the date headings
+// the save reads it from, as today does on the heading's clicks; the time box takes the focus as
+// after the heading's second click.
 void Form1::takeCalendarDay(double day) {
-    const QString date = plat::text::FormatDate(day, QStringLiteral("yy/mm/dd"));
-    Text1.setText(date);
-    Text28.setText(date);
-    const QString heading = plat::text::FormatDate(day, QStringLiteral("yyyy")).left(2) + QStringLiteral("'  DATE");
-    Label22.setCaption(heading);
-    Label4.setCaption(heading);
+    putContactDay(day);
     Text29.setSelStart(int(Text29.Text().size()));
     Text29.SetFocus();
     Command3.setEnabled(true);

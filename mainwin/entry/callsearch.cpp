@@ -300,13 +300,11 @@ void Form1::prepareNewStation() {
     // The card is a new station's, no stored record: nothing on it can be corrected.
     forgetShownRecord();
     plat::sys::Clock& clock = *P.services().clock;
-    const QString today = FormatDate(clock.Date(), QStringLiteral("yy/mm/dd"));
     const QString now = FormatDate(clock.Now(), QStringLiteral("hh:mm"));
     Text8.setText(QStringLiteral("20"));
     Text12.setText(M.sFINDCALL);
-    Text1.setText(today);
     Text2.setText(now);
-    Text28.setText(today);
+    putContactDay(clock.Date());
     Text29.setText(now);
     Text3.setText(QStringLiteral("59"));
     Text30.setText(QStringLiteral("59"));

@@ -89,7 +89,8 @@ void Form1::Text35_KeyPress(int& KeyAscii) {
     M.sKEYCALL = TrimWide(Text35.Text());
     QString call = UCase(TrimWide(Text35.Text()));
     if (call.isEmpty()) {
-        const QString kept = TrimWide(bareCall(M.sREC[QslCol::CALL]));
+        // The card's own call: the work row may hold the last row a search read, another station.
+        const QString kept = shownRecordCall();
         Text12.setText(kept);
         Text35.setText(kept);
     } else {
@@ -203,6 +204,9 @@ void Form1::Text40_KeyPress(int& KeyAscii) {
 }
 
 // The entry-panel name starts the contact's remaining fields afresh: today, now, empty address.
+// The card then shows a new contact, no longer the record it showed: a correction would store
+// today over that contact's own date and empty its address, so none is offered (a new card's
+// "QSL保存" stores the new contact as before).
 void Form1::Text41_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
     const QString name = TrimWide(Text41.Text());
@@ -218,7 +222,9 @@ void Form1::Text41_KeyPress(int& KeyAscii) {
         box->setAlignment(ui::vbCenter);
     }
     M.sREC[QslCol::NAME] = name;
-    Text28.setText(contactToday());
+    shown.startedAfresh = true;
+    Command14.setVisible(false);
+    putContactDay(contactNow());
     Text29.setText(Left(contactTimeNow(), 5));
     for (ui::TextBox* box : {&Text32, &Text33, &Text34, &Text36, &Text37, &Text38, &Text39}) box->setText(QString());
     Text35.setText(TrimWide(Text12.Text()));

@@ -35,13 +35,15 @@ void Form1::wireCorrectionSave() {
     Command24.onMouseDown = [this](int, int, double, double) { Command24_MouseDown(); };
 }
 
+int Form1::shownRecord() const { return shown.recno >= 1 && shown.recno <= M.iRECCNT ? shown.recno : 0; }
+
 int Form1::correctableRecord() const {
-    if (M.sMODE == tag::HK) return 0;
-    return shown.recno >= 1 && shown.recno <= M.iRECCNT ? shown.recno : 0;
+    if (M.sMODE == tag::HK || shown.startedAfresh) return 0;
+    return shownRecord();
 }
 
 int Form1::shownOrLabelledRecord() const {
-    return shown.recno >= 1 && shown.recno <= M.iRECCNT ? shown.recno : CInt(Val(Label33.Caption()));
+    return shownRecord() != 0 ? shownRecord() : CInt(Val(Label33.Caption()));
 }
 
 bool Form1::offerCorrection() {
@@ -76,9 +78,11 @@ void Form1::Command14_Click() {
         normalPointer(P);
         return;
     }
-    if (const QString missing = settleCorrectionDateAndTime(recno); !missing.isEmpty()) {
-        refuseCorrection(missing + QStringLiteral("が空です。") + missing +
-                         QStringLiteral("を入れてから訂正保存してください。記録は書き換えていません。"));
+    // The placeholder the name box leaves in the date box is no date: the record keeps its stored
+    // date, shown again on the card before the question.
+    if (Text28.Text() == kDatePlaceholder) showRecordDate(P.form<Form8>().MSHFlexGrid2.TextMatrix(recno, QslCol::DATE));
+    if (const QString why = refusalToStore(recno); !why.isEmpty()) {
+        refuseCorrection(why + QStringLiteral("記録は書き換えていません。"));
         return;
     }
     if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
@@ -105,19 +109,6 @@ void Form1::Command14_Click() {
 void Form1::refuseCorrection(const QString& why) {
     P.MsgBox(why, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
     normalPointer(P);
-}
-
-// The placeholder the name box leaves in the date box is no date: the record keeps its stored
-// date, shown again on the card before the question. A date or time box the user emptied is no
-// value to store over the record's own: returns the box's name then, empty when both hold one.
-QString Form1::settleCorrectionDateAndTime(int recno) {
-    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
-    if (Text28.Text() == kDatePlaceholder) showRecordDate(log.TextMatrix(recno, QslCol::DATE));
-    if (TrimWide(Text28.Text()).isEmpty() && !TrimWide(log.TextMatrix(recno, QslCol::DATE)).isEmpty())
-        return QStringLiteral("日付");
-    if (TrimWide(Text29.Text()).isEmpty() && !TrimWide(log.TextMatrix(recno, QslCol::TIME)).isEmpty())
-        return QStringLiteral("時刻");
-    return QString();
 }
 
 void Form1::saveCorrection(int recno) {
@@ -225,11 +216,12 @@ void Form1::showStoredLetterBoxes() {
     Label69.setForeColor(noCard ? kRed : kBlue);
 }
 
-// The call of the record the number box names. A search that found the shown record alone leaves
-// the work row on the last row it read, whose call is another station's.
+// The stored call of the record the card shows; on a card of no stored record (a new card, a new
+// station) the call it is issued for. Never the work row's: a search that found the shown record
+// alone, or none, leaves it on the last row it read, whose call is another station's.
 QString Form1::shownRecordCall() {
-    if (M.iRECNO < 1 || M.iRECNO > M.iRECCNT) return TrimWide(M.sREC[QslCol::CALL]);
-    return TrimWide(bareCall(P.form<Form8>().MSHFlexGrid2.TextMatrix(M.iRECNO, QslCol::CALL)));
+    if (const int recno = shownRecord()) return TrimWide(bareCall(P.form<Form8>().MSHFlexGrid2.TextMatrix(recno, QslCol::CALL)));
+    return TrimWide(Text12.Text());
 }
 
 bool Form1::entryRunning() const {

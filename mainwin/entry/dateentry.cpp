@@ -31,7 +31,6 @@ double Form1::contactNow() {
     return contactTimeInUtc ? now - 0.375 : now;
 }
 
-QString Form1::contactToday() { return FormatDate(contactNow(), QStringLiteral("yy/mm/dd")); }
 QString Form1::contactTimeNow() { return FormatDate(contactNow(), QStringLiteral("hh:mm")); }
 
 void Form1::putContactDate(const QString& date) {
@@ -39,14 +38,15 @@ void Form1::putContactDate(const QString& date) {
     Text1.setText(date);
 }
 
-// The date boxes hold "yy/mm/dd"; the century the save puts before it is the date heading's. A
-// new card dated today gets today's century there, not that of the record shown before it.
-void Form1::stampContactCentury() { showContactCentury(contactNow()); }
-
-void Form1::showContactCentury(double day) {
+// The date boxes hold "yy/mm/dd" under the century of the date heading, which the save puts before
+// them. In the large view the card face's box shows the year whole under a heading without one.
+void Form1::putContactDay(double day) {
+    const bool largeView = Label4.Caption() == kLargeViewDateHeading;
+    Text28.setText(FormatDate(day, QStringLiteral("yy/mm/dd")));
+    Text1.setText(FormatDate(day, largeView ? QStringLiteral("yyyy/mm/dd") : QStringLiteral("yy/mm/dd")));
     const QString heading = centuryOf(day) + QStringLiteral("'  DATE");
     Label22.setCaption(heading);
-    Label4.setCaption(heading);
+    if (!largeView) Label4.setCaption(heading);
 }
 
 void Form1::Text28_KeyPress(int& KeyAscii) {
@@ -54,12 +54,12 @@ void Form1::Text28_KeyPress(int& KeyAscii) {
     P.Beep();
     P.Unload(QStringLiteral("Form16"));
     setHeight(9100);
-    if (Text28.Text() == kDatePlaceholder) putContactDate(contactToday());
+    if (Text28.Text() == kDatePlaceholder) putContactDay(contactNow());
     const QString typed = TrimWide(Text28.Text());
     if (!typed.isEmpty()) {
         Text1.setText(typed);
     } else {
-        putContactDate(contactToday());
+        putContactDay(contactNow());
         Text2.setText(contactTimeNow());
         Text28.setBackColor(kLightYellow);
     }
@@ -83,7 +83,7 @@ void Form1::Text28_MouseDown() {
 }
 
 void Form1::Text29_MouseDown() {
-    if (Text28.Text() == kDatePlaceholder) putContactDate(contactToday());
+    if (Text28.Text() == kDatePlaceholder) putContactDay(contactNow());
     Text29.setBackColor(kWhite);
     Text29.setSelStart(int(Text29.Text().size()));
     Text29.SetFocus();
@@ -135,7 +135,7 @@ bool Form1::timeAfterTypedDate(const QString& t) {
     const auto typed = CDate(date);
     if ((date.size() == 8 || M.sMODE != tag::HK) && typed) putContactDate(FormatDate(*typed, QStringLiteral("yy/mm/dd")));
     else if (date.size() == 8 || M.sMODE != tag::HK) putContactDate(date);
-    else putContactDate(contactToday());
+    else putContactDay(contactNow());
     M.sCLOCK = QStringLiteral("24");
     if (t.isEmpty()) {
         putCurrentTime();
@@ -159,7 +159,7 @@ bool Form1::timeAfterTypedDate(const QString& t) {
 }
 
 bool Form1::timeAfterPlaceholderDate(const QString& t) {
-    putContactDate(contactToday());
+    putContactDay(contactNow());
     Command24.setEnabled(true);
     if (t.isEmpty()) {
         putCurrentTime();

@@ -81,8 +81,7 @@ void Form1::Command2_Click() {
     else if (isPlaceholderCall(TrimWide(bareCall(M.sREC[QslCol::CALL])))) card = QStringLiteral("000001");
     Text6.setText(card);
     Label112.setCaption(card);
-    putContactDate(contactToday());
-    stampContactCentury();
+    putContactDay(contactNow());
     Text2.setText(contactTimeNow());
     Text29.setText(contactTimeNow());
     Label27.setCaption(sixDigits(M.iRECCNT));
@@ -124,9 +123,14 @@ void Form1::saveIssuedCard(const QString& call) {
     M.sQSLDFILE = M.sOWNCALL + QStringLiteral("QSLD.dat");
     if (!cardStillIssued(call)) return;
     const QString log = logFilePath(M);
-    bool saved = false;
-    if (M.iRECCNT == 1 && placeholderOnly(log)) saved = saveOverPlaceholder(log);
-    else saved = appendIssuedCard(log);
+    const bool overPlaceholder = M.iRECCNT == 1 && placeholderOnly(log);
+    // The save window leaves the main window usable: its date and time may have been retyped since
+    // "QSL保存" stamped them.
+    if (const QString why = refusalToStore(overPlaceholder ? 1 : M.iRECCNT + 1); !why.isEmpty()) {
+        reportSaveFailure(why);
+        return;
+    }
+    const bool saved = overPlaceholder ? saveOverPlaceholder(log) : appendIssuedCard(log);
     if (!saved) return;
     finishIssueSave();
 }
@@ -151,13 +155,6 @@ bool Form1::appendIssuedCard(const QString& log) {
 
     M.iRECCNT = before + 1;
     M.sQSLI[kRecordCount] = Str(M.iRECCNT);
-    Text43.setText(sixDigits(M.iRECCNT));
-    Label33.setCaption(QString::number(M.iRECCNT));
-    Label27.setCaption(QString::number(M.iRECCNT));
-    Text43.setBackColor(kWhite);
-    Label33.setBackColor(kWhite);
-    Label21.setBackColor(0xFF80FF);
-    setStatus(QStringLiteral(" 追加保存OK "));
     if (Check8.Value() != ui::vbChecked) {
         M.sQSLI[kLastCard] = sixDigits(nextCardNumber(M.sQSLI[kLastCard]));
         Text6.setText(M.sQSLI[kLastCard]);
@@ -174,6 +171,14 @@ bool Form1::appendIssuedCard(const QString& log) {
         for (ui::FlexGrid* t : {&tables.MSHFlexGrid2, &tables.MSHFlexGrid3}) t->setRows(logTableRows(before));
         return reportSaveFailure(QStringLiteral("ログファイルに書き込めませんでした。"));
     }
+    // The record block and the status say the card is stored only once it is.
+    Text43.setText(sixDigits(M.iRECCNT));
+    Label33.setCaption(QString::number(M.iRECCNT));
+    Label27.setCaption(QString::number(M.iRECCNT));
+    Text43.setBackColor(kWhite);
+    Label33.setBackColor(kWhite);
+    Label21.setBackColor(0xFF80FF);
+    setStatus(QStringLiteral(" 追加保存OK "));
     for (const char* name : {"Form4", "Form5", "Form22"}) P.Unload(QString::fromLatin1(name));
     showSavedCardWindow();
     browseToNewest(true);

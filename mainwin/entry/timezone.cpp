@@ -105,9 +105,8 @@ void Form1::showKeptTimeIn(bool utc, bool twelve) {
     const double shift = utc == keptTimeInUtc ? 0 : (utc ? -kUtcBehindJst : kUtcBehindJst);
     if (day && clock) {
         const double at = *day + *clock + shift;
-        putContactDate(FormatDate(at, kShortDate));
         // The save puts the heading's century before the short date: it moves with the date.
-        showContactCentury(at);
+        putContactDay(at);
         showContactTime(FormatDate(at, timePattern(twelve)));
     } else if (shift == 0) {
         putContactDate(Format(date, kShortDate));
@@ -151,7 +150,7 @@ void Form1::Label24_MouseDown() {
     P.Beep();
     if (Frame3.Visible()) return;
     Label24.setCaption(QStringLiteral("JT24 Input"));
-    if (Text28.Text() == kDatePlaceholder) Text28.setText(contactToday());
+    if (Text28.Text() == kDatePlaceholder) putContactDay(contactNow());
     Text1.setText(FormatDate(contactNow(), kLongDate));
     showContactTime(QString());
     Text29.setBackColor(kWhite);

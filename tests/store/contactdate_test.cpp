@@ -47,3 +47,16 @@ TEST(ContactDate, storedTime_readsATimeWithOrWithoutItsColon) {
         EXPECT_EQ(storedTime(QString::fromLatin1(c.shown)).value_or(QString()), QString::fromLatin1(c.stored));
     }
 }
+
+// The main window shows a time on its 12-hour clock too: the marker is read, the hours 1 to 12.
+TEST(ContactDate, storedClockTime_readsTheTwelveHourClock_andWhatStoredTimeReads) {
+    const struct { const char* shown; const char* stored; } cases[] = {
+        {"03:30 PM", "15:30"}, {"03:30PM", "15:30"}, {"3:30 pm", "15:30"}, {"12:05 AM", "00:05"}, {"12:05 PM", "12:05"},
+        {"11:59 PM", "23:59"}, {"19:05", "19:05"},   {"1905", "19:05"},    {"13:30 PM", ""},       {"00:30 AM", ""},
+        {"12:3", ""},          {"03:30 XM", ""},     {"03:60 AM", ""},     {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(storedClockTime(QString::fromLatin1(c.shown)).value_or(QString()), QString::fromLatin1(c.stored));
+    }
+}

@@ -25,7 +25,7 @@ void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
 const EnterCase kCases[] = {
     {"typedDate_copiedToPanelAndTheWorkRowsDate_notItsCall", "Text1", "25/05/03",
      [](Form1&, Module1& m) { m.sREC[1] = "JA1ABC"; },
-     {{"Text1.Text", "25/05/03"}, {"Text28.Text", "25/05/03"}, {"sREC(4)", "25/05/03"}, {"sREC(1)", "JA1ABC"},
+     {{"Text1.Text", "25/05/03"}, {"Text28.Text", "25/05/03"}, {"sREC(4)", "2025/05/03"}, {"sREC(1)", "JA1ABC"},
       {"Command5.Enabled", "True"}},
      "Text2", 0},
     {"emptyDate_takesPanelDate_workRowKept", "Text1", "",

@@ -26,7 +26,9 @@ protected:
             f->Text11.setText(QStringLiteral("Rmks2 four"));
             f->Frame3.setVisible(false);
         });
-        m->sREC[1] = QStringLiteral("  JA1ABC");
+        program->runEvent([&] { f->Text12.setText(QStringLiteral("JA1ABC")); });
+        m->sREC[1] = QStringLiteral("  JA9OTH");  // the last row a search read: another station
+        m->iRECNO = 7;
     }
     void pressPostal() { ASSERT_TRUE(input->click(f->Command6)); }
 };
@@ -49,7 +51,7 @@ TEST_F(PostalFrame, postalView_showsTheSenderLinesFrameAndStampBox_andTheCardVie
                {"Text44.Text", "100101"}, {"Label29.Caption", "JCC#"}, {"Text45.Text", "PM95"},
                {"Picture3.Visible", "True"}, {"Picture5.Visible", "False"}, {"Frame9.Visible", "False"},
                {"Text13.Visible", "False"}, {"Text35.Text", "JA1ABC"}, {"Text32.BackColor", "12648447"},
-               {"iRECNO", "9"}, {"Command30.Visible", "True"}});
+               {"iRECNO", "7"}, {"Command30.Visible", "True"}});
 }
 
 TEST_F(PostalFrame, senderLine_withoutOwnJcc_hasNoJccPart) {

@@ -13,9 +13,11 @@ protected:
     {
         StationDrive::SetUp();
         installArchiver();
-        stopStation(lifecycle_testing::contacts(12));
+        stopStation(log());
         startAnswering(ui::vbYes);
     }
+    // The station's contacts; twelve made alike unless a test needs others.
+    virtual std::vector<plovane::QslRec> log() { return lifecycle_testing::contacts(12); }
     // The card face and the entry panel with the newest record, as the start button shows them.
     void openCard()
     {

@@ -3,81 +3,15 @@
 // card of no stored record, "QSL保存" left on where it stores nothing, the status label in its own
 // colour, and the entry cancel of a time entered on a browsed record.
 #include "../card/move_recorder.h"
-#include "card_view_fixture.h"
-#include "jcc/form4.h"
-#include "mainwin/entry/form22.h"
-#include "mainwin/entry/form5.h"
-#include "mainwin/entry/form6.h"
-#include "platform/fs/drives.h"
-#include "store/folders.h"
-#include "store/logfile.h"
+#include "card_writes_fixture.h"
 
-#include <QFile>
 #include <functional>
 
 using namespace plovane;
 
 namespace {
 
-// A started station of twelve contacts (record n: call "JA" & n mod 10 & "AB" & a letter, card n),
-// its card view open on the newest record.
-class CardWrites : public entry_testing::CardView {
-protected:
-    void SetUp() override {
-        CardView::SetUp();
-        openCard();
-        svc.beeper.count = 0;
-    }
-    QByteArray logBytes() {
-        QFile file(plat::fs::hostPath(logFilePath(M())));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    QslRec onDisk(int n) { return LogFile(logFilePath(M())).read(n); }
-    QString stored(int n, QString QslRec::*field) { return trimmedField(onDisk(n).*field); }
-    Form6* prompt() { return static_cast<Form6*>(program->loadedForm(QStringLiteral("Form6"))); }
-    void typeAndEnter(ui::TextBox& box, const QString& text) {
-        box.setText(QString());
-        if (!text.isEmpty()) {
-            ASSERT_TRUE(input->typeText(box, text)) << box.name().toStdString();
-        }
-        ASSERT_TRUE(input->key(box, ui::vbKeyReturn));
-    }
-    void browseTo(int n) {
-        ASSERT_TRUE(input->mouseDown(f().Text43));
-        typeAndEnter(f().Text43, QString::number(n));
-        ASSERT_EQ(f().shown.recno, n);
-    }
-    void newCard() {
-        ASSERT_TRUE(input->click(f().Command5));
-        ASSERT_TRUE(prompt() && prompt()->Visible());
-    }
-    // "新規発行", the call typed into the prompt, Enter there and in the call box (the search).
-    void newCardFor(const char* call) {
-        newCard();
-        typeAndEnter(prompt()->Text1, QString::fromUtf8(call));
-        ASSERT_TRUE(input->key(f().Text12, ui::vbKeyReturn));
-    }
-    // A press in the call box, the call typed, Enter.
-    void cardSearch(const char* call) {
-        ASSERT_TRUE(input->mouseDown(f().Text12));
-        typeAndEnter(f().Text12, QString::fromUtf8(call));
-    }
-    void pickHit(int line) {
-        ASSERT_TRUE(input->pick(form<Form5>().List1, line));
-        ASSERT_TRUE(input->mouseDown(form<Form5>().List1));
-    }
-    void memo(const char* text) {
-        f().Text38.setText(QString());
-        typeAndEnter(f().Text38, QString::fromUtf8(text));
-    }
-    void correctAnswering(int answer) {
-        svc.dialogs.queueAnswer(answer);
-        ASSERT_TRUE(input->click(f().Command14));
-    }
-    void pressJcc() { ASSERT_TRUE(input->click(f().Command29)); }
-    bool pickerShown() { return program->isLoaded("Form4") && form<Form4>().Visible(); }
-    QString lastTitle() { return svc.dialogs.shown().empty() ? QString() : svc.dialogs.shown().back().title; }
-};
+using entry_testing::CardWrites;
 
 // A press on the prompt's background drags it and does nothing else, whichever button: the new
 // card stays open with its call still to come, no record is shown on it, and the contact editor
@@ -209,8 +143,7 @@ TEST_F(CardWrites, jccPickerClosedOnANewCard_leavesTheCard) {
     pressJcc();
     memo("picker closed");
     ASSERT_TRUE(f().Command2.Enabled());
-    ASSERT_TRUE(input->click(f().Command2));
-    ASSERT_TRUE(input->click(form<Form22>().Command1));
+    saveNewCard();
     ASSERT_EQ(M().iRECCNT, 13);
     EXPECT_EQ(stored(13, &QslRec::CALL), "JQ3NEW");
     EXPECT_EQ(stored(13, &QslRec::NAME), "Jiro");
@@ -255,8 +188,7 @@ TEST_F(CardWrites, addressWindowClosedOnANewCard_leavesTheCard) {
     EXPECT_EQ(f().Text32.Text(), "1234567");
     EXPECT_EQ(M().sMODE, "HK");
     memo("address");
-    ASSERT_TRUE(input->click(f().Command2));
-    ASSERT_TRUE(input->click(form<Form22>().Command1));
+    saveNewCard();
     ASSERT_EQ(M().iRECCNT, 13);
     EXPECT_EQ(stored(13, &QslRec::CALL), "JQ3NEW");
     EXPECT_EQ(stored(13, &QslRec::POSTAL), "1234567");

@@ -1,0 +1,289 @@
+// What the main window's saves take from the card: the date with the century of the date shown and
+// the time as "hh:mm" (or a refusal that says why), the call and the record the card shows (never
+// the work row's last search row, a tag holding a card number, or a record the card no longer
+// shows), and a failed card save that claims nothing.
+#include "card_writes_fixture.h"
+#include "file_size_limit.h"
+#include "lists/detail/form7.h"
+#include "platform/text/vbdate.h"
+#include "store/logtables.h"
+
+#include <functional>
+
+using namespace plovane;
+
+namespace {
+
+using plat::text::FormatDate;
+
+// Twelve contacts as the other card tests have them, but records 2 to 4 made on the last evening
+// of 1999, record 9 a 7N station whose card number (4) is another record's number, and record 10
+// stored without a time of day.
+class CardSaves : public entry_testing::CardWrites {
+protected:
+    std::vector<QslRec> log() override {
+        std::vector<QslRec> records = lifecycle_testing::contacts(12);
+        for (int n = 2; n <= 4; ++n) {
+            records[size_t(n - 1)].DATE = QStringLiteral("1999/12/31");
+            records[size_t(n - 1)].TIME = QStringLiteral("23:45J");
+        }
+        records[8].CALL = QStringLiteral("7N4AAB");
+        records[8].CARDNO = QStringLiteral("000004");
+        records[9].TIME.clear();
+        return records;
+    }
+    QString today() { return FormatDate(svc.clock.now, QStringLiteral("yyyy/mm/dd")); }
+    QString lastPrompt() { return svc.dialogs.shown().empty() ? QString() : svc.dialogs.shown().back().prompt; }
+    // A time typed key by key into the time box (its typing help adds the colon), then Enter.
+    void typeTime(const char* keys) {
+        ASSERT_TRUE(input->mouseDown(f().Text29));
+        typeAndEnter(f().Text29, QString::fromUtf8(keys));
+    }
+    // A correction the save refuses: its message, and not a byte of the log written.
+    void expectRefused(const char* start) {
+        const QByteArray before = logBytes();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        ASSERT_TRUE(input->click(f().Command14));
+        EXPECT_EQ(logBytes(), before);
+        EXPECT_EQ(lastTitle(), "訂正保存");
+        EXPECT_TRUE(lastPrompt().startsWith(QString::fromUtf8(start))) << lastPrompt().toStdString();
+        EXPECT_TRUE(lastPrompt().endsWith(QStringLiteral("記録は書き換えていません。"))) << lastPrompt().toStdString();
+    }
+};
+
+// The correction reads the date and time boxes as the editors' saves do: a time left half typed
+// ("12:3") or a date that names no day is refused with a message, a date typed with one-digit
+// month and day is stored "yyyy/mm/dd", a 12-hour time in 24 hours, and a record stored without a
+// time keeps it when its time box is left alone.
+TEST_F(CardSaves, correction_storesTheDateAndTimeShown_whole_orRefusesThem) {
+    browseTo(12);
+    typeTime("123");
+    ASSERT_EQ(f().Text29.Text(), "12:3");
+    memo("half a time");
+    expectRefused("時刻「12:3」は時刻として読めません。");
+    EXPECT_TRUE(f().Command14.Visible()) << "the correction waits for the time";
+
+    typeTime("1234");
+    f().Text28.setText(QStringLiteral("24/13/01"));
+    expectRefused("日付「24/13/01」は日付として読めません。");
+
+    f().Text28.setText(QStringLiteral("24/5/3"));
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(12, &QslRec::DATE), "2024/05/03");
+    EXPECT_EQ(stored(12, &QslRec::TIME), "12:34J");
+
+    M().sQSLI[13] = QStringLiteral("12");  // the 12-hour clock
+    browseTo(11);
+    ASSERT_EQ(f().Text29.Text(), "10:11 AM");
+    typeTime("0330 PM");
+    memo("afternoon");
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(11, &QslRec::TIME), "15:30J");
+
+    browseTo(10);
+    ASSERT_EQ(f().Text29.Text().trimmed(), "");
+    memo("no time of day");
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(10, &QslRec::MEMO1), "no time of day");
+    EXPECT_EQ(onDisk(10).TIME.left(5).trimmed(), "") << "a record without a time keeps none";
+}
+
+// Today put on a card that showed a contact of 1999 is stored in today's century, on every road
+// that puts today into the date box, and the heading shows that century before the question.
+TEST_F(CardSaves, todayPutOnTheCardOfAnOlderCentury_isStoredInTodaysCentury) {
+    const struct {
+        const char* road;
+        int recno;
+        std::function<void()> walk;
+    } roads[] = {
+        {"the date box emptied and Enter", 2, [this] { typeAndEnter(f().Text28, QString()); }},
+        {"the date heading's calendar opened and closed", 3,
+         [this] {
+             ASSERT_TRUE(input->click(f().Label22));
+             ASSERT_TRUE(input->click(f().Label22));
+         }},
+        {"the date box's placeholder, then a press in the time box", 4,
+         [this] {
+             cardSearch("ja4abe");
+             ASSERT_EQ(f().shown.recno, 4);
+             ASSERT_TRUE(input->mouseDown(f().Text40));
+             typeAndEnter(f().Text40, QStringLiteral("Jun"));
+             ASSERT_EQ(f().Text28.Text(), " ? ? ?");
+             ASSERT_TRUE(input->mouseDown(f().Text29));
+         }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        browseTo(r.recno);
+        ASSERT_EQ(f().Label22.Caption(), "19'  DATE");
+        r.walk();
+        EXPECT_EQ(f().Label22.Caption(), "20'  DATE");
+        EXPECT_EQ(f().Label4.Caption(), "20'  DATE");
+        typeTime("2200");
+        memo(r.road);
+        correctAnswering(ui::vbYes);
+        EXPECT_EQ(stored(r.recno, &QslRec::DATE), today());
+    }
+}
+
+// A date typed on the card face with its year whole, or confirmed in the large view (which shows
+// it so), reaches the entry panel's eight-character box whole as "yy/mm/dd" with its century in
+// the heading; a text that names no day is told and changes nothing.
+TEST_F(CardSaves, cardFaceDate_withItsYearWhole_reachesTheSaveWhole) {
+    browseTo(12);
+    typeAndEnter(f().Text1, QStringLiteral("1999/12/30"));
+    EXPECT_EQ(f().Text28.Text(), "99/12/30");
+    EXPECT_EQ(f().Label22.Caption(), "19'  DATE");
+    memo("typed on the card");
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(12, &QslRec::DATE), "1999/12/30");
+
+    browseTo(11);
+    ASSERT_TRUE(input->click(f().Command1));  // the large view
+    ASSERT_EQ(f().Text1.Text(), "2023/05/12");
+    ASSERT_TRUE(input->key(f().Text1, ui::vbKeyReturn));
+    EXPECT_EQ(f().Text28.Text(), "23/05/12");
+    ASSERT_TRUE(input->click(f().Command1));
+    EXPECT_EQ(f().Text1.Text(), "23/05/12");
+    memo("large view");
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(11, &QslRec::DATE), "2023/05/12");
+
+    svc.dialogs.queueAnswer(ui::vbOK);
+    typeAndEnter(f().Text1, QStringLiteral("99/13/01"));
+    EXPECT_EQ(lastTitle(), " DATE");
+    EXPECT_TRUE(lastPrompt().startsWith(QStringLiteral("日付「99/13/01」は日付として読めません。"))) << lastPrompt().toStdString();
+    EXPECT_EQ(f().Text28.Text(), "23/05/12");
+}
+
+// Back from the postal view the current record is the one the card shows. The view browses too,
+// and a 7N station's record shown on the way put its card number where the record to come back
+// to was kept: the detailed list's delete mark then asked about, and marked, record 4.
+TEST_F(CardSaves, backFromThePostalView_theCurrentRecordIsTheOneShown) {
+    ASSERT_TRUE(input->click(f().Command28));
+    Form7& list = form<Form7>();
+    ASSERT_TRUE(list.Visible());
+    ASSERT_TRUE(input->clickCell(list.MSHFlexGrid1, 1, 1));
+    ASSERT_TRUE(list.Command6.Enabled());
+    for (int shownThere : {9, 11}) {
+        SCOPED_TRACE(shownThere);
+        ASSERT_TRUE(input->click(f().Command6));
+        ASSERT_FALSE(f().Label105.Visible()) << "the postal view";
+        ASSERT_TRUE(input->scroll(f().HScroll2, shownThere));
+        ASSERT_EQ(f().shown.recno, shownThere);
+        ASSERT_TRUE(input->click(f().Command6));
+        EXPECT_EQ(M().iRECNO, shownThere);
+
+        svc.dialogs.queueAnswer(ui::vbNo);
+        ASSERT_TRUE(input->click(list.Command6));
+        EXPECT_TRUE(lastTitle().contains(QStringLiteral("RecdNo") + sixDigits(shownThere))) << lastTitle().toStdString();
+    }
+    EXPECT_EQ(onDisk(4).NAME.trimmed(), "山田") << "no other record marked";
+}
+
+// The call-correction box offers the card's own call, never the work row's, which a card search
+// that found no earlier contact leaves on the last row it read (record 1, another station): not
+// back from the postal view, and not when the box is emptied and confirmed. The new station's
+// card is stored with its own call.
+TEST_F(CardSaves, callCorrectionBox_onANewStation_offersItsCall_notTheLastRowSearched) {
+    cardSearch("jq3new");
+    ASSERT_EQ(f().Text12.Text(), "JQ3NEW");
+    ASSERT_TRUE(input->click(f().Command6));
+    ASSERT_TRUE(input->click(f().Command6));
+    EXPECT_EQ(f().Text35.Text(), "JQ3NEW");
+    typeAndEnter(f().Text35, QString());
+    EXPECT_EQ(f().Text12.Text(), "JQ3NEW");
+    EXPECT_EQ(f().Text35.Text(), "JQ3NEW");
+
+    typeAndEnter(f().Text41, QStringLiteral("Taro"));
+    memo("new station");
+    saveNewCard();
+    ASSERT_EQ(M().iRECCNT, 13);
+    EXPECT_EQ(stored(13, &QslRec::CALL), "JQ3NEW");
+    EXPECT_EQ(stored(1, &QslRec::CALL), "JA1ABB");
+}
+
+// Search-and-correct finding the record shown alone leaves the work row on record 1 as well: the
+// emptied call-correction box brings back the record's own call, and the correction stores it.
+TEST_F(CardSaves, callCorrectionBox_afterASearchFindingTheRecordAlone_bringsBackItsOwnCall) {
+    browseTo(5);
+    ASSERT_TRUE(input->mouseDown(f().Command11));
+    ASSERT_EQ(f().shown.recno, 5);
+    typeAndEnter(f().Text35, QString());
+    EXPECT_EQ(f().Text12.Text(), "JA5ABF");
+    memo("searched alone");
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(5, &QslRec::CALL), "JA5ABF");
+    EXPECT_EQ(stored(5, &QslRec::MEMO1), "searched alone");
+}
+
+// The entry-panel name starts a new contact over the card: today, now, no address. The card no
+// longer shows the browsed record, so no correction is offered that would store today's date
+// over that contact and empty its address; the new card's road saves the new contact as before.
+TEST_F(CardSaves, nameStartingANewContact_offersNoCorrectionOfTheRecordItReplaced) {
+    browseTo(5);
+    memo("offered first");
+    ASSERT_TRUE(f().Command14.Visible());
+    const QByteArray before = logBytes();
+    typeAndEnter(f().Text41, QStringLiteral("Ken"));
+    EXPECT_EQ(f().Text28.Text(), FormatDate(svc.clock.now, QStringLiteral("yy/mm/dd")));
+    EXPECT_EQ(f().Text33.Text(), "");
+    EXPECT_FALSE(f().Command14.Visible());
+    memo("after the name");
+    EXPECT_FALSE(f().Command14.Visible());
+    EXPECT_EQ(logBytes(), before);
+    EXPECT_EQ(stored(5, &QslRec::DATE), "2023/05/06");
+    EXPECT_EQ(stored(5, &QslRec::QTH1), "東京都千代田区");
+
+    newCardFor("ja5abf");
+    ASSERT_EQ(f().shown.recno, 5);
+    typeAndEnter(f().Text41, QStringLiteral("Ken"));
+    memo("a new contact");
+    saveNewCard();
+    ASSERT_EQ(M().iRECCNT, 13);
+    EXPECT_EQ(stored(13, &QslRec::CALL), "JA5ABF");
+    EXPECT_EQ(stored(13, &QslRec::NAME), "Ken");
+    EXPECT_EQ(stored(13, &QslRec::DATE), today());
+    EXPECT_EQ(stored(5, &QslRec::NAME), "山田");
+}
+
+// The size button's way back to the small view leaves "QSL保存" as it was: off on a browsed record
+// (a press would only beep), on while a new card is issued.
+TEST_F(CardSaves, sizeButton_leavesTheIssueSaveWhereItStores) {
+    browseTo(5);
+    ASSERT_FALSE(f().Command2.Enabled());
+    ASSERT_TRUE(input->click(f().Command1));
+    ASSERT_TRUE(input->click(f().Command1));
+    EXPECT_FALSE(f().Command2.Enabled());
+
+    newCardFor("ja5abf");
+    memo("a new contact");
+    ASSERT_TRUE(f().Command2.Enabled());
+    ASSERT_TRUE(input->click(f().Command1));
+    ASSERT_TRUE(input->click(f().Command1));
+    EXPECT_TRUE(f().Command2.Enabled());
+}
+
+// A card that cannot be written (the disk full) is said, and nothing on the window claims it was
+// saved: no " 追加保存OK ", the record count as it is.
+TEST_F(CardSaves, cardSaveThatCannotWrite_claimsNothing) {
+    newCardFor("jq3new");
+    typeAndEnter(f().Text41, QStringLiteral("Taro"));
+    memo("disk full");
+    ASSERT_TRUE(input->click(f().Command2));
+    const QByteArray before = logBytes();
+    {
+        FileSizeLimit full(before.size());
+        ASSERT_TRUE(full.active());
+        svc.dialogs.queueAnswer(ui::vbOK);
+        ASSERT_TRUE(input->click(form<Form22>().Command1));
+    }
+    EXPECT_EQ(logBytes(), before);
+    EXPECT_EQ(M().iRECCNT, 12);
+    EXPECT_TRUE(lastPrompt().contains(QStringLiteral("カードは保存されていません"))) << lastPrompt().toStdString();
+    EXPECT_NE(f().Label21.Caption().trimmed(), "追加保存OK");
+    EXPECT_EQ(f().Label27.Caption(), "000012");
+    EXPECT_EQ(f().Text43.Text(), "000012");
+}
+
+}  // namespace
