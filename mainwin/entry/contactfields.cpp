@@ -223,7 +223,11 @@ void Form1::Text41_KeyPress(int& KeyAscii) {
     }
     M.sREC[QslCol::NAME] = name;
     shown.startedAfresh = true;
-    Command14.setVisible(false);
+    if (Command14.Visible()) {
+        // The correction offered before, and its status, go with the record.
+        Command14.setVisible(false);
+        Label21.setVisible(false);
+    }
     putContactDay(contactNow());
     Text29.setText(Left(contactTimeNow(), 5));
     for (ui::TextBox* box : {&Text32, &Text33, &Text34, &Text36, &Text37, &Text38, &Text39}) box->setText(QString());

@@ -229,6 +229,7 @@ TEST_F(CardSaves, nameStartingANewContact_offersNoCorrectionOfTheRecordItReplace
     EXPECT_EQ(f().Text28.Text(), FormatDate(svc.clock.now, QStringLiteral("yy/mm/dd")));
     EXPECT_EQ(f().Text33.Text(), "");
     EXPECT_FALSE(f().Command14.Visible());
+    EXPECT_FALSE(f().Label21.Visible()) << "nor its status";
     memo("after the name");
     EXPECT_FALSE(f().Command14.Visible());
     EXPECT_EQ(logBytes(), before);
