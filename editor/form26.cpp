@@ -238,8 +238,8 @@ void Form26::Command1_Click() {
 }
 
 // The window shows a stored record, whose card number stays that record's: the new one is given
-// the next number no record holds, and the user is told. A number no record holds is stored as
-// shown; the last card number issued rises to it.
+// the next number no record holds, and the user is told. A number no record holds is stored, as
+// six digits as the log keeps them; the last card number issued rises to it.
 void Form26::takeOwnCardNumber() {
     const QString shown = TrimWide(Text3.Text());
     if (!isCardNumber(shown)) return;
@@ -250,8 +250,8 @@ void Form26::takeOwnCardNumber() {
         P.MsgBox(QStringLiteral("カード番号 %1 は記録番号 %2 のカードに使われています。\n新しい記録には次のカード番号 %3 を付けて保存します。")
                      .arg(sixDigits(itemNumber(shown, 0, kMostCardNumber)), sixDigits(holder), sixDigits(number)),
                  ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 新規保存"));
-        Text3.setText(sixDigits(number));
     }
+    Text3.setText(sixDigits(number));
     if (number > itemNumber(M.sQSLI[kLastCard], 0, kMostCardNumber)) M.sQSLI[kLastCard] = sixDigits(number);
 }
 

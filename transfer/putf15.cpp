@@ -245,9 +245,19 @@ void settleCorrectedCardNumber(Plovane& P, SavedRecord& saved, int iNO) {
     const QString own = TrimWide(log.TextMatrix(iNO, QslCol::CARDNO));
     if (!isCardNumber(card)) return;
     const int wanted = itemNumber(card, 0, kMostCardNumber);
-    if (isCardNumber(own) && itemNumber(own, 0, kMostCardNumber) == wanted) return;
+    // The log keeps a card number as six digits: one typed without its zeros is stored in that form
+    // (the record's own number in the form it is stored).
+    const auto store = [&](const QString& number) {
+        saved.row[QslCol::CARDNO] = number;
+        saved.rec.CARDNO = number;
+    };
+    if (isCardNumber(own) && itemNumber(own, 0, kMostCardNumber) == wanted) {
+        store(own);
+        return;
+    }
     const int holder = recordWithCardNumber(log, M.iRECCNT, wanted, iNO);
     if (holder == 0) {
+        store(sixDigits(wanted));
         if (wanted > itemNumber(M.sQSLI[kLastCard], 0, kMostCardNumber)) M.sQSLI[kLastCard] = sixDigits(wanted);
         return;
     }
@@ -263,8 +273,7 @@ void settleCorrectedCardNumber(Plovane& P, SavedRecord& saved, int iNO) {
     }
     P.MsgBox(QStringLiteral("カード番号 %1 は記録番号 %2 のカードに使われています。\n").arg(sixDigits(wanted), sixDigits(holder)) + ending,
              ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 訂正保存"));
-    saved.row[QslCol::CARDNO] = kept;
-    saved.rec.CARDNO = kept;
+    store(kept);
 }
 
 QString editStamp(Plovane& P, const QString& heading) {

@@ -213,6 +213,17 @@ TEST_F(PopupEditor, newSave_writesTheRecordAfterTheLast_andTheCountFollows) {
     expectFileTablesAndListAgree(121);
 }
 
+// A free number typed for the copy is stored as the log keeps card numbers, six digits.
+TEST_F(PopupEditor, newSave_freeNumberTypedWithoutZeros_isStoredAsSixDigits) {
+    startWith(contacts(6));
+    openPopup(6);
+    ASSERT_TRUE(retype(w().Text3, QStringLiteral("77")));
+    ASSERT_TRUE(input->click(w().Command1));
+    EXPECT_EQ(trimmedField(fileRecord(7).CARDNO), QStringLiteral("000077"));
+    EXPECT_EQ(item(kLastCard), QStringLiteral("000077"));
+    expectFileTablesAndListAgree(7);
+}
+
 // The copy of an older contact sorts in among the records: the counts are the new count all the
 // same, in memory and in the settings files.
 TEST_F(PopupEditor, newSaveThatTheSortMoves_storesTheNewCount) {

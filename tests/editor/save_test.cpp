@@ -202,6 +202,9 @@ const CardCase kCardCases[] = {
     {"free_belowTheLast", "000003", "XXCJPJ", "000005", "000050", "000077", "000050", "000077", nullptr},
     {"ownNumberAlsoHeldElsewhere_untouched", "000003", "XXCJPJ", "000003", nullptr, "000006", "000003", "000006", nullptr},
     {"ownNumberTypedAgain_untouched", "000003", "XXCJPJ", "000003", "000003", "000006", "000003", "000006", nullptr},
+    // The log keeps card numbers as six digits, however they were typed.
+    {"free_typedWithoutZeros_isStoredAsSixDigits", "000003", "XXCJPJ", "000005", "50", "000077", "000050", "000077", nullptr},
+    {"ownNumberTypedWithoutZeros_keepsItsStoredForm", "000003", "XXCJPJ", "000005", "3", "000006", "000003", "000006", nullptr},
 };
 
 void PrintTo(const CardCase& c, std::ostream* os) { *os << c.why; }
