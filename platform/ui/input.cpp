@@ -400,12 +400,21 @@ bool UserInput::mouseDownCell(FlexGrid& g, int row, int col, int button) {
 }
 
 void UserInput::moveGridRow(FlexGrid& g, int keyCode) {
-    // The rows in sight: the grid's height less its headings, in rows of the standard height.
-    int headings = 0;
-    for (int r = 0; r < g.FixedRows(); ++r) headings += g.RowHeight(r);
-    const int inSight = std::max(1, (g.Height() - headings - kGridBorders) / FlexGrid::kDefaultRowHeight);
     const int first = g.FixedRows(), last = g.Rows() - 1;
     if (last < first) return;
+    // The rows in sight: as many of the grid's own rows, from the top row on, as its height less
+    // its headings holds whole (a list of taller rows pages by fewer of them). Past the last row the
+    // page goes on in rows of the last one's height.
+    int room = g.Height() - kGridBorders;
+    for (int r = 0; r < g.FixedRows(); ++r) room -= g.RowHeight(r);
+    int inSight = 0;
+    for (int r = std::max(first, g.TopRow());; ++r) {
+        const int height = std::max(1, g.RowHeight(std::min(r, last)));
+        if (room < height) break;
+        room -= height;
+        ++inSight;
+    }
+    inSight = std::max(1, inSight);
     int row = g.Row();
     switch (keyCode) {
         case vbKeyUp: row -= 1; break;

@@ -307,6 +307,33 @@ TEST_F(UiTest, monthCalendarKeys_moveTheDay_andEnterPicksIt) {
     EXPECT_EQ(takeLog(), QStringList{QStringLiteral("MonthView1.DateClick %1").arg(DateSerial(2026, 12, 16))});
 }
 
+// The page keys of a grid move by the rows its height holds whole, counted in the grid's own row
+// heights: a list of rows taller than the standard ones pages by fewer of them, and the row reached
+// is among those in sight.
+TEST_F(UiTest, gridPageKeys_moveByTheRowsInSight_ofTheirOwnHeight) {
+    struct Case { int rowHeight; int inSight; } cases[] = {{240, 20}, {260, 18}, {300, 16}};
+    DemoForm& f = demo();
+    f.Show();
+    for (const Case& c : cases) {
+        ui::FlexGrid& g = f.Grid1;
+        g.setRows(201);
+        for (int r = 1; r <= 200; ++r) g.setRowHeight(r, c.rowHeight);
+        // Borders and scroll bar (300), the heading (240) and twenty standard rows.
+        g.setHeight(300 + 240 + 20 * 240);
+        g.setRow(1);
+        g.setTopRow(1);
+        g.SetFocus();
+        ASSERT_TRUE(input->key(g, ui::vbKeyPageDown)) << c.rowHeight;
+        EXPECT_EQ(g.Row(), 1 + c.inSight) << c.rowHeight;
+        ASSERT_TRUE(input->key(g, ui::vbKeyPageDown)) << c.rowHeight;
+        EXPECT_EQ(g.Row(), 1 + 2 * c.inSight) << c.rowHeight;
+        EXPECT_EQ(g.TopRow(), 2 + c.inSight) << c.rowHeight << ": the row reached is the last in sight";
+        ASSERT_TRUE(input->key(g, ui::vbKeyPageUp)) << c.rowHeight;
+        EXPECT_EQ(g.Row(), 1 + c.inSight) << c.rowHeight;
+        EXPECT_EQ(g.TopRow(), 1 + c.inSight) << c.rowHeight;
+    }
+}
+
 TEST_F(UiTest, contextMenuClipboard_copyLeavesTheFocus_cutAndPasteTakeIt_aLockedOrDisabledBoxKeepsItsText) {
     DemoForm& f = demo();
     f.Show();
