@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 kills=${1:-1000}
 [ $# -gt 0 ] && shift
 if [ ! -x build/tests/fault/fault-kills ]; then
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
     cmake --build build --target fault-kills -j4 >/dev/null
 fi
 exec build/tests/fault/fault-kills --kills "$kills" "$@"
