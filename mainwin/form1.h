@@ -302,6 +302,10 @@ public:
     void wireDateEntry();
     // What the name box leaves in the date box until a date is given; no save stores it.
     static inline const QString kDatePlaceholder = QStringLiteral(" ? ? ?");
+    // What a call search without contacts leaves in the name boxes until a name is given (a new
+    // card, a card search); no save stores the card search's, which reads as the delete mark.
+    static inline const QString kNewStationName = QStringLiteral("???");
+    static inline const QString kCardSearchNoName = QStringLiteral("***");
     // The card face's date heading in the large view, where its date box carries the century.
     static inline const QString kLargeViewDateHeading = QStringLiteral("    DATE");
     void Text28_KeyPress(int& KeyAscii);

@@ -49,6 +49,13 @@ std::optional<QString> Form1::timeToStore(int iNO) const {
 }
 
 QString Form1::refusalToStore(int iNO) const {
+    // The "***" a card search without contacts leaves in the name box is no name: stored, it would
+    // read back as the delete mark and the new contact would be listed as deleted. A record shown
+    // as loaded keeps its own name, whatever it is.
+    const QString name = TrimWide(Text40.Text());
+    const bool nameAsLoaded = shown.recno == iNO && Text40.Text() == shown.nameBox;
+    if (!nameAsLoaded && name == kCardSearchNoName)
+        return QStringLiteral("名前が「%1」のままです。交信局の名前を入れるか、名前欄を空にしてください。").arg(name);
     const QString date = TrimWide(Text28.Text()), time = TrimWide(Text29.Text());
     if (!dateToStore(iNO))
         return date.isEmpty() ? QStringLiteral("日付が空です。日付を入れてください。")

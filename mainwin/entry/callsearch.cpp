@@ -258,8 +258,8 @@ void Form1::showCardSearchOutcome(int hits) {
         HScroll1.setEnabled(false);
         HScroll2.setEnabled(false);
     } else {
-        Text40.setText(QStringLiteral("***"));
-        Text41.setText(QStringLiteral("***"));
+        Text40.setText(kCardSearchNoName);
+        Text41.setText(kCardSearchNoName);
     }
 }
 
@@ -288,8 +288,8 @@ void Form1::showNewCardSearchOutcome(int hits) {
         HScroll1.setEnabled(false);
         HScroll2.setEnabled(false);
     } else {
-        Text40.setText(QStringLiteral("???"));
-        Text41.setText(QStringLiteral("???"));
+        Text40.setText(kNewStationName);
+        Text41.setText(kNewStationName);
         setStatus(QStringLiteral(" 交 信 歴 無 "));
     }
 }

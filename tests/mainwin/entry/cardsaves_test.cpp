@@ -287,4 +287,39 @@ TEST_F(CardSaves, cardSaveThatCannotWrite_claimsNothing) {
     EXPECT_EQ(f().Text43.Text(), "000012");
 }
 
+// A card search for a station without contacts leaves "***" in the name boxes: no save stores it,
+// for a name that begins with "*" reads back as the delete mark and the new contact would be
+// listed as deleted. The save is refused with a message and nothing written; a name given is then
+// stored, and so is the "NoNeme" that Enter in the emptied box gives.
+TEST_F(CardSaves, cardSearchsNameMark_isNotStored_aNameGivenOrNoneIs) {
+    struct Case { const char* call; const char* name; } cases[] = {{"jq5nac", "Hana"}, {"jq5nad", ""}};
+    const auto shownName = [](const Case& c) {
+        return *c.name ? QString::fromUtf8(c.name) : QStringLiteral("NoNeme");
+    };
+    int records = M().iRECCNT;
+    for (const Case& c : cases) {
+        const std::string which = std::string("then \"") + c.name + "\"";
+        cardSearch(c.call);
+        ASSERT_EQ(f().Text40.Text(), "***") << which;
+        memo("no name yet");
+        const QByteArray before = logBytes();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        saveNewCard();
+        EXPECT_EQ(logBytes(), before) << which;
+        EXPECT_EQ(M().iRECCNT, records) << which;
+        EXPECT_TRUE(lastPrompt().contains(QStringLiteral("名前が「***」のままです")))
+            << which << ": " << lastPrompt().toStdString();
+
+        ASSERT_TRUE(input->mouseDown(f().Text41)) << which;
+        typeAndEnter(f().Text41, QString::fromUtf8(c.name));
+        memo("name given");
+        saveNewCard();
+        ASSERT_EQ(M().iRECCNT, ++records) << which;
+        EXPECT_EQ(stored(records, &QslRec::CALL), QString::fromUtf8(c.call).toUpper()) << which;
+        EXPECT_EQ(f().Text40.Text(), shownName(c)) << which;
+        EXPECT_EQ(stored(records, &QslRec::NAME), shownName(c)) << which;
+        EXPECT_EQ(stored(records, &QslRec::MEMO1), "name given") << which;
+    }
+}
+
 }  // namespace
