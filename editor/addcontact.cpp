@@ -4,6 +4,7 @@
 #include "editor/form15.h"
 #include "editor/form25.h"
 #include "editor/colours.h"
+#include "editor/recordcontrols.h"
 #include "store/items.h"
 #include "platform/ui/hourglass.h"
 #include "lists/window/form10.h"
@@ -37,6 +38,60 @@ void presetsForBand(Form15& e) {
     if (b == 50 || b == 144 || b == 430 || b == 1200) e.Text9.setText(QStringLiteral("FM"));
     if (b == 144) e.Text19.setText(QStringLiteral("2"));
 }
+
+// The editor, the list bar's caption, the dialog's date and time and the add's state as a press
+// of the dialog's "保 存" found them: a save refused or not written puts them back, so the add
+// stands as before the press, to be saved again once the boxes are put right.
+struct BeforeTheSave {
+    std::array<QString, 23> texts;
+    std::array<ui::Color, 23> backs{};
+    std::array<int, 13> checks{};
+    ui::Color callHeading = 0;
+    QString cardHeading, dateHeading, timeHeading, header, barHeader, day, time, mode, keyCall;
+    int recno = 0, cardno = 0;
+
+    BeforeTheSave(Form15& e, Form10& bar, Form25& d, const Module1& M) {
+        const RecordControls c = recordControls(e);
+        for (int n = 1; n <= 22; ++n) {
+            texts[size_t(n)] = c.box(n).Text();
+            backs[size_t(n)] = c.box(n).BackColor();
+        }
+        checks = c.flagValues();
+        callHeading = e.Label1.BackColor();
+        cardHeading = e.Label3.Caption();
+        dateHeading = e.Label4.Caption();
+        timeHeading = e.Label5.Caption();
+        header = e.Frame1.Caption();
+        barHeader = bar.Frame1.Caption();
+        day = d.Label8.Caption();
+        time = d.Label9.Caption();
+        mode = M.sMODE;
+        keyCall = M.sKEYCALL;
+        recno = M.iRECNO;
+        cardno = M.iCARDNO;
+    }
+    void restore(Form15& e, Form10& bar, Form25& d, Module1& M) const {
+        const RecordControls c = recordControls(e);
+        // The flag boxes first: the texts and headings are then put back over what they did.
+        for (int n = 1; n <= 12; ++n) c.flag(n).setValue(checks[size_t(n)]);
+        for (int n = 1; n <= 22; ++n) {
+            c.box(n).setText(texts[size_t(n)]);
+            c.box(n).setBackColor(backs[size_t(n)]);
+        }
+        e.Label1.setBackColor(callHeading);
+        e.Label3.setCaption(cardHeading);
+        e.Label4.setCaption(dateHeading);
+        e.Label5.setCaption(timeHeading);
+        e.Frame1.setCaption(header);
+        bar.Frame1.setCaption(barHeader);
+        d.Label8.setCaption(day);
+        d.Label9.setCaption(time);
+        M.sMODE = mode;
+        M.sKEYCALL = keyCall;
+        M.iRECNO = recno;
+        M.iCARDNO = cardno;
+    }
+};
 
 }  // namespace
 
@@ -142,6 +197,7 @@ void Form15::openAddDialog() {
     d.Label7.setCaption(sixDigits(M.iRECCNT + 1) + QStringLiteral(" 番"));
     d.Label11.setCaption(QStringLiteral("CardNo"));
     d.newCardNumber = Text3.Text();
+    boxesHoldAnAdd = true;
     d.Label12.setCaption(d.newCardNumber + kCardSuffix);
     d.Show();
     d.Command1.setEnabled(true);
@@ -154,6 +210,7 @@ void Form25::Command1_Click() {
     Form15& e = P.form<Form15>();
     Form8& lists = P.form<Form8>();
     Form10& bar = P.form<Form10>();
+    const BeforeTheSave before(e, bar, *this, M);
     const auto keptQslI = M.sQSLI;
     const auto keptQslSet = M.sQSLSET;
     // The count rises only once the record is written; until then the new number is count + 1.
@@ -192,7 +249,12 @@ void Form25::Command1_Click() {
     if (!saved) {
         M.sQSLI = keptQslI;
         M.sQSLSET = keptQslSet;
-        if (answer == ui::vbYes) e.Frame1.setCaption(listBarCaption(M.iRECCNT));
+        if (answer == ui::vbYes) {
+            // Refused (told) or not written: nothing was added, and the add is still to be saved.
+            before.restore(e, bar, *this, M);
+            Command1.SetFocus();
+            return;
+        }
         bar.Frame1.setCaption(listBarCaption(M.iRECCNT));
         Command2.SetFocus();
     } else {

@@ -60,6 +60,13 @@ void Form15::Command1_Click() {
     M.sKEYMHZ = bar.Label10.Caption();
     M.sKEYMODE = bar.Label11.Caption();
 
+    // Once the add dialog has stamped them, the boxes hold the contact being added (its new card
+    // number, today's date and time), whichever record served as its model: no record to write
+    // them over.
+    if (boxesHoldAnAdd) {
+        tell(P, QStringLiteral("追加する交信の入力中です。訂正保存はしません。「追加保存」で追加するか、一覧から記録を選び直してください。何も保存していません。"));
+        return refuse();
+    }
     // The record is the one the editor loaded, whatever a search or a list click did to the
     // picked-row state since; with none loaded (first-contact defaults, a delete) nothing is asked.
     M.iRECNO = loaded.recno;

@@ -160,6 +160,9 @@ public:
     // The record the editor showed when a new contact was started (until the next record is
     // loaded or saved): shown again when the add is abandoned.
     int recnoBeforeAdd = 0;
+    // True once the add dialog has given the boxes the new contact's card number, date and time,
+    // until a record is loaded or saved: the boxes then hold a contact to add, no record to correct.
+    bool boxesHoldAnAdd = false;
     // One-line delete (editor/linedelete.cpp).
     void Command7_Click();
     // Call search (editor/callsearch.cpp).

@@ -218,6 +218,9 @@ bool Form26::refuseListPick(Plovane& P) {
 // Saved as a new record after the last; the contact editor closes with this window.
 void Form26::Command1_Click() {
     if (!findInstallFolder(P)) return;
+    const QString mode = M.sMODE;
+    const int recno = M.iRECNO;
+    const QString card = Text3.Text();
     M.sMODE = tag::F15HK;
     M.iRECNO = M.iRECCNT + 1;
     const QString count = M.sQSLI[kRecordCount];
@@ -226,9 +229,13 @@ void Form26::Command1_Click() {
     takeOwnCardNumber();
     int none = 0;
     if (!P.form<Form8>().PUTF26(M.iRECNO, none)) {
-        // Nothing was added.
+        // Nothing was added: the window shows its record as before the press, with its own card
+        // number (the next one was meant for the copy), for a correction or another try.
         M.sQSLI[kRecordCount] = count;
         M.sQSLI[kLastCard] = lastCard;
+        Text3.setText(card);
+        M.sMODE = mode;
+        M.iRECNO = recno;
         return;
     }
     close();

@@ -149,6 +149,7 @@ void showRestOfRecord(Plovane& P, const RecordControls& e, const QslRow& row, co
 void Form15::rememberLoaded(int recno) {
     rememberShown(P, recordControls(*this), loaded, recno);
     recnoBeforeAdd = 0;
+    boxesHoldAnAdd = false;
 }
 
 void Form10::GETF15(int& iNO) {

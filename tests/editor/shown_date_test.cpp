@@ -49,6 +49,7 @@ public:
     Form16& calendar() { return form<Form16>(); }
     Form6& prompt() { return form<Form6>(); }
     Form8& lists() { return EditorTest::lists(); }
+    void answerNext(int answer) { svc.dialogs.queueAnswer(answer); }
 
 protected:
     void SetUp() override {
@@ -70,6 +71,13 @@ protected:
             if (trimmedField(fileRecord(k).CARDNO) == card) found = fileRecord(k), ++hits;
         EXPECT_EQ(hits, 1) << card.toStdString();
         return found;
+    }
+    // Every cell of the list, row by row.
+    QStringList listCells() {
+        QStringList cells;
+        for (int r = 0; r < list().Rows(); ++r)
+            for (int k = 0; k < list().Cols(); ++k) cells << list().TextMatrix(r, k);
+        return cells;
     }
     void expectNoCardNumberTwice() {
         std::set<QString> cards;
@@ -434,28 +442,139 @@ TEST_F(ShownDate, newContactStarted_isNoRecordToCorrect) {
 
 // An add whose boxes name no station is refused with a message and writes nothing: the name a
 // search without contacts puts there ("交信無"), or no call sign (a call refused at the prompt).
-TEST_F(ShownDate, addWithoutAStation_isRefused) {
-    const std::pair<const char*, const char*> roads[] = {{"ja9zzz", "交信無"}, {"ja1", "CALL"}};
-    for (const auto& [call, told] : roads) {
-        SCOPED_TRACE(call);
+// The refusal leaves the editor, the list and the dialog as the press found them, the add still
+// to be saved (no correction armed, the list not searched again); once the box is put right the
+// dialog's "保 存" adds the contact under the numbers it names.
+TEST_F(ShownDate, addWithoutAStation_isRefused_andSavedOnceTheBoxIsPutRight) {
+    struct Road {
+        const char* call;
+        const char* told;
+        ui::TextBox Form15::*box;
+        const char* typed;
+        const char* stored;  // the field the typing fills, as stored
+    };
+    const Road roads[] = {{"ja9zzz", "交信無", &Form15::Text2, "Jiro", "Jiro"}, {"ja1", "CALL", &Form15::Text1, "ja1zzz", "JA1ZZZ"}};
+    int count = 5;
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.call);
         pickRow(4);
         const QByteArray before = logFile();
         ASSERT_TRUE(input->click(e().Command11));
-        ASSERT_TRUE(input->typeText(prompt().Text1, QString::fromLatin1(call)));
+        ASSERT_TRUE(input->typeText(prompt().Text1, QString::fromLatin1(r.call)));
         ASSERT_TRUE(input->key(prompt().Text1, ui::vbKeyReturn));
         if (e().Text1.Text().size() > 0) ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
         ASSERT_TRUE(input->click(e().Command3));
         ASSERT_TRUE(dialog().Visible());
+        // What the press finds.
+        const RecordControls c = recordControls(e());
+        std::vector<QString> shown;
+        for (int n = 1; n <= 22; ++n) shown.push_back(c.box(n).Text());
+        const auto checks = c.flagValues();
+        const QString mode = M().sMODE, header = e().Frame1.Caption(), bar = form<Form10>().Frame1.Caption();
+        const auto mark = e().Label1.BackColor();
+        const bool correction = e().Command1.Enabled(), add = e().Command3.Enabled();
+        const QStringList listed = listCells();
+        const QString status = lists().Label18.Caption();
+        const QString day = dialog().Label8.Caption(), card = dialog().Label12.Caption();
+
         svc.dialogs.queueAnswer(ui::vbYes);
-        const size_t shown = boxes().size();
+        const size_t told = boxes().size();
         ASSERT_TRUE(input->click(dialog().Command1));
         EXPECT_EQ(logFile(), before);
-        EXPECT_EQ(M().iRECCNT, 5);
+        EXPECT_EQ(M().iRECCNT, count);
+        EXPECT_EQ(item(kLastCard), sixDigits(count));
+        ASSERT_GT(boxes().size(), told);
+        EXPECT_TRUE(boxes().back().prompt.contains(QString::fromUtf8(r.told))) << boxes().back().prompt.toStdString();
+        for (int n = 1; n <= 22; ++n) EXPECT_EQ(c.box(n).Text(), shown[size_t(n - 1)]) << "Text" << n;
+        EXPECT_EQ(c.flagValues(), checks);
+        EXPECT_EQ(M().sMODE, mode);
+        EXPECT_EQ(e().Frame1.Caption(), header);
+        EXPECT_EQ(form<Form10>().Frame1.Caption(), bar);
+        EXPECT_EQ(e().Label1.BackColor(), mark);
+        EXPECT_EQ(e().Command1.Enabled(), correction);
+        EXPECT_EQ(e().Command3.Enabled(), add);
+        EXPECT_EQ(listCells(), listed);
+        EXPECT_EQ(lists().Label18.Caption(), status);
+        ASSERT_TRUE(dialog().Visible());
+        EXPECT_EQ(dialog().Label8.Caption(), day);
+        EXPECT_EQ(dialog().Label12.Caption(), card);
+
+        ASSERT_TRUE(retype(e().*r.box, QString::fromLatin1(r.typed)));
+        svc.dialogs.queueAnswer(ui::vbYes);
+        ASSERT_TRUE(input->click(dialog().Command1));
+        ASSERT_FALSE(program->isLoaded("Form25"));
+        ++count;
+        expectFileTablesAndListAgree(count);
+        const QslRec added = recordWithCard(sixDigits(count));
+        EXPECT_EQ(trimmedField(r.box == &Form15::Text2 ? added.NAME : added.CALL), QString::fromLatin1(r.stored));
+        EXPECT_EQ(added.DATE, QStringLiteral("2026/12/14"));
+        EXPECT_EQ(item(kLastCard), sixDigits(count));
+        expectNoCardNumberTwice();
+    }
+}
+
+// Once the add dialog has given the boxes the new contact's card number, date and time, they are
+// no record to correct: the correction save, whose button comes back once the add mark is pressed
+// off and a name confirmed, writes nothing over the contact that served as the model, after a
+// No at the dialog's question or a save refused there.
+TEST_F(ShownDate, addDialogsBoxes_areNoCorrectionOfTheModelContact) {
+    const std::pair<const char*, void (*)(ShownDate&)> roads[] = {
+        {"No at the question",
+         [](ShownDate& t) {
+             t.answerNext(ui::vbNo);
+             ASSERT_TRUE(t.user().click(t.dialog().Command1));
+         }},
+        {"the call emptied, the save refused, the call typed again",
+         [](ShownDate& t) {
+             ASSERT_TRUE(t.user().mouseDown(t.editor().Text1));
+             ASSERT_TRUE(t.typeOver(t.editor().Text1, QString()));
+             t.answerNext(ui::vbYes);
+             ASSERT_TRUE(t.user().click(t.dialog().Command1));
+             ASSERT_TRUE(t.typeOver(t.editor().Text1, QStringLiteral("JA1AAA")));
+         }},
+    };
+    for (const auto& [name, road] : roads) {
+        SCOPED_TRACE(name);
+        pickRow(4);
+        const QByteArray before = logFile();
+        startAdd(QStringLiteral("ja1aaa"));
+        ASSERT_EQ(e().loaded.recno, 1);
+        ASSERT_TRUE(input->click(e().Command3));
+        road(*this);
+        ASSERT_TRUE(input->mouseDown(e().Text1));
+        ASSERT_TRUE(input->key(e().Text2, ui::vbKeyReturn));
+        ASSERT_TRUE(e().Command1.Enabled());
+        const size_t shown = boxes().size();
+        ASSERT_TRUE(input->click(e().Command1));
+        EXPECT_EQ(logFile(), before);
         EXPECT_EQ(item(kLastCard), QStringLiteral("000005"));
-        ASSERT_GT(boxes().size(), shown);
-        EXPECT_TRUE(boxes().back().prompt.contains(QString::fromUtf8(told))) << boxes().back().prompt.toStdString();
+        ASSERT_EQ(boxes().size(), shown + 1);
+        EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("何も保存していません"))) << boxes().back().prompt.toStdString();
         ASSERT_TRUE(input->click(dialog().Command2));
     }
+}
+
+// A "新規保存" of the pop-up editor refused at its boxes leaves the window showing its record with
+// its own card number (the next one was meant for the copy): a correction then keeps the record's
+// card number.
+TEST_F(ShownDate, popupNewSaveRefused_keepsTheRecordsOwnCardNumber) {
+    openPopup(2);
+    ASSERT_TRUE(retype(popup().Text5, QStringLiteral("99:99")));
+    const QByteArray before = logFile();
+    const QString mode = M().sMODE;
+    ASSERT_TRUE(input->click(popup().Command1));
+    EXPECT_EQ(logFile(), before);
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("Time「99:99」"))) << boxes().back().prompt.toStdString();
+    EXPECT_EQ(popup().Text3.Text(), QStringLiteral("000002"));
+    EXPECT_EQ(item(kLastCard), QStringLiteral("000005"));
+    EXPECT_EQ(M().sMODE, mode);
+    ASSERT_TRUE(retype(popup().Text5, QStringLiteral("21:05")));
+    ASSERT_TRUE(input->click(popup().Command2));
+    const QslRec corrected = fileRecord(2);
+    EXPECT_EQ(corrected.CARDNO, QStringLiteral("000002"));
+    EXPECT_EQ(corrected.TIME, QStringLiteral("21:05J "));
+    EXPECT_EQ(item(kLastCard), QStringLiteral("000005"));
+    expectNoCardNumberTwice();
 }
 
 }  // namespace
