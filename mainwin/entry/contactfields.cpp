@@ -83,11 +83,14 @@ void Form1::Text34_KeyPress(int& KeyAscii) {
 }
 
 // A corrected call goes to the card; "*" in front marks a call of the deleted-records file.
+// A call typed with the input method on goes in half-width, as the call prompt takes it: the box
+// holds the call whole, and the card keeps the call the searches find.
 void Form1::Text35_KeyPress(int& KeyAscii) {
+    KeyAscii = NarrowAsciiKey(KeyAscii);
     if (KeyAscii != 13) return;
     P.Beep();
-    M.sKEYCALL = TrimWide(Text35.Text());
-    QString call = UCase(TrimWide(Text35.Text()));
+    M.sKEYCALL = TrimWide(NarrowAscii(Text35.Text()));
+    QString call = UCase(M.sKEYCALL);
     if (call.isEmpty()) {
         // The card's own call: the work row may hold the last row a search read, another station.
         const QString kept = shownRecordCall();

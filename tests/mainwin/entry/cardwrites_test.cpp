@@ -272,3 +272,28 @@ TEST_F(CardWrites, cancelOfATimeEntry_returnsToTheRecordShown) {
 }
 
 }  // namespace
+
+// A call typed into the call correction with the input method on goes in half-width, as the call
+// prompt takes it: the box holds it whole, and the correction stores the call the searches find,
+// never full-width letters cut to the field's bytes.
+TEST_F(CardWrites, callCorrectionTypedFullWidth_storesTheHalfWidthCall) {
+    const struct {
+        const char* typed;
+        const char* call;
+    } cases[] = {
+        {"ｊａ５ｘｙｚ", "JA5XYZ"},
+        {"ja5ｘｙｚ／ｐ", "JA5XYZ/P"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        browseTo(5);
+        ASSERT_TRUE(input->mouseDown(f().Text35));
+        typeAndEnter(f().Text35, QString::fromUtf8(c.typed));
+        EXPECT_EQ(f().Text12.Text(), c.call);
+        EXPECT_EQ(f().Text35.Text(), c.call);
+        memo("call");
+        ASSERT_TRUE(f().Command14.Visible());
+        correctAnswering(ui::vbYes);
+        EXPECT_EQ(stored(5, &QslRec::CALL), c.call);
+    }
+}
