@@ -6,6 +6,7 @@
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbstring.h"
+#include "store/contactdate.h"
 #include "store/folders.h"
 #include "store/logtables.h"
 #include "store/items.h"
@@ -130,13 +131,16 @@ void Form1::pressClockBox(bool twelve) {
 }
 
 // A JST contact shows its date with the century on the card face and short in the entry panel;
-// a UTC one keeps the dates the UTC press wrote. Texts that do not read stay as they are.
+// a UTC one keeps the dates the UTC press wrote. Texts that do not read stay as they are. The short
+// date lies in the century of the date heading, as the save reads it (29/12/31 under "19'" is
+// 1929/12/31, never 2029).
 void Form1::rewriteInClockForm(bool twelve) {
     const bool jst = ticked(Check3);
     const QString caption = clockPrefix(twelve) + (jst ? u'J' : u'U');
     Check3.setCaption(caption);
     Label24.setCaption(jst ? caption : QStringLiteral("UTC"));
-    const auto day = DateValue(Text28.Text());
+    const auto whole = storedDate(Left(Label22.Caption(), 2), Text28.Text());
+    const auto day = whole ? DateValue(*whole) : std::nullopt;
     if (jst && day) {
         Text1.setText(FormatDate(*day, kLongDate));
         Text28.setText(FormatDate(*day, kShortDate));

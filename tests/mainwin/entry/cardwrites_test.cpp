@@ -297,3 +297,21 @@ TEST_F(CardWrites, callCorrectionTypedFullWidth_storesTheHalfWidthCall) {
         EXPECT_EQ(stored(5, &QslRec::CALL), c.call);
     }
 }
+
+// The clock boxes write the date again under the century the date heading names: a contact of
+// 1929 stays in 1929 on the card face, as the save stores it, in either clock form.
+TEST_F(CardWrites, clockBoxes_keepTheDatesCentury) {
+    for (ui::CheckBox* box : {&f().Check14, &f().Check13}) {
+        SCOPED_TRACE(box->name().toStdString());
+        browseTo(4);
+        typeAndEnter(f().Text1, QStringLiteral("1929/12/31"));
+        ASSERT_EQ(f().Text28.Text(), "29/12/31");
+        ASSERT_EQ(f().Label22.Caption(), "19'  DATE");
+        ASSERT_TRUE(input->mouseDown(*box));
+        EXPECT_EQ(f().Text1.Text(), "1929/12/31");
+        EXPECT_EQ(f().Text28.Text(), "29/12/31");
+        memo("clock");
+        correctAnswering(ui::vbYes);
+        EXPECT_EQ(stored(4, &QslRec::DATE), "1929/12/31");
+    }
+}
