@@ -57,7 +57,7 @@ QString cutLine(const LogListRead& read, size_t contact, const std::vector<Field
            + fields.join(QStringLiteral("、"));
 }
 
-Converted convertExport(const QString& logList, const QString& power)
+Converted convertExport(const QString& logList, const QString& power, int thisYear)
 {
     const LogListRead read = readLogList(logList);
     Converted converted;
@@ -71,7 +71,7 @@ Converted convertExport(const QString& logList, const QString& power)
         return converted;
     }
     for (size_t n = 0; n < read.contacts.size(); ++n) {
-        const ContactConversion contact = convertContact(read.contacts[n], power);
+        const ContactConversion contact = convertContact(read.contacts[n], power, thisYear);
         if (!contact.record) {
             converted.problem = placeOf(read, n, contact.problem.column) + QStringLiteral("の") + contact.problem.reason
                                 + QStringLiteral("。");
@@ -155,7 +155,7 @@ void Form1::Command1_Click()
     const QString stationBak = plovane::stationPath(M.sTMPDIR, ownCall, QString::fromUtf16(plovane::kStationBakBase));
     if (const QStringList problems = plovane::stationFileProblems(stationBak); !problems.isEmpty())
         return stopConversion(problems.join(u'\r') + QStringLiteral("。"));
-    Converted converted = convertExport(logListPath(M), Text21.Text());
+    Converted converted = convertExport(logListPath(M), Text21.Text(), plat::text::Year(P.services().clock->Date()));
     if (!converted.problem.isEmpty()) return stopConversion(converted.problem);
     const QString listProblem = readCityList();
     if (listProblem.isEmpty()) assignJccNumbers(converted.records, converted.qths, M.sJCCA, chosenSuffix(), Text21.Text());

@@ -67,7 +67,6 @@ plovane::QslRec writtenBack(const plovane::QslRec& read, const QString& code, co
     for (const plovane::QslField& field : plovane::kQslFields) rec.*field.member = Trim(read.*field.member);
     rec.CARDNO = QStringLiteral("THMDNo");
     rec.DESIGN = QStringLiteral("AA");
-    rec.DATE = logDate(read.DATE).value_or(Trim(read.DATE));
     rec.RST = plovane::rstField(plovane::rstHis(read), plovane::rstMine(read));
     rec.MHZ = alignedRight(Trim(read.MHZ), 4);
     rec.POWER = alignedRight(Trim(power), 3);

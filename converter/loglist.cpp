@@ -11,6 +11,8 @@
 #include "store/fieldbox.h"
 
 #include <QCryptographicHash>
+#include <QDate>
+#include <QRegularExpression>
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
@@ -240,12 +242,34 @@ QString routeFlags(const QString& route)
     return received + QStringLiteral("XCJP") + delivery;
 }
 
-std::optional<QString> logDate(const QString& text)
+namespace {
+// The last year the system's two-digit years name (they run from 1930 to 2029).
+constexpr int kLastYearOfTwoDigits = 2029;
+}  // namespace
+
+std::optional<QString> logDate(const QString& text, int thisYear)
 {
-    const auto date = plat::text::CDate(Trim(text));
+    const QString t = Trim(text);
+    const auto date = plat::text::CDate(t);
     // A time alone reads as a time of the day before the calendar's first day (1899/12/30).
     if (!date || *date < 1.0) return std::nullopt;
-    return plat::text::FormatDate(*date, QStringLiteral("yyyy/mm/dd"));
+    // The day as written. A two-digit year lies in the hundred years that end with 2029, as the
+    // system reads it, or with this year once that is later: in 2030 "30/01/05" is no contact of
+    // 1930. A clock set back never moves a contact a century back.
+    static const QRegularExpression written(QStringLiteral("(?<![0-9:])([0-9]{1,4})[/-]([0-9]{1,2})[/-]([0-9]{1,2})(?![0-9])"));
+    const QRegularExpressionMatch m = written.match(t);
+    if (!m.hasMatch()) return std::nullopt;
+    int year = m.captured(1).toInt();
+    if (m.capturedLength(1) <= 2) {
+        const int lastYear = std::max(thisYear, kLastYearOfTwoDigits);
+        year += lastYear - lastYear % 100;
+        if (year > lastYear) year -= 100;
+    } else if (year < 100) {
+        return std::nullopt;  // "0099": no year of the log's dates, and no two-digit year either
+    }
+    const int month = m.captured(2).toInt(), day = m.captured(3).toInt();
+    if (!QDate::isValid(year, month, day)) return std::nullopt;
+    return QStringLiteral("%1/%2/%3").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0'));
 }
 
 std::optional<QString> logTime(const QString& text)
@@ -319,7 +343,7 @@ std::optional<QString> logBand(const QString& band)
 
 }  // namespace
 
-ContactConversion convertContact(const ExportContact& csv, const QString& power)
+ContactConversion convertContact(const ExportContact& csv, const QString& power, int thisYear)
 {
     ContactConversion out;
     // The columns that reach the record, in column order, so the first bad one is named.
@@ -334,7 +358,7 @@ ContactConversion convertContact(const ExportContact& csv, const QString& power)
                                        .arg(columnName(column), shownValue(item))};
             return out;
         }
-        if (column == 2 && !logDate(item)) {
+        if (column == 2 && !logDate(item, thisYear)) {
             out.problem = {column, QStringLiteral("日付「%1」が日付として読めません").arg(shownValue(item))};
             return out;
         }
@@ -369,7 +393,7 @@ ContactConversion convertContact(const ExportContact& csv, const QString& power)
     rec.CALL = Trim(csv[0]);
     rec.NAME = Trim(csv[10]);
     rec.CARDNO = QStringLiteral("THMDNo");
-    rec.DATE = *logDate(csv[1]);
+    rec.DATE = *logDate(csv[1], thisYear);
     rec.TIME = *logTime(csv[2]);
     rec.RST = plovane::rstField(Trim(csv[3]), Trim(csv[4]));
     rec.MHZ = *logBand(Trim(csv[5]));

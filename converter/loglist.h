@@ -56,10 +56,10 @@ struct FieldCut {
     QString kept;
 };
 
-// The log record of one contact with the power text of the window, or the first item that
-// cannot go into a record: a NUL byte or bytes that are no Shift-JIS character, a date that is
-// no calendar day (a time alone is none), a time that is not "hh:mm" with an optional zone
-// letter J or U, a text with a character the log's code page (CP932) cannot hold, a report with
+// The log record of one contact with the power text of the window, its date read in thisYear as
+// logDate reads it, or the first item that cannot go into a record: a NUL byte or bytes that are
+// no Shift-JIS character, a date that is no calendar day (a time alone is none), a time that is
+// not "hh:mm" with an optional zone letter J or U, a text with a character the log's code page (CP932) cannot hold, a report with
 // a double-byte character or a route whose first character is one (their places in the record
 // hold single-byte characters), a band whose whole MHz does not fit the log's band field. A text
 // longer than its field is kept as far as the field holds (a band loses the decimals that do not
@@ -69,7 +69,7 @@ struct ContactConversion {
     ItemProblem problem;
     std::vector<FieldCut> cuts;
 };
-ContactConversion convertContact(const ExportContact& csv, const QString& power);
+ContactConversion convertContact(const ExportContact& csv, const QString& power, int thisYear);
 
 // A value as the messages quote it: whole up to 40 characters, else its first 40 and "…", so
 // that a huge item never makes a huge message.
@@ -86,8 +86,11 @@ QString alignedRight(const QString& text, int width);
 // more characters, the route's first character as the delivery route.
 QString routeFlags(const QString& route);
 
-// A date text as "yyyy/mm/dd"; none when it is no calendar day.
-std::optional<QString> logDate(const QString& text);
+// A date text as "yyyy/mm/dd"; none when it is no calendar day. A year written with one or two
+// digits is the latest year that ends in them and is not after 2029, or not after thisYear once
+// that is later (in 2031 "31/01/05" is 2031/01/05, "32/01/05" 1932/01/05, "99/12/31" 1999/12/31);
+// a year written with more digits is that year, and one below 100 ("0099") is none.
+std::optional<QString> logDate(const QString& text, int thisYear);
 
 // A time text as stored: "hh:mm" and its zone letter (J or U) when it has one; none when it is
 // no such time. "9:05J" gives "09:05J".

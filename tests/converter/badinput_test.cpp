@@ -70,6 +70,8 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
          at1 + "2 項目目）の日付「12:34」が日付として読めません。"},
         {"no such day", cp932(QString(kGood).replace("24/05/03", "2024/13/01")), "10",
          at1 + "2 項目目）の日付「2024/13/01」が日付として読めません。"},
+        {"a year of four digits below 100", cp932(QString(kGood).replace("24/05/03", "0099/12/31")), "10",
+         at1 + "2 項目目）の日付「0099/12/31」が日付として読めません。"},
         {"an empty date", cp932(QString(kGood).replace("24/05/03", "")), "10",
          at1 + "2 項目目）の日付「」が日付として読めません。"},
         {"no such time", cp932(QString(kGood).replace("12:34J", "99:99X")), "10",

@@ -57,6 +57,14 @@ TEST(ContactRecord, convertContact_fieldRules)
         {4, "599", &plovane::QslRec::RST, "599 57"},
         {2, "2024/5/3", &plovane::QslRec::DATE, "2024/05/03"},
         {2, "99/12/31", &plovane::QslRec::DATE, "1999/12/31"},
+        {2, "1999/12/31", &plovane::QslRec::DATE, "1999/12/31"},
+        {2, "00/01/01", &plovane::QslRec::DATE, "2000/01/01"},
+        {2, "00/02/29", &plovane::QslRec::DATE, "2000/02/29"},
+        // A year of two digits is the latest that ends in them and is not after this year (2031).
+        {2, "31/01/05", &plovane::QslRec::DATE, "2031/01/05"},
+        {2, "31-12-31", &plovane::QslRec::DATE, "2031/12/31"},
+        {2, "32/02/29", &plovane::QslRec::DATE, "1932/02/29"},
+        {2, "29/12/31", &plovane::QslRec::DATE, "2029/12/31"},
         {3, " 12:34J", &plovane::QslRec::TIME, "12:34J "},
         {3, "9:05u", &plovane::QslRec::TIME, "09:05U "},
         {3, "23:59", &plovane::QslRec::TIME, "23:59  "},
@@ -73,7 +81,7 @@ TEST(ContactRecord, convertContact_fieldRules)
         SCOPED_TRACE(c.value.toStdString());
         ExportContact csv = base;
         if (c.column > 0) csv[size_t(c.column - 1)] = c.value;
-        const auto rec = brondaxel::convertContact(csv, c.column == 0 ? c.value : QStringLiteral("10")).record;
+        const auto rec = brondaxel::convertContact(csv, c.column == 0 ? c.value : QStringLiteral("10"), 2031).record;
         ASSERT_TRUE(rec);
         // As stored: cut at the field's width and padded with blanks.
         const plovane::QslRec stored = plovane::decodeQslRec(plovane::encodeQslRec(*rec));

@@ -157,7 +157,7 @@ TEST_F(ReportRoads, everyRoad_givesBackBothReports)
         // JCC), then rewritten.
         brondaxel::ExportContact csv = {"JA1ABC", "2024/05/03", "12:34U", c.his, c.mine, "430", "FM", "", "", "J",
                                         "Taro", "東京都千代田区", "", "", ""};
-        const auto converted = brondaxel::convertContact(csv, QStringLiteral("50"));
+        const auto converted = brondaxel::convertContact(csv, QStringLiteral("50"), 2024);
         ASSERT_TRUE(converted.record);
         std::vector<QByteArray> records{encodeQslRec(*converted.record)};
         brondaxel::assignJccNumbers(records, {}, {}, QStringLiteral("区"), QStringLiteral("50"));
