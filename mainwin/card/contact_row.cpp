@@ -2,6 +2,7 @@
 #include "store/items.h"
 #include "mainwin/form1.h"
 
+#include "platform/text/narrow.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
@@ -74,7 +75,9 @@ void Form1::Text2_KeyPress(int& KeyAscii) {
 }
 
 void Form1::Text3_KeyPress(int& KeyAscii) {
+    KeyAscii = NarrowAsciiKey(KeyAscii);  // as in the entry panel's report box
     if (KeyAscii != ui::vbKeyReturn) return;
+    Text3.setText(NarrowAscii(Text3.Text()));
     if (Text3.Text().isEmpty()) Text3.setText(kDefaultReport);
     Text30.setText(Text3.Text());
     Text4.SetFocus();

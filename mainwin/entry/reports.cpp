@@ -2,6 +2,7 @@
 // "59" when left empty, and the heading that clears or fills both.
 #include "platform/ui/design.h"
 #include "mainwin/form1.h"
+#include "platform/text/narrow.h"
 #include "platform/text/vbstring.h"
 
 namespace plovane {
@@ -22,10 +23,13 @@ void Form1::wireReports() {
     Label25.onMouseMove = [this](int, int, double, double) { Label25.setBackColor(0xFF80FF); };
 }
 
+// A report typed with the input method on goes in half-width, as the call boxes take theirs: in
+// full-width its digits would fill the report's three bytes by the first and a half.
 void Form1::Text30_KeyPress(int& KeyAscii) {
+    KeyAscii = NarrowAsciiKey(KeyAscii);
     if (KeyAscii != 13) return;
     P.Beep();
-    const QString his = Text30.Text().isEmpty() ? kUsualReport : TrimWide(Text30.Text());
+    const QString his = Text30.Text().isEmpty() ? kUsualReport : TrimWide(NarrowAscii(Text30.Text()));
     Text3.setText(his);
     Text30.setText(his);
     Text30.setBackColor(kLightYellow);
@@ -35,7 +39,9 @@ void Form1::Text30_KeyPress(int& KeyAscii) {
 }
 
 void Form1::Text31_KeyPress(int& KeyAscii) {
+    KeyAscii = NarrowAsciiKey(KeyAscii);
     if (KeyAscii != 13) return;
+    Text31.setText(NarrowAscii(Text31.Text()));
     if (TrimWide(Text31.Text()).isEmpty()) Text31.setText(kUsualReport);
     Text31.setBackColor(kLightYellow);
     Text32.setBackColor(kLightYellow);

@@ -298,6 +298,28 @@ TEST_F(CardWrites, callCorrectionTypedFullWidth_storesTheHalfWidthCall) {
     }
 }
 
+// Reports typed with the input method on go in half-width, in the entry panel and on the card
+// face alike: the record keeps "599" and "57", not the first full-width digit and a half.
+TEST_F(CardWrites, reportsTypedFullWidth_areStoredInHalfWidth) {
+    browseTo(6);
+    ASSERT_TRUE(input->mouseDown(f().Text30));
+    typeAndEnter(f().Text30, QStringLiteral("５９９"));
+    ASSERT_TRUE(input->mouseDown(f().Text31));
+    typeAndEnter(f().Text31, QStringLiteral("５７"));
+    EXPECT_EQ(f().Text30.Text(), "599");
+    EXPECT_EQ(f().Text3.Text(), "599");
+    EXPECT_EQ(f().Text31.Text(), "57");
+    memo("reports");
+    ASSERT_TRUE(f().Command14.Visible());
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(onDisk(6).RST, "599 57");
+
+    browseTo(7);
+    typeAndEnter(f().Text3, QStringLiteral("５８"));
+    EXPECT_EQ(f().Text3.Text(), "58");
+    EXPECT_EQ(f().Text30.Text(), "58");
+}
+
 // The clock boxes write the date again under the century the date heading names: a contact of
 // 1929 stays in 1929 on the card face, as the save stores it, in either clock form.
 TEST_F(CardWrites, clockBoxes_keepTheDatesCentury) {
