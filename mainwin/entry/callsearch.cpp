@@ -6,6 +6,7 @@
 #include "platform/ui/design.h"
 #include "mainwin/entry/form5.h"
 #include "mainwin/form1.h"
+#include "platform/text/narrow.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
@@ -93,11 +94,14 @@ void Form1::Text12_MouseDown(int, int, double, double) {
     Text12.SetFocus();
 }
 
+// A call typed with the input method on goes in half-width, as the call prompt takes it: a call
+// searched and stored in full-width is one that no later search finds.
 void Form1::Text12_KeyPress(int& KeyAscii) {
+    KeyAscii = NarrowAsciiKey(KeyAscii);
     if (KeyAscii != ui::vbKeyReturn) return;
     P.Beep();
     rebuildStationFileNames(M);
-    M.sFINDCALL = UCase(TrimWide(Text12.Text()));
+    M.sFINDCALL = UCase(TrimWide(NarrowAscii(Text12.Text())));
     if (M.sFINDCALL.isEmpty()) {
         Text12.SetFocus();
         return;

@@ -298,6 +298,20 @@ TEST_F(CardWrites, callCorrectionTypedFullWidth_storesTheHalfWidthCall) {
     }
 }
 
+// A call typed full-width into the card's call box is searched and stored in half-width, as the
+// searches find it.
+TEST_F(CardWrites, callBoxTypedFullWidth_searchesAndStoresTheHalfWidthCall) {
+    cardSearch("ｊｑ５ｆｗ");
+    EXPECT_EQ(f().Text12.Text(), "JQ5FW");
+    typeAndEnter(f().Text41, QStringLiteral("Kazu"));
+    memo("wide call");
+    saveNewCard();
+    ASSERT_EQ(M().iRECCNT, 13);
+    EXPECT_EQ(stored(13, &QslRec::CALL), "JQ5FW");
+    cardSearch("ｊｑ５ｆｗ");
+    EXPECT_EQ(f().shown.recno, 13) << "the search finds the contact stored";
+}
+
 // Reports typed with the input method on go in half-width, in the entry panel and on the card
 // face alike: the record keeps "599" and "57", not the first full-width digit and a half.
 TEST_F(CardWrites, reportsTypedFullWidth_areStoredInHalfWidth) {
