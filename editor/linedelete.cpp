@@ -50,6 +50,10 @@ void Form15::Command7_Click() {
         P.MsgBox(why + QStringLiteral("何も削除していません。"), ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground,
                  QStringLiteral(" ★ 一行削除"));
     };
+    // Once the add dialog has stamped them, the boxes show the contact being added, not the record
+    // that served as its model: that record is no contact the user picked to delete.
+    if (boxesHoldAnAdd)
+        return refuse(QStringLiteral("追加する交信の入力中です。削除する記録は一覧から選び直してください。"));
     if (n < 1 || n > count) return refuse(QStringLiteral("削除する記録がありません。一覧から記録を選んでください。"));
     if (count <= 1) return refuse(QStringLiteral("ログの記録が 1 件だけのときは削除できません。"));
     Form8& lists = P.form<Form8>();

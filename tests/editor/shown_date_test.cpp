@@ -554,6 +554,39 @@ TEST_F(ShownDate, addDialogsBoxes_areNoCorrectionOfTheModelContact) {
     }
 }
 
+// Once the add dialog has stamped the boxes with the new contact, "削 除" has no record shown to
+// delete: the contact that served as the model (record 1, which the user never picked) stays,
+// whichever road opened the dialog and also after a No at its question.
+TEST_F(ShownDate, addDialogsBoxes_deleteNoRecord) {
+    const std::pair<const char*, void (*)(ShownDate&)> roads[] = {
+        {"追加保存", [](ShownDate& t) { ASSERT_TRUE(t.user().click(t.editor().Command3)); }},
+        {"Enter in QTH2", [](ShownDate& t) { ASSERT_TRUE(t.user().key(t.editor().Text15, ui::vbKeyReturn)); }},
+        {"追加保存, then No at the question",
+         [](ShownDate& t) {
+             ASSERT_TRUE(t.user().click(t.editor().Command3));
+             t.answerNext(ui::vbNo);
+             ASSERT_TRUE(t.user().click(t.dialog().Command1));
+         }},
+    };
+    const QByteArray before = logFile();
+    for (const auto& [name, road] : roads) {
+        SCOPED_TRACE(name);
+        pickRow(4);
+        startAdd(QStringLiteral("ja1aaa"));
+        ASSERT_EQ(e().loaded.recno, 1);
+        road(*this);
+        ASSERT_TRUE(dialog().Visible());
+        const size_t shown = boxes().size();
+        ASSERT_TRUE(input->click(e().Command7));
+        EXPECT_EQ(logFile(), before);
+        EXPECT_EQ(M().iRECCNT, 5);
+        ASSERT_EQ(boxes().size(), shown + 1);
+        EXPECT_EQ(boxes().back().title, QStringLiteral(" ★ 一行削除"));
+        EXPECT_TRUE(boxes().back().prompt.endsWith(QStringLiteral("何も削除していません。"))) << boxes().back().prompt.toStdString();
+        ASSERT_TRUE(input->click(dialog().Command2));
+    }
+}
+
 // A "新規保存" of the pop-up editor refused at its boxes leaves the window showing its record with
 // its own card number (the next one was meant for the copy): a correction then keeps the record's
 // card number.
