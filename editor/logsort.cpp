@@ -68,11 +68,15 @@ void followMovedRecords(Plovane& P, const std::vector<int>& newNumber)
         list.setTextMatrix(r, QslCol::RECNO, blankNumber(moved(old)));
         if (numberedByRecord) list.setTextMatrix(r, QslCol::LISTNO, sixDigits(moved(old)));
     }
-    if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName))); editor && editor->loaded.recno > 0) {
-        const int old = editor->loaded.recno;
-        editor->loaded.recno = moved(old);
-        QString caption = editor->Frame1.Caption();
-        if (caption.endsWith(sixDigits(old))) editor->Frame1.setCaption(caption.left(caption.size() - 6) + sixDigits(moved(old)));
+    if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)))) {
+        if (editor->loaded.recno > 0) {
+            const int old = editor->loaded.recno;
+            editor->loaded.recno = moved(old);
+            QString caption = editor->Frame1.Caption();
+            if (caption.endsWith(sixDigits(old))) editor->Frame1.setCaption(caption.left(caption.size() - 6) + sixDigits(moved(old)));
+        }
+        // The record shown before a new contact was started, shown again when the add is abandoned.
+        editor->recnoBeforeAdd = moved(editor->recnoBeforeAdd);
     }
     M.iRECNO = moved(M.iRECNO);
     if (recnoOfCell(M.sPKREC) > 0) M.sPKREC = QString::number(moved(recnoOfCell(M.sPKREC)));

@@ -5,6 +5,7 @@
 #include "file_size_limit.h"
 
 #include "lifecycle/form18.h"
+#include "mainwin/entry/form6.h"
 #include "store/items.h"
 #include "platform/text/vbstring.h"
 
@@ -65,6 +66,28 @@ protected:
 };
 
 const QStringList kSorted = {"000006", "000002", "000005", "000007", "000003", "000001", "000004"};
+
+// A new contact started on record 1, its call refused at the prompt, the log sorted (record 1
+// becomes record 6), then the add abandoned from the call heading's prompt: the editor shows again
+// the contact it showed when the add began, under its new number.
+TEST_F(DateSort, addAbandonedAfterTheSort_showsTheContactShownBefore) {
+    startWith(unordered());
+    pickRow(1);
+    const QString call = plat::text::TrimWide(e().Text1.Text());
+    ASSERT_TRUE(input->click(e().Command11));
+    ASSERT_TRUE(input->typeText(form<Form6>().Text1, QStringLiteral("ja1")));
+    ASSERT_TRUE(input->key(form<Form6>().Text1, ui::vbKeyReturn));
+    ASSERT_TRUE(e().Enabled());
+    ASSERT_TRUE(input->click(e().Command16));
+    ASSERT_EQ(lists().MSHFlexGrid2.TextMatrix(6, QslCol::CARDNO), QStringLiteral("000001"));
+    ASSERT_TRUE(input->click(window().Command3));
+    ASSERT_TRUE(input->mouseDown(e().Label1));
+    ASSERT_TRUE(form<Form6>().Visible());
+    ASSERT_TRUE(input->click(e().Command11));
+    EXPECT_EQ(plat::text::TrimWide(e().Text1.Text()), call);
+    EXPECT_EQ(e().Text3.Text(), QStringLiteral("000001"));
+    EXPECT_EQ(e().loaded.recno, 6);
+}
 
 TEST_F(DateSort, unorderedLog_fileRewrittenInDateTimeOrder_recordsKeptByteForByte) {
     startWith(unordered());
