@@ -354,8 +354,10 @@ int writeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
     }
     ui::FlexGrid& list = lists.MSHFlexGrid1;
     if (moves && adding) {
-        // An added contact is listed with the newest records, where the user looks for it.
+        // An added contact is listed with the newest records, where the user looks for it; the
+        // range labels name them, for the correction save and the paging read the range there.
         listNewest(P, M.iLSTFROM > 0 ? std::min(M.iLSTFROM, at) : 1, M.iRECCNT);
+        showListedRange(P);
         for (int r = 1; r < list.Rows(); ++r)
             if (recnoOfCell(list.cell(r, QslCol::RECNO)) == at) list.setRow(r);
     } else if (moves) {

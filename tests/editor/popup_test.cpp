@@ -4,6 +4,7 @@
 #include "editor_fixture.h"
 #include "file_size_limit.h"
 
+#include "editor/editorfiles.h"
 #include "editor/form26.h"
 #include "jcc/form4.h"
 #include "lists/window/form8.h"
@@ -11,6 +12,7 @@
 #include "store/items.h"
 #include "platform/fs/drives.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 
@@ -238,6 +240,39 @@ TEST_F(PopupEditor, newSaveThatTheSortMoves_storesTheNewCount) {
     EXPECT_EQ(fileItem(lifecycle_testing::kApp + lifecycle_testing::kCall + QStringLiteral("QSLI.ini"), 10), " 9");
     expectFileTablesAndListAgree(9);
 }
+
+// A copy that the date order puts among the records is listed with the newest records, and the
+// range labels name the first and last listed: the correction save and the paging read them.
+class PopupNewSaveRange : public PopupEditor {
+protected:
+    // A log of count contacts in date order, the list showing records from..count; the row of
+    // record picked is saved as a new record, which the date order puts right after it.
+    void copyAmongTheRecords(int count, int from, int picked) {
+        std::vector<QslRec> log = contacts(count);
+        for (int n = 1; n <= count; ++n)
+            log[size_t(n - 1)].DATE = QDate(1998, 1, 1).addDays(7 * n).toString(QStringLiteral("yyyy/MM/dd"));
+        startWith(log);
+        program->runEvent([&] {
+            editor::listNewest(*program, from, count);
+            lists().Label9.setCaption(sixDigits(from));
+            lists().Label5.setCaption(sixDigits(count));
+        });
+        openPopup(picked - from + 1);
+        svc.dialogs.queueAnswer(ui::vbOK);  // the copy takes the next card number, told
+        ASSERT_TRUE(input->click(w().Command1));
+        ASSERT_EQ(M().iRECCNT, count + 1);
+        EXPECT_EQ(fileRecord(picked + 1).DATE, log[size_t(picked - 1)].DATE) << "stored in date order";
+        EXPECT_EQ(list().Rows() - 1, count + 2 - from);
+        EXPECT_EQ(recnoOfCell(list().TextMatrix(1, QslCol::RECNO)), from);
+        EXPECT_EQ(recnoOfCell(list().TextMatrix(list().Rows() - 1, QslCol::RECNO)), count + 1);
+        EXPECT_EQ(lists().Label9.Caption(), sixDigits(from));
+        EXPECT_EQ(lists().Label5.Caption(), sixDigits(count + 1));
+    }
+};
+
+TEST_F(PopupNewSaveRange, onASmallLogListedWhole) { copyAmongTheRecords(6, 1, 2); }
+
+TEST_F(PopupNewSaveRange, onALongLogListedFromTheMiddle) { copyAmongTheRecords(1200, 700, 800); }
 
 TEST_F(PopupEditor, wholeName_isShownAndStored) {
     std::vector<QslRec> log = contacts(4);
