@@ -4,6 +4,7 @@
 #include "platform/fs/drives.h"
 #include "platform/fs/textfiles.h"
 #include "platform/text/cp932.h"
+#include "platform/text/narrow.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -69,6 +70,31 @@ bool fitsCodePage(const QString& text)
 bool singleByte(const QString& text)
 {
     return plat::text::cp932Width(text) == text.size();
+}
+
+// The DOS end-of-file mark (Ctrl-Z), which some programs still write after a text file's last line.
+constexpr char kEndOfFileMark = '\x1A';
+
+// The first control character of a text (below U+0020, or DEL); none when it has none. No box
+// of the main program takes one, and the log's readers and lists would show it as it stands.
+std::optional<QChar> controlCharacter(const QString& text)
+{
+    const auto it = std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    if (it == text.end()) return std::nullopt;
+    return *it;
+}
+
+// The columns whose fields the log holds in ASCII (call, reports, band, mode, JCC, grid locator,
+// the route's flag letters): full-width letters, digits and signs there are the half-width ones
+// they stand for, as the main program's boxes take them, before a width is measured. Names, the
+// QTH and the remarks keep their characters.
+constexpr int kAsciiColumns[] = {1, 4, 5, 6, 7, 8, 9, 10};
+
+ExportContact withAsciiFolded(const ExportContact& exported)
+{
+    ExportContact csv = exported;
+    for (int column : kAsciiColumns) csv[size_t(column - 1)] = plat::text::NarrowAscii(csv[size_t(column - 1)]);
+    return csv;
 }
 
 // The log keeps each report in three characters.
@@ -168,8 +194,10 @@ LogListRead readLogList(const QString& winPath)
         read.problem = QStringLiteral("LogList.csv を開けません。");
         return read;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     read.fingerprint = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    // A DOS end-of-file mark (Ctrl-Z) as the last byte ends the file: no part of the last line.
+    if (bytes.endsWith(kEndOfFileMark)) bytes.chop(1);
     const auto text = exportText(bytes, read.problem);
     if (!text) return read;
     // Items of a contact spread over lines, and the line of each.
@@ -343,14 +371,23 @@ std::optional<QString> logBand(const QString& band)
 
 }  // namespace
 
-ContactConversion convertContact(const ExportContact& csv, const QString& power, int thisYear)
+ContactConversion convertContact(const ExportContact& exported, const QString& power, int thisYear)
 {
     ContactConversion out;
+    const ExportContact csv = withAsciiFolded(exported);
     // The columns that reach the record, in column order, so the first bad one is named.
     for (int column : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
         const QString& item = csv[size_t(column - 1)];
-        if (item.contains(QChar(0))) {
-            out.problem = {column, QStringLiteral("%1に NUL 文字（0x00 のバイト）があります").arg(columnName(column))};
+        if (const auto control = controlCharacter(item)) {
+            const ushort code = control->unicode();
+            out.problem = {column, code == 0 ? QStringLiteral("%1に NUL 文字（0x00 のバイト）があります").arg(columnName(column))
+                                             : QStringLiteral("%1に制御文字（0x%2 のバイト）があります")
+                                                   .arg(columnName(column), QString::number(code, 16).toUpper().rightJustified(2, u'0'))};
+            return out;
+        }
+        // The main program stores no contact without its station's call.
+        if (column == 1 && Trim(item).isEmpty()) {
+            out.problem = {column, QStringLiteral("コールが空です（コールのない交信はログに記録できません）")};
             return out;
         }
         if (item.contains(kUnreadable)) {

@@ -33,7 +33,8 @@ struct LogListRead {
 // over. A line of 16 items is one contact, its sixteenth item set aside (HAMLOG's form); a line of
 // 15, 30, 45 ... items is one contact for every 15; a contact spread over lines of fewer items is
 // counted by items across them. A line of any other number of items over 15 is refused, naming
-// the line, as is a contact cut short by a line of 15 items or more. The export is Shift-JIS
+// the line, as is a contact cut short by a line of 15 items or more. A Ctrl-Z as the file's last
+// byte is the DOS end-of-file mark, no part of the text. The export is Shift-JIS
 // (CP932); a file is read as UTF-8 when it begins with UTF-8's byte-order mark, or when it is no
 // Shift-JIS text and its bytes are whole UTF-8. UTF-16 is not read. Bytes that are no Shift-JIS
 // character are read as U+FFFD.
@@ -57,13 +58,16 @@ struct FieldCut {
 };
 
 // The log record of one contact with the power text of the window, its date read in thisYear as
-// logDate reads it, or the first item that cannot go into a record: a NUL byte or bytes that are
-// no Shift-JIS character, a date that is no calendar day (a time alone is none), a time that is
-// not "hh:mm" with an optional zone letter J or U, a text with a character the log's code page (CP932) cannot hold, a report with
-// a double-byte character or a route whose first character is one (their places in the record
+// logDate reads it, or the first item that cannot go into a record: a control character (a NUL
+// byte among them) or bytes that are no Shift-JIS character, an empty call, a date that is no
+// calendar day (a time alone is none), a time that is not "hh:mm" with an optional zone letter J
+// or U, a text with a character the log's code page (CP932) cannot hold, a report with a
+// double-byte character or a route whose first character is one (their places in the record
 // hold single-byte characters), a band whose whole MHz does not fit the log's band field. A text
 // longer than its field is kept as far as the field holds (a band loses the decimals that do not
 // fit, a mode and a report keep their first three letters), and each such cut is listed.
+// Full-width letters, digits and signs in the columns whose fields the log holds in ASCII (call,
+// reports, band, mode, JCC, grid locator, route) are taken half-width before anything is measured.
 struct ContactConversion {
     std::optional<plovane::QslRec> record;
     ItemProblem problem;

@@ -50,6 +50,21 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
          at1 + "13 項目目）の備考 1に NUL 文字（0x00 のバイト）があります。"},
         {"a NUL byte in the time", cp932(kGood).replace("12:34J", QByteArray("12:34\0", 6)), "10",
          at1 + "3 項目目）の時刻に NUL 文字（0x00 のバイト）があります。"},
+        // The main program stores no contact without a call, and no box of it takes a control character.
+        {"an empty call", cp932(QString(kGood).replace("JA1XYZ", "")), "10",
+         at1 + "1 項目目）のコールが空です（コールのない交信はログに記録できません）。"},
+        {"a call of full-width blanks", cp932(QString(kGood).replace("JA1XYZ", "　　")), "10",
+         at1 + "1 項目目）のコールが空です（コールのない交信はログに記録できません）。"},
+        {"a BEL byte in the call", cp932(QString(kGood).replace("JA1XYZ", "JA1\aXYZ")), "10",
+         at1 + "1 項目目）のコールに制御文字（0x07 のバイト）があります。"},
+        {"an ESC byte in the name", cp932(QString(kGood).replace("太郎", "太\x1B郎")), "10",
+         at1 + "11 項目目）の名前に制御文字（0x1B のバイト）があります。"},
+        {"a Ctrl-Z byte in a remark", cp932(QString(kGood).replace("memo", "me\x1Amo")), "10",
+         at1 + "13 項目目）の備考 1に制御文字（0x1A のバイト）があります。"},
+        {"a tab inside a remark", cp932(QString(kGood).replace("memo", "me\tmo")), "10",
+         at1 + "13 項目目）の備考 1に制御文字（0x09 のバイト）があります。"},
+        {"a Ctrl-Z after a last contact cut short", good + "\r\nJA1BBB,24/05/03,\r\n\x1A", "10",
+         "LogList.csv の 2 行目から始まる最後の交信が途中で切れています（15 項目のうち 3 項目）。"},
         {"bytes that are no Shift-JIS character", cp932(kGood).replace(cp932("千代田"), "\x85\x40"), "10",
          at1 + "12 項目目）のQTH「東京都\uFFFD区」に Shift-JIS の文字として読めないバイトがあります。"},
         {"half a character before a comma", cp932(kGood).replace("memo", "memo\x82"), "10",
@@ -147,6 +162,8 @@ TEST_F(BadExport, hamlogForms_convertEachLineIntoItsContact)
                + QString(contact("JA1CCC")).replace(",JA/KN-001,,", ",JA/KN-001,\"say \"\"hi\"\", there\",")),
          withMemo(reference, 123, "say \"hi\", there")},
         {"the last line without its line end", cp932(contact("JA1AAA") + "\r\n" + contact("JA1BBB") + "\r" + contact("JA1CCC")), reference},
+        {"a DOS end-of-file mark after the last line",
+         cp932(contact("JA1AAA") + "\r\n" + contact("JA1BBB") + "\r\n" + contact("JA1CCC") + "\r\n") + "\x1A", reference},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -96,28 +96,33 @@ TEST_F(WholeExport, everyContactConverted_orNothingWritten_andARefusedExportKept
          "交信数1局 変換成功 ", {contactRecord("JA1XYZ", "Taro", hugeRemark)},
          "1 件の交信で、ログの欄に入りきらない分を切って記録しました（周波数は入りきらない小数を落とし、モードは先頭 3 文字を残します）。\r"
          "1 行目：備考 1「" + QString(40, u'あ') + "…」→「" + QString(20, u'あ') + "」"},
-        // A double-byte character takes two bytes of its field: a band is aligned by bytes, a
-        // power that fits its three bytes is kept whole.
-        {"bands of full-width digits",
-         plat::text::toCp932(QString(contactLine("JA1AAA", "A")).replace(",430,", ",７,") + "\r\n"
+        // Full-width letters, digits and signs in the columns the log holds in ASCII are the
+        // half-width ones, measured as such: nothing is cut that the fold keeps. Names keep theirs.
+        {"full-width call, reports, band, mode, JCC, grid locator and route",
+         plat::text::toCp932("ＪＡ１ＸＹＺ,24/05/03,12:34J,５９,５７,４３０,ＦＭ,１００１０１,ＰＭ９５ｒｏ,Ｊ＊,ＴＡＲＯ,,,,\r\n"), {},
+         "交信数1局 変換成功 ",
+         {contactRecord("JA1XYZ", "ＴＡＲＯ").replace(59, 20, "100101PM95ro  UXCJPJ")}},
+        {"bands and modes of full-width characters",
+         plat::text::toCp932(QString(contactLine("JA1AAA", "A")).replace(",430,FM,", ",７,ＣＷ,") + "\r\n"
                              + QString(contactLine("JA1BBB", "B")).replace(",430,", ",１４,") + "\r\n"),
          {}, "交信数2局 変換成功 ",
-         {contactRecord("JA1AAA", "A").replace(49, 4, plat::text::toCp932("  ７")),
-          contactRecord("JA1BBB", "B").replace(49, 4, plat::text::toCp932("１４"))}},
+         {contactRecord("JA1AAA", "A").replace(49, 7, "   7CW "), contactRecord("JA1BBB", "B").replace(49, 4, "  14")}},
         {"a power with a full-width letter", one, {}, "交信数1局 変換成功 ",
-         {contactRecord("JA1XYZ", "Taro").replace(56, 3, plat::text::toCp932("5Ｗ"))}, {}, "5Ｗ"},
-        {"a power wider than its field", one, {}, "出力「10Ｗ」がログの出力欄（半角 3 文字）に入りません。", {}, {}, "10Ｗ"},
+         {contactRecord("JA1XYZ", "Taro").replace(56, 3, " 5W")}, {}, "5Ｗ"},
+        {"a power of full-width digits", one, {}, "交信数1局 変換成功 ",
+         {contactRecord("JA1XYZ", "Taro").replace(56, 3, "100")}, {}, "１００"},
+        {"a power wider than its field", one, {}, "出力「10瓦」がログの出力欄（半角 3 文字）に入りません。", {}, {}, "10瓦"},
         // The report field holds two reports of three characters each, read by characters.
         {"reports longer than three characters", "JA1XYZ,24/05/03,12:34J,5999,-15dB,430,FM,,,J,Taro,,,,\r\n", {},
          "交信数1局 変換成功 ", {contactRecord("JA1XYZ", "Taro").replace(43, 6, "599-15")},
          "1 件の交信で、ログの欄に入りきらない分を切って記録しました（周波数は入りきらない小数を落とし、モードは先頭 3 文字を残します）。\r"
          "1 行目：送ったレポート「5999」→「599」、受けたレポート「-15dB」→「-15」"},
-        {"a report of full-width digits",
-         plat::text::toCp932(QString(contactLine("JA1XYZ", "Taro")).replace(",57,", ",５７,") + "\r\n"), {},
-         "LogList.csv の 1 行目（1 件目の交信の 5 項目目）の受けたレポート「５７」に全角の文字があります（ログのレポート欄は半角 3 文字ずつです）。"},
-        {"a route of a full-width letter",
-         plat::text::toCp932(QString(contactLine("JA1XYZ", "Taro")).replace(",J,", ",Ｊ*,") + "\r\n"), {},
-         "LogList.csv の 1 行目（1 件目の交信の 10 項目目）のQSL 経路「Ｊ*」の 1 文字目が全角で、ログの経路の欄（半角 1 文字）に入りません。"},
+        {"a report with a double-byte character",
+         plat::text::toCp932(QString(contactLine("JA1XYZ", "Taro")).replace(",57,", ",５７○,") + "\r\n"), {},
+         "LogList.csv の 1 行目（1 件目の交信の 5 項目目）の受けたレポート「57○」に全角の文字があります（ログのレポート欄は半角 3 文字ずつです）。"},
+        {"a route of a double-byte letter",
+         plat::text::toCp932(QString(contactLine("JA1XYZ", "Taro")).replace(",J,", ",ビ*,") + "\r\n"), {},
+         "LogList.csv の 1 行目（1 件目の交信の 10 項目目）のQSL 経路「ビ*」の 1 文字目が全角で、ログの経路の欄（半角 1 文字）に入りません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,7 +135,8 @@ TEST_F(WholeExport, everyContactConverted_orNothingWritten_andARefusedExportKept
         makeFile(kApp + "LogList.csv", c.file);
         const QStringList workBefore = entries(kWork);
         start();
-        f().Text21.setText(c.power);
+        f().Text21.setText(QString());
+        ASSERT_TRUE(c.power.isEmpty() || input->typeText(f().Text21, c.power));  // typed, as the user gives it
         svc.dialogs.queueAnswer(ui::vbOK);
         const size_t boxes = svc.dialogs.shown().size();
         ASSERT_TRUE(input->click(f().Command1));
