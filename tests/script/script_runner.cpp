@@ -15,6 +15,19 @@
 
 namespace testing_support {
 
+namespace {
+// The code the two hex digits at pos of the line give; -1 when there are no two.
+int hexPair(const QString& line, int pos) {
+    int code = 0;
+    for (int k = pos; k < pos + 2; ++k) {
+        const int digit = k < line.size() ? QStringLiteral("0123456789abcdef").indexOf(line[k].toLower()) : -1;
+        if (digit < 0) return -1;
+        code = code * 16 + digit;
+    }
+    return code;
+}
+}  // namespace
+
 bool splitScriptLine(const QString& line, QStringList& words) {
     words.clear();
     QString cur;
@@ -22,11 +35,16 @@ bool splitScriptLine(const QString& line, QStringList& words) {
     for (int i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
         if (quoted) {
-            // Only \" \\ \r and \n are escapes; any other backslash is itself (Windows paths).
+            // Only \" \\ \r \n and \x with two hex digits (a control character such as \x1A) are
+            // escapes; any other backslash is itself (Windows paths).
             const QChar n = i + 1 < line.size() ? line[i + 1] : QChar();
+            const int code = n == QLatin1Char('x') ? hexPair(line, i + 2) : -1;
             if (c == QLatin1Char('\\') && QStringLiteral("\"\\rn").contains(n) && !n.isNull()) {
                 cur += n == QLatin1Char('r') ? QChar('\r') : n == QLatin1Char('n') ? QChar('\n') : n;
                 ++i;
+            } else if (c == QLatin1Char('\\') && code >= 0) {
+                cur += QChar(char16_t(code));
+                i += 3;
             } else if (c == QLatin1Char('"')) {
                 quoted = false;
             } else {

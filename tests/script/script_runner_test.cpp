@@ -16,6 +16,7 @@ TEST(ScriptRunner, splitScriptLine_quotesEscapesAndComments) {
     const std::vector<Case> cases = {
         {"type Form1.Text12 \"JA1 ABC\"", {"type", "Form1.Text12", "JA1 ABC"}, true},
         {"input \"a\\\"b\\\\c\\r\\n\"", {"input", "a\"b\\c\r\n"}, true},
+        {"input \"a\\x07b\\x1A\\x1\\xg1\"", {"input", "a\x07" "b\x1A" "\\x1\\xg1"}, true},
         {"click Form1.Command5   # a comment", {"click", "Form1.Command5"}, true},
         {"expect var sMODE \"#not a comment\"", {"expect", "var", "sMODE", "#not a comment"}, true},
         {"expect var sMODE \"\"", {"expect", "var", "sMODE", ""}, true},
