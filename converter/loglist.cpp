@@ -84,11 +84,11 @@ std::optional<QChar> controlCharacter(const QString& text)
     return *it;
 }
 
-// The columns whose fields the log holds in ASCII (call, reports, band, mode, JCC, grid locator,
-// the route's flag letters): full-width letters, digits and signs there are the half-width ones
-// they stand for, as the main program's boxes take them, before a width is measured. Names, the
-// QTH and the remarks keep their characters.
-constexpr int kAsciiColumns[] = {1, 4, 5, 6, 7, 8, 9, 10};
+// The columns whose fields the log holds in ASCII (call, date, time, reports, band, mode, JCC,
+// grid locator, the route's flag letters): full-width letters, digits and signs there are the
+// half-width ones they stand for, as the main program's boxes take them, before a value is read
+// or its width measured. Names, the QTH and the remarks keep their characters.
+constexpr int kAsciiColumns[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 ExportContact withAsciiFolded(const ExportContact& exported)
 {

@@ -67,7 +67,8 @@ struct FieldCut {
 // longer than its field is kept as far as the field holds (a band loses the decimals that do not
 // fit, a mode and a report keep their first three letters), and each such cut is listed.
 // Full-width letters, digits and signs in the columns whose fields the log holds in ASCII (call,
-// reports, band, mode, JCC, grid locator, route) are taken half-width before anything is measured.
+// date, time, reports, band, mode, JCC, grid locator, route) are taken half-width before anything
+// is read or measured.
 struct ContactConversion {
     std::optional<plovane::QslRec> record;
     ItemProblem problem;

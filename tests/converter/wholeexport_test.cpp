@@ -98,8 +98,8 @@ TEST_F(WholeExport, everyContactConverted_orNothingWritten_andARefusedExportKept
          "1 行目：備考 1「" + QString(40, u'あ') + "…」→「" + QString(20, u'あ') + "」"},
         // Full-width letters, digits and signs in the columns the log holds in ASCII are the
         // half-width ones, measured as such: nothing is cut that the fold keeps. Names keep theirs.
-        {"full-width call, reports, band, mode, JCC, grid locator and route",
-         plat::text::toCp932("ＪＡ１ＸＹＺ,24/05/03,12:34J,５９,５７,４３０,ＦＭ,１００１０１,ＰＭ９５ｒｏ,Ｊ＊,ＴＡＲＯ,,,,\r\n"), {},
+        {"full-width call, date, time, reports, band, mode, JCC, grid locator and route",
+         plat::text::toCp932("ＪＡ１ＸＹＺ,２４／０５／０３,１２：３４Ｊ,５９,５７,４３０,ＦＭ,１００１０１,ＰＭ９５ｒｏ,Ｊ＊,ＴＡＲＯ,,,,\r\n"), {},
          "交信数1局 変換成功 ",
          {contactRecord("JA1XYZ", "ＴＡＲＯ").replace(59, 20, "100101PM95ro  UXCJPJ")}},
         {"bands and modes of full-width characters",
