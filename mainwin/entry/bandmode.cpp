@@ -4,6 +4,7 @@
 #include "mainwin/entry/bandlists.h"
 #include "mainwin/entry/form12.h"
 #include "mainwin/form1.h"
+#include "platform/text/narrow.h"
 #include "platform/text/vbstring.h"
 
 namespace plovane {
@@ -62,8 +63,11 @@ void Form1::leavePicker(ui::ComboBox& combo, ui::TextBox& face, PickerKept& kept
     face.setText(kept.face);
 }
 
-// A pick from the drop-down list reaches the card face here at the latest.
+// A pick from the drop-down list reaches the card face here at the latest. Band and mode are kept
+// in half-width: letters and digits typed with the input method on go in so, as in the report
+// boxes.
 void Form1::Combo1_KeyPress(int& KeyAscii) {
+    KeyAscii = NarrowAsciiKey(KeyAscii);
     if (KeyAscii != ui::vbKeyReturn) return;
     P.Beep();
     Text4.setText(TrimWide(Combo1.Text()));
@@ -71,6 +75,7 @@ void Form1::Combo1_KeyPress(int& KeyAscii) {
 }
 
 void Form1::Combo2_KeyPress(int& KeyAscii) {
+    KeyAscii = NarrowAsciiKey(KeyAscii);
     if (KeyAscii != ui::vbKeyReturn) return;
     P.Beep();
     Text5.setText(TrimWide(Combo2.Text()));
@@ -80,7 +85,9 @@ void Form1::Combo2_KeyPress(int& KeyAscii) {
 void Form1::Label5_MouseDown(int, int, double, double) { toggleListsWindow(true); }
 void Form1::Label16_MouseDown(int, int, double, double) { toggleListsWindow(false); }
 
-// The headings show the lists window filled from the station file, or hide it when it shows.
+// The headings show the lists window filled from the station's items, or hide it when it shows.
+// Opening the window is no choice of a band or mode: the pickers and the card face keep what
+// they show, and only a pick or typing in a picker changes them.
 void Form1::toggleListsWindow(bool bands) {
     P.Beep();
     P.Unload(QStringLiteral("Form4"));
@@ -104,19 +111,15 @@ void Form1::toggleListsWindow(bool bands) {
 // The mode boxes take each mode with two blanks behind it, as far as the box's limit lets them.
 void Form1::fillListsForBands() {
     Form12& lists = P.form<Form12>();
-    Combo1.Clear();
     const auto bands = lists.bandBoxes();
     for (size_t i = 0; i < bands.size(); ++i) bands[i]->setText(M.sQSLI[kBandFirst + i]);
     const auto modes = lists.modeBoxes();
     for (size_t i = 0; i < modes.size(); ++i) modes[i]->setText(M.sQSLI[kModeFirst + i] + QStringLiteral("  "));
-    Combo1.setText(QStringLiteral("  ") + storedForm(M.sQSLI[kBandFirst], &QslRec::MHZ));
 }
 
 void Form1::fillListsForModes() {
-    Combo2.Clear();
     const auto modes = P.form<Form12>().modeBoxes();
     for (size_t i = 0; i < modes.size(); ++i) modes[i]->setText(M.sQSLI[kModeFirst + i]);
-    Combo2.setText(storedForm(M.sQSLI[kModeFirst], &QslRec::MODE));
 }
 
 void Form1::Label103_MouseDown(int, int, double, double) { emptyStationList(Combo1, Text4, kBandFirst, kBandLast); }

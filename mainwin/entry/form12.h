@@ -38,8 +38,8 @@ public:
     ui::CommandButton Command2{*this, "Command2"};
 
     // Editing the lists (mainwin/entry/form12_edit.cpp): Enter keeps a box's text in its item, a
-    // press empties the box, "保存" writes the station file, "CLS" hands the first band and mode
-    // to the main window's pickers.
+    // press empties the box, "保存" writes the station file, "CLS" closes the window and leaves
+    // the main window's band and mode as they are.
     void wireListEditing();
     ui::TextBox& itemBox(int n);  // Text1 .. Text17, editing station item 69 + n
     std::array<ui::TextBox*, 10> bandBoxes();

@@ -2,7 +2,6 @@
 // "保存" and "CLS".
 #include "mainwin/entry/bandlists.h"
 #include "mainwin/entry/form12.h"
-#include "mainwin/form1.h"
 #include "platform/text/vbstring.h"
 #include "store/fieldbox.h"
 #include "store/folders.h"
@@ -99,12 +98,10 @@ void Form12::Command1_Click() {
     P.Unload(*this);
 }
 
-// "CLS": the first band and mode as held in memory go to the pickers; nothing is written.
+// "CLS" closes the window; nothing is written. The contact on the main window keeps the band and
+// mode it shows: the lists are offered again at the pickers' next focus.
 void Form12::Command2_Click() {
     P.Beep();
-    Form1& main = P.form<Form1>();
-    main.Combo1.setText(storedForm(M.sQSLI[kBandFirst], &QslRec::MHZ));
-    main.Combo2.setText(storedForm(M.sQSLI[kModeFirst], &QslRec::MODE));
     P.Unload(*this);
 }
 

@@ -2,8 +2,15 @@
 // the headings that show and hide the lists window, and the "C" labels that empty a list.
 #include "band_lists_fixture.h"
 
+#include "platform/text/vbstring.h"
+#include "store/folders.h"
+#include "store/logfile.h"
+
+#include <functional>
+
 using namespace entry_testing;
 using namespace plovane;
+using plat::text::TrimWide;
 
 namespace {
 
@@ -91,6 +98,19 @@ TEST_F(BandModePickers, typedMode_losesItsBlanksAsTheyAreTyped_butNotItsCase) {
     EXPECT_EQ(program->focused(), &f().Text32);
 }
 
+// Band and mode are half-width fields: typed with the input method on, they go in half-width and
+// take the field's bytes as typed ones do.
+TEST_F(BandModePickers, typedFullWidth_goesInHalfWidth) {
+    startWith(kUsualLists);
+    ASSERT_TRUE(input->typeText(f().Combo1, QStringLiteral("１４４")));
+    EXPECT_EQ(f().Combo1.Text(), "144");
+    EXPECT_EQ(f().Text4.Text(), "144");
+    ASSERT_TRUE(input->key(f().Combo1, ui::vbKeyReturn));
+    ASSERT_TRUE(input->typeText(f().Combo2, QStringLiteral("ＳＳＢ")));
+    EXPECT_EQ(f().Combo2.Text(), "SSB");
+    EXPECT_EQ(f().Text5.Text(), "SSB");
+}
+
 TEST_F(BandModePickers, pickFromTheList_reachesTheCardOnlyWithEnter) {
     startWith(kUsualLists);
     ASSERT_TRUE(input->click(f().Combo1));
@@ -107,9 +127,8 @@ TEST_F(BandModePickers, mhzHeading_fillsTheListsWindowFromTheStationItems_andSho
     ASSERT_TRUE(input->mouseDown(f().Label5));
     ASSERT_TRUE(listsShown());
     Form12& w = lists();
-    EXPECT_EQ(f().Combo1.Text(), "  144");
-    EXPECT_EQ(f().Combo1.ListCount(), 0);
-    EXPECT_EQ(f().Text4.Text(), "144");
+    EXPECT_EQ(f().Combo1.Text(), "  430") << "the band shown stays";
+    EXPECT_EQ(f().Text4.Text(), "430");
     EXPECT_EQ(w.Text1.Text(), "144");
     EXPECT_EQ(w.Text4.Text(), "") << "band boxes take the items as stored";
     EXPECT_EQ(w.Text6.Text(), "50");
@@ -138,8 +157,8 @@ TEST_F(BandModePickers, modeHeading_fillsOnlyTheModeBoxes_soAFreshWindowShowsIts
     ASSERT_TRUE(input->mouseDown(f().Label16));
     ASSERT_TRUE(listsShown());
     Form12& w = lists();
-    EXPECT_EQ(f().Combo2.Text(), "cw");
-    EXPECT_EQ(f().Text5.Text(), "cw");
+    EXPECT_EQ(f().Combo2.Text(), "FM") << "the mode shown stays";
+    EXPECT_EQ(f().Text5.Text(), "FM");
     EXPECT_EQ(w.Text11.Text(), "cw");
     EXPECT_EQ(w.Text12.Text(), "SSB");
     EXPECT_EQ(w.Text13.Text(), "");
@@ -147,6 +166,44 @@ TEST_F(BandModePickers, modeHeading_fillsOnlyTheModeBoxes_soAFreshWindowShowsIts
     for (ui::TextBox* b : w.bandBoxes()) bands << b->Text();
     EXPECT_EQ(bands, (QStringList{"430", "144", "1200", "7", "21", "50", "", "", "", ""}));
     EXPECT_EQ(program->focused(), &w.Text11);
+}
+
+// Opening the lists window, closing it (by a heading or its "CLS") and leaving it saved is no
+// choice of a band or mode: the record shown keeps its 430 MHz FM on the card and in the panel,
+// and a correction stores them. Only a pick or typing in a picker changes them.
+TEST_F(BandModePickers, listsWindowOpenedOrClosed_leavesTheShownBandAndMode_forTheCorrection) {
+    startWith({{70, "144"}, {71, "430"}, {72, ""}, {80, "CW"}, {81, "FM"}, {82, ""}});
+    const auto press = [&](ui::Control& c) { ASSERT_TRUE(input->mouseDown(c)); };
+    const auto click = [&](ui::Control& c) { ASSERT_TRUE(input->click(c)); };
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"MHz heading", [&] { press(f().Label5); }},
+        {"MODE heading", [&] { press(f().Label16); }},
+        {"MHz heading, then MODE heading hides the window", [&] { press(f().Label5); press(f().Label16); }},
+        {"MHz heading, CLS", [&] { press(f().Label5); click(lists().Command2); }},
+        {"MODE heading, CLS", [&] { press(f().Label16); click(lists().Command2); }},
+        {"MHz heading, 保存", [&] { press(f().Label5); click(lists().Command1); }},
+    };
+    int n = 0;
+    for (const auto& [what, walk] : roads) {
+        SCOPED_TRACE(what);
+        const QString memo = QStringLiteral("road %1").arg(++n);
+        walk();
+        EXPECT_EQ(TrimWide(f().Combo1.Text()), "430");
+        EXPECT_EQ(f().Text4.Text(), "430");
+        EXPECT_EQ(TrimWide(f().Combo2.Text()), "FM");
+        EXPECT_EQ(f().Text5.Text(), "FM");
+        if (listsShown()) press(f().Label5);
+        f().Text38.setText(QString());
+        ASSERT_TRUE(input->typeText(f().Text38, memo));
+        ASSERT_TRUE(input->key(f().Text38, ui::vbKeyReturn));
+        ASSERT_TRUE(f().Command14.Visible());
+        svc.dialogs.queueAnswer(ui::vbYes);
+        ASSERT_TRUE(input->click(f().Command14));
+        const QslRec stored = LogFile(logFilePath(M())).read(3);
+        EXPECT_EQ(trimmedField(stored.MEMO1), memo);
+        EXPECT_EQ(trimmedField(stored.MHZ), "430");
+        EXPECT_EQ(trimmedField(stored.MODE), "FM");
+    }
 }
 
 TEST_F(BandModePickers, mhzHeadingWithoutAnOwnCall_opensNothing) {

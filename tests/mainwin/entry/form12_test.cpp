@@ -1,5 +1,5 @@
 // The band and mode registration window: Enter in its boxes, the press that empties a box, "保存"
-// writing the station file and "CLS" handing the first band and mode to the pickers.
+// writing the station file and "CLS" closing it without a word to the pickers.
 #include "band_lists_fixture.h"
 
 #include <QFile>
@@ -103,17 +103,21 @@ TEST_F(ListsWindow, save_storesTheBoxesAsTheyStand_writesTheFileTrimmed_andUnloa
     EXPECT_EQ(f().Combo2.items(), (QStringList{"  FM", " ssb", "  AM"}));
 }
 
-TEST_F(ListsWindow, cls_handsTheFirstBandAndModeToThePickers_andWritesNothing) {
+// "CLS" closes the window and writes nothing; the band and mode of the contact shown stay, and the
+// item kept by Enter is offered at the picker's next focus.
+TEST_F(ListsWindow, cls_closesTheWindow_writesNothing_andLeavesTheCardsBandAndMode) {
     open();
     retype(lists().Text1, QStringLiteral("50"));
     ASSERT_TRUE(input->key(lists().Text1, ui::vbKeyReturn));
     ASSERT_TRUE(input->click(lists().Command2));
     EXPECT_FALSE(program->isLoaded(QStringLiteral("Form12")));
-    EXPECT_EQ(f().Combo1.Text(), "50");
-    EXPECT_EQ(f().Text4.Text(), "50");
+    EXPECT_EQ(f().Combo1.Text(), "  430");
+    EXPECT_EQ(f().Text4.Text(), "430");
     EXPECT_EQ(f().Combo2.Text(), "FM");
     EXPECT_EQ(f().Text5.Text(), "FM");
     EXPECT_EQ(storedItem(70), "430");
+    ASSERT_TRUE(input->click(f().Combo1));
+    EXPECT_EQ(f().Combo1.items().value(0), "   50");
 }
 
 TEST_F(ListsWindow, save_thatCannotWriteTheStationFile_saysSo_andKeepsTheWindow) {
