@@ -23,6 +23,17 @@ QString presetDigits(const ui::Label& index, int base, int& keep) {
     return QString::number(keep);
 }
 
+// A call shorter than this is no call a card is issued to: the call prompt refuses it too.
+constexpr int kShortestCall = 5;
+
+// The call a save of record iNO stores: the call box's, or the record's own call while the box
+// shows it as loaded (the window shows a call of nine characters or more shortened). The save and
+// the test of the call's length both read it here.
+QString callToStore(const Form1& f, int iNO) {
+    if (f.shown.recno == iNO && f.Text12.Text() == f.shown.callBox) return bareCall(f.shown.callCell);
+    return TrimWide(f.Text12.Text());
+}
+
 }  // namespace
 
 void Form1::rememberShownDateAndTime(const QString& dateCell, const QString& timeCell) {
@@ -56,6 +67,12 @@ QString Form1::refusalToStore(int iNO) const {
     const bool nameAsLoaded = shown.recno == iNO && Text40.Text() == shown.nameBox;
     if (!nameAsLoaded && name == kCardSearchNoName)
         return QStringLiteral("名前が「%1」のままです。交信局の名前を入れるか、名前欄を空にしてください。").arg(name);
+    const QString call = TrimWide(callToStore(*this, iNO));
+    if (call.isEmpty()) return QStringLiteral("コールサインが空です。コール欄にコールサインを入れてください。");
+    if (call.size() < kShortestCall)
+        return QStringLiteral("コールサイン「%1」は %2 文字に足りません。コール欄に %2 文字以上のコールサインを入れてください。")
+            .arg(call)
+            .arg(kShortestCall);
     const QString date = TrimWide(Text28.Text()), time = TrimWide(Text29.Text());
     if (!dateToStore(iNO))
         return date.isEmpty() ? QStringLiteral("日付が空です。日付を入れてください。")
@@ -82,8 +99,7 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
 
     // The window shows a call of nine characters or more, and a name, shortened: a box left as
     // it was shown keeps the record's own text.
-    QString call = TrimWide(Text12.Text());
-    if (sameRecord && Text12.Text() == shown.callBox) call = bareCall(shown.callCell);
+    const QString call = sameRecord ? callToStore(*this, iNO) : TrimWide(Text12.Text());
     const QString callCell = (Check7.Value() == ui::vbChecked ? QString(kReceivedMark) : QStringLiteral("　")) + call;
 
     QString name = TrimWide(Text40.Text());

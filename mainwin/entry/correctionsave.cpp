@@ -67,20 +67,11 @@ void Form1::Command14_Click() {
         normalPointer(P);
         return;
     }
-    // The call stored is the call box's: an emptied box would leave the contact without its call.
-    if (TrimWide(Text12.Text()).isEmpty()) {
-        refuseCorrection(QStringLiteral("コールサインが空です。コール欄にコールサインを入れてから訂正保存してください。"));
-        return;
-    }
-    // A call of fewer than five characters is no call to save.
-    if (TrimWide(Label88.Caption()).isEmpty()) {
-        P.Beep();
-        normalPointer(P);
-        return;
-    }
     // The placeholder the name box leaves in the date box is no date: the record keeps its stored
     // date, shown again on the card before the question.
     if (Text28.Text() == kDatePlaceholder) showRecordDate(P.form<Form8>().MSHFlexGrid2.TextMatrix(recno, QslCol::DATE));
+    // The call is read as the save stores it: an emptied call box or a call cut short by the
+    // keyboard is refused, whatever the call boxes above it still show.
     if (const QString why = refusalToStore(recno); !why.isEmpty()) {
         refuseCorrection(why + QStringLiteral("記録は書き換えていません。"));
         return;

@@ -173,14 +173,41 @@ TEST_F(CorrectionSave, stationFileThatCannotBeWritten_isTold_andTheRecordIsSaved
     EXPECT_EQ(onDisk(3).QTH1, "東京都");
 }
 
-TEST_F(CorrectionSave, shortCall_onlyBeeps) {
-    Form1& f = corrected(3);
-    f.Label88.setCaption(QStringLiteral(" "));
-    ASSERT_TRUE(input->click(f.Command14));
-    EXPECT_TRUE(svc.dialogs.shown().empty());
-    EXPECT_EQ(svc.beeper.count, 2);
-    EXPECT_TRUE(f.Command14.Visible());
-    EXPECT_FALSE(svc.pointer.busy);
+// The call is cut short in the call box with the keyboard while the six call boxes above it still
+// show the old letters: the save tests the call it stores, so a call of fewer than five characters
+// is refused with a message and nothing is written; one of five is stored.
+TEST_F(CorrectionSave, callCutShortInTheCallBox_isRefusedBelowFiveCharacters) {
+    const struct {
+        int backs;
+        const char* call;
+        bool stored;
+    } cases[] = {{4, "JA", false}, {2, "JA1C", false}, {1, "JA1CC", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        Form1& f = corrected(3);
+        ASSERT_TRUE(input->key(f.Text12, ui::vbKeyEnd));
+        for (int i = 0; i < c.backs; ++i) ASSERT_TRUE(input->key(f.Text12, ui::vbKeyBack));
+        ASSERT_EQ(f.Text12.Text(), QString::fromUtf8(c.call));
+        ASSERT_EQ(f.Label88.Caption(), "C") << "the call boxes still show the old call";
+        const QByteArray before = logBytes();
+        const size_t boxes = svc.dialogs.shown().size();
+        if (c.stored) {
+            saveAnswering(ui::vbYes);
+            EXPECT_EQ(onDisk(3).CALL, QString::fromUtf8(c.call));
+            restore(3);
+            continue;
+        }
+        svc.dialogs.queueAnswer(ui::vbOK);
+        ASSERT_TRUE(input->click(f.Command14));
+        ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1);
+        EXPECT_EQ(svc.dialogs.shown().back().title, "訂正保存");
+        EXPECT_EQ(svc.dialogs.shown().back().prompt,
+                  QStringLiteral("コールサイン「%1」は 5 文字に足りません。コール欄に 5 文字以上のコールサインを入れてください。記録は書き換えていません。")
+                      .arg(QString::fromUtf8(c.call)));
+        EXPECT_EQ(logBytes(), before);
+        EXPECT_TRUE(f.Command14.Visible()) << "the correction waits for the call";
+        EXPECT_FALSE(svc.pointer.busy);
+    }
 }
 
 class EntryCancel : public CorrectionSave {
