@@ -55,8 +55,8 @@ void Form1::designCardFaceTop() {
     set(Text1).at(240, 2040, 1455, 255).font(kMincho, 9.75, true).fore(kBlack).back(kWhite).max(10).centred();
     set(Text2).at(1680, 2040, 1095, 255).font(kMincho, 9.75, true).fore(kBlack).back(kWhite).max(10).centred();
     set(Text3).at(2760, 2040, 615, 255).font(kPMincho, 9.75, true).fore(kBlack).back(kWhite).max(3).centred();
-    set(Text4).at(3360, 2040, 855, 255).font(kPMincho, 9, true).fore(kBlack).back(kWhite).centred();
-    set(Text5).at(4200, 2040, 615, 255).font(kPMincho, 9.75, true).fore(kBlack).back(kWhite).centred();
+    set(Text4).at(3360, 2040, 855, 255).font(kPMincho, 9, true).fore(kBlack).back(kWhite).max(6).centred();
+    set(Text5).at(4200, 2040, 615, 255).font(kPMincho, 9.75, true).fore(kBlack).back(kWhite).max(4).centred();
     set(Text6).at(2520, 2390, 900, 300).font(kGothic, 11.25, true).fore(kBlack).back(kWhite).centred()
         .ime(ui::imeOff).tip(" 訂正 ");
     // Its selection stays shown when it loses the focus.

@@ -73,11 +73,13 @@ void Form1::designEntryPanel() {
 // Every box of the card face and the entry panel that a save stores or a record fills holds what
 // its record field holds, counted in the field's CP932 bytes: a stored value shows whole, and
 // nothing typed is cut in the log file while the log table and the lists keep it whole. The date,
-// time and report boxes show parts of their fields and keep their own lengths.
+// time and report boxes show parts of their fields and keep their own lengths. The card face's
+// band and mode boxes keep theirs too (longer than the fields): a band or mode typed there is
+// seen whole and refused at Enter when the field cannot keep it.
 void Form1::holdRecordFields() {
     const std::pair<ui::TextBox*, QString QslRec::*> boxes[] = {
         {&Text12, &QslRec::CALL},  {&Text35, &QslRec::CALL}, {&Text40, &QslRec::NAME},   {&Text41, &QslRec::NAME},
-        {&Text6, &QslRec::CARDNO}, {&Text4, &QslRec::MHZ},   {&Text5, &QslRec::MODE},    {&Text8, &QslRec::POWER},
+        {&Text6, &QslRec::CARDNO}, {&Text8, &QslRec::POWER},
         {&Text32, &QslRec::POSTAL}, {&Text33, &QslRec::QTH1}, {&Text34, &QslRec::QTH2},  {&Text36, &QslRec::JCC},
         {&Text37, &QslRec::GL},    {&Text38, &QslRec::MEMO1}, {&Text39, &QslRec::MEMO2},
     };

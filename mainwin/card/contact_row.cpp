@@ -8,6 +8,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/contactdate.h"
+#include "store/fieldbox.h"
 #include "store/logtables.h"
 
 namespace plovane {
@@ -22,11 +23,24 @@ const QString kTime12 = QStringLiteral("hh:mm AM/PM");
 // The report a contact gets when none is typed.
 const QString kDefaultReport = QStringLiteral("59");
 
+// A band or mode longer than its record field is told, and stays in its box for the user to
+// shorten: handed on, the picker would keep only the field's first characters.
+bool fitsItsField(Plovane& P, ui::TextBox& box, const QString& value, QString QslRec::*field, const QString& what) {
+    const int over = bytesOverField(value, field);
+    if (over == 0) return true;
+    const int width = qslField(field).width;
+    P.MsgBox(tooLongText(what, width, width + over) +
+                 QStringLiteral("短くしてから Enter を押してください。カードの %1 は変えていません。").arg(what),
+             ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QLatin1Char(' ') + what);
+    box.setSelStart(int(box.Text().size()));
+    box.SetFocus();
+    return false;
+}
+
 }  // namespace
 
 // The work row (sREC) keeps what was last confirmed on the card face until the next record is
-// shown or saved, each in the column of its own field (other handlers read the row as a record);
-// Enter in an empty band box brings its cell back, so a shown record's band comes back too.
+// shown or saved, each in the column of its own field (other handlers read the row as a record).
 
 // A date typed on the card face is read as the save reads it (under the date heading's century,
 // or with its year written whole, as the large view shows it) and goes to the entry panel's box
@@ -59,12 +73,19 @@ void Form1::Text1_KeyPress(int& KeyAscii) {
 
 // An empty box takes the time of day; a typed one is read as a time and kept in its 12-hour form.
 // The entry panel's box is filled first: its own change handling rewrites the card's box, which
-// then gets the form of the clock mode.
+// then gets the form of the clock mode. A text the save could not read as a time ("25:61") is
+// told here and left in the box; nothing else changes.
 void Form1::Text2_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     const bool typed = !Text2.Text().isEmpty();
     const QString value = typed ? Format(UCase(Text2.Text()), kTime12)
                                 : FormatDate(P.services().clock->Now(), QStringLiteral("hh:mm:ss"));
+    if (!storedClockTime(Format(value, kTime24))) {
+        P.MsgBox(QStringLiteral("時刻「%1」は時刻として読めません。hh:mm（例 19:05）で入れてください。").arg(TrimWide(Text2.Text())),
+                 ui::vbOKOnly + ui::vbExclamation, QStringLiteral(" TIME"));
+        Text2.SetFocus();
+        return;
+    }
     const bool twelveHour = Trim(M.sCLOCK) == u"12";
     Text29.setText(Format(value, kTime24));
     Text2.setText(Format(value, twelveHour ? kTime12 : kTime24));
@@ -83,11 +104,18 @@ void Form1::Text3_KeyPress(int& KeyAscii) {
     Text4.SetFocus();
 }
 
+// The band and mode go to the entry panel's pickers, which the save stores: full-width letters
+// and digits typed with the input method on go in half-width, and a value longer than its record
+// field is refused, never cut. An empty box shows again what the picker holds, the band or mode
+// the save stores.
 void Form1::Text4_KeyPress(int& KeyAscii) {
+    KeyAscii = NarrowAsciiKey(KeyAscii);
     if (KeyAscii != ui::vbKeyReturn) return;
+    Text4.setText(NarrowAscii(Text4.Text()));
     if (Text4.Text().isEmpty()) {
-        Text4.setText(M.sREC[QslCol::MHZ]);
+        Text4.setText(TrimWide(Combo1.Text()));
     } else {
+        if (!fitsItsField(P, Text4, TrimWide(Text4.Text()), &QslRec::MHZ, QStringLiteral("MHz"))) return;
         M.sREC[QslCol::MHZ] = Text4.Text();
         Combo1.setText(Text4.Text());
     }
@@ -96,11 +124,14 @@ void Form1::Text4_KeyPress(int& KeyAscii) {
 }
 
 void Form1::Text5_KeyPress(int& KeyAscii) {
+    KeyAscii = NarrowAsciiKey(KeyAscii);
     if (KeyAscii != ui::vbKeyReturn) return;
+    Text5.setText(NarrowAscii(Text5.Text()));
     if (Text5.Text().isEmpty()) {
-        Text5.setText(Combo2.Text());
+        Text5.setText(TrimWide(Combo2.Text()));
     } else {
         const QString mode = UCase(Text5.Text());
+        if (!fitsItsField(P, Text5, TrimWide(mode), &QslRec::MODE, QStringLiteral("MODE"))) return;
         Text5.setText(mode);
         Combo2.setText(QLatin1Char(' ') + mode);
         M.sREC[QslCol::MODE] = mode;

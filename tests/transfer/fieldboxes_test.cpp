@@ -64,8 +64,8 @@ const std::vector<BoxCase>& everyFieldBox() {
         {"card call", boxOf(&Form1::Text12), &QslRec::CALL, 0},
         {"card name", boxOf(&Form1::Text40), &QslRec::NAME, 0},
         {"card number", boxOf(&Form1::Text6), &QslRec::CARDNO, 0},
-        {"card band", boxOf(&Form1::Text4), &QslRec::MHZ, 0},
-        {"card mode", boxOf(&Form1::Text5), &QslRec::MODE, 0},
+        // The card's band and mode boxes are longer than their fields: what is typed there is seen
+        // whole and refused at Enter when it does not fit (tests/mainwin/card).
         {"card power", boxOf(&Form1::Text8), &QslRec::POWER, 0},
         // The entry panel.
         {"entry name", boxOf(&Form1::Text41), &QslRec::NAME, 0},

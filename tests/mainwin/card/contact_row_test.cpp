@@ -35,15 +35,19 @@ const EnterCase kCases[] = {
     {"typedReport_copiedUnchanged", "Text3", "5n9", nullptr, {{"Text3.Text", "5n9"}, {"Text30.Text", "5n9"}}, "Text4", 0},
     {"typedBand_copiedToPanelAndRemembered", "Text4", "1200", nullptr,
      {{"Text4.Text", "1200"}, {"Combo1.Text", "1200"}, {"sREC(8)", "1200"}, {"Command5.Enabled", "True"}}, "Text5", -1},
-    {"emptyBand_takesShownRecordsBand_notItsDate", "Text4", "",
-     [](Form1&, Module1& m) { m.sREC[4] = "2025/05/03"; m.sREC[8] = "144"; },
-     {{"Text4.Text", "144"}, {"sREC(4)", "2025/05/03"}}, "Text5", 0},
+    // The band the panel holds is the one the save stores, whatever the work row keeps.
+    {"emptyBand_takesThePanelsBand_notTheWorkRowsNorItsDate", "Text4", "",
+     [](Form1& f, Module1& m) { f.Combo1.setText("  144"); m.sREC[4] = "2025/05/03"; m.sREC[8] = "430"; },
+     {{"Text4.Text", "144"}, {"sREC(4)", "2025/05/03"}}, "Text5", -1},
+    {"fullWidthBand_goesInHalfWidth", "Text4", "１４．１", nullptr,
+     {{"Text4.Text", "14.1"}, {"Combo1.Text", "14.1"}, {"sREC(8)", "14.1"}}, "Text5", -1},
     {"typedMode_upperCasedOnCardAndPanel_intoTheWorkRowsMode", "Text5", "ssb",
      [](Form1&, Module1& m) { m.sREC[5] = "12:00"; },
      {{"Text5.Text", "SSB"}, {"sREC(9)", "SSB"}, {"sREC(5)", "12:00"}, {"Command5.Enabled", "True"}}, "Text8", -1},
     {"emptyMode_takesPanelMode", "Text5", "",
-     [](Form1& f, Module1& m) { f.Combo2.setText("FM"); m.sREC[5] = "12:00"; },
+     [](Form1& f, Module1& m) { f.Combo2.setText(" FM"); m.sREC[5] = "12:00"; },
      {{"Text5.Text", "FM"}, {"sREC(5)", "12:00"}}, "Text8", -1},
+    {"fullWidthMode_goesInHalfWidth", "Text5", "ｃｗ", nullptr, {{"Text5.Text", "CW"}, {"sREC(9)", "CW"}}, "Text8", -1},
     {"emptyCardNumber_showsLastIssuedNumber", "Text6", "",
      [](Form1&, Module1& m) { m.sQSLI[123] = " 000041 "; },
      {{"Text6.Text", "000041"}, {"Label112.Caption", "000041"}, {"sQSLI(123)", " 000041 "}}, "Text38", 1},
@@ -81,6 +85,64 @@ TEST_F(CardFace, typedMode_reachesPanelMode) {
     typeAndEnter("Text5", "cw");
     EXPECT_EQ(f->Combo2.Text().trimmed(), u8("CW"));
 }
+
+// A band or mode the record's field cannot keep, and a time the save cannot read, are told at
+// Enter and stay in their box with the focus for the user to put right: the panel, the work row
+// and the card's other boxes keep what they had.
+struct RefusedCase {
+    const char* name;
+    const char* box;
+    const char* typed;
+    const char* shown;  // the box afterwards
+    const char* title;
+    const char* prompt;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+const RefusedCase kRefused[] = {
+    {"bandLongerThanItsField", "Text4", "14.175", "14.175", " MHz",
+     "MHz は 4 バイト（全角 2 文字）までしか記録できません。今 6 バイトあります。短くしてから Enter を押してください。カードの MHz は変えていません。"},
+    {"fullWidthBandStillTooLong", "Text4", "１４４．０", "144.0", " MHz",
+     "MHz は 4 バイト（全角 2 文字）までしか記録できません。今 5 バイトあります。短くしてから Enter を押してください。カードの MHz は変えていません。"},
+    {"modeLongerThanItsField", "Text5", "rtty", "rtty", " MODE",
+     "MODE は 3 バイト（全角 1 文字）までしか記録できません。今 4 バイトあります。短くしてから Enter を押してください。カードの MODE は変えていません。"},
+    {"timeOfNoDay", "Text2", "25:61", "25:61", " TIME", "時刻「25:61」は時刻として読めません。hh:mm（例 19:05）で入れてください。"},
+    {"timeNotATime", "Text2", "noon", "noon", " TIME", "時刻「noon」は時刻として読めません。hh:mm（例 19:05）で入れてください。"},
+};
+
+class RefusedAtEnter : public CardFace, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedAtEnter, isTold_andKeptInItsBox_nothingElseChanges) {
+    const RefusedCase& c = GetParam();
+    prepare([](Form1& f, Module1& m) {
+        f.Combo1.setText(" 430");
+        f.Combo2.setText(" FM");
+        f.Text4.setText("430");
+        f.Text5.setText("FM");
+        f.Text29.setText("10:05");
+        m.sREC[5] = "10:05";
+        m.sREC[8] = " 430";
+        m.sREC[9] = "FM";
+    });
+    const auto row = m->sREC;
+    svc.dialogs.queueAnswer(ui::vbOK);
+    typeAndEnter(c.box, c.typed);
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown().back().title, u8(c.title));
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, u8(c.prompt));
+    EXPECT_EQ(textBox(c.box).Text(), u8(c.shown)) << "seen whole";
+    EXPECT_EQ(focusedName(), u8(c.box));
+    EXPECT_EQ(f->Combo1.Text(), u8(" 430"));
+    EXPECT_EQ(f->Combo2.Text(), u8("FM"));
+    EXPECT_EQ(f->Text29.Text(), u8("10:05"));
+    EXPECT_EQ(m->sREC, row);
+    if (QByteArray(c.box) != "Text4") EXPECT_EQ(f->Text4.Text(), u8("430"));
+    if (QByteArray(c.box) != "Text5") EXPECT_EQ(f->Text5.Text(), u8("FM"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Card, RefusedAtEnter, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct TimeCase {
     const char* name;
