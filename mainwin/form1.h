@@ -500,7 +500,17 @@ public:
     // The stored record the card shows; when it shows none, the number the record-number label
     // holds.
     int shownOrLabelledRecord() const;
-    void forgetShownRecord() { shown.recno = 0; }
+    // The card no longer shows a stored record (emptied for a search, a new station, a new card,
+    // or "TOP"): what was opened or offered for the card it showed goes with it.
+    void forgetShownRecord();
+    // The card is about to show another record, or none: the save window of an issued card closes,
+    // and a correction offered goes (the search modes offer each hit they show, and keep it).
+    void leaveShownCard();
+    void withdrawCorrection();  // "訂正/保存" and its status put away
+    // The card the save window names is on screen from "QSL保存" until the card is left; a "保存"
+    // that arrives after stores nothing.
+    bool issuedCardShown = false;
+    void leaveIssuedCard();
     // "訂正/保存" shown and enabled for the record the card shows, or hidden when it shows none;
     // false when it was not offered.
     bool offerCorrection();

@@ -232,12 +232,14 @@ void Opening::navigationReset()
     M.iRECNO = count();
     // The browser reaches 32767 at most; its change shows the record of its value.
     const int last = std::clamp(count(), 1, 32767);
+    const int before = f.HScroll2.Value();
     f.HScroll2.setMin(1);
     f.HScroll2.setMax(last);
     f.HScroll2.setValue(last);
     // A browser already standing there shows nothing: the card may still hold a record picked in
-    // the list, which a save would write under the newest record's number.
-    if (f.shown.recno != count()) {
+    // the list, which a save would write under the newest record's number, and the opening has
+    // reset its flags and presets. The record is shown again whole.
+    if (f.HScroll2.Value() == before || f.shown.recno != count()) {
         M.iRECNO = count();
         f.ABCGET(M.iRECNO, M.sOWNCALL);
     }

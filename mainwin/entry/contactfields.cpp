@@ -226,11 +226,10 @@ void Form1::Text41_KeyPress(int& KeyAscii) {
     }
     M.sREC[QslCol::NAME] = name;
     shown.startedAfresh = true;
-    if (Command14.Visible()) {
-        // The correction offered before, and its status, go with the record.
-        Command14.setVisible(false);
-        Label21.setVisible(false);
-    }
+    // The correction offered before, and its status, go with the record; the cancel shows the
+    // record again.
+    withdrawCorrection();
+    Command24.setEnabled(true);
     putContactDay(contactNow());
     Text29.setText(Left(contactTimeNow(), 5));
     for (ui::TextBox* box : {&Text32, &Text33, &Text34, &Text36, &Text37, &Text38, &Text39}) box->setText(QString());

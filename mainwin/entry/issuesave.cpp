@@ -107,13 +107,16 @@ void Form1::openSaveWindow() {
     save.Label4.setCaption(save.namedCall + QStringLiteral(" 局"));
     save.Show();
     save.Command1.SetFocus();
+    issuedCardShown = true;
 }
 
 // The card still on the window is the one the save window named, whichever road opened it (a
-// new card, or a call searched in the call box): the call box still holds that call.
+// new card, or a call searched in the call box): no road has left it since, it is still being
+// issued, and the call box still holds that call.
 bool Form1::cardStillIssued(const QString& call) {
-    if (!call.isEmpty() && TrimWide(Text12.Text()) == call) return true;
-    P.MsgBox(QStringLiteral("発行中のカード（") + call + QStringLiteral("）が画面にありません。保存しません。"), ui::vbOKOnly + ui::vbExclamation,
+    if (issuedCardShown && issuingCard() && !call.isEmpty() && TrimWide(Text12.Text()) == call) return true;
+    const QString named = call.isEmpty() ? QString() : QStringLiteral("（") + call + QStringLiteral("）");
+    P.MsgBox(QStringLiteral("発行中のカード") + named + QStringLiteral("が画面にありません。保存しません。"), ui::vbOKOnly + ui::vbExclamation,
              kSaveTitle);
     return false;
 }

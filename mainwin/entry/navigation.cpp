@@ -83,6 +83,7 @@ void Form1::showBrowseRecordBlock() {
 void Form1::endSearchOnBrowser() {
     P.Unload(QStringLiteral("Form4"));
     P.Unload(QStringLiteral("Form5"));
+    leaveIssuedCard();
     HScroll1.setEnabled(false);
     HScroll2.setEnabled(true);
     Text12.setText(QString());

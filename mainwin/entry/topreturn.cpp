@@ -67,7 +67,10 @@ void Form1::Command3_Click()
         c->setEnabled(true);
     Line13.setVisible(false);
     Command15.SetFocus();
-    P.Unload(QStringLiteral("Form22"));
+    // The card no longer shows its record whole: no correction writes the emptied fields over it
+    // until a record is shown again, and the save window of a new card closes with the card.
+    forgetShownRecord();
+    withdrawCorrection();
 }
 
 // The year as the title shows it: the four digits when the calendar button names this year,

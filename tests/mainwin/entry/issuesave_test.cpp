@@ -121,7 +121,9 @@ TEST_F(IssueSave, saveWindow_afterTheCardLeftTheWindow_savesNothing) {
     input->key(f.Text12, ui::vbKeyReturn);
     typeAndEnter(f.Text38, QStringLiteral("memo"));
     ASSERT_TRUE(input->click(f.Command2));
-    ASSERT_TRUE(input->mouseDown(f.Text12));  // a new search begins while the window stays open
+    ASSERT_TRUE(input->mouseDown(f.Text12));  // a new search begins: the window closes with the card
+    EXPECT_FALSE(program->isLoaded("Form22"));
+    form<Form22>().Show();  // a press that arrives all the same
     svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(form<Form22>().Command1));
     EXPECT_EQ(LogFile(logFilePath(M())).count(), 3);

@@ -1,0 +1,140 @@
+// The card the user leaves: the save window of a new card closes with its card and stores nothing
+// after; a card "TOP" emptied is no record to correct; a record shown again takes the correction
+// offered on the card before with it; a browsed record turned into a new contact by its name can
+// be given up.
+#include "card_writes_fixture.h"
+
+#include <functional>
+
+using namespace plovane;
+
+namespace {
+
+class CardLeft : public entry_testing::CardWrites {
+protected:
+    bool saveWindowLoaded() { return program->isLoaded("Form22"); }
+    // "保存" pressed in a save window that is there again, as if the press had arrived late.
+    void pressSaveAnyway() {
+        form<Form22>().Show();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        ASSERT_TRUE(input->click(form<Form22>().Command1));
+    }
+};
+
+// A new card for a station with earlier contacts, stamped by "QSL保存": each road that leaves the
+// card closes its save window, and a "保存" that still arrives says so and stores nothing (no copy
+// of the contact the card shows now, with its old date, under the next card number).
+TEST_F(CardLeft, saveWindow_closesWithItsCard_andAfterItStoresNothing) {
+    struct Road {
+        const char* name;
+        const char* call;  // the new card's; "ja1ab" finds two earlier contacts, records 11 and 1
+        std::function<void()> leave;
+    };
+    const Road roads[] = {
+        {"record-number jump to the station's own record", "ja5abf", [&] { browseTo(5); }},
+        {"hit picked in the hit list", "ja1ab", [&] { pickHit(1); }},
+        {"entry cancel back to the station's record", "ja5abf", [&] { ASSERT_TRUE(input->mouseDown(f().Command24)); }},
+        {"TOP", "ja5abf", [&] { ASSERT_TRUE(input->click(f().Command3)); }},
+    };
+    const QByteArray before = logBytes();
+    const QString lastCard = M().sQSLI[123];
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        if (!f().Frame1.Visible()) openCard();
+        if (!f().Command5.Enabled()) ASSERT_TRUE(input->mouseDown(f().Command24));  // back to browsing
+        browseTo(5);
+        newCardFor(road.call);
+        typeAndEnter(f().Text29, QString());  // the time of now
+        ASSERT_TRUE(input->click(f().Command2));
+        ASSERT_TRUE(saveWindowLoaded());
+
+        road.leave();
+        EXPECT_FALSE(saveWindowLoaded());
+        pressSaveAnyway();
+        EXPECT_EQ(lastTitle(), "QSL保存");
+        EXPECT_EQ(logBytes(), before);
+        EXPECT_EQ(M().iRECCNT, 12);
+        EXPECT_EQ(M().sQSLI[123], lastCard);
+    }
+}
+
+// "TOP" empties the contact fields of the record shown; "Help B" brings the card face back with
+// them empty. No correction is offered or written for that card until a record is shown again
+// whole, and then it keeps what the user did not change.
+TEST_F(CardLeft, cardEmptiedByTop_isNoRecordToCorrect_untilARecordIsShownAgain) {
+    browseTo(11);
+    memo("offered before TOP");
+    ASSERT_TRUE(f().Command14.Visible());
+    const QByteArray before = logBytes();
+    ASSERT_TRUE(input->click(f().Command3));
+    ASSERT_TRUE(f().Frame3.Visible());
+    ASSERT_TRUE(input->click(f().Command30));  // "Help B" on the title screen: the card face again
+    ASSERT_TRUE(f().Frame1.Visible());
+    ASSERT_EQ(f().Text41.Text(), "");
+
+    memo("after TOP");
+    EXPECT_FALSE(f().Command14.Visible());
+    if (f().Command14.Visible()) correctAnswering(ui::vbYes);
+    EXPECT_EQ(logBytes(), before);
+
+    browseTo(11);
+    memo("shown again");
+    ASSERT_TRUE(f().Command14.Visible());
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(11, &QslRec::MEMO1), "shown again");
+    EXPECT_EQ(stored(11, &QslRec::NAME), "山田");
+    EXPECT_EQ(stored(11, &QslRec::MHZ), "430");
+    EXPECT_EQ(stored(11, &QslRec::MODE), "FM");
+    EXPECT_EQ(onDisk(11).RST, "599579");
+}
+
+// "JCC#" offers the JCC correction and empties QTH1 and JCC for the pick; the picker closed
+// without a pick, "詳細 List" shows the record again from the log, the newest as the list opens.
+// The correction offered on the card before goes with it, whether the browser moved or stood on
+// the newest record already.
+TEST_F(CardLeft, recordShownAgainByTheDetailedList_takesTheOfferedCorrectionAway) {
+    for (int recno : {5, 12}) {
+        SCOPED_TRACE(recno);
+        browseTo(recno);
+        pressJcc();
+        ASSERT_TRUE(pickerShown());
+        ASSERT_TRUE(f().Command14.Visible());
+        ASSERT_EQ(f().Label21.Caption(), " JCC 訂正 ");
+        ASSERT_TRUE(input->click(form<Form4>().Command1));  // the picker closed, nothing picked
+        ASSERT_EQ(f().Text36.Text(), "");
+
+        ASSERT_TRUE(input->mouseDown(f().Command28));
+        EXPECT_EQ(f().shown.recno, 12);
+        EXPECT_EQ(f().Text36.Text(), "100101") << "the record shown whole";
+        EXPECT_FALSE(f().Command14.Visible());
+        EXPECT_FALSE(f().Label21.Visible());
+        if (program->isLoaded("Form7")) program->Unload(QStringLiteral("Form7"));
+    }
+}
+
+// A name in the entry panel's name box starts a new contact over a browsed record; the entry
+// cancel gives it up and shows the record again, which can then be corrected as stored.
+TEST_F(CardLeft, nameStartingANewContact_canBeGivenUp_backToTheRecordShown) {
+    browseTo(5);
+    const QByteArray before = logBytes();
+    typeAndEnter(f().Text41, QStringLiteral("Ken"));
+    ASSERT_TRUE(f().shown.startedAfresh);
+    ASSERT_TRUE(input->mouseDown(f().Command24));
+
+    EXPECT_EQ(f().shown.recno, 5);
+    EXPECT_FALSE(f().shown.startedAfresh);
+    EXPECT_EQ(f().Text41.Text(), "山田");
+    EXPECT_EQ(f().Text28.Text(), "23/05/06");
+    EXPECT_EQ(f().Text33.Text(), "東京都千代田区");
+    EXPECT_EQ(logBytes(), before);
+
+    memo("given up");
+    ASSERT_TRUE(f().Command14.Visible());
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(5, &QslRec::MEMO1), "given up");
+    EXPECT_EQ(stored(5, &QslRec::NAME), "山田");
+    EXPECT_EQ(stored(5, &QslRec::DATE), "2023/05/06");
+    EXPECT_EQ(stored(5, &QslRec::QTH1), "東京都千代田区");
+}
+
+}  // namespace
