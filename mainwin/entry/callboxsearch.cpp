@@ -2,6 +2,7 @@
 // the record shown; a second press before the search brings that record back.
 #include "platform/ui/design.h"
 #include "mainwin/entry/form5.h"
+#include "mainwin/entry/statuslabel.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbnumber.h"
 #include "store/logtables.h"
@@ -79,7 +80,7 @@ void Form1::callBoxSearchOff(bool firstBox) {
     if (!firstBox) Command5.setCaption(QStringLiteral("QSL発行"));
     Command14.setVisible(false);
     Command24.setEnabled(false);
-    Label21.setBackColor(kWhite);
+    paintStatus(Label21, kWhite);
     setStatus(QString());
     Label21.setVisible(false);
     for (ui::Label* l : {&Label27, &Label33}) {

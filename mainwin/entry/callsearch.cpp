@@ -5,6 +5,7 @@
 #include "lists/window/form8.h"
 #include "platform/ui/design.h"
 #include "mainwin/entry/form5.h"
+#include "mainwin/entry/statuslabel.h"
 #include "mainwin/form1.h"
 #include "platform/text/narrow.h"
 #include "platform/text/vbdate.h"
@@ -148,7 +149,6 @@ void Form1::prepareCallSearch() {
     HScroll2.setEnabled(false);
     setHeight(9120);
     Label21.setVisible(true);
-    Label21.setForeColor(kBlue);
 
     // The new card's number until a loaded hit shows its own: the next of an empty log, else
     // the highest issued so far.
@@ -241,7 +241,6 @@ void Form1::showCardSearchOutcome(int hits) {
     Text35.setText(Text12.Text());
     caretToEnd(Text38);
     Label21.setVisible(true);
-    Label21.setForeColor(kBlue);
     setStatus(QStringLiteral(" Card 検索 "));
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label27, &Label33}) {
         c->setBackColor(kWhite);
@@ -272,7 +271,7 @@ void Form1::showNewCardSearchOutcome(int hits) {
     Command5.setEnabled(false);
     HScroll2.setEnabled(false);
     Label21.setVisible(true);
-    Label21.setBackColor(kLightCyan);
+    paintStatus(Label21, kLightCyan);
 
     if (hits == 1) {
         setStatus(QStringLiteral(" 1 回交信 "));

@@ -1,6 +1,7 @@
 // The entry panel's captions that erase their field: a press empties the box beside the caption
 // and puts the caret there; " 〒" and "CALL" also offer the correction save of the shown record.
 #include "platform/ui/design.h"
+#include "mainwin/entry/statuslabel.h"
 #include "mainwin/form1.h"
 
 #include <initializer_list>
@@ -50,7 +51,6 @@ void Form1::clearForRetyping(ui::TextBox& box) {
 void Form1::offerCorrectionSave(const QString& status) {
     if (!offerCorrection()) return;
     Label21.setVisible(true);
-    Label21.setForeColor(kBlue);
     setStatus(status);
 }
 

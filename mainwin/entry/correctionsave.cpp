@@ -3,6 +3,7 @@
 #include "lists/window/form8.h"
 #include "platform/ui/design.h"
 #include "mainwin/entry/form5.h"
+#include "mainwin/entry/statuslabel.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -103,7 +104,7 @@ void Form1::refuseCorrection(const QString& why) {
 }
 
 void Form1::saveCorrection(int recno) {
-    Label21.setBackColor(kLightOrange);
+    paintStatus(Label21, kLightOrange);
     setStatus(QStringLiteral(" 訂正保存 OK"));
     Command24.setEnabled(false);
     M.sMODE2 = QStringLiteral("11");
@@ -166,7 +167,7 @@ int Form1::cardNumberOfCorrection(int recno) {
 // "No": nothing is written; the correction ends on the record shown, the typed fields kept.
 void Form1::dropCorrection(int recno) {
     if (const ui::Form* hits = P.loadedForm(QString::fromUtf8(Form5::kName)); hits && hits->Visible()) P.Unload(QStringLiteral("Form5"));
-    Label21.setBackColor(kLightOrange);
+    paintStatus(Label21, kLightOrange);
     setStatus(QStringLiteral(" 取 消 "));
     Command11.setEnabled(true);
     Command14.setVisible(false);
@@ -278,7 +279,7 @@ void Form1::showEntryStart() {
     HScroll2.setEnabled(true);
     moveRecordBrowser(M.iRECNO);
     Command28.setEnabled(true);
-    Label21.setBackColor(kWhite);
+    paintStatus(Label21, kWhite);
     setStatus(QString());
     Label21.setVisible(false);
 }

@@ -2,6 +2,7 @@
 #include "lists/window/form8.h"
 #include "mainwin/entry/buttonsets.h"
 #include "mainwin/entry/form5.h"
+#include "mainwin/entry/statuslabel.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbstring.h"
@@ -90,8 +91,7 @@ void Form1::showBrowsedRecord(int recno) {
         Label65.setCaption(QString());
     }
     if (M.sMODE == QLatin1String("SK")) {
-        Label21.setBackColor(kLightGreen);
-        Label21.setForeColor(kBlue);
+        paintStatus(Label21, kLightGreen);
         const ui::Form* hits = P.loadedForm(QString::fromUtf8(Form5::kName));
         if (hits && hits->Visible()) {
             setStatus(QStringLiteral(" QSL 一部訂正 "));

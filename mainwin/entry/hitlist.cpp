@@ -2,6 +2,7 @@
 // main window for correction, the stepper moves through the lines, "CLS" puts the list away.
 #include "platform/ui/design.h"
 #include "mainwin/entry/form5.h"
+#include "mainwin/entry/statuslabel.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
@@ -59,7 +60,7 @@ void Form5::List1_MouseDown(int, int, double, double) {
     if (entryMode && line.isEmpty()) return;
 
     if (M.sMODE == tag::SK) {
-        main.Label21.setBackColor(kLightGreen);
+        paintStatus(main.Label21, kLightGreen);
         main.setStatus(QStringLiteral(" 訂正/保存 "));
         main.Label27.setBackColor(kSilver);
         main.Command14.setVisible(true);
@@ -114,8 +115,7 @@ void Form1::setHitStepperRange(int value) {
 
 void Form1::HScroll1_Change() {
     P.Beep();
-    Label21.setBackColor(kLightGreen);
-    Label21.setForeColor(kBlue);
+    paintStatus(Label21, kLightGreen);
     setStatus(QStringLiteral(" 訂正/保存 "));
     Form5& list = P.form<Form5>();
     const int step = HScroll1.Value();
@@ -139,7 +139,7 @@ void Form1::HScroll1_Change() {
     const QString card = TrimWide(Format(M.sREC[QslCol::CARDNO], QStringLiteral("00000#")));
     Text6.setText(card);
     Label112.setCaption(card);
-    Label21.setBackColor(list.List1.BackColor());
+    paintStatus(Label21, list.List1.BackColor());
     Show();
 }
 

@@ -2,6 +2,7 @@
 // captions and box colours and closes windows no longer needed; the two correction toggles; the
 // pointer over the card picture empties its banner.
 #include "platform/ui/design.h"
+#include "mainwin/entry/statuslabel.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbstring.h"
 
@@ -87,7 +88,7 @@ void Form1::Label31_MouseDown() {
         return;
     }
     if (!offerCorrection()) return;
-    Label21.setBackColor(kLightOrange);
+    paintStatus(Label21, kLightOrange);
     setStatus(QStringLiteral(" 訂正/保存 "));
     Label21.setVisible(true);
 }
@@ -102,8 +103,7 @@ void Form1::Label89_MouseDown() {
     }
     if (!offerCorrection()) return;
     Label21.setVisible(true);
-    Label21.setBackColor(kOrange);
-    Label21.setForeColor(kBlue);
+    paintStatus(Label21, kOrange);
     setStatus(QStringLiteral(" 訂正/保存 "));
 }
 
@@ -112,17 +112,12 @@ void Form1::hideCorrectionStatus() {
     Label21.setVisible(false);
 }
 
-// The roads set the status label's back and text colours each their own way and leave the others
-// as they were (white text on blue after the card is stamped, blue text after a search): a caption
-// drawn in its own back colour cannot be read. Such a caption is written white on a dark back,
-// blue on a light one. A road sets its colours first and the caption last.
+// A road gives the status label its back colour first and its caption last. The text colour is
+// never the road's: left as an earlier road set it (white after the card was stamped on blue), it
+// would be drawn white on light yellow or light orange. It is the one that reads on the back.
 void Form1::setStatus(const QString& caption) {
     Label21.setCaption(caption);
-    const ui::Color back = Label21.BackColor();
-    if (Label21.ForeColor() != back) return;
-    const int red = back & 0xFF, green = (back >> 8) & 0xFF, blue = (back >> 16) & 0xFF;
-    const bool dark = red * 299 + green * 587 + blue * 114 < 128 * 1000;
-    Label21.setForeColor(dark ? kWhite : kBlue);
+    Label21.setForeColor(statusTextColourOn(Label21.BackColor()));
 }
 
 }  // namespace plovane

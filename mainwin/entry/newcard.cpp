@@ -4,6 +4,7 @@
 #include "platform/ui/design.h"
 #include "mainwin/entry/buttonsets.h"
 #include "mainwin/entry/form6.h"
+#include "mainwin/entry/statuslabel.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
@@ -64,8 +65,7 @@ void Form1::startNewCard() {
     Label33.setCaption(QString::number(M.iRECCNT));
     Text43.setText(sixDigits(M.iRECCNT));
     Label21.setVisible(true);
-    Label21.setBackColor(kLightCyan);
-    Label21.setForeColor(kBlue);
+    paintStatus(Label21, kLightCyan);
     setStatus(QStringLiteral(" 追 加 保 存 "));
     setHeight(9160);
     applyButtonSet(*this, EntryState::NewCardPrompt);

@@ -5,6 +5,7 @@
 #include "lists/window/form8.h"
 #include "platform/ui/design.h"
 #include "mainwin/entry/form5.h"
+#include "mainwin/entry/statuslabel.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
@@ -101,14 +102,12 @@ void Form1::enterSearchAndCorrect() {
 void Form1::markSearchAndCorrect() {
     const QString call = Text12.Text();
     if (!call.startsWith(QLatin1String("7N")) && !call.startsWith(QLatin1String("8N"))) {
-        Label21.setForeColor(kBlue);
         setStatus(QStringLiteral(" 訂正/保存 "));
         Text12.setBackColor(kLightGreen);
         Label27.setVisible(true);
         Command14.setVisible(true);
     } else {
-        Label21.setBackColor(kLightGreen);
-        Label21.setForeColor(kBlue);
+        paintStatus(Label21, kLightGreen);
         setStatus(u' ' + call + u' ');
     }
     Text12.setAlignment(ui::vbCenter);
@@ -167,8 +166,7 @@ int Form1::scanForCorrection() {
 void Form1::showSingleCorrectionHit() {
     Label13.setCaption(QStringLiteral("1枚 発行"));
     Label21.setVisible(true);
-    Label21.setBackColor(kLightGreen);
-    Label21.setForeColor(kBlue);
+    paintStatus(Label21, kLightGreen);
     setStatus(QStringLiteral(" 1 回交信 "));
     Label27.setBackColor(kLightGreen);
     Label27.setCaption(QString::number(M.iRECCNT));
@@ -183,8 +181,7 @@ void Form1::showCorrectionHits(int hits) {
         Label33.setForeColor(kBlue);
     }
     Label21.setVisible(true);
-    Label21.setBackColor(kLightGreen);
-    Label21.setForeColor(kBlue);
+    paintStatus(Label21, kLightGreen);
     setStatus(Str(hits) + QStringLiteral(" 回交信 "));
     Label27.setCaption(QString::number(M.iRECCNT));
     Command14.setVisible(true);
@@ -200,8 +197,7 @@ void Form1::showCorrectionHits(int hits) {
     list.List1.SetFocus();
     Command27.setEnabled(false);
     Label21.setVisible(true);
-    Label21.setBackColor(kLightGreen);
-    Label21.setForeColor(kBlue);
+    paintStatus(Label21, kLightGreen);
     Command14.setVisible(true);
     Label33.setBackColor(kLightGreen);
     Label33.setForeColor(kBlue);

@@ -5,6 +5,8 @@
 #include "../card/move_recorder.h"
 #include "card_writes_fixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace plovane;
@@ -69,6 +71,27 @@ TEST_F(CardWrites, correction_neverStoresAnEmptyCall) {
     correctAnswering(ui::vbYes);
     EXPECT_EQ(stored(5, &QslRec::CALL), "JA5ABF");
     EXPECT_EQ(stored(5, &QslRec::MEMO1), "memo of 5");
+}
+
+// A card searched by a call of four characters finds no station and offers a new card
+// for it: its save is refused with a message, as the call prompt refuses such a call, and no
+// record is appended.
+TEST_F(CardWrites, newCardOfACallSearchedShort_isNotStored) {
+    cardSearch("jq1a");
+    f().Text40.setText(QString());
+    ASSERT_TRUE(input->typeText(f().Text40, QStringLiteral("Suzuki")));
+    memo("short call");
+    ASSERT_TRUE(f().Command2.Enabled());
+    ASSERT_TRUE(input->click(f().Command2));
+    ASSERT_TRUE(program->isLoaded("Form22"));
+    const QByteArray before = logBytes();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(form<Form22>().Command1));
+    EXPECT_EQ(logBytes(), before);
+    EXPECT_EQ(M().iRECCNT, 12);
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith("コールサイン「JQ1A」は 5 文字に足りません。"))
+        << svc.dialogs.shown().back().prompt.toStdString();
 }
 
 // A name given on the card face during a card search leaves the date box's placeholder: the
@@ -219,32 +242,91 @@ TEST_F(CardWrites, issueSave_isOffWhereItsPressWouldStoreNothing) {
     EXPECT_FALSE(f().Command2.Enabled()) << "while the prompt waits for the call";
 }
 
-// Whatever caption a road gives the status label, its text is not drawn in its back colour.
-TEST_F(CardWrites, statusLabel_isReadableOnEveryRoad) {
-    const auto readable = [this](const char* road) {
-        if (!f().Label21.Visible()) return;
-        EXPECT_NE(f().Label21.ForeColor(), f().Label21.BackColor()) << road << ": " << f().Label21.Caption().toStdString();
+// The status label's caption reads on its back colour on every road that sets it: dark text on a
+// light back, light text only on a dark one. Most roads begin after a card was stamped and given up
+// ("QSL保存", then "取消"), which leaves the text white on blue for the road after.
+double relativeLuminance(ui::Color c) {
+    const auto channel = [](unsigned v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
     };
-    newCardFor("jq3new");
-    readable("a new station's card");
-    pressJcc();
-    readable("JCC# on a new card");
-    EXPECT_EQ(f().Label21.Caption(), "追加保存");
-    pressJcc();
-    ASSERT_TRUE(input->mouseDown(f().Command24));
-
-    newCardFor("jq3new");
-    memo("m");
-    ASSERT_TRUE(input->click(f().Command2));
-    readable("the card stamped");
-    ASSERT_TRUE(input->click(form<Form22>().Command2));
-    ASSERT_TRUE(input->mouseDown(f().Label84));
-    ASSERT_TRUE(input->mouseDown(f().Label84));
-    ASSERT_TRUE(input->mouseDown(f().Text35));
-    readable("the call correction after the call boxes");
-    ASSERT_TRUE(input->mouseDown(f().Label31));
-    readable("DATA入力");
+    return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF);
 }
+
+double contrast(ui::Color a, ui::Color b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class StatusLabel;
+struct StatusRoad {
+    const char* what;
+    bool afterAStampedCard;
+    std::function<void(StatusLabel&)> walk;
+};
+void PrintTo(const StatusRoad& r, std::ostream* os) { *os << r.what; }
+
+class StatusLabel : public CardWrites, public testing::WithParamInterface<StatusRoad> {
+public:
+    using CardWrites::browseTo;
+    using CardWrites::f;
+    using CardWrites::memo;
+    using CardWrites::newCardFor;
+    using CardWrites::pressJcc;
+    using CardWrites::cardSearch;
+    using CardWrites::correctAnswering;
+    ui::UserInput& user() { return *input; }
+};
+
+TEST_P(StatusLabel, captionReadsOnItsBackColour) {
+    const StatusRoad& road = GetParam();
+    if (road.afterAStampedCard) {
+        newCardFor("jq3new");
+        memo("m");
+        ASSERT_TRUE(input->click(f().Command2));
+        ASSERT_EQ(f().Label21.ForeColor(), 0xFFFFFFu) << "white on blue, the stamped card's status";
+        ASSERT_TRUE(input->click(form<Form22>().Command2));
+        browseTo(5);
+    }
+    road.walk(*this);
+    ASSERT_TRUE(f().Label21.Visible()) << f().Label21.Caption().toStdString();
+    EXPECT_GE(contrast(f().Label21.ForeColor(), f().Label21.BackColor()), 3.0)
+        << f().Label21.Caption().toStdString() << ": text " << std::hex << f().Label21.ForeColor() << " on "
+        << f().Label21.BackColor();
+}
+
+const StatusRoad kStatusRoads[] = {
+    {"newStationsCard", false, [](StatusLabel& t) { t.newCardFor("jq3new"); }},
+    {"jccOnANewCard", false,
+     [](StatusLabel& t) {
+         t.newCardFor("jq3new");
+         t.pressJcc();
+         EXPECT_EQ(t.f().Label21.Caption(), "追加保存");
+     }},
+    {"cardStamped", false,
+     [](StatusLabel& t) {
+         t.newCardFor("jq3new");
+         t.memo("m");
+         ASSERT_TRUE(t.user().click(t.f().Command2));
+     }},
+    {"dataEntryHeading", true, [](StatusLabel& t) { ASSERT_TRUE(t.user().mouseDown(t.f().Label31)); }},
+    {"callCorrectionHeading", true, [](StatusLabel& t) { ASSERT_TRUE(t.user().mouseDown(t.f().Label19)); }},
+    {"postalCodeHeading", true, [](StatusLabel& t) { ASSERT_TRUE(t.user().mouseDown(t.f().Label14)); }},
+    {"jccOnABrowsedRecord", true, [](StatusLabel& t) { t.pressJcc(); }},
+    {"callBoxSix", true, [](StatusLabel& t) { ASSERT_TRUE(t.user().mouseDown(t.f().Label89)); }},
+    {"memoOfABrowsedRecord", true, [](StatusLabel& t) { t.memo("m"); }},
+    {"searchAndCorrect", false, [](StatusLabel& t) { ASSERT_TRUE(t.user().mouseDown(t.f().Command11)); }},
+    {"cardSearch", true, [](StatusLabel& t) { t.cardSearch("JA5ABF"); }},
+    {"callBoxSearchThenCallCorrection", true,
+     [](StatusLabel& t) {
+         ASSERT_TRUE(t.user().mouseDown(t.f().Label84));
+         ASSERT_TRUE(t.user().mouseDown(t.f().Label84));
+         ASSERT_TRUE(t.user().mouseDown(t.f().Text35));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, StatusLabel, testing::ValuesIn(kStatusRoads),
+                         [](const testing::TestParamInfo<StatusRoad>& info) { return std::string(info.param.what); });
 
 // The cancel of a time entered on a browsed record goes back to that record: the window's tag,
 // written by other roads (the watch's weekday, an earlier entry's record), is not taken for it.
