@@ -49,15 +49,18 @@ TEST_F(RowPick, dateHeading_namesTheCenturyOfThePickedRow)
     }
 }
 
-TEST_F(RowPick, pickInAHitList_hidesTheCorrectionButton_aPlainListLeavesIt)
+// The record picked replaces the card: a correction offered on the card before goes with it, from
+// a plain list as from a hit list.
+TEST_F(RowPick, pick_takesAwayTheCorrectionOfferedOnTheCardBefore)
 {
     startWith(30);
     openList();
     f().Command14.setVisible(true);
     pick(3);
-    EXPECT_TRUE(f().Command14.Visible());
+    EXPECT_FALSE(f().Command14.Visible());
     d().Text1.setText(QStringLiteral("JA1"));
     ASSERT_TRUE(input->click(d().Command1));
+    f().Command14.setVisible(true);
     pick(2);
     EXPECT_FALSE(f().Command14.Visible());
     EXPECT_EQ(M().iRECNO, 11) << "the hit's own record number, not its place in the list";
