@@ -94,7 +94,6 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     // would bring another station's record onto the card.
     if (call.startsWith(QLatin1String("7N")) || call.startsWith(QLatin1String("8N"))) {
         Label21.setVisible(true);
-        Label21.setForeColor(kBlue);
         setStatus(QLatin1Char(' ') + TrimWide(call) + QLatin1Char(' '));
     }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/design.h"
 #include "mainwin/entry/buttonsets.h"
 #include "mainwin/entry/form22.h"
+#include "mainwin/entry/statuslabel.h"
 #include "mainwin/form1.h"
 #include "platform/fs/drives.h"
 #include "platform/text/vbdate.h"
@@ -88,8 +89,7 @@ void Form1::Command2_Click() {
     Label33.setCaption(sixDigits(M.iRECCNT));
     Text43.setText(sixDigits(M.iRECCNT));
     Label21.setVisible(true);
-    Label21.setForeColor(kWhite);
-    Label21.setBackColor(kBlue);
+    paintStatus(Label21, kBlue);
     setStatus(QStringLiteral(" 追加保存 "));
     Check7.setValue(ui::vbUnchecked);
     // A card goes by internet; a contact without a card goes by no route.
@@ -180,7 +180,7 @@ bool Form1::appendIssuedCard(const QString& log) {
     Label27.setCaption(QString::number(M.iRECCNT));
     Text43.setBackColor(kWhite);
     Label33.setBackColor(kWhite);
-    Label21.setBackColor(0xFF80FF);
+    paintStatus(Label21, 0xFF80FF);
     setStatus(QStringLiteral(" 追加保存OK "));
     for (const char* name : {"Form4", "Form5", "Form22"}) P.Unload(QString::fromLatin1(name));
     showSavedCardWindow();
