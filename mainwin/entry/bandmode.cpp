@@ -108,17 +108,21 @@ void Form1::toggleListsWindow(bool bands) {
     first.SetFocus();
 }
 
-// The mode boxes take each mode with two blanks behind it, as far as the box's limit lets them.
+// Both headings show the station's own lists: "保存" stores every box, and band boxes left with a
+// freshly loaded window's texts would replace the station's band list with bands nobody chose.
+// From "  MHz" the mode boxes take each mode with two blanks behind it, as far as the box's limit
+// lets them.
 void Form1::fillListsForBands() {
-    Form12& lists = P.form<Form12>();
-    const auto bands = lists.bandBoxes();
-    for (size_t i = 0; i < bands.size(); ++i) bands[i]->setText(M.sQSLI[kBandFirst + i]);
-    const auto modes = lists.modeBoxes();
+    fillListsForModes();
+    const auto modes = P.form<Form12>().modeBoxes();
     for (size_t i = 0; i < modes.size(); ++i) modes[i]->setText(M.sQSLI[kModeFirst + i] + QStringLiteral("  "));
 }
 
 void Form1::fillListsForModes() {
-    const auto modes = P.form<Form12>().modeBoxes();
+    Form12& lists = P.form<Form12>();
+    const auto bands = lists.bandBoxes();
+    for (size_t i = 0; i < bands.size(); ++i) bands[i]->setText(M.sQSLI[kBandFirst + i]);
+    const auto modes = lists.modeBoxes();
     for (size_t i = 0; i < modes.size(); ++i) modes[i]->setText(M.sQSLI[kModeFirst + i]);
 }
 

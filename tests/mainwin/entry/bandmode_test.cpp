@@ -151,8 +151,10 @@ TEST_F(BandModePickers, headingWhileTheWindowShows_onlyHidesIt) {
     EXPECT_EQ(lists().Text1.Text(), "144");
 }
 
-TEST_F(BandModePickers, modeHeading_fillsOnlyTheModeBoxes_soAFreshWindowShowsItsOwnBands) {
-    startWith({{70, "144"}, {71, ""}, {80, "cw"}, {81, "SSB"}, {82, ""}});
+// The window unloaded by its "保存" and opened again from "MODE": it shows the station's own bands
+// too, not a fresh window's, so a "保存" after a mode changed keeps the band list as it was.
+TEST_F(BandModePickers, modeHeadingOnAFreshWindow_showsTheStationsBands_andItsSaveKeepsThem) {
+    startWith({{70, "144"}, {71, "28"}, {72, ""}, {80, "cw"}, {81, "SSB"}, {82, ""}});
     program->runEvent([&] { program->Unload(QStringLiteral("Form12")); });
     ASSERT_TRUE(input->mouseDown(f().Label16));
     ASSERT_TRUE(listsShown());
@@ -162,10 +164,21 @@ TEST_F(BandModePickers, modeHeading_fillsOnlyTheModeBoxes_soAFreshWindowShowsIts
     EXPECT_EQ(w.Text11.Text(), "cw");
     EXPECT_EQ(w.Text12.Text(), "SSB");
     EXPECT_EQ(w.Text13.Text(), "");
-    QStringList bands;
+    QStringList bands, stationBands;
     for (ui::TextBox* b : w.bandBoxes()) bands << b->Text();
-    EXPECT_EQ(bands, (QStringList{"430", "144", "1200", "7", "21", "50", "", "", "", ""}));
+    for (int n = 70; n <= 79; ++n) stationBands << storedItem(n);
+    EXPECT_EQ(bands, stationBands);
+    EXPECT_EQ(bands.mid(0, 3), (QStringList{"144", "28", ""}));
     EXPECT_EQ(program->focused(), &w.Text11);
+
+    ASSERT_TRUE(input->mouseDown(w.Text13));
+    ASSERT_TRUE(input->typeText(w.Text13, QStringLiteral("AM")));
+    ASSERT_TRUE(input->click(w.Command1));
+    QStringList bandsAfter;
+    for (int n = 70; n <= 79; ++n) bandsAfter << storedItem(n);
+    EXPECT_EQ(bandsAfter, stationBands);
+    EXPECT_EQ(storedItem(80), "cw");
+    EXPECT_EQ(storedItem(82), "AM");
 }
 
 // Opening the lists window, closing it (by a heading or its "CLS") and leaving it saved is no
