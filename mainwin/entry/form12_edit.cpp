@@ -2,6 +2,7 @@
 // "保存" and "CLS".
 #include "mainwin/entry/bandlists.h"
 #include "mainwin/entry/form12.h"
+#include "platform/text/narrow.h"
 #include "platform/text/vbstring.h"
 #include "store/fieldbox.h"
 #include "store/folders.h"
@@ -38,8 +39,10 @@ ui::TextBox& Form12::itemBox(int n) {
 
 // Enter keeps the box's text in its item (in memory only) and moves on. An empty first box empties
 // its list's first item, so the list offers nothing; an empty later box leaves its item and ends
-// on "保存". Modes are kept upper-cased, bands as typed.
+// on "保存". Modes are kept upper-cased, bands as typed. Bands and modes are half-width fields:
+// letters and digits typed with the input method on go in half-width.
 void Form12::ItemBox_KeyPress(int n, int& KeyAscii) {
+    KeyAscii = NarrowAsciiKey(KeyAscii);
     if (KeyAscii != ui::vbKeyReturn) return;
     if (n <= kLastBeepingBox) P.Beep();
     ui::TextBox& box = itemBox(n);

@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EnterCase{"emptyLaterMode", 12, "", "SSB", "Command1", "", 0},
                     EnterCase{"modeUpperCased", 14, " cw", "CW", "Text15", "CW", 0},
                     EnterCase{"lastMode", 17, "psk", "PSK", "Command1", "PSK", 0},
+                    // Typed with the input method on: kept in half-width, as the log keeps them.
+                    EnterCase{"fullWidthBand", 7, "２８", "28", "Text8", "28", 0},
+                    EnterCase{"fullWidthMode", 14, "ｃｗ", "CW", "Text15", "CW", 0},
                     // Longer than the log's field: told, kept in its box for the user to shorten.
                     EnterCase{"modeLongerThanTheLogKeeps", 17, "rtty", "", "Text17", "RTTY", 0},
                     EnterCase{"bandLongerThanTheLogKeeps", 10, "10000", "", "Text10", "10000", 0}),
