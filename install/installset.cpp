@@ -1,4 +1,5 @@
-// Lays the generated install set out on a drive: copies that never replace, then the launchers.
+// Lays the generated install set out on a drive: the files missing put back, never one replaced,
+// then the launchers.
 #include "install/installset.h"
 
 #include "install/scripts.h"
@@ -35,7 +36,10 @@ bool copyFile(const QString& from, const QString& to, QString* error)
     return true;
 }
 
-// Every file of the set that the install folder lacks; the marker last, as it means "complete".
+// Every file of the set that the install folder lacks, also in a laid-out install: the first exit
+// deletes the templates and the unprefixed designs, and a later set-up (a new station, a work
+// folder lost) needs them again. A file there is never replaced, for the program's work changes
+// some (the set-up fills the templates). The marker last, as it means "complete".
 bool copyMissingFiles(const QString& setDir, const QString& appDir, QString* error)
 {
     QStringList names = QDir(setDir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -86,7 +90,7 @@ bool layOutInstallSet(const QString& driveRoot, const Sources& from, QString* er
     const QString appDir = installFolder(QDir(driveRoot).absolutePath());
     if (!QDir().mkpath(appDir))
         return fail(error, QStringLiteral("cannot create %1").arg(appDir));
-    if (!QFileInfo::exists(appDir + u'/' + kMarker) && !copyMissingFiles(from.setDir, appDir, error))
+    if (!copyMissingFiles(from.setDir, appDir, error))
         return false;
     return writeScript(appDir + QStringLiteral("/PLOVANE.exe"),
                        programLauncher(QStringLiteral("PLOVANE"), from.programs.plovane), error)

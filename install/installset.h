@@ -24,9 +24,10 @@ Sources builtSources();
 QString installFolder(const QString& driveRoot);
 
 // Lays the install set out on the drive rooted at driveRoot (created when missing):
-// - when the install folder lacks the marker "kousin.jpg", copies every file of the set that is
-//   not there yet (an existing file is never replaced), the marker last, so an interrupted
-//   lay-out is finished by the next one and a laid-out install or its data is never touched;
+// - copies every file of the set that the install folder lacks (an existing file is never
+//   replaced), the marker "kousin.jpg" last, so an interrupted lay-out is finished by the next
+//   one, the files a run deletes (the templates, the unprefixed designs) come back for the next
+//   set-up, and what a run changed (the filled templates) or the user's data is never touched;
 // - always rewrites the launchers "PLOVANE.exe" and "Brondaxel.exe" so they start from.programs;
 // - writes the Paint launchers under "Windows" where the program starts Paint, when missing.
 // The archiver's launcher "7-Zip/7z.exe" is not made here: only the archiver install batch makes it.

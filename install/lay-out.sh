@@ -1,6 +1,7 @@
 #!/bin/sh
-# Lays the PLOVANE install set out on the program's drive C: (a host folder) unless it is there
-# already; an existing install and its data are never replaced. The work is done by the build's
+# Lays the PLOVANE install set out on the program's drive C: (a host folder): every file of the set
+# that is missing is put back (the templates a first exit deletes among them); a file that is
+# there, and the user's data, are never replaced. The work is done by the build's
 # plovane-installset tool, the same code the tests use, so the script and the library agree.
 #
 # Usage: install/lay-out.sh [DRIVE_DIR] [BUILD_DIR]

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds PLOVANE, lays the install set out on its drive C: when it is not there yet, and starts it.
+# Builds PLOVANE, lays the install set out on its drive C: (the files of the set that are missing
+# put back, none replaced), and starts it.
 set -e
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/build.sh"

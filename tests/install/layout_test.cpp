@@ -53,16 +53,21 @@ TEST_F(InstallLayout, layOut_emptyDrive_makesPaintLaunchersButNeitherArchiverNor
     EXPECT_FALSE(QFileInfo::exists(host("Program Files (x86)/QSLTMP")));
 }
 
-TEST_F(InstallLayout, layOutAgain_afterTheProgramChangedAndDeletedFiles_leavesThemAsTheyAre)
+// What a run does to the install folder: the set-up fills the templates, the first exit deletes
+// them and the unprefixed designs. Laid out again, the set puts back what is missing, so that a
+// later set-up finds its templates, and keeps what the run changed.
+TEST_F(InstallLayout, layOutAgain_afterTheProgramChangedAndDeletedFiles_putsBackTheDeletedAndKeepsTheChanged)
 {
-    // What a run does to the install folder: templates filled, unprefixed designs deleted.
+    const QString set = installset::builtSources().setDir + u'/';
     write(app("QSLSET.qsl"), "\"ZZ0XYZ\"\r\n");
-    ASSERT_TRUE(QFile::remove(app("qsl352y1.jpg")));
+    for (const char* deleted : {"QSLI.qsl", "QSLD.qsl", "qsl352y1.jpg", "QSL522T5.JPG"})
+        ASSERT_TRUE(QFile::remove(app(deleted)));
     write(host("Windows/SysWOW64/mspaint.exe"), "#!/bin/sh\nexec my-editor \"$@\"\n");
     QString error;
     ASSERT_TRUE(installset::layOutInstallSet(drive_.path(), &error)) << error.toStdString();
     EXPECT_EQ(read(app("QSLSET.qsl")), "\"ZZ0XYZ\"\r\n");
-    EXPECT_FALSE(QFileInfo::exists(app("qsl352y1.jpg")));
+    for (const char* deleted : {"QSLI.qsl", "QSLD.qsl", "qsl352y1.jpg", "QSL522T5.JPG"})
+        EXPECT_EQ(read(app(deleted)), read(set + deleted)) << deleted;
     EXPECT_EQ(read(host("Windows/SysWOW64/mspaint.exe")), "#!/bin/sh\nexec my-editor \"$@\"\n");
 }
 
