@@ -7,6 +7,7 @@
 #include "lifecycle/exit.h"
 #include "store/items.h"
 #include "lifecycle/messages.h"
+#include "lifecycle/setup.h"
 #include "lifecycle/startup.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -18,6 +19,7 @@
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/settings.h"
+#include "store/stationset.h"
 #include "store/itemnumber.h"
 
 namespace plovane {
@@ -55,16 +57,18 @@ private:
     // False when the station file is missing: nothing is copied, packed or deleted then.
     bool saveAndPutAway()
     {
-        takeSettingsWhenUnknown();
+        if (!takeSettingsWhenUnknown()) return false;
         // Program settings that were never read (and are not on disk to be read) are not written.
         if (!namesStation(M.sQSLSET, kPrefix)) return false;
         rebuildStationFileNames(M);
+        const QString station = stationFilePath(M);
+        const bool readStation = !stationTableRead(M) && !station.isEmpty() && plat::fs::FileExists(station);
+        if (readStation && notTaken(stationFileProblems(station))) return false;
         M.sCOUNT = blankNumber(M.iRECCNT);
         setProgramItems();
         write(settingsFilePath(M), M.sQSLSET, kQslsetItems);
-        const QString station = stationFilePath(M);
         if (station.isEmpty() || !plat::fs::FileExists(station)) return false;
-        if (!stationTableRead(M) && !readSettingsFile(station, M.sQSLI, kStationItems)) return false;
+        if (readStation && !readSettingsFile(station, M.sQSLI, kStationItems)) return false;
         setStationItems();
         write(station, M.sQSLI, kStationItems);
         tellUnwritten();
@@ -84,16 +88,34 @@ private:
 
     // The program settings are read when the run never loaded them: the whole write that follows
     // would otherwise replace the file's own call and lists with empty items (after a set-up, the
-    // table stays empty until the start button reads the file).
-    void takeSettingsWhenUnknown()
+    // table stays empty until the start button reads the file). False, said, when the file is
+    // not whole: nothing is written, copied or deleted then.
+    bool takeSettingsWhenUnknown()
     {
         const bool tableEmpty = M.sQSLSET[kPrefix].isEmpty();
-        if ((!M.sOWNCALL.isEmpty() && !tableEmpty) || !plat::fs::FileExists(settingsFilePath(M))) return;
+        if ((!M.sOWNCALL.isEmpty() && !tableEmpty) || !plat::fs::FileExists(settingsFilePath(M))) return true;
+        if (notTaken(settingsFileProblems(settingsFilePath(M)))) return false;
         readSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
-        if (!M.sOWNCALL.isEmpty()) return;
+        if (!M.sOWNCALL.isEmpty()) return true;
         M.sOWNCALL = TrimWide(M.sQSLSET[kPrefix]);
         M.sVER = M.sQSLSET[kSetVersion];
         M.iRECCNT = recordNumberItem(M.sQSLSET[kRecordTotal]);
+        return true;
+    }
+
+    // A settings file the exit would read into its table and write back is taken only whole: one
+    // cut short would be written with its lost items empty and copied over the work folder's
+    // whole copy. True, after naming the file and where its copies lie, when it is not; the
+    // working files then stay in the install folder as they are, where the next start names them.
+    bool notTaken(const QStringList& problems)
+    {
+        if (problems.isEmpty()) return false;
+        const StationFiles files{settingsFilePath(M), stationFilePath(M), logFilePath(M)};
+        const QString call = TrimWide(M.sOWNCALL.isEmpty() ? M.sQSLSET[kPrefix] : M.sOWNCALL);
+        P.MsgBox(settingsFilesNotTakenText(problems, stationCopies(M.sPFDIR, M.sTMPDIR, call, files),
+                                           QStringLiteral("作業ファイルはインストールフォルダに残して終了します　Yes（OK) ")),
+                 ui::vbOKOnly + ui::vbCritical + ui::vbMsgBoxSetForeground, QString::fromUtf16(kSettingsFilesNotTakenTitle));
+        return true;
     }
 
     // A run that never read the station file (the start stopped before it) holds only the

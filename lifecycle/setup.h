@@ -22,6 +22,19 @@ inline constexpr char16_t kHomePagePrefix[] = u"http://www.";
 inline constexpr char16_t kUnsafeCallMessage[] =
     u"＊ コールサインに \\ / : * ? \" < > | や .. は使えません ＊";
 
+// Why a typed call cannot be the own call, for the message line: one that cannot begin a file
+// name, or "SETUP", which tells the start that no station is set up (a station of that call
+// would be sent back to the set-up screen at every start). Empty when it can.
+QString ownCallRefusal(const QString& call);
+
+// What a road that stops at a working settings file it was about to read says (problems: what
+// the start's check finds wrong with the files, naming them; copies: where copies of the station's
+// files lie): the problems, the copies, that no file was changed, then how the road ends. A file
+// cut short is never read and written back: its lost items would be written empty, into a file
+// that every later start takes as whole, and copied over the work folder's whole copy.
+QString settingsFilesNotTakenText(const QStringList& problems, const QStringList& copies, const QString& roadEnds);
+inline constexpr char16_t kSettingsFilesNotTakenTitle[] = u" ★設定ファイル";
+
 // Why the station file set could not be made; empty when it was.
 struct StationSetResult {
     bool ok = false;

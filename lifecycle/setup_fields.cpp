@@ -3,6 +3,7 @@
 #include "mainwin/form1.h"
 
 #include "lifecycle/setup.h"
+#include "platform/text/narrow.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 
@@ -13,18 +14,29 @@ using namespace lifecycle;
 
 namespace {
 constexpr int kEnter = 13;
+
+// A box of a field stored in ASCII (call, postal code, JCC, grid locator, mail, home page) takes
+// what is typed with the input method on in half-width, as the main window's call boxes do: a
+// call stored in full-width names files no search finds and is no call the start button knows.
+// The text is folded again at Enter, for a converted word reaches the box without key presses.
+QString asciiField(ui::TextBox& box)
+{
+    const QString folded = NarrowAscii(box.Text());
+    if (folded != box.Text()) box.setText(folded);
+    return folded;
+}
 }  // namespace
 
 void Form1::wireSetupScreen()
 {
     Text20.onKeyPress = [this](int& k) { Text20_KeyPress(k); };
-    Text21.onKeyPress = [this](int& k) { Text21_KeyPress(k); };
-    Text22.onKeyPress = [this](int& k) { Text22_KeyPress(k); };
-    Text26.onKeyPress = [this](int& k) { Text26_KeyPress(k); };
-    Text27.onKeyPress = [this](int& k) { Text27_KeyPress(k); };
     Text23.onKeyPress = [this](int& k) { Text23_KeyPress(k); };
-    Text24.onKeyPress = [this](int& k) { Text24_KeyPress(k); };
-    Text25.onKeyPress = [this](int& k) { Text25_KeyPress(k); };
+    Text21.onKeyPress = [this](int& k) { k = NarrowAsciiKey(k), Text21_KeyPress(k); };
+    Text22.onKeyPress = [this](int& k) { k = NarrowAsciiKey(k), Text22_KeyPress(k); };
+    Text26.onKeyPress = [this](int& k) { k = NarrowAsciiKey(k), Text26_KeyPress(k); };
+    Text27.onKeyPress = [this](int& k) { k = NarrowAsciiKey(k), Text27_KeyPress(k); };
+    Text24.onKeyPress = [this](int& k) { k = NarrowAsciiKey(k), Text24_KeyPress(k); };
+    Text25.onKeyPress = [this](int& k) { k = NarrowAsciiKey(k), Text25_KeyPress(k); };
     for (ui::TextBox* box : {&Text20, &Text21, &Text22, &Text26, &Text27})
         box->onMouseDown = [this, box](int, int, double, double) { setupField_MouseDown(*box); };
     const std::pair<ui::Label*, ui::TextBox*> rows[] = {{&Label38, &Text20}, {&Label39, &Text21}, {&Label42, &Text22},
@@ -64,16 +76,16 @@ void Form1::Text21_KeyPress(int& KeyAscii)
 {
     if (KeyAscii != kEnter) return;
     P.Beep();
-    M.sOWNCALL = Text21.Text();
+    M.sOWNCALL = asciiField(Text21);
     if (M.sOWNCALL.isEmpty()) {
         Text21.SetFocus();
         return;
     }
     M.sOWNCALL = UCase(M.sOWNCALL);
     const QString shown = TrimWide(M.sOWNCALL);
-    if (!shown.isEmpty() && !isSafeCallPrefix(shown)) {
+    if (const QString refusal = ownCallRefusal(shown); !shown.isEmpty() && !refusal.isEmpty()) {
         Label40.setForeColor(kSetupRed);
-        Label40.setCaption(QString::fromUtf16(kUnsafeCallMessage));
+        Label40.setCaption(refusal);
         M.sOWNCALL.clear();
         Text21.setText(QString());
         Text21.SetFocus();
@@ -87,7 +99,7 @@ void Form1::Text21_KeyPress(int& KeyAscii)
 void Form1::Text22_KeyPress(int& KeyAscii)
 {
     if (KeyAscii != kEnter) return;
-    const QString t = TrimWide(Text22.Text());
+    const QString t = TrimWide(asciiField(Text22));
     M.sOWNZIP = plat::text::Left(t, 3) + u'-' + Right(t, 4);
     if (Len(M.sOWNZIP) == 8) {
         Text22.setText(M.sOWNZIP);
@@ -103,7 +115,7 @@ void Form1::Text22_KeyPress(int& KeyAscii)
 void Form1::Text26_KeyPress(int& KeyAscii)
 {
     if (KeyAscii != kEnter) return;
-    M.sOWNJCC = Text26.Text();
+    M.sOWNJCC = asciiField(Text26);
     Text44.setText(M.sOWNJCC);
     acceptSetupField(Text26, &Text27);
     Text27.SetFocus();
@@ -112,7 +124,7 @@ void Form1::Text26_KeyPress(int& KeyAscii)
 void Form1::Text27_KeyPress(int& KeyAscii)
 {
     if (KeyAscii != kEnter) return;
-    const QString v = UCase(Text27.Text());
+    const QString v = UCase(asciiField(Text27));
     Text45.setText(v);
     Text27.setText(v);
     acceptSetupField(Text27, &Text23);
@@ -134,7 +146,7 @@ void Form1::Text23_KeyPress(int& KeyAscii)
 void Form1::Text24_KeyPress(int& KeyAscii)
 {
     if (KeyAscii != kEnter) return;
-    M.sOWNMAIL = Text24.Text();
+    M.sOWNMAIL = asciiField(Text24);
     acceptSetupField(Text24, &Text25);
     // The prefix goes only into an empty home-page box: an address typed there already stays.
     if (Text25.Text().isEmpty()) Text25.setText(QString::fromUtf16(kHomePagePrefix));
@@ -160,7 +172,7 @@ void Form1::Text25_KeyPress(int& KeyAscii)
         Text21.SetFocus();
         return;
     }
-    M.sOWNHP = Text25.Text();
+    M.sOWNHP = asciiField(Text25);
     if (Len(M.sOWNHP) <= Len(QString::fromUtf16(kHomePagePrefix))) Text25.setText(QString());
     acceptSetupField(Text25, nullptr);
     Label40.setForeColor(kSetupBlue);

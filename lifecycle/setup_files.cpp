@@ -6,6 +6,7 @@
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "store/folders.h"
+#include "store/items.h"
 #include "store/settings.h"
 #include "store/stationset.h"
 
@@ -55,6 +56,20 @@ std::vector<Copy> stationCopies(const Module1& M)
 }
 
 }  // namespace
+
+QString ownCallRefusal(const QString& call)
+{
+    if (!isSafeCallPrefix(call)) return QString::fromUtf16(kUnsafeCallMessage);
+    if (call == QStringView(kSetupPrefix)) return QStringLiteral("＊ SETUP はコールサインに使えません ＊");
+    return QString();
+}
+
+QString settingsFilesNotTakenText(const QStringList& problems, const QStringList& copies, const QString& roadEnds)
+{
+    const QString where = copies.isEmpty() ? QStringLiteral("控えは見つかりません。")
+                                           : QStringLiteral("控えのある場所（戻すときはファイル名を合わせて下さい）：\r") + copies.join(u'\r');
+    return problems.join(u'\r') + u'\r' + where + QStringLiteral("\rファイルは変更していません。") + roadEnds;
+}
 
 QString missingInstallFile(const Module1& M)
 {

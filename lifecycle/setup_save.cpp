@@ -9,6 +9,7 @@
 #include "lists/window/form8.h"
 #include "platform/fs/lookup.h"
 #include "platform/fs/recordfile.h"
+#include "platform/text/narrow.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -144,7 +145,7 @@ private:
         if (f.Text20.Text().isEmpty()) return f.Text20.SetFocus(), false;
         if (f.Text21.Text().isEmpty()) return f.Text21.SetFocus(), false;
         f.Frame2.setVisible(true);
-        M.sOWNCALL = TrimWide(f.Text21.Text());
+        M.sOWNCALL = TrimWide(NarrowAscii(f.Text21.Text()));
         if (M.sOWNCALL.isEmpty()) {
             for (ui::TextBox* box : {&f.Text20, &f.Text21, &f.Text22, &f.Text23, &f.Text24, &f.Text25, &f.Text26, &f.Text27})
                 box->setText(QString());
@@ -153,9 +154,9 @@ private:
             return false;
         }
         // The call names every file of the station: refused here, before anything is written.
-        if (!isSafeCallPrefix(M.sOWNCALL)) {
+        if (const QString refusal = ownCallRefusal(M.sOWNCALL); !refusal.isEmpty()) {
             f.Label40.setForeColor(kSetupRed);
-            f.Label40.setCaption(QString::fromUtf16(kUnsafeCallMessage));
+            f.Label40.setCaption(refusal);
             f.Text21.setText(QString());
             f.Text21.SetFocus();
             return false;
@@ -165,9 +166,11 @@ private:
 
     OwnStation takeFields()
     {
-        OwnStation s{TrimWide(f.Text20.Text()), M.sOWNCALL, TrimWide(f.Text22.Text()), TrimWide(f.Text23.Text()),
-                     TrimWide(f.Text24.Text()), TrimWide(f.Text25.Text()), TrimWide(f.Text26.Text()),
-                     TrimWide(f.Text27.Text())};
+        // The fields stored in ASCII in half-width, also when typed so without their Enter; the
+        // name and the QTH keep their characters.
+        const auto ascii = [](const ui::TextBox& box) { return TrimWide(NarrowAscii(box.Text())); };
+        OwnStation s{TrimWide(f.Text20.Text()), M.sOWNCALL, ascii(f.Text22), TrimWide(f.Text23.Text()),
+                     ascii(f.Text24), ascii(f.Text25), ascii(f.Text26), ascii(f.Text27)};
         if (Len(s.homePage) <= 15) {
             f.Label36.setCaption(QString());
             f.Text25.setText(QString());
@@ -188,7 +191,10 @@ private:
     {
         const QString missing = missingInstallFile(M);
         if (!missing.isEmpty())
-            return refuse(QStringLiteral("インストールフォルダに %1 がありません。").arg(missing));
+            return refuse(QStringLiteral("インストールフォルダに %1 がありません。\r"
+                                         "インストールセットを配置し直すと、足りないファイルが戻ります"
+                                         "（tools/run.sh で起動するか、install/lay-out.sh を実行して下さい）。")
+                              .arg(missing));
         if (const QString cut = cutSettingsTemplate(M); !cut.isEmpty()) return refuse(cut);
         const double today = P.services().clock->Date();
         if (!clearWorkFolder(M, FormatDate(today, QStringLiteral("yyyy-mm-dd"))))

@@ -26,18 +26,23 @@ void Form1::ABCSET(int& iNO) {
         c->setVisible(false);
     Option4.setEnabled(false);
     Option5.setEnabled(false);
+    Command15.setEnabled(false);  // the start reads files that only the save makes
 
+    // Both variants leave the panel ready for input: a set-up begun and never saved ("SETUP" in
+    // the program settings) is one the user has to finish, and every start comes back to it.
+    Frame2.setVisible(true);
+    Frame2.setEnabled(true);
+    Frame2.Move(5840, 1560);
+    Frame3.setVisible(true);
+    Frame3.setEnabled(true);
     const bool firstRun = M.sQSLSET[kPrefix].isEmpty();
     if (firstRun) {
-        Frame2.setVisible(true);
-        Frame2.setEnabled(true);
-        Frame2.Move(5840, 1560);
-        Frame3.setVisible(true);
-        Frame3.setEnabled(true);
         Label41.setCaption(M.sVER);
         Label95.setCaption(M.sVER);
     } else {
-        const QString own[] = {M.sOWNNAME, M.sOWNCALL, M.sOWNZIP, M.sOWNQTH, M.sOWNMAIL, M.sOWNHP, M.sOWNJCC};
+        // "SETUP" marks a station not set up yet; it is no call to offer for the save.
+        const QString call = M.sOWNCALL == QStringView(kSetupPrefix) ? QString() : M.sOWNCALL;
+        const QString own[] = {M.sOWNNAME, call, M.sOWNZIP, M.sOWNQTH, M.sOWNMAIL, M.sOWNHP, M.sOWNJCC};
         ui::TextBox* boxes[] = {&Text20, &Text21, &Text22, &Text23, &Text24, &Text25, &Text26};
         for (int i = 0; i < 7; ++i) boxes[i]->setText(own[i]);
         // There is no own grid locator kept apart from the card face, so its box starts empty.
@@ -53,7 +58,7 @@ void Form1::ABCSET(int& iNO) {
     Label75.setCaption(today);
     Label78.setCaption(QStringLiteral("0"));
     Text20.setAlignment(ui::vbLeftJustify);
-    if (firstRun) Text20.setBackColor(kWhite);
+    Text20.setBackColor(kWhite);
     // The save button, which would take the focus after a set-up begun before, is still disabled.
     Text20.SetFocus();
 }

@@ -6,6 +6,7 @@
 #include "store/jcclistload.h"
 #include "store/items.h"
 #include "store/outsideprograms.h"
+#include "lifecycle/setup.h"
 #include "lifecycle/startup.h"
 #include "store/stationset.h"
 #include "lists/detail/form7.h"
@@ -43,6 +44,27 @@ void placeJccPicker(Plovane& P, const Form1& main)
     picker.Hide();
 }
 
+// The files "スタート" is about to read into its tables, checked first as the start checks them:
+// a file cut short would be read with its lost items empty and written back whole (the presets,
+// bands and modes gone from a file every later start takes as whole). The road stops, naming the
+// file and where the whole copies lie, and changes nothing. True when it stopped. Pressed again
+// after "TOP" the start reads no file, and a file is written from the whole table then.
+bool settingsFilesNotTaken(Plovane& P, const Module1& M)
+{
+    const QString settings = settingsFilePath(M);
+    if (M.itemsInUse || !plat::fs::FileExists(settings)) return false;
+    QString call;
+    QStringList problems = settingsFileProblems(settings, &call);
+    const QString station = call.isEmpty() ? QString() : stationPath(M.sAPPDIR, call, QString::fromUtf16(kStationIniBase));
+    const StationFiles files{settings, station, QString()};
+    if (!files.station.isEmpty() && plat::fs::FileExists(files.station)) problems << stationFileProblems(files.station);
+    if (problems.isEmpty()) return false;
+    P.MsgBox(settingsFilesNotTakenText(problems, stationCopies(M.sPFDIR, M.sTMPDIR, call, files),
+                                       QStringLiteral("「スタート」を中止します　Yes（OK) ")),
+             ui::vbOKOnly + ui::vbCritical + ui::vbMsgBoxSetForeground, QString::fromUtf16(kSettingsFilesNotTakenTitle));
+    return true;
+}
+
 }  // namespace
 
 void Form1::wireStartButton()
@@ -57,6 +79,7 @@ void Form1::Command15_Click()
     setPointerBusy(P, true);
     const QString bits = findLayout(MarkerSearch::Install);
     if (applyLayout(M, bits)) M.sQSLI[kBits] = bits;
+    if (settingsFilesNotTaken(P, M)) return setPointerBusy(P, false);
     showWorkingScreen();
     placeJccPicker(P, *this);
     if (!jccListLoadFailed(loadJccLists(M))) fillJccBlockList(P.form<Form4>(), M);

@@ -2,6 +2,7 @@
 // question and the station file set in both folders, the refusals that leave nothing half made.
 #include "station_drive.h"
 
+#include "install/installset.h"
 #include "lifecycle/form23.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
@@ -65,6 +66,44 @@ protected:
     }
 };
 
+// A set-up begun and never saved: the installer's program settings, whose item 1 "SETUP" sends
+// the start to the set-up screen, in the install folder.
+class SetupBegunTest : public SetupTest {
+protected:
+    void SetUp() override
+    {
+        StationDrive::SetUp();
+        if (HasFatalFailure()) return;
+        installArchiver();
+        makeFile(kApp + "QSLSET.ini", contents(kApp + "QSLSET.qsl"));
+        start();
+    }
+};
+
+// Every start comes back to this screen until the set-up is saved, so it is ready for input: the
+// panel shown, the call box without the "SETUP" mark, the focus in the name; the save then
+// makes the station that "スタート" opens.
+TEST_F(SetupBegunTest, setUpScreen_isReadyForInput_andTheSaveMakesTheStationTheStartOpens)
+{
+    EXPECT_TRUE(f().Frame2.Visible());
+    EXPECT_TRUE(f().Frame2.Enabled());
+    EXPECT_TRUE(f().Frame3.Visible());
+    EXPECT_EQ(f().Label70.Caption(), " Mirelka 初期設定 ");
+    EXPECT_EQ(f().Text21.Text(), "");
+    EXPECT_EQ(program->focused(), &f().Text20);
+    EXPECT_FALSE(f().Command15.Enabled());
+
+    fillStation();
+    save(ui::vbYes);
+    EXPECT_EQ(fileItem(kApp + "QSLSET.ini", 1), kNewCall);
+    EXPECT_EQ(fileItem(kWork + "QSLSET.bak", 1), kNewCall);
+    svc.dialogs.queueAnswer(ui::vbNo);  // the mouse tool
+    ASSERT_TRUE(input->click(f().Command15));
+    EXPECT_TRUE(f().Frame1.Visible());
+    EXPECT_EQ(M().sOWNCALL, kNewCall);
+    EXPECT_EQ(f().Text12.Text(), "ZZ0DMY");
+}
+
 // ---- Enter rules, one field at a time on a fresh set-up screen ----
 
 struct EnterCase {
@@ -83,6 +122,11 @@ const EnterCase kEnterCases[] = {
     {"call with a slash is refused", &Form1::Text21, QStringLiteral("JA1AB/1"), QString(), &Form1::Text21},
     {"call with a backslash is refused", &Form1::Text21, QStringLiteral("JA\\1AB"), QString(), &Form1::Text21},
     {"call with two dots is refused", &Form1::Text21, QStringLiteral("..JA1"), QString(), &Form1::Text21},
+    // "SETUP" in the program settings sends every start to the set-up screen.
+    {"call SETUP is refused", &Form1::Text21, QStringLiteral("setup"), QString(), &Form1::Text21},
+    {"call typed full-width", &Form1::Text21, QStringLiteral("ｊａ１ａｂｃ"), QStringLiteral("JA1ABC"), &Form1::Text22},
+    {"postal code typed full-width", &Form1::Text22, QStringLiteral("１２３４５６７"), QStringLiteral("123-4567"), &Form1::Text26},
+    {"grid locator typed full-width", &Form1::Text27, QStringLiteral("ｐｍ９５ｒｏ"), QStringLiteral("PM95RO"), &Form1::Text23},
     {"postal code of seven digits", &Form1::Text22, QStringLiteral("1234567"), QStringLiteral("123-4567"), &Form1::Text26},
     {"postal code with its dash", &Form1::Text22, QStringLiteral("123-4567"), QStringLiteral("123-4567"), &Form1::Text26},
     {"postal code of four", &Form1::Text22, QStringLiteral("1234"), QStringLiteral("123-1234"), &Form1::Text26},
@@ -131,6 +175,33 @@ TEST_F(SetupTest, mailEnter_keepsAHomePageTypedAlready)
     enter(f().Text24, QStringLiteral("a@b.jp"));
     EXPECT_EQ(f().Text25.Text(), "https://ja1abc.example.jp");
     EXPECT_EQ(f().Text25.SelStart(), 25);
+}
+
+// Typed with the input method on, the fields stored in ASCII go into the files in half-width (a
+// converted word put into a box without key presses too), so the call names the station's files
+// as every search reads it; the name and the QTH keep their characters.
+TEST_F(SetupTest, fieldsTypedFullWidth_areStoredInHalfWidth_theNameAndQthAsTyped)
+{
+    enter(f().Text20, QStringLiteral("山田　太郎"));
+    enter(f().Text21, QStringLiteral("ｊａ１ａｂｃ"));
+    enter(f().Text22, QStringLiteral("１０００００１"));
+    f().Text26.setText(QStringLiteral("１００１０１"));  // the input method's word, no key pressed
+    input->key(f().Text26, kEnter);
+    EXPECT_EQ(f().Text44.Text(), "100101");
+    enter(f().Text27, QStringLiteral("ｐｍ９５ｒｏ"));
+    enter(f().Text23, QStringLiteral("東京都千代田区１－１"));
+    enter(f().Text24, QStringLiteral("ｊａ１ａｂｃ＠ｅｘａｍｐｌｅ．ｊｐ"));
+    enter(f().Text25, QStringLiteral("ｅｘａｍｐｌｅ．ｊｐ"));
+    f().Text22.setText(QStringLiteral("１００－０００２"));  // changed after its Enter
+    save(ui::vbYes);
+
+    EXPECT_EQ(fileItem(kApp + "QSLSET.ini", 1), kNewCall);
+    const std::pair<int, QString> stationItems[] = {
+        {14, "100-0002"}, {15, "東京都千代田区１－１"}, {16, "山田　太郎"}, {17, kNewCall},
+        {18, "ja1abc@example.jp"}, {19, "http://www.example.jp"}, {26, "100101"}, {27, "PM95RO"}};
+    for (const auto& [n, v] : stationItems) EXPECT_EQ(fileItem(kApp + "JA1ABCQSLI.ini", n), v) << n;
+    EXPECT_TRUE(present(kWork + "JA1ABCQSLD.bak"));
+    EXPECT_TRUE(present(kApp + "JA1ABCqsl352st1.jpg"));
 }
 
 TEST_F(SetupTest, unsafeCall_isRefusedWhereItIsTyped_withAMessage)
@@ -443,6 +514,32 @@ TEST_F(SetupTest, save_templateCutShort_changesNothing_andNamesIt)
         makeFile(kApp + "QSLSET.qsl", program);
         makeFile(kApp + "QSLI.qsl", station);
     }
+}
+
+// The first exit deletes the templates; a later first run (a new station, the work folder lost)
+// is told how to get them back, and once the install set is laid out again the same save makes
+// the station.
+TEST_F(SetupTest, save_templatesDeletedByAnExit_namesTheWayBack_andALayOutAgainPutsThemBack)
+{
+    for (const char* name : {"QSLSET.qsl", "QSLI.qsl", "QSLD.qsl", "qsl352y1.jpg"}) QFile::remove(host(kApp + name));
+    fillStation();
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    input->click(f().Command12);
+    ASSERT_EQ(svc.dialogs.shown().size(), 2u);
+    EXPECT_EQ(svc.dialogs.shown()[1].prompt,
+              "インストールフォルダに QSLSET.qsl がありません。\r"
+              "インストールセットを配置し直すと、足りないファイルが戻ります（tools/run.sh で起動するか、install/lay-out.sh を実行して下さい）。"
+              "\r\r自局DATAの保存を中止しました。「スタート」は使えません。");
+    EXPECT_FALSE(f().Command15.Enabled());
+
+    QString error;
+    ASSERT_TRUE(installset::layOutInstallSet(drive_.path(), &error)) << error.toStdString();
+    save(ui::vbYes);
+    EXPECT_EQ(fileItem(kApp + "QSLSET.ini", 1), kNewCall);
+    EXPECT_EQ(fileItem(kWork + "JA1ABCQSLI.bak", 17), kNewCall);
+    EXPECT_TRUE(present(kApp + "JA1ABCqsl352y1.jpg"));
+    EXPECT_TRUE(f().Command15.Enabled());
 }
 
 TEST_F(SetupTest, save_unsafeCallTypedWithoutEnter_isRefusedBeforeTheQuestion)

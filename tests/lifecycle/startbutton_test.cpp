@@ -9,6 +9,7 @@
 #include "store/settings.h"
 
 #include <QDir>
+#include <map>
 
 using namespace lifecycle_testing;
 using namespace plovane;
@@ -133,6 +134,42 @@ TEST_F(StartButtonTest, settingsFilesThatCannotBeWritten_areTold_andTheCardViewS
         for (const char* folder : {"Program Files (x86)", "Program Files"}) QDir(host(folder)).removeRecursively();
         SetUp();
     }
+}
+
+// Settings files cut short between the own-station save and "スタート" (a crash, a full disk) are
+// not read and written back with their lost items (presets, bands, modes) empty: "スタート" stops,
+// naming them and the work folder's whole copies, and changes no file; the exit from the title
+// screen names them too and ends without writing the program settings or copying over the copies.
+TEST_F(StartButtonTest, settingsFilesCutAfterTheSetUp_startAndExitRefuseThem_andTheWholeCopiesStay)
+{
+    setUpStation();
+    ASSERT_TRUE(QFile::resize(host(kApp + "QSLSET.ini"), 60));
+    ASSERT_TRUE(QFile::resize(host(kApp + "JA1ABCQSLI.ini"), 500));
+    const QString files[] = {kApp + "QSLSET.ini", kApp + "JA1ABCQSLI.ini", kWork + "QSLSET.bak", kWork + "JA1ABCQSLI.bak"};
+    std::map<QString, QByteArray> before;
+    for (const QString& file : files) before[file] = contents(file);
+
+    const size_t shown = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(f().Command15));
+    ASSERT_EQ(svc.dialogs.shown().size(), shown + 1);  // the mouse tool is not offered: the road stopped first
+    const auto& box = svc.dialogs.shown().back();
+    EXPECT_EQ(box.title, " ★設定ファイル");
+    for (const char* part : {"C:\\Program Files (x86)\\PLOVANE\\QSLSET.ini が途中で切れています",
+                             "C:\\Program Files (x86)\\PLOVANE\\JA1ABCQSLI.ini が途中で切れています",
+                             "C:\\Program Files (x86)\\QSLTMP\\QSLSET.bak\r", "「スタート」を中止します"})
+        EXPECT_TRUE(box.prompt.contains(QString::fromUtf8(part))) << box.prompt.toStdString();
+    EXPECT_TRUE(f().Frame3.Visible());
+    EXPECT_FALSE(f().Frame1.Visible());
+    for (const QString& file : files) EXPECT_EQ(contents(file), before[file]) << file.toStdString();
+
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(f().Command17));
+    EXPECT_TRUE(program->ended());
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains(QStringLiteral("QSLSET.ini が途中で切れています")));
+    for (const QString& file : {kApp + "QSLSET.ini", kWork + "QSLSET.bak", kWork + "JA1ABCQSLI.bak"})
+        EXPECT_EQ(contents(file), before[file]) << file.toStdString();
+    EXPECT_TRUE(present(kApp + "JA1ABCQSLD.dat"));
 }
 
 // Pressed again after "TOP", the start keeps what the run holds and has not written (the clock
