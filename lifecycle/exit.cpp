@@ -113,7 +113,7 @@ private:
         const StationFiles files{settingsFilePath(M), stationFilePath(M), logFilePath(M)};
         const QString call = TrimWide(M.sOWNCALL.isEmpty() ? M.sQSLSET[kPrefix] : M.sOWNCALL);
         P.MsgBox(settingsFilesNotTakenText(problems, stationCopies(M.sPFDIR, M.sTMPDIR, call, files),
-                                           QStringLiteral("作業ファイルはインストールフォルダに残して終了します　Yes（OK) ")),
+                                           QStringLiteral("設定ファイルは書き戻さず、作業ファイルはインストールフォルダに残して終了します　Yes（OK) ")),
                  ui::vbOKOnly + ui::vbCritical + ui::vbMsgBoxSetForeground, QString::fromUtf16(kSettingsFilesNotTakenTitle));
         return true;
     }

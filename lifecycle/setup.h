@@ -29,7 +29,7 @@ QString ownCallRefusal(const QString& call);
 
 // What a road that stops at a working settings file it was about to read says (problems: what
 // the start's check finds wrong with the files, naming them; copies: where copies of the station's
-// files lie): the problems, the copies, that no file was changed, then how the road ends. A file
+// files lie): the problems, the copies, then what the road did and how it ends. A file
 // cut short is never read and written back: its lost items would be written empty, into a file
 // that every later start takes as whole, and copied over the work folder's whole copy.
 QString settingsFilesNotTakenText(const QStringList& problems, const QStringList& copies, const QString& roadEnds);

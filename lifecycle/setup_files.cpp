@@ -68,7 +68,7 @@ QString settingsFilesNotTakenText(const QStringList& problems, const QStringList
 {
     const QString where = copies.isEmpty() ? QStringLiteral("控えは見つかりません。")
                                            : QStringLiteral("控えのある場所（戻すときはファイル名を合わせて下さい）：\r") + copies.join(u'\r');
-    return problems.join(u'\r') + u'\r' + where + QStringLiteral("\rファイルは変更していません。") + roadEnds;
+    return problems.join(u'\r') + u'\r' + where + u'\r' + roadEnds;
 }
 
 QString missingInstallFile(const Module1& M)

@@ -59,8 +59,9 @@ bool settingsFilesNotTaken(Plovane& P, const Module1& M)
     const StationFiles files{settings, station, QString()};
     if (!files.station.isEmpty() && plat::fs::FileExists(files.station)) problems << stationFileProblems(files.station);
     if (problems.isEmpty()) return false;
+    setPointerBusy(P, false);
     P.MsgBox(settingsFilesNotTakenText(problems, stationCopies(M.sPFDIR, M.sTMPDIR, call, files),
-                                       QStringLiteral("「スタート」を中止します　Yes（OK) ")),
+                                       QStringLiteral("ファイルは変更していません。「スタート」を中止します　Yes（OK) ")),
              ui::vbOKOnly + ui::vbCritical + ui::vbMsgBoxSetForeground, QString::fromUtf16(kSettingsFilesNotTakenTitle));
     return true;
 }
@@ -79,7 +80,7 @@ void Form1::Command15_Click()
     setPointerBusy(P, true);
     const QString bits = findLayout(MarkerSearch::Install);
     if (applyLayout(M, bits)) M.sQSLI[kBits] = bits;
-    if (settingsFilesNotTaken(P, M)) return setPointerBusy(P, false);
+    if (settingsFilesNotTaken(P, M)) return;
     showWorkingScreen();
     placeJccPicker(P, *this);
     if (!jccListLoadFailed(loadJccLists(M))) fillJccBlockList(P.form<Form4>(), M);

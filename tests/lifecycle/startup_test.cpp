@@ -240,7 +240,8 @@ TEST_F(StartUpTest, setUpBegunAndNeverSaved_showsTheSetUpScreenAgain) {
     start();
     const Form1& f = form<Form1>();
     EXPECT_EQ(f.Label70.Caption(), " Mirelka 初期設定 ");
-    EXPECT_EQ(f.Text21.Text(), "SETUP");
+    EXPECT_EQ(f.Text21.Text(), "");  // the mark of no station is no call to offer
+    EXPECT_TRUE(f.Frame2.Visible());
     EXPECT_FALSE(program->isLoaded("Form8"));
     EXPECT_EQ(M().sMODE2, "F0");
 }
