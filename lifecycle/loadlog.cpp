@@ -11,12 +11,15 @@
 #include "platform/fs/recordfile.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "store/itemnumber.h"
+#include "store/logcheck.h"
 #include "store/logfile.h"
 #include "store/logtables.h"
 #include "store/settings.h"
 #include "store/stationset.h"
 
 #include <algorithm>
+#include <array>
 
 namespace plovane::lifecycle {
 
@@ -116,18 +119,24 @@ void StartUp::loadLog()
                                           .arg(M.sAPPDIR + M.sQSLDFILE, stationFilePath(M)));
 }
 
-// A log without a single whole record while the station file counts contacts is a log lost
-// (a full disk, a copy that failed): the user is asked before the run, whose writes and exit would
-// put the empty log over the copies, goes on; No ends the start before anything is written, with
-// every file as it lies.
-void StartUp::confirmEmptyLog()
+// A log that cannot be the one the station file counts (no whole record, records that hold no
+// contact, fewer records than counted: a full disk, a crash, a copy that failed) is named before
+// any file is moved or written, with where copies lie. Yes starts on it as it is, whose writes and
+// exit would put it over the copies; No ends the start with every file as it lies. Asked once a
+// start, where the log lies (the work folder's copy on a normal start).
+void StartUp::confirmLogWhole(const StationFiles& at)
 {
-    if (M.sQSLDFILE.isEmpty() || M.iRECCNT < 1) return;
-    const QString path = M.sAPPDIR + M.sQSLDFILE;
-    if (!plat::fs::FileExists(path) || LogFile(path).count() > 0) return;
-    const StationFiles here{settingsFilePath(M), stationFilePath(M), path};
-    const QStringList copies = stationCopies(M.sPFDIR, M.sTMPDIR, plat::text::TrimWide(M.sOWNCALL), here);
-    const Message m = emptyLogQuestion(path, plat::fs::FileLen(path), M.iRECCNT, copies);
+    if (logConfirmed_ || at.log.isEmpty()) return;
+    logConfirmed_ = true;
+    std::array<QString, kStationItems + 1> station;
+    if (!readSettingsFile(at.station, station, kStationItems)) return;  // the station's own check names it
+    const int counted = recordNumberItem(station[kRecordCount]);
+    const LogCheck log = checkLog(at.log);
+    const QStringList damage = logDamage(at.log, log, counted);
+    if (!emptyButCounted(log, counted) && damage.isEmpty()) return;
+    const QStringList copies = stationCopies(M.sPFDIR, M.sTMPDIR, plat::text::TrimWide(M.sOWNCALL), at);
+    const Message m = emptyButCounted(log, counted) ? emptyLogQuestion(at.log, log.bytes, counted, copies)
+                                                    : damagedLogQuestion(damage, log.unreadable > 0, copies);
     if (P.MsgBox(m.prompt, m.style, m.title) != ui::vbYes) endProgram();
 }
 

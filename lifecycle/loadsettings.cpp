@@ -60,7 +60,6 @@ bool StartUp::loadSettings()
     rebuildStationFileNames(M);
     keepListYearSensible(M);
     M.iRECCNT = CInt(Val(M.sCOUNT));
-    confirmEmptyLog();
     require(writeSettingsFile(stationFilePath(M), M.sQSLI, kStationItems), cannotWrite(stationFilePath(M)));
     return true;
 }

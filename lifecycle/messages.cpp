@@ -9,6 +9,19 @@ namespace {
 constexpr int kStop = ui::vbOKOnly + ui::vbCritical + ui::vbMsgBoxSetForeground;
 constexpr int kWarn = ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground;
 constexpr int kQuestion = ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground;
+
+// Where copies of the station's files lie, for a start that refuses or asks about them.
+QString whereCopiesLie(const QStringList& copies)
+{
+    return copies.isEmpty() ? QStringLiteral("控えは見つかりません。")
+                            : QStringLiteral("控えのある場所（戻すときはファイル名を合わせて下さい）：\r") + copies.join(u'\r');
+}
+
+// The end of a question about a damaged log: No leaves every file as it lies.
+QString orEndAsItLies()
+{
+    return QStringLiteral("（いいえ：起動を中止し、ファイルはそのままにします） はい(Y) / いいえ(N) ");
+}
 }  // namespace
 
 Message screenTooSmall()
@@ -42,10 +55,8 @@ Message jccListsUnusable(const QString& problem)
 
 Message stationFilesUnusable(const QStringList& problems, const QStringList& copies)
 {
-    const QString where = copies.isEmpty() ? QStringLiteral("控えは見つかりません。")
-                                           : QStringLiteral("控えのある場所（戻すときはファイル名を合わせて下さい）：\r") + copies.join(u'\r');
     return {QStringLiteral(" ★DATA が合いません"),
-            problems.join(u'\r') + u'\r' + where + QStringLiteral("\rファイルは変更していません。起動を中止します　Yes（OK) "), kStop};
+            problems.join(u'\r') + u'\r' + whereCopiesLie(copies) + QStringLiteral("\rファイルは変更していません。起動を中止します　Yes（OK) "), kStop};
 }
 
 Message stationCallRestored(const QString& stationFile, const QString& was, const QString& call)
@@ -83,15 +94,19 @@ Message logTailFound(const QString& text)
 
 Message emptyLogQuestion(const QString& logPath, qint64 bytes, int counted, const QStringList& copies)
 {
-    const QString where = copies.isEmpty() ? QStringLiteral("控えは見つかりません。")
-                                           : QStringLiteral("控えのある場所（戻すときはファイル名を合わせて下さい）：\r") + copies.join(u'\r');
     return {QStringLiteral(" ★ログが空です"),
             QStringLiteral("ログファイル %1 に交信の記録がありません（%2 バイト）。設定では %3 件の交信があります。\r")
                     .arg(logPath)
                     .arg(bytes)
                     .arg(counted)
-                + where
-                + QStringLiteral("\r空のログのまま起動しますか？（いいえ：起動を中止し、ファイルはそのままにします） はい(Y) / いいえ(N) "),
+                + whereCopiesLie(copies) + QStringLiteral("\r空のログのまま起動しますか？") + orEndAsItLies(),
+            kQuestion};
+}
+
+Message damagedLogQuestion(const QStringList& damage, bool unreadableRecords, const QStringList& copies)
+{
+    return {unreadableRecords ? QStringLiteral(" ★ログが壊れています") : QStringLiteral(" ★ログの記録が足りません"),
+            damage.join(u'\r') + u'\r' + whereCopiesLie(copies) + QStringLiteral("\rこのログのまま起動しますか？") + orEndAsItLies(),
             kQuestion};
 }
 

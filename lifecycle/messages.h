@@ -43,6 +43,10 @@ Message logTailFound(const QString& text);
 // contacts; copies: where copies of the station's files lie. Yes starts on the empty log, No
 // ends the start with the files as they are.
 Message emptyLogQuestion(const QString& logPath, qint64 bytes, int counted, const QStringList& copies);
+// The log is not what the station file counts (damage: what is wrong, one line each, naming the
+// log; unreadableRecords: records that hold no contact are among it); copies as above. Yes starts
+// on the log as it is, No ends the start with the files as they are.
+Message damagedLogQuestion(const QStringList& damage, bool unreadableRecords, const QStringList& copies);
 // A restore interrupted before the last start could not be completed (reason: what stands in
 // the way); the files stay as they are.
 Message restoreSwitchUnfinished(const QString& reason);

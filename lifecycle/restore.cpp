@@ -84,6 +84,7 @@ void StartUp::bringWorkingFilesIn(bool settingsInPlace)
     const TrioPlan plan = planTrio(M, settingsInPlace);
     if (!plan.problems.isEmpty())
         endWith(stationFilesUnusable(plan.problems, stationCopies(M.sPFDIR, M.sTMPDIR, TrimWide(M.sOWNCALL), plan.at)));
+    confirmLogWhole(plan.at);  // a log that is not whole is named before anything moves
     std::vector<Move> made;
     for (const Move& m : plan.moves) {
         if (!plat::fs::Name(m.from, m.to)) {

@@ -7,6 +7,10 @@
 #include "platform/ui/flexgrid.h"
 #include "store/logtables.h"
 
+namespace plovane {
+struct StationFiles;
+}
+
 namespace plovane::lifecycle {
 
 // Thrown where the start-up meets a failure (a file missing at a read, a move or copy that fails,
@@ -50,7 +54,7 @@ private:
     bool loadSettings();  // false when the set-up screen took over
     void putStationCallBack();
     void loadLog();
-    void confirmEmptyLog();
+    void confirmLogWhole(const StationFiles& at);
     void keepCutOffTail();
     void showCurrentRecord();
     void deriveFileNames();
@@ -73,6 +77,7 @@ private:
     Plovane& P;
     Module1& M;
     int loaded_ = 0;  // whole records the log load found
+    bool logConfirmed_ = false;  // the log was looked over (and any question answered) this start
 };
 
 // Reads the whole log of the own call into both log tables and the detailed list, and works out

@@ -8,6 +8,8 @@
 
 #include <QDirIterator>
 
+#include <random>
+
 using namespace lifecycle_testing;
 using namespace plovane;
 
@@ -38,6 +40,13 @@ protected:
         makeFile(relative, bytes.left(at));
     }
     const testing_support::MsgBoxRecord& lastBox() const { return svc.dialogs.shown().back(); }
+    // The station file of the install folder with its item 10 counting `count` contacts, as a
+    // station's archived files hold it beside their log.
+    QByteArray stationFileCounting(int count) {
+        QList<QByteArray> lines = contents(kApp + kCall + "QSLI.ini").split('\n');
+        lines[9] = "\" " + QByteArray::number(count) + "\"\r";
+        return lines.join('\n');
+    }
 };
 
 struct DamageCase {
@@ -301,7 +310,7 @@ TEST_F(DamagedStartTest, restoreRecordedAndInterrupted_isCompletedByTheNextStart
     const QString kept = "Program Files (x86)/QSLTMP 2024-05-01/";
     makeFolder(kept);
     makeFile(staging + "QSLSET.ini", contents(kApp + "QSLSET.ini"));
-    makeFile(staging + kCall + "QSLI.ini", contents(kApp + kCall + "QSLI.ini"));
+    makeFile(staging + kCall + "QSLI.ini", stationFileCounting(2));
     makeFile(staging + kCall + "QSLD.dat", logBytes(contacts(2)));
     const QString winApp = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
     const QString winKept = QStringLiteral("C:\\Program Files (x86)\\QSLTMP 2024-05-01\\");
@@ -341,6 +350,7 @@ TEST_F(DamagedStartTest, restoreRecordedWithEveryMoveMade_startsOnTheRestoredFil
     for (const QString& name : names) record += winStaging + name + '\t' + winApp + name + "\r\n";
     makeFile(kWork + "QSLRESTORE/switch.txt", record.toUtf8());
     for (const QString& name : names) makeFile(kept + name, contents(kApp + name));
+    makeFile(kApp + kCall + "QSLI.ini", stationFileCounting(2));
     makeFile(kApp + kCall + "QSLD.dat", logBytes(contacts(2)));
 
     start();
@@ -383,6 +393,105 @@ TEST_F(DamagedStartTest, logWithACutOffLastRecord_isSaid_andTheStrayBytesAreKept
     EXPECT_TRUE(lastBox().prompt.contains("JA1ZZZQSLD.dat.cut")) << lastBox().prompt.toStdString();
     EXPECT_EQ(contents(kApp + kCall + "QSLD.dat.cut"), stray);
     EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), logBytes(contacts(10)));
+    EXPECT_EQ(M().iRECCNT, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// A log that cannot be what the station file counts is named before any file moves: all zero
+// bytes (what some file systems leave after a crash), random bytes, or cut at a record boundary.
+// No ends the start with every file byte for byte as it was; Yes starts on the log as it is.
+struct LogDamageCase {
+    const char* name;
+    bool inPlace;
+    int answer;
+    const char* title;
+    const char* says;
+};
+
+void PrintTo(const LogDamageCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedLog : public DamagedStartTest, public ::testing::WithParamInterface<LogDamageCase> {
+protected:
+    // The station's 50 contacts, their log damaged as the case names.
+    QByteArray damagedLog() const {
+        const std::string name = GetParam().name;
+        if (name.starts_with("zero")) return QByteArray(50 * 203, '\0');
+        if (name.starts_with("random")) {
+            std::mt19937 random(50);
+            QByteArray bytes(50 * 203, Qt::Uninitialized);
+            for (char& b : bytes) b = char(random() & 0xFF);
+            return bytes;
+        }
+        return logBytes(contacts(40));  // cut at a record boundary
+    }
+};
+
+TEST_P(DamagedLog, isNamedBeforeAnythingMoves) {
+    const LogDamageCase& c = GetParam();
+    installArchiver();
+    if (c.inPlace) leaveStationRunning(contacts(50));
+    else stopStation(contacts(50));
+    const QString log = c.inPlace ? kApp + kCall + "QSLD.dat" : kWork + kCall + "QSLD.bak";
+    makeFile(log, damagedLog());
+    const Snapshot before = snapshot();
+    svc.dialogs.queueAnswer(c.answer);
+    svc.dialogs.queueAnswer(ui::vbYes);  // the start question that follows a Yes
+    start();
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    const testing_support::MsgBoxRecord& asked = svc.dialogs.shown().front();
+    EXPECT_EQ(asked.title, QString::fromUtf8(c.title));
+    EXPECT_EQ(asked.style, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground);
+    const QString winLog = QStringLiteral("C:\\") + QString(log).replace(u'/', u'\\');
+    EXPECT_TRUE(asked.prompt.startsWith("ログファイル " + winLog)) << asked.prompt.toStdString();
+    EXPECT_TRUE(asked.prompt.contains(QString::fromUtf8(c.says))) << asked.prompt.toStdString();
+    EXPECT_TRUE(asked.prompt.endsWith("このログのまま起動しますか？（いいえ：起動を中止し、ファイルはそのままにします） はい(Y) / いいえ(N) "));
+    if (c.answer == ui::vbNo) {
+        EXPECT_TRUE(program->ended());
+        EXPECT_EQ(snapshot(), before);
+    } else {
+        EXPECT_FALSE(program->ended());
+        EXPECT_EQ(M().iRECCNT, damagedLog().size() / 203);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, DamagedLog,
+    ::testing::Values(
+        LogDamageCase{"zeroFilled", false, ui::vbNo, " ★ログが壊れています", "は 10150 バイトがすべて 0 で、交信の記録として読めるものがありません。"},
+        LogDamageCase{"zeroFilledInPlace", true, ui::vbNo, " ★ログが壊れています", "がすべて 0 で"},
+        LogDamageCase{"zeroFilledStartedOn", true, ui::vbYes, " ★ログが壊れています", "がすべて 0 で"},
+        LogDamageCase{"randomBytes", false, ui::vbNo, " ★ログが壊れています", "の 50 件の記録のうち"},
+        LogDamageCase{"cutAtARecordBoundary", false, ui::vbNo, " ★ログの記録が足りません",
+                      "には 40 件の記録しかありません（8120 バイト）。設定では 50 件の交信があります。"},
+        LogDamageCase{"cutAtARecordBoundaryInPlace", true, ui::vbNo, " ★ログの記録が足りません", "には 40 件の記録しかありません"},
+        LogDamageCase{"cutAtARecordBoundaryStartedOn", false, ui::vbYes, " ★ログの記録が足りません", "には 40 件の記録しかありません"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A log that is whole though the station file counts more: the converter's log holds the
+// export's contacts, which no settings file counts before the next start has loaded them.
+TEST_F(DamagedStartTest, convertedLogOfFewerContactsThanCounted_isNotAskedAbout) {
+    installArchiver();
+    stopStation(contacts(50));
+    std::vector<QslRec> converted = contacts(2);
+    for (QslRec& r : converted) r.CARDNO = QStringLiteral("THMDNo");
+    makeFile(kWork + kCall + "QSLD.bak", logBytes(converted));
+    startAnswering(ui::vbYes);
+    EXPECT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(M().iRECCNT, 2);
+}
+
+// A last record cut off is said on its own (its side file keeps it) and counts as the record it was.
+TEST_F(DamagedStartTest, cutOffLastRecordOfTheCountedOnes_isSaidOnce) {
+    installArchiver();
+    leaveStationRunning(contacts(11));
+    makeFile(kApp + kCall + "QSLD.dat", logBytes(contacts(11)).left(10 * 203 + 50));
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(lastBox().title, " ★ログの最後が欠けています");
     EXPECT_EQ(M().iRECCNT, 10);
 }
 
