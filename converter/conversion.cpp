@@ -107,20 +107,13 @@ QByteArray joined(const std::vector<QByteArray>& records)
 
 }  // namespace
 
-// The JCC city list of the layout's install folder into sJCCA: its first 2,141 items, read by
-// the settings files' item reader, whatever the main program's block index holds. An empty text
-// when it was read, else what is wrong with it.
+// The JCC city list of the layout's install folder into sJCCA, whatever the main program's block
+// index holds. An empty text when it was read whole, else what is wrong with it.
 QString Form1::readCityList()
 {
     const QString folder = M.sBITS == u"64" ? QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\")
                                             : QStringLiteral("C:\\Program Files\\PLOVANE\\");
-    const QString path = folder + QString::fromUtf16(plovane::jcc::kCityListFile);
-    M.sJCCA.fill(QString());
-    if (!FileExists(path)) return QStringLiteral("JCC リスト %1 がありません。").arg(path);
-    const QStringList items = plat::fs::readItems(path, plovane::jcc::kCityListLines);
-    if (items.isEmpty()) return QStringLiteral("JCC リスト %1 が空です。").arg(path);
-    for (qsizetype i = 0; i < items.size(); ++i) M.sJCCA[size_t(i + 1)] = items[i];
-    return {};
+    return brondaxel::readCityList(folder + QString::fromUtf16(plovane::jcc::kCityListFile), M.sJCCA);
 }
 
 QString Form1::chosenSuffix() const
@@ -192,16 +185,19 @@ bool Form1::writeLog(const QString& logBak, const std::vector<QByteArray>& recor
     return plat::fs::writeFileAtomic(logBak, joined(records));
 }
 
-// The JCC line claims the codes only when the pass ran: without the city list the contacts were
-// converted without them, and the line keeps naming where the log went.
+// The JCC line claims the codes only when the pass ran: without a whole city list the contacts
+// were converted without them, and the line says so.
 void Form1::reportConversion(int count, bool jccAssigned)
 {
     Label2.setForeColor(kRed);
     Label2.setCaption(QStringLiteral("交信数%1局 変換成功 ").arg(count));
     Label3.setForeColor(kBlue);
     Label3.setCaption(QStringLiteral(" >  C:///\\QSLTMP\\QSLD.bak"));
-    if (!jccAssigned) return;
     Label18.setForeColor(kRed);
+    if (!jccAssigned) {
+        Label18.setCaption(jccNotRecordedLine());
+        return;
+    }
     if (Option2.Value()) Label18.setCaption(QStringLiteral(" 　 郡記録ＯＫ"));
     else if (Option3.Value()) Label18.setCaption(QStringLiteral(" 　 市記録ＯＫ"));
     else Label18.setCaption(QStringLiteral("　  区記録ＯＫ"));

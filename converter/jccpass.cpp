@@ -3,16 +3,34 @@
 
 #include "converter/loglist.h"
 #include "store/jcclistformat.h"
+#include "store/jcclistload.h"
+#include "platform/fs/lookup.h"
+#include "platform/fs/textfiles.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/qslrec.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
 namespace brondaxel {
 
 using namespace plat::text;
+
+QString readCityList(const QString& path, std::span<QString> table)
+{
+    std::fill(table.begin(), table.end(), QString());
+    if (!plat::fs::FileExists(path)) return QStringLiteral("JCC リスト %1 がありません。").arg(path);
+    const QStringList lines = plat::fs::readItems(path, plovane::jcc::kCityListLines);
+    if (lines.isEmpty()) return QStringLiteral("JCC リスト %1 が空です。").arg(path);
+    if (const QString fault = plovane::cityListFault(lines); !fault.isEmpty())
+        return plovane::jccListNotWholeMessage(path, fault);
+    for (qsizetype i = 0; i < lines.size() && size_t(i + 1) < table.size(); ++i) table[size_t(i + 1)] = lines[i];
+    return {};
+}
+
+QString jccNotRecordedLine() { return QStringLiteral(" 　 JCC 記録なし"); }
 
 JccEntry jccEntryOfLine(const QString& line)
 {

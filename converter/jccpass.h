@@ -8,6 +8,15 @@
 
 namespace brondaxel {
 
+// The JCC city list at path into table (element n = line n): its first 2,141 lines as the item
+// reader gives them, checked as the main program's start checks the list. An empty text when it
+// was read whole; else what is wrong with it, naming the file, and the table stays empty, so
+// that no contact gets a code from a cut or garbled list.
+QString readCityList(const QString& path, std::span<QString> table);
+
+// The JCC status line when the pass did not run: no code was recorded.
+QString jccNotRecordedLine();
+
 // One line of the JCC city list as the converter reads it.
 struct JccEntry {
     QString name;  // the line's last ten characters, trimmed

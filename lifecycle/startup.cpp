@@ -155,11 +155,13 @@ void StartUp::askToStart()
     f.Hide();  // the title screen shows it again
 }
 
-// A list that is missing or does not fit its table stops the start with the reason.
+// A list that is missing, does not fit its table or is not whole (cut short, garbled) stops the
+// start with the reason: the picker would offer empty or wrong blocks.
 void StartUp::checkJccLists()
 {
-    const JccListLoad result = loadJccLists(M);
-    if (jccListLoadFailed(result)) endWith(jccListsUnusable(jccListLoadMessage(result, M.sAPPDIR)));
+    QString fault;
+    const JccListLoad result = loadJccLists(M, &fault);
+    if (jccListLoadFailed(result)) endWith(jccListsUnusable(jccListLoadMessage(result, M.sAPPDIR, fault)));
     fillJccBlockList(P.form<Form4>(), M);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <span>
 
 namespace plovane {
@@ -41,6 +42,54 @@ JccListLoad readList(const QString& appDir, const ListFile& list, QStringList& i
     return JccListLoad::Loaded;
 }
 
+// The block lines the call areas offer reach this far.
+constexpr int blockLinesOffered()
+{
+    int last = 0;
+    for (const jcc::CallArea& area : jcc::kCallAreas) last = std::max(last, area.firstBlock + area.furtherBlocks);
+    return last;
+}
+
+bool isHeading(QStringView line)
+{
+    return line.startsWith(jcc::kHeadingMark) || line.startsWith(jcc::kNoteMark);
+}
+
+// The number field: digits from character 1, then blanks to its end.
+bool isEntry(QStringView line)
+{
+    if (line.size() < jcc::kNumberWidth + jcc::kNameWidth) return false;
+    int digits = 0;
+    while (digits < jcc::kNumberWidth && line[digits] >= u'0' && line[digits] <= u'9') ++digits;
+    if (digits == 0) return false;
+    for (int i = digits; i < jcc::kNumberWidth; ++i)
+        if (line[i] != u' ') return false;
+    return true;
+}
+
+// A line number of a block range: digits, blanks around them allowed; 0 when it is none.
+int rangeNumber(QStringView field)
+{
+    const QStringView digits = field.trimmed();
+    if (digits.isEmpty()) return 0;
+    int value = 0;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9') return 0;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+QString tooFewLines(qsizetype lines, int needed)
+{
+    return QStringLiteral("%1 行しかありません。%2 行目まで要ります").arg(lines).arg(needed);
+}
+
+QString badLine(qsizetype index)
+{
+    return QStringLiteral("%1 行目が一覧の行の形になっていません").arg(index + 1);
+}
+
 void store(const QStringList& items, std::span<QString> table)
 {
     for (qsizetype i = 0; i < items.size(); ++i)
@@ -49,17 +98,55 @@ void store(const QStringList& items, std::span<QString> table)
 
 }  // namespace
 
-JccListLoad loadJccLists(Module1& M)
+QString cityListFault(const QStringList& lines)
+{
+    if (lines.size() < jcc::kCityListLines) return tooFewLines(lines.size(), jcc::kCityListLines);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!isHeading(lines[i]) && !isEntry(lines[i])) return badLine(i);
+    return {};
+}
+
+QString blockListFault(const QStringList& lines, int cityLines)
+{
+    if (lines.size() < blockLinesOffered()) return tooFewLines(lines.size(), blockLinesOffered());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringView line = lines[i];
+        if (line.size() < jcc::kBlockRangeWidth) return badLine(i);
+        const QStringView range = line.right(jcc::kBlockRangeWidth);
+        const int first = rangeNumber(range.mid(0, 4)), last = rangeNumber(range.mid(5, 4));
+        if (first < 1 || last < first || last > cityLines) return badLine(i);
+    }
+    return {};
+}
+
+QString jccListNotWholeMessage(const QString& path, const QString& fault)
+{
+    return QStringLiteral("JCC リスト %1 が途中で切れているか、壊れています（%2）。\r"
+                          "このファイルの名前を変えてから、インストールセットを配置し直して下さい"
+                          "（tools/run.sh または install/lay-out.sh が、無いファイルを入れ直します）。")
+        .arg(path, fault);
+}
+
+JccListLoad loadJccLists(Module1& M, QString* fault)
 {
     if (!M.sJCCA[1].isEmpty())
         return JccListLoad::AlreadyLoaded;
     M.sJCCA.fill(QString());
     M.sJCCC.fill(QString());
     QStringList cities, blocks;
+    QString notWhole;
     if (const JccListLoad result = readList(M.sAPPDIR, kCityList, cities); result != JccListLoad::Loaded)
         return result;
+    if (notWhole = cityListFault(cities); !notWhole.isEmpty()) {
+        if (fault) *fault = notWhole;
+        return JccListLoad::CityListNotWhole;
+    }
     if (const JccListLoad result = readList(M.sAPPDIR, kBlockList, blocks); result != JccListLoad::Loaded)
         return result;
+    if (notWhole = blockListFault(blocks, int(cities.size())); !notWhole.isEmpty()) {
+        if (fault) *fault = notWhole;
+        return JccListLoad::BlockListNotWhole;
+    }
     store(cities, M.sJCCA);
     store(blocks, M.sJCCC);
     return JccListLoad::Loaded;
@@ -70,10 +157,10 @@ bool jccListLoadFailed(JccListLoad result)
     return result != JccListLoad::Loaded && result != JccListLoad::AlreadyLoaded;
 }
 
-QString jccListLoadMessage(JccListLoad result, const QString& appDir)
+QString jccListLoadMessage(JccListLoad result, const QString& appDir, const QString& fault)
 {
     const bool city = result == JccListLoad::CityListMissing || result == JccListLoad::CityListEmpty
-                   || result == JccListLoad::CityListTooLong;
+                   || result == JccListLoad::CityListTooLong || result == JccListLoad::CityListNotWhole;
     const ListFile& list = city ? kCityList : kBlockList;
     const QString path = appDir + QString::fromUtf16(list.name);
     switch (result) {
@@ -86,6 +173,9 @@ QString jccListLoadMessage(JccListLoad result, const QString& appDir)
     case JccListLoad::CityListTooLong:
     case JccListLoad::BlockListTooLong:
         return QStringLiteral("JCC リスト %1 の行数が多すぎます（%2 行まで）。").arg(path).arg(list.capacity);
+    case JccListLoad::CityListNotWhole:
+    case JccListLoad::BlockListNotWhole:
+        return jccListNotWholeMessage(path, fault);
     case JccListLoad::Loaded:
     case JccListLoad::AlreadyLoaded:
         break;

@@ -90,7 +90,31 @@ TEST_F(JccPass, jccPass_missingCityList_convertsWithoutCodesAndSaysSo)
     EXPECT_EQ(svc.dialogs.shown()[0].title, "  ★JCC 無し");
     EXPECT_TRUE(svc.dialogs.shown()[0].prompt.contains("JCC201601a.txt"));
     EXPECT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
-    EXPECT_EQ(f().Label18.Caption(), " >  保存 C://\\QSLTMP\\QSLD.bak");  // no "区記録ＯＫ": no code was recorded
+    EXPECT_EQ(f().Label18.Caption(), " 　 JCC 記録なし");  // no "区記録ＯＫ": no code was recorded
+}
+
+// A city list that is not whole (a copy that stopped part way, random bytes) is checked as the main
+// program's start checks it: the pass does not run, so no contact gets a code from what is left of
+// it, the message names the list, and the JCC line says that no code was recorded.
+TEST_F(JccPass, jccPass_cityListNotWhole_stopsThePassNamingIt)
+{
+    const QByteArray whole = contents(kApp + "JCC201601a.txt");
+    const QByteArray damaged[] = {whole.left(whole.size() / 2), whole.left(whole.indexOf("\r\n", 20000) + 2),
+                                  QByteArray(whole.size(), '\x93')};
+    for (const QByteArray& list : damaged) {
+        SCOPED_TRACE(list.size());
+        makeFile(kApp + "JCC201601a.txt", list);
+        const size_t before = svc.dialogs.shown().size();
+        EXPECT_EQ(convertedJcc("JA8XYZ", "", "札幌市中央区", &brondaxel::Form1::Option1), "      ");
+        ASSERT_EQ(svc.dialogs.shown().size(), before + 1);
+        const auto& box = svc.dialogs.shown().back();
+        EXPECT_EQ(box.title, "  ★JCC 無し");
+        EXPECT_TRUE(box.prompt.startsWith("JCC リスト C:\\Program Files (x86)\\PLOVANE\\JCC201601a.txt が途中で切れているか、壊れています（"))
+            << box.prompt.toStdString();
+        EXPECT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
+        EXPECT_EQ(f().Label18.Caption(), " 　 JCC 記録なし");
+        EXPECT_EQ(contents(kApp + "JCC201601a.txt"), list);
+    }
 }
 
 // The pass reads the city list alone: whatever the main program's block index holds, every area's

@@ -5,6 +5,9 @@
 #include "jcc/form4.h"
 #include "store/items.h"
 #include "mainwin/form1.h"
+#include "platform/text/cp932.h"
+
+#include <random>
 
 using namespace lifecycle_testing;
 using namespace plovane;
@@ -209,6 +212,68 @@ TEST_F(StartUpTest, jccListTooLong_endsTheStartWithTheReason) {
     EXPECT_TRUE(program->ended());
     EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("行数が多すぎます（2145 行まで）"));
 }
+
+// A list that is not whole (cut by a failed copy, or garbled) is named as a missing one is, and the
+// start stops before the picker offers empty blocks; a list brought up to date in its own layout
+// (a name changed, a line added within the table) still starts.
+struct JccListDamage {
+    const char* name;
+    const char* file;
+    int keptBytes;  // the first bytes kept (-1: all), as a copy that stopped part way leaves them
+    int randomBytes;  // or replaced by this many random bytes
+    const char* says;  // "" when the start goes on
+};
+
+void PrintTo(const JccListDamage& c, std::ostream* os) { *os << c.name; }
+
+class JccListNotWhole : public StationDrive, public ::testing::WithParamInterface<JccListDamage> {};
+
+TEST_P(JccListNotWhole, isNamedAtTheStart_andStopsIt) {
+    const JccListDamage& c = GetParam();
+    installArchiver();
+    stopStation(contacts(1));
+    const QString list = kApp + c.file;
+    QByteArray bytes = contents(list);
+    if (c.keptBytes >= 0) bytes.truncate(c.keptBytes);
+    if (c.randomBytes > 0) {
+        std::mt19937 random(7);
+        bytes = QByteArray(c.randomBytes, Qt::Uninitialized);
+        for (char& b : bytes) b = char(random() & 0xFF);
+    }
+    if (QByteArrayView(c.name) == "updatedByTheUser")
+        bytes = plat::text::toCp932(plat::text::fromCp932(bytes).replace(QStringLiteral("    札幌"), QStringLiteral("   新札幌"))
+                                    + QStringLiteral("※ 追加\r\n"));
+    makeFile(list, bytes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    if (!*c.says) {
+        EXPECT_FALSE(program->ended()) << svc.dialogs.shown().back().prompt.toStdString();
+        EXPECT_EQ(svc.dialogs.shown().size(), 1u);
+        EXPECT_FALSE(M().sJCCA[1].isEmpty());
+        return;
+    }
+    EXPECT_TRUE(program->ended());
+    const auto& box = svc.dialogs.shown().back();
+    EXPECT_EQ(box.title, " ★JCC リスト");
+    EXPECT_TRUE(box.prompt.startsWith(QStringLiteral("JCC リスト C:\\Program Files (x86)\\PLOVANE\\%1 が途中で切れているか、壊れています（")
+                                          .arg(QString::fromLatin1(c.file))))
+        << box.prompt.toStdString();
+    EXPECT_TRUE(box.prompt.contains(QString::fromUtf8(c.says))) << box.prompt.toStdString();
+    EXPECT_TRUE(box.prompt.contains("インストールセットを配置し直して下さい")) << box.prompt.toStdString();
+    EXPECT_FALSE(program->isLoaded("Form8"));
+    EXPECT_EQ(contents(list), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, JccListNotWhole,
+    ::testing::Values(JccListDamage{"cityListCutAt20000Bytes", "JCC201601a.txt", 20000, 0, "行しかありません。2141 行目まで要ります"},
+                      JccListDamage{"blockListCutInHalf", "JCC201601c.txt", 1395 / 2, 0, "行しかありません。66 行目まで要ります"},
+                      JccListDamage{"blockListsLastRangeCut", "JCC201601c.txt", 1395 - 4, 0, "66 行目が一覧の行の形になっていません"},
+                      JccListDamage{"cityListRandom", "JCC201601a.txt", -1, 44141, "JCC201601a.txt"},
+                      JccListDamage{"blockListRandom", "JCC201601c.txt", -1, 1395, "JCC201601c.txt"},
+                      JccListDamage{"updatedByTheUser", "JCC201601a.txt", -1, 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpTest, startPicturePresent_copiesNoPicture_missing_copiesAllTwelve) {
     installArchiver();

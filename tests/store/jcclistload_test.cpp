@@ -16,13 +16,17 @@ namespace {
 
 const QString kAppDir = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
 
-QByteArray lines(int count, const char* text = "x")
+QByteArray lines(int count, const char* text)
 {
     QByteArray bytes;
     for (int i = 0; i < count; ++i)
         bytes += QByteArray(text) + "\r\n";
     return bytes;
 }
+
+// Lines of the lists' own layouts: a heading of the city list ("■ x" in CP932), a block of its first line.
+QByteArray cityLines(int count) { return lines(count, "\x81\xa1 x"); }
+QByteArray blockLines(int count) { return lines(count, "x (0001-0001)"); }
 
 class jccListLoad : public TempDrive {
 protected:
@@ -51,15 +55,15 @@ protected:
 
 TEST_F(jccListLoad, load_listsInTheInstallFolder_fillEachLineFromElementOne)
 {
-    putList("JCC201601a.txt", plat::text::toCp932(QStringLiteral("■ 01 北海道\r\n0101             札幌\r\n")));
-    putList("JCC201601c.txt", plat::text::toCp932(QStringLiteral("北海道 市 (0002-0002)\r\n")));
+    putList("JCC201601a.txt", plat::text::toCp932(QStringLiteral("■ 01 北海道\r\n0101             札幌\r\n")) + cityLines(2139));
+    putList("JCC201601c.txt", plat::text::toCp932(QStringLiteral("北海道 市 (0002-0002)\r\n")) + blockLines(65));
     ASSERT_EQ(loadJccLists(M), JccListLoad::Loaded);
     EXPECT_EQ(M.sJCCA[0], QString());
     EXPECT_EQ(M.sJCCA[1], QStringLiteral("■ 01 北海道"));
     EXPECT_EQ(M.sJCCA[2], QStringLiteral("0101             札幌"));
-    EXPECT_EQ(M.sJCCA[3], QString());
+    EXPECT_EQ(M.sJCCA[2142], QString());
     EXPECT_EQ(M.sJCCC[1], QStringLiteral("北海道 市 (0002-0002)"));
-    EXPECT_EQ(M.sJCCC[2], QString());
+    EXPECT_EQ(M.sJCCC[67], QString());
 }
 
 TEST_F(jccListLoad, load_whenEntryOneHoldsText_readsNothingAndKeepsTheTables)
@@ -107,22 +111,22 @@ TEST_P(jccListLoadCases, load_listsThatDoNotFit_areRefusedWholeWithAMessage)
 INSTANTIATE_TEST_SUITE_P(
     sizes, jccListLoadCases,
     ::testing::Values(
-        ListCase{"fullTables", lines(2145), lines(70), JccListLoad::Loaded, ""},
-        ListCase{"cityListMissing", std::nullopt, lines(66), JccListLoad::CityListMissing, "JCC201601a.txt"},
-        ListCase{"blockListMissing", lines(2141), std::nullopt, JccListLoad::BlockListMissing, "JCC201601c.txt"},
-        ListCase{"cityListEmpty", QByteArray(), lines(66), JccListLoad::CityListEmpty, "JCC201601a.txt"},
-        ListCase{"blockListEmpty", lines(2141), QByteArray(), JccListLoad::BlockListEmpty, "JCC201601c.txt"},
-        ListCase{"cityListOneLineTooLong", lines(2146), lines(66), JccListLoad::CityListTooLong, "JCC201601a.txt"},
-        ListCase{"blockListOneLineTooLong", lines(2141), lines(71), JccListLoad::BlockListTooLong, "JCC201601c.txt"}),
+        ListCase{"fullTables", cityLines(2145), blockLines(70), JccListLoad::Loaded, ""},
+        ListCase{"cityListMissing", std::nullopt, blockLines(66), JccListLoad::CityListMissing, "JCC201601a.txt"},
+        ListCase{"blockListMissing", cityLines(2141), std::nullopt, JccListLoad::BlockListMissing, "JCC201601c.txt"},
+        ListCase{"cityListEmpty", QByteArray(), blockLines(66), JccListLoad::CityListEmpty, "JCC201601a.txt"},
+        ListCase{"blockListEmpty", cityLines(2141), QByteArray(), JccListLoad::BlockListEmpty, "JCC201601c.txt"},
+        ListCase{"cityListOneLineTooLong", cityLines(2146), blockLines(66), JccListLoad::CityListTooLong, "JCC201601a.txt"},
+        ListCase{"blockListOneLineTooLong", cityLines(2141), blockLines(71), JccListLoad::BlockListTooLong, "JCC201601c.txt"}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 TEST_F(jccListLoad, load_afterAFailure_triesAgainAtTheNextLoadPoint)
 {
-    putList("JCC201601c.txt", lines(66));
+    putList("JCC201601c.txt", blockLines(66));
     ASSERT_EQ(loadJccLists(M), JccListLoad::CityListMissing);
-    putList("JCC201601a.txt", lines(2141));
+    putList("JCC201601a.txt", cityLines(2141));
     EXPECT_EQ(loadJccLists(M), JccListLoad::Loaded);
-    EXPECT_EQ(M.sJCCA[2141], QStringLiteral("x"));
+    EXPECT_EQ(M.sJCCA[2141], QStringLiteral("■ x"));
 }
 
 TEST_F(jccListLoad, tooLongMessage_namesTheLimit)
