@@ -67,19 +67,32 @@ Message stationCallRestored(const QString& stationFile, const QString& was, cons
             kWarn};
 }
 
-Message cardPicturesMissing(const QStringList& pictures, const QStringList& copies, const QString& workFolder)
+Message cardPicturesMissing(const QStringList& missing, const QStringList& unreadable, const QStringList& copies,
+                            const QString& workFolder)
 {
     QString where;
     if (copies.isEmpty())
         where = QStringLiteral("控えもありません。カードの画像を入れ直して下さい");
-    else if (copies.size() == pictures.size())
+    else if (copies.size() == missing.size() + unreadable.size())
         where = QStringLiteral("控えは %1 にあります（「画戻し」で戻せます）").arg(workFolder);
     else
         where = QStringLiteral("控えがあるのは次の画像だけです（「画戻し」で戻せます）：\r") + copies.join(u'\r');
-    return {QStringLiteral(" ★カードの画像"),
-            QStringLiteral("カードの画像がありません。\r") + pictures.join(u'\r') + QStringLiteral("\r別のデザインで起動します。")
-                + where + QStringLiteral("　Yes（OK) "),
+    QString what;
+    if (!missing.isEmpty()) what += QStringLiteral("カードの画像がありません。\r") + missing.join(u'\r') + u'\r';
+    if (!unreadable.isEmpty())
+        what += QStringLiteral("カードの画像が壊れていて読めません。\r") + unreadable.join(u'\r') + u'\r';
+    return {QStringLiteral(" ★カードの画像"), what + QStringLiteral("別のデザインで起動します。") + where + QStringLiteral("　Yes（OK) "),
             kWarn};
+}
+
+Message installSetIncomplete(const QString& marker, const QStringList& stationFiles)
+{
+    return {QStringLiteral(" ★インストールセットが揃っていません"),
+            QStringLiteral("インストールフォルダの目印 %1 がありません。このため、次の局の DATA のある場所が分かりません。\r").arg(marker)
+                + stationFiles.join(u'\r')
+                + QStringLiteral("\rインストールセットを配置し直して下さい（tools/run.sh または install/lay-out.sh が、無いファイルを入れ直します）。"
+                                 "局の DATA は変更していません。起動を中止します　Yes（OK) "),
+            kStop};
 }
 
 Message startUpFailed(const QString& reason)

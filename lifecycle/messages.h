@@ -31,10 +31,14 @@ Message stationFilesUnusable(const QStringList& problems, const QStringList& cop
 // The station file named another own call than its files; the start put `call` back (was: the
 // call it held) and goes on.
 Message stationCallRestored(const QString& stationFile, const QString& was, const QString& call);
-// Card design pictures of the station missing in the install folder (pictures: their paths); the
-// start goes on with another design. copies: those of their copies that lie in the work folder
-// workFolder (only copies that exist are named).
-Message cardPicturesMissing(const QStringList& pictures, const QStringList& copies, const QString& workFolder);
+// Card design pictures of the station missing in the install folder, or there but not readable
+// as a picture (their paths); the start goes on with another design. copies: those of their
+// copies that lie in the work folder workFolder and can be read (only those are named).
+Message cardPicturesMissing(const QStringList& missing, const QStringList& unreadable, const QStringList& copies,
+                            const QString& workFolder);
+// The install set's marker (its full path) is missing while the station's files lie in the
+// install set's folders (stationFiles: those found); the start stops with the files as they are.
+Message installSetIncomplete(const QString& marker, const QStringList& stationFiles);
 // A step of the start-up failed (reason: which file or program, and why); the start stops.
 Message startUpFailed(const QString& reason);
 // The log ended in part of a record (what the store did with it: text); the start goes on.

@@ -96,6 +96,7 @@ bool StartUp::normalStart()
     f.Move(itemNumber(kWindowLeft), itemNumber(kWindowTop));
     readTemplate();
     if (!plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kQslsetBak))) {
+        checkInstallMarker();
         f.Command17.setEnabled(false);
         f.Label41.setCaption(M.sVER);
         M.iRECCNT = 1;
@@ -112,6 +113,23 @@ bool StartUp::normalStart()
     checkJccLists();
     checkRuntime();
     return true;
+}
+
+// No install marker in either layout while a station lies in the "(x86)" folders: the start took
+// layout "32" for want of the marker and finds no station there, but the station is not gone, the
+// install set is incomplete. The set-up would begin another station beside it, so the user is told
+// what is missing and how to lay the set out again, and the start ends with every file as it lies.
+void StartUp::checkInstallMarker()
+{
+    if (!findLayout(MarkerSearch::Install).isEmpty()) return;
+    const QString marker = QString::fromUtf16(kInstallMarker64);
+    const QString installFolder = marker.left(marker.lastIndexOf(u'\\') + 1);
+    const QString work = QString::fromUtf16(kWorkMarker64);
+    const QString workFolder = work.left(work.lastIndexOf(u'\\') + 1);
+    QStringList station;
+    for (const QString& path : {installFolder + QString::fromUtf16(kQslsetIni), workFolder + QString::fromUtf16(kQslsetBak)})
+        if (plat::fs::FileExists(path)) station << path;
+    if (!station.isEmpty()) endWith(installSetIncomplete(marker, station));
 }
 
 // The archiver's install batch when the archiver is missing; at the start only when the batch is

@@ -37,6 +37,7 @@ private:
     void startArchiverInstall(bool onlyWhenPresent);
     void checkScreen();
     void readTemplate();
+    void checkInstallMarker();
     // Checks the station's working files where they lie and brings those still in the work
     // folder into the install folder, all or none; settingsInPlace: "QSLSET.ini" is there.
     void bringWorkingFilesIn(bool settingsInPlace);

@@ -7,6 +7,7 @@
 #include "lists/window/form8.h"
 #include "mainwin/entry/form12.h"
 #include "platform/fs/lookup.h"
+#include "platform/sys/picturesize.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
@@ -169,9 +170,10 @@ void endTitleBanner(Form1& f)
     f.Label65.setCaption(QString());
 }
 
-// One of the station's five designs, each with the same chance. A missing picture does not stop
-// the start: the user is told once which are missing and which of them have copies, and the next
-// design that is there is shown instead (none: the picture box stays empty).
+// One of the station's five designs, each with the same chance. A picture missing or that cannot
+// be read (a file cut short or damaged) does not stop the start: the user is told once which they
+// are and which of them have copies that can be read, and the next design that can be shown is
+// shown instead (none: the picture box stays empty).
 void StartUp::cardPicture()
 {
     plat::sys::Random& random = *P.services().random;
@@ -179,23 +181,26 @@ void StartUp::cardPicture()
     M.sOWNCALL = TrimWide(M.sQSLSET[kPrefix]);
     f.Picture2.setVisible(true);
     const int drawn = std::clamp(int(random.Rnd() * 5 + 1), 1, 5);
-    QStringList missing, copies;
+    QStringList missing, unreadable, copies;
     int shown = 0;
     for (int i = 0; i < 5; ++i) {
         const int design = (drawn - 1 + i) % 5 + 1;
         const QString picture = stationPath(M.sAPPDIR, M.sOWNCALL, cardSmallName(design));
-        if (!picture.isEmpty() && plat::fs::FileExists(picture)) {
+        const bool there = !picture.isEmpty() && plat::fs::FileExists(picture);
+        if (there && plat::sys::pictureSize(picture).isValid()) {
             if (shown == 0) shown = design;
-        } else {
-            missing << (picture.isEmpty() ? M.sOWNCALL + cardSmallName(design) : picture);
-            const QString copy = stationPath(M.sTMPDIR, M.sOWNCALL, cardSmallName(design));
-            if (!copy.isEmpty() && plat::fs::FileExists(copy)) copies << copy;
+            continue;
         }
+        if (there) unreadable << picture;
+        else missing << (picture.isEmpty() ? M.sOWNCALL + cardSmallName(design) : picture);
+        const QString copy = stationPath(M.sTMPDIR, M.sOWNCALL, cardSmallName(design));
+        if (!copy.isEmpty() && plat::fs::FileExists(copy) && plat::sys::pictureSize(copy).isValid()) copies << copy;
     }
-    if (!missing.isEmpty()) {
+    if (!missing.isEmpty() || !unreadable.isEmpty()) {
         missing.sort();
+        unreadable.sort();
         copies.sort();
-        const Message m = cardPicturesMissing(missing, copies, M.sTMPDIR);
+        const Message m = cardPicturesMissing(missing, unreadable, copies, M.sTMPDIR);
         P.MsgBox(m.prompt, m.style, m.title);
     }
     f.Picture2.setPicture(shown ? stationPath(M.sAPPDIR, M.sOWNCALL, cardSmallName(shown)) : QString());

@@ -213,6 +213,37 @@ TEST_F(StartUpTest, jccListTooLong_endsTheStartWithTheReason) {
     EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("行数が多すぎます（2145 行まで）"));
 }
 
+// Without the install set's marker "kousin.jpg" the start takes the other layout and finds no
+// station there: with the station's files in the install set's folders that is an incomplete
+// install set, not a first run. The start says what is missing and how to lay the set out again,
+// and ends with every file where it lies, instead of a set-up screen whose exit is off.
+class InstallMarkerMissing : public StationDrive, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InstallMarkerMissing, withAStationInPlace_isSaid_andNothingChanges) {
+    installArchiver();
+    if (GetParam()) leaveStationRunning(contacts(2));
+    else stopStation(contacts(2));
+    QFile::remove(host(kApp + "kousin.jpg"));
+    const QString station = GetParam() ? "C:\\Program Files (x86)\\PLOVANE\\QSLSET.ini" : "C:\\Program Files (x86)\\QSLTMP\\QSLSET.bak";
+    const QString settings = GetParam() ? kApp + "QSLSET.ini" : kWork + "QSLSET.bak";
+    const QByteArray before = contents(settings);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_TRUE(program->ended());
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    const auto& box = svc.dialogs.shown().back();
+    EXPECT_EQ(box.title, " ★インストールセットが揃っていません");
+    EXPECT_EQ(box.prompt, "インストールフォルダの目印 C:\\Program Files (x86)\\PLOVANE\\kousin.jpg がありません。"
+                          "このため、次の局の DATA のある場所が分かりません。\r" + station +
+                          "\rインストールセットを配置し直して下さい（tools/run.sh または install/lay-out.sh が、無いファイルを入れ直します）。"
+                          "局の DATA は変更していません。起動を中止します　Yes（OK) ");
+    EXPECT_EQ(contents(settings), before);
+    EXPECT_FALSE(present("Program Files/QSLTMP"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, InstallMarkerMissing, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "settingsInPlace" : "stopped"; });
+
 // A list that is not whole (cut by a failed copy, or garbled) is named as a missing one is, and the
 // start stops before the picker offers empty blocks; a list brought up to date in its own layout
 // (a name changed, a line added within the table) still starts.

@@ -182,6 +182,31 @@ INSTANTIATE_TEST_SUITE_P(
                                                   "別のデザインで起動します。控えもありません。カードの画像を入れ直して下さい　Yes（OK) "},
                       PictureGone{"QSL522T2.JPG", ""}, PictureGone{"kousin.jpg", ""}));
 
+// A design picture that is there but cannot be read (cut to nothing, or bytes that are no
+// picture) is said as a missing one is, and another design is shown; a copy that cannot be read
+// either is no copy to bring back.
+TEST_F(TitleTest, designPictureThatCannotBeRead_isSaid_andAnotherShown) {
+    installArchiver();
+    leaveStationRunning(contacts(1));
+    makeFile(kApp + kCall + "qsl352y1.jpg", QByteArray());
+    makeFile(kApp + kCall + "qsl352y2.jpg", QByteArray(5000, '\x5a'));
+    makeFile(kWork + kCall + "qsl352y1.jpg", contents(kApp + kCall + "qsl352y3.jpg"));
+    makeFile(kWork + kCall + "qsl352y2.jpg", contents(kApp + kCall + "qsl352y2.jpg"));
+    svc.random.value = 0.0;  // design A drawn
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_FALSE(program->ended());
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown().back().title, " ★カードの画像");
+    EXPECT_EQ(svc.dialogs.shown().back().prompt,
+              "カードの画像が壊れていて読めません。\rC:\\Program Files (x86)\\PLOVANE\\JA1ZZZqsl352y1.jpg\r"
+              "C:\\Program Files (x86)\\PLOVANE\\JA1ZZZqsl352y2.jpg\r"
+              "別のデザインで起動します。控えがあるのは次の画像だけです（「画戻し」で戻せます）：\r"
+              "C:\\Program Files (x86)\\QSLTMP\\JA1ZZZqsl352y1.jpg　Yes（OK) ");
+    EXPECT_EQ(form<Form1>().Label35.Caption(), "C");
+    EXPECT_EQ(form<Form1>().Picture2.Picture(), "C:\\Program Files (x86)\\PLOVANE\\JA1ZZZqsl352y3.jpg");
+}
+
 // Two designs missing from the install folder, one with its copy in the work folder: only that
 // copy is named.
 TEST_F(TitleTest, twoDesignsMissing_oneWithACopy_namesOnlyThatCopy) {
