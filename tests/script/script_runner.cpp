@@ -10,8 +10,11 @@
 #include "store/logfile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <random>
 
 namespace testing_support {
 
@@ -158,6 +161,11 @@ bool ScriptRunner::step(const QStringList& w) {
     if (verb == QLatin1String("expect")) return need(2) && expect(w);
     if (verb == QLatin1String("write"))
         return need(w.size() > 1 && (w[1] == QLatin1String("folder") || w[1] == QLatin1String("gone")) ? 3 : 4) && writeFile(w);
+    if (verb == QLatin1String("keep")) {
+        if (!need(2) || w[1] != QLatin1String("files")) return fail(QStringLiteral("keep files")), false;
+        keptFiles_ = driveFiles();
+        return true;
+    }
     if (verb == QLatin1String("install")) {
         QString error;
         if (!installer_) fail(QStringLiteral("no install set is known to this runner"));
@@ -457,9 +465,26 @@ bool ScriptRunner::writeFile(const QStringList& w) {
             ok = log.write(n, usualContact(w[5] + QString::number(n), w[6], QStringLiteral("%1").arg(n, 6, 10, QChar('0'))));
     } else if (w[1] == QLatin1String("log") && w.size() >= 4) {
         ok = plat::fs::writeFileAtomic(w[2], generatedLog(w[3].toInt()));
+    } else if (w[1] == QLatin1String("random") && w.size() >= 4) {
+        // Bytes that are no file of the program, as a damaged disk leaves them; the same every run.
+        std::mt19937 random(20261215);
+        QByteArray bytes(w[3].toInt(), Qt::Uninitialized);
+        for (char& b : bytes) b = char(random() & 0xFF);
+        ok = bytes.size() > 0 && plat::fs::writeFileAtomic(w[2], bytes);
     }
     if (!ok) fail(QStringLiteral("cannot write ") + w.mid(1).join(QLatin1Char(' ')));
     return ok;
+}
+
+// Every file below the drive's root with its bytes, by its path from the root.
+std::map<QString, QByteArray> ScriptRunner::driveFiles() const {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(driveRoot_, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        files[QDir(driveRoot_).relativeFilePath(f.fileName())] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    }
+    return files;
 }
 
 bool ScriptRunner::expect(const QStringList& w) {
@@ -487,6 +512,19 @@ bool ScriptRunner::expect(const QStringList& w) {
         QString expected;
         const QString actual = fileCheck(w, expected);
         check(actual == expected, expected, actual);
+    } else if (what == QLatin1String("files") && w.size() >= 3 && w[2] == QLatin1String("kept")) {
+        // Every file of the drive byte for byte as "keep files" found it: the first that differs.
+        const std::map<QString, QByteArray> now = driveFiles();
+        QString actual = QStringLiteral("kept");
+        for (const auto& [path, bytes] : keptFiles_) {
+            const auto it = now.find(path);
+            if (it == now.end()) actual = path + QStringLiteral(" missing");
+            else if (it->second != bytes) actual = path + QStringLiteral(" changed");
+            if (actual != QLatin1String("kept")) break;
+        }
+        for (const auto& entry : now)
+            if (actual == QLatin1String("kept") && !keptFiles_.contains(entry.first)) actual = entry.first + QStringLiteral(" new");
+        check(actual == QLatin1String("kept"), QStringLiteral("kept"), actual);
     } else if (what == QLatin1String("pdf") && w.size() >= 5) {
         QString expected;
         const QString actual = pdfCheck(w, expected);

@@ -52,6 +52,7 @@ private:
     QString fileCheck(const QStringList& words, QString& expected);
     bool writeFile(const QStringList& words);
     QString pdfCheck(const QStringList& words, QString& expected);
+    std::map<QString, QByteArray> driveFiles() const;
 
     QString driveRoot_;
     TestServices svc_;
@@ -64,6 +65,7 @@ private:
     QString line_;
     int passed_ = 0, failed_ = 0;
     QStringList output_;
+    std::map<QString, QByteArray> keptFiles_;  // the drive as "keep files" found it
 };
 
 // Splits a script line into words: blanks separate, "..." is one word with \" \\ \r \n escapes,

@@ -109,4 +109,27 @@ TEST(ScriptRunner, writeSteps_changeOnlyWhatTheyName_andFailOnWhatIsNotThere) {
     }
 }
 
+// "expect files kept" names a file changed, removed or added since "keep files"; "write random"
+// gives the same bytes every run.
+TEST(ScriptRunner, keptFiles_failOnAnyChange_andRandomBytesRepeat) {
+    ScriptRun same;
+    EXPECT_TRUE(same.runner.run("write random \"C:\\a.dat\" 600\nkeep files\nwrite random \"C:\\a.dat\" 600\nexpect files kept"));
+    QFile random(same.drive.path() + "/a.dat");
+    ASSERT_TRUE(random.open(QIODevice::ReadOnly));
+    EXPECT_LT(random.readAll().count('\0'), 600);
+
+    const std::vector<std::pair<const char*, const char*>> changes = {
+        {"write size \"C:\\a.dat\" 599", "a.dat changed"},
+        {"write gone \"C:\\a.dat\"", "a.dat missing"},
+        {"write text \"C:\\b.txt\" \"x\"", "b.txt new"},
+    };
+    for (const auto& [change, says] : changes) {
+        ScriptRun r;
+        EXPECT_FALSE(r.runner.run(QStringLiteral("write random \"C:\\a.dat\" 600\nkeep files\n") + QString::fromUtf8(change)
+                                  + QStringLiteral("\nexpect files kept")))
+            << change;
+        EXPECT_TRUE(r.runner.output().join("\n").contains(QString::fromUtf8(says))) << r.runner.output().join("\n").toStdString();
+    }
+}
+
 }  // namespace
