@@ -2,6 +2,7 @@
 // it when rows move) and the sort window opened beside the editor to confirm it or to cancel.
 #include "editor/form15.h"
 #include "editor/colours.h"
+#include "editor/editorfiles.h"
 #include "store/items.h"
 #include "lifecycle/form18.h"
 #include "platform/ui/hourglass.h"
@@ -42,7 +43,10 @@ void Form15::Command16_Click() {
     // The count is the tables' own: a settings item that says otherwise must not make the sort
     // leave rows out, nor the rewrite cut the file short.
     int count = M.iRECCNT;
-    F15SC(P, count);
+    // The sort renumbers the listed rows with their contacts; the list then shows again what its
+    // range labels say. A refused sort leaves the list as it was.
+    const ListedBefore listed = listedBefore(P);
+    if (F15SC(P, count)) relistAfterSort(P, listed, loaded.recno);
     M.sQSLI[kOldestYear] = Left(TrimWide(lists.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
     bar.Command6.setEnabled(true);
     lists.Show();

@@ -148,6 +148,9 @@ ListedBefore listedBefore(Plovane& P) {
     out.run = true;
     for (size_t k = 0; k < rows.size(); ++k)
         out.run = out.run && recnoOfCell(list.cell(rows[k], QslCol::RECNO)) == out.first + int(k);
+    std::vector<int> numbers;
+    for (int r : rows) numbers.push_back(recnoOfCell(list.cell(r, QslCol::RECNO)));
+    out.order = std::is_sorted(numbers.begin(), numbers.end()) ? 1 : std::is_sorted(numbers.rbegin(), numbers.rend()) ? -1 : 0;
     out.labelsNameRecords = lists.Label9.Caption() == sixDigits(out.first) && lists.Label5.Caption() == sixDigits(out.last);
     return out;
 }
@@ -197,6 +200,47 @@ void keepListedContacts(Plovane& P, int at, const ListedBefore& before) {
         if (recno(row) == at) list.setRow(places[k]);
     }
     list.setRedraw(true);
+    if (before.labelsNameRecords) {
+        lists.Label9.setCaption(sixDigits(recno(rows.front())));
+        lists.Label5.setCaption(sixDigits(recno(rows.back())));
+    }
+}
+
+void relistAfterSort(Plovane& P, const ListedBefore& before, int current) {
+    Form8& lists = P.form<Form8>();
+    ui::FlexGrid& list = lists.MSHFlexGrid1;
+    const auto selectCurrent = [&] {
+        for (int r = list.FixedRows(); r < list.Rows(); ++r)
+            if (current > 0 && recnoOfCell(list.cell(r, QslCol::RECNO)) == current) list.setRow(r);
+    };
+    const std::vector<int> places = recordRows(list);
+    if (places.empty()) return;
+    std::vector<QslRow> rows;
+    for (int r : places) rows.push_back(tableRow(list, r));
+    const auto recno = [](const QslRow& row) { return recnoOfCell(row[QslCol::RECNO]); };
+    if (before.run) {
+        // Contacts that still fill the run stay on their rows; one that left it (and the one that
+        // took its number) makes the list the run again.
+        std::vector<int> numbers;
+        for (const QslRow& row : rows) numbers.push_back(recno(row));
+        std::sort(numbers.begin(), numbers.end());
+        if (numbers.front() == before.first && numbers.back() == before.last && int(numbers.size()) == before.last - before.first + 1 &&
+            std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end())
+            return;
+        listNewest(P, before.first, before.last);
+        selectCurrent();
+        if (before.labelsNameRecords) showListedRange(P);
+        return;
+    }
+    if (before.order != 0) {
+        // Numbered by record (the only lists with an order found): each row's number goes with it.
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const QslRow& a, const QslRow& b) { return before.order > 0 ? recno(a) < recno(b) : recno(a) > recno(b); });
+        list.setRedraw(false);
+        for (size_t k = 0; k < places.size(); ++k) setTableRow(list, places[k], rows[k]);
+        list.setRedraw(true);
+        selectCurrent();
+    }
     if (before.labelsNameRecords) {
         lists.Label9.setCaption(sixDigits(recno(rows.front())));
         lists.Label5.setCaption(sixDigits(recno(rows.back())));

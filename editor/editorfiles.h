@@ -41,6 +41,8 @@ struct ListedBefore {
     bool run = false;
     int first = 0, last = 0;
     bool labelsNameRecords = false;
+    // The rows' record numbers rise (1) or fall (-1) down the list; 0 in any other order.
+    int order = 0;
 };
 ListedBefore listedBefore(Plovane& P);
 
@@ -52,6 +54,14 @@ ListedBefore listedBefore(Plovane& P);
 // record order; a list numbered by place keeps its numbers on the places. Range labels that named
 // records go on naming the first and last listed.
 void keepListedContacts(Plovane& P, int at, const ListedBefore& before);
+
+// After the date-and-time sort (the list's rows already renumbered to follow their records) the
+// list shows only what its labels say. A run of records whose contacts still fill it keeps them on
+// their rows; a run that a contact left or entered is listed again as the same run, now in time
+// order, the record current still current. Any other list keeps its contacts under their new
+// numbers, put in the order of those numbers when it was in record order. Range labels that named
+// records go on naming the first and last listed.
+void relistAfterSort(Plovane& P, const ListedBefore& before, int current);
 
 // After record n left the log (the log tables already without it) the list shows what it listed
 // but that contact: a run of records is listed again as the run without it (one that held only

@@ -4,6 +4,7 @@
 #include "editor_fixture.h"
 #include "file_size_limit.h"
 
+#include "editor/editorfiles.h"
 #include "lifecycle/form18.h"
 #include "mainwin/entry/form6.h"
 #include "store/items.h"
@@ -115,6 +116,52 @@ TEST_F(DateSort, unorderedLog_fileRewrittenInDateTimeOrder_recordsKeptByteForByt
     EXPECT_EQ(trimmedField(fileRecord(5).POWER), "50");
     EXPECT_EQ(fileCards(), kSorted);
 }
+
+// The list shows what its range labels say after the sort renumbers its rows: a run of records
+// that a contact left is listed again as that run, now in time order; any other list numbered by
+// record keeps its contacts, in the order of their new numbers, and its labels name the first and
+// last of them.
+class DateSortListed : public DateSort {
+protected:
+    // Eight contacts in time order but record 8, the oldest: the sort makes it record 1 and records
+    // 1 to 7 records 2 to 8. The list shows listed before the sort, after it.
+    void sortListing(const std::vector<int>& listed, const std::vector<int>& after) {
+        std::vector<QslRec> log = lifecycle_testing::contacts(8);
+        for (int n = 1; n <= 8; ++n) log[size_t(n - 1)].DATE = QStringLiteral("2023/06/%1").arg(n + 10);
+        log[7].DATE = QStringLiteral("2022/01/01");
+        startWith(log);
+        program->runEvent([&] {
+            // Filled as the list window fills its rows, labelled as it labels them.
+            list().setRows(int(listed.size()) + 1);
+            for (size_t k = 0; k < listed.size(); ++k) {
+                QslRow row = editor::listRowOf(tableRow(lists().MSHFlexGrid2, listed[k]));
+                row[QslCol::LISTNO] = sixDigits(listed[k]);
+                setTableRow(list(), int(k + 1), row);
+            }
+            lists().Label9.setCaption(sixDigits(listed.front()));
+            lists().Label5.setCaption(sixDigits(listed.back()));
+        });
+        pickRow(2);
+        ASSERT_TRUE(input->click(e().Command16));
+        ASSERT_EQ(lists().MSHFlexGrid2.TextMatrix(1, QslCol::CARDNO), "000008");
+        ASSERT_EQ(list().Rows() - 1, int(after.size()));
+        for (size_t k = 0; k < after.size(); ++k) {
+            SCOPED_TRACE(k + 1);
+            const int row = int(k + 1);
+            EXPECT_EQ(recnoOfCell(list().TextMatrix(row, QslCol::RECNO)), after[k]);
+            EXPECT_EQ(list().TextMatrix(row, QslCol::LISTNO), sixDigits(after[k]));
+            EXPECT_EQ(list().TextMatrix(row, QslCol::CARDNO), lists().MSHFlexGrid2.TextMatrix(after[k], QslCol::CARDNO));
+        }
+        EXPECT_EQ(lists().Label9.Caption(), sixDigits(after.front()));
+        EXPECT_EQ(lists().Label5.Caption(), sixDigits(after.back()));
+        // The contact open in the editor is the list's current row.
+        EXPECT_EQ(list().TextMatrix(list().Row(), QslCol::CARDNO), e().Text3.Text());
+    }
+};
+
+TEST_F(DateSortListed, theNewestRecords_listedAgainInTimeOrder) { sortListing({4, 5, 6, 7, 8}, {4, 5, 6, 7, 8}); }
+
+TEST_F(DateSortListed, recordsAYearFilterPassed_keptInTheOrderOfTheirNewNumbers) { sortListing({3, 5, 8}, {1, 4, 6}); }
 
 TEST_F(DateSort, orderedLog_fileUntouched_confirmWithOptionRewritesIt) {
     std::vector<QslRec> log = unordered();
