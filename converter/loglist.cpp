@@ -10,6 +10,7 @@
 #include "platform/text/vbstring.h"
 
 #include "store/fieldbox.h"
+#include "store/logtables.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -94,6 +95,8 @@ ExportContact withAsciiFolded(const ExportContact& exported)
 {
     ExportContact csv = exported;
     for (int column : kAsciiColumns) csv[size_t(column - 1)] = plat::text::NarrowAscii(csv[size_t(column - 1)]);
+    // Calls in capitals, as the main program stores them: its lists search a call by its capitals.
+    csv[0] = plat::text::UCase(csv[0]);
     return csv;
 }
 
@@ -388,6 +391,15 @@ ContactConversion convertContact(const ExportContact& exported, const QString& p
         // The main program stores no contact without its station's call.
         if (column == 1 && Trim(item).isEmpty()) {
             out.problem = {column, QStringLiteral("コールが空です（コールのない交信はログに記録できません）")};
+            return out;
+        }
+        // The log reads a name that starts with "*" (blanks aside) as the mark of a deleted
+        // contact, whatever stands before it in the field: stored, the contact would be listed as
+        // deleted. Only the user can say what the name is.
+        if (column == 11 && plat::text::TrimWide(item).startsWith(plovane::kDeleteMark)) {
+            out.problem = {column, QStringLiteral("名前「%1」が「*」で始まっています（ログでは名前の先頭の「*」は削除した交信の印で、"
+                                                  "このまま記録すると削除した交信になります）")
+                                       .arg(shownValue(plat::text::TrimWide(item)))};
             return out;
         }
         if (item.contains(kUnreadable)) {

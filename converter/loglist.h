@@ -59,7 +59,8 @@ struct FieldCut {
 
 // The log record of one contact with the power text of the window, its date read in thisYear as
 // logDate reads it, or the first item that cannot go into a record: a control character (a NUL
-// byte among them) or bytes that are no Shift-JIS character, an empty call, a date that is no
+// byte among them) or bytes that are no Shift-JIS character, an empty call, a name that starts
+// with the delete mark "*" (the log would list the contact as deleted), a date that is no
 // calendar day (a time alone is none), a time that is not "hh:mm" with an optional zone letter J
 // or U, a text with a character the log's code page (CP932) cannot hold, a report with a
 // double-byte character or a route whose first character is one (their places in the record
@@ -68,7 +69,7 @@ struct FieldCut {
 // fit, a mode and a report keep their first three letters), and each such cut is listed.
 // Full-width letters, digits and signs in the columns whose fields the log holds in ASCII (call,
 // date, time, reports, band, mode, JCC, grid locator, route) are taken half-width before anything
-// is read or measured.
+// is read or measured, and the call in capitals.
 struct ContactConversion {
     std::optional<plovane::QslRec> record;
     ItemProblem problem;

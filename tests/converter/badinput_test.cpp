@@ -65,6 +65,13 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
          at1 + "13 項目目）の備考 1に制御文字（0x09 のバイト）があります。"},
         {"a Ctrl-Z after a last contact cut short", good + "\r\nJA1BBB,24/05/03,\r\n\x1A", "10",
          "LogList.csv の 2 行目から始まる最後の交信が途中で切れています（15 項目のうち 3 項目）。"},
+        // The log reads a name starting with "*" as the mark of a deleted contact.
+        {"a name starting with the delete mark", cp932(QString(kGood).replace("太郎", "*太郎")), "10",
+         at1 + "11 項目目）の名前「*太郎」が「*」で始まっています（ログでは名前の先頭の「*」は削除した交信の印で、"
+               "このまま記録すると削除した交信になります）。"},
+        {"a quoted name of a blank and the delete mark", cp932(QString(kGood).replace("太郎", "\"　*Taro\"")), "10",
+         at1 + "11 項目目）の名前「*Taro」が「*」で始まっています（ログでは名前の先頭の「*」は削除した交信の印で、"
+               "このまま記録すると削除した交信になります）。"},
         {"bytes that are no Shift-JIS character", cp932(kGood).replace(cp932("千代田"), "\x85\x40"), "10",
          at1 + "12 項目目）のQTH「東京都\uFFFD区」に Shift-JIS の文字として読めないバイトがあります。"},
         {"half a character before a comma", cp932(kGood).replace("memo", "memo\x82"), "10",

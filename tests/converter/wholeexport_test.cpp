@@ -102,6 +102,10 @@ TEST_F(WholeExport, everyContactConverted_orNothingWritten_andARefusedExportKept
          plat::text::toCp932("ＪＡ１ＸＹＺ,２４／０５／０３,１２：３４Ｊ,５９,５７,４３０,ＦＭ,１００１０１,ＰＭ９５ｒｏ,Ｊ＊,ＴＡＲＯ,,,,\r\n"), {},
          "交信数1局 変換成功 ",
          {contactRecord("JA1XYZ", "ＴＡＲＯ").replace(59, 20, "100101PM95ro  UXCJPJ")}},
+        // Calls in capitals, as the main program stores them and its lists search them.
+        {"calls in small letters, half-width and full-width",
+         plat::text::toCp932(contactLine("ja1xyz/1", "Taro") + "\r\n" + contactLine("ｊａ２ｂｂｂ", "Jiro") + "\r\n"), {},
+         "交信数2局 変換成功 ", {contactRecord("JA1XYZ/1", "Taro"), contactRecord("JA2BBB", "Jiro")}},
         {"bands and modes of full-width characters",
          plat::text::toCp932(QString(contactLine("JA1AAA", "A")).replace(",430,FM,", ",７,ＣＷ,") + "\r\n"
                              + QString(contactLine("JA1BBB", "B")).replace(",430,", ",１４,") + "\r\n"),
