@@ -46,8 +46,11 @@ void Form15::Command16_Click() {
     // The sort renumbers the listed rows with their contacts; the list then shows again what its
     // range labels say. A refused sort leaves the list as it was.
     const ListedBefore listed = listedBefore(P);
-    if (F15SC(P, count)) relistAfterSort(P, listed, loaded.recno);
-    M.sQSLI[kOldestYear] = Left(TrimWide(lists.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
+    if (F15SC(P, count)) {
+        relistAfterSort(P, listed, loaded.recno);
+        // Row 1 holds the oldest contact only once the sort stands: the year the lists show from.
+        M.sQSLI[kOldestYear] = Left(TrimWide(lists.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
+    }
     bar.Command6.setEnabled(true);
     lists.Show();
 }

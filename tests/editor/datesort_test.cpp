@@ -285,6 +285,7 @@ TEST_F(DateSort, refusedRewrite_tablesBackInFileOrder_laterCorrectionLosesNoCont
     const QByteArray before = logFile();
     pickRow(3);
     const size_t shown = boxes().size();
+    const QString oldestYear = M().sQSLI[kOldestYear];
     svc.dialogs.queueAnswer(ui::vbOK);
     {
         FileSizeLimit full(before.size() - 1);
@@ -301,6 +302,8 @@ TEST_F(DateSort, refusedRewrite_tablesBackInFileOrder_laterCorrectionLosesNoCont
         EXPECT_EQ(recnoOfCell(list().TextMatrix(k, QslCol::RECNO)), k);
     }
     EXPECT_TRUE(e().Frame1.Caption().endsWith("000003"));
+    // The lists go on showing from the year of the oldest contact, not that of the file's first.
+    EXPECT_EQ(M().sQSLI[kOldestYear], oldestYear);
 
     // The sort window's own sort is refused the same way and marks nothing sorted.
     svc.dialogs.queueAnswer(ui::vbOK);
