@@ -7,6 +7,7 @@
 #include "platform/fs/recordfile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <utility>
 
 namespace plovane {
@@ -22,6 +23,26 @@ QslRec LogFile::read(int recno, bool* whole) const
     const QByteArray bytes = file.read(recno, &complete);
     if (whole) *whole = complete;
     return complete ? decodeQslRec(bytes) : QslRec{};
+}
+
+QByteArray LogFile::readRecords(int first, int last) const
+{
+    first = std::max(first, 1);
+    if (last < first || !plat::fs::FileExists(path_)) return {};
+    QFile file(plat::fs::hostPath(path_));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const qint64 from = qint64(first - 1) * kQslRecLength;
+    const qint64 wanted = std::min(qint64(last - first + 1) * kQslRecLength, file.size() - from);
+    if (wanted < kQslRecLength || !file.seek(from)) return {};
+    QByteArray bytes(wanted / kQslRecLength * kQslRecLength, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
+        if (n <= 0) break;
+        got += n;
+    }
+    bytes.truncate(got / kQslRecLength * kQslRecLength);
+    return bytes;
 }
 
 bool LogFile::write(int recno, const QslRec& rec) const

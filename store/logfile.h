@@ -7,7 +7,7 @@
 
 namespace plovane {
 
-// Every call opens the file, does its one record, and closes it again: no handle outlives a
+// Every call opens the file, does its records, and closes it again: no handle outlives a
 // handler, so the other program or a copy of the file never meets an open log.
 class LogFile {
 public:
@@ -18,6 +18,12 @@ public:
     // Record n; a record that does not lie whole in the file (past the end, a cut-off tail,
     // a missing file) reads as empty fields with *whole = false. Reading never creates the file.
     QslRec read(int recno, bool* whole = nullptr) const;
+
+    // Records first to last in one open and one read of the file, for a pass over many records
+    // (a page of the list, the whole log): their bytes in record order, kQslRecLength each, for
+    // the caller to decode as far as it needs. Only records that lie whole in the file are given,
+    // so the run ends early at the file's end or a cut-off tail; empty for a missing file.
+    QByteArray readRecords(int first, int last) const;
 
     // Writes record n (count + 1 appends); a field left as read keeps its stored bytes. False when the file cannot be opened or written,
     // and for a number past count + 1: a gap is never filled. Stray bytes after the last whole

@@ -4,12 +4,15 @@
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
+#include "platform/text/cp932.h"
 #include "platform/text/vbstring.h"
 #include "platform/text/vbnumber.h"
 #include "store/fieldbox.h"
 #include "store/folders.h"
 #include "store/logfile.h"
 #include "store/settings.h"
+
+#include <optional>
 
 namespace plovane {
 
@@ -34,6 +37,71 @@ void showMarkOnCard(Form1& main, bool marked)
         main.Label65.setVisible(false);
         main.Label65.setCaption(QString());
     }
+}
+
+// The stored name field with the mark put in front of it, or taken off it, and nothing else of
+// it changed: a name stored after a blank keeps its blank, so a mark set and cleared again gives
+// the field back byte for byte. Only where the field has no room for the mark beside the name are
+// blanks before the name given up for it; nullopt when even the bare name leaves no room.
+std::optional<QString> nameWithMark(const QString& field, bool clear)
+{
+    QString name = field;
+    while (name.endsWith(u' ')) name.chop(1);  // the field's padding
+    qsizetype lead = 0;
+    const auto blank = [](QChar c) { return c == u' ' || c == QChar(0x3000); };
+    while (lead < name.size() && blank(name[lead])) ++lead;
+    const bool marked = lead < name.size() && name[lead] == kDeleteMark;
+    if (clear) return marked ? name.remove(lead, 1) : name;
+    if (marked) return name;
+    name.prepend(kDeleteMark);
+    while (bytesOverField(name, &QslRec::NAME) > 0 && name.size() > 1 && blank(name[1])) name.remove(1, 1);
+    if (bytesOverField(name, &QslRec::NAME) > 0) return std::nullopt;
+    return name;
+}
+
+QByteArrayView fieldBytes(QByteArrayView record, QString QslRec::*member)
+{
+    const QslField& field = qslField(member);
+    return record.sliced(field.offset, field.width);
+}
+
+// The log-table cells that follow record n of the file (its number, its call with the received
+// mark, its name with the delete mark), written into row n of table where they differ from it. A
+// row whose call and name are still made from these very bytes by the load holds them already.
+void followRecord(ui::FlexGrid& table, int n, QByteArrayView record)
+{
+    if (n >= table.Rows()) return;
+    ui::CellBuffer buf;
+    char16_t digits[6];
+    const QStringView number = sixDigitsInto(n, digits) ? QStringView(digits, 6) : QStringView();
+    if (number.isEmpty() || table.cellView(n, QslCol::LISTNO, buf) != number)
+        table.setTextMatrix(n, QslCol::LISTNO, sixDigits(n));
+    if (loadedRecord(table, n) == record) return;
+    const QslRec rec = decodeQslRec(record.toByteArray());
+    for (int c : {QslCol::CALL, QslCol::NAME}) {
+        const QString cell = logCell(rec, n, c);
+        if (table.cellView(n, c, buf) != cell) table.setTextMatrix(n, c, cell);
+    }
+}
+
+// The card number a record holds, read as a settings item is; six digits (almost every record)
+// are read without decoding the field.
+int cardNumberOf(QByteArrayView record)
+{
+    const QByteArrayView bytes = fieldBytes(record, &QslRec::CARDNO);
+    int value = 0;
+    for (char b : bytes) {
+        if (b < '0' || b > '9') return num(plat::text::fromCp932(bytes.toByteArray()));
+        value = value * 10 + (b - '0');
+    }
+    return value;
+}
+
+// Whether the record's name carries the delete mark; only a name holding a "*" is decoded.
+bool nameIsMarked(QByteArrayView record)
+{
+    const QByteArrayView bytes = fieldBytes(record, &QslRec::NAME);
+    return bytes.contains('*') && trimmedField(plat::text::fromCp932(bytes.toByteArray())).startsWith(kDeleteMark);
 }
 
 }  // namespace
@@ -82,14 +150,14 @@ bool Form7::writeMark(int recno, bool clear)
     const QString path = logFilePath(M);
     bool whole = false;
     QslRec rec = path.isEmpty() ? QslRec{} : LogFile(path).read(recno, &whole);
-    const QString name = trimmedField(rec.NAME);
     // The file may hold a longer name than the table was given: the mark is refused on it too.
-    if (whole && !clear && !isDeletedCell(name) && !deleteMarkFits(name)) {
+    const std::optional<QString> marked = nameWithMark(rec.NAME, clear);
+    if (whole && !marked) {
         setBusy(P, false);
-        tellDeleteMarkDoesNotFit(P, name);
+        tellDeleteMarkDoesNotFit(P, trimmedField(rec.NAME));
         return false;
     }
-    rec.NAME = clear ? (isDeletedCell(name) ? name.mid(1) : name) : (isDeletedCell(name) ? name : QString(kDeleteMark) + name);
+    if (marked) rec.NAME = *marked;
     if (!whole || !LogFile(path).write(recno, rec)) {
         setBusy(P, false);
         P.MsgBox(QStringLiteral("ログファイル ") + path + QStringLiteral(" に書き込めませんでした。\r削除印は") +
@@ -149,8 +217,10 @@ bool Form7::confirmMark(bool clear, const QString& heading, const QString& recno
 }
 
 // The first cells of every row of the log tables from the log file, the marked records listed
-// and the highest card number found. The cells are written as the whole-log load writes them,
-// so that a name is never shortened in the tables a later save reads.
+// and the highest card number found. The file is read once, in one pass; the cells are written as
+// the whole-log load writes them, so that a name is never shortened in the tables a later save
+// reads. Rows the file no longer holds whole (a log cut short since) keep their cells: an empty
+// record is no contact to show.
 void Form7::rebuildMarksFromFile()
 {
     Form8& tables = P.form<Form8>();
@@ -165,19 +235,25 @@ void Form7::rebuildMarksFromFile()
     M.sQSLI[kDeletedList] = M.sQSLI[kDeletedList2] = QString();
     M.sQSLI[kLastCard] = QStringLiteral("0");
     M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
-    const LogFile file(logFilePath(M));
-    int marked = 0;
-    for (int n = 1; n <= M.iRECCNT; ++n) {
-        const QslRec rec = file.read(n);
-        const QslRow row = rowFromRecord(rec, n);
-        for (ui::FlexGrid* table : {&log, &tables.MSHFlexGrid3})
-            for (int c : {QslCol::LISTNO, QslCol::CALL, QslCol::NAME}) table->setTextMatrix(n, c, row[c]);
-        if (isDeletedCell(row[QslCol::NAME])) {
+    const QByteArray records = LogFile(logFilePath(M)).readRecords(1, M.iRECCNT);
+    const int whole = int(records.size() / kQslRecLength);
+    int marked = 0, lastCard = 0, lastCardRecord = 0;
+    for (int n = 1; n <= whole; ++n) {
+        const QByteArrayView record(records.constData() + qsizetype(n - 1) * kQslRecLength, kQslRecLength);
+        for (ui::FlexGrid* table : {&log, &tables.MSHFlexGrid3}) followRecord(*table, n, record);
+        if (nameIsMarked(record)) {
             M.sQSLI[kDeletedCount] = Str(++marked);
             M.sQSLI[kDeletedList] += sixDigits(n) + u'/';
             M.sQSLI[kDeletedList2] += sixDigits(n) + u'/';
         }
-        if (num(rec.CARDNO) > num(M.sQSLI[kLastCard])) M.sQSLI[kLastCard] = rec.CARDNO;
+        if (const int number = cardNumberOf(record); number > lastCard) {
+            lastCard = number;
+            lastCardRecord = n;
+        }
+    }
+    if (lastCardRecord > 0) {
+        const QByteArrayView record(records.constData() + qsizetype(lastCardRecord - 1) * kQslRecLength, kQslRecLength);
+        M.sQSLI[kLastCard] = plat::text::fromCp932(fieldBytes(record, &QslRec::CARDNO).toByteArray());
     }
     P.form<Form1>().Show();
     M.sQSLI[kDelMemo].clear();

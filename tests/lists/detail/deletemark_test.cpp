@@ -137,6 +137,55 @@ TEST_F(DeleteMark, setThenCleared_cardShowsTheRecordUnmarked)
     EXPECT_EQ(f().Label65.Caption(), "削 除 フアイル");
 }
 
+// Set and cleared again, the record is byte for byte as before, whatever form its name is stored
+// in: after a blank (as some writers store it), bare, after an ideographic space, or filling the
+// field but for the blank before it.
+TEST_F(DeleteMark, setThenCleared_givesEveryStoredNameFormBackByteForByte)
+{
+    const QString names[] = {QStringLiteral(" 佐藤一郎 "), QStringLiteral("佐藤一郎"), QStringLiteral("　花子"),
+                             QStringLiteral(" ABCDEFGH"), QStringLiteral("  Ken")};
+    std::vector<QslRec> records = contacts(20);
+    for (size_t k = 0; k < std::size(names); ++k) records[k + 4].NAME = names[k];
+    startWith(records);
+    openList();
+    for (size_t k = 0; k < std::size(names); ++k) {
+        const int n = int(k) + 5;
+        SCOPED_TRACE(names[k].toStdString());
+        const QByteArray before = logFileBytes();
+        pick(n);
+        svc.dialogs.queueAnswer(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbYes);
+        press();
+        EXPECT_TRUE(trimmedField(fileRecord(n).NAME).startsWith(u'*'));
+        EXPECT_EQ(trimmedField(fileRecord(n).NAME).mid(1).trimmed(), names[k].trimmed()) << "the whole name stays";
+        EXPECT_TRUE(cell(n, 2).startsWith(u'*'));
+        svc.dialogs.queueAnswer(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbYes);
+        press();
+        EXPECT_EQ(logFileBytes(), before);
+        EXPECT_EQ(logTable().TextMatrix(n, QslCol::NAME), u' ' + names[k].trimmed());
+    }
+}
+
+// The tables follow the file's records after a mark; rows whose records the file no longer holds
+// whole (the log cut short by another program meanwhile) keep their contacts.
+TEST_F(DeleteMark, aLogCutShortMeanwhile_leavesTheTablesRowsOfTheLostRecordsAsTheyWere)
+{
+    startWith(20);
+    openList();
+    pick(5);
+    const QslRow last = tableRow(logTable(), 20);
+    const QString log = host(kApp + kCall + QStringLiteral("QSLD.dat"));
+    ASSERT_TRUE(QFile::resize(log, 19 * kQslRecLength + 50));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    press();
+    EXPECT_TRUE(trimmedField(fileRecord(5).NAME).startsWith(u'*'));
+    EXPECT_EQ(tableRow(logTable(), 20), last);
+    EXPECT_EQ(tableRow(form<Form8>().MSHFlexGrid3, 20)[QslCol::CALL], last[QslCol::CALL]);
+    EXPECT_EQ(tableRow(form<Form8>().MSHFlexGrid3, 20)[QslCol::NAME], last[QslCol::NAME]);
+}
+
 // The mark is the first byte of the ten-byte name field: on a name that fills the field it would
 // push the name's last character out of the record. Such a mark is refused with a word before
 // any question; a name with room for it takes it, and the list shows what the file holds.
