@@ -70,14 +70,17 @@ bool Form7::criteriaSet() const
     return false;
 }
 
-// Records from to to read from the log file into rows 1, 2, ...; the rows listed.
+// Records from to to read from the log file (in one read) into rows 1, 2, ...; the rows listed.
+// A number the file holds no whole record for is listed with empty fields.
 int Form7::pageTo(int from, int to)
 {
     ui::FlexGrid& list = MSHFlexGrid1;
-    const LogFile log(M.sAPPDIR + M.sQSLDFILE);
+    const QByteArray records = M.sQSLDFILE.isEmpty() ? QByteArray() : LogFile(M.sAPPDIR + M.sQSLDFILE).readRecords(from, to);
+    const int whole = int(records.size() / kQslRecLength);
     int rows = 0;
     for (int n = from; n <= to; ++n) {
-        const QslRec rec = M.sQSLDFILE.isEmpty() ? QslRec{} : log.read(n);
+        const int i = n - std::max(from, 1);
+        const QslRec rec = i >= 0 && i < whole ? decodeQslRec(records.mid(qsizetype(i) * kQslRecLength, kQslRecLength)) : QslRec{};
         list.setRedraw(false);
         list.setRows(++rows + 1);
         writePagedRow(list, rows, rec, n);

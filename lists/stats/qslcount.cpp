@@ -5,12 +5,12 @@
 #include "lists/stats/form9.h"
 #include "lists/window/form10.h"
 #include "platform/fs/lookup.h"
-#include "platform/fs/recordfile.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "platform/ui/hourglass.h"
 #include "store/folders.h"
+#include "store/logfile.h"
 #include "store/qslrec.h"
 #include "store/itemnumber.h"
 #include "store/items.h"
@@ -53,20 +53,20 @@ Lists listsOf(const Module1& M) {
     return lists;
 }
 
-QString fieldText(const QByteArray& record, const QslField& field) {
-    return Trim(plat::text::fromCp932(record.mid(field.offset, field.width)));
+QString fieldText(QByteArrayView record, const QslField& field) {
+    return Trim(plat::text::fromCp932(record.sliced(field.offset, field.width).toByteArray()));
 }
 
 // Every received record is tested against all 70 cells, so a band or mode listed twice, or an
-// empty item meeting a blank field, counts it in each such cell.
+// empty item meeting a blank field, counts it in each such cell. The log is read in one pass.
 Counts countReceivedCards(const QString& logPath, int recordCount, const Lists& lists) {
     Counts counts{};
-    plat::fs::RecordFile log(logPath, kQslRecLength);
+    const QByteArray log = LogFile(logPath).readRecords(1, recordCount);
     const QslField& mhzField = qslField(&QslRec::MHZ);
     const QslField& modeField = qslField(&QslRec::MODE);
     const int flagsAt = qslField(&QslRec::FLAGS).offset;
-    for (int n = 1; n <= recordCount; ++n) {
-        const QByteArray record = log.read(n);
+    for (qsizetype at = 0; at + kQslRecLength <= log.size(); at += kQslRecLength) {
+        const QByteArrayView record(log.constData() + at, kQslRecLength);
         if (record.at(flagsAt) != 'U') continue;
         const QString mhz = fieldText(record, mhzField);
         const QString mode = fieldText(record, modeField);
