@@ -18,6 +18,9 @@ constexpr int kNarrowWindow = 12255;  // wider windows are already showing somet
 constexpr int kHelpWidth = 19800;
 constexpr int kHelpHeight = 10100;
 constexpr int kCardWindowWidth = 12100;
+// The card view's heights with the bottom tool row closed and opened, as "D↓"/"D↑" set them.
+constexpr int kCardViewHeight = 9150;
+constexpr int kCardViewOpenHeight = 10040;
 const QString kHelpPicture = QStringLiteral("QSLHELPb.jpg");
 
 }  // namespace
@@ -49,10 +52,15 @@ void Form1::Command30_Click() {
             showHelpPicture();
             return;
         }
-    } else {
-        bringToolsBack();
+        restoreCardView();
+        return;
     }
+    bringToolsBack();
     restoreCardView();
+    // From the title screen the window is shorter than the card view: without this the entry
+    // panel's lower rows and the tool row would lie below the window's edge.
+    const int cardHeight = Command27.Caption() == u"D↑" ? kCardViewOpenHeight : kCardViewHeight;
+    if (Height() < cardHeight) setHeight(cardHeight);
 }
 
 void Form1::showHelpPicture() {

@@ -64,6 +64,8 @@ TEST_F(PictureHelp, pressOnTheTitleScreen_opensTheCardView_andAnUnknownDesignBec
     EXPECT_EQ(f().Label35.Caption(), "A");
     EXPECT_TRUE(pictureIs("JA1ZZZqsl352y1.jpg")) << f().Picture2.Picture().toStdString();
     EXPECT_TRUE(f().Command15.Enabled());
+    EXPECT_EQ(f().Height(), f().Command27.Caption() == u"D↑" ? 10040 : 9150)
+        << "the title screen's height would cut the card view's lower rows off";
 }
 
 TEST_F(PictureHelp, withoutTheX86Marker_theOtherFoldersAreUsed_andTheLayoutTextIsKept)
