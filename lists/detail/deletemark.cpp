@@ -65,15 +65,14 @@ QByteArrayView fieldBytes(QByteArrayView record, QString QslRec::*member)
     return record.sliced(field.offset, field.width);
 }
 
-// The log-table cells that follow record n of the file (its number, its call with the received
+// The log-table cells that follow record n of the file (its number, given as six digits or
+// empty when it has none, its call with the received
 // mark, its name with the delete mark), written into row n of table where they differ from it. A
 // row whose call and name are still made from these very bytes by the load holds them already.
-void followRecord(ui::FlexGrid& table, int n, QByteArrayView record)
+void followRecord(ui::FlexGrid& table, int n, QStringView number, QByteArrayView record)
 {
     if (n >= table.Rows()) return;
     ui::CellBuffer buf;
-    char16_t digits[6];
-    const QStringView number = sixDigitsInto(n, digits) ? QStringView(digits, 6) : QStringView();
     if (number.isEmpty() || table.cellView(n, QslCol::LISTNO, buf) != number)
         table.setTextMatrix(n, QslCol::LISTNO, sixDigits(n));
     if (loadedRecord(table, n) == record) return;
@@ -240,7 +239,9 @@ void Form7::rebuildMarksFromFile()
     int marked = 0, lastCard = 0, lastCardRecord = 0;
     for (int n = 1; n <= whole; ++n) {
         const QByteArrayView record(records.constData() + qsizetype(n - 1) * kQslRecLength, kQslRecLength);
-        for (ui::FlexGrid* table : {&log, &tables.MSHFlexGrid3}) followRecord(*table, n, record);
+        char16_t digits[6];
+        const QStringView number = sixDigitsInto(n, digits) ? QStringView(digits, 6) : QStringView();
+        for (ui::FlexGrid* table : {&log, &tables.MSHFlexGrid3}) followRecord(*table, n, number, record);
         if (nameIsMarked(record)) {
             M.sQSLI[kDeletedCount] = Str(++marked);
             M.sQSLI[kDeletedList] += sixDigits(n) + u'/';
@@ -266,7 +267,7 @@ void Form7::recountMarks()
     M.sQSLI[kDeletedCount] = M.sQSLI[kDeletedList] = M.sQSLI[kDeletedList2] = QString();
     int marked = 0;
     for (int n = 1; n <= M.iRECCNT; ++n) {
-        if (!isDeletedCell(log.TextMatrix(n, QslCol::NAME))) continue;
+        if (!isDeletedCell(log.cell(n, QslCol::NAME))) continue;
         M.sQSLI[kDeletedCount] = Str(++marked);
         M.sQSLI[kDeletedList] += sixDigits(n) + u'/';
         M.sQSLI[kDeletedList2] += sixDigits(n) + u'/';

@@ -1,0 +1,146 @@
+// One "削印On/Off" of the detailed list on a generated log (100,000 records, or --records=N), from
+// the press and the two Yes answers to the rebuilt tables and the station file written, beside the
+// whole log's load into both tables and the start-up that loads it, in the same run: the mark reads
+// the log once, so it should cost no more than the load.
+#include "app/programs.h"
+#include "bench/biglog.h"
+#include "install/installset.h"
+#include "lists/detail/form7.h"
+#include "lists/window/form8.h"
+#include "mainwin/form1.h"
+#include "platform/fs/drives.h"
+#include "platform/text/vbdate.h"
+#include "platform/ui/input.h"
+#include "store/folders.h"
+#include "store/items.h"
+#include "store/logfile.h"
+#include "store/logtables.h"
+#include "store/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace plovane;
+
+namespace {
+
+int kRecords = 100000;
+const QString kAppDir = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
+const QString kCall = QStringLiteral("JA1ZZZ");
+const QString kLog = kAppDir + kCall + QStringLiteral("QSLD.dat");
+
+// A station whose files lie in the install folder (a start in place), started, its detailed list
+// open and a record near the middle of the log picked.
+struct MarkedLog : benchlog::ProgramOnDrive {
+    int picked = 0;
+
+    MarkedLog()
+    {
+        QString error;
+        if (!installset::layOutInstallSet(drive.path(), &error)) qFatal("%s", qPrintable(error));
+        QDir().mkpath(drive.path() + QStringLiteral("/Program Files (x86)/QSLTMP"));
+        QDir().mkpath(drive.path() + QStringLiteral("/Program Files (x86)/7-Zip"));
+        QFile(drive.path() + QStringLiteral("/Program Files (x86)/7-Zip/7z.exe")).open(QIODevice::WriteOnly);
+        std::array<QString, 21> programItems;
+        std::array<QString, 201> station;
+        readSettingsFile(kAppDir + QStringLiteral("QSLSET.qsl"), programItems, kQslsetItems);
+        readSettingsFile(kAppDir + QStringLiteral("QSLI.qsl"), station, kStationItems);
+        programItems[kPrefix] = station[kOwnCall] = kCall;
+        station[kRecordCount] = QStringLiteral(" %1").arg(kRecords);
+        writeSettingsFile(kAppDir + QStringLiteral("QSLSET.ini"), programItems, kQslsetItems);
+        writeSettingsFile(kAppDir + kCall + QStringLiteral("QSLI.ini"), station, kStationItems);
+        benchlog::writeGeneratedLog(plat::fs::hostPath(kLog), kRecords);
+        for (const QString& base : stationPictureBases())
+            QFile::copy(plat::fs::hostPath(kAppDir + base), plat::fs::hostPath(kAppDir + kCall + base));
+        svc.clock.now = plat::text::DateSerial(2024, 5, 1) + 0.4375;
+        program->runEvent([&] { program->start(); });
+        Form1& main = program->form<Form1>();
+        svc.dialogs.queueAnswer(ui::vbNo);  // the mouse tool
+        input->click(main.Command15);
+        input->click(main.Command28);
+        Form7& detail = program->form<Form7>();
+        const int row = detail.MSHFlexGrid1.Rows() / 2;
+        input->clickCell(detail.MSHFlexGrid1, row, 1);
+        picked = program->module1.iRECNO;
+        if (program->module1.iRECCNT != kRecords || picked < 1 || !detail.Command6.Enabled())
+            qFatal("the detailed list did not open on the log (%d records, record %d picked)", program->module1.iRECCNT, picked);
+    }
+
+    bool nameMarked() const { return trimmedField(LogFile(kLog).read(picked).NAME).startsWith(kDeleteMark); }
+
+    // "削印On/Off" with both questions answered Yes.
+    void toggleMark()
+    {
+        svc.dialogs.queueAnswer(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbYes);
+        input->click(program->form<Form7>().Command6);
+    }
+};
+
+MarkedLog& markedLog()
+{
+    static MarkedLog log;
+    return log;
+}
+
+void BM_DeleteMark(benchmark::State& state)
+{
+    MarkedLog& log = markedLog();
+    for (auto _ : state) {
+        const bool was = log.nameMarked();
+        log.toggleMark();
+        state.PauseTiming();
+        if (log.nameMarked() == was) state.SkipWithError("the mark did not change");
+        state.ResumeTiming();
+    }
+}
+
+// The whole log into fresh tables, as the start-up loads it.
+void BM_WholeLogLoad(benchmark::State& state)
+{
+    MarkedLog& log = markedLog();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<ui::Form>(*log.program, QStringLiteral("Bench"));
+        auto table = std::make_unique<ui::FlexGrid>(*form, QStringLiteral("MSHFlexGrid2"));
+        auto copy = std::make_unique<ui::FlexGrid>(*form, QStringLiteral("MSHFlexGrid3"));
+        state.ResumeTiming();
+        if (loadLogTables(kLog, *table, *copy) != kRecords) state.SkipWithError("the log was not loaded whole");
+        state.PauseTiming();
+        copy.reset();
+        table.reset();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The start-up on the same drive, in a fresh program: the settings, the log into both tables, the
+// derived items, the detailed list and the title screen, as bench_startup's BM_StartUpLoad.
+void BM_StartUpLoad(benchmark::State& state)
+{
+    MarkedLog& log = markedLog();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<Program>(log.svc.services());
+        state.ResumeTiming();
+        program->runEvent([&] { program->start(); });
+        state.PauseTiming();
+        if (program->module1.iRECCNT != kRecords) state.SkipWithError("the start-up did not load the log");
+        program.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_DeleteMark)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_WholeLogLoad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_StartUpLoad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    kRecords = benchlog::recordsFromArgs(argc, argv);
+    return benchlog::runBenchmarks(argc, argv);
+}
