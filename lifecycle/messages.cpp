@@ -1,6 +1,7 @@
 // The start-up's, the exit's, the backup window's and the hand-off's message texts.
 #include "lifecycle/messages.h"
 
+#include "store/jcclistload.h"
 #include "store/settings.h"
 
 namespace plovane::lifecycle {
@@ -50,7 +51,7 @@ Message archiverMissing()
 
 Message jccListsUnusable(const QString& problem)
 {
-    return {QStringLiteral(" ★JCC リスト"), problem + QStringLiteral("\r起動を中止します　Yes（OK) "), kStop};
+    return {QString::fromUtf16(kJccListsTitle), problem + QStringLiteral("\r起動を中止します　Yes（OK) "), kStop};
 }
 
 Message stationFilesUnusable(const QStringList& problems, const QStringList& copies)

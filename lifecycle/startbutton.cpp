@@ -83,7 +83,7 @@ void Form1::Command15_Click()
     if (settingsFilesNotTaken(P, M)) return;
     showWorkingScreen();
     placeJccPicker(P, *this);
-    if (!jccListLoadFailed(loadJccLists(M))) fillJccBlockList(P.form<Form4>(), M);
+    if (loadJccListsOrTell(P)) fillJccBlockList(P.form<Form4>(), M);
     offerMouseTool();
     setPointerBusy(P, false);
     QStringList unwritten;

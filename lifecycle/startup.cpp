@@ -177,9 +177,7 @@ void StartUp::askToStart()
 // start with the reason: the picker would offer empty or wrong blocks.
 void StartUp::checkJccLists()
 {
-    QString fault;
-    const JccListLoad result = loadJccLists(M, &fault);
-    if (jccListLoadFailed(result)) endWith(jccListsUnusable(jccListLoadMessage(result, M.sAPPDIR, fault)));
+    if (const QString why = loadJccListsOrSayWhy(M); !why.isEmpty()) endWith(jccListsUnusable(why));
     fillJccBlockList(P.form<Form4>(), M);
 }
 

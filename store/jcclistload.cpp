@@ -2,6 +2,7 @@
 #include "store/jcclistload.h"
 
 #include "store/jcclistformat.h"
+#include "store/plovane.h"
 #include "platform/fs/lookup.h"
 #include "platform/fs/textfiles.h"
 
@@ -150,6 +151,26 @@ JccListLoad loadJccLists(Module1& M, QString* fault)
     store(cities, M.sJCCA);
     store(blocks, M.sJCCC);
     return JccListLoad::Loaded;
+}
+
+QString loadJccListsOrSayWhy(Module1& M)
+{
+    QString fault;
+    const JccListLoad result = loadJccLists(M, &fault);
+    return jccListLoadMessage(result, M.sAPPDIR, fault);
+}
+
+bool loadJccListsOrTell(Plovane& P)
+{
+    const QString why = loadJccListsOrSayWhy(P.module1);
+    if (why.isEmpty()) return true;
+    plat::sys::Pointer* pointer = P.services().pointer;
+    if (pointer) pointer->setHourglass(false);
+    P.MsgBox(why + QStringLiteral("\rJCC リストを読み込まずに続けます。JCC の選択にはブロックが出ません。"
+                                  "ファイルは変更していません　Yes（OK) "),
+             ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QString::fromUtf16(kJccListsTitle));
+    if (pointer) pointer->setHourglass(true);
+    return false;
 }
 
 bool jccListLoadFailed(JccListLoad result)

@@ -8,6 +8,8 @@
 
 namespace plovane {
 
+class Plovane;
+
 enum class JccListLoad {
     Loaded,            // both lists read into the tables
     AlreadyLoaded,     // sJCCA(1) held text: nothing was read
@@ -46,6 +48,19 @@ QString blockListFault(const QStringList& lines, int cityLines);
 // The message for a list (its full path) that is not whole: what is wrong and how the install set
 // puts it back.
 QString jccListNotWholeMessage(const QString& path, const QString& fault);
+
+// The lists loaded (loadJccLists): empty when they are there, now or from before; otherwise the
+// message that names the list and what is wrong with it (jccListLoadMessage), both tables empty.
+QString loadJccListsOrSayWhy(Module1& M);
+
+// The title of every message about the JCC lists.
+inline constexpr char16_t kJccListsTitle[] = u" ★JCC リスト";
+
+// The lists loaded by a road that goes on without them: "スタート" and "詳細 List" load them after
+// a start in place, which reads none. A list that cannot be loaded is named as the start names it,
+// the user is told that the JCC picker offers no blocks, and no file is changed; the pointer is
+// normal for the message and busy again after it. True when the lists are loaded.
+bool loadJccListsOrTell(Plovane& P);
 
 // True for the results that leave the lists unloaded.
 bool jccListLoadFailed(JccListLoad result);

@@ -80,7 +80,7 @@ void Opening::lookupWindow()
     picker.setWidth(2560);
     picker.setLeft(f.Left() + f.Width() + 10);
     picker.setHeight(6760);
-    if (M.sJCCA[1].isEmpty() && !jccListLoadFailed(loadJccLists(M))) fillJccBlockList(picker, M);
+    if (M.sJCCA[1].isEmpty() && loadJccListsOrTell(P)) fillJccBlockList(picker, M);
 }
 
 void Opening::writeStationFile()

@@ -2,6 +2,8 @@
 // record, the mouse tool offered only from what is there, and the tool-row toggle.
 #include "station_drive.h"
 
+#include "jcc/form4.h"
+#include "lists/detail/form7.h"
 #include "mainwin/form1.h"
 #include "store/folders.h"
 #include "store/items.h"
@@ -9,6 +11,7 @@
 #include "store/settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <map>
 
 using namespace lifecycle_testing;
@@ -170,6 +173,71 @@ TEST_F(StartButtonTest, settingsFilesCutAfterTheSetUp_startAndExitRefuseThem_and
     for (const QString& file : {kApp + "QSLSET.ini", kWork + "QSLSET.bak", kWork + "JA1ABCQSLI.bak"})
         EXPECT_EQ(contents(file), before[file]) << file.toStdString();
     EXPECT_TRUE(present(kApp + "JA1ABCQSLD.dat"));
+}
+
+// A start in place reads no JCC lists: "スタート" and then "詳細 List" load them. A list that is
+// missing or not whole is named by both as the start names it, with what is wrong, and left as it
+// lies; the card view and the detailed list still open, and the picker offers no blocks. The list
+// put back whole, the next "詳細 List" loads it without a word.
+TEST_F(StartButtonTest, startInPlace_aJccListNotLoadable_isNamedByStartAndDetailedList_andLoadedOncePutBack)
+{
+    struct Damage {
+        const char* file;
+        int keptBytes;  // -1: the file removed
+        const char* says;
+        const char* fault;
+    } cases[] = {
+        {"JCC201601a.txt", -1, "が見つかりません。", ""},
+        {"JCC201601c.txt", 1395 / 2, "が途中で切れているか、壊れています（", "行しかありません。66 行目まで要ります）"},
+    };
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString list = kApp + QString::fromLatin1(c.file);
+        const QByteArray whole = contents(list);
+        installArchiver();
+        leaveStationRunning(contacts(12));
+        if (c.keptBytes < 0) ASSERT_TRUE(QFile::remove(host(list)));
+        else makeFile(list, whole.left(c.keptBytes));
+        const bool present = c.keptBytes >= 0;
+        const QByteArray damaged = present ? contents(list) : QByteArray();
+        const size_t before = svc.dialogs.shown().size();
+        start();
+        ASSERT_EQ(svc.dialogs.shown().size(), before) << "a start in place reads no lists and asks nothing";
+        const QString named = QStringLiteral("JCC リスト C:\\Program Files (x86)\\PLOVANE\\") + QString::fromLatin1(c.file) +
+                              QLatin1Char(' ') + QString::fromUtf8(c.says);
+        const auto expectNamed = [&](const char* road, size_t boxes, size_t at) {
+            ASSERT_EQ(svc.dialogs.shown().size(), before + boxes) << road;
+            const auto& box = svc.dialogs.shown()[before + at];
+            EXPECT_EQ(box.title, " ★JCC リスト") << road;
+            EXPECT_TRUE(box.prompt.startsWith(named)) << road << ": " << box.prompt.toStdString();
+            EXPECT_TRUE(box.prompt.contains(QString::fromUtf8(c.fault))) << road << ": " << box.prompt.toStdString();
+            EXPECT_TRUE(M().sJCCA[1].isEmpty()) << road;
+            EXPECT_EQ(form<Form4>().List2.ListCount(), 0) << road;
+            EXPECT_EQ(QFileInfo::exists(host(list)), present) << road;
+            if (present) EXPECT_EQ(contents(list), damaged) << road;
+        };
+
+        svc.dialogs.queueAnswer(ui::vbOK);
+        clickStart(ui::vbNo);
+        expectNamed("スタート", 2, 0);  // before the mouse tool's question
+        EXPECT_TRUE(f().Frame1.Visible());
+        EXPECT_EQ(f().Text12.Text(), contact(12).CALL);
+
+        svc.dialogs.queueAnswer(ui::vbOK);
+        ASSERT_TRUE(input->click(f().Command28));
+        expectNamed("詳細 List", 3, 2);
+        EXPECT_TRUE(form<Form7>().Visible());
+
+        makeFile(list, whole);
+        const size_t told = svc.dialogs.shown().size();
+        ASSERT_TRUE(input->click(f().Command28));
+        EXPECT_EQ(svc.dialogs.shown().size(), told);
+        EXPECT_FALSE(M().sJCCA[1].isEmpty());
+        EXPECT_EQ(form<Form4>().List2.ListCount(), 65);
+        TearDown();
+        for (const char* folder : {"Program Files (x86)", "Program Files"}) QDir(host(folder)).removeRecursively();
+        SetUp();
+    }
 }
 
 // Pressed again after "TOP", the start keeps what the run holds and has not written (the clock
