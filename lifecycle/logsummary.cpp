@@ -30,17 +30,17 @@ LogSummary summariseLog(const ui::FlexGrid& log, int count)
 {
     LogSummary s;
     double highest = 0;
+    int highestRow = 0;  // its text is taken once, at the end: in a log in order every card is higher
     ui::CellBuffer buf;
     for (int n = 1; n <= count; ++n) {
         if (log.cellView(n, QslCol::NAME, buf).startsWith(kDeleteMark)) {
             ++s.deleted;
             s.deletedList += sixDigits(n) + u'/';
         }
-        const QStringView card = log.cellView(n, QslCol::CARDNO, buf);
-        const double value = cardNumber(card);
+        const double value = cardNumber(log.cellView(n, QslCol::CARDNO, buf));
         if (highest < value) {
             highest = value;
-            s.lastCard = card.toString();
+            highestRow = n;
         }
         const QStringView year = log.cellView(n, QslCol::DATE, buf).left(4);
         if (n == 1) {
@@ -49,6 +49,7 @@ LogSummary summariseLog(const ui::FlexGrid& log, int count)
             s.oldestYear = year.toString();
         }
     }
+    if (highestRow > 0) s.lastCard = log.cellView(highestRow, QslCol::CARDNO, buf).toString();
     return s;
 }
 
