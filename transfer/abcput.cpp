@@ -60,13 +60,18 @@ std::optional<QString> Form1::timeToStore(int iNO) const {
 }
 
 QString Form1::refusalToStore(int iNO) const {
-    // The "***" a card search without contacts leaves in the name box is no name: stored, it would
-    // read back as the delete mark and the new contact would be listed as deleted. A record shown
-    // as loaded keeps its own name, whatever it is.
+    // A name that begins with "*" (blanks before it aside) is stored as it is and reads back as the
+    // delete mark: the contact would be listed as deleted. The "***" a card search without contacts
+    // leaves in the name box is one such; a name typed with "*" in front another. The delete mark
+    // is set by its own button. A record shown as loaded keeps its own name, whatever it is.
     const QString name = TrimWide(Text40.Text());
     const bool nameAsLoaded = shown.recno == iNO && Text40.Text() == shown.nameBox;
-    if (!nameAsLoaded && name == kCardSearchNoName)
-        return QStringLiteral("名前が「%1」のままです。交信局の名前を入れるか、名前欄を空にしてください。").arg(name);
+    if (!nameAsLoaded && name.startsWith(kDeleteMark))
+        return name == kCardSearchNoName
+                   ? QStringLiteral("名前が「%1」のままです。交信局の名前を入れるか、名前欄を空にしてください。").arg(name)
+                   : QStringLiteral("名前「%1」は「*」で始まっています。「*」で始まる名前は削除印と読まれ、交信が削除扱いになります。"
+                                    "名前の先頭の「*」を外してください。")
+                         .arg(name);
     const QString call = TrimWide(callToStore(*this, iNO));
     if (call.isEmpty()) return QStringLiteral("コールサインが空です。コール欄にコールサインを入れてください。");
     if (call.size() < kShortestCall)

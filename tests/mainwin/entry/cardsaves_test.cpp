@@ -322,4 +322,39 @@ TEST_F(CardSaves, cardSearchsNameMark_isNotStored_aNameGivenOrNoneIs) {
     }
 }
 
+// A name typed with "*" in front (blanks before it aside) would read back as the delete mark, the
+// contact listed as deleted: neither the new card's save nor the correction stores it. Each says
+// so and writes nothing; the name given without the "*" is stored.
+TEST_F(CardSaves, nameBeginningWithTheDeleteMark_isNotStored_byTheNewCardNorTheCorrection) {
+    const QString says = QStringLiteral("」は「*」で始まっています。");
+    int records = M().iRECCNT;
+    for (const char* typed : {"*太郎", " *Hana"}) {
+        const QString name = QString::fromUtf8(typed).trimmed();
+        SCOPED_TRACE(typed);
+        cardSearch("jq3new");
+        typeAndEnter(f().Text41, QString::fromUtf8(typed));
+        memo("marked name");
+        const QByteArray before = logBytes();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        saveNewCard();
+        EXPECT_EQ(logBytes(), before);
+        EXPECT_EQ(M().iRECCNT, records);
+        EXPECT_TRUE(lastPrompt().startsWith(QStringLiteral("名前「") + name + says)) << lastPrompt().toStdString();
+        EXPECT_TRUE(lastPrompt().contains(QStringLiteral("カードは保存されていません"))) << lastPrompt().toStdString();
+
+        typeAndEnter(f().Text41, name.mid(1));
+        memo("name given");
+        saveNewCard();
+        ASSERT_EQ(M().iRECCNT, ++records);
+        EXPECT_EQ(onDisk(records).NAME.trimmed(), name.mid(1));
+
+        browseTo(5);
+        ASSERT_TRUE(input->mouseDown(f().Text40));
+        typeAndEnter(f().Text40, QString::fromUtf8(typed));
+        memo("marked name");
+        expectRefused((QStringLiteral("名前「") + name + says).toUtf8().constData());
+        EXPECT_EQ(onDisk(5).NAME.trimmed(), "山田");
+    }
+}
+
 }  // namespace
