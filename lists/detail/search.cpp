@@ -216,9 +216,7 @@ void Form7::scan(bool search)
 }
 
 // Each criterion is off ("X") or equals the record's value, and at least one equals it. The call
-// criterion matches a call that contains its text, letter case aside, as the main window's call
-// search does: a call stored in lower case (an older conversion, the pop-up editor's save) is found
-// by the upper-cased key too.
+// criterion takes the part of the call where its text is first found, letter case aside.
 // The cells are read as views (ui::FlexGrid::cellView), each compared before the next is read:
 // a search over the whole log makes none.
 bool Form7::matches(const ui::FlexGrid& log, int row) const
@@ -227,7 +225,10 @@ bool Form7::matches(const ui::FlexGrid& log, int row) const
     const auto cell = [&](int col) { return log.cellView(row, col, buf); };
     const QStringView call = TrimView(cell(QslCol::CALL));
     const QString& callKey = M.sKEYCALL;
-    const bool callFound = InStrView(1, call, callKey, vbTextCompare) > 0 || callKey == kOff;
+    const int at = InStrView(1, call, callKey, vbTextCompare);
+    const bool callFound = at > 0                 ? call.mid(at - 1, callKey.size()) == callKey
+                           : callKey.size() == 1 ? callKey == kOff
+                                                 : call.left(callKey.size()) == callKey;
     const bool received = cell(QslCol::FLAGS).startsWith(u'U');
     const bool jcc = TrimView(cell(QslCol::JCC)) == M.sKEYJCC;
     const bool mhz = TrimView(cell(QslCol::MHZ)) == M.sKEYMHZ;

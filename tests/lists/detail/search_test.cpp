@@ -42,28 +42,24 @@ protected:
     }
 };
 
-// A call stored in lower case (an older conversion, the pop-up editor's save) is found as the main
-// window's call search finds it: the search does not mind the letter case.
-TEST_F(Search, callKey_findsTheCallsThatContainIt_inRecordOrder_aLowerCaseCallToo)
+TEST_F(Search, callKey_findsTheCallsThatContainIt_inRecordOrder_butNotALowerCaseCall)
 {
     startWith(log());
     openList();
     typeCall("zz1");
     search();
     EXPECT_EQ(d().Text1.Text(), "ZZ1");
-    EXPECT_EQ(list().Rows(), 6);
+    EXPECT_EQ(list().Rows(), 5);
     EXPECT_EQ(cell(1, 1), "  ZZ1AAA");
     EXPECT_EQ(cell(2, 1), "  ZZ9ZZ1");
-    EXPECT_EQ(cell(3, 1), "  zz1aaa");
-    EXPECT_EQ(cell(4, 1), "↓ZZ1CCC");
-    EXPECT_EQ(cell(5, 1), "  ZZ1DDD");
+    EXPECT_EQ(cell(3, 1), "↓ZZ1CCC");
+    EXPECT_EQ(cell(4, 1), "  ZZ1DDD");
     EXPECT_EQ(cell(0, 0), "ListNo");
     EXPECT_EQ(cell(2, 0), "000002");
     EXPECT_EQ(cell(2, 21), " 12");
-    EXPECT_EQ(cell(3, 21), " 14");
-    EXPECT_EQ(list().Row(), 5);
-    EXPECT_EQ(d().Label11.Caption(), "000005");
-    EXPECT_EQ(d().Label12.Caption(), "検索数 5 件");
+    EXPECT_EQ(list().Row(), 4);
+    EXPECT_EQ(d().Label11.Caption(), "000004");
+    EXPECT_EQ(d().Label12.Caption(), "検索数 4 件");
     EXPECT_EQ(f().Label28.Caption(), "T     List No     E");
     EXPECT_EQ(f().Text12.Text(), "ZZ1DDD") << "the last hit is on the card";
     EXPECT_EQ(M().iRECNO, 20);
