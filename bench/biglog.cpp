@@ -1,11 +1,15 @@
 // The shared benchmark log, its floors and the peak memory.
 #include "bench/biglog.h"
 
+#include "install/installset.h"
 #include "platform/fs/drives.h"
 #include "platform/sys/largememory.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vbdate.h"
+#include "store/folders.h"
+#include "store/items.h"
 #include "store/logtables.h"
+#include "store/settings.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -37,6 +41,28 @@ ProgramOnDrive::~ProgramOnDrive()
     input.reset();
     program.reset();
     plat::fs::Drives::resetRoots();
+}
+
+void layOutStationInPlace(const QString& drivePath, const QString& call, int records)
+{
+    using namespace plovane;
+    const QString appDir = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
+    QString error;
+    if (!installset::layOutInstallSet(drivePath, &error)) qFatal("%s", qPrintable(error));
+    QDir().mkpath(drivePath + QStringLiteral("/Program Files (x86)/QSLTMP"));
+    QDir().mkpath(drivePath + QStringLiteral("/Program Files (x86)/7-Zip"));
+    QFile(drivePath + QStringLiteral("/Program Files (x86)/7-Zip/7z.exe")).open(QIODevice::WriteOnly);
+    std::array<QString, 21> programItems;
+    std::array<QString, 201> station;
+    readSettingsFile(appDir + QStringLiteral("QSLSET.qsl"), programItems, kQslsetItems);
+    readSettingsFile(appDir + QStringLiteral("QSLI.qsl"), station, kStationItems);
+    programItems[kPrefix] = station[kOwnCall] = call;
+    station[kRecordCount] = QStringLiteral(" %1").arg(records);
+    writeSettingsFile(appDir + QStringLiteral("QSLSET.ini"), programItems, kQslsetItems);
+    writeSettingsFile(appDir + call + QStringLiteral("QSLI.ini"), station, kStationItems);
+    writeGeneratedLog(plat::fs::hostPath(appDir + call + QStringLiteral("QSLD.dat")), records);
+    for (const QString& base : stationPictureBases())
+        QFile::copy(plat::fs::hostPath(appDir + base), plat::fs::hostPath(appDir + call + base));
 }
 
 int recordsFromArgs(int& argc, char** argv)

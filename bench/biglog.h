@@ -29,6 +29,11 @@ struct ProgramOnDrive {
     std::unique_ptr<ui::UserInput> input;
 };
 
+// The install set laid out on drive C: (mapped to `drivePath`) and a station `call` whose working
+// files lie in the install folder, so that each start reads them in place (no question, no move),
+// with a generated log of `records` contacts.
+void layOutStationInPlace(const QString& drivePath, const QString& call, int records);
+
 // The log's size from "--records=N" (taken out of argv, so the benchmark library does not see
 // it), 100,000 without it.
 int recordsFromArgs(int& argc, char** argv);

@@ -38,22 +38,7 @@ struct MarkedLog : benchlog::ProgramOnDrive {
 
     MarkedLog()
     {
-        QString error;
-        if (!installset::layOutInstallSet(drive.path(), &error)) qFatal("%s", qPrintable(error));
-        QDir().mkpath(drive.path() + QStringLiteral("/Program Files (x86)/QSLTMP"));
-        QDir().mkpath(drive.path() + QStringLiteral("/Program Files (x86)/7-Zip"));
-        QFile(drive.path() + QStringLiteral("/Program Files (x86)/7-Zip/7z.exe")).open(QIODevice::WriteOnly);
-        std::array<QString, 21> programItems;
-        std::array<QString, 201> station;
-        readSettingsFile(kAppDir + QStringLiteral("QSLSET.qsl"), programItems, kQslsetItems);
-        readSettingsFile(kAppDir + QStringLiteral("QSLI.qsl"), station, kStationItems);
-        programItems[kPrefix] = station[kOwnCall] = kCall;
-        station[kRecordCount] = QStringLiteral(" %1").arg(kRecords);
-        writeSettingsFile(kAppDir + QStringLiteral("QSLSET.ini"), programItems, kQslsetItems);
-        writeSettingsFile(kAppDir + kCall + QStringLiteral("QSLI.ini"), station, kStationItems);
-        benchlog::writeGeneratedLog(plat::fs::hostPath(kLog), kRecords);
-        for (const QString& base : stationPictureBases())
-            QFile::copy(plat::fs::hostPath(kAppDir + base), plat::fs::hostPath(kAppDir + kCall + base));
+        benchlog::layOutStationInPlace(drive.path(), kCall, kRecords);
         svc.clock.now = plat::text::DateSerial(2024, 5, 1) + 0.4375;
         program->runEvent([&] { program->start(); });
         Form1& main = program->form<Form1>();

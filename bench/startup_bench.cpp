@@ -44,8 +44,6 @@ const QString kCall = QStringLiteral("JA1ZZZ");
 
 // A drive with the install set and a station whose working files lie in the install folder, so
 // that each start reads them in place (no question, no move).
-QString logHostPath() { return plat::fs::hostPath(kAppDir + kCall + QStringLiteral("QSLD.dat")); }
-
 struct StationDrive {
     QTemporaryDir drive;
     testing_support::TestServices svc;
@@ -53,22 +51,7 @@ struct StationDrive {
     StationDrive()
     {
         plat::fs::Drives::setRoot(QChar('C'), drive.path());
-        QString error;
-        if (!installset::layOutInstallSet(drive.path(), &error)) qFatal("%s", qPrintable(error));
-        QDir().mkpath(drive.path() + QStringLiteral("/Program Files (x86)/QSLTMP"));
-        QDir().mkpath(drive.path() + QStringLiteral("/Program Files (x86)/7-Zip"));
-        QFile(drive.path() + QStringLiteral("/Program Files (x86)/7-Zip/7z.exe")).open(QIODevice::WriteOnly);
-        std::array<QString, 21> program;
-        std::array<QString, 201> station;
-        readSettingsFile(kAppDir + QStringLiteral("QSLSET.qsl"), program, kQslsetItems);
-        readSettingsFile(kAppDir + QStringLiteral("QSLI.qsl"), station, kStationItems);
-        program[kPrefix] = station[kOwnCall] = kCall;
-        station[kRecordCount] = QStringLiteral(" %1").arg(kRecords);
-        writeSettingsFile(kAppDir + QStringLiteral("QSLSET.ini"), program, kQslsetItems);
-        writeSettingsFile(kAppDir + kCall + QStringLiteral("QSLI.ini"), station, kStationItems);
-        benchlog::writeGeneratedLog(logHostPath(), kRecords);
-        for (const QString& base : stationPictureBases())
-            QFile::copy(plat::fs::hostPath(kAppDir + base), plat::fs::hostPath(kAppDir + kCall + base));
+        benchlog::layOutStationInPlace(drive.path(), kCall, kRecords);
         svc.clock.now = plat::text::DateSerial(2024, 5, 1) + 0.4375;
     }
 };
