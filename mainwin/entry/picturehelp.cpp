@@ -81,7 +81,9 @@ void Form1::showHelpPicture() {
 void Form1::bringToolsBack() {
     for (ui::Control* c : helpHiddenTools()) c->setVisible(true);
     Command29.setEnabled(true);
+    // The title screen's watch stands over the entry panel's boxes: it goes with the title panel.
     Frame3.setVisible(false);
+    Frame7.setVisible(false);
     Frame1.setVisible(true);
 }
 

@@ -68,6 +68,27 @@ TEST_F(PictureHelp, pressOnTheTitleScreen_opensTheCardView_andAnUnknownDesignBec
         << "the title screen's height would cut the card view's lower rows off";
 }
 
+// The title screen's watch panel stands where the entry panel's date, time, report, band, mode and
+// call boxes are: the card view brought back from it leaves it hidden, after the start and after
+// "TOP" alike.
+class PictureHelpOnTheTitleScreen : public PictureHelp, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PictureHelpOnTheTitleScreen, leavesTheWatchOffTheEntryPanel)
+{
+    if (GetParam()) {
+        openCard();
+        ASSERT_TRUE(input->click(f().Command3));
+        ASSERT_TRUE(f().Frame3.Visible());
+    }
+    ASSERT_TRUE(f().Frame7.Visible());
+    ASSERT_TRUE(input->click(f().Command30));
+    ASSERT_TRUE(f().Frame4.Visible());
+    EXPECT_FALSE(f().Frame7.Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, PictureHelpOnTheTitleScreen, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "afterTop" : "afterTheStart"; });
+
 TEST_F(PictureHelp, withoutTheX86Marker_theOtherFoldersAreUsed_andTheLayoutTextIsKept)
 {
     openCard();
