@@ -169,15 +169,73 @@ LineItems splitExportLine(QStringView line, int number)
     }
 }
 
-bool allEmpty(const QStringList& items)
+// A line of blanks alone is an empty line, passed over.
+bool blankLine(QStringView line)
 {
-    return std::all_of(items.begin(), items.end(), [](const QString& item) { return Trim(item).isEmpty(); });
+    return std::all_of(line.begin(), line.end(), isBlank);
 }
 
-QString cutShort(int firstLine, qsizetype items)
+// A control character as the messages name it after a particle: " NUL 文字（0x00 のバイト）" (a
+// blank before the Latin word, as the messages write it), "制御文字（0x1B のバイト）".
+QString controlName(QChar c)
 {
-    return atLine(firstLine)
-           + QStringLiteral("から始まる最後の交信が途中で切れています（15 項目のうち %1 項目）。").arg(items);
+    if (c.unicode() == 0) return QStringLiteral(" NUL 文字（0x00 のバイト）");
+    return QStringLiteral("制御文字（0x%1 のバイト）").arg(QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0'));
+}
+
+// The bytes up to the DOS end-of-file mark (Ctrl-Z) that only line ends and further marks
+// follow: such a mark ends the file, whatever number of them some programs write after the last
+// line. A mark before anything else stays in the text, where it is refused as the byte it is.
+qsizetype endOfText(const QByteArray& bytes)
+{
+    qsizetype tail = bytes.size();
+    while (tail > 0 && (bytes[tail - 1] == '\r' || bytes[tail - 1] == '\n' || bytes[tail - 1] == kEndOfFileMark)) --tail;
+    const qsizetype mark = bytes.indexOf(kEndOfFileMark, tail);
+    return mark < 0 ? bytes.size() : mark;
+}
+
+// Items of the export that make no whole contact: those left when a line of whole contacts or the
+// end of the file comes. A control byte among them (NUL padding after the last contact, a stray
+// byte between lines) is named as what it is; else the contact is cut short.
+QString leftOver(const QStringList& items, const QList<int>& lines, int nextLine)
+{
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (const auto control = controlCharacter(items[i]))
+            return atLine(lines[i]) + QStringLiteral("に%1があり、交信として読めません。").arg(controlName(*control));
+    if (nextLine > 0)
+        return atLine(lines.front())
+               + QStringLiteral("から始まる交信が %1 行目の前で途中で切れています（15 項目のうち %2 項目）。")
+                     .arg(nextLine)
+                     .arg(items.size());
+    return atLine(lines.front())
+           + QStringLiteral("から始まる最後の交信が途中で切れています（15 項目のうち %1 項目）。").arg(items.size());
+}
+
+// How many items each contact of a line holds: HAMLOG's sixteen, or fifteen (also for each
+// contact of a line of 30, 45 ... items and for a contact read over several lines).
+struct ContactForm {
+    int items = 0;
+    int line = 0;       // where the contact begins
+    bool spread = false;  // read over several lines
+};
+
+// The contact whose count of items differs from the export's others, which an item that ran over
+// into the next field leaves behind (an unquoted comma in a remark makes a line of 15 items one
+// of 16): the count most contacts have is the export's. When they are even it is 15, since an
+// item split in two, not one lost, is what makes a line longer.
+QString formProblem(const std::vector<ContactForm>& forms)
+{
+    const auto sixteen = std::count_if(forms.begin(), forms.end(), [](const ContactForm& f) { return f.items == kHamlogLineItems; });
+    const auto fifteen = qsizetype(forms.size()) - sixteen;
+    const int usual = sixteen > fifteen ? kHamlogLineItems : kExportColumns;
+    const auto odd = std::find_if(forms.begin(), forms.end(), [&](const ContactForm& f) { return f.items != usual; });
+    if (odd == forms.end()) return {};
+    return atLine(odd->line)
+           + QStringLiteral("%1交信は %2 項目で、ほかの行の交信の %3 項目と数が違います。項目がずれていないか確かめてください"
+                            "（項目の中のコンマ（,）は、項目を引用符（\"）で囲まないと項目の区切りになります）。")
+                 .arg(odd->spread ? QStringLiteral("から始まる") : QStringLiteral("の"))
+                 .arg(odd->items)
+                 .arg(usual);
 }
 
 }  // namespace
@@ -199,41 +257,37 @@ LogListRead readLogList(const QString& winPath)
     }
     QByteArray bytes = file.readAll();
     read.fingerprint = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
-    // A DOS end-of-file mark (Ctrl-Z) as the last byte ends the file: no part of the last line.
-    if (bytes.endsWith(kEndOfFileMark)) bytes.chop(1);
+    bytes.truncate(endOfText(bytes));
     const auto text = exportText(bytes, read.problem);
     if (!text) return read;
     // Items of a contact spread over lines, and the line of each.
     QStringList pending;
     QList<int> pendingLines;
-    const auto take = [&](const QStringList& items, const QList<int>& lines) {
+    std::vector<ContactForm> forms;
+    const auto take = [&](const QStringList& items, const QList<int>& lines, ContactForm form) {
         ExportContact contact;
         ExportLines at;
         std::copy_n(items.begin(), kExportColumns, contact.begin());
         std::copy_n(lines.begin(), kExportColumns, at.begin());
         read.contacts.push_back(contact);
         read.lines.push_back(at);
+        forms.push_back(form);
     };
     const QStringList lines = plat::fs::splitLines(*text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int number = int(i + 1);
-        if (Trim(lines[i]).isEmpty()) continue;
+        if (blankLine(lines[i])) continue;
         const LineItems line = splitExportLine(lines[i], number);
         if (!line.problem.isEmpty()) {
             read.problem = line.problem;
             return read;
         }
-        if (line.items.size() >= kExportColumns) {
-            if (!pending.isEmpty() && !allEmpty(pending)) {
-                read.problem = atLine(pendingLines.front())
-                               + QStringLiteral("から始まる交信が %1 行目の前で途中で切れています（15 項目のうち %2 項目）。")
-                                     .arg(number)
-                                     .arg(pending.size());
+        const qsizetype count = line.items.size();
+        if (count >= kExportColumns) {
+            if (!pending.isEmpty()) {
+                read.problem = leftOver(pending, pendingLines, number);
                 return read;
             }
-            pending.clear();
-            pendingLines.clear();
-            const qsizetype count = line.items.size();
             if (count != kHamlogLineItems && count % kExportColumns != 0) {
                 read.problem = atLine(number)
                                + QStringLiteral("に %1 項目あります。1 行の項目が 15 の倍数（15 項目で交信 1 件）か、"
@@ -242,20 +296,33 @@ LogListRead readLogList(const QString& winPath)
                 return read;
             }
             // HAMLOG's sixteenth item is set aside; every fifteen items of a longer line are a contact.
-            const qsizetype contacts = count == kHamlogLineItems ? 1 : count / kExportColumns;
-            for (qsizetype c = 0; c < contacts; ++c)
-                take(line.items.mid(c * kExportColumns, kExportColumns), QList<int>(kExportColumns, number));
+            const bool hamlog = count == kHamlogLineItems;
+            for (qsizetype c = 0; c < (hamlog ? 1 : count / kExportColumns); ++c)
+                take(line.items.mid(c * kExportColumns, kExportColumns), QList<int>(kExportColumns, number),
+                     {hamlog ? kHamlogLineItems : kExportColumns, number, false});
             continue;
         }
+        // A contact read over lines ends with a line's last item: a line whose items run past the
+        // contact's fifteenth has an item split by a line end inside it (a name or a remark over
+        // two lines), and every item after the split would land in the next field.
+        if (!pending.isEmpty() && pending.size() + count > kExportColumns) {
+            read.problem = atLine(pendingLines.front())
+                           + QStringLiteral("から始まる交信は %1 行目の途中で 15 項目になり、%1 行目の残りの %2 項目が余ります。"
+                                            "名前や備考などの項目の中に改行があると、そこで項目が分かれ、あとの項目が別の欄にずれます。")
+                                 .arg(number)
+                                 .arg(pending.size() + count - kExportColumns);
+            return read;
+        }
         pending += line.items;
-        pendingLines += QList<int>(line.items.size(), number);
-        while (pending.size() >= kExportColumns) {
-            take(pending, pendingLines);
-            pending.remove(0, kExportColumns);
-            pendingLines.remove(0, kExportColumns);
+        pendingLines += QList<int>(count, number);
+        if (pending.size() == kExportColumns) {
+            take(pending, pendingLines, {kExportColumns, pendingLines.front(), pendingLines.front() != number});
+            pending.clear();
+            pendingLines.clear();
         }
     }
-    if (!pending.isEmpty() && !allEmpty(pending)) read.problem = cutShort(pendingLines.front(), pending.size());
+    if (!pending.isEmpty()) read.problem = leftOver(pending, pendingLines, 0);
+    else read.problem = formProblem(forms);
     return read;
 }
 
@@ -382,10 +449,7 @@ ContactConversion convertContact(const ExportContact& exported, const QString& p
     for (int column : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
         const QString& item = csv[size_t(column - 1)];
         if (const auto control = controlCharacter(item)) {
-            const ushort code = control->unicode();
-            out.problem = {column, code == 0 ? QStringLiteral("%1に NUL 文字（0x00 のバイト）があります").arg(columnName(column))
-                                             : QStringLiteral("%1に制御文字（0x%2 のバイト）があります")
-                                                   .arg(columnName(column), QString::number(code, 16).toUpper().rightJustified(2, u'0'))};
+            out.problem = {column, QStringLiteral("%1に%2があります").arg(columnName(column), controlName(*control))};
             return out;
         }
         // The main program stores no contact without its station's call.

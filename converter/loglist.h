@@ -29,12 +29,16 @@ struct LogListRead {
 
 // Reads the export line by line as CSV is written (RFC 4180): items are separated by commas,
 // blanks before an item are skipped and an unquoted item loses its trailing blanks; a quoted item
-// runs to its closing quote and a doubled quote inside it is one quote; empty lines are passed
-// over. A line of 16 items is one contact, its sixteenth item set aside (HAMLOG's form); a line of
-// 15, 30, 45 ... items is one contact for every 15; a contact spread over lines of fewer items is
-// counted by items across them. A line of any other number of items over 15 is refused, naming
-// the line, as is a contact cut short by a line of 15 items or more. A Ctrl-Z as the file's last
-// byte is the DOS end-of-file mark, no part of the text. The export is Shift-JIS
+// runs to its closing quote and a doubled quote inside it is one quote; lines of blanks are
+// passed over. A line of 16 items is one contact, its sixteenth item set aside (HAMLOG's form); a
+// line of 15, 30, 45 ... items is one contact for every 15; a contact spread over lines of fewer
+// items is counted by items across them and must end with a line's last item. Refused, naming the
+// line: a line of any other number of items over 15; a line whose items run past the fifteenth of
+// a contact begun on an earlier line (an item split by a line end inside it); items left before a
+// line of whole contacts or at the end (a contact cut short, or a control byte such as NUL
+// padding, named as that byte); a contact of 15 items in an export whose others have 16, or the
+// other way round (an unquoted comma inside an item). A DOS end-of-file mark (Ctrl-Z) that only
+// line ends and further marks follow ends the file, no part of the text. The export is Shift-JIS
 // (CP932); a file is read as UTF-8 when it begins with UTF-8's byte-order mark, or when it is no
 // Shift-JIS text and its bytes are whole UTF-8. UTF-16 is not read. Bytes that are no Shift-JIS
 // character are read as U+FFFD.

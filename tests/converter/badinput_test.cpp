@@ -26,6 +26,23 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
 {
     const QByteArray good = plat::text::toCp932(kGood);
     const QString at1 = "LogList.csv の 1 行目（1 件目の交信の ";
+    // A contact of fifteen items with the given name, and the export of it and a whole contact.
+    const QString named = "JA1XYZ,24/05/03,12:34J,59,57,430,FM,100101,PM95RO,J,%1,東京都千代田区,memo one,memo two,";
+    const auto twoContacts = [&](const QString& name) { return cp932(named.arg(name) + "\r\n" + named.arg("Jiro") + "\r\n"); };
+    const auto itemsOver = [](int first, int line, int over) {
+        return QString("LogList.csv の %1 行目から始まる交信は %2 行目の途中で 15 項目になり、%2 行目の残りの %3 項目が余ります。"
+                       "名前や備考などの項目の中に改行があると、そこで項目が分かれ、あとの項目が別の欄にずれます。")
+            .arg(first)
+            .arg(line)
+            .arg(over);
+    };
+    const auto otherCount = [](const QString& where, int items, int usual) {
+        return QString("LogList.csv の %1交信は %2 項目で、ほかの行の交信の %3 項目と数が違います。項目がずれていないか確かめてください"
+                       "（項目の中のコンマ（,）は、項目を引用符（\"）で囲まないと項目の区切りになります）。")
+            .arg(where)
+            .arg(items)
+            .arg(usual);
+    };
     const struct Case {
         const char* what;
         QByteArray file;
@@ -65,6 +82,42 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
          at1 + "13 項目目）の備考 1に制御文字（0x09 のバイト）があります。"},
         {"a Ctrl-Z after a last contact cut short", good + "\r\nJA1BBB,24/05/03,\r\n\x1A", "10",
          "LogList.csv の 2 行目から始まる最後の交信が途中で切れています（15 項目のうち 3 項目）。"},
+        // Bytes after the last contact that are no contact are named as the bytes they are.
+        {"NUL padding after the last contact", good + "\r\n" + good + "\r\n" + QByteArray(16, '\0'), "10",
+         "LogList.csv の 3 行目に NUL 文字（0x00 のバイト）があり、交信として読めません。"},
+        {"NUL padding after an end-of-file mark", good + "\r\n" + good + "\r\n\x1A" + QByteArray(16, '\0'), "10",
+         "LogList.csv の 3 行目に制御文字（0x1A のバイト）があり、交信として読めません。"},
+        {"an end-of-file mark and more text", good + "\r\n\x1A\r\nJA1BBB\r\n", "10",
+         "LogList.csv の 2 行目に制御文字（0x1A のバイト）があり、交信として読めません。"},
+        {"a line of a control byte between contacts", good + "\r\n\x07\r\n" + good + "\r\n", "10",
+         "LogList.csv の 2 行目に制御文字（0x07 のバイト）があり、交信として読めません。"},
+        // A line end inside an item splits it in two: every item after it would land in the next
+        // field, the last of them past the contact.
+        {"a line feed inside a name", twoContacts("Ta\nro"), "10", itemsOver(1, 2, 1)},
+        {"a carriage return inside a name", twoContacts("Ta\rro"), "10", itemsOver(1, 2, 1)},
+        {"a line end inside a name", twoContacts("Ta\r\nro"), "10", itemsOver(1, 2, 1)},
+        {"a line end inside a name of the second contact", cp932(named.arg("Jiro") + "\r\n" + named.arg("Sa\r\nburo") + "\r\n"), "10",
+         itemsOver(2, 3, 1)},
+        {"a line end inside the remark of a line of sixteen items",
+         cp932(named.arg("Taro") + ",0\r\n" + QString(named.arg("Jiro")).replace("memo one", "memo\r\none") + ",0\r\n"), "10",
+         itemsOver(2, 3, 2)},
+        {"empty items after a contact over two lines", cp932("JA1XYZ,24/05/03,12:34J,59,57,430,FM\r\n,,J,Taro,,,,,\r\n") + good, "10",
+         itemsOver(1, 2, 1)},
+        {"a line of empty items before a contact", ",,,\r\n" + good, "10",
+         "LogList.csv の 1 行目から始まる交信が 2 行目の前で途中で切れています（15 項目のうち 4 項目）。"},
+        // An unquoted comma inside an item makes one line longer than the export's others.
+        {"a comma inside the first remark", cp932(QString(named.arg("Taro")).replace("memo one", "QSL via bureau, thanks") + "\r\n" + named.arg("Jiro")), "10",
+         otherCount("1 行目の", 16, 15)},
+        {"a comma inside a remark of the middle line",
+         cp932(named.arg("Taro") + "\r\n" + QString(named.arg("Jiro")).replace("memo one", "QSL via bureau, thanks") + "\r\n" + named.arg("Hana")), "10",
+         otherCount("2 行目の", 16, 15)},
+        {"one line of fifteen items among lines of sixteen",
+         cp932(named.arg("Taro") + ",a\r\n" + named.arg("Jiro") + "\r\n" + named.arg("Hana") + ",x\r\n"), "10",
+         otherCount("2 行目の", 15, 16)},
+        {"a contact over two lines among lines of sixteen",
+         cp932(named.arg("Taro") + ",a\r\n" + named.arg("Jiro").section(',', 0, 6) + "\r\n" + named.arg("Jiro").section(',', 7) + "\r\n"
+               + named.arg("Hana") + ",x\r\n"),
+         "10", otherCount("2 行目から始まる", 15, 16)},
         // The log reads a name starting with "*" as the mark of a deleted contact.
         {"a name starting with the delete mark", cp932(QString(kGood).replace("太郎", "*太郎")), "10",
          at1 + "11 項目目）の名前「*太郎」が「*」で始まっています（ログでは名前の先頭の「*」は削除した交信の印で、"
@@ -158,10 +211,9 @@ TEST_F(BadExport, hamlogForms_convertEachLineIntoItsContact)
     } cases[] = {
         {"sixteen items a line", cp932(sixteen("JA1AAA") + "\r\n" + sixteen("JA1BBB") + "\r\n" + sixteen("JA1CCC") + "\r\n"),
          withMemo(reference, 163, "memo")},
-        {"fifteen and sixteen items a line", cp932(contact("JA1AAA") + ",a\r\n" + contact("JA1BBB") + "\r\n" + contact("JA1CCC") + ",x\r\n"), reference},
         {"two contacts on one line", cp932(contact("JA1AAA") + "," + contact("JA1BBB") + "\r\n" + contact("JA1CCC") + "\r\n"), reference},
         {"empty lines between and inside contacts",
-         cp932("\r\n" + contact("JA1AAA") + "\r\n\r\n  \r\n" + twoLines("JA1BBB", "\r\n") + "\n" + contact("JA1CCC") + "\r\n\r\n"),
+         cp932("\r\n" + contact("JA1AAA") + "\r\n\r\n  \r\n\t \r\n" + twoLines("JA1BBB", "\r\n") + "\n" + contact("JA1CCC") + "\r\n\r\n"),
          reference},
         {"doubled quotes inside a quoted item",
          cp932(QString(contact("JA1AAA")).replace(",JA/KN-001,,", ",JA/KN-001,\"say \"\"hi\"\", there\",") + "\r\n"
@@ -171,6 +223,12 @@ TEST_F(BadExport, hamlogForms_convertEachLineIntoItsContact)
         {"the last line without its line end", cp932(contact("JA1AAA") + "\r\n" + contact("JA1BBB") + "\r" + contact("JA1CCC")), reference},
         {"a DOS end-of-file mark after the last line",
          cp932(contact("JA1AAA") + "\r\n" + contact("JA1BBB") + "\r\n" + contact("JA1CCC") + "\r\n") + "\x1A", reference},
+        {"an end-of-file mark and a line end after the last line",
+         cp932(contact("JA1AAA") + "\r\n" + contact("JA1BBB") + "\r\n" + contact("JA1CCC") + "\r\n") + "\x1A\r\n", reference},
+        {"two end-of-file marks after the last line",
+         cp932(contact("JA1AAA") + "\r\n" + contact("JA1BBB") + "\r\n" + contact("JA1CCC") + "\r\n") + "\x1A\x1A", reference},
+        {"end-of-file marks between line ends after a last line without its line end",
+         cp932(contact("JA1AAA") + "\r\n" + contact("JA1BBB") + "\r\n" + contact("JA1CCC")) + "\x1A\n\x1A\r\n\r\n", reference},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
