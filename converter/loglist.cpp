@@ -211,6 +211,17 @@ QString leftOver(const QStringList& items, const QList<int>& lines, int nextLine
            + QStringLiteral("から始まる最後の交信が途中で切れています（15 項目のうち %1 項目）。").arg(items.size());
 }
 
+// The items no field of the log takes (the fifteenth of a contact, HAMLOG's sixteenth) hold no
+// control byte either: NUL padding after a last line without its line end lands there.
+QString setAsideControl(const QString& item, int line, qsizetype itemInLine)
+{
+    const auto control = controlCharacter(item);
+    if (!control) return {};
+    return atLine(line) + QStringLiteral("の %1 項目目に%2があります（ログに記録しない項目ですが、ファイルの壊れた部分かもしれません）。")
+                              .arg(itemInLine)
+                              .arg(controlName(*control));
+}
+
 // How many items each contact of a line holds: HAMLOG's sixteen, or fifteen (also for each
 // contact of a line of 30, 45 ... items and for a contact read over several lines).
 struct ContactForm {
@@ -297,6 +308,8 @@ LogListRead readLogList(const QString& winPath)
             }
             // HAMLOG's sixteenth item is set aside; every fifteen items of a longer line are a contact.
             const bool hamlog = count == kHamlogLineItems;
+            for (qsizetype item = kExportColumns - 1; item < count; item += hamlog ? 1 : kExportColumns)
+                if (read.problem = setAsideControl(line.items[item], number, item + 1); !read.problem.isEmpty()) return read;
             for (qsizetype c = 0; c < (hamlog ? 1 : count / kExportColumns); ++c)
                 take(line.items.mid(c * kExportColumns, kExportColumns), QList<int>(kExportColumns, number),
                      {hamlog ? kHamlogLineItems : kExportColumns, number, false});
@@ -316,6 +329,7 @@ LogListRead readLogList(const QString& winPath)
         pending += line.items;
         pendingLines += QList<int>(count, number);
         if (pending.size() == kExportColumns) {
+            if (read.problem = setAsideControl(pending.back(), number, count); !read.problem.isEmpty()) return read;
             take(pending, pendingLines, {kExportColumns, pendingLines.front(), pendingLines.front() != number});
             pending.clear();
             pendingLines.clear();

@@ -36,7 +36,8 @@ struct LogListRead {
 // line: a line of any other number of items over 15; a line whose items run past the fifteenth of
 // a contact begun on an earlier line (an item split by a line end inside it); items left before a
 // line of whole contacts or at the end (a contact cut short, or a control byte such as NUL
-// padding, named as that byte); a contact of 15 items in an export whose others have 16, or the
+// padding, named as that byte); a control byte in an item the log does not keep (a contact's
+// fifteenth, HAMLOG's sixteenth); a contact of 15 items in an export whose others have 16, or the
 // other way round (an unquoted comma inside an item). A DOS end-of-file mark (Ctrl-Z) that only
 // line ends and further marks follow ends the file, no part of the text. The export is Shift-JIS
 // (CP932); a file is read as UTF-8 when it begins with UTF-8's byte-order mark, or when it is no
