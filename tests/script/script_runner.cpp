@@ -6,6 +6,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/vbdate.h"
 #include "platform/ui/flexgrid.h"
+#include "kill_at_write.h"
 #include "pdf_text.h"
 #include "store/logfile.h"
 
@@ -164,6 +165,28 @@ bool ScriptRunner::step(const QStringList& w) {
     if (verb == QLatin1String("keep")) {
         if (!need(2) || w[1] != QLatin1String("files")) return fail(QStringLiteral("keep files")), false;
         keptFiles_ = driveFiles();
+        return true;
+    }
+    if (verb == QLatin1String("disk")) {
+        // disk full N: no file grows past N bytes, a write beyond fails half way; disk free
+        if (need(2) && w[1] == QLatin1String("free")) diskFull_.reset();
+        else if (w.size() >= 3 && w[1] == QLatin1String("full")) {
+            diskFull_.reset();
+            diskFull_ = std::make_unique<FileSizeLimit>(w[2].toLongLong());
+            if (!diskFull_->active()) fail(QStringLiteral("the file size limit cannot be set"));
+        } else {
+            fail(QStringLiteral("disk full N, or disk free"));
+        }
+        return true;
+    }
+    if (verb == QLatin1String("killed")) {
+        // killed N STEP...: the step runs in a copy of this process, killed at the first write
+        // taking a file past N bytes; this run goes on as before the step.
+        if (!need(3)) return false;
+        const QStringList inner = w.mid(2);
+        const bool killed = killedAtWriteBeyond(w[1].toLongLong(), [&] { step(inner); });
+        svc_.dialogs.dropPending();  // what was queued for the killed program is no longer asked
+        check(killed, QStringLiteral("killed at a write past %1 bytes").arg(w[1]), QStringLiteral("the step ran to its end"));
         return true;
     }
     if (verb == QLatin1String("install")) {

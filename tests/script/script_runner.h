@@ -2,6 +2,8 @@
 // program through the user-input entry points with fixed services, headless.
 #pragma once
 
+#include "file_size_limit.h"
+
 #include "script_printer.h"
 #include "test_services.h"
 
@@ -66,6 +68,7 @@ private:
     int passed_ = 0, failed_ = 0;
     QStringList output_;
     std::map<QString, QByteArray> keptFiles_;  // the drive as "keep files" found it
+    std::unique_ptr<FileSizeLimit> diskFull_;  // "disk full N" until "disk free"
 };
 
 // Splits a script line into words: blanks separate, "..." is one word with \" \\ \r \n escapes,

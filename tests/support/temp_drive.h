@@ -4,9 +4,12 @@
 #include "platform/fs/drives.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,22 @@ protected:
     {
         return QDir(host(relative))
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    // Every file below the drive root with its bytes, and every folder (its path ending in "/",
+    // no bytes): what a step that must leave the drive as it found it is compared with.
+    std::map<QString, QByteArray> driveFiles() const
+    {
+        std::map<QString, QByteArray> files;
+        QDirIterator it(drive_.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = path.mid(drive_.path().size() + 1);
+            if (it.fileInfo().isDir()) files[relative + u'/'];
+            else files[relative] = contents(relative);
+        }
+        return files;
     }
 
     QTemporaryDir drive_;

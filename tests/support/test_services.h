@@ -35,6 +35,11 @@ public:
     QString InputBox(const QString& prompt, const QString& title, const QString& def) override;
     const std::vector<MsgBoxRecord>& shown() const { return shown_; }
     bool pending() const { return !answers_.empty() || !inputs_.empty(); }
+    // Forgets the answers and inputs still queued (a program killed before it asked).
+    void dropPending() {
+        answers_.clear();
+        inputs_.clear();
+    }
     // An OK-only box needs no queued answer unless one is queued.
     bool autoAnswerOk = false;
 
