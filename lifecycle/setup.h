@@ -59,16 +59,50 @@ struct KeptFile {
 // 2024-05-01", with a number when that is taken); a name already taken there gets "PLOVANE " in
 // front. Nothing for an empty list. False when the folder cannot be made or a move fails; kept
 // lists the moves made until then.
-bool keepInDatedFolder(const Module1& M, const QStringList& paths, const QString& yyyyMmDd, std::vector<KeptFile>& kept);
+// madeFolder, when given, is set to the folder once it is made.
+bool keepInDatedFolder(const Module1& M, const QStringList& paths, const QString& yyyyMmDd, std::vector<KeptFile>& kept,
+                       QString* madeFolder = nullptr);
 
-// Clears the way for a new station without losing anything: the work folder's files, and the
-// working files of the same call left in the install folder, are moved into a folder of their
-// own beside the work folder, named by today's date ("QSLTMP 2024-05-01", with a number when
-// that is taken; an install-folder file whose name is taken there gets "PLOVANE " in front).
-// Creates the work folder when it is missing. False when a move or the creation failed.
-bool clearWorkFolder(const Module1& M, const QString& yyyyMmDd);
+// The writes of one set-up's save, each remembered so that a save that cannot finish takes them
+// all back and leaves the drive as it found it: no station, the set-up offered again.
+class SetupWrites {
+public:
+    explicit SetupWrites(const Module1& M);
 
-// The 31 copies of the station file set, in their order; stops at the first that fails.
-StationSetResult copyStationFileSet(const Module1& M);
+    // Clears the way for a new station without losing anything: the work folder's files, and
+    // the working files of the same call left in the install folder, are moved into a folder of
+    // their own beside the work folder, named by today's date ("QSLTMP 2024-05-01", with a
+    // number when that is taken; an install-folder file whose name is taken there gets
+    // "PLOVANE " in front). Creates the work folder when it is missing. False when a move or
+    // the creation failed.
+    bool clearWorkFolder(const QString& yyyyMmDd);
+
+    // Before a file is replaced or made: its old bytes are kept, or that there was none. False
+    // when an old file cannot be read (it is not written then).
+    bool aboutToWrite(const QString& winPath);
+
+    // The 31 copies of the station file set, the program settings of each folder last; stops at
+    // the first that fails.
+    StationSetResult copyStationFileSet();
+
+    // Puts back everything written or moved, newest first; the paths that could not be put back.
+    QStringList takeBack();
+
+private:
+    struct Written {
+        QString path;
+        bool existed = false;
+        QByteArray bytes;
+    };
+    const Module1& M;
+    std::vector<Written> written_;
+    std::vector<KeptFile> kept_;
+    QStringList madeFolders_;
+};
+
+// A station's pictures missing from the install folder with no copy in the work folder either are
+// made again from the install set's designs, as the set-up made them: into the install folder and
+// (when it is there) the work folder. Nothing is replaced. The install-folder paths made.
+QStringList remakeMissingPictures(const Module1& M);
 
 }  // namespace plovane::lifecycle

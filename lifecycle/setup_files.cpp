@@ -11,6 +11,7 @@
 #include "store/stationset.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace plovane::lifecycle {
 
@@ -32,6 +33,10 @@ struct Copy {
     QString target;
 };
 
+// The station's files in the order a kill leaves a start can read: everything the station needs
+// first, and the program settings, the file that says a station exists, last in each folder. The
+// install folder's "QSLSET.ini" comes before the work folder's "QSLSET.bak": with only the first,
+// the next start reads the new station in place; with neither, it offers the set-up again.
 std::vector<Copy> stationCopies(const Module1& M)
 {
     const QString& app = M.sAPPDIR;
@@ -40,19 +45,26 @@ std::vector<Copy> stationCopies(const Module1& M)
     const QString qslset = QString::fromUtf16(kTemplateQslset);
     const QString station = QString::fromUtf16(kTemplateStation);
     const QString log = QString::fromUtf16(kTemplateLog);
+    const QStringList pictures = stationPictureBases();
     std::vector<Copy> copies = {
-        {app + qslset, app + QString::fromUtf16(kQslsetIni)},
         {app + station, stationPath(app, call, QString::fromUtf16(kStationIniBase))},
         {app + log, stationPath(app, call, QString::fromUtf16(kLogDatBase))},
-        {app + qslset, work + QString::fromUtf16(kQslsetBak)},
-        {app + station, stationPath(work, call, QString::fromUtf16(kStationBakBase))},
-        {app + log, stationPath(work, call, QString::fromUtf16(kLogBakBase))},
     };
-    const QStringList pictures = stationPictureBases();
     for (const QString& p : pictures) copies.push_back({app + p, stationPath(app, call, p)});
     copies.push_back({app + QString::fromUtf16(kMarkerName), work + QString::fromUtf16(kMarkerName)});
     for (const QString& p : pictures) copies.push_back({app + p, stationPath(work, call, p)});
+    copies.push_back({app + station, stationPath(work, call, QString::fromUtf16(kStationBakBase))});
+    copies.push_back({app + log, stationPath(work, call, QString::fromUtf16(kLogBakBase))});
+    copies.push_back({app + qslset, app + QString::fromUtf16(kQslsetIni)});
+    copies.push_back({app + qslset, work + QString::fromUtf16(kQslsetBak)});
     return copies;
+}
+
+QByteArray fileBytes(const QString& winPath, bool& read)
+{
+    QFile file(plat::fs::hostPath(winPath));
+    read = file.open(QIODevice::ReadOnly);
+    return read ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -94,11 +106,13 @@ QString cutSettingsTemplate(const Module1& M)
     return QString();
 }
 
-bool keepInDatedFolder(const Module1& M, const QStringList& paths, const QString& yyyyMmDd, std::vector<KeptFile>& kept)
+bool keepInDatedFolder(const Module1& M, const QStringList& paths, const QString& yyyyMmDd, std::vector<KeptFile>& kept,
+                       QString* madeFolder)
 {
     if (paths.isEmpty()) return true;
     const QString folder = makeDatedFolder(M, yyyyMmDd);
     if (folder.isEmpty()) return false;
+    if (madeFolder) *madeFolder = folder;
     for (const QString& path : paths) {
         const QString name = path.mid(path.lastIndexOf(u'\\') + 1);
         const QString target = plat::fs::FileExists(folder + name) ? folder + QStringLiteral("PLOVANE ") + name : folder + name;
@@ -108,7 +122,9 @@ bool keepInDatedFolder(const Module1& M, const QStringList& paths, const QString
     return true;
 }
 
-bool clearWorkFolder(const Module1& M, const QString& yyyyMmDd)
+SetupWrites::SetupWrites(const Module1& M) : M(M) {}
+
+bool SetupWrites::clearWorkFolder(const QString& yyyyMmDd)
 {
     QStringList inTheWay;
     // A log or settings file of the same call left in the install folder would be overwritten.
@@ -119,18 +135,75 @@ bool clearWorkFolder(const Module1& M, const QString& yyyyMmDd)
     if (workFolderThere)
         for (const QString& name : QDir(plat::fs::hostPath(M.sTMPDIR)).entryList(QDir::Files | QDir::Hidden | QDir::System))
             inTheWay << M.sTMPDIR + name;
-    std::vector<KeptFile> kept;
-    if (!keepInDatedFolder(M, inTheWay, yyyyMmDd, kept)) return false;
-    return workFolderThere || plat::fs::MkDir(withoutTrailingSeparator(M.sTMPDIR));
+    QString dated;
+    const bool keptAll = keepInDatedFolder(M, inTheWay, yyyyMmDd, kept_, &dated);
+    if (!dated.isEmpty()) madeFolders_ << dated;
+    if (!keptAll) return false;
+    if (workFolderThere) return true;
+    const QString work = withoutTrailingSeparator(M.sTMPDIR);
+    if (!plat::fs::MkDir(work)) return false;
+    madeFolders_ << M.sTMPDIR;
+    return true;
 }
 
-StationSetResult copyStationFileSet(const Module1& M)
+bool SetupWrites::aboutToWrite(const QString& winPath)
+{
+    Written w{winPath, plat::fs::FileExists(winPath), {}};
+    if (w.existed) {
+        bool read = false;
+        w.bytes = fileBytes(winPath, read);
+        if (!read) return false;
+    }
+    written_.push_back(std::move(w));
+    return true;
+}
+
+StationSetResult SetupWrites::copyStationFileSet()
 {
     if (!isSafeCallPrefix(M.sOWNCALL)) return {false, QString::fromUtf16(kUnsafeCallMessage)};
     for (const Copy& c : stationCopies(M))
-        if (!plat::fs::FileCopy(c.source, c.target))
+        if (!aboutToWrite(c.target) || !plat::fs::FileCopy(c.source, c.target))
             return {false, QStringLiteral("ファイルを作れませんでした: ") + c.target};
     return {true, QString()};
+}
+
+// Newest first: the program settings, written last, go first, so that a kill while this runs
+// still leaves no station; then the files made, the templates' old bytes, the files kept aside
+// and the folders made (only when empty).
+QStringList SetupWrites::takeBack()
+{
+    QStringList left;
+    for (auto it = written_.rbegin(); it != written_.rend(); ++it) {
+        const bool back = it->existed ? plat::fs::writeFileAtomic(it->path, it->bytes)
+                                      : !plat::fs::FileExists(it->path) || plat::fs::Kill(it->path) == 1;
+        if (!back) left << it->path;
+    }
+    written_.clear();
+    for (auto it = kept_.rbegin(); it != kept_.rend(); ++it)
+        if (!plat::fs::Name(it->to, it->from)) left << it->to;
+    kept_.clear();
+    for (auto it = madeFolders_.rbegin(); it != madeFolders_.rend(); ++it) {
+        const QString folder = withoutTrailingSeparator(*it);
+        if (QDir(plat::fs::hostPath(folder)).isEmpty()) plat::fs::RmDir(folder);
+    }
+    madeFolders_.clear();
+    return left;
+}
+
+QStringList remakeMissingPictures(const Module1& M)
+{
+    QStringList made;
+    if (!isSafeCallPrefix(M.sOWNCALL)) return made;
+    for (const QString& base : stationPictureBases()) {
+        const QString design = M.sAPPDIR + base;
+        const QString inPlace = stationPath(M.sAPPDIR, M.sOWNCALL, base);
+        const QString copy = stationPath(M.sTMPDIR, M.sOWNCALL, base);
+        if (plat::fs::FileExists(inPlace) || plat::fs::FileExists(copy) || !plat::fs::FileExists(design)) continue;
+        if (!plat::fs::FileCopy(design, inPlace)) continue;
+        made << inPlace;
+        if (plat::fs::DirExists(M.sTMPDIR)) plat::fs::FileCopy(design, copy);
+    }
+    return made;
 }
 
 }  // namespace plovane::lifecycle

@@ -186,7 +186,9 @@ private:
     }
 
     // The install set is checked before anything is changed; the work folder's files are kept
-    // in a dated folder, never deleted; a station that cannot be made whole is reported.
+    // in a dated folder, never deleted. A station that cannot be made whole is reported, and
+    // everything the save wrote or moved until then is taken back: the drive holds no station,
+    // and the next start offers the set-up again.
     bool makeStation(const OwnStation& s)
     {
         const QString missing = missingInstallFile(M);
@@ -197,29 +199,57 @@ private:
                               .arg(missing));
         if (const QString cut = cutSettingsTemplate(M); !cut.isEmpty()) return refuse(cut);
         const double today = P.services().clock->Date();
-        if (!clearWorkFolder(M, FormatDate(today, QStringLiteral("yyyy-mm-dd"))))
-            return refuse(QStringLiteral("作業フォルダ %1 を用意できませんでした。").arg(M.sTMPDIR));
+        SetupWrites writes(M);
+        const auto stationTable = M.sQSLI;
+        const QString version = M.sVER;
+        const auto fail = [&](const QString& reason) {
+            M.sQSLI = stationTable;
+            M.sVER = version;
+            return refuse(reason + takenBackText(writes.takeBack()));
+        };
+        if (!writes.clearWorkFolder(FormatDate(today, QStringLiteral("yyyy-mm-dd"))))
+            return fail(QStringLiteral("作業フォルダ %1 を用意できませんでした。").arg(M.sTMPDIR));
 
         std::array<QString, 21> sQSLSETQW{};
         const QString qslset = M.sAPPDIR + QString::fromUtf16(kTemplateQslset);
         const QString station = M.sAPPDIR + QString::fromUtf16(kTemplateStation);
-        if (!readSettingsFile(qslset, sQSLSETQW, kQslsetItems)) return refuse(qslset);
+        if (!readSettingsFile(qslset, sQSLSETQW, kQslsetItems)) return fail(cannotRead(qslset));
         sQSLSETQW[kPrefix] = M.sOWNCALL;
         sQSLSETQW[kOpName] = M.sOWNNAME;
         sQSLSETQW[kRecordTotal] = QStringLiteral("1");
         if (!eraName_.isEmpty()) sQSLSETQW[kEraSetting] = eraName_;
-        if (!writeSettingsFile(qslset, sQSLSETQW, kQslsetItems)) return refuse(qslset);
-        if (!readSettingsFile(station, M.sQSLI, kStationItems)) return refuse(station);
+        if (!writes.aboutToWrite(qslset) || !writeSettingsFile(qslset, sQSLSETQW, kQslsetItems))
+            return fail(cannotWrite(qslset));
+        if (!readSettingsFile(station, M.sQSLI, kStationItems)) return fail(cannotRead(station));
         fillStationTemplate(M, s, today);
         if (!eraName_.isEmpty()) M.sQSLI[kEraName] = eraName_;
         M.sVER = M.sQSLI[kVersionText];
         f.Hide();
-        const bool written = writeSettingsFile(station, M.sQSLI, kStationItems);
+        const bool written = writes.aboutToWrite(station) && writeSettingsFile(station, M.sQSLI, kStationItems);
         f.Frame2.setVisible(false);
-        if (!written) return refuse(station);
-        const StationSetResult copied = copyStationFileSet(M);
-        if (!copied.ok) return refuse(copied.reason);
+        if (!written) return fail(cannotWrite(station));
+        const StationSetResult copied = writes.copyStationFileSet();
+        if (!copied.ok) return fail(copied.reason);
         return true;
+    }
+
+    static QString cannotRead(const QString& path)
+    {
+        return QStringLiteral("ファイルを読めませんでした: ") + path;
+    }
+
+    static QString cannotWrite(const QString& path)
+    {
+        return QStringLiteral("ファイルを書き込めませんでした: ") + path;
+    }
+
+    // What a save that stopped part way says about the files it had written.
+    static QString takenBackText(const QStringList& left)
+    {
+        if (left.isEmpty())
+            return QStringLiteral("\rディスクの空きとフォルダに書き込めるかを確かめて下さい。"
+                                  "途中まで書いたファイルは消し、保存の前の状態に戻しました（次の起動も初期設定から始まります）。");
+        return QStringLiteral("\r次のファイルは保存の前の状態に戻せませんでした。消すか戻して下さい：\r") + left.join(u'\r');
     }
 
     bool refuse(const QString& reason)

@@ -8,6 +8,9 @@
 #include "mainwin/form1.h"
 #include "store/folders.h"
 
+#include "file_size_limit.h"
+#include "kill_at_write.h"
+
 #include <QDir>
 
 using namespace lifecycle_testing;
@@ -63,6 +66,28 @@ protected:
     QStringList filesIn(const QString& folder) const
     {
         return QDir(host(folder)).entryList(QDir::Files, QDir::Name);
+    }
+    // The program started again on the drive as it is, as the user's next start.
+    void nextStart()
+    {
+        input.reset();
+        program = std::make_unique<Program>(svc.services());
+        input = std::make_unique<ui::UserInput>(*program);
+        start();
+    }
+    // What the next start must find when no station was made: the set-up screen, nothing said,
+    // no file that says a station exists.
+    void expectSetUpOfferedAgain()
+    {
+        const size_t shownBefore = svc.dialogs.shown().size();
+        nextStart();
+        EXPECT_FALSE(program->ended());
+        EXPECT_EQ(svc.dialogs.shown().size(), shownBefore) << "the start says nothing";
+        EXPECT_TRUE(f().Frame2.Visible());
+        EXPECT_TRUE(f().Label70.Visible());
+        EXPECT_EQ(program->focused(), &f().Text20);
+        EXPECT_FALSE(present(kApp + "QSLSET.ini"));
+        EXPECT_FALSE(present(kWork + "QSLSET.bak"));
     }
 };
 
@@ -567,3 +592,85 @@ TEST_F(SetupTest, save_missingNameOrBlankCall_writesNothing)
 }
 
 }  // namespace
+
+// ---- A save that cannot finish: a full disk, a kill ----
+
+// The disk fills while the save writes (a write beyond 8 KB fails half way: the first card
+// picture). The save says so and takes back all it wrote or moved: the templates, the new
+// station's files, the work folder it made, the files it kept aside, byte for byte as before;
+// the next start offers the set-up again, and with room on the disk the same save makes the station.
+class SetupOnAFullDisk : public SetupTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SetupOnAFullDisk, saveTakesBackAllItWrote_andTheNextStartOffersTheSetUpAgain)
+{
+    if (GetParam()) {  // a work folder of an earlier installation
+        makeFile(kWork + "kousin.jpg", contents(kApp + "kousin.jpg"));
+        makeFile(kWork + "QSLIDSBK.zip", "the archive");
+    }
+    const auto before = driveFiles();
+    fillStation();
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    {
+        FileSizeLimit full(8 * 1024);
+        ASSERT_TRUE(full.active());
+        input->click(f().Command12);
+    }
+    ASSERT_EQ(svc.dialogs.shown().size(), 2u);
+    const QString prompt = svc.dialogs.shown().back().prompt;
+    EXPECT_EQ(prompt, "ファイルを作れませんでした: C:\\Program Files (x86)\\PLOVANE\\JA1ABCqsl352st1.jpg\r"
+                      "ディスクの空きとフォルダに書き込めるかを確かめて下さい。"
+                      "途中まで書いたファイルは消し、保存の前の状態に戻しました（次の起動も初期設定から始まります）。"
+                      "\r\r自局DATAの保存を中止しました。「スタート」は使えません。");
+    EXPECT_EQ(driveFiles(), before);
+    EXPECT_FALSE(f().Command15.Enabled());
+    EXPECT_TRUE(f().Frame2.Visible());
+    EXPECT_TRUE(f().Visible());
+
+    expectSetUpOfferedAgain();
+    fillStation();
+    save(ui::vbYes);
+    EXPECT_TRUE(f().Command15.Enabled());
+    EXPECT_EQ(fileItem(kApp + "QSLSET.ini", 1), kNewCall);
+    EXPECT_EQ(contents(kWork + "JA1ABCQSL522T5.JPG"), contents(kApp + "QSL522T5.JPG"));
+    if (GetParam()) EXPECT_EQ(contents(QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01/QSLIDSBK.zip")), "the archive");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, SetupOnAFullDisk, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "workFolderOfAnEarlierInstallation" : "noWorkFolderYet");
+                         });
+
+// A kill while the save writes (here where a file first grows past the size): whatever it had
+// written, the next start finds no station and offers the set-up, saying nothing, and a save
+// then makes the station; never a station without its log or its pictures.
+TEST_F(SetupTest, save_killedWhileItWrites_leavesNoStation_andTheNextStartOffersTheSetUpAgain)
+{
+    const struct Case {
+        const char* where;
+        qint64 bytes;
+    } cases[] = {
+        {"the station template", 1000},
+        {"the marker picture", 1200},
+        {"the start picture", 16000},
+        {"the first large design", 20000},
+        {"the third large design", 28500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        fillStation();
+        svc.dialogs.queueAnswer(ui::vbYes);
+        ASSERT_TRUE(killedAtWriteBeyond(c.bytes, [&] { input->click(f().Command12); }));
+        svc.dialogs.dropPending();
+        expectSetUpOfferedAgain();
+    }
+    fillStation();
+    save(ui::vbYes);
+    ASSERT_TRUE(f().Command15.Enabled());
+    svc.dialogs.queueAnswer(ui::vbNo);  // the mouse tool
+    ASSERT_TRUE(input->click(f().Command15));
+    EXPECT_EQ(M().sOWNCALL, kNewCall);
+    EXPECT_EQ(f().Text12.Text(), "ZZ0DMY");
+    for (const QString& base : stationPictureBases()) EXPECT_TRUE(present(kApp + kNewCall + base)) << base.toStdString();
+}
+
