@@ -72,8 +72,13 @@ Message cardPicturesMissing(const QStringList& missing, const QStringList& unrea
                             const QString& workFolder)
 {
     QString where;
+    // A missing picture with no copy is made from the install set's design at a start; the exit
+    // removes the designs, and laying the install set out again brings them back.
     if (copies.isEmpty())
-        where = QStringLiteral("控えもありません。カードの画像を入れ直して下さい");
+        where = QStringLiteral("控えもありません。インストールセットを配置し直すと"
+                               "（tools/run.sh で起動するか、install/lay-out.sh を実行して下さい）、"
+                               "次の起動で無い画像をデザインから作り直します")
+                + (unreadable.isEmpty() ? QString() : QStringLiteral("（壊れた画像は消してから）"));
     else if (copies.size() == missing.size() + unreadable.size())
         where = QStringLiteral("控えは %1 にあります（「画戻し」で戻せます）").arg(workFolder);
     else
@@ -83,6 +88,14 @@ Message cardPicturesMissing(const QStringList& missing, const QStringList& unrea
     if (!unreadable.isEmpty())
         what += QStringLiteral("カードの画像が壊れていて読めません。\r") + unreadable.join(u'\r') + u'\r';
     return {QStringLiteral(" ★カードの画像"), what + QStringLiteral("別のデザインで起動します。") + where + QStringLiteral("　Yes（OK) "),
+            kWarn};
+}
+
+Message cardPicturesRemade(const QStringList& made)
+{
+    return {QStringLiteral(" ★カードの画像"),
+            QStringLiteral("カードの画像がなく、控えもなかったため、インストールセットのデザインから作り直しました。\r")
+                + made.join(u'\r') + QStringLiteral("　Yes（OK) "),
             kWarn};
 }
 

@@ -36,6 +36,9 @@ Message stationCallRestored(const QString& stationFile, const QString& was, cons
 // copies that lie in the work folder workFolder and can be read (only those are named).
 Message cardPicturesMissing(const QStringList& missing, const QStringList& unreadable, const QStringList& copies,
                             const QString& workFolder);
+// Station pictures that were missing with no copy, made again from the install set's designs
+// (their paths); the start goes on.
+Message cardPicturesRemade(const QStringList& made);
 // The install set's marker (its full path) is missing while the station's files lie in the
 // install set's folders (stationFiles: those found); the start stops with the files as they are.
 Message installSetIncomplete(const QString& marker, const QStringList& stationFiles);

@@ -2,6 +2,8 @@
 // the title texts, a card picture drawn at random and the date line in the Japanese era.
 #include "lifecycle/startup.h"
 
+#include "lifecycle/setup.h"
+
 #include "store/items.h"
 #include "platform/text/weekdays.h"
 #include "lists/window/form8.h"
@@ -179,6 +181,10 @@ void StartUp::cardPicture()
     plat::sys::Random& random = *P.services().random;
     random.Randomize();
     M.sOWNCALL = TrimWide(M.sQSLSET[kPrefix]);
+    if (const QStringList remade = remakeMissingPictures(M); !remade.isEmpty()) {
+        const Message m = cardPicturesRemade(remade);
+        P.MsgBox(m.prompt, m.style, m.title);
+    }
     f.Picture2.setVisible(true);
     const int drawn = std::clamp(int(random.Rnd() * 5 + 1), 1, 5);
     QStringList missing, unreadable, copies;

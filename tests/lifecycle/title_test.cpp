@@ -7,6 +7,10 @@
 #include "mainwin/entry/form12.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbdate.h"
+#include "install/installset.h"
+#include "store/folders.h"
+
+#include <QFile>
 
 using namespace lifecycle_testing;
 using namespace plovane;
@@ -19,6 +23,13 @@ protected:
         installArchiver();
         stopStation(contacts(records), {}, stationItems);
         startAnswering(ui::vbYes);
+    }
+    // The install set's design pictures gone, as an exit leaves the install folder.
+    void removeDesignsAsTheExitDoes() {
+        for (int design = 1; design <= 5; ++design) {
+            QFile::remove(host(kApp + cardSmallName(design)));
+            QFile::remove(host(kApp + cardLargeName(design)));
+        }
     }
 };
 
@@ -145,9 +156,12 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, CardPictureMissing,
                                            Draw{0.6, 'D'}, Draw{0.999, 'E'}));
 
 // Pictures brought back from the work folder at a normal start, one of them without a copy there:
-// the start never stops for a picture, and the box names a copy only where one exists.
+// the start never stops for a picture, and the box names a copy only where one exists. A picture
+// with no copy is made again from the install set's design when that is there (the set-up's
+// picture of it), and the box says so; without the design it names the way to get it back.
 struct PictureGone {
     const char* base;      // the picture missing from both folders
+    bool designsThere;     // the install set's designs there (else gone, as an exit leaves them)
     const char* prompt;    // the box the start shows, "" for none
 };
 
@@ -157,6 +171,7 @@ TEST_P(PictureGoneEverywhere, startCompletes_andNamesOnlyCopiesThatExist) {
     installArchiver();
     stopStation(contacts(2));
     QFile::remove(host(kWork + kCall + GetParam().base));
+    if (!GetParam().designsThere) removeDesignsAsTheExitDoes();
     svc.dialogs.queueAnswer(ui::vbYes);
     svc.dialogs.queueAnswer(ui::vbOK);
     start();
@@ -165,7 +180,6 @@ TEST_P(PictureGoneEverywhere, startCompletes_andNamesOnlyCopiesThatExist) {
     EXPECT_EQ(M().sSORTST, "OFF");
     EXPECT_TRUE(form<Form1>().Frame3.Visible());
     EXPECT_TRUE(present(kApp + kCall + "qsl352st1.jpg"));
-    EXPECT_TRUE(present(kApp + kCall + "QSL522T5.JPG"));
     const QString prompt = QString::fromUtf8(GetParam().prompt);
     if (prompt.isEmpty()) {
         EXPECT_EQ(svc.dialogs.shown().size(), 1u);  // the start question only
@@ -174,13 +188,72 @@ TEST_P(PictureGoneEverywhere, startCompletes_andNamesOnlyCopiesThatExist) {
         EXPECT_EQ(svc.dialogs.shown().back().title, " ★カードの画像");
         EXPECT_EQ(svc.dialogs.shown().back().prompt, prompt);
     }
+    const QString base = QString::fromUtf8(GetParam().base);
+    if (GetParam().designsThere) {
+        EXPECT_EQ(contents(kApp + kCall + base), contents(kApp + base));
+        EXPECT_EQ(contents(kWork + kCall + base), contents(kApp + base));
+    } else {
+        EXPECT_FALSE(present(kApp + kCall + base));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lifecycle, PictureGoneEverywhere,
-    ::testing::Values(PictureGone{"qsl352y3.jpg", "カードの画像がありません。\rC:\\Program Files (x86)\\PLOVANE\\JA1ZZZqsl352y3.jpg\r"
-                                                  "別のデザインで起動します。控えもありません。カードの画像を入れ直して下さい　Yes（OK) "},
-                      PictureGone{"QSL522T2.JPG", ""}, PictureGone{"kousin.jpg", ""}));
+    ::testing::Values(PictureGone{"qsl352y3.jpg", false,
+                                  "カードの画像がありません。\rC:\\Program Files (x86)\\PLOVANE\\JA1ZZZqsl352y3.jpg\r"
+                                  "別のデザインで起動します。控えもありません。インストールセットを配置し直すと"
+                                  "（tools/run.sh で起動するか、install/lay-out.sh を実行して下さい）、"
+                                  "次の起動で無い画像をデザインから作り直します　Yes（OK) "},
+                      PictureGone{"QSL522T2.JPG", false, ""},
+                      PictureGone{"qsl352y3.jpg", true,
+                                  "カードの画像がなく、控えもなかったため、インストールセットのデザインから作り直しました。\r"
+                                  "C:\\Program Files (x86)\\PLOVANE\\JA1ZZZqsl352y3.jpg　Yes（OK) "},
+                      PictureGone{"kousin.jpg", true,
+                                  "カードの画像がなく、控えもなかったため、インストールセットのデザインから作り直しました。\r"
+                                  "C:\\Program Files (x86)\\PLOVANE\\JA1ZZZkousin.jpg　Yes（OK) "}));
+
+// A station whose pictures are gone from both folders, and the designs too (as the exits leave the
+// install folder): the start names them and the way back; once the install set is laid out again,
+// the next start makes every picture from its design, in both folders, and shows a card.
+TEST_F(TitleTest, picturesGoneWithoutCopies_comeBackFromTheDesignsOnceTheInstallSetIsLaidOutAgain) {
+    installArchiver();
+    leaveStationRunning(contacts(3));
+    for (const QString& base : stationPictureBases()) QFile::remove(host(kApp + kCall + base));
+    removeDesignsAsTheExitDoes();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    ASSERT_FALSE(program->ended());
+    EXPECT_EQ(titlesShown(), QStringList({" ★カードの画像", " ★カードの画像"}));
+    EXPECT_TRUE(svc.dialogs.shown()[0].prompt.endsWith("JA1ZZZqsl352st1.jpg　Yes（OK) "));
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("次の起動で無い画像をデザインから作り直します"));
+    EXPECT_EQ(form<Form1>().Picture2.Picture(), "");
+
+    QString error;
+    ASSERT_TRUE(installset::layOutInstallSet(drive_.path(), &error)) << error.toStdString();
+    input.reset();
+    program = std::make_unique<plovane::Program>(svc.services());
+    input = std::make_unique<ui::UserInput>(*program);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    svc.random.value = 0.0;  // design A drawn
+    start();
+    ASSERT_FALSE(program->ended());
+    ASSERT_EQ(svc.dialogs.shown().size(), 3u);
+    // The marker and the start picture, which no exit removes, were made at the first start.
+    QString made;
+    for (int design = 1; design <= 5; ++design)
+        made += QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\JA1ZZZ") + cardSmallName(design) + u'\r';
+    for (int design = 1; design <= 5; ++design)
+        made += QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\JA1ZZZ") + cardLargeName(design) + u'\r';
+    made.chop(1);
+    EXPECT_EQ(svc.dialogs.shown().back().prompt,
+              "カードの画像がなく、控えもなかったため、インストールセットのデザインから作り直しました。\r" + made + "　Yes（OK) ");
+    for (const QString& base : stationPictureBases()) {
+        EXPECT_EQ(contents(kApp + kCall + base), contents(kApp + base)) << base.toStdString();
+        EXPECT_EQ(contents(kWork + kCall + base), contents(kApp + base)) << base.toStdString();
+    }
+    EXPECT_EQ(form<Form1>().Picture2.Picture(), "C:\\Program Files (x86)\\PLOVANE\\JA1ZZZqsl352y1.jpg");
+}
 
 // A design picture that is there but cannot be read (cut to nothing, or bytes that are no
 // picture) is said as a missing one is, and another design is shown; a copy that cannot be read
@@ -212,6 +285,7 @@ TEST_F(TitleTest, designPictureThatCannotBeRead_isSaid_andAnotherShown) {
 TEST_F(TitleTest, twoDesignsMissing_oneWithACopy_namesOnlyThatCopy) {
     installArchiver();
     leaveStationRunning(contacts(1));
+    removeDesignsAsTheExitDoes();
     makeFile(kWork + kCall + "qsl352y2.jpg", contents(kApp + kCall + "qsl352y2.jpg"));
     QFile::remove(host(kApp + kCall + "qsl352y2.jpg"));
     QFile::remove(host(kApp + kCall + "qsl352y4.jpg"));
@@ -230,6 +304,7 @@ TEST_F(TitleTest, twoDesignsMissing_oneWithACopy_namesOnlyThatCopy) {
 TEST_F(TitleTest, noCardPictureAtAll_startCompletesWithAnEmptyPictureBox) {
     installArchiver();
     leaveStationRunning(contacts(1));
+    removeDesignsAsTheExitDoes();
     for (int design = 1; design <= 5; ++design) QFile::remove(host(kApp + QStringLiteral("JA1ZZZqsl352y%1.jpg").arg(design)));
     svc.dialogs.queueAnswer(ui::vbOK);
     start();
