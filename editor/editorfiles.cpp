@@ -24,9 +24,6 @@ void tell(Plovane& P, const QString& what) {
 
 }  // namespace
 
-namespace {
-
-// The settings files asked for that cannot be written, by their paths.
 QStringList unwrittenSettings(Module1& M, bool global, bool station) {
     QStringList unwritten;
     if (global && !writeSettingsFile(settingsFilePath(M), M.sQSLSET, 20)) unwritten << settingsFilePath(M);
@@ -36,6 +33,8 @@ QStringList unwrittenSettings(Module1& M, bool global, bool station) {
     }
     return unwritten;
 }
+
+namespace {
 
 // The work-folder copies that cannot be made, by the copies' paths.
 QStringList unmadeWorkCopies(const Module1& M) {

@@ -7,6 +7,10 @@
 
 namespace plovane::editor {
 
+// Writes "QSLSET.ini" and the station's "QSLI.ini" (each only when asked) from the item tables,
+// saying nothing; the paths of those not written.
+QStringList unwrittenSettings(Module1& M, bool global, bool station);
+
 // Rewrites "QSLSET.ini" and the station's "QSLI.ini" (each only when asked), telling the user
 // when one cannot be written. False when any write failed.
 bool rewriteSettings(Plovane& P, bool global, bool station);

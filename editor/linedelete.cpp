@@ -86,13 +86,33 @@ void Form15::Command7_Click() {
         P.Beep();
         return;
     }
-    // The file first: when it cannot be rewritten, the tables and the count stay as they are.
-    if (!removeRecord(logFilePath(M), n, count)) {
+    // The count goes down in the settings files before the record leaves the log, the reverse of
+    // an add, which writes its record before the count: the log never holds fewer records than
+    // the station file counts, so a kill between the writes leaves a log the next start opens as
+    // it lies (it counts the records the file holds). A write that fails puts back what was
+    // written; the tables change only once the log is rewritten.
+    const auto keptSettings = M.sQSLSET;
+    const auto keptStation = M.sQSLI;
+    M.sQSLSET[kLoadTo] = sixDigits(count - 1);
+    M.sQSLSET[kRecordTotal] = sixDigits(count - 1);
+    M.sQSLI[kRecordCount] = Str(count - 1);
+    countDeleteMarks(log, count, M.sQSLI, n);
+    // Refused: the items go back, and so do the files written with the new ones (global, station).
+    const auto refused = [&](const QString& why, bool global, bool station) {
+        M.sQSLSET = keptSettings;
+        M.sQSLI = keptStation;
+        const bool putBack = unwrittenSettings(M, global, station).isEmpty();
         log.setRedraw(true);
-        reportLogWriteFailure(P, logFilePath(M));
+        P.MsgBox(why + QStringLiteral("ディスクの空きとフォルダに書き込めるかを確かめて下さい。何も削除していません。")
+                     + (putBack ? QString() : QStringLiteral("\r（設定ファイルの件数は次の起動でログから数え直します）")),
+                 ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 一行削除"));
         P.Beep();
-        return;
-    }
+    };
+    if (const QStringList unwritten = unwrittenSettings(M, true, true); !unwritten.isEmpty())
+        return refused(QStringLiteral("次の設定ファイルに書き込めません：\r") + unwritten.join(u'\r') + u'\r',
+                       !unwritten.contains(settingsFilePath(M)), !unwritten.contains(stationFilePath(M)));
+    if (!removeRecord(logFilePath(M), n, count))
+        return refused(QStringLiteral("ログファイル %1 を書き換えられません。\r").arg(logFilePath(M)), true, true);
     for (ui::FlexGrid* t : {&log, &copy}) {
         t->setRows(logTableRows(count));
         t->RemoveItem(n);
@@ -104,15 +124,13 @@ void Form15::Command7_Click() {
     log.setRedraw(true);
     list.setHeight(340);
     lists.Label18.setCaption(call + QStringLiteral(" 局 削除　DATA 書　換 再 検 策　"));
+    // The status line that names the marked records names them under their new numbers.
+    if (lists.Label15.Caption().contains(QStringLiteral(" 件> "))) lists.showMarkedRecords();
     // The totals are those of the log as it now is, without the deleted contact.
     bar.Frame1.setCaption(QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(count - 1) + QStringLiteral("件"));
     Frame1.setCaption(QStringLiteral(" 交信局 入力 / 訂正  総件数 ") + Str(count - 1) + QStringLiteral("件"));
 
     M.iRECCNT = count - 1;
-    M.sQSLSET[kLoadTo] = sixDigits(M.iRECCNT);
-    M.sQSLSET[kRecordTotal] = sixDigits(M.iRECCNT);
-    M.sQSLI[kRecordCount] = Str(M.iRECCNT);
-    rewriteSettings(P, true, true);
     // The list goes on showing what it listed, without the deleted contact and under the new
     // numbers: a search's hits stay its hits, a listing the same run of records.
     dropListedRecord(P, n, listed);

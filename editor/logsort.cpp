@@ -103,7 +103,11 @@ bool Form15::F15SC(Plovane& P, int& sEND, FileRecord* saved)
     // The rows go where timeOrder found them, as the grid's own stable sort on the same keys and
     // rule would put them.
     putRowsInOrder(log, copy, n, ordered ? nullptr : &origin);
-    if (!ordered) followMovedRecords(P, newNumber);
+    if (!ordered) {
+        followMovedRecords(P, newNumber);
+        // The marked records' numbers moved with them.
+        countDeleteMarks(log, n, M.sQSLI);
+    }
 
     // Rows that moved are written out even without the rewrite option: the saves address the
     // file by the tables' record numbers, so a file left in the old order would take one
@@ -119,6 +123,7 @@ bool Form15::F15SC(Plovane& P, int& sEND, FileRecord* saved)
     if (!ordered) {
         putRowsInOrder(log, copy, n, &newNumber);
         followMovedRecords(P, origin);
+        countDeleteMarks(log, n, M.sQSLI);
     }
     if (saved) saved->at = saved->row;
     return false;

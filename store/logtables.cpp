@@ -5,6 +5,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/itemnumber.h"
+#include "store/items.h"
 
 #include <QDate>
 #include <QStringList>
@@ -215,6 +216,20 @@ QString bareCall(const QString& callCell)
 bool isDeletedCell(const QString& nameCell)
 {
     return nameCell.startsWith(kDeleteMark);
+}
+
+void countDeleteMarks(const ui::FlexGrid& log, int count, std::array<QString, 201>& stationItems, int removed)
+{
+    int marked = 0;
+    QString list;
+    ui::CellBuffer buf;
+    for (int n = 1; n <= count && n < log.Rows(); ++n) {
+        if (n == removed || !log.cellView(n, QslCol::NAME, buf).startsWith(kDeleteMark)) continue;
+        ++marked;
+        list += sixDigits(removed > 0 && n > removed ? n - 1 : n) + u'/';
+    }
+    stationItems[kDeletedCount] = marked > 0 ? blankNumber(marked) : QStringLiteral("0");
+    stationItems[kDeletedList] = stationItems[kDeletedList2] = list;
 }
 
 int recnoOfCell(const QString& recnoCell)

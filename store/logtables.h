@@ -94,6 +94,14 @@ QString bareCall(const QString& callCell);
 bool isDeletedCell(const QString& nameCell);   // first character is the delete mark
 int recnoOfCell(const QString& recnoCell);     // numeric value, 0 when not a number
 
+// The station file's delete-mark items for rows 1 to count of the log table, as the start counts
+// them: DELCOUNT the number of rows whose name cell carries the delete mark (blank-led, "0" for
+// none), DELLIST and DELLIST2 their record numbers in order, each "00000#/". Every save that
+// removes, adds or moves a record sets them again, so that they stay true of the log it writes.
+// With `removed`, for a delete written before the tables change: that row is left out and the
+// rows after it are numbered one lower.
+void countDeleteMarks(const ui::FlexGrid& log, int count, std::array<QString, 201>& stationItems, int removed = 0);
+
 // The header row (row 0) of the log tables; column 21 has none.
 const QslRow& logHeaderRow();
 

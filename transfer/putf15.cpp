@@ -381,6 +381,9 @@ int writeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
 int storeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listRowToo) {
     const int at = writeRecord(P, saved, iNO, adding, listRowToo);
     if (at == 0) putItemsBack(P, saved);
+    // An added record, or a name given or cleared of its delete mark, changes the marked
+    // records the station file lists.
+    else countDeleteMarks(P.form<Form8>().MSHFlexGrid2, P.module1.iRECCNT, P.module1.sQSLI);
     return at;
 }
 

@@ -82,8 +82,7 @@ void Form10::Command1_Click()
     window.Check1.setEnabled(false);
 
     window.Label15.setForeColor(kGreen);
-    window.Label15.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral(" 件> ")
-                              + plat::text::Left(M.sQSLI[kDeletedList2], 49) + QStringLiteral(" 番"));
+    window.showMarkedRecords();
     window.Label4.setCaption(plat::text::Format(M.sQSLI[kLastCard], QStringLiteral("00000#")));
     // The range labels name the first and the last record listed, as after every other search:
     // a marked record passed over is not counted into them.

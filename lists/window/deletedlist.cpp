@@ -123,8 +123,7 @@ void Form10::listMarkedRecords()
     list.Label5.setCaption(Format(double(rows), QStringLiteral("0#")));
     list.Label6.setVisible(false);
     list.Label15.setForeColor(detail::kRed);
-    list.Label15.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral(" 件> ") +
-                            Left(M.sQSLI[kDeletedList2], 49) + QStringLiteral(" 番"));
+    list.showMarkedRecords();
     const QString station = stationFilePath(M);
     if (station.isEmpty() || !writeSettingsFile(station, M.sQSLI, kStationItems))
         P.MsgBox(QStringLiteral("局設定ファイルに削除件数を保存できませんでした。"), ui::vbOKOnly + ui::vbExclamation,

@@ -149,8 +149,7 @@ void Form7::Command7_Click()
     list.Label4.setCaption(sixOf(M.sQSLI[kLastCard]));
     list.Label9.setCaption(six(M.iLSTFROM));
     list.Label5.setCaption(six(count));
-    list.Label15.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral(" 件> ") +
-                            Left(M.sQSLI[kDeletedList2], 49) + QStringLiteral(" 番"));
+    list.showMarkedRecords();
     list.Show();
     keepFilledRows(P, list.MSHFlexGrid1);
     list.Command3.setEnabled(true);
@@ -175,6 +174,12 @@ void Form7::Command7_Click()
     M.sMODE2 = QStringLiteral("F0");
     M.sMODE = QStringLiteral("F0");
     setBusy(P, false);
+}
+
+void Form8::showMarkedRecords()
+{
+    Label15.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral(" 件> ") +
+                       Left(M.sQSLI[kDeletedList2], 49) + QStringLiteral(" 番"));
 }
 
 }  // namespace plovane

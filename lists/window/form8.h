@@ -58,6 +58,10 @@ public:
 
     void Form_Load();
 
+    // The status line names the marked records as the station items count them (entry.cpp):
+    // "削除(*) 3 件> 000500/001000/ 番".
+    void showMarkedRecords();
+
     // Layout and docking (layout.cpp).
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void Frame1_MouseMove(int Button, int Shift, double X, double Y);
