@@ -1,12 +1,17 @@
-// fault-kills: runs a user's day on the station (tests/fault/cycle.script) in a child process,
-// kills it with SIGKILL at a random moment, starts the program again on what the kill left, and
-// checks that this start finds the log byte for byte as it was before the step that was running
-// or as that step leaves it, and both settings files whole. Prints "kills: N, intact: N".
+// fault-kills: runs a walk of a user in a child process, kills it with SIGKILL at a random moment,
+// starts the program again on what the kill left, and checks that this start finds the log byte
+// for byte as it was before the step that was running or as that step leaves it, and both
+// settings files whole, without a message; a kill before a station exists must leave none, and
+// the start must offer the set-up again. The walks, taken in turn: a user's day on the station
+// (tests/fault/cycle.script), the first-run set-up and its save on a fresh drive (setup.script),
+// and the contact editor's line delete on the station (delete.script). Prints "kills: N,
+// intact: N".
 //
 //   fault-kills [--kills N] [--seed S] [--keep DIR]
 //   fault-kills --try SCRIPT
 //
 // --keep copies the drive of every kill that was not intact into DIR for a look.
+// --try runs a script once as the walks run (boxes with only OK closed, the archiver's stand-in).
 #include "script_runner.h"
 #include "programs.h"
 
@@ -42,6 +47,21 @@ const QString kWinWork = QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\");
 const QString kCall = QStringLiteral("JA1ABC");
 // Where the stand-in for the archiver keeps what it packed.
 const QString kArchiveFolder = QStringLiteral("C:\\archive\\");
+
+// A walk: the drive it starts from (made by a script) and the steps that run on it.
+struct Walk {
+    const char* name;
+    const char* drive;
+    const char* steps;
+};
+const Walk kWalks[] = {
+    {"day", "station.script", "cycle.script"},
+    {"set-up", "fresh.script", "setup.script"},
+    {"line delete", "station.script", "delete.script"},
+};
+constexpr int kWalkCount = int(std::size(kWalks));
+// The log a start reads when there is no station.
+const QByteArray kNoLog = QByteArrayLiteral("<missing>");
 
 QString readText(const QString& path) {
     QFile f(path);
@@ -91,7 +111,7 @@ QByteArray currentLog() {
     const QString path = plat::fs::FileExists(kWinApp + "QSLSET.ini") ? kWinApp + kCall + "QSLD.dat"
                                                                       : kWinWork + kCall + "QSLD.bak";
     QFile f(plat::fs::hostPath(path));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : kNoLog;
 }
 
 bool copyTree(const QString& from, const QString& to) {
@@ -113,9 +133,9 @@ void resetDrive(const QString& drive, const QString& from) {
 
 // The child: the cycle, each step announced on stdout before it runs, so that the parent knows
 // which step a kill interrupted.
-int runChild(const QString& drive) {
+int runChild(const Walk& walk, const QString& drive) {
     auto runner = makeRunner(drive);
-    const QStringList steps = scriptSteps(QStringLiteral("cycle.script"));
+    const QStringList steps = scriptSteps(QString::fromUtf8(walk.steps));
     for (int k = 0; k < steps.size(); ++k) {
         const QByteArray mark = "step " + QByteArray::number(k + 1) + '\n';
         if (::write(1, mark.constData(), size_t(mark.size())) < 0) return 3;
@@ -129,17 +149,19 @@ int runChild(const QString& drive) {
 struct Spawned {
     pid_t pid = -1;
     int out = -1;
+    QByteArray seen;  // what the child announced so far
 };
 
-Spawned spawnChild(const QString& self, const QString& drive) {
+Spawned spawnChild(const QString& self, int walk, const QString& drive) {
     int fds[2];
     if (pipe(fds) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    const QByteArray exe = self.toLocal8Bit(), d = drive.toLocal8Bit();
-    char* argv[] = {const_cast<char*>(exe.constData()), const_cast<char*>("--child"), const_cast<char*>(d.constData()), nullptr};
+    const QByteArray exe = self.toLocal8Bit(), d = drive.toLocal8Bit(), w = QByteArray::number(walk);
+    char* argv[] = {const_cast<char*>(exe.constData()), const_cast<char*>("--child"), const_cast<char*>(w.constData()),
+                    const_cast<char*>(d.constData()), nullptr};
     pid_t pid = -1;
     const int rc = posix_spawn(&pid, exe.constData(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -152,19 +174,26 @@ Spawned spawnChild(const QString& self, const QString& drive) {
 }
 
 // The last step the child announced; 0 before the first.
-int lastStep(int fd) {
-    QByteArray all;
+int lastStep(Spawned& child) {
     char buf[4096];
-    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) all.append(buf, n);
-    close(fd);
+    for (ssize_t n; (n = read(child.out, buf, sizeof buf)) > 0;) child.seen.append(buf, n);
+    close(child.out);
     int step = 0;
-    for (const QByteArray& line : all.split('\n'))
+    for (const QByteArray& line : child.seen.split('\n'))
         if (line.startsWith("step ")) step = line.mid(5).toInt();
     return step;
 }
 
+// Waits until the child has made itself ready and begins its first step: the kills fall into the
+// steps, not into the start of a process.
+void waitForFirstStep(Spawned& child) {
+    char c;
+    while (!child.seen.contains("step 1\n") && read(child.out, &c, 1) == 1) child.seen.append(c);
+}
+
 // The next start on what the kill left, and what it found: "" when the log is one of the two
-// allowed states and the settings files are whole.
+// allowed states and the settings files are whole. Where an allowed state is no station at all,
+// a start that finds none must offer the set-up.
 QString checkNextStart(const QString& drive, const QByteArray& before, const QByteArray& after) {
     auto runner = makeRunner(drive);
     runner->run(QStringLiteral("clock 2026-12-14 18:00:00\nanswer Yes\nstart PLOVANE"));
@@ -172,8 +201,17 @@ QString checkNextStart(const QString& drive, const QByteArray& before, const QBy
     for (const auto& box : runner->services().dialogs.shown())
         if (box.title != QStringLiteral("     Mirelka ")) problems << QStringLiteral("message \"%1\": %2").arg(box.title, box.prompt);
     if (runner->failed() > 0) problems << runner->output().join(u' ');
+    // No station: neither folder holds the program settings (a set-up killed before it wrote
+    // them may leave other files of the station, which the next save puts aside). The start shows
+    // the set-up screen, and said nothing above.
+    const bool stationThere = plat::fs::FileExists(kWinApp + "QSLSET.ini") || plat::fs::FileExists(kWinWork + "QSLSET.bak");
+    if (!stationThere && (before == kNoLog || after == kNoLog)) {
+        if (!runner->run(QStringLiteral("expect Form1.Frame2.Visible \"True\"\nexpect Form1.Label70.Visible \"True\"")))
+            problems << QStringLiteral("no station, and the set-up is not offered: ") + runner->output().join(u' ');
+        return problems.join(QStringLiteral("; "));
+    }
     QFile log(QDir(drive).filePath(QStringLiteral("Program Files (x86)/PLOVANE/JA1ABCQSLD.dat")));
-    const QByteArray found = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray("<missing>");
+    const QByteArray found = log.open(QIODevice::ReadOnly) ? log.readAll() : kNoLog;
     if (found != before && found != after)
         problems << QStringLiteral("log of %1 bytes is neither the old (%2) nor the new (%3)")
                         .arg(found.size()).arg(before.size()).arg(after.size());
@@ -190,15 +228,70 @@ QString checkNextStart(const QString& drive, const QByteArray& before, const QBy
     return problems.join(QStringLiteral("; "));
 }
 
+// What the walk needs for its kills: the drive it starts from, the log after each of its steps
+// in an uninterrupted run (states[0]: before the first) and how long a run of the child takes
+// from its first step on.
+struct Prepared {
+    QString startDrive;
+    std::vector<QByteArray> states;
+    qint64 runNs = 0;
+};
+
+bool prepare(int w, const QString& self, const QString& temp, const QString& drive, Prepared& p) {
+    const Walk& walk = kWalks[w];
+    p.startDrive = QDir(temp).filePath(QString::fromUtf8(walk.drive));
+    if (!QDir(p.startDrive).exists()) {
+        auto runner = makeRunner(p.startDrive);
+        if (!runner->run(scriptSteps(QString::fromUtf8(walk.drive)).join(u'\n'))) {
+            std::fprintf(stderr, "%s failed:\n%s\n", walk.drive, qPrintable(runner->output().join(u'\n')));
+            return false;
+        }
+        // The archiver in place.
+        QDir().mkpath(p.startDrive + QStringLiteral("/Program Files (x86)/7-Zip"));
+        QFile exe(p.startDrive + QStringLiteral("/Program Files (x86)/7-Zip/7z.exe"));
+        if (!exe.open(QIODevice::WriteOnly)) return false;
+    }
+    {
+        resetDrive(drive, p.startDrive);
+        auto runner = makeRunner(drive);
+        p.states.push_back(currentLog());
+        for (const QString& step : scriptSteps(QString::fromUtf8(walk.steps))) {
+            runner->run(step);
+            p.states.push_back(currentLog());
+        }
+        if (runner->failed() > 0) {
+            std::fprintf(stderr, "the uninterrupted %s failed:\n%s\n", walk.name, qPrintable(runner->output().join(u'\n')));
+            return false;
+        }
+    }
+    std::set<QByteArray> distinct(p.states.begin(), p.states.end());
+    std::printf("%s: %zu steps, %zu different logs among their states\n", walk.name, p.states.size() - 1, distinct.size());
+    resetDrive(drive, p.startDrive);
+    Spawned whole = spawnChild(self, w, drive);
+    waitForFirstStep(whole);
+    QElapsedTimer clock;
+    clock.start();
+    int status = 0;
+    waitpid(whole.pid, &status, 0);
+    p.runNs = clock.nsecsElapsed();
+    lastStep(whole);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the child's uninterrupted %s failed (status %d)\n", walk.name, status);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == QLatin1String("--child")) return runChild(args[2]);
+    if (args.size() == 4 && args[1] == QLatin1String("--child")) {
+        const int walk = args[2].toInt();
+        return walk >= 0 && walk < kWalkCount ? runChild(kWalks[walk], args[3]) : 3;
+    }
     if (args.size() == 3 && args[1] == QLatin1String("--try")) {
-        // A script run once the way the kills run it (boxes with only OK closed, the archiver's
-        // stand-in), with its output: for writing the cycle.
         QTemporaryDir drive;
         auto runner = makeRunner(drive.path());
         const bool ok = runner->run(readText(args[2]));
@@ -216,76 +309,43 @@ int main(int argc, char** argv) {
     std::printf("seed %u\n", seed);
 
     QTemporaryDir temp;
-    const QString station = temp.filePath(QStringLiteral("station")), drive = temp.filePath(QStringLiteral("drive"));
-    // The station every kill starts from, with the archiver in place.
-    {
-        auto runner = makeRunner(station);
-        if (!runner->run(scriptSteps(QStringLiteral("station.script")).join(u'\n'))) {
-            std::fprintf(stderr, "station set-up failed:\n%s\n", qPrintable(runner->output().join(u'\n')));
-            return 2;
-        }
-        QDir().mkpath(station + QStringLiteral("/Program Files (x86)/7-Zip"));
-        QFile exe(station + QStringLiteral("/Program Files (x86)/7-Zip/7z.exe"));
-        if (!exe.open(QIODevice::WriteOnly)) return 2;
-    }
-    // The log after each step of an uninterrupted run (states[0]: before the first).
-    std::vector<QByteArray> states;
-    {
-        resetDrive(drive, station);
-        auto runner = makeRunner(drive);
-        states.push_back(currentLog());
-        for (const QString& step : scriptSteps(QStringLiteral("cycle.script"))) {
-            runner->run(step);
-            states.push_back(currentLog());
-        }
-        if (runner->failed() > 0) {
-            std::fprintf(stderr, "the uninterrupted run failed:\n%s\n", qPrintable(runner->output().join(u'\n')));
-            return 2;
-        }
-    }
-    std::set<QByteArray> distinct(states.begin(), states.end());
-    std::printf("%zu steps, %zu different logs among their states\n", states.size() - 1, distinct.size());
-    // How long a whole run of the child takes: kills fall anywhere in it.
-    resetDrive(drive, station);
-    QElapsedTimer clock;
-    clock.start();
+    const QString drive = temp.filePath(QStringLiteral("drive"));
     const QString self = QCoreApplication::applicationFilePath();
-    Spawned whole = spawnChild(self, drive);
-    int status = 0;
-    waitpid(whole.pid, &status, 0);
-    lastStep(whole.out);
-    const qint64 runNs = clock.nsecsElapsed();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "the child's uninterrupted run failed (status %d)\n", status);
-        return 2;
-    }
+    std::vector<Prepared> walks(kWalkCount);
+    for (int w = 0; w < kWalkCount; ++w)
+        if (!prepare(w, self, temp.path(), drive, walks[size_t(w)])) return 2;
 
     std::mt19937 random(seed);
-    std::uniform_int_distribution<qint64> when(0, runNs);
     int killed = 0, intact = 0;
-    std::map<int, int> stepsHit;
+    std::vector<std::map<int, int>> stepsHit(kWalkCount);
+    int status = 0;
     for (int i = 0; i < kills; ++i) {
-        resetDrive(drive, station);
-        Spawned child = spawnChild(self, drive);
-        const qint64 delay = when(random);
+        const int w = i % kWalkCount;
+        const Prepared& walk = walks[size_t(w)];
+        resetDrive(drive, walk.startDrive);
+        Spawned child = spawnChild(self, w, drive);
+        waitForFirstStep(child);
+        const qint64 delay = std::uniform_int_distribution<qint64>(0, walk.runNs)(random);
         timespec ts{time_t(delay / 1000000000), long(delay % 1000000000)};
         nanosleep(&ts, nullptr);
         kill(child.pid, SIGKILL);
         waitpid(child.pid, &status, 0);
-        const int step = std::min(lastStep(child.out), int(states.size()) - 1);
+        const int step = std::min(lastStep(child), int(walk.states.size()) - 1);
         ++killed;
-        ++stepsHit[step];
-        const QString problem = checkNextStart(drive, states[size_t(std::max(step - 1, 0))], states[size_t(step)]);
+        ++stepsHit[size_t(w)][step];
+        const QString problem = checkNextStart(drive, walk.states[size_t(std::max(step - 1, 0))], walk.states[size_t(step)]);
         if (problem.isEmpty()) {
             ++intact;
             continue;
         }
-        std::printf("kill %d after %lld us, in step %d: %s\n", i + 1, delay / 1000, step, qPrintable(problem));
+        std::printf("kill %d (%s) after %lld us, in step %d: %s\n", i + 1, kWalks[w].name, delay / 1000, step, qPrintable(problem));
         if (!keep.isEmpty()) copyTree(drive, QDir(keep).filePath(QStringLiteral("kill-%1").arg(i + 1)));
     }
-    QStringList hit;
-    for (const auto& [step, n] : stepsHit) hit << QStringLiteral("%1:%2").arg(step).arg(n);
-    std::printf("steps killed in (step:kills): %s\n", qPrintable(hit.join(u' ')));
+    for (int w = 0; w < kWalkCount; ++w) {
+        QStringList hit;
+        for (const auto& [step, n] : stepsHit[size_t(w)]) hit << QStringLiteral("%1:%2").arg(step).arg(n);
+        std::printf("%s: steps killed in (step:kills): %s\n", kWalks[w].name, qPrintable(hit.join(u' ')));
+    }
     std::printf("kills: %d, intact: %d\n", killed, intact);
     return intact == killed ? 0 : 1;
 }
