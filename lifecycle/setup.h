@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace plovane::lifecycle {
@@ -77,9 +78,10 @@ public:
     // the creation failed.
     bool clearWorkFolder(const QString& yyyyMmDd);
 
-    // Before a file is replaced or made: its old bytes are kept, or that there was none. False
-    // when an old file cannot be read (it is not written then).
-    bool aboutToWrite(const QString& winPath);
+    // Replaces or makes a file through write, which writes it whole or leaves it as it was; its
+    // old bytes (or that there was none) are kept for takeBack. False when the write failed or
+    // the old file cannot be read (it is not written then).
+    bool replace(const QString& winPath, const std::function<bool()>& write);
 
     // The 31 copies of the station file set, the program settings of each folder last; stops at
     // the first that fails.

@@ -146,7 +146,7 @@ bool SetupWrites::clearWorkFolder(const QString& yyyyMmDd)
     return true;
 }
 
-bool SetupWrites::aboutToWrite(const QString& winPath)
+bool SetupWrites::replace(const QString& winPath, const std::function<bool()>& write)
 {
     Written w{winPath, plat::fs::FileExists(winPath), {}};
     if (w.existed) {
@@ -154,6 +154,8 @@ bool SetupWrites::aboutToWrite(const QString& winPath)
         w.bytes = fileBytes(winPath, read);
         if (!read) return false;
     }
+    // A write that fails leaves the file as it was: nothing to take back.
+    if (!write()) return false;
     written_.push_back(std::move(w));
     return true;
 }
@@ -162,7 +164,7 @@ StationSetResult SetupWrites::copyStationFileSet()
 {
     if (!isSafeCallPrefix(M.sOWNCALL)) return {false, QString::fromUtf16(kUnsafeCallMessage)};
     for (const Copy& c : stationCopies(M))
-        if (!aboutToWrite(c.target) || !plat::fs::FileCopy(c.source, c.target))
+        if (!replace(c.target, [&] { return plat::fs::FileCopy(c.source, c.target); }))
             return {false, QStringLiteral("ファイルを作れませんでした: ") + c.target};
     return {true, QString()};
 }

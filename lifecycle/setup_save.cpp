@@ -218,14 +218,14 @@ private:
         sQSLSETQW[kOpName] = M.sOWNNAME;
         sQSLSETQW[kRecordTotal] = QStringLiteral("1");
         if (!eraName_.isEmpty()) sQSLSETQW[kEraSetting] = eraName_;
-        if (!writes.aboutToWrite(qslset) || !writeSettingsFile(qslset, sQSLSETQW, kQslsetItems))
+        if (!writes.replace(qslset, [&] { return writeSettingsFile(qslset, sQSLSETQW, kQslsetItems); }))
             return fail(cannotWrite(qslset));
         if (!readSettingsFile(station, M.sQSLI, kStationItems)) return fail(cannotRead(station));
         fillStationTemplate(M, s, today);
         if (!eraName_.isEmpty()) M.sQSLI[kEraName] = eraName_;
         M.sVER = M.sQSLI[kVersionText];
         f.Hide();
-        const bool written = writes.aboutToWrite(station) && writeSettingsFile(station, M.sQSLI, kStationItems);
+        const bool written = writes.replace(station, [&] { return writeSettingsFile(station, M.sQSLI, kStationItems); });
         f.Frame2.setVisible(false);
         if (!written) return fail(cannotWrite(station));
         const StationSetResult copied = writes.copyStationFileSet();

@@ -595,15 +595,25 @@ TEST_F(SetupTest, save_missingNameOrBlankCall_writesNothing)
 
 // ---- A save that cannot finish: a full disk, a kill ----
 
-// The disk fills while the save writes (a write beyond 8 KB fails half way: the first card
-// picture). The save says so and takes back all it wrote or moved: the templates, the new
-// station's files, the work folder it made, the files it kept aside, byte for byte as before;
-// the next start offers the set-up again, and with room on the disk the same save makes the station.
-class SetupOnAFullDisk : public SetupTest, public ::testing::WithParamInterface<bool> {};
+// The disk fills while the save writes (no file may grow past the size: the first card picture,
+// or already the program settings template). The save says which file it could not write and
+// takes back all it wrote or moved: the templates, the new station's files, the work folder it
+// made, the files it kept aside, byte for byte as before; the next start offers the set-up again,
+// and with room on the disk the same save makes the station.
+struct FullDisk {
+    const char* what;
+    bool workFolderThere;  // a work folder of an earlier installation, with an archive
+    qint64 bytes;
+    const char* refusal;
+};
+void PrintTo(const FullDisk& c, std::ostream* os) { *os << c.what; }
+
+class SetupOnAFullDisk : public SetupTest, public ::testing::WithParamInterface<FullDisk> {};
 
 TEST_P(SetupOnAFullDisk, saveTakesBackAllItWrote_andTheNextStartOffersTheSetUpAgain)
 {
-    if (GetParam()) {  // a work folder of an earlier installation
+    const FullDisk c = GetParam();
+    if (c.workFolderThere) {
         makeFile(kWork + "kousin.jpg", contents(kApp + "kousin.jpg"));
         makeFile(kWork + "QSLIDSBK.zip", "the archive");
     }
@@ -612,16 +622,15 @@ TEST_P(SetupOnAFullDisk, saveTakesBackAllItWrote_andTheNextStartOffersTheSetUpAg
     svc.dialogs.queueAnswer(ui::vbYes);
     svc.dialogs.queueAnswer(ui::vbOK);
     {
-        FileSizeLimit full(8 * 1024);
+        FileSizeLimit full(c.bytes);
         ASSERT_TRUE(full.active());
         input->click(f().Command12);
     }
     ASSERT_EQ(svc.dialogs.shown().size(), 2u);
-    const QString prompt = svc.dialogs.shown().back().prompt;
-    EXPECT_EQ(prompt, "ファイルを作れませんでした: C:\\Program Files (x86)\\PLOVANE\\JA1ABCqsl352st1.jpg\r"
-                      "ディスクの空きとフォルダに書き込めるかを確かめて下さい。"
-                      "途中まで書いたファイルは消し、保存の前の状態に戻しました（次の起動も初期設定から始まります）。"
-                      "\r\r自局DATAの保存を中止しました。「スタート」は使えません。");
+    EXPECT_EQ(svc.dialogs.shown().back().prompt,
+              QString::fromUtf8(c.refusal) + "\rディスクの空きとフォルダに書き込めるかを確かめて下さい。"
+                                              "途中まで書いたファイルは消し、保存の前の状態に戻しました（次の起動も初期設定から始まります）。"
+                                              "\r\r自局DATAの保存を中止しました。「スタート」は使えません。");
     EXPECT_EQ(driveFiles(), before);
     EXPECT_FALSE(f().Command15.Enabled());
     EXPECT_TRUE(f().Frame2.Visible());
@@ -633,13 +642,18 @@ TEST_P(SetupOnAFullDisk, saveTakesBackAllItWrote_andTheNextStartOffersTheSetUpAg
     EXPECT_TRUE(f().Command15.Enabled());
     EXPECT_EQ(fileItem(kApp + "QSLSET.ini", 1), kNewCall);
     EXPECT_EQ(contents(kWork + "JA1ABCQSL522T5.JPG"), contents(kApp + "QSL522T5.JPG"));
-    if (GetParam()) EXPECT_EQ(contents(QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01/QSLIDSBK.zip")), "the archive");
+    if (c.workFolderThere) EXPECT_EQ(contents(QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01/QSLIDSBK.zip")), "the archive");
 }
 
-INSTANTIATE_TEST_SUITE_P(Lifecycle, SetupOnAFullDisk, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "workFolderOfAnEarlierInstallation" : "noWorkFolderYet");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, SetupOnAFullDisk,
+    ::testing::Values(FullDisk{"8 KB left, no work folder yet", false, 8 * 1024,
+                               "ファイルを作れませんでした: C:\\Program Files (x86)\\PLOVANE\\JA1ABCqsl352st1.jpg"},
+                      FullDisk{"8 KB left, a work folder of an earlier installation", true, 8 * 1024,
+                               "ファイルを作れませんでした: C:\\Program Files (x86)\\PLOVANE\\JA1ABCqsl352st1.jpg"},
+                      FullDisk{"100 bytes left", true, 100,
+                               "ファイルを書き込めませんでした: C:\\Program Files (x86)\\PLOVANE\\QSLSET.qsl"}),
+    [](const ::testing::TestParamInfo<FullDisk>& info) { return "case" + std::to_string(info.index); });
 
 // A kill while the save writes (here where a file first grows past the size): whatever it had
 // written, the next start finds no station and offers the set-up, saying nothing, and a save

@@ -165,6 +165,8 @@ struct PictureGone {
     const char* prompt;    // the box the start shows, "" for none
 };
 
+void PrintTo(const PictureGone& c, std::ostream* os) { *os << c.base << (c.designsThere ? ", designs there" : ", designs gone"); }
+
 class PictureGoneEverywhere : public TitleTest, public ::testing::WithParamInterface<PictureGone> {};
 
 TEST_P(PictureGoneEverywhere, startCompletes_andNamesOnlyCopiesThatExist) {
