@@ -22,6 +22,7 @@
 #include "store/folders.h"
 #include "store/settings.h"
 #include "store/itemnumber.h"
+#include "store/logcheck.h"
 #include "store/logfile.h"
 
 #include <QDir>
@@ -147,6 +148,7 @@ bool Form18::putUnpackedInPlace(QString& problem) {
     }
     problem = unpackedLogProblem(trio[2].unpacked);
     if (!problem.isEmpty()) return false;
+    if (!unpackedLogTaken(trio[1].unpacked, trio[2].unpacked, problem)) return false;
     const QString staging = restoreStagingFolder(M);
     if ((plat::fs::DirExists(staging) && !QDir(plat::fs::hostPath(staging)).removeRecursively())
         || !plat::fs::MkDir(staging.chopped(1))) {
@@ -171,6 +173,21 @@ bool Form18::putUnpackedInPlace(QString& problem) {
     }
     for (const Put& p : trio) moves.push_back({staging + p.working.mid(p.working.lastIndexOf(u'\\') + 1), p.working});
     return makeRecordedSwitch(M, moves, problem);
+}
+
+// The unpacked log looked over as the start looks over a log before it takes it: records that hold
+// no contact (a log of zero bytes), fewer records than the unpacked station file counts. Such a
+// log put in place would lose contacts without a word, or be named as damaged by the next start:
+// what is wrong is said first, and only Yes puts it in place as it is; No keeps the working files.
+bool Form18::unpackedLogTaken(const QString& station, const QString& log, QString& problem) {
+    std::array<QString, kStationItems + 1> items;
+    if (!readSettingsFile(station, items, kStationItems)) {
+        problem = station + QStringLiteral(" を読めません");
+        return false;
+    }
+    const LogCheck check = checkLog(log);
+    const QStringList damage = logDamage(log, check, recordNumberItem(items[kRecordCount]));
+    return damage.isEmpty() || ask(P, unpackedLogQuestion(damage, check.unreadable > 0)) == ui::vbYes;
 }
 
 // Both settings files and the whole log are read again as the start-up reads them, so the

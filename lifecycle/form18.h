@@ -34,7 +34,10 @@ public:
 private:
     bool packWorkingFiles();  // false when the pack did not make a new archive
     void restoreFromArchive();
+    // False with a problem when the unpacked set cannot be put in place, with none when the
+    // user chose to keep the working files.
     bool putUnpackedInPlace(QString& problem);
+    bool unpackedLogTaken(const QString& station, const QString& log, QString& problem);
     void reloadRestoredData();
     void forgetOldLogsRecords();
     void resetListGrid();

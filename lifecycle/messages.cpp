@@ -240,6 +240,13 @@ Message useUnpacked()
     return {QStringLiteral("  >>> 解凍成功です？ <<<"), QStringLiteral(" 解凍DATAを使用しますか？ はい(Y) / いいえ(N) "), kQuestion};
 }
 
+Message unpackedLogQuestion(const QStringList& damage, bool unreadableRecords)
+{
+    return {unreadableRecords ? QStringLiteral(" ★解凍したログが壊れています") : QStringLiteral(" ★解凍したログの記録が足りません"),
+            damage.join(u'\r') + QStringLiteral("\rこのログのまま DATA を戻しますか？（いいえ：戻さずに、今の DATA をそのままにします） はい(Y) / いいえ(N) "),
+            kQuestion};
+}
+
 Message restoreFailed(const QString& reason)
 {
     return {QStringLiteral(" ★解凍 DATA を使えません"),

@@ -85,6 +85,9 @@ Message betweenRunCopyFailed(const QString& file);
 Message noArchive();
 Message unpackQuestion();
 Message useUnpacked();
+// The unpacked log is not what its station file counts (damage: what is wrong, one line each,
+// naming the log; unreadableRecords as above). Yes restores it as it is, No keeps the working files.
+Message unpackedLogQuestion(const QStringList& damage, bool unreadableRecords);
 // The restore changed nothing (reason: what went wrong).
 Message restoreFailed(const QString& reason);
 // The restored files are in place but the log could not be read again.

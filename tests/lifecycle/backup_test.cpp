@@ -369,4 +369,72 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedArchive{0, 202, "に交信の記録が 1 件もありません（202 バイト）"},
                       DamagedArchive{2, 50, "の最後の記録が途中で切れています（2 件と 50 バイト）"}));
 
+// An archive whose log the start would question (fewer records than its station file counts,
+// records that hold no contact, a log of zero bytes) is named before anything is moved. No keeps
+// the working files as they are; Yes puts the log in place as it is, counted as it holds.
+struct QuestionedArchive {
+    const char* name;
+    int records;            // whole records of contacts
+    int zeroRecords;        // then records of zero bytes
+    size_t counted;         // what the unpacked station file counts
+    const char* title;
+    const char* damage;
+};
+
+void PrintTo(const QuestionedArchive& c, std::ostream* os) { *os << c.name; }
+
+class RestoreQuestionedArchive : public BackupTest, public ::testing::WithParamInterface<QuestionedArchive> {
+protected:
+    QByteArray unpackedLog() const {
+        std::vector<QslRec> records;
+        for (int n = 1; n <= GetParam().records; ++n) records.push_back(contact(n));
+        return logBytes(records) + QByteArray(GetParam().zeroRecords * kQslRecLength, '\0');
+    }
+    void restoreAnswering(int last) {
+        makeFile(kArchive, "PK");
+        unpackBatchGivesLog(unpackedLog(), GetParam().counted);
+        toggle();
+        answer({ui::vbYes, ui::vbYes, last});
+        input->click(window().Command2);
+    }
+};
+
+TEST_P(RestoreQuestionedArchive, isNamed_andNoKeepsTheWorkingFilesByteForByte) {
+    const QuestionedArchive& c = GetParam();
+    const QStringList working = {kApp + kCall + "QSLD.dat", kApp + kCall + "QSLI.ini", kApp + "QSLSET.ini"};
+    std::vector<QByteArray> before;
+    for (const QString& f : working) before.push_back(contents(f));
+    const size_t boxes = svc.dialogs.shown().size();
+    restoreAnswering(ui::vbNo);
+    ASSERT_EQ(svc.dialogs.shown().size(), boxes + 3) << c.name << ": the unpack, using it, and the log's question";
+    EXPECT_EQ(lastTitle(), QString::fromUtf8(c.title)) << c.name;
+    EXPECT_TRUE(lastPrompt().contains(QString::fromUtf8(c.damage))) << c.name << ": " << lastPrompt().toStdString();
+    EXPECT_TRUE(lastPrompt().endsWith("（いいえ：戻さずに、今の DATA をそのままにします） はい(Y) / いいえ(N) ")) << c.name;
+    for (size_t n = 0; n < working.size(); ++n) EXPECT_EQ(contents(working[n]), before[n]) << c.name << " " << working[n].toStdString();
+    EXPECT_EQ(contents(kWork + "QSLSET.bak"), contents(kApp + "QSLSET.ini")) << c.name;
+    EXPECT_FALSE(QDir(host(kKept)).exists()) << c.name;
+    EXPECT_EQ(M().iRECCNT, 3) << c.name;
+    EXPECT_EQ(form<Form8>().MSHFlexGrid2.TextMatrix(3, QslCol::CARDNO), "000003") << c.name;
+}
+
+TEST_P(RestoreQuestionedArchive, yesPutsTheLogInPlaceAsItIs) {
+    const QuestionedArchive& c = GetParam();
+    const QByteArray oldLog = contents(kApp + kCall + "QSLD.dat");
+    restoreAnswering(ui::vbYes);
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), unpackedLog()) << c.name;
+    EXPECT_EQ(contents(kKept + kCall + "QSLD.dat"), oldLog) << c.name;
+    EXPECT_EQ(M().iRECCNT, c.records + c.zeroRecords) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, RestoreQuestionedArchive,
+    ::testing::Values(
+        QuestionedArchive{"fewer records than counted", 2, 0, 5, " ★解凍したログの記録が足りません",
+                          "には 2 件の記録しかありません（406 バイト）。設定では 5 件の交信があります。"},
+        QuestionedArchive{"every byte zero", 0, 3, 3, " ★解凍したログが壊れています",
+                          "は 609 バイトがすべて 0 で、交信の記録として読めるものがありません。"},
+        QuestionedArchive{"a record of zero bytes among contacts", 2, 1, 3, " ★解凍したログが壊れています",
+                          "の 3 件の記録のうち 1 件が、交信の記録として読めません（0 のバイトが入っています。最初は 3 件目）。"}),
+    [](const auto& info) { return std::to_string(info.index); });
+
 }  // namespace
