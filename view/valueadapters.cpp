@@ -93,6 +93,14 @@ public:
         QObject::connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
             if (attached()) showValue();
         });
+        // The widget turns its page itself (its month arrows and menu, its year box, the wheel);
+        // the model's day follows into the page shown, so the day shown selected there is the day
+        // that Enter picks. The year box's Enter turns the page before the key reaches the model.
+        QObject::connect(calendar_, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+            if (!attached()) return;
+            view_.input().turnPage(month_, year, month);
+            if (attached()) showValue();
+        });
     }
 
 private:

@@ -432,20 +432,39 @@ void UserInput::moveGridRow(FlexGrid& g, int keyCode) {
     else if (row >= g.TopRow() + inSight) g.setTopRow(std::max(first, row - inSight + 1));
 }
 
+namespace {
+
+// The same day of the month as `day` in another month (months past 12 or under 1 run on into the
+// years around), or that month's last day when it is shorter; inside the days a calendar shows.
+double sameDayIn(double day, int year, int month) {
+    using namespace plat::text;
+    // Day 0 of a month is its eve, the last day of the month before.
+    const double to = std::min(DateSerial(year, month, Day(day)), DateSerial(year, month + 1, 0));
+    return std::clamp(to, MonthView::kFirstDay, MonthView::kLastDay);
+}
+
+}  // namespace
+
+bool UserInput::turnPage(MonthView& m, int year, int month) {
+    using namespace plat::text;
+    const double day = std::floor(m.Value());
+    if (!m.takesInput() || app_.ended() || (Year(day) == year && Month(day) == month)) return false;
+    app_.runEvent([&] { m.setValue(sameDayIn(day, year, month)); });
+    return true;
+}
+
 void UserInput::moveDay(MonthView& m, int keyCode) {
     using namespace plat::text;
     const double day = std::floor(m.Value());
-    const int y = Year(day), month = Month(day), d = Day(day);
-    // Day 0 of a month is its eve, the last day of the month before.
-    const auto sameDayIn = [&](int to) { return std::min(DateSerial(y, to, d), DateSerial(y, to + 1, 0)); };
+    const int y = Year(day), month = Month(day);
     double to = day;
     switch (keyCode) {
         case vbKeyLeft: to = day - 1; break;
         case vbKeyRight: to = day + 1; break;
         case vbKeyUp: to = day - 7; break;
         case vbKeyDown: to = day + 7; break;
-        case vbKeyPageUp: to = sameDayIn(month - 1); break;
-        case vbKeyPageDown: to = sameDayIn(month + 1); break;
+        case vbKeyPageUp: to = sameDayIn(day, y, month - 1); break;
+        case vbKeyPageDown: to = sameDayIn(day, y, month + 1); break;
         case vbKeyHome: to = DateSerial(y, month, 1); break;
         case vbKeyEnd: to = DateSerial(y, month + 1, 0); break;
         default: return;

@@ -94,6 +94,11 @@ public:
     bool mouseMoveCell(FlexGrid& g, int row, int col, int buttons = 0);
     // A click on a calendar day (a day count).
     bool clickDay(MonthView& m, double day);
+    // The user turned a month calendar's page to another month (its month arrows, its year box,
+    // its month menu, the wheel): the day moves to the same day of that month (to the month's last
+    // day when it is shorter), with no event, as the keys move it. So the day the page shows
+    // selected is the day Enter picks. False when the page already showed the day's month.
+    bool turnPage(MonthView& m, int year, int month);
     // Moving a scroll bar's thumb or arrows to a value: Change runs.
     bool scroll(ScrollBar& s, int value);
     // The user scrolled a grid (its wheel or scroll bar): the row now at the top is its TopRow.

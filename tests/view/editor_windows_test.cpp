@@ -7,7 +7,14 @@
 
 #include "store/plovane.h"
 
+#include <QCalendarWidget>
+#include <QDate>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace view_testing {
 namespace {
@@ -51,6 +58,95 @@ TEST(EditorWindowsView, sortCalendarPopupAndBackup_throughTheRealWidgets) {
     EXPECT_EQ(run.misfitsOf({QStringLiteral("Form26."), QStringLiteral("Form16."), QStringLiteral("Form18."),
                              QStringLiteral("Form15.Command16 ")}),
               QStringList());
+}
+
+// The calendar turns its page by its own controls too: its year box, its month arrows. Whatever the
+// user navigated with, the day the page shows selected is the model's day, and Enter or a click on
+// that day hands it over: the editor's date box takes the day shown, never today's.
+TEST(EditorWindowsView, calendarsOwnYearBoxAndMonthArrows_theDayShownIsTheDayHandedOver) {
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS));
+    const QString start = scenario(QStringLiteral("sort-from-the-editor.script"), QStringLiteral("# File record k"));
+    ASSERT_FALSE(start.isEmpty());
+    ASSERT_TRUE(run.run(start + QStringLiteral("click Form18.Command3\n"))) << run.failureText();
+    QCalendarWidget* calendar = nullptr;
+    const auto part = [&](const char* name) { return calendar->findChild<QWidget*>(QString::fromLatin1(name)); };
+    const auto days = [&] { return calendar->findChild<QTableView*>(); };
+    const auto typeYear = [&](const char* year) {
+        QTest::mouseClick(part("qt_calendar_yearbutton"), Qt::LeftButton);
+        auto* box = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(year));
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    const auto arrow = [&](const char* name) { QTest::mouseClick(part(name), Qt::LeftButton); };
+    const auto enterOnTheDays = [&] { QTest::keyClick(days(), Qt::Key_Return); };
+    const auto clickTheDayShown = [&] {
+        QTableView* view = days();
+        const QModelIndex at = view->currentIndex();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(at).center());
+    };
+    struct Road {
+        const char* how;
+        std::function<void()> navigate;  // from today, 2026-12-14
+        QDate shown;                     // the page's selected day afterwards
+        std::function<void()> pick;
+        const char* box;
+        const char* heading;
+    };
+    const Road roads[] = {
+        {"year box 1999, its Enter", [&] { typeYear("1999"); }, QDate(1999, 12, 14), [] {}, "99/12/14", "19' DATE"},
+        {"year box 2031, Enter on the days", [&] { typeYear("2031"); }, QDate(2031, 12, 14), enterOnTheDays, "31/12/14", "20' DATE"},
+        {"month arrow back, Enter", [&] { arrow("qt_calendar_prevmonth"); }, QDate(2026, 11, 14), enterOnTheDays, "26/11/14", "20' DATE"},
+        {"month arrow on twice, a click on the day shown",
+         [&] { arrow("qt_calendar_nextmonth"); arrow("qt_calendar_nextmonth"); }, QDate(2027, 2, 14), clickTheDayShown,
+         "27/02/14", "20' DATE"},
+        // From the 31st of January the arrow gives February's last day, as the page key does.
+        {"keys to 2027-01-31, month arrow on, Enter",
+         [&] {
+             QTest::keyClick(days(), Qt::Key_PageDown);
+             QTest::keyClick(days(), Qt::Key_End);
+             arrow("qt_calendar_nextmonth");
+         },
+         QDate(2027, 2, 28), enterOnTheDays, "27/02/28", "20' DATE"},
+    };
+    for (const Road& r : roads) {
+        ASSERT_TRUE(run.run(QStringLiteral("click Form15.Label4\nexpect Form16.Visible \"True\"\n"))) << r.how << run.failureText();
+        calendar = static_cast<QCalendarWidget*>(run.widget(QStringLiteral("Form16.MonthView1")));
+        ASSERT_TRUE(calendar) << r.how;
+        r.navigate();
+        if (run.program()->loadedForm(QStringLiteral("Form16"))) {
+            EXPECT_EQ(calendar->selectedDate(), r.shown) << r.how;
+            QString value;
+            run.program()->findControl(QStringLiteral("Form16.MonthView1"))->getProperty(QStringLiteral("Value"), value);
+            EXPECT_EQ(QDate(1899, 12, 30).addDays(value.toLongLong()), r.shown) << r.how << ": the day Enter picks";
+            r.pick();
+        }
+        EXPECT_TRUE(run.run(QStringLiteral("expect Form16.Loaded \"False\"\nexpect Form15.Text4.Text \"%1\"\n"
+                                           "expect Form15.Label4.Caption \"%2\"\n")
+                                .arg(QString::fromLatin1(r.box), QString::fromUtf8(r.heading))))
+            << r.how << ": " << run.failureText();
+    }
+}
+
+// The main window's date heading opens the same calendar: a year typed in its year box and Enter put
+// that day of the page shown into the card's date boxes, with its century.
+TEST(EditorWindowsView, mainWindowsCalendar_yearBoxAndEnter_putTheDayShownOnTheCard) {
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS));
+    const QString start = scenario(QStringLiteral("card-keeps-its-date-and-record-30.script"),
+                                   QStringLiteral("# Record 12 corrected"));
+    ASSERT_FALSE(start.isEmpty());
+    ASSERT_TRUE(run.run(start + QStringLiteral("click Form1.Label22\nexpect Form16.Visible \"True\"\n"))) << run.failureText();
+    auto* calendar = static_cast<QCalendarWidget*>(run.widget(QStringLiteral("Form16.MonthView1")));
+    ASSERT_TRUE(calendar);
+    QTest::mouseClick(calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_yearbutton")), Qt::LeftButton);
+    auto* box = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+    ASSERT_TRUE(box);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("1999"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(run.run(QStringLiteral("expect Form16.Loaded \"False\"\nexpect Form1.Text28.Text \"99/12/14\"\n"
+                                       "expect Form1.Text1.Text \"99/12/14\"\nexpect Form1.Label22.Caption \"19'  DATE\"\n")))
+        << run.failureText();
 }
 
 // The received-card statistics of a station with three bands: the narrow window keeps its "CLS"

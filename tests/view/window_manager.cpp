@@ -85,4 +85,9 @@ bool typeText(const QString& text) {
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
 }
 
+bool clickOnScreen(QPoint at) {
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
 }  // namespace view_testing

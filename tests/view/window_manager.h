@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -22,5 +23,7 @@ WId activeWindowId();
 // typed letter by letter; false when they could not be sent.
 bool pressKeys(const QStringList& keys);
 bool typeText(const QString& text);
+// A left click with the mouse at a point of the screen, as a user's hand moves it there.
+bool clickOnScreen(QPoint at);
 
 }  // namespace view_testing

@@ -3,18 +3,18 @@
 // the calendar's day moved by the keys.
 #include "platform/ui/flexgrid.h"
 #include "real_widgets.h"
+#include "window_manager.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDate>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace view_testing {
 namespace {
-
-bool underWindowManager() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 // A station whose log holds `contacts` contacts, on a screen of `screen` ("1920 X 1080"), in the
 // list mode entered from the detailed list.
@@ -163,6 +163,40 @@ TEST(WindowManagerView, editorsCalendar_movesItsDayByTheKeys_andThePickHandsItOv
     ASSERT_TRUE(run.run(open + QStringLiteral("key Form16.MonthView1 Right\nkey Form16.MonthView1 Right\n"
                                               "key Form16.MonthView1 Enter\nexpect Form16.Loaded \"False\"\n"
                                               "expect Form15.Text4.Text \"26/12/16\"\n")))
+        << run.failureText();
+}
+
+// The editor's calendar turned to another year with its own year box, by the mouse and the keyboard
+// as a user does: the page shows the same day of December 1999 selected, Enter hands that day over,
+// and the correction stores it.
+TEST(WindowManagerView, editorsCalendar_yearTypedInItsYearBoxAndEnter_handOverTheDayShown_andTheSaveStoresIt) {
+    if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
+    const QString start = scenario(QStringLiteral("sort-from-the-editor.script"), QStringLiteral("# File record k"));
+    ASSERT_FALSE(start.isEmpty());
+    ASSERT_TRUE(run.run(start + QStringLiteral("click Form18.Command3\nexpect Form15.Text1.Text \"  JA1AAA\"\n"
+                                               "click Form15.Label4\nexpect Form16.Visible \"True\"\n")))
+        << run.failureText();
+    ASSERT_TRUE(windowManagerCaughtUp());
+    auto* calendar = static_cast<QCalendarWidget*>(run.widget(QStringLiteral("Form16.MonthView1")));
+    ASSERT_TRUE(calendar);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == calendar->window(); }, 5000));
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 12, 14)) << "opened on today";
+    QWidget* yearButton = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_yearbutton"));
+    auto* yearBox = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+    ASSERT_TRUE(yearButton && yearBox);
+    ASSERT_TRUE(clickOnScreen(yearButton->mapToGlobal(yearButton->rect().center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yearBox->isVisible() && yearBox->hasFocus(); }, 5000));
+    ASSERT_TRUE(typeText(QStringLiteral("1999")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yearBox->text() == QLatin1String("1999"); }, 5000)) << yearBox->text().toStdString();
+    run.shot(QStringLiteral("calendar-year-typed"));
+    ASSERT_TRUE(pressKeys({QStringLiteral("Return")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !run.program()->loadedForm(QStringLiteral("Form16")); }, 5000))
+        << "the calendar closes on Enter";
+    ASSERT_TRUE(run.run(QStringLiteral("expect Form15.Text4.Text \"99/12/14\"\nexpect Form15.Label4.Caption \"19' DATE\"\n"
+                                       "answer Yes\nanswer Yes\nclick Form15.Command1\n"
+                                       "expect bytes \"C:\\Program Files (x86)\\PLOVANE\\JA1ABCQSLD.dat\" 0 "
+                                       "\"JA1AAA    Taro      0000011999/12/14\"\n")))
         << run.failureText();
 }
 

@@ -307,6 +307,36 @@ TEST_F(UiTest, monthCalendarKeys_moveTheDay_andEnterPicksIt) {
     EXPECT_EQ(takeLog(), QStringList{QStringLiteral("MonthView1.DateClick %1").arg(DateSerial(2026, 12, 16))});
 }
 
+// The calendar's page turned by its own controls (month arrows, year box, month menu): the day goes
+// to the same day of the month shown, the month's last day when it is shorter, with no event; Enter
+// then picks that day, the one the page shows selected.
+TEST_F(UiTest, monthCalendarPageTurned_theDayFollowsIntoTheMonthShown_andEnterPicksIt) {
+    using plat::text::DateSerial;
+    struct Case { const char* name; double from; int year, month; double to; bool turned; } cases[] = {
+        {"a month back", DateSerial(2026, 12, 14), 2026, 11, DateSerial(2026, 11, 14), true},
+        {"the year box: December 1999", DateSerial(2026, 12, 15), 1999, 12, DateSerial(1999, 12, 15), true},
+        {"to a shorter month", DateSerial(2027, 1, 31), 2027, 2, DateSerial(2027, 2, 28), true},
+        {"to a leap February", DateSerial(2027, 3, 30), 2028, 2, DateSerial(2028, 2, 29), true},
+        {"the month of the day: nothing moves", DateSerial(2026, 12, 14), 2026, 12, DateSerial(2026, 12, 14), false},
+    };
+    DemoForm& f = demo();
+    f.Show();
+    f.MonthView1.SetFocus();
+    f.Command1.Default = false;
+    for (const Case& c : cases) {
+        f.MonthView1.setValue(c.from);
+        program->log.clear();
+        EXPECT_EQ(input->turnPage(f.MonthView1, c.year, c.month), c.turned) << c.name;
+        EXPECT_EQ(f.MonthView1.Value(), c.to) << c.name;
+        EXPECT_EQ(takeLog(), QStringList{}) << c.name << ": no DateClick";
+    }
+    f.MonthView1.setValue(DateSerial(2026, 12, 15));
+    input->turnPage(f.MonthView1, 1999, 12);
+    program->log.clear();
+    ASSERT_TRUE(input->key(f.MonthView1, ui::vbKeyReturn));
+    EXPECT_EQ(takeLog(), QStringList{QStringLiteral("MonthView1.DateClick %1").arg(DateSerial(1999, 12, 15))});
+}
+
 // The page keys of a grid move by the rows its height holds whole, counted in the grid's own row
 // heights: a list of rows taller than the standard ones pages by fewer of them, and the row reached
 // is among those in sight.
