@@ -34,6 +34,11 @@ void Form10::Command6_Click()
     P.Unload(QStringLiteral("Form21"));
     P.Beep();
     if (isShown(P, "Form14")) {
+        // The text search's hit lines name rows of the list shown: the list is not built again
+        // under them. The user hears why nothing happens and how to go on.
+        P.MsgBox(QStringLiteral("表示内検索（S検索）の窓が開いているため、リストを作り直していません。\n"
+                                "S検索の窓を「CLS」で閉じてから「再 検 索」を押して下さい。"),
+                 ui::vbOKOnly + ui::vbExclamation, QStringLiteral(" 検索エンジン "));
         searchShortEnding();
         return;
     }

@@ -144,6 +144,34 @@ TEST_F(Research, statesOfAnEarlierBuild_endWithIt)
     EXPECT_EQ(M().sMODE, "F0");
 }
 
+// The text search's window open (after "CLS X" emptied the list, or over a list shown): "再 検 索"
+// leaves the list under its hit lines as it is and says why and how to go on; closed, the list is
+// built again.
+TEST_F(Research, textSearchWindowOpen_theSearchSaysWhyItWaits_andRunsOnceItIsClosed)
+{
+    for (const bool afterReset : {true, false}) {
+        program->runEvent([&] { bar().Text1.setText(QStringLiteral("X")); });
+        search();
+        if (afterReset) ASSERT_TRUE(input->click(bar().Command5));
+        const int rowsBefore = list().Rows();
+        ASSERT_TRUE(input->mouseDown(window().Command10));
+        ASSERT_TRUE(form<Form14>().Visible());
+        const size_t boxes = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        search();
+        ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1) << afterReset;
+        EXPECT_EQ(svc.dialogs.shown().back().title, " 検索エンジン ");
+        EXPECT_EQ(svc.dialogs.shown().back().prompt,
+                  "表示内検索（S検索）の窓が開いているため、リストを作り直していません。\n"
+                  "S検索の窓を「CLS」で閉じてから「再 検 索」を押して下さい。");
+        EXPECT_EQ(list().Rows(), rowsBefore) << afterReset;
+        ASSERT_TRUE(input->click(form<Form14>().Command4));
+        search();
+        EXPECT_EQ(svc.dialogs.shown().size(), boxes + 1) << afterReset;
+        EXPECT_EQ(list().Rows(), int(searchLog().size()) + 1) << afterReset;
+    }
+}
+
 TEST_F(Research, patternCharacters_matchThemselvesOnly)
 {
     for (const char* call : {"JA1*", "JA1?B", "[J]A1", "JA1.B"}) {
