@@ -243,8 +243,10 @@ TEST_F(TextSearch, criteriaSearchButton_whileOpen_onlyEnds)
     open();
     const QStringList before = rows();
     typeCall("JA1AB");
+    svc.dialogs.queueAnswer(ui::vbOK);
     search();
     EXPECT_EQ(rows(), before);
+    EXPECT_EQ(svc.dialogs.shown().back().title, " 検索エンジン ") << "it says why the list stays";
 }
 
 }  // namespace
