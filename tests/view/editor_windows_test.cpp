@@ -7,7 +7,9 @@
 
 #include "store/plovane.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QWheelEvent>
 #include <QDate>
 #include <QSpinBox>
 #include <QTableView>
@@ -100,6 +102,15 @@ TEST(EditorWindowsView, calendarsOwnYearBoxAndMonthArrows_theDayShownIsTheDayHan
         {"month arrow on twice, a click on the day shown",
          [&] { arrow("qt_calendar_nextmonth"); arrow("qt_calendar_nextmonth"); }, QDate(2027, 2, 14), clickTheDayShown,
          "27/02/14", "20' DATE"},
+        {"the wheel a notch down over the days, Enter",
+         [&] {
+             QWidget* area = days()->viewport();
+             const QPointF at = area->rect().center();
+             QWheelEvent wheel(at, area->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                               Qt::NoScrollPhase, false);
+             QApplication::sendEvent(area, &wheel);
+         },
+         QDate(2027, 1, 14), enterOnTheDays, "27/01/14", "20' DATE"},
         // From the 31st of January the arrow gives February's last day, as the page key does.
         {"keys to 2027-01-31, month arrow on, Enter",
          [&] {
