@@ -215,7 +215,12 @@ QWidget* RealWidgetRun::focusFor(const QString& path) {
         (void)QTest::qWaitFor([&] { QWidget* f = QApplication::focusWidget(); return f && (f == w || w->isAncestorOf(f)); }, 20000);
     QWidget* focus = QApplication::focusWidget();
     if (focus != w && !w->isAncestorOf(focus)) {
-        fail(QStringLiteral("the keys go to %1, not %2 (active window %3)").arg(describe(focus), path, describe(QApplication::activeWindow())));
+        // Where the program itself put them tells a handler or timer that moved them from a
+        // window that never took them.
+        const ui::Control* had = program()->focused();
+        fail(QStringLiteral("the keys go to %1, not %2 (active window %3; the program put them on %4)")
+                 .arg(describe(focus), path, describe(QApplication::activeWindow()),
+                      had ? had->form().name() + QLatin1Char('.') + had->name() : QStringLiteral("nothing")));
         return nullptr;
     }
     return focus;
