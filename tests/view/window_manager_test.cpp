@@ -139,8 +139,10 @@ TEST(WindowManagerView, titleScreen_takesTheKeyboard_andStartsByKeysAlone) {
     ui::Form* main = run.program()->loadedForm(QStringLiteral("Form1"));
     ASSERT_TRUE(main && main->Visible());
     QWidget* window = run.view()->widgetOf(*main);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 5000));
-    EXPECT_EQ(activeWindowId(), window->winId());
+    // Active as the toolkit and the window manager both tell it: the toolkit learns it from the
+    // X server a moment before the window manager's word of it may reach the screen's root.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window && activeWindowId() == window->winId(); }, 20000))
+        << "active: " << (QApplication::activeWindow() == window) << ", the window manager's " << std::hex << activeWindowId();
     QWidget* focused = QApplication::focusWidget();
     ASSERT_TRUE(focused);
     EXPECT_EQ(focused->window(), window);
