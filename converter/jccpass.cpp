@@ -5,7 +5,6 @@
 #include "store/jcclistformat.h"
 #include "store/jcclistload.h"
 #include "platform/fs/lookup.h"
-#include "platform/fs/textfiles.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/qslrec.h"
@@ -22,7 +21,7 @@ QString readCityList(const QString& path, std::span<QString> table)
 {
     std::fill(table.begin(), table.end(), QString());
     if (!plat::fs::FileExists(path)) return QStringLiteral("JCC リスト %1 がありません。").arg(path);
-    const QStringList lines = plat::fs::readItems(path, plovane::jcc::kCityListLines);
+    const QStringList lines = plovane::readJccListItems(path, plovane::jcc::kCityListLines);
     if (lines.isEmpty()) return QStringLiteral("JCC リスト %1 が空です。").arg(path);
     if (const QString fault = plovane::cityListFault(lines); !fault.isEmpty())
         return plovane::jccListNotWholeMessage(path, fault);

@@ -3,9 +3,12 @@
 
 #include "store/jcclistformat.h"
 #include "store/plovane.h"
+#include "platform/fs/drives.h"
 #include "platform/fs/lookup.h"
 #include "platform/fs/textfiles.h"
+#include "platform/text/cp932.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -28,6 +31,25 @@ constexpr ListFile kCityList{jcc::kCityListFile, jcc::kCityListCapacity, JccList
 constexpr ListFile kBlockList{jcc::kBlockListFile, jcc::kBlockListCapacity, JccListLoad::BlockListMissing,
                               JccListLoad::BlockListEmpty, JccListLoad::BlockListTooLong};
 
+// Windows' sequential read of a text file ends at this mark (Ctrl-Z), which some editors still
+// write at a file's end.
+constexpr char16_t kEndOfFileMark = u'\x1A';
+
+bool isBlankOrLineEnd(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\x3000' || c == u'\r' || c == u'\n';
+}
+
+// Where the list's last entry ends: after it, lines that are empty or hold only blanks (as many
+// editors leave at the end of a file they saved) are no entries. The last entry keeps its line.
+qsizetype endOfLastEntry(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && isBlankOrLineEnd(text[end - 1])) --end;
+    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
+    return end;
+}
+
 // Reads one more item than the table holds, so that a list that does not fit is seen as such
 // instead of being cut at the table's end.
 JccListLoad readList(const QString& appDir, const ListFile& list, QStringList& items)
@@ -35,7 +57,7 @@ JccListLoad readList(const QString& appDir, const ListFile& list, QStringList& i
     const QString path = appDir + QString::fromUtf16(list.name);
     if (!plat::fs::FileExists(path))
         return list.missing;
-    items = plat::fs::readItems(path, list.capacity + 1);
+    items = readJccListItems(path, list.capacity + 1);
     if (items.isEmpty())
         return list.empty;
     if (items.size() > list.capacity)
@@ -99,6 +121,16 @@ void store(const QStringList& items, std::span<QString> table)
 
 }  // namespace
 
+QStringList readJccListItems(const QString& path, int maxItems)
+{
+    QFile file(plat::fs::hostPath(path));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+    QString text = plat::text::fromCp932(file.readAll());
+    if (const qsizetype mark = text.indexOf(QChar(kEndOfFileMark)); mark >= 0) text.truncate(mark);
+    text.truncate(endOfLastEntry(text));
+    return plat::fs::splitItems(text, maxItems);
+}
+
 QString cityListFault(const QStringList& lines)
 {
     if (lines.size() < jcc::kCityListLines) return tooFewLines(lines.size(), jcc::kCityListLines);
@@ -124,7 +156,8 @@ QString jccListNotWholeMessage(const QString& path, const QString& fault)
 {
     return QStringLiteral("JCC リスト %1 が途中で切れているか、壊れています（%2）。\r"
                           "このファイルの名前を変えてから、インストールセットを配置し直して下さい"
-                          "（tools/run.sh または install/lay-out.sh が、無いファイルを入れ直します）。")
+                          "（tools/run.sh または install/lay-out.sh が、無いファイルを入れ直します）。"
+                          "入るのはインストールセットに付いている元のリストで、このファイルに加えた変更は入りません。")
         .arg(path, fault);
 }
 

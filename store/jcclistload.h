@@ -32,6 +32,12 @@ enum class JccListLoad {
 // given, takes what keeps a list from being whole.
 JccListLoad loadJccLists(Module1& M, QString* fault = nullptr);
 
+// The items of a JCC list file (its full path) as the program reads them, at most maxItems: item
+// by item as the settings files are read, up to an end-of-file mark (Ctrl-Z) or the file's end,
+// without the empty or blank lines after the last entry, which are no entries. None when the
+// file cannot be read.
+QStringList readJccListItems(const QString& path, int maxItems);
+
 // What keeps a JCC list, as the item reader gives its lines, from being whole (Japanese, naming
 // the line); empty when it is whole. Whole is what the format gives, so that a list the user
 // brings up to date passes as long as the program can read it: every line the program addresses
@@ -45,8 +51,8 @@ QString cityListFault(const QStringList& lines);
 // the first not past the last, both within the city list's cityLines lines.
 QString blockListFault(const QStringList& lines, int cityLines);
 
-// The message for a list (its full path) that is not whole: what is wrong and how the install set
-// puts it back.
+// The message for a list (its full path) that is not whole: what is wrong, how the install set
+// puts it back, and that what it puts back is the shipped list, not the user's.
 QString jccListNotWholeMessage(const QString& path, const QString& fault);
 
 // The lists loaded (loadJccLists): empty when they are there, now or from before; otherwise the

@@ -117,6 +117,22 @@ TEST_F(JccPass, jccPass_cityListNotWhole_stopsThePassNamingIt)
     }
 }
 
+// A whole city list as an editor saves it (the end-of-file mark right after the last entry, or empty
+// and blank lines and the mark after it) is read to its last entry, which gives its code as it stands.
+TEST_F(JccPass, jccPass_cityListWithAnEditorsTail_isReadToItsLastEntry)
+{
+    writeCityList({{2141, cityLine("4701", "那覇")}});
+    const QByteArray list = contents(kApp + "JCC201601a.txt");
+    const QByteArray entries = list.left(list.size() - 2);  // without the last line end
+    for (const QByteArray& tail : {QByteArray("\x1a"), QByteArray("\r\n\r\n   \r\n\x1a")}) {
+        SCOPED_TRACE(tail.toHex().toStdString());
+        makeFile(kApp + "JCC201601a.txt", entries + tail);
+        EXPECT_EQ(convertedJcc("JA6XYZ", "", "沖縄県那覇市", &brondaxel::Form1::Option3), "4701  ");
+        for (const auto& box : svc.dialogs.shown()) EXPECT_NE(box.title, "  ★JCC 無し");
+        EXPECT_EQ(contents(kApp + "JCC201601a.txt"), entries + tail);
+    }
+}
+
 // The pass reads the city list alone: whatever the main program's block index holds, every area's
 // block of the list is searched.
 TEST_F(JccPass, jccPass_findsCodesWhateverTheBlockIndexHolds)

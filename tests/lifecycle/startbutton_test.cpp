@@ -175,6 +175,26 @@ TEST_F(StartButtonTest, settingsFilesCutAfterTheSetUp_startAndExitRefuseThem_and
     EXPECT_TRUE(present(kApp + "JA1ABCQSLD.dat"));
 }
 
+// Whole lists as an editor saves them (empty and blank lines after the last entry, the end-of-file
+// mark Ctrl-Z) are loaded by "スタート" after a start in place without a word, their entries alone.
+TEST_F(StartButtonTest, startInPlace_wholeJccListsWithAnEditorsTail_loadWithoutAWord)
+{
+    installArchiver();
+    leaveStationRunning(contacts(3));
+    for (const char* name : {"JCC201601a.txt", "JCC201601c.txt"})
+        makeFile(kApp + name, contents(kApp + name) + "\r\n  \r\n\x1a");
+    start();
+    const size_t before = svc.dialogs.shown().size();
+    clickStart(ui::vbNo);
+    ASSERT_EQ(svc.dialogs.shown().size(), before + 1);  // the mouse tool's question alone
+    EXPECT_EQ(svc.dialogs.shown().back().title, kVarnixTitle);
+    EXPECT_TRUE(f().Frame1.Visible());
+    EXPECT_EQ(form<Form4>().List2.ListCount(), 65);
+    EXPECT_FALSE(M().sJCCA[2141].isEmpty());
+    EXPECT_EQ(M().sJCCA[2142], QString());
+    EXPECT_EQ(M().sJCCC[67], QString());
+}
+
 // A start in place reads no JCC lists: "スタート" and then "詳細 List" load them. A list that is
 // missing or not whole is named by both as the start names it, with what is wrong, and left as it
 // lies; the card view and the detailed list still open, and the picker offers no blocks. The list

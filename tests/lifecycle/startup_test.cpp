@@ -253,6 +253,7 @@ struct JccListDamage {
     int keptBytes;  // the first bytes kept (-1: all), as a copy that stopped part way leaves them
     int randomBytes;  // or replaced by this many random bytes
     const char* says;  // "" when the start goes on
+    const char* appended = "";  // bytes added after the list's end, as an editor saving it leaves them
 };
 
 void PrintTo(const JccListDamage& c, std::ostream* os) { *os << c.name; }
@@ -271,6 +272,9 @@ TEST_P(JccListNotWhole, isNamedAtTheStart_andStopsIt) {
         bytes = QByteArray(c.randomBytes, Qt::Uninitialized);
         for (char& b : bytes) b = char(random() & 0xFF);
     }
+    QString lastLine;  // of the list before anything is added
+    if (*c.appended) lastLine = plat::text::fromCp932(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).constLast();
+    bytes += c.appended;
     if (QByteArrayView(c.name) == "updatedByTheUser")
         bytes = plat::text::toCp932(plat::text::fromCp932(bytes).replace(QStringLiteral("    札幌"), QStringLiteral("   新札幌"))
                                     + QStringLiteral("※ 追加\r\n"));
@@ -282,6 +286,13 @@ TEST_P(JccListNotWhole, isNamedAtTheStart_andStopsIt) {
         EXPECT_FALSE(program->ended()) << svc.dialogs.shown().back().prompt.toStdString();
         EXPECT_EQ(svc.dialogs.shown().size(), 1u);
         EXPECT_FALSE(M().sJCCA[1].isEmpty());
+        // What follows the last entry is no entry: the last line as the list holds it, nothing after it.
+        const bool city = QByteArrayView(c.file) == "JCC201601a.txt";
+        if (*c.appended) {
+            EXPECT_EQ(city ? M().sJCCA[2141] : M().sJCCC[66], lastLine);
+            EXPECT_EQ(city ? M().sJCCA[2142] : M().sJCCC[67], QString());
+        }
+        EXPECT_EQ(contents(list), bytes);
         return;
     }
     EXPECT_TRUE(program->ended());
@@ -292,6 +303,9 @@ TEST_P(JccListNotWhole, isNamedAtTheStart_andStopsIt) {
         << box.prompt.toStdString();
     EXPECT_TRUE(box.prompt.contains(QString::fromUtf8(c.says))) << box.prompt.toStdString();
     EXPECT_TRUE(box.prompt.contains("インストールセットを配置し直して下さい")) << box.prompt.toStdString();
+    // Laying the set out again puts the shipped list in place of a list the user brought up to date.
+    EXPECT_TRUE(box.prompt.contains("入るのはインストールセットに付いている元のリストで、このファイルに加えた変更は入りません。"))
+        << box.prompt.toStdString();
     EXPECT_FALSE(program->isLoaded("Form8"));
     EXPECT_EQ(contents(list), bytes);
 }
@@ -303,7 +317,18 @@ INSTANTIATE_TEST_SUITE_P(
                       JccListDamage{"blockListsLastRangeCut", "JCC201601c.txt", 1395 - 4, 0, "66 行目が一覧の行の形になっていません"},
                       JccListDamage{"cityListRandom", "JCC201601a.txt", -1, 44141, "JCC201601a.txt"},
                       JccListDamage{"blockListRandom", "JCC201601c.txt", -1, 1395, "JCC201601c.txt"},
-                      JccListDamage{"updatedByTheUser", "JCC201601a.txt", -1, 0, ""}),
+                      JccListDamage{"updatedByTheUser", "JCC201601a.txt", -1, 0, ""},
+                      // Whole lists as an editor saves them: the end of the list is where its entries end.
+                      JccListDamage{"cityListWithAnEmptyLastLine", "JCC201601a.txt", -1, 0, "", "\r\n"},
+                      JccListDamage{"cityListWithBlankLastLines", "JCC201601a.txt", -1, 0, "", "   \r\n\t\r\n\x81\x40\r\n"},
+                      JccListDamage{"cityListWithAnEndOfFileMark", "JCC201601a.txt", -1, 0, "", "\x1a"},
+                      JccListDamage{"cityListWithEmptyLinesAndAMark", "JCC201601a.txt", -1, 0, "", "\r\n\r\n\x1a"},
+                      JccListDamage{"blockListWithAnEmptyLastLine", "JCC201601c.txt", -1, 0, "", "\r\n"},
+                      JccListDamage{"blockListWithAnEndOfFileMark", "JCC201601c.txt", -1, 0, "", "\x1a"},
+                      // Still not whole: a list cut short stays cut short with the blanks after it,
+                      // and an entry after an empty line or after the mark is a list garbled.
+                      JccListDamage{"cityListCutWithAnEmptyLastLine", "JCC201601a.txt", 20000, 0, "行しかありません。2141 行目まで要ります", "\r\n"},
+                      JccListDamage{"emptyLineBeforeAnEntry", "JCC201601c.txt", -1, 0, "67 行目が一覧の行の形になっていません", "\r\nx (0001-0001)\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpTest, startPicturePresent_copiesNoPicture_missing_copiesAllTwelve) {

@@ -129,6 +129,25 @@ TEST_F(jccListLoad, load_afterAFailure_triesAgainAtTheNextLoadPoint)
     EXPECT_EQ(M.sJCCA[2141], QStringLiteral("■ x"));
 }
 
+// What an editor leaves after the last entry (empty or blank lines, the end-of-file mark Ctrl-Z)
+// is no entry, also on lists that fill their tables; nothing after a mark is read, so a mark before
+// the last entries leaves the list cut short.
+TEST_F(jccListLoad, load_tailAfterTheLastEntry_isNoEntry_andAMarkEndsTheList)
+{
+    putList("JCC201601a.txt", cityLines(2145) + "\r\n  \r\n\t\r\n\x1a");
+    putList("JCC201601c.txt", blockLines(69) + "y (0001-0001)\x1a");
+    ASSERT_EQ(loadJccLists(M), JccListLoad::Loaded);
+    EXPECT_EQ(M.sJCCA[2145], QStringLiteral("■ x"));
+    EXPECT_EQ(M.sJCCC[70], QStringLiteral("y (0001-0001)"));
+
+    M.sJCCA.fill(QString());
+    putList("JCC201601a.txt", cityLines(2000) + "\x1a" + cityLines(141));
+    QString fault;
+    EXPECT_EQ(loadJccLists(M, &fault), JccListLoad::CityListNotWhole);
+    EXPECT_EQ(fault, QStringLiteral("2000 行しかありません。2141 行目まで要ります"));
+    EXPECT_TRUE(tablesEmpty());
+}
+
 TEST_F(jccListLoad, tooLongMessage_namesTheLimit)
 {
     EXPECT_TRUE(jccListLoadMessage(JccListLoad::CityListTooLong, kAppDir).contains(QStringLiteral("2145")));
