@@ -205,11 +205,17 @@ private:
     // Only this station's working files: another call sign's files lying in the install folder
     // belong to a log this run never copied, so they are left where they are. The settings file
     // goes last: while it is there, the next start reads the files in place and takes back from
-    // the work folder any that a crash left deleted.
+    // the work folder any that a crash left deleted. So a file that cannot be deleted (marked
+    // read-only, or held by another program) stops the deletes there, with the settings file in
+    // place, and the user is told: the work folder's copies would otherwise meet the file left
+    // behind at the next start, which could not tell which of the two is the station's.
     void removeWorkingFiles()
     {
-        for (const QString& path : {stationFilePath(M), logFilePath(M), settingsFilePath(M)})
-            if (!path.isEmpty() && plat::fs::FileExists(path)) plat::fs::Kill(path);
+        for (const QString& path : {logFilePath(M), stationFilePath(M), settingsFilePath(M)}) {
+            if (path.isEmpty() || !plat::fs::FileExists(path)) continue;
+            plat::fs::Kill(path);
+            if (plat::fs::FileExists(path)) return show(workingFileNotRemoved(path));
+        }
     }
 
     void cleanUpInstaller()

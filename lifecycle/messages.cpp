@@ -169,6 +169,16 @@ Message workingFilesKept(const QStringList& notCopied)
             kWarn};
 }
 
+Message workingFileNotRemoved(const QString& path)
+{
+    return {QStringLiteral(" ★作業ファイル"),
+            QStringLiteral("%1 を削除できませんでした（読み取り専用か、ほかのプログラムが使っています）。\r"
+                           "作業フォルダへの控えは済んでいます。設定ファイル QSLSET.ini をインストールフォルダに残しますので、"
+                           "次の起動でこの局の DATA をそのまま読みます　Yes（OK) ")
+                .arg(path),
+            kWarn};
+}
+
 // Nothing of this run's settings comes back: the program ends, and the work folder takes the
 // files as they lie.
 Message settingsNotWrittenAtExit(const QStringList& paths)

@@ -63,6 +63,10 @@ Message backupReady();
 Message backupFailed(const QString& reason, const QStringList& kept);
 // The exit could not copy the working files into the work folder, so it keeps them.
 Message workingFilesKept(const QStringList& notCopied);
+// The exit could not delete this working file (its full path) from the install folder after
+// copying the files into the work folder; the settings file stays there, so the next start reads
+// the station in place.
+Message workingFileNotRemoved(const QString& path);
 // The exit could not write these settings files (their full paths); the program still ends.
 Message settingsNotWrittenAtExit(const QStringList& paths);
 

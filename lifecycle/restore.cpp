@@ -7,6 +7,9 @@
 #include "platform/fs/lookup.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "platform/fs/drives.h"
+
+#include <QFile>
 
 namespace plovane::lifecycle {
 
@@ -32,6 +35,17 @@ std::vector<Move> workingTrio(const Module1& M)
     };
 }
 
+// Both files hold the same bytes: either is the station's file, whichever is newer.
+bool sameBytes(const QString& a, const QString& b)
+{
+    QFile first(plat::fs::hostPath(a)), second(plat::fs::hostPath(b));
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size()) return false;
+    constexpr qint64 kChunk = 1 << 20;
+    while (!first.atEnd())
+        if (first.read(kChunk) != second.read(kChunk)) return false;
+    return true;
+}
+
 // Where each file of the trio lies now, and the moves that bring the others in.
 struct TrioPlan {
     StationFiles at;
@@ -44,7 +58,9 @@ struct TrioPlan {
 // file or log found only in the work folder is one that an interrupted exit, hand-off or start
 // left there, and it is moved in; its between-run copy beside a working file is older and stays.
 // Without "QSLSET.ini" the work folder's copies are the current ones; a file found in both
-// places cannot be told apart and stops the start.
+// places cannot be told apart and stops the start, unless both hold the same bytes (an exit that
+// copied the file and could not delete it leaves it so): then the one in place is read and the
+// copy stays as the between-run copy it is.
 TrioPlan planTrio(const Module1& M, bool settingsInPlace)
 {
     TrioPlan plan;
@@ -65,7 +81,7 @@ TrioPlan planTrio(const Module1& M, bool settingsInPlace)
         const bool inPlace = plat::fs::FileExists(m.to);
         // A file missing from both places is named where this start looks for it first.
         *places[i] = inPlace || (!inWork && settingsInPlace) ? m.to : m.from;
-        if (inPlace && (settingsInPlace || !inWork)) continue;
+        if (inPlace && (settingsInPlace || !inWork || sameBytes(m.to, m.from))) continue;
         if (inPlace) plan.problems << QStringLiteral("%1 と %2 の両方があり、どちらが新しいか分かりません").arg(m.from, m.to);
         else if (inWork) plan.moves.push_back(m);
         else if (i == 0) plan.problems << QStringLiteral("%1 がありません").arg(m.from);

@@ -27,6 +27,14 @@ QString hostPathBelowRoot(const QString& winPath)
 }
 
 
+// Windows' read-only mark: a file without its owner's write permission. Windows refuses to delete
+// such a file, whoever asks; the host's own delete would not (for the administrator, or when the
+// folder is writable), so the mark is looked at here.
+bool markedReadOnly(const QString& hostFile)
+{
+    return !(QFileInfo(hostFile).permissions() & QFileDevice::WriteOwner);
+}
+
 // Streams the open file `in` into a temporary file beside hostTarget, then renames it there.
 bool copyIntoPlace(QFile& in, const QString& hostTarget)
 {
@@ -168,7 +176,7 @@ int Kill(const QString& pattern)
     const QDir dir(hostFolder);
     int deleted = 0;
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (matchesWildcard(name, namePattern) && QFile::remove(dir.filePath(name)))
+        if (matchesWildcard(name, namePattern) && !markedReadOnly(dir.filePath(name)) && QFile::remove(dir.filePath(name)))
             ++deleted;
     }
     return deleted;

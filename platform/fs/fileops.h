@@ -40,7 +40,8 @@ bool Name(const QString& src, const QString& dst, ReplacePolicy policy = Replace
 bool matchesWildcard(const QString& name, const QString& pattern);
 
 // Deletes every file of the folder whose name matches the last part of pattern
-// ("C:\Program Files (x86)\PLOVANE\*.ini"); folders are left alone. Returns how many files
+// ("C:\Program Files (x86)\PLOVANE\*.ini"); folders are left alone, and so is a file marked
+// read-only (no owner write permission), which Windows refuses to delete. Returns how many files
 // were deleted (0 when none matched or the path is refused).
 int Kill(const QString& pattern);
 

@@ -269,6 +269,23 @@ TEST_F(DamagedStartTest, normalStart_logInBothFolders_movesNothingAndNamesBoth) 
     EXPECT_EQ(snapshot(), before);
 }
 
+// The same log in both folders, byte for byte (an exit that copied it and could not delete it left
+// it so): no question which is newer, the start takes the station and loads that log; the copy
+// stays in the work folder as the between-run copy it is.
+TEST_F(DamagedStartTest, normalStart_sameLogInBothFolders_isNoConflict) {
+    installArchiver();
+    stopStation(contacts(3));
+    makeFile(kApp + kCall + "QSLD.dat", logBytes(contacts(3)));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    start();
+    EXPECT_FALSE(program->ended()) << lastBox().prompt.toStdString();
+    EXPECT_EQ(lastBox().title, "     Mirelka ");
+    EXPECT_EQ(M().iRECCNT, 3);
+    EXPECT_TRUE(present(kApp + "QSLSET.ini"));
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), logBytes(contacts(3)));
+    EXPECT_EQ(contents(kWork + kCall + "QSLD.bak"), logBytes(contacts(3)));
+}
+
 // A move that fails part way (here the log's place is taken by a folder) puts the moved files
 // back and says which move failed: the next start finds the files where they were.
 TEST_F(DamagedStartTest, moveFailsPartWay_putsTheMovedFilesBack_andSaysWhich) {

@@ -206,6 +206,51 @@ TEST_F(ExitTest, stationFileMissing_writesTheProgramSettingsOnlyAndEnds) {
     EXPECT_FALSE(present(kWork + "QSLSET.bak"));
 }
 
+// A log the exit cannot delete (marked read-only, as the user or another program leaves it): the
+// deletes stop there with the station's files in the install folder, and the exit says which file
+// and that the next start reads the station in place. That start (the mark taken off) opens the
+// station without a question or an alarm, the log byte for byte; its exit leaves the station
+// stopped as usual.
+TEST_F(ExitTest, logThatCannotBeDeleted_isSaid_andTheNextStartReadsTheStationInPlace) {
+    const QString name = "JA1ZZZQSLD.dat";
+    startStation(3);
+    makeFile(kArchive, "PK");
+    const QString held = kApp + name;
+    QFile::setPermissions(host(held), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    clickExit();
+    QFile::setPermissions(host(held), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+
+    EXPECT_TRUE(program->ended());
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    const auto& told = svc.dialogs.shown().back();
+    EXPECT_EQ(told.title, " ★作業ファイル");
+    EXPECT_EQ(told.prompt, "C:\\Program Files (x86)\\PLOVANE\\" + name +
+                               " を削除できませんでした（読み取り専用か、ほかのプログラムが使っています）。\r"
+                               "作業フォルダへの控えは済んでいます。設定ファイル QSLSET.ini をインストールフォルダに残しますので、"
+                               "次の起動でこの局の DATA をそのまま読みます　Yes（OK) ");
+    for (const char* file : {"QSLSET.ini", "JA1ZZZQSLI.ini", "JA1ZZZQSLD.dat"}) EXPECT_TRUE(present(kApp + file)) << file;
+    EXPECT_EQ(contents(kWork + "JA1ZZZQSLD.bak"), logBytes(contacts(3)));
+
+    program = std::make_unique<plovane::Program>(svc.services());
+    input = std::make_unique<ui::UserInput>(*program);
+    const size_t before = svc.dialogs.shown().size();
+    start();
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(svc.dialogs.shown().size(), before) << svc.dialogs.shown().back().prompt.toStdString();
+    EXPECT_EQ(M().iRECCNT, 3);
+    EXPECT_TRUE(form<Form1>().Frame3.Visible());
+    EXPECT_EQ(contents(kApp + "JA1ZZZQSLD.dat"), logBytes(contacts(3)));
+    EXPECT_EQ(fileItem(kApp + "QSLSET.ini", kPrefix), "JA1ZZZ");
+
+    clickExit();
+    EXPECT_TRUE(program->ended());
+    EXPECT_EQ(svc.dialogs.shown().size(), before);
+    EXPECT_TRUE(installFilesEndingIn(".ini").isEmpty());
+    EXPECT_TRUE(installFilesEndingIn(".dat").isEmpty());
+    EXPECT_EQ(contents(kWork + "JA1ZZZQSLD.bak"), logBytes(contacts(3)));
+}
+
 struct CountCase {
     int count;
     const char* listSize;

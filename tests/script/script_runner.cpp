@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <random>
@@ -161,7 +162,11 @@ bool ScriptRunner::step(const QStringList& w) {
     };
     if (verb == QLatin1String("expect")) return need(2) && expect(w);
     if (verb == QLatin1String("write"))
-        return need(w.size() > 1 && (w[1] == QLatin1String("folder") || w[1] == QLatin1String("gone")) ? 3 : 4) && writeFile(w);
+        return need(w.size() > 1 && (w[1] == QLatin1String("folder") || w[1] == QLatin1String("gone")
+                                     || w[1] == QLatin1String("readonly") || w[1] == QLatin1String("writable"))
+                        ? 3
+                        : 4)
+            && writeFile(w);
     if (verb == QLatin1String("keep")) {
         if (!need(2) || w[1] != QLatin1String("files")) return fail(QStringLiteral("keep files")), false;
         keptFiles_ = driveFiles();
@@ -477,6 +482,11 @@ bool ScriptRunner::writeFile(const QStringList& w) {
     } else if (w[1] == QLatin1String("gone")) {
         // A file deleted by the user or another program.
         ok = !host.isEmpty() && QFile::remove(host);
+    } else if (w[1] == QLatin1String("readonly") || w[1] == QLatin1String("writable")) {
+        // The read-only mark set or taken off, as the user or another program does it.
+        const QFileDevice::Permissions read = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        ok = !host.isEmpty() && QFileInfo(host).isFile()
+          && QFile::setPermissions(host, w[1] == QLatin1String("readonly") ? read : read | QFileDevice::WriteOwner);
     } else if (w[1] == QLatin1String("size") && w.size() >= 4) {
         // A file cut (or lengthened with zero bytes) as a crash or a full disk leaves it.
         ok = !host.isEmpty() && QFile::resize(host, w[3].toLongLong());

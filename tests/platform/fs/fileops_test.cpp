@@ -66,6 +66,18 @@ TEST_F(FsFileOps, kill_starPattern_deletesEveryMatchInFolderOnly)
     EXPECT_TRUE(present("PLOVANE/sub/x.ini"));
 }
 
+// As on Windows, a file marked read-only is not deleted, whoever runs the program; the others are.
+TEST_F(FsFileOps, kill_leavesAFileMarkedReadOnly)
+{
+    for (const char* name : {"QSLSET.ini", "JA1ZZZQSLI.ini"}) makeFile(QStringLiteral("PLOVANE/") + QString::fromUtf8(name));
+    QFile::setPermissions(host("PLOVANE/QSLSET.ini"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_EQ(Kill("C:\\PLOVANE\\*.ini"), 1);
+    EXPECT_EQ(Kill("C:\\PLOVANE\\QSLSET.ini"), 0);
+    EXPECT_EQ(entries("PLOVANE"), QStringList({"QSLSET.ini"}));
+    QFile::setPermissions(host("PLOVANE/QSLSET.ini"), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(Kill("C:\\PLOVANE\\QSLSET.ini"), 1);
+}
+
 TEST_F(FsFileOps, kill_relativePatternOrRefusedFolder)
 {
     makeFile("W/a.dat");
