@@ -46,6 +46,18 @@ bool setLayout(Module1& m, const QString& bits)
     return true;
 }
 
+bool setLayoutByWorkMarkerOrEnd(ui::Application& program, Module1& m)
+{
+    if (setLayout(m, plovane::findLayout(plovane::MarkerSearch::WorkFolder))) return true;
+    program.MsgBox(QStringLiteral("作業フォルダの目印 %1 も %2 もありません。このため、DATA のある場所が分かりません。\r"
+                                  "PLOVANE を起動すると、インストールフォルダの目印から作り直します。"
+                                  "ファイルは変更せずに終了します　（OK) ")
+                       .arg(fixed(plovane::kWorkMarker64), fixed(plovane::kWorkMarker32)),
+                   ui::vbCritical + ui::vbOKOnly, QStringLiteral("  ★作業フォルダの目印"));
+    program.End();
+    return false;
+}
+
 QString settingsIniPath(const Module1& m) { return m.sAPPDIR + fixed(plovane::kQslsetIni); }
 QString stationIniPath(const Module1& m) { return plovane::stationPath(m.sAPPDIR, m.sOWNCALL, fixed(plovane::kStationIniBase)); }
 QString logDatPath(const Module1& m) { return plovane::stationPath(m.sAPPDIR, m.sOWNCALL, fixed(plovane::kLogDatBase)); }

@@ -31,6 +31,11 @@ struct Module1 {
 // Sets the folders for layout "64" (the "(x86)" folders) or "32"; any other text changes nothing.
 bool setLayout(Module1& m, const QString& bits);
 
+// The folders by the work folder's marker, as the converter finds them. Without either marker it
+// cannot know where the station's files lie: it says which markers are missing and ends the
+// program, having changed nothing. True when the folders are set.
+bool setLayoutByWorkMarkerOrEnd(ui::Application& program, Module1& m);
+
 // The station's files by the own call; "" when the call cannot be a file-name prefix.
 QString settingsIniPath(const Module1& m);   // install folder & "QSLSET.ini"
 QString stationIniPath(const Module1& m);    // install folder & call & "QSLI.ini"

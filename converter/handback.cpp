@@ -56,7 +56,7 @@ void Form1::Command2_Click()
     const auto shown = settingsBoxes();
     for (size_t k = 0; k < typed.size(); ++k) typed[k] = shown[k]->Text();
     program.Unload(*this);  // this window is gone from here on: only `program` and `state` are used
-    if (!setLayout(state, plovane::findLayout(plovane::MarkerSearch::WorkFolder))) program.End();
+    if (!setLayoutByWorkMarkerOrEnd(program, state)) return;
     Form1& f = program.form<Form1>();
     const auto boxes = f.settingsBoxes();
     for (size_t k = 0; k < typed.size(); ++k) boxes[k]->setText(typed[k]);

@@ -71,7 +71,7 @@ void Form1::Form_Load()
     M.sQLIST.fill(QString());
     M.sQSLSET.fill(QString());
     M.sJCCA.fill(QString());
-    if (!setLayout(M, plovane::findLayout(plovane::MarkerSearch::WorkFolder))) P.End();
+    if (!setLayoutByWorkMarkerOrEnd(P, M)) return;
     if (FileExists(settingsIniPath(M))) {
         takeWorkingFilesIn();
     } else if (!FileExists(settingsBakPath(M))) {

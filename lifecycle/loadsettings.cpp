@@ -42,8 +42,7 @@ bool StartUp::loadSettings()
         M.sOWNCALL = M.sQSLSET[kPrefix];
     }
     if (M.sQSLSET[kPrefix] == QStringView(kSetupPrefix)) {
-        M.iRECCNT = 1;
-        f.ABCSET(M.iRECCNT);
+        openSetUp();
         return false;
     }
     if (M.sOWNCALL.isEmpty()) M.sOWNCALL = M.sQSLSET[kPrefix];

@@ -109,6 +109,31 @@ Message installSetIncomplete(const QString& marker, const QStringList& stationFi
             kStop};
 }
 
+Message stationWithoutSettingsCopy(const QString& settingsCopy, const QStringList& stationFiles, const QStringList& copies)
+{
+    return {QStringLiteral(" ★設定ファイルの控えがありません"),
+            QStringLiteral("作業フォルダに設定ファイルの控え %1 がありません。局の DATA は次の場所にあります。\r").arg(settingsCopy)
+                + stationFiles.join(u'\r') + u'\r' + whereCopiesLie(copies)
+                + QStringLiteral("\r新しい局の初期設定に進みますか？（はい：初期設定に進みます。保存すると、作業フォルダのファイルは"
+                                 "日付の名前のフォルダへ移します／いいえ：起動を中止し、ファイルはそのままにします） はい(Y) / いいえ(N) "),
+            kQuestion};
+}
+
+Message workMarkerMissing(const QString& marker, const QString& source, bool madeAgain)
+{
+    const QString lead = QStringLiteral("作業フォルダの目印 %1 がありません。"
+                                        "カードの大きさの切り替えと Brondaxel は、この目印で DATA のある場所を見つけます。\r")
+                             .arg(marker);
+    if (madeAgain)
+        return {QStringLiteral(" ★作業フォルダの目印"), lead + QStringLiteral("インストールフォルダの %1 から作り直しました　Yes（OK) ").arg(source),
+                kWarn};
+    return {QStringLiteral(" ★作業フォルダの目印"),
+            lead + QStringLiteral("インストールフォルダの %1 から作り直せませんでした。このファイルを作業フォルダへ写すまで、"
+                                  "カードの大きさの切り替えと Brondaxel は使えません　Yes（OK) ")
+                       .arg(source),
+            kWarn};
+}
+
 Message startUpFailed(const QString& reason)
 {
     return {QStringLiteral(" ★起動できません"), reason + QStringLiteral("\r起動を中止します　Yes（OK) "), kStop};

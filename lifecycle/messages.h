@@ -42,6 +42,13 @@ Message cardPicturesRemade(const QStringList& made);
 // The install set's marker (its full path) is missing while the station's files lie in the
 // install set's folders (stationFiles: those found); the start stops with the files as they are.
 Message installSetIncomplete(const QString& marker, const QStringList& stationFiles);
+// The work folder holds no settings copy (settingsCopy, its full path) while a station's files lie
+// in the folders (stationFiles: one line each, naming them); copies: where copies lie. Yes goes on
+// to the set-up of a new station, No ends the start with the files as they are.
+Message stationWithoutSettingsCopy(const QString& settingsCopy, const QStringList& stationFiles, const QStringList& copies);
+// The work folder's marker (its full path) was missing; madeAgain: it was copied again from the
+// install folder's marker source, else it could not be. The start goes on.
+Message workMarkerMissing(const QString& marker, const QString& source, bool madeAgain);
 // A step of the start-up failed (reason: which file or program, and why); the start stops.
 Message startUpFailed(const QString& reason);
 // The log ended in part of a record (what the store did with it: text); the start goes on.

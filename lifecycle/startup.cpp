@@ -7,12 +7,15 @@
 #include "platform/ui/hourglass.h"
 #include "store/items.h"
 #include "lifecycle/restoreswitch.h"
+#include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "store/folders.h"
 #include "store/settings.h"
 #include "store/itemnumber.h"
+#include "store/qslrec.h"
+#include "store/stationset.h"
 
 namespace plovane::lifecycle {
 
@@ -54,6 +57,7 @@ void StartUp::steps()
     if (inPlace) checkScreen();
     if (inPlace || normalStart()) {
         if (loadSettings()) {
+            checkWorkMarker();
             loadLog();
             showCurrentRecord();
             titleWindow();
@@ -97,10 +101,8 @@ bool StartUp::normalStart()
     readTemplate();
     if (!plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kQslsetBak))) {
         checkInstallMarker();
-        f.Command17.setEnabled(false);
-        f.Label41.setCaption(M.sVER);
-        M.iRECCNT = 1;
-        f.ABCSET(M.iRECCNT);
+        askAboutStationWithoutSettingsCopy();
+        openSetUp();
         return false;
     }
     const QString betweenRun = M.sTMPDIR + QString::fromUtf16(kQslsetBak);
@@ -113,6 +115,17 @@ bool StartUp::normalStart()
     checkJccLists();
     checkRuntime();
     return true;
+}
+
+// The set-up screen, on the first run and for a set-up begun and never saved ("SETUP" in the
+// program settings): its "終　了" is off, for there is no station yet that the exit could write,
+// copy or put away; it would only rewrite the unfinished settings file.
+void StartUp::openSetUp()
+{
+    f.Command17.setEnabled(false);
+    f.Label41.setCaption(M.sVER);
+    M.iRECCNT = 1;
+    f.ABCSET(M.iRECCNT);
 }
 
 // No install marker in either layout while a station lies in the "(x86)" folders: the start took
@@ -130,6 +143,39 @@ void StartUp::checkInstallMarker()
     for (const QString& path : {installFolder + QString::fromUtf16(kQslsetIni), workFolder + QString::fromUtf16(kQslsetBak)})
         if (plat::fs::FileExists(path)) station << path;
     if (!station.isEmpty()) endWith(installSetIncomplete(marker, station));
+}
+
+// The work folder's marker is how the card-size button and Brondaxel find the folders; without it
+// each would end the program. It is the install folder's marker copied (the set-up made it so), so
+// a missing one is made again from that and the user told, before any card is worked on; one that
+// cannot be made is named with what the user can do.
+void StartUp::checkWorkMarker()
+{
+    const QString marker = M.sTMPDIR + QString::fromUtf16(kMarkerName);
+    if (plat::fs::FileExists(marker)) return;
+    const QString source = M.sAPPDIR + QString::fromUtf16(kMarkerName);
+    const bool made = plat::fs::FileExists(source) && plat::fs::FileCopy(source, marker);
+    const Message m = workMarkerMissing(marker, source, made);
+    P.MsgBox(m.prompt, m.style, m.title);
+}
+
+// A station's own files found without the settings copy "QSLSET.bak" (deleted by the user or
+// another program) make the start look like a first run, and the set-up would begin a new station
+// and set this one aside. So before anything else the user is told what is missing, where the
+// station's files and copies of the settings lie, and chooses: Yes goes on to the set-up of a new
+// station, No ends the start with every file as it lies.
+void StartUp::askAboutStationWithoutSettingsCopy()
+{
+    const QStringList found = stationFilesWithoutSettings(M.sAPPDIR, M.sTMPDIR);
+    if (found.isEmpty()) return;
+    const QString settingsCopy = M.sTMPDIR + QString::fromUtf16(kQslsetBak);
+    QStringList described;
+    for (const QString& path : found)
+        described << (path.endsWith(QString::fromUtf16(kLogBakBase)) || path.endsWith(QString::fromUtf16(kLogDatBase))
+                          ? QStringLiteral("%1（ログ、%2 件）").arg(path).arg(plat::fs::FileLen(path) / kQslRecLength)
+                          : path);
+    const Message m = stationWithoutSettingsCopy(settingsCopy, described, stationCopies(M.sPFDIR, M.sTMPDIR, QString(), {}));
+    if (P.MsgBox(m.prompt, m.style, m.title) != ui::vbYes) endProgram();
 }
 
 // The archiver's install batch when the archiver is missing; at the start only when the batch is

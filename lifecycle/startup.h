@@ -37,7 +37,10 @@ private:
     void startArchiverInstall(bool onlyWhenPresent);
     void checkScreen();
     void readTemplate();
+    void openSetUp();
     void checkInstallMarker();
+    void checkWorkMarker();
+    void askAboutStationWithoutSettingsCopy();
     // Checks the station's working files where they lie and brings those still in the work
     // folder into the install folder, all or none; settingsInPlace: "QSLSET.ini" is there.
     void bringWorkingFilesIn(bool settingsInPlace);

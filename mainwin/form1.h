@@ -598,7 +598,8 @@ public:
     void Label79_MouseDown(int Button, int Shift, double X, double Y);
     void Label35_MouseDown(int Button, int Shift, double X, double Y);
     void Command23_Click();
-    void findFoldersOrEnd(bool inWorkFolder);  // by the marker picture; none: the program ends
+    // The folders by the marker picture; none: the user is told which marker is missing, and false.
+    bool findFoldersOrTell(bool inWorkFolder);
     void stationFilesForView();  // the file names from the own call in memory
     void switchToLargeView();
     void switchToSmallView();

@@ -57,6 +57,21 @@ QStringList stationCopies(const QString& pfDir, const QString& tmpDir, const QSt
     return copies;
 }
 
+QStringList stationFilesWithoutSettings(const QString& appDir, const QString& tmpDir)
+{
+    const std::pair<QString, const char16_t*> kinds[] = {{tmpDir, kLogBakBase}, {appDir, kLogDatBase},
+                                                         {tmpDir, kStationBakBase}, {appDir, kStationIniBase}};
+    QStringList found;
+    for (const auto& [folder, base] : kinds) {
+        const QString name = QString::fromUtf16(base);
+        const QString host = plat::fs::hostPath(folder);
+        if (folder.isEmpty() || host.isEmpty()) continue;
+        for (const QString& file : QDir(host).entryList({u'*' + name}, QDir::Files, QDir::Name))
+            if (file.size() > name.size() && file.endsWith(name) && plat::fs::FileExists(folder + file)) found << folder + file;
+    }
+    return found;
+}
+
 QString stationCallPutBack(QString& item17, const QString& call)
 {
     const QString named = stationFileCall(item17);

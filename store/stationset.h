@@ -42,6 +42,12 @@ QStringList stationSetProblems(const StationFiles& files, bool callMustMatch = t
 // copies. Empty when there is none.
 QStringList stationCopies(const QString& pfDir, const QString& tmpDir, const QString& call, const StationFiles& refused);
 
+// A station's own working files or their between-run copies (a name of the call sign followed by
+// the station file's or the log's base name) lying in the install folder appDir or the work
+// folder tmpDir, by their paths, logs first; empty when there is none. The pack stage's
+// unprefixed copies are no station's.
+QStringList stationFilesWithoutSettings(const QString& appDir, const QString& tmpDir);
+
 // The start's repair of a station file whose own call (item 17) names another call than the
 // program settings' prefix `call`: the item takes `call` back, and a padded one is held trimmed.
 // Returns the other call it held, or an empty text when it was the station's (also when stored

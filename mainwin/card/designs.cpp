@@ -64,10 +64,22 @@ void Form1::wireDesigns() {
     Label35.onMouseDown = [this](int b, int s, double x, double y) { Label35_MouseDown(b, s, x, y); };
 }
 
-void Form1::findFoldersOrEnd(bool inWorkFolder) {
-    if (applyLayout(M, findLayout(inWorkFolder ? MarkerSearch::WorkFolder : MarkerSearch::Install))) return;
-    P.Unload(*this);
-    P.End();
+// Without a marker the handler cannot know the folders. It used to end the program, and what was
+// typed on the card went with it; now it says which marker is missing and does nothing, so the
+// card stays as it is. The start makes a missing work-folder marker again from the install folder's.
+bool Form1::findFoldersOrTell(bool inWorkFolder) {
+    if (applyLayout(M, findLayout(inWorkFolder ? MarkerSearch::WorkFolder : MarkerSearch::Install))) return true;
+    const QString markers = inWorkFolder
+        ? QString::fromUtf16(kWorkMarker64) + QStringLiteral(" も ") + QString::fromUtf16(kWorkMarker32)
+        : QString::fromUtf16(kInstallMarker64) + QStringLiteral(" も ") + QString::fromUtf16(kInstallMarker32);
+    const QString remedy = inWorkFolder ? QStringLiteral("PLOVANE を終了して起動し直すと、インストールフォルダの目印から作り直します")
+                                        : QStringLiteral("インストールセットを配置し直して下さい（tools/run.sh または install/lay-out.sh が、"
+                                                         "無いファイルを入れ直します）");
+    P.MsgBox(QStringLiteral("%1の目印 %2 もありません。\rカードはこのままにします。%3　Yes（OK) ")
+                 .arg(inWorkFolder ? QStringLiteral("作業フォルダ") : QStringLiteral("インストールフォルダ"), markers, remedy),
+             ui::vbOKOnly + ui::vbExclamation,
+             inWorkFolder ? QStringLiteral(" ★作業フォルダの目印") : QStringLiteral(" ★インストールセットが揃っていません"));
+    return false;
 }
 
 // The station's files named from the own call the run holds. The program settings file is not
@@ -88,7 +100,7 @@ bool Form1::showDesignPicture(int design, bool large) {
 void Form1::Command1_Click() {
     P.Beep();
     ui::Hourglass busy(P);
-    findFoldersOrEnd(true);
+    if (!findFoldersOrTell(true)) return;
     stationFilesForView();
     const bool noCard = Check8.Value() == ui::vbChecked;
     Label69.setForeColor(noCard ? kRed : kBlue);
@@ -272,7 +284,7 @@ void Form1::flipBannerSwitch() {
 
 void Form1::Command23_Click() {
     P.Beep();
-    findFoldersOrEnd(false);
+    if (!findFoldersOrTell(false)) return;
     if (Frame1.Visible()) {
         Frame1.setVisible(false);
         if (Width() <= kHelpWidthLimit) {

@@ -76,7 +76,7 @@ bool Form1::copyStationPictures(const QString& from, const QString& to, const QS
 void Form1::Command21_Click() {
     P.Beep();
     ui::Hourglass busy(P);
-    findFoldersOrEnd(false);
+    if (!findFoldersOrTell(false)) return;
     rebuildStationFileNames(M);
     const QString start = stationPath(M.sAPPDIR, M.sOWNCALL, QString::fromUtf16(kStartPicture));
     if (start.isEmpty() || !plat::fs::FileExists(start)) {

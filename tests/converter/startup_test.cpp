@@ -67,14 +67,22 @@ TEST_F(StartUp, startUp_layoutByWorkFolderMarker_x86FirstAndLetterCaseCounts)
     }
 }
 
-TEST_F(StartUp, startUp_noMarker_endsWithoutWindowNorMove)
+// Without the work folder's marker the converter cannot know where the station's files lie: it
+// names both markers, moves and reads nothing, and ends without a window.
+TEST_F(StartUp, startUp_noMarker_saysSo_andEndsWithoutWindowNorMove)
 {
     QFile::remove(host(kWork + "kousin.jpg"));
     makeFile(kApp + "QSLSET.ini", "\"JA1ABC\"\r\n");
+    svc.dialogs.queueAnswer(ui::vbOK);
     start();
     EXPECT_TRUE(program->ended());
-    EXPECT_TRUE(svc.dialogs.shown().empty());
-    EXPECT_TRUE(present(kApp + "QSLSET.ini"));
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown()[0].title, "  ★作業フォルダの目印");
+    EXPECT_EQ(svc.dialogs.shown()[0].prompt,
+              "作業フォルダの目印 C:\\Program Files (x86)\\QSLTMP\\kousin.jpg も C:\\Program Files\\QSLTMP\\kousin.jpg もありません。"
+              "このため、DATA のある場所が分かりません。\rPLOVANE を起動すると、インストールフォルダの目印から作り直します。"
+              "ファイルは変更せずに終了します　（OK) ");
+    EXPECT_EQ(contents(kApp + "QSLSET.ini"), "\"JA1ABC\"\r\n");
 }
 
 // The program settings the main program left in the install folder, newer than the work folder's.

@@ -129,6 +129,18 @@ TEST_F(SetupBegunTest, setUpScreen_isReadyForInput_andTheSaveMakesTheStationTheS
     EXPECT_EQ(f().Text12.Text(), "ZZ0DMY");
 }
 
+// Its "終　了" is off, as on the first run: pressed, it ended the program without a word and wrote
+// the unfinished settings file's items 19 and 20.
+TEST_F(SetupBegunTest, exitButton_isOff_andTheSettingsFileStaysAsItIs)
+{
+    const QByteArray settings = contents(kApp + "QSLSET.ini");
+    EXPECT_FALSE(f().Command17.Enabled());
+    EXPECT_FALSE(input->click(f().Command17));
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(contents(kApp + "QSLSET.ini"), settings);
+    EXPECT_TRUE(svc.dialogs.shown().empty());
+}
+
 // ---- Enter rules, one field at a time on a fresh set-up screen ----
 
 struct EnterCase {

@@ -244,6 +244,86 @@ TEST_P(InstallMarkerMissing, withAStationInPlace_isSaid_andNothingChanges) {
 INSTANTIATE_TEST_SUITE_P(Lifecycle, InstallMarkerMissing, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "settingsInPlace" : "stopped"; });
 
+// The work folder's marker missing (the card-size button and Brondaxel find the folders by it): the
+// start makes it again from the install folder's marker and says so before the title screen, on a
+// normal start and on a start in place; one that cannot be made is named with what to do. The
+// station loads either way.
+struct WorkMarkerCase {
+    const char* name;
+    bool inPlace;
+    bool blocked;  // a folder stands where the marker goes
+};
+
+void PrintTo(const WorkMarkerCase& c, std::ostream* os) { *os << c.name; }
+
+class WorkMarkerMissing : public StationDrive, public ::testing::WithParamInterface<WorkMarkerCase> {};
+
+TEST_P(WorkMarkerMissing, isMadeAgainAndSaid_beforeTheTitleScreen) {
+    const WorkMarkerCase& c = GetParam();
+    installArchiver();
+    if (c.inPlace) leaveStationRunning(contacts(2));
+    else stopStation(contacts(2));
+    QFile::remove(host(kWork + "kousin.jpg"));
+    if (c.blocked) makeFolder(kWork + "kousin.jpg");
+    if (!c.inPlace) svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_FALSE(program->ended());
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    const auto& box = svc.dialogs.shown().back();
+    EXPECT_EQ(box.title, " ★作業フォルダの目印");
+    const QString lead = "作業フォルダの目印 C:\\Program Files (x86)\\QSLTMP\\kousin.jpg がありません。"
+                         "カードの大きさの切り替えと Brondaxel は、この目印で DATA のある場所を見つけます。\r";
+    EXPECT_EQ(box.prompt, lead + (c.blocked ? "インストールフォルダの C:\\Program Files (x86)\\PLOVANE\\kousin.jpg から作り直せませんでした。"
+                                              "このファイルを作業フォルダへ写すまで、カードの大きさの切り替えと Brondaxel は使えません　Yes（OK) "
+                                            : "インストールフォルダの C:\\Program Files (x86)\\PLOVANE\\kousin.jpg から作り直しました　Yes（OK) "));
+    if (!c.blocked) EXPECT_EQ(contents(kWork + "kousin.jpg"), contents(kApp + "kousin.jpg"));
+    EXPECT_EQ(M().iRECCNT, 2);
+    EXPECT_TRUE(form<Form1>().Frame3.Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, WorkMarkerMissing,
+                         ::testing::Values(WorkMarkerCase{"normalStart", false, false}, WorkMarkerCase{"startInPlace", true, false},
+                                           WorkMarkerCase{"cannotBeMade", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Only the settings copy "QSLSET.bak" lost, the station's files still in the work folder: no silent
+// first-run set-up. Before anything else the start names what is missing, where the station's log
+// and files lie and where copies are; No ends it with every file as it lies, Yes goes on to the
+// set-up of a new station.
+TEST_F(StartUpTest, settingsCopyLost_namesItAndTheStationsLog_beforeTheSetUp) {
+    installArchiver();
+    stopStation(contacts(20));
+    makeFile(kWork + "QSLS.bak", contents(kWork + "QSLSET.bak"));
+    QFile::remove(host(kWork + "QSLSET.bak"));
+    const QByteArray log = contents(kWork + kCall + "QSLD.bak");
+    svc.dialogs.queueAnswer(ui::vbNo);
+    start();
+    EXPECT_TRUE(program->ended());
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    const auto& box = svc.dialogs.shown().back();
+    EXPECT_EQ(box.title, " ★設定ファイルの控えがありません");
+    EXPECT_EQ(box.prompt, "作業フォルダに設定ファイルの控え C:\\Program Files (x86)\\QSLTMP\\QSLSET.bak がありません。"
+                          "局の DATA は次の場所にあります。\r"
+                          "C:\\Program Files (x86)\\QSLTMP\\JA1ZZZQSLD.bak（ログ、20 件）\r"
+                          "C:\\Program Files (x86)\\QSLTMP\\JA1ZZZQSLI.bak\r"
+                          "控えのある場所（戻すときはファイル名を合わせて下さい）：\rC:\\Program Files (x86)\\QSLTMP\\QSLS.bak\r"
+                          "新しい局の初期設定に進みますか？（はい：初期設定に進みます。保存すると、作業フォルダのファイルは"
+                          "日付の名前のフォルダへ移します／いいえ：起動を中止し、ファイルはそのままにします） はい(Y) / いいえ(N) ");
+    EXPECT_EQ(box.style, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground);
+    EXPECT_EQ(contents(kWork + kCall + "QSLD.bak"), log);
+    EXPECT_FALSE(present(kApp + "QSLSET.ini"));
+
+    program = std::make_unique<plovane::Program>(svc.services());
+    input = std::make_unique<ui::UserInput>(*program);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    start();
+    EXPECT_FALSE(program->ended());
+    EXPECT_TRUE(form<Form1>().Frame2.Visible());
+    EXPECT_FALSE(form<Form1>().Command17.Enabled());
+    EXPECT_EQ(contents(kWork + kCall + "QSLD.bak"), log);
+}
+
 // A list that is not whole (cut by a failed copy, or garbled) is named as a missing one is, and the
 // start stops before the picker offers empty blocks; a list brought up to date in its own layout
 // (a name changed, a line added within the table) still starts.

@@ -72,6 +72,8 @@ void StationDrive::leaveStationRunning(const std::vector<QslRec>& records, const
                                        const std::map<int, QString>& stationItems)
 {
     makeFolder(kWork);
+    // The set-up laid the work folder's marker, which no run takes away.
+    makeFile(kWork + QStringLiteral("kousin.jpg"), contents(kApp + QStringLiteral("kousin.jpg")));
     writeStation(kApp, false, records, programItems, stationItems);
 }
 

@@ -34,7 +34,8 @@ protected:
     // the log as .bak, the twelve pictures, the marker. Items override the templates' items.
     void stopStation(const std::vector<plovane::QslRec>& records, const std::map<int, QString>& programItems = {},
                      const std::map<int, QString>& stationItems = {});
-    // The same files left in the install folder by a run that did not end through the exit.
+    // The same files left in the install folder by a run that did not end through the exit (the
+    // work folder's marker in its place).
     void leaveStationRunning(const std::vector<plovane::QslRec>& records, const std::map<int, QString>& programItems = {},
                              const std::map<int, QString>& stationItems = {});
     // Starts with the start question answered.

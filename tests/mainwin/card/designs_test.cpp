@@ -80,11 +80,41 @@ TEST_F(Designs, sizeButton_deletedRecord_keepsTheView_andShowsTheBanner) {
                {"Command4.Enabled", "True"}});
 }
 
-TEST_F(Designs, sizeButton_withoutTheWorkFolderMarker_endsTheProgram) {
-    QFile::remove(host(kWorkFolder + QStringLiteral("kousin.jpg")));
-    input->click(f->Command1);
-    EXPECT_TRUE(program->ended());
-    EXPECT_EQ(svc.dialogs.shown().size(), 0u);
+// Without a marker the size button and "Help A" cannot find the folders: each says which markers
+// are missing and leaves the card as it stands, instead of ending the program and what was typed.
+TEST_F(Designs, sizeButtonAndHelpA_withoutTheirMarker_sayWhich_andKeepTheCard) {
+    const struct {
+        QString marker;
+        ui::CommandButton plovane::Form1::*button;
+        const char* title;
+        const char* prompt;
+    } cases[] = {
+        {kWorkFolder + QStringLiteral("kousin.jpg"), &plovane::Form1::Command1, " ★作業フォルダの目印",
+         "作業フォルダの目印 C:\\Program Files (x86)\\QSLTMP\\kousin.jpg も C:\\Program Files\\QSLTMP\\kousin.jpg もありません。\r"
+         "カードはこのままにします。PLOVANE を終了して起動し直すと、インストールフォルダの目印から作り直します　Yes（OK) "},
+        {kInstall + QStringLiteral("kousin.jpg"), &plovane::Form1::Command23, " ★インストールセットが揃っていません",
+         "インストールフォルダの目印 C:\\Program Files (x86)\\PLOVANE\\kousin.jpg も C:\\Program Files\\PLOVANE\\kousin.jpg もありません。\r"
+         "カードはこのままにします。インストールセットを配置し直して下さい（tools/run.sh または install/lay-out.sh が、"
+         "無いファイルを入れ直します）　Yes（OK) "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QByteArray marker = contents(c.marker);
+        QFile::remove(host(c.marker));
+        program->runEvent([&] { f->Text12.setText(QStringLiteral("JA9TYPED")); });
+        const size_t before = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        ASSERT_TRUE(input->click(f->*c.button));
+        EXPECT_FALSE(program->ended());
+        ASSERT_EQ(svc.dialogs.shown().size(), before + 1);
+        EXPECT_EQ(svc.dialogs.shown().back().title, QString::fromUtf8(c.title));
+        EXPECT_EQ(svc.dialogs.shown().back().prompt, QString::fromUtf8(c.prompt));
+        EXPECT_TRUE(f->Frame1.Visible());
+        EXPECT_TRUE(f->Frame4.Visible());
+        EXPECT_EQ(pictureName(), "JA1ZZZqsl352y3.jpg");
+        EXPECT_EQ(f->Text12.Text(), "JA9TYPED");
+        makeFile(c.marker, marker);
+    }
 }
 
 struct DesignButtonCase {

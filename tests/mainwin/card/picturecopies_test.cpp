@@ -88,10 +88,17 @@ TEST_F(PictureCopies, save_aPictureMissingFurtherOn_copiesNothing_andSaysWhich) 
     expectBanner("転 送 失 敗", "255", true);
 }
 
-TEST_F(PictureCopies, save_withoutTheInstallMarker_endsTheProgram) {
+// Without the install folder's marker the save cannot know the folders: it says so and copies
+// nothing, instead of ending the program.
+TEST_F(PictureCopies, save_withoutTheInstallMarker_saysSo_andCopiesNothing) {
     QFile::remove(host(kInstall + QStringLiteral("kousin.jpg")));
-    input->click(f->Command21);
-    EXPECT_TRUE(program->ended());
+    const auto before = set(kWorkFolder);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(f->Command21));
+    EXPECT_FALSE(program->ended());
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown().back().title, " ★インストールセットが揃っていません");
+    EXPECT_EQ(set(kWorkFolder), before);
 }
 
 TEST_F(PictureCopies, restore_bothYes_bringsBackTheTwelvePictures_butNotTheMarker) {
