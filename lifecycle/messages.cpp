@@ -119,6 +119,15 @@ Message stationWithoutSettingsCopy(const QString& settingsCopy, const QStringLis
             kQuestion};
 }
 
+Message stationSetAside(const QString& folder, const QStringList& logs, int files)
+{
+    QString prompt = QStringLiteral("新しい局のために、作業フォルダにあった %1 個のファイルを次のフォルダへ移しました。\r%2")
+                         .arg(files)
+                         .arg(folder);
+    if (!logs.isEmpty()) prompt += QStringLiteral("\rその中のログ：\r") + logs.join(u'\r');
+    return {QStringLiteral(" ★作業フォルダのファイル"), prompt + QStringLiteral("\r削除はしていません　Yes（OK) "), kWarn};
+}
+
 Message workMarkerMissing(const QString& marker, const QString& source, bool madeAgain)
 {
     const QString lead = QStringLiteral("作業フォルダの目印 %1 がありません。"

@@ -46,6 +46,9 @@ Message installSetIncomplete(const QString& marker, const QStringList& stationFi
 // in the folders (stationFiles: one line each, naming them); copies: where copies lie. Yes goes on
 // to the set-up of a new station, No ends the start with the files as they are.
 Message stationWithoutSettingsCopy(const QString& settingsCopy, const QStringList& stationFiles, const QStringList& copies);
+// The set-up moved `files` files of an earlier station (or set-up) into `folder` to make room for
+// the new station; logs: the logs among them, each with its new path and count.
+Message stationSetAside(const QString& folder, const QStringList& logs, int files);
 // The work folder's marker (its full path) was missing; madeAgain: it was copied again from the
 // install folder's marker source, else it could not be. The start goes on.
 Message workMarkerMissing(const QString& marker, const QString& source, bool madeAgain);

@@ -90,6 +90,9 @@ public:
     // Puts back everything written or moved, newest first; the paths that could not be put back.
     QStringList takeBack();
 
+    // The files moved aside into the dated folder, in their order.
+    const std::vector<KeptFile>& kept() const { return kept_; }
+
 private:
     struct Written {
         QString path;

@@ -230,6 +230,7 @@ private:
         if (!written) return fail(cannotWrite(station));
         const StationSetResult copied = writes.copyStationFileSet();
         if (!copied.ok) return fail(copied.reason);
+        tellSetAside(writes.kept());
         return true;
     }
 
@@ -250,6 +251,20 @@ private:
             return QStringLiteral("\rディスクの空きとフォルダに書き込めるかを確かめて下さい。"
                                   "途中まで書いたファイルは消し、保存の前の状態に戻しました（次の起動も初期設定から始まります）。");
         return QStringLiteral("\r次のファイルは保存の前の状態に戻せませんでした。消すか戻して下さい：\r") + left.join(u'\r');
+    }
+
+    // Whatever of an earlier station the save moved aside is said, with where it went: a log set
+    // aside without a word looks lost. A save that fails puts them back and says so instead.
+    void tellSetAside(const std::vector<KeptFile>& kept)
+    {
+        if (kept.empty()) return;
+        QStringList logs;
+        for (const KeptFile& k : kept)
+            if (k.to.endsWith(QString::fromUtf16(kLogBakBase)) || k.to.endsWith(QString::fromUtf16(kLogDatBase)))
+                logs << QStringLiteral("%1（%2 件）").arg(k.to).arg(plat::fs::FileLen(k.to) / kQslRecLength);
+        const QString folder = kept.front().to.left(kept.front().to.lastIndexOf(u'\\') + 1);
+        const Message m = stationSetAside(folder, logs, int(kept.size()));
+        P.MsgBox(m.prompt, m.style, m.title);
     }
 
     bool refuse(const QString& reason)

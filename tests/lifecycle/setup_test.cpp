@@ -63,6 +63,13 @@ protected:
         svc.dialogs.queueAnswer(answer);
         input->click(f().Command12);
     }
+    // The save answered yes, over an earlier station's files it moves aside and says so.
+    void saveMovingFilesAside()
+    {
+        svc.dialogs.queueAnswer(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbOK);
+        input->click(f().Command12);
+    }
     QStringList filesIn(const QString& folder) const
     {
         return QDir(host(folder)).entryList(QDir::Files, QDir::Name);
@@ -119,7 +126,7 @@ TEST_F(SetupBegunTest, setUpScreen_isReadyForInput_andTheSaveMakesTheStationTheS
     EXPECT_FALSE(f().Command15.Enabled());
 
     fillStation();
-    save(ui::vbYes);
+    saveMovingFilesAside();  // the begun set-up's settings file
     EXPECT_EQ(fileItem(kApp + "QSLSET.ini", 1), kNewCall);
     EXPECT_EQ(fileItem(kWork + "QSLSET.bak", 1), kNewCall);
     svc.dialogs.queueAnswer(ui::vbNo);  // the mouse tool
@@ -468,7 +475,13 @@ TEST_F(SetupTest, save_workFolderOfAnotherStation_isKeptInADatedFolder_notDelete
     makeFile(kWork + "JA9XYZQSLD.bak", "the other log");
     makeFile(kWork + "QSLIDSBK.zip", "the archive");
     fillStation();
-    save(ui::vbYes);
+    saveMovingFilesAside();
+    // Where the earlier station's files and its log went is said: nothing is set aside without a word.
+    ASSERT_EQ(svc.dialogs.shown().size(), 2u);
+    EXPECT_EQ(svc.dialogs.shown()[1].title, " ★作業フォルダのファイル");
+    EXPECT_EQ(svc.dialogs.shown()[1].prompt, "新しい局のために、作業フォルダにあった 3 個のファイルを次のフォルダへ移しました。\r"
+                                             "C:\\Program Files (x86)\\QSLTMP 2024-05-01\\\rその中のログ：\r"
+                                             "C:\\Program Files (x86)\\QSLTMP 2024-05-01\\JA9XYZQSLD.bak（0 件）\r削除はしていません　Yes（OK) ");
     const QString kept = QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01/");
     EXPECT_EQ(contents(kept + "JA9XYZQSLD.bak"), "the other log");
     EXPECT_EQ(contents(kept + "QSLIDSBK.zip"), "the archive");
@@ -481,7 +494,9 @@ TEST_F(SetupTest, save_logOfTheSameCallInTheInstallFolder_isKeptNotOverwritten)
 {
     makeFile(kApp + "JA1ABCQSLD.dat", logBytes(contacts(3)));
     fillStation();
-    save(ui::vbYes);
+    saveMovingFilesAside();
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("C:\\Program Files (x86)\\QSLTMP 2024-05-01\\JA1ABCQSLD.dat（3 件）"))
+        << svc.dialogs.shown().back().prompt.toStdString();
     EXPECT_EQ(contents(QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01/JA1ABCQSLD.dat")), logBytes(contacts(3)));
     EXPECT_EQ(contents(kApp + "JA1ABCQSLD.dat"), contents(kApp + "QSLD.qsl"));
 }
@@ -491,7 +506,7 @@ TEST_F(SetupTest, save_secondSetUpTheSameDay_keepsBothEarlierFolders)
     makeFile(QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01/old.txt"));
     makeFile(kWork + "QSLSET.bak", "earlier");
     fillStation();
-    save(ui::vbYes);
+    saveMovingFilesAside();
     EXPECT_EQ(contents(QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01 (2)/QSLSET.bak")), "earlier");
     EXPECT_TRUE(present(QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01/old.txt")));
 }
