@@ -608,7 +608,12 @@ public:
     void flipBannerSwitch();
     void showHelpPictureA();
     void leaveHelpPictureA();
-    bool showDesignPicture(int design, bool large);  // false: the picture file is missing
+    // false: the picture file is missing or cannot be read as a picture, which the user is told.
+    bool showDesignPicture(int design, bool large);
+    // True when the picture file at path is there and reads as a picture; otherwise the user is
+    // told which file is missing or damaged (title: the box's title; remedy: what to do), and false.
+    bool pictureReadableOrTell(const QString& path, const QString& title, const QString& remedy);
+    bool helpPictureReadableOrTell(const QString& path);  // the same for a help picture of the install set
 
     // Card picture save and restore (mainwin/card/picturecopies.cpp): "画保存" and "画戻し".
     void wirePictureCopies();

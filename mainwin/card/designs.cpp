@@ -6,6 +6,7 @@
 #include "mainwin/form1.h"
 
 #include "platform/fs/lookup.h"
+#include "platform/sys/picturesize.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
@@ -87,14 +88,36 @@ bool Form1::findFoldersOrTell(bool inWorkFolder) {
 // give back an older count, under which the next card would be written over the newest record.
 void Form1::stationFilesForView() { rebuildStationFileNames(M); }
 
-// A design picture of the station from the install folder; a missing file leaves the picture
-// that is up.
+// A design picture of the station from the install folder. One missing or damaged leaves the
+// picture that is up, and the user is told where its copy lies, as the start tells it.
 bool Form1::showDesignPicture(int design, bool large) {
-    const QString path =
-        stationPath(M.sAPPDIR, M.sOWNCALL, large ? cardLargeName(design) : cardSmallName(design));
-    if (path.isEmpty() || !plat::fs::FileExists(path)) return false;
+    const QString name = large ? cardLargeName(design) : cardSmallName(design);
+    const QString path = stationPath(M.sAPPDIR, M.sOWNCALL, name);
+    if (path.isEmpty()) return false;
+    const QString copy = stationPath(M.sTMPDIR, M.sOWNCALL, name);
+    const bool copyReadable = !copy.isEmpty() && plat::fs::FileExists(copy) && plat::sys::pictureSize(copy).isValid();
+    const QString remedy = copyReadable ? QStringLiteral("控えは %1 にあります（「画戻し」で戻せます）").arg(copy)
+                                        : QStringLiteral("控えもありません。カードの画像を入れ直して下さい");
+    if (!pictureReadableOrTell(path, QStringLiteral(" ★カードの画像"), remedy)) return false;
     Picture2.setPicture(path);
     return true;
+}
+
+// A help picture comes with the install set, which puts back a missing one; a damaged one must be
+// moved out of its way first.
+bool Form1::helpPictureReadableOrTell(const QString& path) {
+    return pictureReadableOrTell(path, QStringLiteral(" ★ヘルプの画像"),
+                                 QStringLiteral("この名前のファイルを除けてから、インストールセットを配置し直して下さい"
+                                                "（tools/run.sh または install/lay-out.sh が、無いファイルを入れ直します）"));
+}
+
+bool Form1::pictureReadableOrTell(const QString& path, const QString& title, const QString& remedy) {
+    const bool there = plat::fs::FileExists(path);
+    if (there && plat::sys::pictureSize(path).isValid()) return true;
+    P.MsgBox((there ? QStringLiteral("%1 が壊れていて、画像として読めません。\r") : QStringLiteral("%1 がありません。\r")).arg(path)
+                 + remedy + QStringLiteral("　Yes（OK) "),
+             ui::vbOKOnly + ui::vbExclamation, title);
+    return false;
 }
 
 void Form1::Command1_Click() {
@@ -286,6 +309,8 @@ void Form1::Command23_Click() {
     P.Beep();
     if (!findFoldersOrTell(false)) return;
     if (Frame1.Visible()) {
+        // Without a picture that can be shown the help would leave an empty window: the card stays.
+        if (Width() <= kHelpWidthLimit && !helpPictureReadableOrTell(M.sAPPDIR + kHelpPictureA)) return;
         Frame1.setVisible(false);
         if (Width() <= kHelpWidthLimit) {
             showHelpPictureA();
@@ -308,8 +333,7 @@ void Form1::showHelpPictureA() {
     hideIfLoaded(P, "Form4");
     Label65.setVisible(false);
     Picture2.setEnabled(true);
-    const QString help = M.sAPPDIR + kHelpPictureA;
-    if (plat::fs::FileExists(help)) Picture2.setPicture(help);
+    Picture2.setPicture(M.sAPPDIR + kHelpPictureA);
     Picture2.Move(10, 10);
     Picture2.BorderStyle = 0;
 }

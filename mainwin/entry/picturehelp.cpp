@@ -45,8 +45,9 @@ void Form1::Command30_Click() {
 
     if (Frame1.Visible()) {
         const bool helpFits = Width() <= kNarrowWindow;
-        // Without its picture the help would leave an empty window: the card stays.
-        if (helpFits && !plat::fs::FileExists(M.sAPPDIR + kHelpPicture)) return;
+        // Without a picture that can be shown the help would leave an empty window: the card
+        // stays, and the user is told what is wrong with the picture.
+        if (helpFits && !helpPictureReadableOrTell(M.sAPPDIR + kHelpPicture)) return;
         Frame1.setVisible(false);
         if (helpFits) {
             showHelpPicture();

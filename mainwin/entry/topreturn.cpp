@@ -150,7 +150,7 @@ void Form1::topCardPicture()
     random.Randomize();
     if (M.sQSLI[kOwnCall].isEmpty()) {
         const QString start = M.sAPPDIR + QString::fromUtf16(kStartPicture);
-        if (plat::fs::FileExists(start)) Picture2.setPicture(start);
+        if (helpPictureReadableOrTell(start)) Picture2.setPicture(start);
         return;
     }
     M.iSLOT = std::clamp(int(random.Rnd() * 6 + 1), 1, 6);

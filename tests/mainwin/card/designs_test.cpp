@@ -216,6 +216,51 @@ TEST_F(Designs, helpPictureA_onAndOff_bringsBackDesignDOrE_butAForTheOthers) {
     }
 }
 
+// A picture missing or damaged (no picture in its bytes) is said, naming the file and what to do,
+// instead of a view without it and no word: the large design keeps the picture that is up, and
+// help picture A leaves the card as it is.
+TEST_F(Designs, largeDesignOrHelpPictureA_missingOrDamaged_isSaid_andTheCardKeepsItsPicture) {
+    const struct {
+        const char* file;
+        bool damaged;  // else removed
+        ui::CommandButton plovane::Form1::*button;
+        const char* title;
+        const char* prompt;
+    } cases[] = {
+        {"JA1ZZZQSL522T3.JPG", false, &plovane::Form1::Command1, " ★カードの画像",
+         "C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSL522T3.JPG がありません。\r控えもありません。カードの画像を入れ直して下さい　Yes（OK) "},
+        {"JA1ZZZQSL522T3.JPG", true, &plovane::Form1::Command1, " ★カードの画像",
+         "C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSL522T3.JPG が壊れていて、画像として読めません。\r"
+         "控えもありません。カードの画像を入れ直して下さい　Yes（OK) "},
+        {"QSLHELPa.jpg", true, &plovane::Form1::Command23, " ★ヘルプの画像",
+         "C:\\Program Files (x86)\\PLOVANE\\QSLHELPa.jpg が壊れていて、画像として読めません。\r"
+         "この名前のファイルを除けてから、インストールセットを配置し直して下さい（tools/run.sh または install/lay-out.sh が、"
+         "無いファイルを入れ直します）　Yes（OK) "},
+        {"QSLHELPa.jpg", false, &plovane::Form1::Command23, " ★ヘルプの画像",
+         "C:\\Program Files (x86)\\PLOVANE\\QSLHELPa.jpg がありません。\r"
+         "この名前のファイルを除けてから、インストールセットを配置し直して下さい（tools/run.sh または install/lay-out.sh が、"
+         "無いファイルを入れ直します）　Yes（OK) "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.damaged ? " damaged" : " missing"));
+        const QString file = kInstall + QString::fromLatin1(c.file);
+        const QByteArray whole = contents(file);
+        if (c.damaged) makeFile(file, QByteArray(4096, '\x93'));
+        else QFile::remove(host(file));
+        const size_t before = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        ASSERT_TRUE(input->click(f->*c.button));
+        ASSERT_EQ(svc.dialogs.shown().size(), before + 1);
+        EXPECT_EQ(svc.dialogs.shown().back().title, QString::fromUtf8(c.title));
+        EXPECT_EQ(svc.dialogs.shown().back().prompt, QString::fromUtf8(c.prompt));
+        EXPECT_EQ(pictureName(), "JA1ZZZqsl352y3.jpg");
+        if (c.button == &plovane::Form1::Command1) pressSize();  // back to the small view
+        EXPECT_TRUE(f->Frame1.Visible());
+        EXPECT_TRUE(f->Frame4.Visible());
+        makeFile(file, whole);
+    }
+}
+
 TEST_F(Designs, helpPictureA_onAWideWindow_firstOnlyHidesTheCardFace_thenBringsItBack) {
     f->setWidth(19800);
     ASSERT_TRUE(input->click(f->Command23));

@@ -318,8 +318,10 @@ TEST_F(IssueSave, viewSwitchAfterASettingsFileLeftBehind_nextCardGoesAfterTheLas
     ASSERT_TRUE(QDir(host(settings)).removeRecursively());
     makeFile(settings, older);
 
+    svc.dialogs.autoAnswerOk = true;  // this station has no design pictures, which each view names
     ASSERT_TRUE(input->click(f1().Command1));  // the large view
     ASSERT_TRUE(input->click(f1().Command1));  // and back
+    svc.dialogs.autoAnswerOk = false;
     EXPECT_EQ(m.iRECCNT, 11);
     issueCard("zz2abc");
 

@@ -89,12 +89,33 @@ TEST_P(PictureHelpOnTheTitleScreen, leavesTheWatchOffTheEntryPanel)
 INSTANTIATE_TEST_SUITE_P(MainWindow, PictureHelpOnTheTitleScreen, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "afterTop" : "afterTheStart"; });
 
+// A help picture whose bytes hold no picture would show an empty window without a word: it is
+// named, with what to do, and the card stays.
+TEST_F(PictureHelp, damagedHelpPicture_isSaid_andTheCardStays)
+{
+    openCard();
+    makeFile(kApp + QStringLiteral("QSLHELPb.jpg"), QByteArray(2048, '\x93'));
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(f().Command30));
+    EXPECT_EQ(svc.dialogs.shown().back().title, " ★ヘルプの画像");
+    EXPECT_EQ(svc.dialogs.shown().back().prompt,
+              "C:\\Program Files (x86)\\PLOVANE\\QSLHELPb.jpg が壊れていて、画像として読めません。\r"
+              "この名前のファイルを除けてから、インストールセットを配置し直して下さい（tools/run.sh または install/lay-out.sh が、"
+              "無いファイルを入れ直します）　Yes（OK) ");
+    EXPECT_TRUE(f().Frame1.Visible());
+    EXPECT_FALSE(pictureIs("QSLHELPb.jpg"));
+}
+
 TEST_F(PictureHelp, withoutTheX86Marker_theOtherFoldersAreUsed_andTheLayoutTextIsKept)
 {
     openCard();
     ASSERT_TRUE(QFile::remove(drive_.path() + QStringLiteral("/") + kApp + QStringLiteral("kousin.jpg")));
     M().sBITS = QStringLiteral("64");
+    svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(f().Command30));
+    EXPECT_EQ(svc.dialogs.shown().back().title, " ★ヘルプの画像");
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith("C:\\Program Files\\PLOVANE\\QSLHELPb.jpg がありません。"))
+        << svc.dialogs.shown().back().prompt.toStdString();
     EXPECT_EQ(M().sAPPDIR, "C:\\Program Files\\PLOVANE\\");
     EXPECT_EQ(M().sPFDIR, "C:\\Program Files\\");
     EXPECT_EQ(M().sTMPDIR, "C:\\Program Files\\QSLTMP\\");
