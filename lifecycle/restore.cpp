@@ -35,17 +35,6 @@ std::vector<Move> workingTrio(const Module1& M)
     };
 }
 
-// Both files hold the same bytes: either is the station's file, whichever is newer.
-bool sameBytes(const QString& a, const QString& b)
-{
-    QFile first(plat::fs::hostPath(a)), second(plat::fs::hostPath(b));
-    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size()) return false;
-    constexpr qint64 kChunk = 1 << 20;
-    while (!first.atEnd())
-        if (first.read(kChunk) != second.read(kChunk)) return false;
-    return true;
-}
-
 // Where each file of the trio lies now, and the moves that bring the others in.
 struct TrioPlan {
     StationFiles at;
@@ -81,7 +70,7 @@ TrioPlan planTrio(const Module1& M, bool settingsInPlace)
         const bool inPlace = plat::fs::FileExists(m.to);
         // A file missing from both places is named where this start looks for it first.
         *places[i] = inPlace || (!inWork && settingsInPlace) ? m.to : m.from;
-        if (inPlace && (settingsInPlace || !inWork || sameBytes(m.to, m.from))) continue;
+        if (inPlace && (settingsInPlace || !inWork || plat::fs::SameBytes(m.to, m.from))) continue;
         if (inPlace) plan.problems << QStringLiteral("%1 と %2 の両方があり、どちらが新しいか分かりません").arg(m.from, m.to);
         else if (inWork) plan.moves.push_back(m);
         else if (i == 0) plan.problems << QStringLiteral("%1 がありません").arg(m.from);

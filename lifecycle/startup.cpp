@@ -164,10 +164,24 @@ void StartUp::checkWorkMarker()
 // and set this one aside. So before anything else the user is told what is missing, where the
 // station's files and copies of the settings lie, and chooses: Yes goes on to the set-up of a new
 // station, No ends the start with every file as it lies.
+// A set-up's save writes the program settings last, so one that was killed or failed leaves the
+// new station's files without them. Its log is then the install set's empty log as the set-up
+// copies it: no contact of the user's lies among the files, and the set-up, which sets them aside
+// and says where, is offered as on a first run without a question.
+bool StartUp::leftByAnUnfinishedSetUp(const QStringList& found) const
+{
+    const QString emptyLog = M.sAPPDIR + QString::fromUtf16(kTemplateLog);
+    for (const QString& path : found)
+        if ((path.endsWith(QString::fromUtf16(kLogBakBase)) || path.endsWith(QString::fromUtf16(kLogDatBase))) &&
+            !plat::fs::SameBytes(path, emptyLog))
+            return false;
+    return true;
+}
+
 void StartUp::askAboutStationWithoutSettingsCopy()
 {
     const QStringList found = stationFilesWithoutSettings(M.sAPPDIR, M.sTMPDIR);
-    if (found.isEmpty()) return;
+    if (found.isEmpty() || leftByAnUnfinishedSetUp(found)) return;
     const QString settingsCopy = M.sTMPDIR + QString::fromUtf16(kQslsetBak);
     QStringList described;
     for (const QString& path : found)

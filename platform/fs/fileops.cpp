@@ -133,6 +133,16 @@ bool writeFileAtomic(const QString& winPath, const QByteArray& bytes)
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && commitWhole(out);
 }
 
+bool SameBytes(const QString& a, const QString& b)
+{
+    QFile first(hostPath(a)), second(hostPath(b));
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size()) return false;
+    constexpr qint64 kChunk = 1 << 20;
+    while (!first.atEnd())
+        if (first.read(kChunk) != second.read(kChunk)) return false;
+    return true;
+}
+
 bool FileCopy(const QString& src, const QString& dst)
 {
     const QString hostTarget = hostPathBelowRoot(dst);

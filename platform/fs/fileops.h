@@ -23,6 +23,9 @@ bool writeFileAtomic(const QString& winPath, const QByteArray& bytes);
 // False when src is not a file or dst's folder is missing.
 bool FileCopy(const QString& src, const QString& dst);
 
+// Both files exist and hold the same bytes. False when either cannot be read.
+bool SameBytes(const QString& a, const QString& b);
+
 enum class ReplacePolicy {
     FailIfExists,  // as Windows' Name: refuse when the target name is taken
     Replace,       // replace a target file (never a folder)

@@ -665,7 +665,8 @@ TEST_P(SetupOnAFullDisk, saveTakesBackAllItWrote_andTheNextStartOffersTheSetUpAg
 
     expectSetUpOfferedAgain();
     fillStation();
-    save(ui::vbYes);
+    if (c.workFolderThere) saveMovingFilesAside();
+    else save(ui::vbYes);
     EXPECT_TRUE(f().Command15.Enabled());
     EXPECT_EQ(fileItem(kApp + "QSLSET.ini", 1), kNewCall);
     EXPECT_EQ(contents(kWork + "JA1ABCQSL522T5.JPG"), contents(kApp + "QSL522T5.JPG"));
@@ -705,8 +706,9 @@ TEST_F(SetupTest, save_killedWhileItWrites_leavesNoStation_andTheNextStartOffers
         svc.dialogs.dropPending();
         expectSetUpOfferedAgain();
     }
+    // What the killed saves left is set aside by this one, which says where.
     fillStation();
-    save(ui::vbYes);
+    saveMovingFilesAside();
     ASSERT_TRUE(f().Command15.Enabled());
     svc.dialogs.queueAnswer(ui::vbNo);  // the mouse tool
     ASSERT_TRUE(input->click(f().Command15));
