@@ -335,10 +335,12 @@ bool UserInput::pick(Control& c, int index) {
     }
     auto* list = dynamic_cast<ListBox*>(&c);
     if (!list || index < 0 || index >= list->ListCount()) return false;
+    // A list box selects the line under the mouse on the press itself, before its MouseDown: a
+    // handler of the press reads the line pressed, never the one selected before.
     app_.runEvent([&] {
         app_.setFocus(c);
-        c.raiseMouseDown(vbLeftButton);
         list->setListIndex(index);
+        c.raiseMouseDown(vbLeftButton);
         c.raiseMouseUp(vbLeftButton);
     });
     return true;

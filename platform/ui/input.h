@@ -81,8 +81,9 @@ public:
     bool cut(Control& c);
     bool paste(Control& c);
 
-    // Picking list entry n: a list box selects it (Click on a change); a combo box's drop-down
-    // pick shows it and raises Click only.
+    // Picking list entry n: a left press on a list box's line selects it (Click on a change),
+    // then raises MouseDown and MouseUp, so the press's handlers read the line pressed; a combo
+    // box's drop-down pick shows it and raises Click only.
     bool pick(Control& c, int index);
     // A click on a grid cell: the press (mouseDownCell), then the release.
     bool clickCell(FlexGrid& g, int row, int col);

@@ -75,6 +75,8 @@ DemoForm::DemoForm(ui::Application& app) : ui::Form(app, kName) {
     for (ui::OptionButton* o : {&Option1, &Option2, &Option3, &Option4})
         o->onClick = [this, o] { log(o->name() + QStringLiteral(".Click")); };
     List1.onClick = [this] { log(QStringLiteral("List1.Click %1").arg(List1.ListIndex())); };
+    List1.onMouseDown = [this](int b, int, double, double) { log(QStringLiteral("List1.MouseDown %1 index %2").arg(b).arg(List1.ListIndex())); };
+    List1.onMouseUp = [this](int b, int, double, double) { log(QStringLiteral("List1.MouseUp %1").arg(b)); };
     Combo1.onClick = [this] { log(QStringLiteral("Combo1.Click ") + Combo1.Text()); };
     Combo1.onChange = [this] { log(QStringLiteral("Combo1.Change ") + Combo1.Text()); };
     HScroll1.onChange = [this] { log(QStringLiteral("HScroll1.Change %1").arg(HScroll1.Value())); };

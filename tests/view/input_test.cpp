@@ -159,6 +159,8 @@ TEST_F(DemoView, listAndComboPicks_reachTheModel) {
     EXPECT_EQ(form().Combo1.Text(), QStringLiteral("CW"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("CW"));
     EXPECT_TRUE(program.log.contains(QStringLiteral("List1.Click 1")));
+    // One press: the line is selected before the press's MouseDown reads it.
+    EXPECT_TRUE(program.log.contains(QStringLiteral("List1.MouseDown 1 index 1")));
     EXPECT_TRUE(program.log.contains(QStringLiteral("Combo1.Click CW")));
 }
 

@@ -2,6 +2,7 @@
 // searches over the shown cells with their hit lines, and a picked line selecting its row.
 #include "search_fixture.h"
 
+#include "platform/text/vbstring.h"
 #include "store/logtables.h"
 
 using namespace search_testing;
@@ -154,6 +155,24 @@ TEST_F(TextSearch, pickedLine_makesItsRowCurrent)
     EXPECT_EQ(ts().Label7.Caption(), "選択局番");
     EXPECT_EQ(ts().Label2.Caption(), "000003");
     EXPECT_EQ(item(125), "000003");
+}
+
+// One press on a hit line picks that line, as Enter on it does: the first press after the search,
+// then a press on another line, each select the row of the line pressed.
+TEST_F(TextSearch, onePressOnALine_picksThatLine)
+{
+    open();
+    enter("JA1ABC");
+    ASSERT_TRUE(input->click(ts().Command3));
+    ASSERT_GE(ts().List1.ListCount(), 2);
+    for (const int line : {1, 0}) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(input->pick(ts().List1, line));
+        const QString record = plat::text::Trim(plat::text::Mid(ts().List1.List(line), 7, 6));
+        EXPECT_EQ(ts().Label2.Caption(), record);
+        EXPECT_EQ(item(125), record);
+        EXPECT_EQ(list().TextMatrix(list().Row(), QslCol::RECNO), record);
+    }
 }
 
 // On a list numbered by place (a single-column result) column 0 holds the row's place, while the

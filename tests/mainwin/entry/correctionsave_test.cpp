@@ -743,7 +743,6 @@ TEST_F(RecordShown, cancelAfterRepeatedSearches_returnsToTheRecordTheEntryBeganO
              cardSearch("JA1");
              Form5& hits = form<Form5>();
              ASSERT_TRUE(input->pick(hits.List1, 1));
-             ASSERT_TRUE(input->mouseDown(hits.List1));
              input->key(f1().Text12, ui::vbKeyReturn);
          }},
         {"the call boxes searched twice",

@@ -22,10 +22,8 @@ protected:
         cardSearch("ZZ1AAA");  // four hits: records 5, 4, 2, 1
     }
     Form5& list() { return form<Form5>(); }
-    void pickLine(int index) {
-        ASSERT_TRUE(input->pick(list().List1, index));
-        ASSERT_TRUE(input->mouseDown(list().List1));
-    }
+    // One left press on the line, as the list box takes it: the line is selected, then pressed.
+    void pickLine(int index) { ASSERT_TRUE(input->pick(list().List1, index)); }
 };
 
 TEST_F(HitList, pickInACardSearch_loadsTheLinesRecord) {
@@ -76,6 +74,26 @@ TEST_F(HitList, stepPastTheListsLines_keepsTheCard) {
 
     ASSERT_TRUE(input->scroll(f.HScroll1, 0));
     EXPECT_EQ(M().iRECNO, 5);
+}
+
+// Each single press loads the line pressed: the first press after the search, a press on another
+// line, and a press back on a line picked before.
+TEST_F(HitList, onePressOnALine_loadsThatLine_everyTime) {
+    struct Press {
+        int line;
+        int record;
+        const char* number;
+    };
+    const Press presses[] = {{2, 2, "003"}, {0, 5, "001"}, {3, 1, "004"}, {2, 2, "003"}};
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.line);
+        pickLine(p.line);
+        EXPECT_EQ(M().iRECNO, p.record);
+        EXPECT_EQ(f1().Text43.Text(), sixDigits(p.record));
+        EXPECT_EQ(f1().Label33.Caption(), p.number);
+        EXPECT_EQ(f1().shown.recno, p.record);
+        EXPECT_TRUE(f1().Command14.Visible());
+    }
 }
 
 TEST_F(HitList, pressWithNothingSelected_loadsNothing) {

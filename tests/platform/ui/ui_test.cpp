@@ -247,7 +247,11 @@ TEST_F(UiTest, userInput_deliversEventsInWindowsOrder) {
         {"Enter reaches KeyPress without a default button",
          [](UiTest&, DemoForm& f, UserInput& in) { f.Command1.Default = false; f.Text1.SetFocus(); in.key(f.Text1, ui::vbKeyReturn); },
          {"Text1.GotFocus", "Text1.KeyPress 13"}},
-        {"list pick", [](UiTest&, DemoForm& f, UserInput& in) { in.pick(f.List1, 2); }, {"List1.Click 2"}},
+        // The press selects the line under the mouse first: its MouseDown reads the line pressed.
+        {"list pick", [](UiTest&, DemoForm& f, UserInput& in) { in.pick(f.List1, 2); },
+         {"List1.Click 2", "List1.MouseDown 1 index 2", "List1.MouseUp 1"}},
+        {"list pick on the selected line", [](UiTest&, DemoForm& f, UserInput& in) { in.pick(f.List1, 1); in.pick(f.List1, 1); },
+         {"List1.Click 1", "List1.MouseDown 1 index 1", "List1.MouseUp 1", "List1.MouseDown 1 index 1", "List1.MouseUp 1"}},
         {"combo drop-down pick raises Click only", [](UiTest&, DemoForm& f, UserInput& in) { in.pick(f.Combo1, 1); },
          {"Combo1.Click SSB"}},
         {"Backspace in the edit part of a combo takes the letter before the caret",
