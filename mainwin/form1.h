@@ -537,6 +537,7 @@ public:
     void wireCardFace();  // connects them; the constructor calls it after the design
     void Text1_KeyPress(int& KeyAscii);
     void Text2_KeyPress(int& KeyAscii);
+    void tellTimeNotRead(ui::TextBox& box);
     void Text3_KeyPress(int& KeyAscii);
     void Text4_KeyPress(int& KeyAscii);
     void Text5_KeyPress(int& KeyAscii);

@@ -66,12 +66,22 @@ std::optional<QString> storedTime(const QString& shown) {
 
 std::optional<QString> storedClockTime(const QString& shown) {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2}):(\\d{2}) ?([AaPp])[Mm]$"));
-    const auto m = pattern.match(plat::text::TrimWide(shown));
-    if (!m.hasMatch()) return storedTime(shown);
+    const QString t = plat::text::TrimWide(shown);
+    const auto m = pattern.match(t);
+    if (!m.hasMatch()) {
+        // Without the colon only the four digits hhmm are a time: three digits could be h:mm or
+        // hh:m, and the time box never makes them of digits typed.
+        if (!t.contains(u':') && t.size() != 4) return std::nullopt;
+        return storedTime(t);
+    }
     const int hour = m.captured(1).toInt(), minute = m.captured(2).toInt();
     if (hour < 1 || hour > 12 || minute > 59) return std::nullopt;
     const bool afternoon = m.captured(3).compare(QLatin1String("p"), Qt::CaseInsensitive) == 0;
     return storedTime(QStringLiteral("%1:%2").arg(hour % 12 + (afternoon ? 12 : 0)).arg(minute, 2, 10, QLatin1Char('0')));
+}
+
+QString timeNotReadMessage(const QString& typed) {
+    return QStringLiteral("時刻「%1」は時刻として読めません。hh:mm（例 19:05）か、コロンなしの 4 桁（例 1905）で入れてください。").arg(typed);
 }
 
 }  // namespace plovane

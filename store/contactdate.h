@@ -28,9 +28,14 @@ std::optional<QString> storedDate(const QString& century, const QString& shown);
 // 1905, 905). Nothing for any other text or a time outside 00:00 to 23:59.
 std::optional<QString> storedTime(const QString& shown);
 
-// The same for a time a window shows on its 12-hour clock too: "hh:mm AM" and "hh:mm PM", with or
-// without the blank, hours 1 to 12 (12:05 AM is 00:05, 12:05 PM is 12:05); any other text as
-// storedTime reads it.
+// The record's time for a time typed or shown in the main window: "hh:mm" or "h:mm", the same on
+// the 12-hour clock ("hh:mm AM" and "hh:mm PM", with or without the blank, hours 1 to 12: 12:05 AM
+// is 00:05, 12:05 PM is 12:05), or four digits without the colon, read as the entry panel's time
+// box reads four digits typed into it, hours then minutes ("1230" is 12:30). Nothing for any
+// other text ("930", "9", "12.30") or a time outside 00:00 to 23:59 ("2400"): such a time is
+// refused, never read as another one.
 std::optional<QString> storedClockTime(const QString& shown);
+// What the user is told of a time typed that storedClockTime does not read.
+QString timeNotReadMessage(const QString& typed);
 
 }  // namespace plovane

@@ -84,7 +84,7 @@ QString Form1::refusalToStore(int iNO) const {
                               : QStringLiteral("日付「%1」は日付として読めません。yy/mm/dd（例 99/12/31）で入れてください。").arg(date);
     if (!timeToStore(iNO))
         return time.isEmpty() ? QStringLiteral("時刻が空です。時刻を入れてください。")
-                              : QStringLiteral("時刻「%1」は時刻として読めません。hh:mm（例 19:05）で入れてください。").arg(time);
+                              : timeNotReadMessage(time);
     return QString();
 }
 

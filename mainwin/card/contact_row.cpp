@@ -71,28 +71,31 @@ void Form1::Text1_KeyPress(int& KeyAscii) {
     Command5.setEnabled(true);
 }
 
-// An empty box takes the time of day; a typed one is read as a time and kept in its 12-hour form.
-// The entry panel's box is filled first: its own change handling rewrites the card's box, which
-// then gets the form of the clock mode. A text the save could not read as a time ("25:61") is
-// told here and left in the box; nothing else changes.
+// An empty box takes the time of day; a typed one is read as the save reads a time (four digits
+// without the colon are hours and minutes) and shown in the form of the clock mode. The entry
+// panel's box is filled first: its own change handling rewrites the card's box. A text that is no
+// time ("25:61", "930", "12.30") is told here and left in the box; nothing else changes.
 void Form1::Text2_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     const bool typed = !Text2.Text().isEmpty();
-    const QString value = typed ? Format(UCase(Text2.Text()), kTime12)
-                                : FormatDate(P.services().clock->Now(), QStringLiteral("hh:mm:ss"));
-    if (!storedClockTime(Format(value, kTime24))) {
-        P.MsgBox(QStringLiteral("時刻「%1」は時刻として読めません。hh:mm（例 19:05）で入れてください。").arg(TrimWide(Text2.Text())),
-                 ui::vbOKOnly + ui::vbExclamation, QStringLiteral(" TIME"));
-        Text2.SetFocus();
+    const auto hhmm = typed ? storedClockTime(Text2.Text()) : std::optional<QString>(FormatDate(P.services().clock->Now(), kTime24));
+    if (!hhmm) {
+        tellTimeNotRead(Text2);
         return;
     }
     const bool twelveHour = Trim(M.sCLOCK) == u"12";
-    Text29.setText(Format(value, kTime24));
-    Text2.setText(Format(value, twelveHour ? kTime12 : kTime24));
-    M.sREC[QslCol::TIME] = Format(value, kTime24);
+    Text29.setText(*hhmm);
+    Text2.setText(twelveHour ? Format(*hhmm, kTime12) : *hhmm);
+    M.sREC[QslCol::TIME] = *hhmm;
     keptTimeInUtc = contactTimeInUtc;
     Text3.SetFocus();
     Command5.setEnabled(true);
+}
+
+// The one message of a typed time that does not read; the box keeps the text and the focus.
+void Form1::tellTimeNotRead(ui::TextBox& box) {
+    P.MsgBox(timeNotReadMessage(TrimWide(box.Text())), ui::vbOKOnly + ui::vbExclamation, QStringLiteral(" TIME"));
+    box.SetFocus();
 }
 
 void Form1::Text3_KeyPress(int& KeyAscii) {

@@ -110,17 +110,6 @@ void Form1::Text29_KeyPress(int& KeyAscii) {
     Text30.SetFocus();
 }
 
-// A time typed as "hh:mm" or "hh:mmAM"/"hh:mmPM": the hour of the day, the marker counted
-// ("03:30PM" is 15:30, "12:10AM" is 00:10).
-static int hourOfDay(const QString& t) {
-    int hours = int(Val(Left(t, 2)));
-    if (t.size() != 7) return hours;
-    const QString marker = UCase(Right(t, 2));
-    if (marker == QLatin1String("PM") && hours < 12) hours += 12;
-    if (marker == QLatin1String("AM") && hours == 12) hours = 0;
-    return hours;
-}
-
 void Form1::putCurrentTime() {
     Command24.setEnabled(true);
     const QString now = contactTimeNow();
@@ -147,7 +136,14 @@ bool Form1::timeAfterTypedDate(const QString& t) {
         Text30.SetFocus();
         return false;
     }
-    const double value = TimeSerial(hourOfDay(t), int(Val(Mid(t, 4, 2))), 0);
+    // Read as the save reads it: a text of five or seven characters that is no time ("12:3P") is
+    // told, never taken for another time.
+    const auto hhmm = storedClockTime(t);
+    if (!hhmm) {
+        tellTimeNotRead(Text29);
+        return false;
+    }
+    const double value = TimeValue(*hhmm).value_or(0);
     const QString pattern = M.sQSLI[kClockMode] == QLatin1String("12") ? QStringLiteral("hh:mm AM/PM") : QStringLiteral("hh:mm");
     const QString shown = FormatDate(value, pattern);
     Text2.setText(shown);
@@ -173,6 +169,10 @@ bool Form1::timeAfterPlaceholderDate(const QString& t) {
     if (Val(Right(t, 2)) >= 60) {
         Text29.setText(Left(t, 5));
         Text29.setSelStart(int(Text29.Text().size()));
+        return false;
+    }
+    if (!storedClockTime(t)) {
+        tellTimeNotRead(Text29);
         return false;
     }
     const bool twelve = t.size() == 7 && (UCase(Right(t, 2)) == QLatin1String("AM") || UCase(Right(t, 2)) == QLatin1String("PM"));

@@ -54,6 +54,9 @@ TEST(ContactDate, storedClockTime_readsTheTwelveHourClock_andWhatStoredTimeReads
         {"03:30 PM", "15:30"}, {"03:30PM", "15:30"}, {"3:30 pm", "15:30"}, {"12:05 AM", "00:05"}, {"12:05 PM", "12:05"},
         {"11:59 PM", "23:59"}, {"19:05", "19:05"},   {"1905", "19:05"},    {"13:30 PM", ""},       {"00:30 AM", ""},
         {"12:3", ""},          {"03:30 XM", ""},     {"03:60 AM", ""},     {"", ""},
+        // Without the colon only four digits are hours and minutes; nothing else becomes a time.
+        {"1230", "12:30"},     {"0905", "09:05"},    {"930", ""},          {"9", ""},              {"2400", ""},
+        {"1260", ""},          {"12.30", ""},        {"12:30:00", ""},     {"123", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);

@@ -107,8 +107,14 @@ const RefusedCase kRefused[] = {
      "MHz は 4 バイト（全角 2 文字）までしか記録できません。今 5 バイトあります。短くしてから Enter を押してください。カードの MHz は変えていません。"},
     {"modeLongerThanItsField", "Text5", "rtty", "rtty", " MODE",
      "MODE は 3 バイト（全角 1 文字）までしか記録できません。今 4 バイトあります。短くしてから Enter を押してください。カードの MODE は変えていません。"},
-    {"timeOfNoDay", "Text2", "25:61", "25:61", " TIME", "時刻「25:61」は時刻として読めません。hh:mm（例 19:05）で入れてください。"},
-    {"timeNotATime", "Text2", "noon", "noon", " TIME", "時刻「noon」は時刻として読めません。hh:mm（例 19:05）で入れてください。"},
+    {"timeOfNoDay", "Text2", "25:61", "25:61", " TIME", "時刻「25:61」は時刻として読めません。hh:mm（例 19:05）か、コロンなしの 4 桁（例 1905）で入れてください。"},
+    {"timeNotATime", "Text2", "noon", "noon", " TIME", "時刻「noon」は時刻として読めません。hh:mm（例 19:05）か、コロンなしの 4 桁（例 1905）で入れてください。"},
+    // Digits without the colon other than four hhmm are no time: never taken for another one.
+    {"threeDigits", "Text2", "930", "930", " TIME", "時刻「930」は時刻として読めません。hh:mm（例 19:05）か、コロンなしの 4 桁（例 1905）で入れてください。"},
+    {"oneDigit", "Text2", "9", "9", " TIME", "時刻「9」は時刻として読めません。hh:mm（例 19:05）か、コロンなしの 4 桁（例 1905）で入れてください。"},
+    {"fourDigitsPastTheDay", "Text2", "2400", "2400", " TIME", "時刻「2400」は時刻として読めません。hh:mm（例 19:05）か、コロンなしの 4 桁（例 1905）で入れてください。"},
+    {"fourDigitsPastTheHour", "Text2", "1260", "1260", " TIME", "時刻「1260」は時刻として読めません。hh:mm（例 19:05）か、コロンなしの 4 桁（例 1905）で入れてください。"},
+    {"dotBetweenHoursAndMinutes", "Text2", "12.30", "12.30", " TIME", "時刻「12.30」は時刻として読めません。hh:mm（例 19:05）か、コロンなしの 4 桁（例 1905）で入れてください。"},
 };
 
 class RefusedAtEnter : public CardFace, public ::testing::WithParamInterface<RefusedCase> {};
@@ -159,6 +165,9 @@ const TimeCase kTimes[] = {
     {"typed24_readAsTime", "24", "9:07", "09:07", "09:07", "09:07"},
     {"typedPm24_shownAs24Hour", "24", "2:30 pm", "14:30", "14:30", "14:30"},
     {"typed12_shownWithAmPm", "12", "23:59", "11:59 PM", "23:59", "23:59"},
+    // Four digits are hours and minutes, as the entry panel's box makes of four digits typed.
+    {"fourDigits_readAsHoursAndMinutes", "24", "1230", "12:30", "12:30", "12:30"},
+    {"fourDigitsAfterMidnight12", "12", "0005", "12:05 AM", "00:05", "00:05"},
 };
 
 class TimeEnter : public CardFace, public ::testing::WithParamInterface<TimeCase> {};

@@ -69,6 +69,32 @@ TEST_F(DateTimeEntry, timeEnter_formatsTheTypedTime_andMovesToHisReport) {
     }
 }
 
+// A time of five or seven characters that is no time is told and left in the box with the focus,
+// never read as another time ("12:3P" is not 12:03), whatever the date box holds.
+TEST_F(DateTimeEntry, timeEnter_textThatIsNoTime_isTold_andKeptInTheBox) {
+    for (const char* date : {"26/12/01", " ? ? ?"}) {
+        for (const char* time : {"123P", "123PPM"}) {
+            SCOPED_TRACE(std::string(date) + " " + time);
+            Form1& f = panel();
+            program->module1.sMODE = QStringLiteral("HK");
+            f.Text28.setText(QString::fromUtf8(date));
+            f.Text2.setText(QStringLiteral("10:05"));
+            f.showCallBoxes(QStringLiteral("ZZ1ABC"));
+            const QString typed = QStringLiteral("12:") + QString::fromLatin1(time).mid(2);
+            const size_t boxes = svc.dialogs.shown().size();
+            svc.dialogs.queueAnswer(ui::vbOK);
+            typeAndEnter(f.Text29, time);
+            ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1);
+            EXPECT_EQ(svc.dialogs.shown().back().title, " TIME");
+            EXPECT_EQ(svc.dialogs.shown().back().prompt,
+                      QStringLiteral("時刻「%1」は時刻として読めません。hh:mm（例 19:05）か、コロンなしの 4 桁（例 1905）で入れてください。").arg(typed));
+            EXPECT_EQ(f.Text29.Text(), typed);
+            EXPECT_TRUE(f.Text29.hasFocus());
+            EXPECT_EQ(f.Text2.Text(), "10:05");
+        }
+    }
+}
+
 TEST_F(DateTimeEntry, dateEnter_emptyBox_givesTodayAndNow_thenEmptiesTheTimeBox) {
     Form1& f = panel();
     f.Text29.setText(QStringLiteral("11:11"));
