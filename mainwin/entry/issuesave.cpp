@@ -75,6 +75,11 @@ void Form1::Command2_Click() {
         return;
     }
     M.sFINDCALL = Text12.Text();
+    // Stamped, the card is a new contact: the record it was filled from (a hit picked, a call
+    // searched) is no longer what it shows, and no correction is offered or written over that
+    // record until a stored record is shown again.
+    shown.startedAfresh = true;
+    withdrawCorrection();
     // A contact without a card is shown and stored as "CardNO" and takes no card number.
     const bool noCard = Check8.Value() == ui::vbChecked;
     QString card = sixDigits(nextCardNumber(M.sQSLI[kLastCard]));

@@ -224,6 +224,42 @@ TEST_F(IssueSave, cardFoundByTheCallBoxSearch_isAppendedWithTheNextCardNumber) {
     EXPECT_EQ(stationFile()[123], "000058");
 }
 
+// A hit picked and then stamped by "QSL保存" is a new card: no correction of the hit's record is
+// offered any more, neither after the stamp nor by the Enters that offer one on a hit shown, and
+// the save window's "保存" appends the card, the hit's record left byte for byte as it was.
+TEST_F(IssueSave, hitStampedAsANewCard_offersNoCorrection_andIsAppended) {
+    logOnDisk({Contact{"JA1AAA"}, Contact{"JA2BBB", "2018/06/02"}, Contact{"JA1AAA"}, Contact{"JA2BBB", "2024/01/02"}});
+    Form1& f = browse();
+    cardSearch("ja2bbb");
+    ASSERT_EQ(hitLines().size(), 2);
+    ASSERT_TRUE(input->pick(form<Form5>().List1, 1));
+    ASSERT_EQ(f.Text43.Text(), "000002");
+    ASSERT_TRUE(f.Command14.Visible()) << "the hit picked can be corrected";
+    const QslRec before = LogFile(logFilePath(M())).read(2);
+    typeAndEnter(f.Text38, QStringLiteral("new QSO"));
+    ASSERT_TRUE(input->click(f.Command2));
+    auto* save = static_cast<Form22*>(program->loadedForm(QStringLiteral("Form22")));
+    ASSERT_TRUE(save && save->Visible());
+    EXPECT_FALSE(f.Command14.Visible()) << "a new card is no correction";
+    for (ui::TextBox* box : {&f.Text29, &f.Text38}) {
+        input->key(*box, ui::vbKeyReturn);
+        EXPECT_FALSE(f.Command14.Visible()) << box->name().toStdString();
+    }
+    EXPECT_FALSE(input->click(f.Command14));
+    const size_t boxes = svc.dialogs.shown().size();
+    ASSERT_TRUE(input->click(save->Command1));
+    EXPECT_EQ(svc.dialogs.shown().size(), boxes) << "no message: the card is on screen";
+
+    const LogFile log(logFilePath(M()));
+    ASSERT_EQ(log.count(), 5);
+    EXPECT_EQ(log.read(2), before);
+    const QslRec r = log.read(5);
+    EXPECT_EQ(trimmedField(r.CALL), "JA2BBB");
+    EXPECT_EQ(r.CARDNO, "000058");
+    EXPECT_EQ(trimmedField(r.DATE), "2026/12/14");
+    EXPECT_EQ(trimmedField(r.MEMO1), "new QSO");
+}
+
 // A contact without a card is stored as "CardNO", uses up no number and reads back as saved.
 TEST_F(IssueSave, noCardContact_usesUpNoCardNumber_andIsBrowsedAsSaved) {
     struct Case { std::vector<Contact> log; int recno; const char* lastCard; };
