@@ -1,6 +1,8 @@
-// The one filler of the lists made from a log table, and the rules of their cells.
+// The one filler of the lists made from a log table or read from the log file, and the rules of
+// their cells.
 #include "store/listfill.h"
 
+#include "platform/text/cp932.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -70,15 +72,89 @@ bool markedInto(QStringView text, QStringView mark, ui::CellBuffer& buf, QString
     return true;
 }
 
+// A piece of the log file as rows laid out as the log tables' rows, every field whole as stored
+// (listFileRecords says how), read as a table: a record number's row, a cell or a view of it.
+class FileRows {
+public:
+    FileRows(QByteArray records, int first)
+        : bytes_(std::move(records)), first_(first), count_(int(bytes_.size() / kQslRecLength)) {}
+
+    QString cell(int recno, int col) const
+    {
+        ui::CellBuffer buf;
+        return cellView(recno, col, buf).toString();
+    }
+
+    QStringView cellView(int recno, int col, ui::CellBuffer& buf) const
+    {
+        static_assert(kQslRecLength + 1 <= ui::CellBuffer::kRoom, "a field and a mark fit in the buffer");
+        static const std::array<int, kQslRowCells> offsets = fieldOffsets(), widths = fieldWidths();
+        static const int flags = qslField(&QslRec::FLAGS).offset;
+        const char* record = recordAt(recno);
+        const int width = widths[size_t(col)];
+        if (col == QslCol::CALL) {
+            buf.text[0] = record && record[flags] == 'U' ? kReceivedMark : u'\u3000';
+            const int n = record ? plat::text::fromCp932Into(record + offsets[size_t(col)], width, buf.text + 1) : 0;
+            return QStringView(buf.text, n + 1);
+        }
+        if (!record || width == 0) return {};
+        const QStringView field(buf.text, plat::text::fromCp932Into(record + offsets[size_t(col)], width, buf.text));
+        if (col == QslCol::HRS) return rstParts(field).first;
+        if (col == QslCol::MRS) return rstParts(field).second;
+        return field;
+    }
+
+    bool mayHold(int, QStringView) const { return true; }
+
+private:
+    const char* recordAt(int recno) const
+    {
+        const int i = recno - first_;
+        return i >= 0 && i < count_ ? bytes_.constData() + qsizetype(i) * kQslRecLength : nullptr;
+    }
+
+    // The record's field each column shows (none for the two number columns).
+    static std::array<QString QslRec::*, kQslRowCells> fieldsOfColumns()
+    {
+        std::array<QString QslRec::*, kQslRowCells> f{};
+        f[QslCol::CALL] = &QslRec::CALL, f[QslCol::NAME] = &QslRec::NAME, f[QslCol::CARDNO] = &QslRec::CARDNO;
+        f[QslCol::DATE] = &QslRec::DATE, f[QslCol::TIME] = &QslRec::TIME, f[QslCol::HRS] = &QslRec::RST;
+        f[QslCol::MRS] = &QslRec::RST, f[QslCol::MHZ] = &QslRec::MHZ, f[QslCol::MODE] = &QslRec::MODE;
+        f[QslCol::POWER] = &QslRec::POWER, f[QslCol::DESIGN] = &QslRec::DESIGN, f[QslCol::JCC] = &QslRec::JCC;
+        f[QslCol::POSTAL] = &QslRec::POSTAL, f[QslCol::QTH1] = &QslRec::QTH1, f[QslCol::QTH2] = &QslRec::QTH2;
+        f[QslCol::GL] = &QslRec::GL, f[QslCol::MEMO1] = &QslRec::MEMO1, f[QslCol::MEMO2] = &QslRec::MEMO2;
+        f[QslCol::FLAGS] = &QslRec::FLAGS, f[QslCol::PRESETS] = &QslRec::PRESETS;
+        return f;
+    }
+    static std::array<int, kQslRowCells> fieldOffsets()
+    {
+        std::array<int, kQslRowCells> out{};
+        const auto fields = fieldsOfColumns();
+        for (size_t c = 0; c < out.size(); ++c) out[c] = fields[c] ? qslField(fields[c]).offset : 0;
+        return out;
+    }
+    static std::array<int, kQslRowCells> fieldWidths()
+    {
+        std::array<int, kQslRowCells> out{};
+        const auto fields = fieldsOfColumns();
+        for (size_t c = 0; c < out.size(); ++c) out[c] = fields[c] ? qslField(fields[c]).width : 0;
+        return out;
+    }
+
+    const QByteArray bytes_;
+    const int first_, count_;
+};
+
 // The rows of a list: records of a table, each cell made by its column's rule when first read,
 // from the table as it stood when the list was filled.
+template <class Table>
 class ListedRecords : public ui::CellSource {
 public:
-    ListedRecords(ui::FlexGrid::Snapshot table, std::vector<int> records, int from, int count,
+    ListedRecords(Table table, std::vector<int> records, int from, int count,
                   const ListColumns& columns, ListNumbering numbering)
         : table_(std::move(table)), records_(std::move(records)), from_(from), count_(count), columns_(columns),
           numbering_(numbering), hasNumber_(uses(CellRule::Number)), hasNumberBlankLed_(uses(CellRule::NumberBlankLed)),
-          hasRecordBlankLed_(uses(CellRule::RecordBlankLed)) {}
+          hasRecordBlankLed_(uses(CellRule::RecordBlankLed)), hasRecordPlain_(uses(CellRule::RecordPlain)) {}
 
     int rows() const override { return count_; }
     int cols() const override { return kQslRowCells; }
@@ -93,13 +169,14 @@ public:
                 const int number = numbering_.of(row, recno);
                 // The table's own number cell, shared when it is the same text.
                 if (numbering_.byRecord) {
-                    const QString& own = table_.cell(recno, QslCol::LISTNO);
+                    decltype(auto) own = table_.cell(recno, QslCol::LISTNO);
                     if (isSixDigitsOf(own, number)) return own;
                 }
                 return sixDigits(number);
             }
             case CellRule::NumberBlankLed: return intStr(numbering_.of(row, recno));
             case CellRule::RecordBlankLed: return intStr(recno);
+            case CellRule::RecordPlain: return QString::number(recno);
             default: return listCell(rule, table_.cell(recno, col), recno, numbering_.of(row, recno));
         }
     }
@@ -117,10 +194,12 @@ public:
                 out = QStringView(buf.text, 6);
                 return true;
             case CellRule::NumberBlankLed:
-            case CellRule::RecordBlankLed: {
-                const int length = strDigitsInto(rule == CellRule::RecordBlankLed ? recno : numbering_.of(row, recno), buf.text);
+            case CellRule::RecordBlankLed:
+            case CellRule::RecordPlain: {
+                const int length = strDigitsInto(rule == CellRule::NumberBlankLed ? numbering_.of(row, recno) : recno, buf.text);
                 if (!length) return false;
-                out = QStringView(buf.text, length);
+                // Without the blank Str puts before the digits.
+                out = rule == CellRule::RecordPlain ? QStringView(buf.text + 1, length - 1) : QStringView(buf.text, length);
                 return true;
             }
             default: break;
@@ -179,7 +258,7 @@ public:
         const auto mayHoldNumber = [&](int length) { return length == 0 || QStringView(number, length).contains(text); };
         if (hasNumber_ && mayHoldNumber(sixDigitsInto(place, number) ? 6 : 0)) return true;
         if (hasNumberBlankLed_ && mayHoldNumber(strDigitsInto(place, number))) return true;
-        if (hasRecordBlankLed_ && mayHoldNumber(strDigitsInto(recno, number))) return true;
+        if ((hasRecordBlankLed_ || hasRecordPlain_) && mayHoldNumber(strDigitsInto(recno, number))) return true;
         return table_.mayHold(recno, text);
     }
 
@@ -194,12 +273,12 @@ private:
         return text.size() == 6 && sixDigitsInto(n, digits) && QStringView(text) == QStringView(digits, 6);
     }
 
-    const ui::FlexGrid::Snapshot table_;
+    const Table table_;
     const std::vector<int> records_;  // empty: the records from_ .. from_ + count_ - 1
     const int from_, count_;
     const ListColumns columns_;
     const ListNumbering numbering_;
-    const bool hasNumber_, hasNumberBlankLed_, hasRecordBlankLed_;
+    const bool hasNumber_, hasNumberBlankLed_, hasRecordBlankLed_, hasRecordPlain_;
 };
 
 }  // namespace
@@ -235,6 +314,8 @@ QString listCell(CellRule rule, const QString& stored, int recno, int number)
             const QString call = trimmed(stored);
             return call.startsWith(kReceivedMark) ? call : QStringLiteral("  ") + call;
         }
+        case CellRule::RecordPlain: return QString::number(recno);
+        case CellRule::CardFormatted: return Format(stored, QStringLiteral("00000#"));
     }
     return stored;
 }
@@ -244,14 +325,21 @@ void listRecords(ui::FlexGrid& list, int first, const ui::FlexGrid& table, std::
 {
     if (records.empty()) return;
     const int count = int(records.size());
-    list.setRowsFrom(first, std::make_shared<ListedRecords>(table.snapshot(), std::move(records), 0, count, columns, numbering));
+    list.setRowsFrom(first, std::make_shared<ListedRecords<ui::FlexGrid::Snapshot>>(table.snapshot(), std::move(records), 0, count,
+                                                                                  columns, numbering));
 }
 
 void listRecordRange(ui::FlexGrid& list, int first, const ui::FlexGrid& table, int from, int count,
                      const ListColumns& columns, ListNumbering numbering)
 {
-    list.setRowsFrom(first, std::make_shared<ListedRecords>(table.snapshot(), std::vector<int>(), from, std::max(count, 0),
-                                                            columns, numbering));
+    list.setRowsFrom(first, std::make_shared<ListedRecords<ui::FlexGrid::Snapshot>>(table.snapshot(), std::vector<int>(), from,
+                                                                                  std::max(count, 0), columns, numbering));
+}
+
+void listFileRecords(ui::FlexGrid& list, int first, QByteArray records, int from, int count, const ListColumns& columns)
+{
+    list.setRowsFrom(first, std::make_shared<ListedRecords<FileRows>>(FileRows(std::move(records), std::max(from, 1)), std::vector<int>(),
+                                                                      from, std::max(count, 0), columns, ListNumbering{true, 0}));
 }
 
 }  // namespace plovane

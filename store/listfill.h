@@ -6,6 +6,7 @@
 #include "platform/ui/flexgrid.h"
 #include "store/logtables.h"
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -34,6 +35,8 @@ enum class CellRule : std::uint8_t {
     FirstLetterWide,   // trimmed wide, then the first character
     NameMarked,        // trimmed, one blank before it unless it begins with the delete mark
     CallMarked,        // trimmed, two blanks before it unless it begins with the received mark
+    RecordPlain,       // the record's number as plain digits: "12"
+    CardFormatted,     // formatted "00000#": a number with leading zeros, any other text as it is
 };
 
 // A list's rule for each of the 22 columns of a row.
@@ -62,5 +65,14 @@ void listRecords(ui::FlexGrid& list, int first, const ui::FlexGrid& table, std::
 // list's rows are only written again into a new store of its own.
 void listRecordRange(ui::FlexGrid& list, int first, const ui::FlexGrid& table, int from, int count,
                      const ListColumns& columns, ListNumbering numbering);
+
+// Rows first, first + 1, ... of list show the records from, from + 1, ..., from + count - 1 as the
+// log file holds them, each cell made by its column's rule when first read. records holds the
+// file's whole records from record max(from, 1) on, read at once; a number it holds no record for
+// is listed with empty fields. The cells are made from a row laid out as the log tables' rows
+// (QslCol), each field whole as stored: the call after its received mark ("↓", or "　" when the
+// flags do not begin with "U"), the time with its zone letter, the reports split as the tables
+// split them, columns 0 and 21 empty (the number rules give the record's number).
+void listFileRecords(ui::FlexGrid& list, int first, QByteArray records, int from, int count, const ListColumns& columns);
 
 }  // namespace plovane

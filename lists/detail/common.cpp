@@ -57,29 +57,10 @@ const ListColumns kSearchCells = {
     R::Stored, R::Stored, R::Stored, R::Stored, R::Stored, R::RecordBlankLed,
 };
 
-void writePagedRow(ui::FlexGrid& list, int row, const QslRec& rec, int recno)
-{
-    QStringList out(kQslRowCells);
-    const bool received = rec.FLAGS.startsWith(u'U');
-    out[0] = QString::number(recno);
-    out[1] = (received ? QStringLiteral("↓") : QStringLiteral("　")) + rec.CALL;
-    out[2] = rec.NAME;
-    out[3] = Format(rec.CARDNO, QStringLiteral("00000#"));
-    out[4] = Mid(rec.DATE, 3, 8);
-    out[5] = Trim(rec.TIME);
-    out[6] = rstHis(rec);
-    out[7] = rstMine(rec);
-    out[8] = Trim(rec.MHZ);
-    out[9] = Trim(rec.MODE);
-    out[10] = Trim(rec.POWER);
-    out[11] = Left(rec.DESIGN, 1);
-    out[12] = rec.JCC;
-    out[13] = rec.POSTAL;
-    out[14] = Trim(rec.QTH1);
-    out[15] = Trim(rec.QTH2);
-    // The record's own number, so that a pick or a save finds the record of a reused row.
-    out[QslCol::RECNO] = Str(recno);
-    list.setRowTexts(row, out);
-}
+const ListColumns kPagedCells = {
+    R::RecordPlain, R::Stored, R::Stored, R::CardFormatted, R::DateCut, R::Trimmed, R::Stored, R::Stored,
+    R::Trimmed, R::Trimmed, R::Trimmed, R::FirstLetter, R::Stored, R::Stored, R::Trimmed, R::Trimmed,
+    R::None, R::None, R::None, R::None, R::None, R::RecordBlankLed,
+};
 
 }  // namespace plovane::detail

@@ -39,7 +39,8 @@ void selectRow(ui::FlexGrid& list, int row);
 // number, column 21 the record number blank-led (read back by the row pick and the record writer).
 extern const ListColumns kOpeningCells, kSearchCells;
 
-// A row read from the log file by the paging: columns 0 to 15 from the record, 21 its number.
-void writePagedRow(ui::FlexGrid& list, int row, const QslRec& rec, int recno);
+// A row the paging lists from the log file (listFileRecords): columns 0 to 15 from the record's
+// fields, column 0 its number as plain digits, 21 the same blank-led; 16 to 20 empty.
+extern const ListColumns kPagedCells;
 
 }  // namespace plovane::detail

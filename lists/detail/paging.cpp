@@ -71,19 +71,18 @@ bool Form7::criteriaSet() const
 }
 
 // Records from to to read from the log file (in one read) into rows 1, 2, ...; the rows listed.
-// A number the file holds no whole record for is listed with empty fields.
+// A number the file holds no whole record for is listed with empty fields. The cells are made
+// when first read, as the opening's and the search's are: a whole log listed costs no more.
 int Form7::pageTo(int from, int to)
 {
     ui::FlexGrid& list = MSHFlexGrid1;
-    const QByteArray records = M.sQSLDFILE.isEmpty() ? QByteArray() : LogFile(M.sAPPDIR + M.sQSLDFILE).readRecords(from, to);
-    const int whole = int(records.size() / kQslRecLength);
-    int rows = 0;
-    for (int n = from; n <= to; ++n) {
-        const int i = n - std::max(from, 1);
-        const QslRec rec = i >= 0 && i < whole ? decodeQslRec(records.mid(qsizetype(i) * kQslRecLength, kQslRecLength)) : QslRec{};
+    const int rows = std::max(to - from + 1, 0);
+    if (rows > 0) {
+        QByteArray records = M.sQSLDFILE.isEmpty() ? QByteArray() : LogFile(M.sAPPDIR + M.sQSLDFILE).readRecords(from, to);
         list.setRedraw(false);
-        list.setRows(++rows + 1);
-        writePagedRow(list, rows, rec, n);
+        list.setRows(2);
+        list.setRows(rows + 1);
+        listFileRecords(list, 1, std::move(records), from, rows, kPagedCells);
     }
     list.setRedraw(true);
     list.setRowHeight(0, 340);

@@ -2,6 +2,10 @@
 // file holds the records, and the whole log after a search.
 #include "detail_fixture.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
 using namespace detail_testing;
 using namespace lifecycle_testing;
 using namespace plovane;
@@ -119,6 +123,46 @@ TEST_F(Paging, afterASearch_olderPageListsTheWholeLog)
     EXPECT_EQ(d().Label11.Caption().trimmed(), "600");
     EXPECT_EQ(d().Label17.Caption(), "検索範囲 000001-000600");
     EXPECT_EQ(d().Label12.Caption(), "検索数 600 件");
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+// "D↑" after a search lists the whole log as the opening lists its page: its cells are made when
+// first read, not every cell of every row at the click. In processor time, the best of three, so a
+// busy machine does not count; the rows shown are the records as the file holds them.
+TEST_F(Paging, wholeLogAfterASearch_isListedQuickly_asTheFileHoldsIt)
+{
+    constexpr int kCount = 30000;
+    startWith(kCount);
+    openList();
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        d().Text1.setText(QStringLiteral("JA1"));
+        ASSERT_TRUE(input->click(d().Command1));
+        ASSERT_EQ(M().sSRCHST, "NN");
+        const double start = threadCpuMs();
+        up();
+        best = std::min(best, threadCpuMs() - start);
+        ASSERT_EQ(list().Rows(), kCount + 1);
+    }
+    std::printf("\"D↑\" after a search on %d records: %.0f ms of processor time\n", kCount, best);
+    // Writing every cell of every row took over 100 ms here; listing them takes a few.
+    EXPECT_LT(best, 40);
+    for (const int n : {1, kCount / 2, kCount}) {
+        const QslRec r = fileRecord(n);
+        EXPECT_EQ(cell(n, 0), QString::number(n));
+        EXPECT_EQ(cell(n, 1), (r.FLAGS.startsWith(u'U') ? QStringLiteral("↓") : QStringLiteral("　")) + r.CALL);
+        EXPECT_EQ(cell(n, 2), r.NAME);
+        EXPECT_EQ(cell(n, 4), r.DATE.mid(2, 8));
+        EXPECT_EQ(cell(n, 5), r.TIME.trimmed());
+        EXPECT_EQ(cell(n, 14), r.QTH1.trimmed());
+        EXPECT_EQ(cell(n, 21), QStringLiteral(" %1").arg(n));
+    }
 }
 
 TEST_F(Paging, searchReachBox_TOPTurnsBothPagingButtonsOff_E2TurnsOlderOn)
