@@ -76,8 +76,8 @@ bool markedInto(QStringView text, QStringView mark, ui::CellBuffer& buf, QString
 // (listFileRecords says how), read as a table: a record number's row, a cell or a view of it.
 class FileRows {
 public:
-    FileRows(QByteArray records, int first)
-        : bytes_(std::move(records)), first_(first), count_(int(bytes_.size() / kQslRecLength)) {}
+    FileRows(std::shared_ptr<const LogRecords> records, int first)
+        : records_(std::move(records)), first_(first), count_(records_ ? int(records_->bytes().size() / kQslRecLength) : 0) {}
 
     QString cell(int recno, int col) const
     {
@@ -110,7 +110,7 @@ private:
     const char* recordAt(int recno) const
     {
         const int i = recno - first_;
-        return i >= 0 && i < count_ ? bytes_.constData() + qsizetype(i) * kQslRecLength : nullptr;
+        return i >= 0 && i < count_ ? records_->bytes().data() + qsizetype(i) * kQslRecLength : nullptr;
     }
 
     // The record's field each column shows (none for the two number columns).
@@ -141,7 +141,7 @@ private:
         return out;
     }
 
-    const QByteArray bytes_;
+    const std::shared_ptr<const LogRecords> records_;
     const int first_, count_;
 };
 
@@ -336,7 +336,8 @@ void listRecordRange(ui::FlexGrid& list, int first, const ui::FlexGrid& table, i
                                                                                   std::max(count, 0), columns, numbering));
 }
 
-void listFileRecords(ui::FlexGrid& list, int first, QByteArray records, int from, int count, const ListColumns& columns)
+void listFileRecords(ui::FlexGrid& list, int first, std::shared_ptr<const LogRecords> records, int from, int count,
+                     const ListColumns& columns)
 {
     list.setRowsFrom(first, std::make_shared<ListedRecords<FileRows>>(FileRows(std::move(records), std::max(from, 1)), std::vector<int>(),
                                                                       from, std::max(count, 0), columns, ListNumbering{true, 0}));

@@ -6,10 +6,10 @@
 #include "platform/ui/flexgrid.h"
 #include "store/logtables.h"
 
-#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace plovane {
@@ -68,11 +68,12 @@ void listRecordRange(ui::FlexGrid& list, int first, const ui::FlexGrid& table, i
 
 // Rows first, first + 1, ... of list show the records from, from + 1, ..., from + count - 1 as the
 // log file holds them, each cell made by its column's rule when first read. records holds the
-// file's whole records from record max(from, 1) on, read at once; a number it holds no record for
-// is listed with empty fields. The cells are made from a row laid out as the log tables' rows
+// file's whole records from record max(from, 1) on (readLogRecords); a number it holds no record
+// for is listed with empty fields. The cells are made from a row laid out as the log tables' rows
 // (QslCol), each field whole as stored: the call after its received mark ("↓", or "　" when the
 // flags do not begin with "U"), the time with its zone letter, the reports split as the tables
 // split them, columns 0 and 21 empty (the number rules give the record's number).
-void listFileRecords(ui::FlexGrid& list, int first, QByteArray records, int from, int count, const ListColumns& columns);
+void listFileRecords(ui::FlexGrid& list, int first, std::shared_ptr<const LogRecords> records, int from, int count,
+                     const ListColumns& columns);
 
 }  // namespace plovane

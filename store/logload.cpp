@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -336,12 +337,16 @@ private:
     mutable QslRec fields_;
 };
 
-LogBytes logBytes(const QString& logPath)
+// Records first .. last of the file (last 0: to its end), whole records only.
+LogBytes logBytes(const QString& logPath, int first = 1, int last = 0)
 {
-    if (!plat::fs::FileExists(logPath)) return {};
+    if (!plat::fs::FileExists(logPath) || first < 1 || (last != 0 && last < first)) return {};
     QFile file(plat::fs::hostPath(logPath));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    const qint64 whole = file.size() / kQslRecLength * kQslRecLength;
+    const qint64 from = qint64(first - 1) * kQslRecLength;
+    const qint64 held = (file.size() - from) / kQslRecLength * kQslRecLength;
+    const qint64 whole = last == 0 ? held : std::min(held, qint64(last - first + 1) * kQslRecLength);
+    if (whole <= 0 || !file.seek(from)) return {};
     LogBytes bytes{FileMemory(size_t(whole)), 0};
     qint64 got = 0;
     while (got < whole) {
@@ -353,12 +358,27 @@ LogBytes logBytes(const QString& logPath)
     return bytes;
 }
 
+class RecordsInMemory : public LogRecords {
+public:
+    explicit RecordsInMemory(LogBytes bytes) : bytes_(std::move(bytes)) {}
+    QByteArrayView bytes() const override { return QByteArrayView(bytes_.data(), bytes_.size); }
+
+private:
+    const LogBytes bytes_;
+};
+
 }  // namespace
 
 void readLogAsLoaded(const QString& logPath, const std::function<void(QByteArrayView records)>& use)
 {
     const LogBytes bytes = logBytes(logPath);
     use(QByteArrayView(bytes.data(), bytes.size));
+}
+
+std::shared_ptr<const LogRecords> readLogRecords(const QString& logPath, int first, int last)
+{
+    first = std::max(first, 1);
+    return std::make_shared<RecordsInMemory>(last < first ? LogBytes{} : logBytes(logPath, first, last));
 }
 
 QByteArrayView loadedRecord(const ui::FlexGrid& table, int row)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace plovane {
 
@@ -136,6 +137,17 @@ int loadLogTables(const QString& logPath, ui::FlexGrid& log, ui::FlexGrid& copy)
 // read), handed to use; the memory is then let go as a load lets it go (kept for the next). For
 // a measure of what that read costs.
 void readLogAsLoaded(const QString& logPath, const std::function<void(QByteArrayView records)>& use);
+
+// Records first .. last of the log file (first at least 1, whole records only, as many as the file
+// holds), read in one read into memory taken as loadLogTables takes the log's: a list of many
+// records read from the file pays no fresh page for every 4 kB, and the memory let go is kept for
+// the next read. Empty when the file cannot be read.
+class LogRecords {
+public:
+    virtual ~LogRecords() = default;
+    virtual QByteArrayView bytes() const = 0;
+};
+std::shared_ptr<const LogRecords> readLogRecords(const QString& logPath, int first, int last);
 
 // The bytes of the record loadLogTables made row `row` of table from, while the row's cells 1 to
 // 20 (all a record is built from) are still the ones made from them; empty otherwise (a row

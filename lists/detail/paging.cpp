@@ -5,7 +5,6 @@
 #include "mainwin/form1.h"
 #include "platform/text/vbstring.h"
 #include "platform/text/vbnumber.h"
-#include "store/logfile.h"
 
 #include <algorithm>
 
@@ -78,7 +77,7 @@ int Form7::pageTo(int from, int to)
     ui::FlexGrid& list = MSHFlexGrid1;
     const int rows = std::max(to - from + 1, 0);
     if (rows > 0) {
-        QByteArray records = M.sQSLDFILE.isEmpty() ? QByteArray() : LogFile(M.sAPPDIR + M.sQSLDFILE).readRecords(from, to);
+        std::shared_ptr<const LogRecords> records = M.sQSLDFILE.isEmpty() ? nullptr : readLogRecords(M.sAPPDIR + M.sQSLDFILE, from, to);
         list.setRedraw(false);
         list.setRows(2);
         list.setRows(rows + 1);
