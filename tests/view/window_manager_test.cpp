@@ -6,6 +6,7 @@
 #include "view/formwindow.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QProcess>
 #include <QScreen>
 #include <QTableView>
@@ -165,6 +166,39 @@ TEST(WindowManagerView, titleScreen_takesTheKeyboard_andStartsByKeysAlone) {
     QApplication::processEvents();
     EXPECT_TRUE(main->control(QStringLiteral("Frame4"))->Visible());
     QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(VIEW_SHOTS "/window-manager/screen-keyboard.png"));
+}
+
+// One click of the mouse on a line of the hit list, sent through the X server as a user's, loads
+// that line onto the card: the first click after the search, and a click on another line each.
+TEST(WindowManagerView, hitList_oneClickOnALine_loadsThatLine) {
+    if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
+    const QString start = scenario(QStringLiteral("one-press-new-card-and-typed-time-30.script"), QStringLiteral("pick Form5.List1 2"));
+    ASSERT_FALSE(start.isEmpty());
+    ASSERT_TRUE(run.run(start)) << run.failureText();
+    ASSERT_TRUE(windowManagerCaughtUp());
+    auto* list = qobject_cast<QListWidget*>(run.widget(QStringLiteral("Form5.List1")));
+    ASSERT_TRUE(list && list->isVisible());
+    ASSERT_EQ(list->count(), 3);
+    ui::Control* recordBox = run.program()->findControl(QStringLiteral("Form1.Text43"));
+    ASSERT_TRUE(recordBox);
+    const auto shownRecord = [&] {
+        QString text;
+        recordBox->getProperty(QStringLiteral("Text"), text);
+        return text;
+    };
+    const struct {
+        int line;
+        const char* record;
+    } clicks[] = {{2, "000012"}, {0, "000028"}, {1, "000025"}};
+    for (const auto& c : clicks) {
+        const QPoint at = list->viewport()->mapToGlobal(list->visualItemRect(list->item(c.line)).center());
+        ASSERT_TRUE(clickOnScreen(at)) << c.line;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownRecord() == QLatin1String(c.record); }, 5000))
+            << "line " << c.line << ": the card shows " << shownRecord().toStdString();
+        EXPECT_EQ(list->currentRow(), c.line);
+    }
+    run.shot(QStringLiteral("hit-list-clicked"));
 }
 
 }  // namespace
