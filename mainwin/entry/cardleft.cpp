@@ -2,6 +2,7 @@
 // the card emptied), what was opened or offered for it goes with it. A save window left open
 // would append whatever record the card shows next as a new card; a correction left offered would
 // write over a record the user never changed, or claim a change the reload threw away.
+#include "mainwin/entry/statuslabel.h"
 #include "mainwin/form1.h"
 #include "store/modetags.h"
 
@@ -25,6 +26,8 @@ void Form1::withdrawCorrection() {
 }
 
 void Form1::leaveIssuedCard() {
+    // The status "QSL保存" put up says a save is pending: it goes with the card.
+    if (issuedCardShown && Label21.Caption() == kIssuedCardStatus) Label21.setVisible(false);
     issuedCardShown = false;
     P.Unload(QStringLiteral("Form22"));
 }

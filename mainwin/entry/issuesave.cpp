@@ -95,7 +95,7 @@ void Form1::Command2_Click() {
     Text43.setText(sixDigits(M.iRECCNT));
     Label21.setVisible(true);
     paintStatus(Label21, kBlue);
-    setStatus(QStringLiteral(" 追加保存 "));
+    setStatus(kIssuedCardStatus);
     Check7.setValue(ui::vbUnchecked);
     // A card goes by internet; a contact without a card goes by no route.
     Check9.setValue(noCard ? ui::vbUnchecked : ui::vbChecked);

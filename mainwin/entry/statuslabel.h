@@ -18,6 +18,9 @@ inline ui::Color statusTextColourOn(ui::Color back) {
 // The status label on a back colour, its text in the colour that reads on it. The roads give the
 // label its colours here, or set its caption through Form1::setStatus, which does the same for
 // the back colour it finds; none sets the text colour itself.
+// The status of a card stamped by "QSL保存" while its save window is open.
+inline const QString kIssuedCardStatus = QStringLiteral(" 追加保存 ");
+
 inline void paintStatus(ui::Label& status, ui::Color back) {
     status.setBackColor(back);
     status.setForeColor(statusTextColourOn(back));

@@ -22,7 +22,7 @@ protected:
 };
 
 // A new card for a station with earlier contacts, stamped by "QSL保存": each road that leaves the
-// card closes its save window, and a "保存" that still arrives says so and stores nothing (no copy
+// card closes its save window and takes the stamp's status away, and a "保存" that still arrives says so and stores nothing (no copy
 // of the contact the card shows now, with its old date, under the next card number).
 TEST_F(CardLeft, saveWindow_closesWithItsCard_andAfterItStoresNothing) {
     struct Road {
@@ -35,6 +35,7 @@ TEST_F(CardLeft, saveWindow_closesWithItsCard_andAfterItStoresNothing) {
         {"hit picked in the hit list", "ja1ab", [&] { pickHit(1); }},
         {"entry cancel back to the station's record", "ja5abf", [&] { ASSERT_TRUE(input->mouseDown(f().Command24)); }},
         {"TOP", "ja5abf", [&] { ASSERT_TRUE(input->click(f().Command3)); }},
+        {"press in the call box", "ja5abf", [&] { ASSERT_TRUE(input->mouseDown(f().Text12)); }},
     };
     const QByteArray before = logBytes();
     const QString lastCard = M().sQSLI[123];
@@ -48,8 +49,13 @@ TEST_F(CardLeft, saveWindow_closesWithItsCard_andAfterItStoresNothing) {
         ASSERT_TRUE(input->click(f().Command2));
         ASSERT_TRUE(saveWindowLoaded());
 
+        ASSERT_EQ(f().Label21.Caption(), " 追加保存 ");
         road.leave();
         EXPECT_FALSE(saveWindowLoaded());
+        // The stamp's status goes with its card, also once "スタート" shows the card again: no
+        // save is pending.
+        if (!f().Frame1.Visible()) openCard();
+        EXPECT_FALSE(f().Label21.Visible() && f().Label21.Caption() == " 追加保存 ");
         pressSaveAnyway();
         EXPECT_EQ(lastTitle(), "QSL保存");
         EXPECT_EQ(logBytes(), before);
