@@ -31,6 +31,9 @@ public:
     QStringList titles;    // the boxes answered, in order
     QStringList failures;  // the boxes that never had the keyboard, or found no keys left
     std::string report() const { return (titles.join(QLatin1Char('|')) + QLatin1Char('\n') + failures.join(QLatin1Char('\n'))).toStdString(); }
+    // Before its keys, each box first sees a click of the mouse on this window behind it, where
+    // the box does not cover it, as a user clicks the window a box blocks.
+    void clickFirstOn(QWidget* window) { behind_ = window; }
 
 private:
     void look() {
@@ -40,6 +43,21 @@ private:
             seen_ = box;
             waited_.start();
         }
+        if (behind_ && clickedFor_ != box && QApplication::activeWindow() == box && activeWindowId() == box->winId()) {
+            clickedFor_ = box;
+            const QRect covered = box->frameGeometry();
+            for (const QPoint at : {QPoint(20, 20), QPoint(behind_->width() - 20, behind_->height() - 20),
+                                    QPoint(20, behind_->height() - 20), QPoint(behind_->width() - 20, 20)}) {
+                const QPoint global = behind_->mapToGlobal(at);
+                if (covered.contains(global)) continue;
+                clickOnScreen(global);
+                break;
+            }
+            windowManagerCaughtUp();
+            clicked_.start();
+            return;
+        }
+        if (behind_ && (clickedFor_ != box || clicked_.elapsed() < 500)) return;
         if (!keys_.isEmpty() && QApplication::activeWindow() == box && activeWindowId() == box->winId()) {
             answered_ = box;
             titles << box->windowTitle();
@@ -53,8 +71,8 @@ private:
 
     QStringList keys_;
     QTimer timer_;
-    QPointer<QWidget> seen_, answered_;
-    QElapsedTimer waited_;
+    QPointer<QWidget> seen_, answered_, behind_, clickedFor_;
+    QElapsedTimer waited_, clicked_;
 };
 
 QString nameOf(const ui::Control* c) { return c ? c->form().name() + QLatin1Char('.') + c->name() : QStringLiteral("nothing"); }
@@ -216,6 +234,30 @@ TEST(WindowManagerView, space_pressesTheFocusedButton) {
     ASSERT_TRUE(tabTo("Command3"));
     ASSERT_TRUE(pressKeys({QStringLiteral("space")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return main->control(QStringLiteral("Frame3"))->Visible(); }, 5000)) << "TOP was not pressed";
+}
+
+// A click on the main window behind a box that blocks it does not take the keyboard from the box:
+// the box is the active window again, and its keys answer it, as on Windows, where such a click
+// brings the box forward.
+TEST(WindowManagerView, keys_afterAClickOnTheWindowBehindABox_stillAnswerTheBox) {
+    if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
+    const QString firstRun = scenario(QStringLiteral("start-banner.script"), QStringLiteral("answer Yes\nanswer OK\nstart PLOVANE"));
+    ASSERT_FALSE(firstRun.isEmpty());
+    ASSERT_TRUE(run.run(firstRun)) << run.failureText();
+    run.realBoxes(QStringLiteral("PLOVANE"));
+    {
+        KeysForBoxes boxes({QStringLiteral("Return"), QStringLiteral("Return")});
+        ASSERT_TRUE(run.run(QStringLiteral("start PLOVANE\n"))) << run.failureText();
+        EXPECT_EQ(boxes.report(), "     Mirelka | ★ 圧縮/解凍ソフトウェア ★ \n");
+    }
+    QWidget* main = run.view()->widgetOf(*run.program()->loadedForm(QStringLiteral("Form1")));
+    ASSERT_TRUE(main && main->isVisible());
+    KeysForBoxes boxes({QStringLiteral("Escape")});
+    boxes.clickFirstOn(main);
+    ASSERT_TRUE(run.run(QStringLiteral("click Form1.Command15\nexpect Form1.Frame4.Visible \"True\"\n"))) << run.failureText();
+    EXPECT_EQ(boxes.report(), "     Varnix解凍(Mus) \n");
+    typedTextArrivesIn(run, QStringLiteral("Form1"));
 }
 
 }  // namespace
