@@ -340,6 +340,7 @@ bool UserInput::pick(Control& c, int index) {
     app_.runEvent([&] {
         app_.setFocus(c);
         list->setListIndex(index);
+        if (!c.takesInput() || app_.ended()) return;  // its Click closed or hid the window
         c.raiseMouseDown(vbLeftButton);
         c.raiseMouseUp(vbLeftButton);
     });
