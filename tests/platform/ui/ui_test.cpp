@@ -250,6 +250,12 @@ TEST_F(UiTest, userInput_deliversEventsInWindowsOrder) {
         // The press selects the line under the mouse first: its MouseDown reads the line pressed.
         {"list pick", [](UiTest&, DemoForm& f, UserInput& in) { in.pick(f.List1, 2); },
          {"List1.Click 2", "List1.MouseDown 1 index 2", "List1.MouseUp 1"}},
+        {"list pick whose Click hides the window raises no press on it",
+         [](UiTest&, DemoForm& f, UserInput& in) {
+             f.List1.onClick = [&f] { f.Hide(); };
+             in.pick(f.List1, 2);
+         },
+         {}},
         {"list pick on the selected line", [](UiTest&, DemoForm& f, UserInput& in) { in.pick(f.List1, 1); in.pick(f.List1, 1); },
          {"List1.Click 1", "List1.MouseDown 1 index 1", "List1.MouseUp 1", "List1.MouseDown 1 index 1", "List1.MouseUp 1"}},
         {"combo drop-down pick raises Click only", [](UiTest&, DemoForm& f, UserInput& in) { in.pick(f.Combo1, 1); },
