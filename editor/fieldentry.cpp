@@ -96,7 +96,7 @@ void Form15::wireFieldEntry() {
         // A time typed without its colon (1905) is shown as the record will store it (19:05).
         const QString time = TrimWide(Text5.Text());
         if (time.isEmpty()) Text5.setText(FormatDate(nowInZone(), QStringLiteral("hh:mm")));
-        else if (const auto typed = storedTime(time)) Text5.setText(*typed);
+        else if (const auto typed = storedClockTime(time)) Text5.setText(*typed);
         else if (time.size() == 2) Text5.setText(time + QLatin1Char(':'));
         Text4.setBackColor(kWhite);
         Text5.setBackColor(kWhite);

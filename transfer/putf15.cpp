@@ -84,7 +84,7 @@ StoredDateTime storedDateTime(const RecordControls& e, const Form15::Loaded& l, 
     const bool dateAsLoaded = asLoaded && e.box(4).Text() == l.shown[4] && e.Label4->Caption() == l.dateHeading;
     StoredDateTime out;
     out.date = dateAsLoaded ? l.row[QslCol::DATE] : shownDate(e);
-    out.time = asLoaded && e.box(5).Text() == l.shown[5] ? l.row[QslCol::TIME] : storedTime(e.box(5).Text());
+    out.time = asLoaded && e.box(5).Text() == l.shown[5] ? l.row[QslCol::TIME] : storedClockTime(e.box(5).Text());
     return out;
 }
 
@@ -103,7 +103,7 @@ QString boxRefusal(const RecordControls& e, const QslRec& rec, bool callTyped, b
                               "yyyy/mm/dd（例 1999/12/31）で入れてください。")
             .arg(TrimWide(e.box(4).Text()));
     if (!stored.time)
-        return QStringLiteral("Time「%1」は時刻として読めません。hh:mm（例 19:05）で入れてください。").arg(TrimWide(e.box(5).Text()));
+        return QStringLiteral("Time「%1」は時刻として読めません。hh:mm（例 19:05）か、コロンなしの 4 桁（例 1905）で入れてください。").arg(TrimWide(e.box(5).Text()));
     return QString();
 }
 

@@ -249,7 +249,7 @@ TEST_F(ShownDate, typedDateOrTime_isStoredInTheRecordsForm_orRefused_inBothEdito
         const char* stored;  // empty: refused
     };
     const Case cases[] = {
-        {5, "1905", "19:05J "},    {5, "905", "09:05J "},           {5, "9:05", "09:05J "},
+        {5, "1905", "19:05J "},    {5, "905", ""},                  {5, "9:05", "09:05J "},
         {5, "19:", ""},            {5, "2405", ""},                 {5, "", ""},
         {4, "2000/1/5", "2000/01/05"}, {4, "01/1/5", "2001/01/05"}, {4, "01/02/29", ""},
         {4, "3/4", ""},
