@@ -43,6 +43,13 @@ ProgramOnDrive::~ProgramOnDrive()
     plat::fs::Drives::resetRoots();
 }
 
+StationInPlace::StationInPlace(const QString& call, int records)
+{
+    plat::fs::Drives::setRoot(QChar('C'), drive.path());
+    layOutStationInPlace(drive.path(), call, records);
+    svc.clock.now = plat::text::DateSerial(2024, 5, 1) + 0.4375;
+}
+
 void layOutStationInPlace(const QString& drivePath, const QString& call, int records)
 {
     using namespace plovane;
@@ -50,6 +57,9 @@ void layOutStationInPlace(const QString& drivePath, const QString& call, int rec
     QString error;
     if (!installset::layOutInstallSet(drivePath, &error)) qFatal("%s", qPrintable(error));
     QDir().mkpath(drivePath + QStringLiteral("/Program Files (x86)/QSLTMP"));
+    // The work folder's marker, as the set-up leaves it beside a station.
+    QFile::copy(drivePath + QStringLiteral("/Program Files (x86)/PLOVANE/kousin.jpg"),
+                drivePath + QStringLiteral("/Program Files (x86)/QSLTMP/kousin.jpg"));
     QDir().mkpath(drivePath + QStringLiteral("/Program Files (x86)/7-Zip"));
     QFile(drivePath + QStringLiteral("/Program Files (x86)/7-Zip/7z.exe")).open(QIODevice::WriteOnly);
     std::array<QString, 21> programItems;

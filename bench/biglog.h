@@ -34,6 +34,15 @@ struct ProgramOnDrive {
 // with a generated log of `records` contacts.
 void layOutStationInPlace(const QString& drivePath, const QString& call, int records);
 
+// Drive C: mapped to a temporary folder with a station laid out in place as above, and the
+// services a program started on it uses, the clock at 2024-05-01 10:30. One per process: the
+// benchmarks start their programs on it again and again.
+struct StationInPlace {
+    StationInPlace(const QString& call, int records);
+    QTemporaryDir drive;
+    testing_support::TestServices svc;
+};
+
 // The log's size from "--records=N" (taken out of argv, so the benchmark library does not see
 // it), 100,000 without it.
 int recordsFromArgs(int& argc, char** argv);

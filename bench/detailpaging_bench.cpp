@@ -25,21 +25,9 @@ int kRecords = 100000;
 const QString kCall = QStringLiteral("JA1ZZZ");
 
 // A station whose files lie in the install folder (a start in place).
-struct StationDrive {
-    QTemporaryDir drive;
-    testing_support::TestServices svc;
-
-    StationDrive()
-    {
-        plat::fs::Drives::setRoot(QChar('C'), drive.path());
-        benchlog::layOutStationInPlace(drive.path(), kCall, kRecords);
-        svc.clock.now = plat::text::DateSerial(2024, 5, 1) + 0.4375;
-    }
-};
-
-StationDrive& stationDrive()
+benchlog::StationInPlace& stationDrive()
 {
-    static StationDrive d;
+    static benchlog::StationInPlace d(kCall, kRecords);
     return d;
 }
 

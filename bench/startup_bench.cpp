@@ -42,23 +42,10 @@ int kRecords = 100000;
 const QString kAppDir = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
 const QString kCall = QStringLiteral("JA1ZZZ");
 
-// A drive with the install set and a station whose working files lie in the install folder, so
-// that each start reads them in place (no question, no move).
-struct StationDrive {
-    QTemporaryDir drive;
-    testing_support::TestServices svc;
-
-    StationDrive()
-    {
-        plat::fs::Drives::setRoot(QChar('C'), drive.path());
-        benchlog::layOutStationInPlace(drive.path(), kCall, kRecords);
-        svc.clock.now = plat::text::DateSerial(2024, 5, 1) + 0.4375;
-    }
-};
-
-StationDrive& stationDrive()
+// A station whose files lie in the install folder (a start in place).
+benchlog::StationInPlace& stationDrive()
 {
-    static StationDrive d;
+    static benchlog::StationInPlace d(kCall, kRecords);
     return d;
 }
 
@@ -169,7 +156,7 @@ void printLoadAgainstFloors()
 // list, the first record and the title screen.
 void BM_StartUpLoad(benchmark::State& state)
 {
-    StationDrive& d = stationDrive();
+    benchlog::StationInPlace& d = stationDrive();
     for (auto _ : state) {
         state.PauseTiming();
         auto program = std::make_unique<Program>(d.svc.services());
