@@ -75,6 +75,15 @@ private:
     QElapsedTimer waited_, clicked_;
 };
 
+// The start on the log of twelve contacts, its first questions answered by the scenario; every
+// box after it is a real one, answered through the X server.
+void startOnTheLogOfTwelve(RealWidgetRun& run) {
+    const QString firstRun = scenario(QStringLiteral("start-banner.script"), QStringLiteral("answer Yes\nanswer OK\nstart PLOVANE"));
+    ASSERT_FALSE(firstRun.isEmpty());
+    ASSERT_TRUE(run.run(firstRun)) << run.failureText();
+    run.realBoxes(QStringLiteral("PLOVANE"));
+}
+
 QString nameOf(const ui::Control* c) { return c ? c->form().name() + QLatin1Char('.') + c->name() : QStringLiteral("nothing"); }
 
 bool typeable(const ui::Control* c) {
@@ -142,10 +151,7 @@ TEST(WindowManagerView, keys_afterTheArchiverOffer_goIntoTheSetUpScreen) {
 TEST(WindowManagerView, keys_afterEveryKindOfBox_reachTheWindowThatAsked) {
     if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
     RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
-    const QString firstRun = scenario(QStringLiteral("start-banner.script"), QStringLiteral("answer Yes\nanswer OK\nstart PLOVANE"));
-    ASSERT_FALSE(firstRun.isEmpty());
-    ASSERT_TRUE(run.run(firstRun)) << run.failureText();
-    run.realBoxes(QStringLiteral("PLOVANE"));
+    ASSERT_NO_FATAL_FAILURE(startOnTheLogOfTwelve(run));
     const QString yes = QStringLiteral("Return"), no = QStringLiteral("Escape");
     {
         KeysForBoxes boxes({yes, yes});
@@ -242,10 +248,7 @@ TEST(WindowManagerView, space_pressesTheFocusedButton) {
 TEST(WindowManagerView, keys_afterAClickOnTheWindowBehindABox_stillAnswerTheBox) {
     if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
     RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
-    const QString firstRun = scenario(QStringLiteral("start-banner.script"), QStringLiteral("answer Yes\nanswer OK\nstart PLOVANE"));
-    ASSERT_FALSE(firstRun.isEmpty());
-    ASSERT_TRUE(run.run(firstRun)) << run.failureText();
-    run.realBoxes(QStringLiteral("PLOVANE"));
+    ASSERT_NO_FATAL_FAILURE(startOnTheLogOfTwelve(run));
     {
         KeysForBoxes boxes({QStringLiteral("Return"), QStringLiteral("Return")});
         ASSERT_TRUE(run.run(QStringLiteral("start PLOVANE\n"))) << run.failureText();
