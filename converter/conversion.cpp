@@ -12,6 +12,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "platform/ui/hourglass.h"
+#include "store/fieldbox.h"
 #include "store/folders.h"
 #include "store/settings.h"
 #include "store/stationset.h"
@@ -130,6 +131,8 @@ void Form1::Command1_Click()
         int items = 20;
         if (QLISTPUT(items) == QlistSave::Failed) return;
     }
+    // The power box shows what every converted contact will store: its text in half-width.
+    plovane::foldedText(Text21);
     if (const auto problem = powerProblem(Text21.Text())) return stopConversion(*problem);
     if (!FileExists(logListPath(M))) {
         P.MsgBox(QStringLiteral("DATA無しです　（OK) "), ui::vbCritical + ui::vbOKOnly, QStringLiteral("  ★DATA無し"));

@@ -2,7 +2,7 @@
 // power box resets the suffix and the layout, the suffix options reset the status lines.
 #include "converter/form1.h"
 
-#include "platform/text/narrow.h"
+#include "store/fieldbox.h"
 #include "store/folders.h"
 
 namespace brondaxel {
@@ -30,12 +30,14 @@ void Form1::wireFieldEditing()
             if (KeyAscii == ui::vbKeyReturn) focusAtEnd(*to);
         };
     }
-    // The log holds the power in ASCII: digits and letters typed with the input method on are
-    // the half-width ones, as in the main program's boxes.
+    // The log holds the power in ASCII, and the route codes and bands are matched against the
+    // export's ASCII columns: digits and letters typed with the input method on are the
+    // half-width ones, as in the main program's boxes.
     Text21.onKeyPress = [this](int& KeyAscii) {
-        KeyAscii = plat::text::NarrowAsciiKey(KeyAscii);
         if (KeyAscii == ui::vbKeyReturn) Command1.SetFocus();
     };
+    for (ui::TextBox* box : boxes) plovane::foldTypedWidth(*box);
+    plovane::foldTypedWidth(Text21);
     // The first box of each column is emptied by a press; the others take the caret at their end.
     for (ui::TextBox* box : boxes) {
         const bool first = box == &Text1 || box == &Text11;

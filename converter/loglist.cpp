@@ -404,7 +404,9 @@ std::optional<QString> logTime(const QString& text)
 std::optional<QString> powerProblem(const QString& power)
 {
     const QString t = Trim(power);
-    if (plat::text::RoundHalfEven(plat::text::Val(t)) < 1)
+    // A power is a number in digits: "5あ" reads as 5 but would be stored as it stands.
+    const bool digits = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digits || plat::text::RoundHalfEven(plat::text::Val(t)) < 1)
         return QStringLiteral("出力「%1」が 1 以上の数ではありません。").arg(t);
     const int width = plovane::qslField(&plovane::QslRec::POWER).width;
     if (plat::text::cp932Width(t) > width)

@@ -10,6 +10,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/fieldbox.h"
 #include "store/folders.h"
 #include "store/modetags.h"
 
@@ -200,7 +201,7 @@ void Form15::Command12_Click() {
     ui::Hourglass busy(P);
     M.sMODE = tag::F15;
     const std::vector<FieldValue> values = {
-        {QslCol::JCC, &QslRec::JCC, QStringLiteral("JCC"), Trim(Text12.Text())},
+        {QslCol::JCC, &QslRec::JCC, QStringLiteral("JCC"), Trim(foldedText(Text12))},
         {QslCol::QTH1, &QslRec::QTH1, QStringLiteral("QTH1"), Trim(Text14.Text())},
         {QslCol::QTH2, &QslRec::QTH2, QStringLiteral("QTH2"), Trim(Text15.Text())},
     };
@@ -224,7 +225,7 @@ void Form15::Command13_Click() {
     // Only digits 1 to 9 name a preset line: anything else would store a code no card knows.
     QString code;
     for (auto [box, base, name] : {std::tuple{&Text19, 30, "Rig"}, {&Text20, 40, "Antn"}, {&Text21, 50, "Rmks1"}, {&Text22, 60, "Rmks2"}}) {
-        const QString digit = TrimWide(box->Text());
+        const QString digit = TrimWide(foldedText(*box));
         if (digit.size() != 1 || digit[0] < u'1' || digit[0] > u'9') {
             tell(P, QStringLiteral("　%1 の「%2」は 1 から 9 の数字ではありません。どの記録も書き換えていません。")
                         .arg(QLatin1String(name), digit));
@@ -252,7 +253,7 @@ void Form15::Command13_Click() {
 // "ST": the output power over the listed contacts; an empty box gets "10" first.
 void Form15::Command14_Click() {
     if (columnSearchOn(P)) return;
-    const QString power = Trim(Text10.Text());
+    const QString power = Trim(foldedText(Text10));
     if (power.isEmpty()) {
         Text10.setText(QStringLiteral("10"));
         return;
@@ -267,7 +268,7 @@ void Form15::Command14_Click() {
 // "ST": the mode over the listed contacts; an empty box empties it.
 void Form15::Command15_Click() {
     if (columnSearchOn(P)) return;
-    const std::vector<FieldValue> values = {{QslCol::MODE, &QslRec::MODE, QStringLiteral("Mod"), Trim(Text9.Text())}};
+    const std::vector<FieldValue> values = {{QslCol::MODE, &QslRec::MODE, QStringLiteral("Mod"), Trim(foldedText(Text9))}};
     if (!allFit(P, values) || !confirmed(P)) return;
     P.Beep();
     rewriteListed(P, listedRows(P, false), values);

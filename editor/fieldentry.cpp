@@ -136,9 +136,9 @@ void Form15::wireFieldEntry() {
         Text11.IMEMode = ui::imeNoControl;
     });
     onEnter(Text13, [this] {
-        const QString postal = TrimWide(Text13.Text());
-        if (postal.isEmpty()) Text13.setText(QString());
-        else Text13.setText(TrimWide(Left(Text13.Text(), 3) + QLatin1Char('-') + Right(Text13.Text(), 4)));
+        const QString typed = foldedText(Text13);
+        if (TrimWide(typed).isEmpty()) Text13.setText(QString());
+        else Text13.setText(TrimWide(Left(typed, 3) + QLatin1Char('-') + Right(typed, 4)));
         goTo(Text13, Text14);
         applyModeRule();
     });

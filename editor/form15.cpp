@@ -1,5 +1,6 @@
 // Design values of the contact editor, and the wiring of its handlers.
 #include "editor/form15.h"
+#include "editor/recordcontrols.h"
 
 #include "editor/recorddesign.h"
 #include "platform/ui/design.h"
@@ -80,6 +81,8 @@ void Form15::wire() {
     wireJcc();
     wireBulkRewrites();
     wireCellCopy();
+    const RecordControls boxes = recordControls(*this);
+    for (int n : kCodeBoxes) foldTypedWidth(boxes.box(n));
 }
 
 }  // namespace plovane

@@ -124,6 +124,8 @@ void Form26::wire() {
             box->SetFocus();
         };
     Text16.onMouseDown = [this](int, int, double, double) { emptyAndFocus(Text16, false); };
+    const RecordControls boxes = recordControls(*this);
+    for (int n : kCodeBoxes) foldTypedWidth(boxes.box(n));
 }
 
 void Form26::enterMovesOn(ui::TextBox& from, ui::TextBox& to) {

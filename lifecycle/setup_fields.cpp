@@ -3,7 +3,7 @@
 #include "mainwin/form1.h"
 
 #include "lifecycle/setup.h"
-#include "platform/text/narrow.h"
+#include "store/fieldbox.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 
@@ -21,9 +21,7 @@ constexpr int kEnter = 13;
 // The text is folded again at Enter, for a converted word reaches the box without key presses.
 QString asciiField(ui::TextBox& box)
 {
-    const QString folded = NarrowAscii(box.Text());
-    if (folded != box.Text()) box.setText(folded);
-    return folded;
+    return foldedText(box);
 }
 }  // namespace
 
@@ -31,12 +29,13 @@ void Form1::wireSetupScreen()
 {
     Text20.onKeyPress = [this](int& k) { Text20_KeyPress(k); };
     Text23.onKeyPress = [this](int& k) { Text23_KeyPress(k); };
-    Text21.onKeyPress = [this](int& k) { k = NarrowAsciiKey(k), Text21_KeyPress(k); };
-    Text22.onKeyPress = [this](int& k) { k = NarrowAsciiKey(k), Text22_KeyPress(k); };
-    Text26.onKeyPress = [this](int& k) { k = NarrowAsciiKey(k), Text26_KeyPress(k); };
-    Text27.onKeyPress = [this](int& k) { k = NarrowAsciiKey(k), Text27_KeyPress(k); };
-    Text24.onKeyPress = [this](int& k) { k = NarrowAsciiKey(k), Text24_KeyPress(k); };
-    Text25.onKeyPress = [this](int& k) { k = NarrowAsciiKey(k), Text25_KeyPress(k); };
+    Text21.onKeyPress = [this](int& k) { Text21_KeyPress(k); };
+    Text22.onKeyPress = [this](int& k) { Text22_KeyPress(k); };
+    Text26.onKeyPress = [this](int& k) { Text26_KeyPress(k); };
+    Text27.onKeyPress = [this](int& k) { Text27_KeyPress(k); };
+    Text24.onKeyPress = [this](int& k) { Text24_KeyPress(k); };
+    Text25.onKeyPress = [this](int& k) { Text25_KeyPress(k); };
+    for (ui::TextBox* box : {&Text21, &Text22, &Text26, &Text27, &Text24, &Text25}) foldTypedWidth(*box);
     for (ui::TextBox* box : {&Text20, &Text21, &Text22, &Text26, &Text27})
         box->onMouseDown = [this, box](int, int, double, double) { setupField_MouseDown(*box); };
     const std::pair<ui::Label*, ui::TextBox*> rows[] = {{&Label38, &Text20}, {&Label39, &Text21}, {&Label42, &Text22},

@@ -1,5 +1,6 @@
 // The main window's own design values; the controls' values are set panel by panel.
 #include "mainwin/form1.h"
+#include "store/fieldbox.h"
 
 namespace plovane {
 
@@ -44,6 +45,9 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     wirePictureHelp();
     wireLifecycle();
     wireDetailList();
+    // The card number, power, JCC and grid locator take full-width letters and digits as their
+    // half-width forms, as the call, band, report and postal boxes do in their own handlers.
+    for (ui::TextBox* box : {&Text6, &Text8, &Text36, &Text37}) foldTypedWidth(*box);
 }
 
 }  // namespace plovane

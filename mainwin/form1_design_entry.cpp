@@ -84,6 +84,8 @@ void Form1::holdRecordFields() {
         {&Text37, &QslRec::GL},    {&Text38, &QslRec::MEMO1}, {&Text39, &QslRec::MEMO2},
     };
     for (const auto& [box, field] : boxes) holdField(*box, field);
+    // The reports share one field of three bytes each: their boxes count bytes too.
+    for (ui::TextBox* box : {&Text3, &Text30, &Text31}) box->setMaxLengthInBytes(true);
 }
 
 void Form1::designRecordBlock() {

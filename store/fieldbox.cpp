@@ -2,6 +2,7 @@
 #include "store/fieldbox.h"
 
 #include "platform/text/cp932.h"
+#include "platform/text/narrow.h"
 #include "platform/text/vbstring.h"
 #include "store/logtables.h"
 #include "store/plovane.h"
@@ -29,6 +30,33 @@ QString tooLongText(const QString& box, int width, int used) {
 void tellTooLong(Plovane& P, const QString& box, int width, int used) {
     P.MsgBox(tooLongText(box, width, used) + QStringLiteral("短くしてから保存してください。何も保存していません。"),
              ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 保存できません"));
+}
+
+void foldTypedWidth(ui::TextBox& box) {
+    box.onKeyPress = [handler = std::move(box.onKeyPress)](int& keyAscii) {
+        keyAscii = plat::text::NarrowAsciiKey(keyAscii);
+        if (handler) handler(keyAscii);
+    };
+}
+
+QString foldedText(ui::TextBox& box) {
+    const QString folded = plat::text::NarrowAscii(box.Text());
+    if (folded != box.Text()) box.setText(folded);
+    return folded;
+}
+
+QString dashedPostalCode(const QString& code) {
+    if (code.size() != 7 || code.contains(u'-')) return code;
+    return code.left(3) + u'-' + code.right(4);
+}
+
+QString reportRefusal(const QString& his, const QString& mine) {
+    for (const auto& [name, report] : {std::pair{"His", his}, std::pair{"My", mine}}) {
+        if (report.size() <= 3 && plat::text::cp932Width(report) == report.size()) continue;
+        return QStringLiteral("RST %1 の「%2」は記録できません。レポートは半角の英数字 3 文字までで入れてください。")
+            .arg(QLatin1String(name), report);
+    }
+    return QString();
 }
 
 bool deleteMarkFits(const QString& name) {

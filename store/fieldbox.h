@@ -25,6 +25,26 @@ QString tooLongText(const QString& box, int width, int used);
 // saved.
 void tellTooLong(Plovane& P, const QString& box, int width, int used);
 
+// Boxes of fields that hold codes, numbers, calls or reports in ASCII (band, mode, power, reports,
+// card number, design letter, JCC, postal code, grid locator, and the boxes that search for calls
+// and JCC codes): a full-width letter, digit or sign typed with the input method on goes in as its
+// half-width form, as the main window's call, band and report boxes take theirs. A full-width
+// "１４" would fill the band's four bytes by itself and never match the "14" of the log. The box's
+// own key handler is kept and runs after the fold: call this after wiring it.
+void foldTypedWidth(ui::TextBox& box);
+
+// The box's text folded the same way, put back into the box when the fold changed it, so that a
+// text that reached the box without key presses shows what the file will hold.
+QString foldedText(ui::TextBox& box);
+
+// The postal code as a save stores it: seven characters without a dash get the dash after the
+// third; any other text (a code the box's Enter already dashed among them) is stored as shown.
+QString dashedPostalCode(const QString& code);
+
+// Why the two reports cannot go into their shared field, empty when they can: each is three
+// single-byte characters at most (a double-byte character would run into the other report).
+QString reportRefusal(const QString& his, const QString& mine);
+
 // The delete mark is the first byte of the name field: it fits only where the whole name (blanks
 // around it aside) still fits behind it.
 bool deleteMarkFits(const QString& name);

@@ -110,14 +110,6 @@ QString timeCell(const QString& field)
     return isPlainTime(time) ? time : asDateText(time, pattern);
 }
 
-// Right-aligned in width characters when the text has 1..width of them; blank otherwise, so a
-// band or power that does not fit never stands for another value.
-QString rightAligned(const QString& text, int width)
-{
-    if (text.isEmpty() || text.size() > width) return QString();
-    return QString(width - text.size(), u' ') + text;
-}
-
 // The time field: the cell's first six characters; "hh:mm" alone gets the zone letter of the
 // flags back, the character the contact editors store there.
 QString timeField(const QString& timeCell, const QString& flagsCell)
@@ -181,9 +173,9 @@ QslRec recordFromRow(const QslRow& row)
     rec.DATE = TrimWide(row[QslCol::DATE].left(10));
     rec.TIME = timeField(row[QslCol::TIME], row[QslCol::FLAGS]);
     rec.RST = rstField(cell(QslCol::HRS), cell(QslCol::MRS));
-    rec.MHZ = rightAligned(cell(QslCol::MHZ), 4);
+    rec.MHZ = rightAlignedField(cell(QslCol::MHZ), 4);
     rec.MODE = cell(QslCol::MODE);
-    rec.POWER = rightAligned(cell(QslCol::POWER), 3);
+    rec.POWER = rightAlignedField(cell(QslCol::POWER), 3);
     rec.JCC = cell(QslCol::JCC);
     rec.GL = cell(QslCol::GL);
     rec.FLAGS = cell(QslCol::FLAGS);

@@ -94,9 +94,18 @@ QString rstMine(const QslRec& rec)
 
 QString rstField(const QString& his, const QString& mine)
 {
-    const QString first = his.left(3), second = mine.left(3);
-    if (first.size() == 3) return first + second.rightJustified(3, u' ');
-    return first.leftJustified(3, u' ') + second.leftJustified(3, u' ');
+    using plat::text::cp932Width, plat::text::cutToCp932Width;
+    const QString first = cutToCp932Width(his, 3), second = cutToCp932Width(mine, 3);
+    const QString firstPad(3 - cp932Width(first), u' '), secondPad(3 - cp932Width(second), u' ');
+    if (firstPad.isEmpty()) return first + secondPad + second;
+    return first + firstPad + second + secondPad;
+}
+
+QString rightAlignedField(const QString& text, int width)
+{
+    const int bytes = plat::text::cp932Width(text);
+    if (bytes == 0 || bytes > width) return QString();
+    return QString(width - bytes, u' ') + text;
 }
 
 QString designLetter(const QslRec& rec)

@@ -69,10 +69,16 @@ QString rstMine(const QslRec& rec);
 std::pair<QStringView, QStringView> rstParts(QStringView field);
 
 // The report field as every writer of ours composes it, one form for each pair that reads back
-// as that pair alone: his report in the first three characters, mine in the last three, each
-// cut to three; mine stands at the right end when his fills all three, so the two never run
-// together ("59 59 ", "599599", "59 599", "599 59", "5  59 ").
+// as that pair alone: his report in the first three bytes, mine in the last three, each cut to
+// three bytes (never half a character) and padded by the bytes it takes; mine stands at the right
+// end when his fills all three, so the two never run together ("59 59 ", "599599", "59 599",
+// "599 59", "5  59 ").
 QString rstField(const QString& his, const QString& mine);
+
+// A band or power as its field stores it: right-aligned in the field's width counted in CP932
+// bytes, as the file counts them. Empty for an empty text and for one wider than the field, so
+// a value that does not fit never stands for another one.
+QString rightAlignedField(const QString& text, int width);
 QString designLetter(const QslRec& rec);  // "AA" or "A " both give "A"
 
 // A record rebuilt from a window keeps the stored form of every field whose meaning did not

@@ -3,11 +3,13 @@
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
+#include "platform/text/narrow.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/contactdate.h"
+#include "store/fieldbox.h"
 #include "store/folders.h"
 #include "store/logfile.h"
 #include "store/logtables.h"
@@ -79,6 +81,13 @@ QString Form1::refusalToStore(int iNO) const {
             .arg(call)
             .arg(kShortestCall);
     const QString date = TrimWide(Text28.Text()), time = TrimWide(Text29.Text());
+    if (const QString why = reportRefusal(Trim(NarrowAscii(Text30.Text())), Trim(NarrowAscii(Text31.Text()))); !why.isEmpty())
+        return why;
+    const QString band = Trim(NarrowAscii(Combo1.Text()));
+    if (const int over = bytesOverField(band, &QslRec::MHZ); over > 0) {
+        const int width = qslField(&QslRec::MHZ).width;
+        return tooLongText(QStringLiteral("MHz"), width, width + over) + QStringLiteral("短くしてから保存してください。");
+    }
     if (!dateToStore(iNO))
         return date.isEmpty() ? QStringLiteral("日付が空です。日付を入れてください。")
                               : QStringLiteral("日付「%1」は日付として読めません。yy/mm/dd（例 99/12/31）で入れてください。").arg(date);
@@ -118,20 +127,21 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     else if (sTA == QLatin1String("00")) deleted = false;
     const QString nameCell = (deleted ? QStringLiteral("*") : QStringLiteral(" ")) + name;
 
-    const QString card = Check8.Value() == ui::vbChecked ? QStringLiteral("CardNO") : Trim(Text6.Text());
+    const QString card = Check8.Value() == ui::vbChecked ? QStringLiteral("CardNO") : Trim(foldedText(Text6));
     const QString date = *dateToStore(iNO);
     // The zone letter is that of the date and time shown: the zone boxes can both be unticked, or
     // ticked by a road that did not move the time, and the time heading reads "Utc" for UTC, whose
     // last letter would store a "c" no reader knows.
     const QChar zone = contactTimeInUtc ? u'U' : u'J';
     const QString time = *timeToStore(iNO) + zone;
-    const QString rst = rstField(Trim(Text30.Text()), Trim(Text31.Text()));
-    QString band = Trim(Combo1.Text());
-    band = band.size() <= 4 ? (band.isEmpty() ? band : band.rightJustified(4, QLatin1Char(' '))) : Left(band, 4);
-    const QString mode = Trim(Combo2.Text());
-    const QString postal = Trim(Text32.Text());
-    const QString dashedPostal = postal.size() == 7 ? Left(postal, 3) + QLatin1Char('-') + Right(postal, 4) : postal;
-    const QString power = UCase(Text8.Text());
+    // The boxes of codes and numbers hold what the record stores, in half-width.
+    const QString rst = rstField(Trim(foldedText(Text30)), Trim(foldedText(Text31)));
+    const QString band = rightAlignedField(Trim(NarrowAscii(Combo1.Text())), qslField(&QslRec::MHZ).width);
+    const QString mode = Trim(NarrowAscii(Combo2.Text()));
+    // The postal code is stored as the box shows it: a code Enter already dashed is not dashed again.
+    const QString postal = dashedPostalCode(Trim(foldedText(Text32)));
+    const QString dashedPostal = postal;
+    const QString power = UCase(foldedText(Text8));
     const QString design = Trim(Label35.Caption());
     const QString qth2 = Trim(Text34.Text()) == QLatin1String("-") ? QString() : Trim(Text34.Text());
 
@@ -168,11 +178,11 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     row[QslCol::MODE] = mode;
     row[QslCol::POWER] = power;
     row[QslCol::DESIGN] = design;
-    row[QslCol::JCC] = Trim(Text36.Text());
+    row[QslCol::JCC] = Trim(foldedText(Text36));
     row[QslCol::POSTAL] = dashedPostal;
     row[QslCol::QTH1] = Trim(Text33.Text());
     row[QslCol::QTH2] = qth2;
-    row[QslCol::GL] = Trim(Text37.Text());
+    row[QslCol::GL] = Trim(foldedText(Text37));
     row[QslCol::MEMO1] = Trim(Text38.Text());
     row[QslCol::MEMO2] = Trim(Text39.Text());
     row[QslCol::FLAGS] = flags;

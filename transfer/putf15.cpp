@@ -28,11 +28,6 @@ using namespace transfer;
 
 namespace {
 
-// Right-aligned in the field; a longer text is cut at the field's width.
-QString rightAligned(const QString& text, int width) {
-    return text.size() <= width ? text.rightJustified(width, QLatin1Char(' ')) : Left(text, width);
-}
-
 QString flagLetters(const RecordControls& e) {
     QString route = QStringLiteral("X");
     if (e.on(8)) {
@@ -126,6 +121,9 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     out.keptQslSet = M.sQSLSET;
     M.sQSLI[kLastCard] = Format(Val(M.sQSLI[kLastCard]), QStringLiteral("00000#"));
     const auto unchanged = [&](int n) { return l.recno > 0 && e.box(n).Text() == l.shown[size_t(n)]; };
+    // A code box edited holds what its field stores, in half-width; the call box's marks stay.
+    for (int n : kCodeBoxes)
+        if (n != 1 && !unchanged(n)) foldedText(e.box(n));
     const bool callUnchanged = unchanged(1);
     // The call box: the received mark ticks the received box. The last card number is not
     // raised here: a card number is given only when a card is issued.
@@ -156,8 +154,7 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     const int plainCols[] = {QslCol::MHZ, QslCol::MODE, QslCol::POWER, QslCol::DESIGN, QslCol::JCC, QslCol::POSTAL,
                              QslCol::QTH1, QslCol::QTH2, QslCol::GL, QslCol::MEMO1, QslCol::MEMO2};
     for (int i = 0; i < 11; ++i) row[plainCols[i]] = unchanged(8 + i) ? l.row[plainCols[i]] : TrimWide(e.box(8 + i).Text());
-    const QString postal = row[QslCol::POSTAL];
-    if (!unchanged(13) && postal.size() == 7) row[QslCol::POSTAL] = Left(postal, 3) + QLatin1Char('-') + Right(postal, 4);
+    if (!unchanged(13)) row[QslCol::POSTAL] = dashedPostalCode(row[QslCol::POSTAL]);
     // Flag boxes as the load set them keep the record's letters (the boxes cannot show every
     // combination of letters a record may hold).
     const bool flagsUnchanged = l.recno > 0 && e.flagValues() == l.checks;
@@ -179,9 +176,9 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     rec.DATE = row[QslCol::DATE];
     rec.TIME = TrimWide(time) + (jstLabel ? QStringLiteral("J") : QStringLiteral("U"));
     rec.RST = rstField(row[QslCol::HRS], row[QslCol::MRS]);
-    rec.MHZ = rightAligned(row[QslCol::MHZ], 4);
+    rec.MHZ = rightAlignedField(row[QslCol::MHZ], 4);
     rec.MODE = row[QslCol::MODE];
-    rec.POWER = rightAligned(row[QslCol::POWER], 3);
+    rec.POWER = rightAlignedField(row[QslCol::POWER], 3);
     rec.DESIGN = row[QslCol::DESIGN] + row[QslCol::DESIGN];
     rec.JCC = row[QslCol::JCC];
     rec.POSTAL = row[QslCol::POSTAL];
@@ -193,6 +190,8 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     rec.FLAGS = row[QslCol::FLAGS];
     rec.PRESETS = row[QslCol::PRESETS];
     out.refusal = boxRefusal(e, rec, !callUnchanged, !unchanged(2), stored);
+    if (out.refusal.isEmpty() && !(unchanged(6) && unchanged(7)))
+        out.refusal = reportRefusal(row[QslCol::HRS], row[QslCol::MRS]);
     return out;
 }
 

@@ -2,6 +2,7 @@
 // and year pickers, the headings that clear a criterion, the full reset "全 検 索" and the focus
 // going back to "検索". The bar does not search; it prepares the criteria the search reads.
 #include "lists/detail/common.h"
+#include "store/fieldbox.h"
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
@@ -26,6 +27,9 @@ void Form7::wireCriteriaBar()
     Text1.onKeyPress = [this](int& k) { Text1_KeyPress(k); };
     Text1.onMouseDown = [this](int b, int s, double x, double y) { Text1_MouseDown(b, s, x, y); };
     Text2.onKeyPress = [this](int& k) { Text2_KeyPress(k); };
+    // A call or JCC code typed in full-width finds what its half-width text finds.
+    plovane::foldTypedWidth(Text1);
+    plovane::foldTypedWidth(Text2);
     Text2.onMouseDown = [this](int b, int s, double x, double y) { Text2_MouseDown(b, s, x, y); };
     Label1.onClick = [this] { Label1_Click(); };
     Label2.onMouseDown = [this](int b, int s, double x, double y) { Label2_MouseDown(b, s, x, y); };

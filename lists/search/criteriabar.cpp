@@ -1,6 +1,7 @@
 // The criteria bar: the call and JCC boxes, the card toggle, the band and mode pickers and their
 // headings. The bar only prepares the criteria; "再 検 索" runs the search.
 #include "lists/search/common.h"
+#include "store/fieldbox.h"
 #include "lists/search/sizing.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -34,6 +35,9 @@ void Form10::wireSearch()
     Label3.onClick = [this] { Label3_Click(); };
     Text2.onMouseDown = [this](int b, int s, double x, double y) { Text2_MouseDown(b, s, x, y); };
     Text2.onKeyPress = [this](int& k) { Text2_KeyPress(k); };
+    // A call or JCC code typed in full-width finds what its half-width text finds.
+    plovane::foldTypedWidth(Text1);
+    plovane::foldTypedWidth(Text2);
     Label4.onClick = [this] { Label4_Click(); };
     Label9.onMouseDown = [this](int b, int s, double x, double y) { Label9_MouseDown(b, s, x, y); };
     Label5.onClick = [this] { Label5_Click(); };
