@@ -404,13 +404,14 @@ std::optional<QString> logTime(const QString& text)
 std::optional<QString> powerProblem(const QString& power)
 {
     const QString t = Trim(power);
-    // A power is a number in digits: "5あ" reads as 5 but would be stored as it stands.
-    const bool digits = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (!digits || plat::text::RoundHalfEven(plat::text::Val(t)) < 1)
+    if (plat::text::RoundHalfEven(plat::text::Val(t)) < 1)
         return QStringLiteral("出力「%1」が 1 以上の数ではありません。").arg(t);
     const int width = plovane::qslField(&plovane::QslRec::POWER).width;
     if (plat::text::cp932Width(t) > width)
         return QStringLiteral("出力「%1」がログの出力欄（半角 %2 文字）に入りません。").arg(t).arg(width);
+    // "5あ" reads as 5 but would be stored as it stands in every converted contact.
+    if (std::any_of(t.begin(), t.end(), [](QChar c) { return c < u'!' || c > u'~'; }))
+        return QStringLiteral("出力「%1」は半角の英数字で入れてください。").arg(t);
     return std::nullopt;
 }
 

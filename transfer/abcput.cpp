@@ -138,8 +138,10 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     const QString rst = rstField(Trim(foldedText(Text30)), Trim(foldedText(Text31)));
     const QString band = rightAlignedField(Trim(NarrowAscii(Combo1.Text())), qslField(&QslRec::MHZ).width);
     const QString mode = Trim(NarrowAscii(Combo2.Text()));
-    // The postal code is stored as the box shows it: a code Enter already dashed is not dashed again.
+    // The postal code is stored as the box shows it: a code Enter already dashed is not dashed
+    // again, and one dashed here is shown so.
     const QString postal = dashedPostalCode(Trim(foldedText(Text32)));
+    if (postal != Trim(Text32.Text())) Text32.setText(postal);
     const QString dashedPostal = postal;
     const QString power = UCase(foldedText(Text8));
     const QString design = Trim(Label35.Caption());

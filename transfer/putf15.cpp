@@ -154,7 +154,11 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     const int plainCols[] = {QslCol::MHZ, QslCol::MODE, QslCol::POWER, QslCol::DESIGN, QslCol::JCC, QslCol::POSTAL,
                              QslCol::QTH1, QslCol::QTH2, QslCol::GL, QslCol::MEMO1, QslCol::MEMO2};
     for (int i = 0; i < 11; ++i) row[plainCols[i]] = unchanged(8 + i) ? l.row[plainCols[i]] : TrimWide(e.box(8 + i).Text());
-    if (!unchanged(13)) row[QslCol::POSTAL] = dashedPostalCode(row[QslCol::POSTAL]);
+    if (!unchanged(13) && dashedPostalCode(row[QslCol::POSTAL]) != row[QslCol::POSTAL]) {
+        // Dashed here, shown so: the box says what the record holds.
+        row[QslCol::POSTAL] = dashedPostalCode(row[QslCol::POSTAL]);
+        e.box(13).setText(row[QslCol::POSTAL]);
+    }
     // Flag boxes as the load set them keep the record's letters (the boxes cannot show every
     // combination of letters a record may hold).
     const bool flagsUnchanged = l.recno > 0 && e.flagValues() == l.checks;

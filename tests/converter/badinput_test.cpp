@@ -163,6 +163,8 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
         {"power that is no number", good, "abc", "出力「abc」が 1 以上の数ではありません。"},
         {"power below one", good, "0.5", "出力「0.5」が 1 以上の数ではありません。"},
         {"power left empty", good, "", "出力「」が 1 以上の数ではありません。"},
+        {"power with a kana after its digit", good, "5あ", "出力「5あ」は半角の英数字で入れてください。"},
+        {"power with half-width katakana", good, "5ｱ", "出力「5ｱ」は半角の英数字で入れてください。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

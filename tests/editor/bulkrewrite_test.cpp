@@ -256,7 +256,7 @@ TEST_F(BulkRewrite, valueTooLongForItsField_stopsInTheBox) {
     };
     const Case cases[] = {
         {"QTH1 of 20 bytes", &Form15::Text14, QStringLiteral("東京都千代田区丸の内"), QStringLiteral("東京都千代田区丸")},
-        {"power of 6 bytes", &Form15::Text10, QStringLiteral("１００"), QStringLiteral("１")},
+        {"power of 4 digits typed in full-width", &Form15::Text10, QStringLiteral("１０００"), QStringLiteral("100")},
         {"mode of 4 letters", &Form15::Text9, QStringLiteral("RTTY"), QStringLiteral("RTT")},
     };
     for (const Case& c : cases) {

@@ -166,5 +166,45 @@ TEST_P(BulkRewriteTyped, everyListedContactStoresWhatTheBoxShows) {
 
 INSTANTIATE_TEST_SUITE_P(Typed, BulkRewriteTyped, testing::ValuesIn(kBulk));
 
+// The searches find what the same text in half-width finds: the list bar's call and JCC boxes,
+// the editor's call search.
+struct SearchCase {
+    const char* what;
+    QString typed;
+    int hits;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.what; }
+
+class SearchTyped : public TypedWidth, public testing::WithParamInterface<SearchCase> {};
+
+TEST_P(SearchTyped, listBarFindsTheHalfWidthText) {
+    const SearchCase& c = GetParam();
+    startWith(contacts(6));
+    Form10& bar = form<Form10>();
+    ui::TextBox& box = std::string(c.what).starts_with("call") ? bar.Text1 : bar.Text2;
+    ASSERT_TRUE(input->mouseDown(box));
+    ASSERT_TRUE(input->typeText(box, c.typed));
+    ASSERT_TRUE(input->key(box, ui::vbKeyReturn));
+    ASSERT_TRUE(input->click(bar.Command6));
+    EXPECT_EQ(M().iLSTROWS, c.hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bar, SearchTyped,
+                         testing::Values(SearchCase{"call full-width", QStringLiteral("ｊａ２ａｂ"), 1},
+                                         SearchCase{"call mixed", QStringLiteral("JA２"), 1},
+                                         SearchCase{"jcc full-width", QStringLiteral("１００１０１"), 6}));
+
+TEST_F(TypedWidth, editorCallSearch_findsTheContactTypedInFullWidth) {
+    startWith(contacts(6));
+    pickRow(1);
+    ASSERT_TRUE(retype(e().Text1, QStringLiteral("ｊａ２ａｂｃ")));
+    EXPECT_EQ(e().Text1.Text(), QStringLiteral("ja2abc"));
+    ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+    EXPECT_EQ(M().sKEYCALL, QStringLiteral("JA2ABC"));
+    EXPECT_EQ(e().Text3.Text(), QStringLiteral("000002"));
+    EXPECT_NE(M().sMODE, QStringLiteral("F15HK")) << "no new contact set up";
+}
+
 }  // namespace
 }  // namespace editor_testing

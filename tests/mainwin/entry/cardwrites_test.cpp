@@ -214,7 +214,8 @@ TEST_F(CardWrites, addressWindowClosedOnANewCard_leavesTheCard) {
     saveNewCard();
     ASSERT_EQ(M().iRECCNT, 13);
     EXPECT_EQ(stored(13, &QslRec::CALL), "JQ3NEW");
-    EXPECT_EQ(stored(13, &QslRec::POSTAL), "1234567");
+    // Stored dashed, as the log table and the lists show it.
+    EXPECT_EQ(stored(13, &QslRec::POSTAL), "123-4567");
     EXPECT_EQ(stored(13, &QslRec::NAME), "Jiro");
 }
 
