@@ -81,8 +81,9 @@ QslRow rowFromRecord(const QslRec& rec, int recno);
 QString logCell(const QslRec& rec, int recno, int col);
 
 // The record a row stands for, as the whole-file rewrite builds it. Both blank marks and the
-// received mark are taken off the call; the reports are written by rstField; the band is right-aligned in four characters and the power
-// in three (a cell too long for the field, or empty, leaves the field blank); the design letter
+// received mark are taken off the call; the reports are written by rstField; the band is
+// right-aligned in its four bytes and the power in its three by rightAlignedField (a cell too long
+// for the field, or empty, leaves the field blank); the design letter
 // is written twice; the time gets back its zone letter from the row's flags (J or U) when the
 // cell holds "hh:mm" alone.
 QslRec recordFromRow(const QslRow& row);
