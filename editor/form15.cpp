@@ -80,6 +80,7 @@ void Form15::wire() {
     wireJcc();
     wireBulkRewrites();
     wireCellCopy();
+    wireClose();
 }
 
 }  // namespace plovane

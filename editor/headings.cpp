@@ -106,11 +106,7 @@ void Form15::Label1_MouseDown(int, int, double, double) {
         const QString caption = QStringLiteral(" 交信局 入力 / 訂正  ") + Str(M.iRECCNT) + QStringLiteral("件");
         ui::Form* open = P.loadedForm(QString::fromUtf8(Form6::kName));
         if (open && open->Visible()) {
-            P.Unload(*open);
-            Label1.setBackColor(kWhite);
-            Command3.setBackColor(kWhite);
-            Frame1.setForeColor(kBlue);
-            Frame1.setCaption(caption);
+            closeCallPrompt();
         } else {
             Frame1.setCaption(caption);
             Form6& prompt = P.form<Form6>();
@@ -125,6 +121,14 @@ void Form15::Label1_MouseDown(int, int, double, double) {
     }
     M.sMODE = tag::F15HK;
     M.iCOLSHIFT = 15;
+}
+
+void Form15::closeCallPrompt() {
+    P.Unload(QString::fromUtf8(Form6::kName));
+    Label1.setBackColor(kWhite);
+    Command3.setBackColor(kWhite);
+    Frame1.setForeColor(kBlue);
+    Frame1.setCaption(QStringLiteral(" 交信局 入力 / 訂正  ") + Str(M.iRECCNT) + QStringLiteral("件"));
 }
 
 // The band picker puts its item into the MHz box; a band also resets the preset digits and
