@@ -168,7 +168,8 @@ void Form15::Command3_Click() {
     Command11.setEnabled(false);
     Frame1.setCaption(QStringLiteral(" 交信局 入力 / 訂正  ") + Str(M.iRECCNT + 1) + QStringLiteral("番"));
     Command3.setEnabled(true);
-    if (ui::Form* calendar = P.loadedForm(QStringLiteral("Form16"))) calendar->Hide();
+    // Closed, not only hidden: the list it greyed answers again once the add is done.
+    P.Unload(QStringLiteral("Form16"));
     openAddDialog();
 }
 

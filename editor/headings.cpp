@@ -83,7 +83,8 @@ void Form15::wireHeadings() {
         M.sMODE = tag::F15;
     };
     Label5.onClick = [this] {
-        if (ui::Form* calendar = P.loadedForm(QStringLiteral("Form16"))) calendar->Hide();
+        // Closed, not only hidden: the list it greyed answers again.
+        P.Unload(QStringLiteral("Form16"));
         Show();
         if (Text4.Text().isEmpty()) showDate(nowInZone());
         for (ui::TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11,
