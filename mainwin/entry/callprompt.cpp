@@ -37,6 +37,12 @@ void Form6::wireCallSearch() {
     onMouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
     Text1.onKeyPress = [this](int& k) { Text1_KeyPress(k); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
+    // The list bar takes nothing while the prompt shows (a mouse over it greys it); however the
+    // prompt goes, the bar answers again.
+    onUnload = [this](int& cancel) {
+        if (cancel) return;
+        if (ui::Form* bar = P.loadedForm(QString::fromUtf8(Form10::kName))) bar->setEnabled(true);
+    };
 }
 
 // The number the new contact will get; the list search's own opening shows the count itself.

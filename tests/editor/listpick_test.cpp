@@ -352,6 +352,27 @@ TEST_F(EditorFromList, jccPickOfALongPlaceIntoTheContactEditor_isToldAndKeepsWha
     EXPECT_EQ(e().Text14.Text(), QStringLiteral("千葉県千葉市"));
 }
 
+// The call prompt greys the list bar while the mouse crosses it; however the prompt goes (here
+// with the editor's "CLS" after the call heading opened it, or by Esc), the bar answers again.
+TEST_F(EditorFromList, callPromptGone_theListBarAnswersAgain)
+{
+    const std::function<void()> roads[] = {
+        [&] { ASSERT_TRUE(input->click(e().Command2)); },
+        [&] { ASSERT_TRUE(input->key(form<Form6>().Text1, ui::vbKeyEscape)); },
+    };
+    for (const auto& leave : roads) {
+        openEditor(5);
+        ASSERT_TRUE(input->mouseDown(e().Label1));
+        ASSERT_TRUE(form<Form6>().Visible());
+        ASSERT_TRUE(input->mouseMoveForm(bar()));
+        ASSERT_FALSE(bar().Enabled());
+        leave();
+        EXPECT_FALSE(program->isLoaded("Form6"));
+        EXPECT_TRUE(bar().Enabled());
+        EXPECT_TRUE(input->click(bar().Command6)) << "再 検 索";
+    }
+}
+
 // The picker by keys: Tab into its entry list, the arrow keys move down and up without picking,
 // Enter picks the entry selected.
 TEST_F(EditorFromList, jccPickerByKeys_arrowsMoveTheSelection_enterPicks)
