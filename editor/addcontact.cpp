@@ -109,6 +109,8 @@ void Form15::Command11_Click() {
         Command3.setEnabled(false);
         Command3.setBackColor(kLightGrey);
         Command1.setEnabled(true);
+        // The prompt's Esc gives the add up the same way, while the add keeps the editor greyed.
+        setEnabled(true);
         Command1.SetFocus();
         Form8& lists = P.form<Form8>();
         lists.setEnabled(true);
@@ -166,7 +168,8 @@ void Form15::Command3_Click() {
     Command11.setEnabled(false);
     Frame1.setCaption(QStringLiteral(" 交信局 入力 / 訂正  ") + Str(M.iRECCNT + 1) + QStringLiteral("番"));
     Command3.setEnabled(true);
-    if (ui::Form* calendar = P.loadedForm(QStringLiteral("Form16"))) calendar->Hide();
+    // Closed, not only hidden: the list it greyed answers again once the add is done.
+    P.Unload(QStringLiteral("Form16"));
     openAddDialog();
 }
 
@@ -244,7 +247,8 @@ void Form25::Command1_Click() {
         M.iRECNO = count;
         // The dialog always adds, also when pressed again after a No.
         M.sMODE = tag::F15HK;
-        saved = bar.PUTF15(M.iRECNO, M.iCARDNO);
+        // The settings files are written once, below, with every item the add changes.
+        saved = bar.PUTF15(M.iRECNO, M.iCARDNO, false);
     }
     if (!saved) {
         M.sQSLI = keptQslI;
@@ -260,9 +264,9 @@ void Form25::Command1_Click() {
     } else {
         P.Unload(e);
         P.Unload(*this);
+        const int stored = M.iRECNO;
         M.sQSLI[kCardCopy] = M.sQSLI[kLastCard];
         M.sQSLI[kRecordCount] = sixDigits(count);
-        rewriteSettings(P, false, true);
         if (count > 500) {
             M.sQSLSET[kListSize] = bar.Text3.Text();
             M.sQSLSET[kWinSize2] = bar.Text3.Text();
@@ -275,7 +279,9 @@ void Form25::Command1_Click() {
         M.sQSLSET[kOpName] = M.sOWNNAME;
         M.sQSLSET[kRecordTotal] = sixDigits(count);
         M.sQSLSET[kEraSetting] = M.sQSLI[kEraName];
-        rewriteSettings(P, true, false);
+        // The contact is in the log whatever follows: a file not written is told as such, the
+        // add named as stored, so that nobody adds it a second time.
+        storeSettingsAndCopiesAfter(P, QStringLiteral("追加（%1 番）").arg(stored));
 
         ui::FlexGrid& list = lists.MSHFlexGrid1;
         for (int r = 0; r < list.Rows(); ++r) list.setRowHeight(r, 260);

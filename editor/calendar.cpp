@@ -35,6 +35,7 @@ void Form15::Label4_Click() {
         calendar.MonthView1.setVisible(true);
         calendar.MonthView1.setValue(P.services().clock->Date());
         calendar.Show();
+        calendar.greyedTheList = true;
         enableList(P, false);
     }
     if (Text4.Text().size() < 8) {

@@ -53,20 +53,6 @@ QStringList unmadeWorkCopies(const Module1& M) {
 
 }  // namespace
 
-bool rewriteSettings(Plovane& P, bool global, bool station) {
-    const QStringList unwritten = unwrittenSettings(P.module1, global, station);
-    for (const QString& path : unwritten)
-        tell(P, path == settingsFilePath(P.module1) ? QStringLiteral("設定ファイル %1 を書き込めません。").arg(path)
-                                                    : QStringLiteral("局設定ファイル %1 を書き込めません。").arg(path));
-    return unwritten.isEmpty();
-}
-
-bool refreshWorkCopies(Plovane& P) {
-    const QStringList unmade = unmadeWorkCopies(P.module1);
-    for (const QString& to : unmade) tell(P, QStringLiteral("作業フォルダへの控え %1 を作れません。").arg(to));
-    return unmade.isEmpty();
-}
-
 bool storeSettingsAndCopiesAfter(Plovane& P, const QString& stored) {
     QStringList unwritten = unwrittenSettings(P.module1, true, true);
     unwritten << unmadeWorkCopies(P.module1);

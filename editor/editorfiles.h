@@ -11,14 +11,6 @@ namespace plovane::editor {
 // saying nothing; the paths of those not written.
 QStringList unwrittenSettings(Module1& M, bool global, bool station);
 
-// Rewrites "QSLSET.ini" and the station's "QSLI.ini" (each only when asked), telling the user
-// when one cannot be written. False when any write failed.
-bool rewriteSettings(Plovane& P, bool global, bool station);
-
-// Copies "QSLSET.ini", the station file and the log into the work folder as their ".bak"
-// files; a copy that fails is told. False when any failed.
-bool refreshWorkCopies(Plovane& P);
-
 // After a record was stored in the log: both settings files rewritten and the three work-folder
 // copies made. Whatever could not be written is told in one box, which says what was stored
 // (stored: "訂正（12 番）"), which files were not written and what to do. False when any failed.

@@ -81,6 +81,7 @@ void Form15::wire() {
     wireJcc();
     wireBulkRewrites();
     wireCellCopy();
+    wireClose();
     const RecordControls boxes = recordControls(*this);
     for (int n : kCodeBoxes) foldTypedWidth(boxes.box(n));
 }

@@ -145,6 +145,10 @@ public:
     void Command6_Click();
     void Command8_Click();
     void Command1_MouseMove(int Button, int Shift, double X, double Y);
+    // Whatever closes the editor gives the list window back (editor/window.cpp).
+    void wireClose();
+    // The call heading's prompt closed without a call, the heading as before it opened.
+    void closeCallPrompt();
     bool addMarkOn() const;
     void applyMarkRule(bool coloured);
     void applyModeRule();

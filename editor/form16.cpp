@@ -2,6 +2,7 @@
 #include "editor/form16.h"
 
 #include "editor/form15.h"
+#include "lists/window/form8.h"
 #include "mainwin/form1.h"
 
 #include "platform/text/vbdate.h"
@@ -15,6 +16,14 @@ Form16::Form16(ui::Application& app) : Window(app, kName) {
     setHeight(2385);
     MonthView1.Move(0, 0, 2850, 2310);
     MonthView1.onDateClick = [this](double day) { MonthView1_DateClick(day); };
+    onUnload = [this](int& cancel) {
+        if (cancel || !greyedTheList) return;
+        greyedTheList = false;
+        if (auto* lists = static_cast<Form8*>(P.loadedForm(QString::fromUtf8(Form8::kName)))) {
+            lists->MSHFlexGrid1.setEnabled(true);
+            lists->Command11.setEnabled(true);
+        }
+    };
 }
 
 // A shown contact editor takes the pick into its date box; otherwise the calendar was opened from

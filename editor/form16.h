@@ -15,6 +15,10 @@ public:
 
     // A day picked: kept in sWKB as "yyyy/mm/dd", then the calendar closes.
     void MonthView1_DateClick(double day);
+
+    // Set while the calendar, opened from the contact editor, keeps the list from opening another
+    // contact: whatever closes it gives the list back.
+    bool greyedTheList = false;
 };
 
 }  // namespace plovane

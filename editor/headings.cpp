@@ -83,7 +83,8 @@ void Form15::wireHeadings() {
         M.sMODE = tag::F15;
     };
     Label5.onClick = [this] {
-        if (ui::Form* calendar = P.loadedForm(QStringLiteral("Form16"))) calendar->Hide();
+        // Closed, not only hidden: the list it greyed answers again.
+        P.Unload(QStringLiteral("Form16"));
         Show();
         if (Text4.Text().isEmpty()) showDate(nowInZone());
         for (ui::TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11,
@@ -106,11 +107,7 @@ void Form15::Label1_MouseDown(int, int, double, double) {
         const QString caption = QStringLiteral(" 交信局 入力 / 訂正  ") + Str(M.iRECCNT) + QStringLiteral("件");
         ui::Form* open = P.loadedForm(QString::fromUtf8(Form6::kName));
         if (open && open->Visible()) {
-            P.Unload(*open);
-            Label1.setBackColor(kWhite);
-            Command3.setBackColor(kWhite);
-            Frame1.setForeColor(kBlue);
-            Frame1.setCaption(caption);
+            closeCallPrompt();
         } else {
             Frame1.setCaption(caption);
             Form6& prompt = P.form<Form6>();
@@ -125,6 +122,14 @@ void Form15::Label1_MouseDown(int, int, double, double) {
     }
     M.sMODE = tag::F15HK;
     M.iCOLSHIFT = 15;
+}
+
+void Form15::closeCallPrompt() {
+    P.Unload(QString::fromUtf8(Form6::kName));
+    Label1.setBackColor(kWhite);
+    Command3.setBackColor(kWhite);
+    Frame1.setForeColor(kBlue);
+    Frame1.setCaption(QStringLiteral(" 交信局 入力 / 訂正  ") + Str(M.iRECCNT) + QStringLiteral("件"));
 }
 
 // The band picker puts its item into the MHz box; a band also resets the preset digits and

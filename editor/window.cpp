@@ -57,6 +57,22 @@ void Form15::Command9_Click() {
     Label1.setBackColor(kLightCyan);
 }
 
+// The calendar and the call prompt grey the list (and the add the whole list window) while they
+// write into the editor. However the editor closes, the list answers again and the calendar,
+// which writes only into the editor, closes with it.
+void Form15::wireClose() {
+    onUnload = [this, before = onUnload](int& cancel) {
+        if (before) before(cancel);
+        if (cancel) return;
+        P.Unload(QStringLiteral("Form16"));
+        if (auto* lists = static_cast<Form8*>(P.loadedForm(QString::fromUtf8(Form8::kName)))) {
+            lists->setEnabled(true);
+            lists->MSHFlexGrid1.setEnabled(true);
+            lists->Command11.setEnabled(true);
+        }
+    };
+}
+
 void Form15::Command2_Click() {
     for (const char* name : {"Form4", "Form6", "Form11", "Form13", "Form15", "Form18", "Form19", "Form25"}) {
         ui::Form* f = P.loadedForm(QString::fromLatin1(name));

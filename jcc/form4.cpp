@@ -54,7 +54,16 @@ Form4::Form4(ui::Application& app) : Window(app, kName) {
 
 void Form4::wire() {
     List2.onClick = [this] { List2_Click(); };
-    List1.onClick = [this] { List1_Click(); };
+    // An entry is picked by a click on it or by Enter; the arrow keys only move the selection
+    // (which raises the list's Click), so the user can go down the list by keys.
+    List1.onMouseUp = [this](int button, int, double, double) {
+        if (button == ui::vbLeftButton && List1.ListIndex() >= 0) List1_Click();
+    };
+    List1.onKeyPress = [this](int& key) {
+        if (key != ui::vbKeyReturn) return;
+        key = 0;
+        if (List1.ListIndex() >= 0) List1_Click();
+    };
     Command1.onClick = [this] { Command1_Click(); };
     Label94.onMouseDown = [this](int b, int s, double x, double y) { Label94_MouseDown(b, s, x, y); };
     Label2.onMouseDown = [this](int b, int s, double x, double y) { Label2_MouseDown(b, s, x, y); };

@@ -33,7 +33,7 @@ public:
     std::vector<QString> sJCCLIST;
 
     void List2_Click();  // the block click: the block's entries into List1
-    void List1_Click();  // the entry click: code and place name to the asking window
+    void List1_Click();  // the entry picked (a click or Enter): code and place name to the asking window
     void Command1_Click();
     void Label94_MouseDown(int Button, int Shift, double X, double Y);
     void Label2_MouseDown(int Button, int Shift, double X, double Y);

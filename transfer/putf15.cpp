@@ -392,7 +392,7 @@ int storeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
 
 }  // namespace transfer
 
-bool Form10::PUTF15(int& iNO, int& iNA) {
+bool Form10::PUTF15(int& iNO, int& iNA, bool settingsToo) {
     (void)iNA;
     Form15& e = P.form<Form15>();
     Form8& lists = P.form<Form8>();
@@ -435,7 +435,7 @@ bool Form10::PUTF15(int& iNO, int& iNA) {
     e.rememberLoaded(at);
 
     // The record is stored: a settings file or copy not written is told in one box, not as a failure of the save.
-    storeSettingsAndCopiesAfter(P, (adding ? QStringLiteral("追加（%1 番）") : QStringLiteral("訂正（%1 番）")).arg(at));
+    if (settingsToo) storeSettingsAndCopiesAfter(P, (adding ? QStringLiteral("追加（%1 番）") : QStringLiteral("訂正（%1 番）")).arg(at));
     return true;
 }
 

@@ -116,9 +116,11 @@ public:
 
     // The contact editor's load and save (transfer/): GETF15 shows record iNO in Form15
     // (0 only shows the editor); PUTF15 writes the editor's contact as record iNO (iNA is not
-    // read) and returns false when nothing was written.
+    // read) and returns false when nothing was written. Once the record is stored it writes both
+    // settings files and the work-folder copies, telling what was not written; with settingsToo
+    // false that is left to the caller, which has more items to change first.
     void GETF15(int& iNO);
-    bool PUTF15(int& iNO, int& iNA);
+    bool PUTF15(int& iNO, int& iNA, bool settingsToo = true);
 
 private:
     void design();

@@ -37,6 +37,12 @@ void Form6::wireCallSearch() {
     onMouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
     Text1.onKeyPress = [this](int& k) { Text1_KeyPress(k); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
+    // The list bar takes nothing while the prompt shows (a mouse over it greys it); however the
+    // prompt goes, the bar answers again.
+    onUnload = [this](int& cancel) {
+        if (cancel) return;
+        if (ui::Form* bar = P.loadedForm(QString::fromUtf8(Form10::kName))) bar->setEnabled(true);
+    };
 }
 
 // The number the new contact will get; the list search's own opening shows the count itself.
@@ -61,6 +67,11 @@ void Form6::Form_MouseDown(int Button, int, double, double) {
 // with the input method on is the call the log and every search know. A call that still holds a
 // double-byte character (kana, kanji) is told and stays in the box for the user to put right.
 void Form6::Text1_KeyPress(int& KeyAscii) {
+    if (KeyAscii == ui::vbKeyEscape) {
+        KeyAscii = 0;
+        leaveWithoutCall();
+        return;
+    }
     KeyAscii = NarrowAsciiKey(KeyAscii);
     if (KeyAscii != ui::vbKeyReturn) return;
     P.form<Form8>().MSHFlexGrid1.setEnabled(true);
@@ -84,6 +95,29 @@ void Form6::Text1_KeyPress(int& KeyAscii) {
     else if (M.sMODE == tag::F15) handToContactEditor(false);
     else if (M.sMODE == tag::F15HK) handToContactEditor(true);
     // Any other mode leaves the prompt open with its text.
+    enableListBar();
+}
+
+// Esc: the prompt goes as the press that opened it takes it back, nothing typed handed on: the
+// editor's add given up (its "新規追加" again), the editor's call heading closed, the main
+// window's new card abandoned (its "新規取消"), the list bar left as it was.
+void Form6::leaveWithoutCall() {
+    if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName))); editor && editor->Visible()) {
+        if (editor->addMarkOn()) {
+            editor->Command11_Click();
+        } else {
+            editor->closeCallPrompt();
+            editor->setEnabled(true);
+            M.sMODE = tag::F15;
+        }
+        enableListBar();
+        return;
+    }
+    if (M.sMODE == tag::HK || M.sMODE == tag::F0) {
+        P.form<Form1>().Command5_Click();
+        return;
+    }
+    P.Unload(*this);
     enableListBar();
 }
 

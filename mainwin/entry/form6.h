@@ -28,6 +28,7 @@ public:
     void Timer1_Timer();
     void refuseShortCall();
     void refuseWideCall();
+    void leaveWithoutCall();  // Esc
     void handToMainWindow();
     // The list windows' side of the hand-over: the list search bar's call key and the contact
     // editor's call box.

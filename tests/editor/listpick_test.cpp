@@ -352,6 +352,56 @@ TEST_F(EditorFromList, jccPickOfALongPlaceIntoTheContactEditor_isToldAndKeepsWha
     EXPECT_EQ(e().Text14.Text(), QStringLiteral("千葉県千葉市"));
 }
 
+// The call prompt greys the list bar while the mouse crosses it; however the prompt goes (here
+// with the editor's "CLS" after the call heading opened it, or by Esc), the bar answers again.
+TEST_F(EditorFromList, callPromptGone_theListBarAnswersAgain)
+{
+    const std::function<void()> roads[] = {
+        [&] { ASSERT_TRUE(input->click(e().Command2)); },
+        [&] { ASSERT_TRUE(input->key(form<Form6>().Text1, ui::vbKeyEscape)); },
+    };
+    for (const auto& leave : roads) {
+        openEditor(5);
+        ASSERT_TRUE(input->mouseDown(e().Label1));
+        ASSERT_TRUE(form<Form6>().Visible());
+        ASSERT_TRUE(input->mouseMoveForm(bar()));
+        ASSERT_FALSE(bar().Enabled());
+        leave();
+        EXPECT_FALSE(program->isLoaded("Form6"));
+        EXPECT_TRUE(bar().Enabled());
+        EXPECT_TRUE(input->click(bar().Command6)) << "再 検 索";
+    }
+}
+
+// The picker by keys: Tab into its entry list, the arrow keys move down and up without picking,
+// Enter picks the entry selected.
+TEST_F(EditorFromList, jccPickerByKeys_arrowsMoveTheSelection_enterPicks)
+{
+    openEditor(5);
+    ASSERT_TRUE(input->mouseDown(e().Text12));
+    ASSERT_TRUE(program->isLoaded("Form4"));
+    const QString jccBefore = e().Text12.Text();
+    Form4& picker = form<Form4>();
+    int block = -1;
+    for (int i = 0; i < picker.List2.ListCount(); ++i)
+        if (block < 0 && picker.List2.List(i).contains(QStringLiteral("千葉"))) block = i;
+    ASSERT_GE(block, 0);
+    ASSERT_TRUE(input->pick(picker.List2, block));
+    ASSERT_GT(picker.List1.ListCount(), 2);
+    ASSERT_TRUE(input->key(picker.List2, ui::vbKeyTab));
+    ASSERT_EQ(program->focused(), &picker.List1);
+    for (int key : {ui::vbKeyDown, ui::vbKeyDown, ui::vbKeyDown, ui::vbKeyUp}) {
+        ASSERT_TRUE(input->key(picker.List1, key)) << key;
+        ASSERT_TRUE(picker.Visible()) << "an arrow key picked and closed the picker";
+    }
+    EXPECT_EQ(picker.List1.ListIndex(), 1);
+    EXPECT_EQ(e().Text12.Text(), jccBefore);
+    const QString entry = picker.List1.List(1);
+    ASSERT_TRUE(input->key(picker.List1, ui::vbKeyReturn));
+    EXPECT_FALSE(program->isLoaded("Form4"));
+    EXPECT_EQ(e().Text12.Text(), QLatin1Char(' ') + entry.left(7).remove(u' '));
+}
+
 TEST_F(EditorFromList, jccPickOfALongPlaceIntoThePopup_isToldAndKeepsWhatFits)
 {
     openPopup(5);
