@@ -17,6 +17,7 @@
 #include "store/settings.h"
 #include "store/stationset.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace brondaxel {
@@ -28,6 +29,7 @@ namespace {
 constexpr ui::Color kBlue = 0xFF0000;
 constexpr ui::Color kRed = 0x0000FF;
 const QString kStopTitle = QStringLiteral("  ★変換中止");
+constexpr int kNewestWindow = 500;  // the newest records the lists open on
 
 // The records of every contact of the export, or the reason why the export cannot be converted.
 struct Converted {
@@ -117,6 +119,19 @@ QString Form1::readCityList()
     return brondaxel::readCityList(folder + QString::fromUtf16(plovane::jcc::kCityListFile), M.sJCCA);
 }
 
+// The lists' windows and pages in the settings copy follow the new log: the newest 500 records,
+// or the whole log when it holds fewer. Pages a longer log left would name records it no longer
+// holds. False when the copy cannot be written (it stays as it was).
+bool Form1::resetListPages(int count)
+{
+    const QString from = plat::text::Str(std::max(count - kNewestWindow, 1));
+    const QString to = plat::text::Str(count);
+    for (int item : {plovane::kLoadFrom, plovane::kF7From, plovane::kF8From}) M.sQSLSET[item] = from;
+    for (int item : {plovane::kLoadTo, plovane::kF7To, plovane::kWinSize2, plovane::kF8To}) M.sQSLSET[item] = to;
+    M.sQSLSET[plovane::kPageOne] = QStringLiteral("1");
+    return plovane::writeSettingsFile(settingsBakPath(M), M.sQSLSET, plovane::kQslsetItems);
+}
+
 QString Form1::chosenSuffix() const
 {
     if (Option2.Value()) return QStringLiteral("郡");
@@ -161,7 +176,13 @@ void Form1::Command1_Click()
     if (!writeLog(logBak, converted.records))
         return stopConversion(QStringLiteral("%1 に書き込めません。").arg(logBak));
     M.convertedExport = converted.fingerprint;
+    const bool pagesReset = resetListPages(int(converted.records.size()));
     reportConversion(int(converted.records.size()), listProblem.isEmpty());
+    if (!pagesReset)
+        P.MsgBox(QStringLiteral("ログは変換しましたが、%1 の一覧の範囲を新しいログに合わせて書けませんでした。"
+                                "PLOVANE の一覧は新しいログの範囲で開きます。")
+                     .arg(settingsBakPath(M)),
+                 ui::vbExclamation + ui::vbOKOnly, QStringLiteral("  ★設定の注意"));
     if (!converted.cuts.isEmpty())
         P.MsgBox(cutsText(converted.cuts), ui::vbInformation + ui::vbOKOnly, QStringLiteral("  ★変換の注意"));
     if (!listProblem.isEmpty())

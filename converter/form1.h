@@ -96,6 +96,7 @@ public:
     void Command1_Click();
     QString readCityList();
     QString chosenSuffix() const;
+    bool resetListPages(int count);
     bool keepReplacedLog(const QString& logBak, QString& kept);
     bool writeLog(const QString& logBak, const std::vector<QByteArray>& records);
     void reportConversion(int count, bool jccAssigned);

@@ -20,6 +20,17 @@ namespace {
 
 const QString kUndecided = QStringLiteral("検索数 ") + QStringLiteral("未定") + QStringLiteral(" 枚");
 
+// The digits at the start of a typed JCC number (blanks before it skipped), leading zeros kept;
+// empty when there are none or they read as zero.
+QString jccDigits(const QString& typed)
+{
+    const QString t = Trim(typed);
+    qsizetype n = 0;
+    while (n < t.size() && t[n] >= u'0' && t[n] <= u'9') ++n;
+    const QString digits = t.left(n);
+    return num(digits) != 0 ? digits : QString();
+}
+
 }  // namespace
 
 void Form7::wireCriteriaBar()
@@ -94,12 +105,13 @@ void Form7::Text1_MouseDown(int Button, int Shift, double X, double Y)
     Text1.SetFocus();
 }
 
-// Enter commits the JCC code as its whole number: "0101" gives 101, letters alone nothing.
+// Enter commits the JCC number at the start of the box, its digits as typed: the log keeps a
+// city's number with its leading zero ("0101"), which the search compares whole. Anything after
+// the digits goes; letters alone, or a number that is zero, leave the box empty.
 void Form7::Text2_KeyPress(int& KeyAscii)
 {
     if (KeyAscii != ui::vbKeyReturn) return;
-    const int code = num(Text2.Text());
-    Text2.setText(code != 0 ? QString::number(code) : QString());
+    Text2.setText(jccDigits(Text2.Text()));
     Text2.setBackColor(kLightCyan);
     readCriteria(false);
     showNotice(QStringLiteral(" = 検索中"));

@@ -199,6 +199,10 @@ void Opening::windowSettingsReset()
         M.iLSTTO = count();
         M.sQSLSET[kLoadFrom] = Str(1);
         M.sQSLSET[kLoadTo] = Str(count());
+        // The pages of both lists are the whole log: items a longer log left behind would name
+        // records it no longer holds.
+        for (int item : {kF7From, kF8From}) M.sQSLSET[item] = Str(1);
+        for (int item : {kF7To, kF8To}) M.sQSLSET[item] = Str(count());
         return;
     }
     M.sQSLSET[kListSize] = QStringLiteral("500");

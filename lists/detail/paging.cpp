@@ -100,7 +100,9 @@ void Form7::Command2_Click()
     const int count = M.iRECCNT;
     int from = 1, to = count;
     if (M.sSRCHST == u"XXXXX") {
-        if (count < kPage) {
+        // A log of one page or less is listed whole, whatever page items an earlier, longer log
+        // left behind.
+        if (count <= kPage) {
             Command2.setEnabled(false);
             Command8.setEnabled(false);
         } else {
@@ -108,7 +110,7 @@ void Form7::Command2_Click()
             M.sQSLSET[kF7From] = Str(num(M.sQSLSET[kF7From]) - size);
             M.sQSLSET[kF7To] = Str(num(M.sQSLSET[kF7To]) - size);
             from = num(M.sQSLSET[kF7From]);
-            to = num(M.sQSLSET[kF7To]);
+            to = std::min(num(M.sQSLSET[kF7To]), count);
             // A page that still begins after record 1 is listed as it is, so no record is ever
             // stepped over; one that would begin at record 1 or before is the oldest page.
             if (from > 1) {
@@ -119,7 +121,7 @@ void Form7::Command2_Click()
                 M.sQSLSET[kF7From] = QStringLiteral("1");
                 M.sQSLSET[kF7To] = M.sQSLSET[kListSize];
                 from = 1;
-                to = size;
+                to = std::min(size, count);
                 Command2.setEnabled(false);
             }
         }
@@ -174,7 +176,7 @@ void Form7::Command8_Click()
     Command8.setEnabled(true);
     readPagingCriteria(false);
     int from = 1, to = count;
-    if (M.sSRCHST != u"XXXXX" || count < kPage) {
+    if (M.sSRCHST != u"XXXXX" || count <= kPage) {
         Command2.setEnabled(false);
         Command8.setEnabled(false);
     } else {
@@ -183,7 +185,7 @@ void Form7::Command8_Click()
         M.sQSLSET[kF7From] = Str(num(M.sQSLSET[kF7From]) + size);
         M.sQSLSET[kF7To] = Str(num(M.sQSLSET[kF7To]) + size);
         if (num(M.sQSLSET[kF7To]) >= count) {
-            M.sQSLSET[kF7From] = Str(count - size);
+            M.sQSLSET[kF7From] = Str(std::max(count - size, 1));
             M.sQSLSET[kF7To] = Str(count);
             Command8.setEnabled(false);
         } else {

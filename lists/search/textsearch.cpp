@@ -77,7 +77,7 @@ std::vector<std::pair<int, int>> cellsWhere(const ui::FlexGrid& list, const QStr
 // number of hits.
 template <class Line>
 int listHits(ui::FlexGrid& list, ui::ListBox& lines, std::vector<Form14::HitRow>* shown,
-             const std::vector<std::pair<int, int>>& hits, int* lastRow, const Line& lineOf)
+             const std::vector<std::pair<int, int>>& hits, int* lastRow, int recnoPlace, const Line& lineOf)
 {
     list.setRedraw(false);
     int n = 0;
@@ -87,7 +87,7 @@ int listHits(ui::FlexGrid& list, ui::ListBox& lines, std::vector<Form14::HitRow>
         list.setTopRow(r);
         *lastRow = r;
         lines.AddItem(plat::text::Format(++n, QStringLiteral("0000#")) + u' ' + lineOf(r));
-        shown->push_back({r, Trim(list.cell(r, QslCol::RECNO))});
+        shown->push_back({r, Trim(list.cell(r, recnoPlace))});
     }
     list.setRedraw(true);
     return n;
@@ -242,17 +242,18 @@ void Form14::Command1_Click()
     int hits = 0;
     int lastRow = 0;
     if (M.sSRCHST == u"XXXXX") {
-        hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Equals(text)), &lastRow, [&](int r) {
-            return sixOf(list.cell(r, QslCol::RECNO)) + u' ' + sixOf(list.cell(r, QslCol::CARDNO)) + u' '
-                   + list.cell(r, QslCol::CALL) + QString(6, u' ') + list.cell(r, QslCol::DATE) + QString(3, u' ')
-                   + list.cell(r, QslCol::TIME);
+        hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Equals(text)), &lastRow,
+                        M.listPlaces.place(QslCol::RECNO), [&](int r) {
+            const auto at = [&](int column) -> const QString& { return list.cell(r, M.listPlaces.place(column)); };
+            return sixOf(at(QslCol::RECNO)) + u' ' + sixOf(at(QslCol::CARDNO)) + u' ' + at(QslCol::CALL)
+                   + QString(6, u' ') + at(QslCol::DATE) + QString(3, u' ') + at(QslCol::TIME);
         });
     }
     window.Label4.setBackColor(kGrey);
     Label1.setCaption(countLine(hits));
     if (hits > 0) {
-        Label2.setCaption(sixOf(list.cell(lastRow, QslCol::LISTNO)));
-        Label8.setCaption(Trim(list.cell(lastRow, QslCol::CARDNO)));
+        Label2.setCaption(sixOf(list.cell(lastRow, M.listPlaces.place(QslCol::LISTNO))));
+        Label8.setCaption(Trim(list.cell(lastRow, M.listPlaces.place(QslCol::CARDNO))));
     } else {
         Label2.setCaption(kNoNumber);
         Label8.setCaption(kNoNumber);
@@ -277,15 +278,16 @@ void Form14::Command3_Click()
         hitRows_.clear();
         int hits = 0;
         int lastRow = 0;
-        hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Contains(text)), &lastRow, [&](int r) {
-            return sixOf(list.cell(r, QslCol::LISTNO)) + u' ' + sixOf(list.cell(r, QslCol::CARDNO)) + u' '
-                   + list.cell(r, QslCol::CALL);
+        hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Contains(text)), &lastRow,
+                        M.listPlaces.place(QslCol::RECNO), [&](int r) {
+            const auto at = [&](int column) -> const QString& { return list.cell(r, M.listPlaces.place(column)); };
+            return sixOf(at(QslCol::LISTNO)) + u' ' + sixOf(at(QslCol::CARDNO)) + u' ' + at(QslCol::CALL);
         });
         if (hits > 0) {
             Label1.setCaption(countLine(hits));
-            Label2.setCaption(sixOf(list.cell(lastRow, QslCol::LISTNO)));
+            Label2.setCaption(sixOf(list.cell(lastRow, M.listPlaces.place(QslCol::LISTNO))));
             Label7.setCaption(QStringLiteral("最終局番"));
-            Label8.setCaption(Trim(list.cell(lastRow, QslCol::CARDNO)));
+            Label8.setCaption(Trim(list.cell(lastRow, M.listPlaces.place(QslCol::CARDNO))));
             List1.setListIndex(List1.ListCount() - 1);
             Command2.SetFocus();
         } else {
@@ -352,7 +354,7 @@ void Form14::pickSelectedLine()
     M.sCELL1 = plat::text::Left(line, 5);
     const int row = rowOfLine(list, List1.ListIndex());
     if (row > 0) {
-        M.sQSLI[kPickNo] = sixOf(Trim(list.cell(row, QslCol::RECNO)));
+        M.sQSLI[kPickNo] = sixOf(Trim(list.cell(row, M.listPlaces.place(QslCol::RECNO))));
         Label7.setCaption(QStringLiteral("選択局番"));
         Label2.setCaption(Trim(plat::text::Mid(line, 7, 6)));
         Label8.setCaption(sixOf(plat::text::Mid(line, 14, 6)));
@@ -374,7 +376,7 @@ int Form14::rowOfLine(const ui::FlexGrid& list, int index) const
     if (index < 0 || size_t(index) >= hitRows_.size() || hitRows_.size() != size_t(List1.ListCount())) return 0;
     const HitRow& hit = hitRows_[size_t(index)];
     if (hit.record.isEmpty()) return 0;
-    const auto holds = [&](int r) { return Trim(list.cell(r, QslCol::RECNO)) == hit.record; };
+    const auto holds = [&](int r) { return Trim(list.cell(r, M.listPlaces.place(QslCol::RECNO))) == hit.record; };
     const int last = list.Rows() - 1;
     if (hit.row >= list.FixedRows() && hit.row <= last && holds(hit.row)) return hit.row;
     for (int r = list.FixedRows(); r <= last; ++r)

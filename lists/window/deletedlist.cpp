@@ -28,6 +28,7 @@ void Form10::Command8_MouseDown(int, int, double, double) { M.sMODE = QStringLit
 
 void Form10::Command8_Click()
 {
+    ListColumnsInOrder inOrder(M, P.form<Form8>().MSHFlexGrid1);
     P.Beep();
     setBusy(P, true);
     hideWindows(P, {"Form9", "Form11", "Form13", "Form14"});

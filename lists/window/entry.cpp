@@ -79,6 +79,7 @@ void setRange(ui::VScrollBar& bar, int min, int max, int value)
 
 void Form7::Command7_Click()
 {
+    ListColumnsInOrder inOrder(P.module1, P.form<Form8>().MSHFlexGrid1);
     Module1& M = P.module1;
     setBusy(P, true);
     applyLayout(M, M.sBITS);

@@ -36,6 +36,9 @@ void Form10::firstOrLastPage(bool last)
 {
     Form8& list = P.form<Form8>();
     ui::FlexGrid& g = list.MSHFlexGrid1;
+    // The page is written column by column. LAST keeps the moved columns where the user moved
+    // them; TOP drops the moves, and with them the columns go back to their own places.
+    ListColumnsInOrder inOrder(M, g);
     if (!last) P.Beep();
     closeWindows(P, {"Form9", "Form14", "Form15", "Form20"});
     setBusy(P, true);
@@ -118,6 +121,7 @@ void Form10::firstOrLastPage(bool last)
         selectionSettings(g);
     }
     if (!last) {
+        if (M.iCOLSLEN > 0) list.movesDropped();
         M.sCOLSEL.clear();
         M.iCOLSLEN = 0;
         M.iCOLSHIFT = 0;

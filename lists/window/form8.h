@@ -124,6 +124,13 @@ public:
     void placementEnd();
     void copyEnd();
 
+    // The moves of the headings dropped (the last undone, or the stack emptied by the first
+    // page): "TOP/修正" and the bar's buttons that the moves turned off work again (headerclick.cpp).
+    void controlsAfterMoves();
+    // The same when the stack of moves is emptied by another handler: a list still headed as
+    // moved (nothing refilled it) also takes the normal heading back.
+    void movesDropped();
+
     // The main window's record browser holds 16-bit values.
     static constexpr int kBrowserLimit = 32767;
 

@@ -85,7 +85,7 @@ void Form8::undoColumnMove()
     const int back = num(Right(M.sCOLSEL, 2));
     M.sCOLSEL = Left(M.sCOLSEL, M.iCOLSLEN);
     M.iMCOL = back;
-    if (back >= 1 && back < g.Cols()) g.setColPosition(1, back);
+    if (back >= 1) moveListColumn(M.listPlaces, g, 1, back);
     if (M.iCOLSLEN > 0) {
         enableAll({&bar.Command1, &bar.Command8, &bar.Command9}, false);
     } else {
@@ -101,24 +101,36 @@ void Form8::undoColumnMove()
 void Form8::columnsBackToNormal()
 {
     ui::FlexGrid& g = MSHFlexGrid1;
-    Form10& bar = P.form<Form10>();
     Label4.setEnabled(true);
     Label4.setForeColor(detail::kBlue);
     Label4.setBackColor(detail::kLightCyan);
     Label4.setCaption(QStringLiteral("OK"));
-    Command3.setEnabled(true);
+    controlsAfterMoves();
     g.setFixedRows(1);
+    g.setCols(kQslRowCells);
+    g.setRowHeight(0, kHeadingRow);
+    setHeading(g, kNormalHeading, detail::kBlack);
+    g.setHighLight(ui::flexHighlightAlways);
+    g.setFocusRect(ui::flexFocusLight);
+}
+
+void Form8::controlsAfterMoves()
+{
+    Form10& bar = P.form<Form10>();
+    Label12.setCaption(QStringLiteral("Card#"));
+    Command3.setEnabled(true);
     bar.Check1.setBackColor(detail::kBlue);
     bar.Check1.setEnabled(true);
     enableAll({&bar.Command1, &bar.Command3, &bar.Command6, &bar.Command8, &bar.Command9, &bar.Command11,
                &bar.Command12, &bar.Text1, &bar.Text2, &bar.Label2, &bar.Label9, &bar.Label10, &bar.Label11},
               true);
     bar.Label2.setBackColor(detail::kBlue);
-    g.setCols(kQslRowCells);
-    g.setRowHeight(0, kHeadingRow);
-    setHeading(g, kNormalHeading, detail::kBlack);
-    g.setHighLight(ui::flexHighlightAlways);
-    g.setFocusRect(ui::flexFocusLight);
+}
+
+void Form8::movesDropped()
+{
+    if (MSHFlexGrid1.BackColorFixed() == kMovedHeading) columnsBackToNormal();
+    else controlsAfterMoves();
 }
 
 void Form8::moveColumnToFront(int col)
@@ -137,7 +149,7 @@ void Form8::moveColumnToFront(int col)
     Label12.setCaption(QStringLiteral("移動数"));
     Label4.setBackColor(kMoveLabel);
     Label4.setCaption(QStringLiteral("← ") + Trim(Str(M.iCOLSHIFT)));
-    g.setColPosition(col, 1);
+    moveListColumn(M.listPlaces, g, col, 1);
     Command3.setEnabled(false);
     Show();
     bar.Check1.setBackColor(detail::kWhite);

@@ -55,6 +55,7 @@ void rebuildLogFromCopy(ui::FlexGrid& log, ui::FlexGrid& copy, int count)
 
 void Form10::Command5_Click()
 {
+    ListColumnsInOrder inOrder(M, P.form<Form8>().MSHFlexGrid1);
     P.Beep();
     closeWindows(P, {"Form9", "Form11", "Form16", "Form15", "Form13", "Form14", "Form17", "Form20", "Form21"});
     M.sCOLSEL.clear();
@@ -207,6 +208,7 @@ void Form10::resetBar()
 // "黄 帯": every second row striped, or plain again where it was striped.
 void Form10::Command2_Click()
 {
+    ListColumnsInOrder inOrder(M, P.form<Form8>().MSHFlexGrid1);
     P.Beep();
     closeWindows(P, {"Form4", "Form5", "Form7", "Form9"});
     Form8& list = P.form<Form8>();

@@ -61,16 +61,18 @@ void Form8::takePickedRow()
 {
     const ui::FlexGrid& g = MSHFlexGrid1;
     const int r = M.iMROW;
+    // Each cell from the column that holds it; the clicked cell is the one under the mouse.
+    const auto cell = [&](int column) { return g.TextMatrix(r, M.listPlaces.place(column)); };
     M.sNUMHEAD = g.TextMatrix(0, 0);
-    M.sCELL0 = g.TextMatrix(r, QslCol::LISTNO);
-    M.sCELL1 = g.TextMatrix(r, QslCol::CALL);
-    M.sCELL2 = g.TextMatrix(r, QslCol::NAME);
-    M.sCELL3 = g.TextMatrix(r, QslCol::CARDNO);
-    M.sCELL4 = g.TextMatrix(r, QslCol::DATE);
+    M.sCELL0 = cell(QslCol::LISTNO);
+    M.sCELL1 = cell(QslCol::CALL);
+    M.sCELL2 = cell(QslCol::NAME);
+    M.sCELL3 = cell(QslCol::CARDNO);
+    M.sCELL4 = cell(QslCol::DATE);
     M.sCELLRC = Trim(g.TextMatrix(r, M.iMCOL));
-    M.sPKREC = Trim(g.TextMatrix(r, QslCol::RECNO));
-    M.sLISTNO = g.TextMatrix(r, QslCol::LISTNO);
-    M.sCELL21 = g.TextMatrix(r, QslCol::RECNO);
+    M.sPKREC = Trim(cell(QslCol::RECNO));
+    M.sLISTNO = cell(QslCol::LISTNO);
+    M.sCELL21 = cell(QslCol::RECNO);
     M.sQSLI[kPickRec] = M.sPKREC;
     M.sQSLI[kPickCol] = M.sCELL3;
     M.sQSLI[kPickRow] = M.sCELL0;
@@ -257,7 +259,7 @@ void Form8::MSHFlexGrid1_KeyPress(int& KeyAscii)
     if (Form26::refuseListPick(P)) return;
     MSHFlexGrid1.setEnabled(true);
     M.iMROW = MSHFlexGrid1.Row();
-    M.iRECNO = num(Trim(MSHFlexGrid1.TextMatrix(M.iMROW, QslCol::RECNO)));
+    M.iRECNO = num(Trim(MSHFlexGrid1.TextMatrix(M.iMROW, M.listPlaces.place(QslCol::RECNO))));
     if (reopen(M.iRECNO)) P.form<Form15>().Frame1.setCaption(kCorrecting + QStringLiteral("  RecdNo ") + six(M.iRECNO));
     Show();
 }

@@ -28,6 +28,7 @@ void closeForRowSteps(Plovane& P)
 
 void Form8::Command2_Click()
 {
+    ListColumnsInOrder inOrder(M, MSHFlexGrid1);
     P.Beep();
     setBusy(P, true);
     closeForRowSteps(P);
@@ -68,6 +69,7 @@ void Form8::Command2_Click()
 
 void Form8::Command6_Click()
 {
+    ListColumnsInOrder inOrder(M, MSHFlexGrid1);
     P.Beep();
     if (Label13.Caption() != u"10") {
         setBusy(P, true);

@@ -66,9 +66,11 @@ void Form8::cellCopyClick() {
         g.setHighLight(ui::flexHighlightAlways);
         g.setFocusRect(ui::flexFocusLight);
         M.sCELLRC = g.TextMatrix(M.iMROW, M.iMCOL);
-        M.sPKREC = g.TextMatrix(M.iMROW, QslCol::RECNO);
-        if (M.iMCOL < Form11::kFirstColumn) return plainEnd();
-        if (M.iMCOL <= kLastCopiedColumn) copy.boxes()[size_t(M.iMCOL - Form11::kFirstColumn)]->setText(M.sCELLRC);
+        M.sPKREC = g.TextMatrix(M.iMROW, M.listPlaces.place(QslCol::RECNO));
+        // The box of the column the clicked cell belongs to, wherever the column stands.
+        const int column = M.listPlaces.column(M.iMCOL);
+        if (column < Form11::kFirstColumn) return plainEnd();
+        if (column <= kLastCopiedColumn) copy.boxes()[size_t(column - Form11::kFirstColumn)]->setText(M.sCELLRC);
         return copyEnd();
     }
     g.setSelectionMode(ui::flexSelectionByRow);
@@ -78,7 +80,7 @@ void Form8::cellCopyClick() {
     g.setFocusRect(ui::flexFocusLight);
     if (!P.form<Form15>().Visible()) return singleColumnSearchClick();
     for (int k = 0; k < Form11::kBoxes; ++k)
-        copy.boxes()[size_t(k)]->setText(g.TextMatrix(M.iMROW, Form11::kFirstColumn + k));
+        copy.boxes()[size_t(k)]->setText(g.TextMatrix(M.iMROW, M.listPlaces.place(Form11::kFirstColumn + k)));
     copyEnd();
 }
 

@@ -32,6 +32,29 @@ TEST_F(Conversion, conversion_contact_writtenByteForByte)
     EXPECT_GE(svc.pointer.switches, 2);
 }
 
+// A station whose lists paged a log of 1,200 contacts converts an export of a few: the lists'
+// windows and pages in the settings copy name the new log's records, the other items stay.
+TEST_F(Conversion, listPagesOfALongerLog_followTheConvertedLog)
+{
+    QStringList items = programSettings(QStringLiteral("JA1ABC"));
+    items[1] = QStringLiteral("山田 太郎");
+    items[4] = QStringLiteral("500");
+    for (int item : {10, 12, 16}) items[item - 1] = QStringLiteral(" 700");
+    for (int item : {11, 13, 15, 17}) items[item - 1] = QStringLiteral(" 1200");
+    items[18] = QStringLiteral("001200");
+    writeSettings(kWork + QStringLiteral("QSLSET.bak"), items);
+    writeLogList({kContact, kContact, kContact});
+    startAndConvert();
+    ASSERT_EQ(logBak().size(), 3 * 203);
+    const QStringList kept = fileLines(kWork + QStringLiteral("QSLSET.bak"));
+    ASSERT_EQ(kept.size(), 20);
+    for (int item : {10, 12, 16}) EXPECT_EQ(kept[item - 1], "\" 1\"") << "item " << item;
+    for (int item : {11, 13, 15, 17}) EXPECT_EQ(kept[item - 1], "\" 3\"") << "item " << item;
+    EXPECT_EQ(kept[0], "\"JA1ABC\"");
+    EXPECT_EQ(kept[1], "\"山田 太郎\"");
+    EXPECT_EQ(kept[4], "\"500\"");
+}
+
 TEST(ContactRecord, convertContact_fieldRules)
 {
     const ExportContact base = {"JA1XYZ", "2024/05/03", "12:34J", "59", "57", "430", "FM", "", "", "J",

@@ -53,24 +53,26 @@ double printPageHead(plat::sys::Printer& printer, float* h) {
     return kTableTop + printer.textHeight(kHeading) / kUnitY + 0.5;
 }
 
-void printRow(plat::sys::Printer& printer, const ui::FlexGrid& grid, int row, double y) {
+// Each cell is read from the column that holds it, wherever the heading clicks moved it.
+void printRow(plat::sys::Printer& printer, const ui::FlexGrid& grid, const ColumnPlaces& places, int row, double y) {
+    const auto cell = [&](int column) { return grid.TextMatrix(row, places.place(column)); };
     printer.text(kListNumber.x * kUnitX, y * kUnitY,
-                 Form21::RJUST(grid.TextMatrix(row, kListNumber.column), kListNumber.width, QStringLiteral(" ")));
+                 Form21::RJUST(cell(kListNumber.column), kListNumber.width, QStringLiteral(" ")));
     for (const PrintedCell& c : kFittedCells)
-        printer.text(c.x * kUnitX, y * kUnitY, Form21::BFIT(grid.TextMatrix(row, c.column), c.width));
+        printer.text(c.x * kUnitX, y * kUnitY, Form21::BFIT(cell(c.column), c.width));
 }
 
 }  // namespace
 
 // The counters are as wide as the grid's row count: a list past 32,767 rows prints whole.
-bool Form21::printList(const ui::FlexGrid& grid, plat::sys::Printer& printer) {
+bool Form21::printList(const ui::FlexGrid& grid, plat::sys::Printer& printer, const ColumnPlaces& places) {
     const int rows = grid.Rows() - 1;  // row 0 is the grid's own heading
     const int pages = rows / kRowsAPage + (rows % kRowsAPage >= 1 ? 1 : 0);
     int page = 1;
     float h = 1;
     double y = printPageHead(printer, &h);
     for (int j = 1; j <= rows; ++j) {
-        printRow(printer, grid, j, y);
+        printRow(printer, grid, places, j, y);
         y += kRowStep;
         if (j % kRowsAPage == 0 && page < pages && j < rows) {
             RULETBL(printer, kPitch, kLift, kTableTop, kTableLeft, h, kRowsAPage);

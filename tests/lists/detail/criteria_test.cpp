@@ -46,15 +46,35 @@ TEST_F(CriteriaBar, emptyCallBoxEnter_leavesTheKeyEmpty_untilTheFrameIsCrossed)
     EXPECT_EQ(M().sKEYCALL, "X");
 }
 
-TEST_F(CriteriaBar, jccBoxEnter_keepsTheWholeNumberOnly)
+TEST_F(CriteriaBar, jccBoxEnter_keepsTheNumbersDigitsAsTyped)
 {
-    const std::pair<const char*, const char*> cases[] = {{"0101", "101"}, {"abc", ""}, {"12ab", "12"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"0101", "0101"}, {"abc", ""}, {"12ab", "12"}, {" 0105", "0105"}, {"0000", ""}, {"01a02", "01"}};
     open();
     for (const auto& [typed, kept] : cases) {
         SCOPED_TRACE(typed);
         enter(d().Text2, typed);
         EXPECT_EQ(d().Text2.Text(), QString::fromUtf8(kept));
         EXPECT_EQ(M().sKEYJCC, QString::fromUtf8(kept));
+    }
+}
+
+// A city number that begins with 0 is found after Enter as it is without it.
+TEST_F(CriteriaBar, jccNumberWithALeadingZero_committedWithEnter_findsItsContacts)
+{
+    std::vector<QslRec> records = contacts(30);
+    for (int n : {4, 11, 27}) records[size_t(n - 1)].JCC = QStringLiteral("0101");
+    records[19].JCC = QStringLiteral("101");
+    startWith(records);
+    openList();
+    for (bool withEnter : {false, true}) {
+        SCOPED_TRACE(withEnter ? "with Enter" : "without Enter");
+        ASSERT_TRUE(input->click(d().Text2));
+        ASSERT_TRUE(input->typeText(d().Text2, QStringLiteral("0101")));
+        if (withEnter) ASSERT_TRUE(input->key(d().Text2, ui::vbKeyReturn));
+        ASSERT_TRUE(input->click(d().Command1));
+        ASSERT_EQ(list().Rows(), 4) << "the three contacts of city 0101";
+        for (int r = 1; r <= 3; ++r) EXPECT_EQ(cell(r, 12).trimmed(), "0101");
     }
 }
 

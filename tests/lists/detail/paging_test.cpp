@@ -2,6 +2,8 @@
 // file holds the records, and the whole log after a search.
 #include "detail_fixture.h"
 
+#include "store/items.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -106,6 +108,53 @@ TEST_F(Paging, shortLog_eitherButtonListsEveryRecord_andTurnsBothOff)
     EXPECT_FALSE(d().Command2.Enabled());
     EXPECT_FALSE(d().Command8.Enabled());
 }
+
+// The page items a longer log left (the log replaced by a conversion, the items kept): the
+// detailed list pages the log it holds, never a record past its count nor record 0.
+struct StalePages {
+    int count;
+    const char* from;
+    const char* to;
+};
+void PrintTo(const StalePages& c, std::ostream* os) { *os << c.count << " records, page" << c.from << " to" << c.to; }
+
+class PagingAfterALongerLog : public Paging, public testing::WithParamInterface<StalePages> {};
+
+TEST_P(PagingAfterALongerLog, everyRowIsARecordOfTheLog)
+{
+    const StalePages& c = GetParam();
+    startWith(contacts(c.count), {{kF7From, QString::fromUtf8(c.from)}, {kF7To, QString::fromUtf8(c.to)}});
+    openList();
+    for (bool older : {true, false, true, false}) {
+        SCOPED_TRACE(older ? "D↑" : "U↓");
+        ui::CommandButton& button = older ? d().Command2 : d().Command8;
+        if (!button.Enabled()) continue;
+        if (older) up();
+        else down();
+        ASSERT_GE(list().Rows(), 2);
+        for (int r = 1; r < list().Rows(); ++r) {
+            const int recno = cell(r, 0).toInt();
+            ASSERT_TRUE(recno >= 1 && recno <= c.count) << "row " << r << " names record " << cell(r, 0).toStdString();
+            ASSERT_EQ(cell(r, 1).mid(1).trimmed(), fileRecord(recno).CALL.trimmed()) << "row " << r;
+        }
+        EXPECT_GE(M().iRECNO, 1);
+        EXPECT_LE(M().iRECNO, c.count);
+        EXPECT_LE(d().Label11.Caption().trimmed().toInt(), c.count);
+        EXPECT_LE(d().Label17.Caption().right(6).toInt(), c.count);
+    }
+    if (c.count <= 500) {
+        EXPECT_EQ(list().Rows(), c.count + 1) << "a log of one page is listed whole";
+        EXPECT_FALSE(d().Command2.Enabled());
+        EXPECT_FALSE(d().Command8.Enabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, PagingAfterALongerLog,
+                         testing::Values(StalePages{500, " 700", " 1200"}, StalePages{500, " 4500", " 5000"},
+                                         StalePages{499, " 700", " 1200"}, StalePages{501, " 4500", " 5000"}),
+                         [](const testing::TestParamInfo<StalePages>& info) {
+                             return "of" + std::to_string(info.param.count) + "_page" + std::to_string(QString::fromUtf8(info.param.to).trimmed().toInt());
+                         });
 
 TEST_F(Paging, afterASearch_olderPageListsTheWholeLog)
 {
