@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <sys/resource.h>
@@ -154,6 +155,8 @@ QString textOfKind(std::mt19937& rng, const ui::TextBox& box) {
         QStringLiteral("59"), QStringLiteral("599"), QStringLiteral("430"), QStringLiteral("東京都港区"),
         QStringLiteral("010101"), QStringLiteral("1001"), QStringLiteral("A"), QStringLiteral("9"), QStringLiteral("ja3xyz"),
         QStringLiteral("Ｊａ１ＡＢＣ"), QStringLiteral("0"), QStringLiteral("-"),
+        // Calls of the station's log, so that searches find them.
+        QStringLiteral("JA1BB"), QStringLiteral("JA2BC"), QStringLiteral("JA1ABC/100"), QStringLiteral("JA5BF"), QStringLiteral("JA"),
     };
     const int pick = int(rng() % (texts.size() + 2));
     if (pick < texts.size()) return texts[pick];
@@ -280,7 +283,8 @@ QString describe(const Step& s) {
     case Step::Click: return QStringLiteral("click ") + target;
     case Step::DblClick: return QStringLiteral("dblclick ") + target;
     case Step::RightClick: return QStringLiteral("press ") + target + QStringLiteral(" right");
-    case Step::Type: return QStringLiteral("type %1 %2").arg(target, quoted(s.text));
+    case Step::Type:
+        return QStringLiteral("type %1 %2").arg(target, quoted(s.text)) + (s.b == 1 ? QStringLiteral("\n    key %1 Enter").arg(target) : QString());
     case Step::Clear: return QStringLiteral("clear %1   # its text selected and deleted").arg(target);
     case Step::Key: return QStringLiteral("key %1 %2").arg(target, keyName(s.a));
     case Step::Pick: return QStringLiteral("pick %1 %2").arg(target).arg(s.a);
@@ -338,6 +342,8 @@ struct Walker::Impl {
     std::vector<testing_support::MsgBoxRecord> boxes;  // raised by the step running
     size_t shownBefore = 0;
     int stepNo = 0;
+    bool diskFull = false;
+    Counts counts;
     // Checks' memory.
     QByteArray log;  // the log before the step
     std::map<QString, int> shownSince, disabledSince;
@@ -374,6 +380,7 @@ struct Walker::Impl {
         shownSince.clear();
         disabledSince.clear();
         everEnabled.clear();
+        diskFull = false;
         stepNo = 0;
         runner->run(kClock + QStringLiteral("\nanswer Yes\nstart PLOVANE"));
         log = readAll(logPath());
@@ -409,8 +416,15 @@ struct Walker::Impl {
             add({Step::Restart});
             return out;
         }
-        for (ui::Form* f : a->loadedForms()) {
-            if (!f->Visible() || !f->Enabled()) continue;
+        // A window first, then what to do in it, so that the windows with few controls are
+        // reached as often as the main window with its many.
+        // The main window with its many boxes is taken less often than the windows it opens.
+        std::vector<ui::Form*> windows;
+        for (ui::Form* f : a->loadedForms())
+            if (f->Visible() && f->Enabled())
+                for (int k = f->name() == QLatin1String("Form1") ? 1 : 3; k > 0; --k) windows.push_back(f);
+        if (!windows.empty()) {
+            ui::Form* f = windows[rng() % windows.size()];
             if (f->ControlBox && f->BorderStyle != 0) add({Step::Close, f->name()});
             if (f->onClick) add({Step::Click, f->name()});
             for (ui::Control* c : f->controls()) {
@@ -419,12 +433,15 @@ struct Walker::Impl {
                 if (auto* t = dynamic_cast<ui::TextBox*>(c)) {
                     s.kind = Step::Type;
                     s.text = textOfKind(rng, *t);
-                    add(s, 3);
+                    add(s, 2);
+                    s.b = 1;  // then Enter, as a user ends a box
+                    add(s, 2);
+                    s.b = 0;
                     s.kind = Step::Clear;
                     add(s);
                     s.kind = Step::Key;
                     s.a = kKeys[rng() % std::size(kKeys)];
-                    add(s, 3);
+                    add(s, 2);
                     if (c->onClick || c->onMouseDown) add({Step::Click, f->name(), c->name()});
                     if (c->onDblClick) add({Step::DblClick, f->name(), c->name()});
                 } else if (auto* g = dynamic_cast<ui::FlexGrid*>(c)) {
@@ -465,8 +482,11 @@ struct Walker::Impl {
                     add(s);
                 } else if (auto* t = dynamic_cast<ui::Timer*>(c)) {
                     if (t->Enabled() && t->Interval() > 0) add({Step::Tick, f->name(), c->name()});
-                } else if (dynamic_cast<ui::CommandButton*>(c) || dynamic_cast<ui::CheckBox*>(c) || dynamic_cast<ui::OptionButton*>(c)) {
-                    add(s, 3);
+                } else if (dynamic_cast<ui::CommandButton*>(c)) {
+                    add(s, 5);
+                    if (c->onMouseDown || c->onMouseUp) add({Step::RightClick, f->name(), c->name()});
+                } else if (dynamic_cast<ui::CheckBox*>(c) || dynamic_cast<ui::OptionButton*>(c)) {
+                    add(s, 2);
                     if (c->onMouseDown || c->onMouseUp) add({Step::RightClick, f->name(), c->name()});
                 } else if (c->onClick || c->onMouseDown || c->onMouseUp) {
                     add(s);
@@ -474,19 +494,21 @@ struct Walker::Impl {
                 }
             }
         }
-        if (opt.restartSteps && rng() % 4 == 0) add({Step::Restart});
-        if (opt.diskSteps && rng() % 8 == 0) {
+        if (opt.restartSteps && rng() % 40 == 0) add({Step::Restart}, int(out.size()) + 1);
+        if (opt.diskSteps && rng() % 40 == 0) {
             Step s{Step::DiskFull};
             s.a = log.size() + int(rng() % 600);
-            add(s);
-            add({Step::DiskFree});
+            add(s, int(out.size()) + 1);
         }
+        if (opt.diskSteps && diskFull && rng() % 4 == 0) add({Step::DiskFree}, int(out.size()) + 1);
         return out;
     }
 
     // Runs a step through the user-input entry points; false when it could not be done now.
     bool run(const Step& s) {
         answerBoxesBy(s.boxSeed);
+        if (s.kind == Step::DiskFull) diskFull = true;
+        if (s.kind == Step::DiskFree) diskFull = false;
         if (s.kind == Step::Restart) {
             runner->run(QStringLiteral("start PLOVANE"));
             return true;
@@ -506,7 +528,10 @@ struct Walker::Impl {
         case Step::Click: return in().click(*c);
         case Step::DblClick: return in().dblClick(*c);
         case Step::RightClick: return in().click(*c, ui::vbRightButton);
-        case Step::Type: return in().typeText(*c, s.text);
+        case Step::Type:
+            if (!in().typeText(*c, s.text)) return false;
+            if (s.b == 1 && c->takesInput()) in().key(*c, ui::vbKeyReturn);
+            return true;
         case Step::Clear: {
             auto* t = dynamic_cast<ui::TextBox*>(c);
             if (!t || !in().mouseDown(*c)) return false;
@@ -546,6 +571,37 @@ struct Walker::Impl {
     }
 
     // The checks after a step; the first rule broken.
+    // The contact editor's boxes before the step, by name, when it is shown.
+    std::map<QString, QString> editorBoxes() {
+        std::map<QString, QString> boxes;
+        ui::Form* e = app() && !app()->ended() ? app()->loadedForm(QStringLiteral("Form15")) : nullptr;
+        if (!e || !e->Visible()) return boxes;
+        for (ui::Control* c : e->controls())
+            if (auto* t = dynamic_cast<ui::TextBox*>(c)) boxes[c->name()] = t->Text();
+        return boxes;
+    }
+    std::map<QString, QString> editorBefore;
+
+    // A record the contact editor saved holds what its boxes showed: "" or what differs.
+    static QString differsFromEditor(const plovane::QslRec& rec, const std::map<QString, QString>& boxes) {
+        auto bare = [](QString t) {
+            t = plovane::trimmedField(t);
+            while (!t.isEmpty() && (t[0] == QLatin1Char('*') || t[0] == QChar(u'＊'))) t.remove(0, 1);
+            return plovane::trimmedField(t);
+        };
+        const std::pair<const char*, QString plovane::QslRec::*> fields[] = {
+            {"Text2", &plovane::QslRec::NAME},  {"Text12", &plovane::QslRec::JCC},   {"Text14", &plovane::QslRec::QTH1},
+            {"Text15", &plovane::QslRec::QTH2}, {"Text16", &plovane::QslRec::GL},    {"Text17", &plovane::QslRec::MEMO1},
+            {"Text18", &plovane::QslRec::MEMO2}};
+        for (const auto& [box, member] : fields) {
+            const auto it = boxes.find(QString::fromUtf8(box));
+            if (it == boxes.end()) continue;
+            if (bare(rec.*member) != bare(it->second))
+                return QStringLiteral("%1 showed \"%2\", the record holds \"%3\"").arg(QString::fromUtf8(box), it->second, rec.*member);
+        }
+        return QString();
+    }
+
     Fault check(const Step& s, bool ran, const QStringList& textsBefore) {
         const QByteArray now = readAll(logPath());
         const auto& shown = runner->services().dialogs.shown();
@@ -613,11 +669,17 @@ struct Walker::Impl {
             if (many && !confirmedByBox) return fault(2, QStringLiteral("a save changed more than the record shown: ") + shape);
             if (changedAt >= 0) {
                 const QString call = callOf(after[size_t(changedAt)]);
-                const QStringList after = app() ? shownTexts(*app()) : QStringList();
+                const QStringList shownAfter = app() ? shownTexts(*app()) : QStringList();
                 QStringList prompts;
                 for (const auto& b : raised) prompts << b.prompt;
-                if (!showsCall(textsBefore, call) && !showsCall(after, call) && !std::any_of(prompts.begin(), prompts.end(), [&](const QString& p) { return p.contains(call, Qt::CaseInsensitive); }))
+                if (!showsCall(textsBefore, call) && !showsCall(shownAfter, call) && !std::any_of(prompts.begin(), prompts.end(), [&](const QString& p) { return p.contains(call, Qt::CaseInsensitive); }))
                     return fault(2, QStringLiteral("%1: its call \"%2\" was shown in no box").arg(shape, call));
+                // Saved from the contact editor: with the values its boxes showed.
+                if (s.form == QLatin1String("Form15") && editorBefore.contains(QStringLiteral("Text1"))
+                    && showsCall({editorBefore[QStringLiteral("Text1")]}, call)) {
+                    const QString differs = differsFromEditor(plovane::decodeQslRec(after[size_t(changedAt)]), editorBefore);
+                    if (!differs.isEmpty()) return fault(2, shape + QStringLiteral(" from the contact editor: ") + differs);
+                }
             }
         }
         // 3. The line highlighted in the list is the contact the editor shows.
@@ -633,7 +695,8 @@ struct Walker::Impl {
                     if (grid->TextMatrix(0, c).contains(QStringLiteral("CALL"), Qt::CaseInsensitive)) callCol = c;
                 QString boxCall = callBox->Text().trimmed();
                 while (!boxCall.isEmpty() && !boxCall[0].isLetterOrNumber()) boxCall.remove(0, 1);
-                const QString rowCall = callCol >= 0 ? grid->TextMatrix(grid->Row(), callCol).trimmed() : QString();
+                QString rowCall = callCol >= 0 ? grid->TextMatrix(grid->Row(), callCol).trimmed() : QString();
+                while (!rowCall.isEmpty() && !rowCall[0].isLetterOrNumber()) rowCall.remove(0, 1);  // the received mark
                 auto* addMark = dynamic_cast<ui::Label*>(editor->control(QStringLiteral("Label1")));
                 const bool adding = addMark && addMark->BackColor() == 0x0000FF;
                 if (callCol >= 0 && !adding && !boxCall.isEmpty() && !rowCall.isEmpty() && rowCall.compare(boxCall, Qt::CaseInsensitive) != 0)
@@ -672,7 +735,13 @@ struct Walker::Impl {
             if (tellsLogFailure(text) && now != log && s.kind != Step::Restart)
                 return fault(5, QStringLiteral("\"%1\" told, and the log changed").arg(b.prompt.simplified()));
         }
-        (void)ran;
+        if (ran) ++counts.done;
+        if (qEnvironmentVariableIsSet("WALK_TRACE"))
+            for (const auto& b : raised) std::fprintf(stderr, "      box %s | %s -> %s\n", qPrintable(b.title.simplified()), qPrintable(b.prompt.simplified().left(60)), answerName(b.answer));
+        counts.boxes += int(raised.size());
+        if (now != log) ++counts.logChanges;
+        if (s.kind == Step::Restart) ++counts.restarts;
+        if (s.kind == Step::DiskFull) ++counts.fullDisks;
         log = now;
         return {};
     }
@@ -754,6 +823,8 @@ Walker::Walker(QString stationDir, QString driveDir, Options options) : d(std::m
     d->opt = options;
 }
 
+const Counts& Walker::counts() const { return d->counts; }
+
 const QString& Walker::drive() const {
     if (d->runner) d->runner->run(QStringLiteral("disk free"));
     return d->drive;
@@ -770,6 +841,7 @@ namespace {
 // Runs one step with its checks.
 Fault stepAndCheck(Walker::Impl& d, const Step& s, bool restartCheck, const Options& opt) {
     const QStringList before = d.app() ? shownTexts(*d.app()) : QStringList();
+    d.editorBefore = d.editorBoxes();
     d.shownBefore = d.runner->services().dialogs.shown().size();
     bool ran = false;
     try {
@@ -780,7 +852,10 @@ Fault stepAndCheck(Walker::Impl& d, const Step& s, bool restartCheck, const Opti
     if (opt.plantAt == d.stepNo - 1) d.plant(opt.plant);
     d.noteWindows();
     Fault f = d.check(s, ran, before);
-    if (f.rule == 0 && restartCheck) f = d.checkRestart();
+    if (f.rule == 0 && restartCheck) {
+        f = d.checkRestart();
+        ++d.counts.restartChecks;
+    }
     f.step = d.stepNo - 1;
     return f;
 }
@@ -798,6 +873,7 @@ Fault Walker::walk(quint32 seed, int count, std::vector<Step>& steps) {
         if (s.kind == Step::DiskFull && i + 1 < count) s.a = qMax(s.a, 1);
         steps.push_back(s);
         ++stepsRun_;
+        if (qEnvironmentVariableIsSet("WALK_TRACE")) std::fprintf(stderr, "%s\n", qPrintable(describe(s)));
         const bool restartCheck = (i + 1) % d->opt.restartCheckEvery == 0 || i + 1 == count;
         Fault f = stepAndCheck(*d, s, restartCheck, d->opt);
         if (f.rule != 0) return f;

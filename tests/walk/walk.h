@@ -30,6 +30,14 @@ struct Step {
 // What the user would write to repeat the step, as a scenario line.
 QString describe(const Step& s);
 
+// What the walks did, for the summary.
+struct Counts {
+    int done = 0;        // steps whose control took the input
+    int boxes = 0;       // message boxes answered
+    int logChanges = 0;  // steps after which the log differed
+    int restarts = 0, fullDisks = 0, restartChecks = 0;
+};
+
 struct Fault {
     int rule = 0;  // 1 .. 6, 0 for none
     QString what;
@@ -63,6 +71,7 @@ public:
     // The shortest run of steps found that still breaks the same rule.
     std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault, int budget = 200);
     int stepsRun() const { return stepsRun_; }
+    const Counts& counts() const;
     // The drive of the walk as its last step left it.
     const QString& drive() const;
 

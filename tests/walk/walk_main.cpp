@@ -133,6 +133,10 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         (void)ran;
     }
+    const walk::Counts& c = walker.counts();
+    std::printf("(steps taken: %d, message boxes answered: %d, steps that changed the log: %d, restarts: %d, full disks: %d, "
+                "restarts checked: %d; the counts include the shrinking's replays)\n",
+                c.done, c.boxes, c.logChanges, c.restarts, c.fullDisks, c.restartChecks);
     std::printf("steps: %d, faults: %d\n", walker.stepsRun(), faults);
     return faults == 0 ? 0 : 1;
 }
