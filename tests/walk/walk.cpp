@@ -260,6 +260,8 @@ QStringList shownTexts(ui::Application& app) {
             if (auto* t = dynamic_cast<ui::TextBox*>(c)) texts << t->Text();
             else if (auto* l = dynamic_cast<ui::Label*>(c)) texts << l->Caption();
             else if (auto* lc = dynamic_cast<ui::ListControl*>(c)) texts << lc->List(lc->ListIndex());
+            else if (auto* g = dynamic_cast<ui::FlexGrid*>(c); g && g->Row() >= g->FixedRows() && g->Row() < g->Rows())
+                for (int col = 0; col < g->Cols(); ++col) texts << g->TextMatrix(g->Row(), col);  // the line highlighted
         }
     }
     return texts;
@@ -581,6 +583,7 @@ struct Walker::Impl {
         return boxes;
     }
     std::map<QString, QString> editorBefore;
+    bool pressedButton = false;  // the step's control is a button
 
     // A record the contact editor saved holds what its boxes showed: "" or what differs.
     static QString differsFromEditor(const plovane::QslRec& rec, const std::map<QString, QString>& boxes) {
@@ -659,11 +662,8 @@ struct Walker::Impl {
             } else {
                 shape = QStringLiteral("the log went from %1 to %2 contacts").arg(before.size()).arg(after.size());
             }
-            bool confirmed = confirmedByBox;
-            if (auto* c = app() ? app()->findControl(s.form + QLatin1Char('.') + s.control) : nullptr) {
-                // A save button pressed is the user's confirmation.
-                if (dynamic_cast<ui::CommandButton*>(c)) confirmed |= s.kind == Step::Click || s.kind == Step::Key;
-            }
+            // A button pressed (a save button's press is the user's confirmation).
+            const bool confirmed = confirmedByBox || (pressedButton && (s.kind == Step::Click || s.kind == Step::Key));
             if (!confirmed) return fault(2, QStringLiteral("the log changed without a save the user confirmed: ") + shape);
             const bool many = shape.contains(QStringLiteral("records changed")) && changedAt < 0;
             if (many && !confirmedByBox) return fault(2, QStringLiteral("a save changed more than the record shown: ") + shape);
@@ -842,6 +842,7 @@ namespace {
 Fault stepAndCheck(Walker::Impl& d, const Step& s, bool restartCheck, const Options& opt) {
     const QStringList before = d.app() ? shownTexts(*d.app()) : QStringList();
     d.editorBefore = d.editorBoxes();
+    d.pressedButton = d.app() && dynamic_cast<ui::CommandButton*>(d.app()->findControl(s.form + QLatin1Char('.') + s.control));
     d.shownBefore = d.runner->services().dialogs.shown().size();
     bool ran = false;
     try {
