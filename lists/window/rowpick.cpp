@@ -82,7 +82,17 @@ void Form8::MSHFlexGrid1_Click()
 {
     ui::FlexGrid& g = MSHFlexGrid1;
     P.Beep();
-    if (Form26::refuseListPick(P)) return plainEnd();
+    if (Form26::refuseListPick(P)) {
+        // The press moved the highlight; the pop-up editor keeps the record it was opened on,
+        // and the list marks that one's row again.
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            if (num(Trim(g.TextMatrix(r, QslCol::RECNO))) == M.iRECNO) {
+                g.setRow(r);
+                g.setRowSel(r);
+                break;
+            }
+        return plainEnd();
+    }
     takeCriteriaFromBar();
     M.sPKREC.clear();
     g.setEnabled(true);
