@@ -213,6 +213,9 @@ void Form10::Command2_Click()
     closeWindows(P, {"Form4", "Form5", "Form7", "Form9"});
     Form8& list = P.form<Form8>();
     ui::FlexGrid& g = list.MSHFlexGrid1;
+    // The stripes are painted through the selection and the filled rows kept with the last one
+    // current; the row the user picked (the one the editor shows) is highlighted again afterwards.
+    const int row = g.Row(), col = g.Col(), rowSel = g.RowSel(), colSel = g.ColSel();
     keepFilledRows(P, g);
     g.setRedraw(false);
     const int fill = g.FillStyle();
@@ -230,6 +233,12 @@ void Form10::Command2_Click()
     g.setRedraw(true);
     list.Show();
     keepFilledRows(P, g);
+    if (row < g.Rows()) {
+        g.setRow(row);
+        g.setCol(col);
+        g.setRowSel(rowSel);
+        g.setColSel(colSel);
+    }
     setBusy(P, false);
 }
 

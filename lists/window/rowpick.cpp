@@ -84,7 +84,17 @@ void Form8::MSHFlexGrid1_Click()
 {
     ui::FlexGrid& g = MSHFlexGrid1;
     P.Beep();
-    if (Form26::refuseListPick(P)) return plainEnd();
+    if (Form26::refuseListPick(P)) {
+        // The press moved the highlight; the pop-up editor keeps the record it was opened on,
+        // and the list marks that one's row again.
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            if (num(Trim(g.TextMatrix(r, QslCol::RECNO))) == M.iRECNO) {
+                g.setRow(r);
+                g.setRowSel(r);
+                break;
+            }
+        return plainEnd();
+    }
     takeCriteriaFromBar();
     M.sPKREC.clear();
     g.setEnabled(true);
@@ -94,6 +104,13 @@ void Form8::MSHFlexGrid1_Click()
     M.iMROW = g.MouseRow();
     M.iMCOL = g.MouseCol();
     if (M.iMROW == 0 && M.iMCOL == 0) return plainEnd();
+    // A press on a row's number (the fixed column) leaves the grid's current row where it was,
+    // yet the row pressed is the one loaded below: the highlight follows it, so the list never
+    // marks another contact than the editor shows.
+    if (M.iMROW >= g.FixedRows() && M.iMCOL < g.FixedCols() && g.Row() != M.iMROW) {
+        g.setRow(M.iMROW);
+        g.setRowSel(M.iMROW);
+    }
     // The list keeps the rows its last fill put in: a click never uncovers rows of an earlier fill.
     takePickedRow();
     if (M.sMODE == u"F15r") M.sMODE = QStringLiteral("F15");

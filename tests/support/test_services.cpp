@@ -12,6 +12,8 @@ int ScriptedDialogs::MsgBox(const QString& prompt, int style, const QString& tit
         answers_.pop_front();
     } else if (autoAnswerOk && (style & 7) == ui::vbOKOnly) {
         r.answer = ui::vbOK;
+    } else if (chooseAnswer) {
+        r.answer = chooseAnswer(r);
     } else {
         shown_.push_back(r);
         throw UnansweredBox("no answer queued for the message box \"" + title.toStdString() + "\": " +
@@ -24,6 +26,7 @@ int ScriptedDialogs::MsgBox(const QString& prompt, int style, const QString& tit
 QString ScriptedDialogs::InputBox(const QString& prompt, const QString& title, const QString& def) {
     MsgBoxRecord r{title, prompt, 0, 0, true};
     shown_.push_back(r);
+    if (inputs_.empty() && chooseInput) return chooseInput(r);
     if (inputs_.empty())
         throw UnansweredBox("no input queued for the input box \"" + title.toStdString() + "\": " + prompt.toStdString());
     QString t = inputs_.front();

@@ -42,6 +42,10 @@ public:
     }
     // An OK-only box needs no queued answer unless one is queued.
     bool autoAnswerOk = false;
+    // When set, a box or input box with nothing queued is answered by these instead of failing
+    // (a random walk answers each box with one of its own buttons).
+    std::function<int(const MsgBoxRecord&)> chooseAnswer;
+    std::function<QString(const MsgBoxRecord&)> chooseInput;
 
 private:
     std::deque<int> answers_;

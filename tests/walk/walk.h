@@ -1,0 +1,85 @@
+// A random walk over what a user can do in the program's windows, with what must always hold
+// checked after every step: the log whole, changed only by a confirmed save of the record shown,
+// the highlighted line the one the editor shows, no dead window, no success told for nothing, and
+// a restart finding the log as it was. A fault is given with the shortest run of steps that still
+// shows it.
+#pragma once
+
+#include "script_runner.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace walk {
+
+// One thing the user does. Replayed, a step whose control does not take input does nothing.
+struct Step {
+    enum Kind { Click, DblClick, RightClick, Type, Clear, Key, Pick, Cell, DblCell, Scroll, ScrollGrid, Day, Close, Tick, Restart, DiskFull, DiskFree };
+    Kind kind = Click;
+    QString form, control;  // control empty: the window itself
+    QString text;           // what is typed
+    int a = 0, b = 0;       // key code, index, row and column, value
+    quint32 boxSeed = 0;    // picks the answers of the boxes the step raises
+};
+
+// What the user would write to repeat the step, as a scenario line.
+QString describe(const Step& s);
+
+// What the walks did, for the summary.
+struct Counts {
+    int done = 0;        // steps whose control took the input
+    int boxes = 0;       // message boxes answered
+    int logChanges = 0;  // steps after which the log differed
+    int restarts = 0, fullDisks = 0, restartChecks = 0;
+};
+
+struct Fault {
+    int rule = 0;  // 1 .. 6, 0 for none
+    QString what;
+    int step = -1;  // index of the step after which it was seen
+};
+
+// A planted fault, for the test that each check can fail.
+enum class Plant { None, RecordBehindBack, DisabledWindowLeft, SuccessForNothing, CutLog };
+
+struct Options {
+    int restartCheckEvery = 25;  // rule 6 is checked every so many steps and after the last
+    bool restartSteps = true;    // a restart may be a step
+    bool diskSteps = true;       // a full disk may be a step
+    Plant plant = Plant::None;
+    int plantAt = -1;            // the step after which the planted fault is made
+};
+
+// The station the walks start from: laid out under dir once (set-up, then a log of awkward
+// contacts written between runs). False with the runner's output in *error.
+bool prepareStation(const QString& dir, QString* error);
+
+class Walker {
+public:
+    Walker(QString stationDir, QString driveDir, Options options);
+    ~Walker();
+
+    // Chooses and runs count steps from seed; stops at the first fault.
+    Fault walk(quint32 seed, int count, std::vector<Step>& steps);
+    // Runs the given steps from the station; the first fault, rule 6 checked only after the last.
+    Fault replay(const std::vector<Step>& steps);
+    // The shortest run of steps found that still breaks the same rule.
+    std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault, int budget = 200);
+    int stepsRun() const { return stepsRun_; }
+    const Counts& counts() const;
+    // The drive of the walk as its last step left it.
+    const QString& drive() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> d;
+    int stepsRun_ = 0;
+};
+
+}  // namespace walk
