@@ -156,7 +156,7 @@ TEST_F(StartUp, startUp_settingsFileTheMainProgramWouldRefuse_movesNothingAndEnd
         {"settings without their own call", QByteArray("\"\"\r\n").repeated(20), station,
          kWinApp + "QSLSET.ini の 1 行目にコールサインがありません"},
         {"the station file cut short", settings, bytes(newerStation().mid(0, 12)),
-         kWinApp + "JA1ABCQSLI.ini が途中で切れています（12 行／200 行）\r" + kWinApp + "JA1ABCQSLI.ini の 17 行目にコールサインがありません"},
+         kWinApp + "JA1ABCQSLI.ini が途中で切れています（12 行／200 行）。\r" + kWinApp + "JA1ABCQSLI.ini の 17 行目にコールサインがありません"},
         {"the station file's last item left open", settings, station.chopped(3),
          kWinApp + "JA1ABCQSLI.ini が途中で切れています（199 行／200 行）"},
     };
@@ -172,8 +172,8 @@ TEST_F(StartUp, startUp_settingsFileTheMainProgramWouldRefuse_movesNothingAndEnd
         EXPECT_TRUE(program->ended());
         ASSERT_FALSE(svc.dialogs.shown().empty());
         EXPECT_EQ(svc.dialogs.shown().back().title, "  ★作業ファイル");
-        EXPECT_EQ(svc.dialogs.shown().back().prompt,
-                  c.problem + "。\r作業ファイルは移さずに終わります。PLOVANE を起動して確かめて下さい。");
+        EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(c.problem + "。\r何も置き換えていません。"));
+        EXPECT_TRUE(svc.dialogs.shown().back().prompt.endsWith("作業ファイルは移さずに終わります。PLOVANE を起動して確かめて下さい。"));
         EXPECT_EQ(contents(kApp + "QSLSET.ini"), c.settings);
         EXPECT_EQ(contents(kApp + "JA1ABCQSLI.ini"), c.station);
         EXPECT_TRUE(present(kApp + "JA1ABCQSLD.dat"));
