@@ -129,14 +129,14 @@ Message stationWithoutSettingsCopy(const QString& settingsCopy, const QStringLis
 Message stationBesideUnsavedSetUp(const QString& setUpFile, const QString& call, const QStringList& stationFiles,
                                   const QStringList& copies)
 {
-    const QString station = call.isEmpty() ? QStringLiteral("局") : QStringLiteral("局 %1").arg(call);
+    const QString station = call.isEmpty() ? QStringLiteral("局の") : QStringLiteral("局 %1 の").arg(call);
     return {QStringLiteral(" ★初期設定の途中のファイル"),
             QStringLiteral("%1 は初期設定が保存されないまま残ったファイルで、どの局も指していません。"
-                           "作業フォルダには%2の DATA があります。\r").arg(setUpFile, station)
+                           "作業フォルダには%2 DATA があります。\r").arg(setUpFile, station)
                 + stationFiles.join(u'\r') + u'\r' + whereCopiesLie(copies)
                 + QStringLiteral("\r新しい局の初期設定に進みますか？（はい：初期設定に進みます。保存すると、作業フォルダのファイルは"
                                  "日付の名前のフォルダへ移します／いいえ：起動を中止し、ファイルはそのままにします。"
-                                 "%1 を除けてから起動すると、%2の DATA で起動します） はい(Y) / いいえ(N) ").arg(setUpFile, station),
+                                 "%1 を除けてから起動すると、%2 DATA で起動します） はい(Y) / いいえ(N) ").arg(setUpFile, station),
             kQuestion};
 }
 

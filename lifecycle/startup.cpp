@@ -214,7 +214,8 @@ void StartUp::askAboutStationBesideUnsavedSetUp(const QString& setUpFile)
     if (call.isEmpty() && (found.isEmpty() || leftByAnUnfinishedSetUp(found))) return;
     QStringList described = describedStationFiles(found);
     if (!call.isEmpty()) described.prepend(settingsCopy);
-    const Message m = stationBesideUnsavedSetUp(setUpFile, call, described, stationCopies(M.sPFDIR, M.sTMPDIR, QString(), {}));
+    const Message m = stationBesideUnsavedSetUp(setUpFile, call, described,
+                                                stationCopies(M.sPFDIR, M.sTMPDIR, QString(), {settingsCopy, {}, {}}));
     if (P.MsgBox(m.prompt, m.style, m.title) != ui::vbYes) endProgram();
 }
 

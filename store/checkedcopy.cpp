@@ -70,15 +70,12 @@ QStringList sourceProblems(const Replacement& r)
 ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way)
 {
     ReplaceOutcome outcome;
-    for (const Replacement& r : files) outcome.unfit << sourceProblems(r);
-    const auto keptTargets = [&] {
-        for (const Replacement& r : files)
-            if (!r.to.isEmpty() && plat::fs::FileExists(r.to)) outcome.kept << r.to;
-    };
-    if (!outcome.unfit.isEmpty()) {
-        keptTargets();
-        return outcome;
+    for (const Replacement& r : files) {
+        const QStringList problems = sourceProblems(r);
+        outcome.unfit << problems;
+        if (!problems.isEmpty() && !r.to.isEmpty() && plat::fs::FileExists(r.to)) outcome.kept << r.to;
     }
+    if (!outcome.unfit.isEmpty()) return outcome;
     std::vector<const Replacement*> moved;
     for (const Replacement& r : files) {
         const bool ok = way == ReplaceWay::Copy ? plat::fs::FileCopy(r.from, r.to)

@@ -32,7 +32,7 @@ enum class ReplaceWay { Copy, Move };
 struct ReplaceOutcome {
     QStringList unfit;  // the sources' problems: nothing was replaced
     QString failed;     // the copy or move that failed (the moves made before it are put back)
-    QStringList kept;   // the targets that lie as they were (the good copies), for the message
+    QStringList kept;   // the targets of the unfit sources, left as they were: the good copies, for the message
     bool done() const { return unfit.isEmpty() && failed.isEmpty(); }
 };
 
