@@ -164,7 +164,6 @@ protected:
 
 TEST_P(ReplaceRoads, aDamagedSource_replacesNothing_isNamed_andNoSuccessIsTold)
 {
-    if (road().picture && damage() == Damage::AnotherStations) GTEST_SKIP() << "a picture names no station";
     startStation();
     damageSource();
     const QByteArray good = contents(target());
@@ -188,23 +187,38 @@ TEST_P(ReplaceRoads, aDamagedSource_replacesNothing_isNamed_andNoSuccessIsTold)
         EXPECT_TRUE(QFileInfo::exists(host(source()))) << "the working log was deleted or moved";
 }
 
-INSTANTIATE_TEST_SUITE_P(Lifecycle, ReplaceRoads, ::testing::Combine(::testing::Range(0, 6), ::testing::Range(0, 5)),
+// Every road with every damage; a picture names no station, so it has no other station's file.
+std::vector<std::tuple<int, int>> roadsAndDamages()
+{
+    std::vector<std::tuple<int, int>> cases;
+    for (int road = 0; road < int(std::size(kRoads)); ++road)
+        for (int damage = 0; damage < int(std::size(kDamageNames)); ++damage)
+            if (!kRoads[road].picture || Damage(damage) != Damage::AnotherStations) cases.emplace_back(road, damage);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, ReplaceRoads, ::testing::ValuesIn(roadsAndDamages()),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
                              return std::string(kRoads[std::get<0>(info.param)].name) + "_"
                                     + kDamageNames[std::get<1>(info.param)];
                          });
 
 // The same roads with whole sources still replace their copies: the check refuses no whole file.
-TEST_P(ReplaceRoads, wholeSources_stillReplaceTheirCopies)
+class WholeSourceRoads : public ReplaceRoads {};
+
+TEST_P(WholeSourceRoads, stillReplaceTheirCopies)
 {
-    if (std::get<1>(GetParam()) != 0) GTEST_SKIP() << "once a road";
     startStation();
     if (road().picture) makeFile(target(), contents(target()).left(500));  // an older, cut copy
     else makeFile(target(), logBytes(contacts(29)));                        // an older copy
+    const QByteArray whole = road().picture ? contents(source()) : logBytes(contacts(30));
     travel();
-    if (road().road == Road::HandOff || road().road == Road::Exit) EXPECT_EQ(contents(target()), logBytes(contacts(30)));
-    else if (road().road == Road::Pack) EXPECT_EQ(contents(target()), logBytes(contacts(30)));
-    else EXPECT_EQ(contents(target()), contents(source()));
+    EXPECT_EQ(contents(target()), whole);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, WholeSourceRoads, ::testing::Combine(::testing::Range(0, 6), ::testing::Values(0)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(kRoads[std::get<0>(info.param)].name);
+                         });
 
 }  // namespace
