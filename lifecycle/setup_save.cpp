@@ -198,6 +198,7 @@ private:
                                          "（tools/run.sh で起動するか、install/lay-out.sh を実行して下さい）。")
                               .arg(missing));
         if (const QString cut = cutSettingsTemplate(M); !cut.isEmpty()) return refuse(cut);
+        if (const QString damaged = damagedDesignTemplate(M); !damaged.isEmpty()) return refuse(damaged);
         const double today = P.services().clock->Date();
         SetupWrites writes(M);
         const auto stationTable = M.sQSLI;
