@@ -140,9 +140,10 @@ Message stationBesideUnsavedSetUp(const QString& setUpFile, const QString& call,
             kQuestion};
 }
 
-Message stationSetAside(const QString& folder, const QStringList& logs, int files)
+Message stationSetAside(const QString& from, const QString& folder, const QStringList& logs, int files)
 {
-    QString prompt = QStringLiteral("新しい局のために、作業フォルダにあった %1 個のファイルを次のフォルダへ移しました。\r%2")
+    QString prompt = QStringLiteral("新しい局のために、%1にあった %2 個のファイルを次のフォルダへ移しました。\r%3")
+                         .arg(from)
                          .arg(files)
                          .arg(folder);
     if (!logs.isEmpty()) prompt += QStringLiteral("\rその中のログ：\r") + logs.join(u'\r');

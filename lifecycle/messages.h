@@ -61,7 +61,8 @@ Message stationBesideUnsavedSetUp(const QString& setUpFile, const QString& call,
                                   const QStringList& copies);
 // The set-up moved `files` files of an earlier station (or set-up) into `folder` to make room for
 // the new station; logs: the logs among them, each with its new path and count.
-Message stationSetAside(const QString& folder, const QStringList& logs, int files);
+// from: the folders they lay in ("作業フォルダ", "インストールフォルダ" or both).
+Message stationSetAside(const QString& from, const QString& folder, const QStringList& logs, int files);
 // The work folder's marker (its full path) was missing; madeAgain: it was copied again from the
 // install folder's marker source, else it could not be. The start goes on.
 Message workMarkerMissing(const QString& marker, const QString& source, bool madeAgain);
