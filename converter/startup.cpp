@@ -4,13 +4,13 @@
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbstring.h"
+#include "store/checkedcopy.h"
 #include "store/folders.h"
 #include "store/items.h"
 #include "store/settings.h"
 #include "store/stationset.h"
 
 #include <array>
-#include <utility>
 #include <vector>
 
 namespace brondaxel {
@@ -28,42 +28,37 @@ constexpr ui::Color kBlue = 0xFF0000;
 // worked on. "QSLSET.ini" goes last, as the main program's own moves take it: while it lies in
 // the install folder, the main program's next start takes a station file or log found only in
 // the work folder back in, so a run stopped between the moves loses nothing. A move that fails
-// puts the ones made back and ends the program with the reason. A settings or station file that
-// the main program's start would refuse moves nothing: it would replace the whole copy in the
-// work folder (the one the user can still bring back), and a cut settings file would name the
-// station's files by a call it may not hold whole.
+// puts the ones made back and ends the program with the reason. Each file is checked first as the
+// main program's start checks it: a log cut short or damaged, a settings or station file cut
+// short, or one naming another station (or none, as a set-up never saved leaves it) would replace
+// the whole copy in the work folder, the one the user can still bring back; then nothing moves.
 void Form1::takeWorkingFilesIn()
 {
-    QStringList problems = plovane::settingsFileProblems(settingsIniPath(M));
-    if (problems.isEmpty()) {
-        std::array<QString, 21> settings;
-        plovane::readSettingsFile(settingsIniPath(M), settings, plovane::kQslsetItems);
-        M.sOWNCALL = plat::text::Trim(settings[plovane::kPrefix]);
-        if (!stationIniPath(M).isEmpty() && FileExists(stationIniPath(M)))
-            problems = plovane::stationFileProblems(stationIniPath(M));
-    }
-    if (!problems.isEmpty()) {
-        P.MsgBox(problems.join(u'\r') + QStringLiteral("。\r作業ファイルは移さずに終わります。PLOVANE を起動して確かめて下さい。"),
-                 ui::vbCritical + ui::vbOKOnly, QStringLiteral("  ★作業ファイル"));
-        P.End();
-    }
-    const std::pair<QString, QString> moves[] = {{logDatPath(M), logBakPath(M)},
-                                                 {stationIniPath(M), stationBakPath(M)},
-                                                 {settingsIniPath(M), settingsBakPath(M)}};
-    std::vector<std::pair<QString, QString>> made;
-    for (const auto& [from, to] : moves) {
-        if (from.isEmpty() || to.isEmpty() || !FileExists(from)) continue;
-        if (plat::fs::Name(from, to, plat::fs::ReplacePolicy::Replace)) {
-            made.emplace_back(from, to);
-            continue;
-        }
-        for (auto it = made.rbegin(); it != made.rend(); ++it) plat::fs::Name(it->second, it->first);
-        P.MsgBox(QStringLiteral("%1 を %2 へ移せません。フォルダに書き込めるか確かめて下さい。\r"
-                                "作業ファイルは元の場所に残しました。")
-                     .arg(from, to),
-                 ui::vbCritical + ui::vbOKOnly, QStringLiteral("  ★作業ファイル"));
-        P.End();
-    }
+    QString call;
+    plovane::settingsFileProblems(settingsIniPath(M), &call);
+    M.sOWNCALL = call;
+    // The station whose settings the work folder keeps; a copy that is not whole names none.
+    QString workCall;
+    if (!FileExists(settingsBakPath(M)) || !plovane::settingsFileProblems(settingsBakPath(M), &workCall).isEmpty()
+        || workCall == QStringView(plovane::kSetupPrefix))
+        workCall.clear();
+    const QString stationIn = stationIniPath(M);
+    const int counted = plovane::countedContacts(!stationIn.isEmpty() && FileExists(stationIn) ? stationIn : stationBakPath(M));
+    const plovane::Replacement moves[] = {
+        {logDatPath(M), logBakPath(M), plovane::FileKind::Log, counted, {}},
+        {stationIn, stationBakPath(M), plovane::FileKind::Station, -1, call},
+        {settingsIniPath(M), settingsBakPath(M), plovane::FileKind::Settings, -1, workCall},
+    };
+    std::vector<plovane::Replacement> present;
+    for (const plovane::Replacement& m : moves)
+        if (m.kind == plovane::FileKind::Settings
+            || (!m.from.isEmpty() && !m.to.isEmpty() && (FileExists(m.from) || plat::fs::DirExists(m.from))))
+            present.push_back(m);
+    const plovane::ReplaceOutcome outcome = plovane::replaceChecked(present, plovane::ReplaceWay::Move);
+    if (outcome.done()) return;
+    P.MsgBox(plovane::notReplacedText(outcome) + QStringLiteral("作業ファイルは移さずに終わります。PLOVANE を起動して確かめて下さい。"),
+             ui::vbCritical + ui::vbOKOnly, QStringLiteral("  ★作業ファイル"));
+    P.End();
 }
 
 void Form1::Form_Load()

@@ -12,6 +12,7 @@
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbstring.h"
+#include "store/checkedcopy.h"
 #include "store/folders.h"
 
 namespace plovane {
@@ -22,16 +23,16 @@ namespace {
 
 int ask(Plovane& P, const Message& m) { return P.MsgBox(m.prompt, m.style, m.title); }
 
-// The working trio as the unprefixed stage; "" when all three were copied, else the first not.
-QString stageWorkingFiles(const Module1& M) {
-    const QString copies[][2] = {
-        {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageQslset)},
-        {stationFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageStation)},
-        {logFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageLog)},
+// The working trio as the unprefixed stage, each checked first: a working log cut short, emptied
+// or garbled during the run would be packed over the archive and copied over the between-run copy.
+ReplaceOutcome stageWorkingFiles(const Module1& M) {
+    const QString call = plat::text::TrimWide(M.sOWNCALL);
+    const Replacement copies[] = {
+        {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageQslset), FileKind::Settings, -1, call},
+        {stationFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageStation), FileKind::Station, -1, call},
+        {logFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageLog), FileKind::Log, M.iRECCNT, {}},
     };
-    for (const auto& c : copies)
-        if (c[0].isEmpty() || !plat::fs::FileCopy(c[0], c[1])) return c[0].isEmpty() ? M.sOWNCALL : c[0];
-    return QString();
+    return replaceChecked(copies, ReplaceWay::Copy);
 }
 
 void removeStage(const Module1& M) { plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStagePattern)); }
@@ -62,8 +63,13 @@ void Form18::Command1_Click() {
 // The program waits for the pack batch, so the question after it is asked once the archive is
 // made; a batch that fails is reported and the old archive stays as it was.
 bool Form18::packWorkingFiles() {
-    const QString notStaged = stageWorkingFiles(M);
-    QString problem = notStaged.isEmpty() ? runPackBatch(P) : notStaged + QStringLiteral(" を写せません");
+    const ReplaceOutcome staged = stageWorkingFiles(M);
+    if (!staged.unfit.isEmpty()) {
+        ask(P, workingFilesNotWhole(notReplacedText(staged),
+                                    QStringLiteral("圧縮も控えの更新もしません。QSLIDSBK.zip と作業フォルダの控えはそのままです")));
+        return false;
+    }
+    QString problem = staged.done() ? runPackBatch(P) : staged.failed;
     if (!problem.isEmpty()) {
         removeStage(M);
         ask(P, packFailed(problem));

@@ -17,6 +17,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/checkedcopy.h"
 #include "store/folders.h"
 #include "store/settings.h"
 #include "store/stationset.h"
@@ -74,7 +75,8 @@ private:
         tellUnwritten();
         const bool copied = copyForNextStart();
         if (plat::fs::FileExists(M.sAPPDIR + QString::fromUtf16(kTemplateQslset))) plat::fs::Kill(M.sAPPDIR + QStringLiteral("*.qsl"));
-        const bool packed = plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName)) || stageAndPack();
+        const bool packed = plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName))
+                            || (!workingFilesUnfit_ && stageAndPack());
         packed_ = packed;
         if (copied) removeWorkingFiles();
         if (plat::fs::FileExists(M.sAPPDIR + cardSmallName(1))) {
@@ -154,20 +156,28 @@ private:
 
     // The working trio copied over the between-run copies. False, after saying so, when one
     // could not be copied: the working files then stay in the install folder, where the next
-    // start reads them in place, instead of being deleted without a copy.
+    // start reads them in place, instead of being deleted without a copy. A working file that is
+    // not whole (a log cut short, emptied or garbled during the run, a settings file of another
+    // station) replaces nothing: every copy, the archive among them, stays as it is, and the next
+    // start names the file and asks.
     bool copyForNextStart()
     {
-        const QString call = M.sOWNCALL;
-        const Copy copies[] = {
-            {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kQslsetBak)},
-            {stationFilePath(M), stationPath(M.sTMPDIR, call, QString::fromUtf16(kStationBakBase))},
-            {logFilePath(M), stationPath(M.sTMPDIR, call, QString::fromUtf16(kLogBakBase))},
+        const QString call = TrimWide(M.sOWNCALL);
+        const Replacement copies[] = {
+            {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kQslsetBak), FileKind::Settings, -1, call},
+            {stationFilePath(M), stationPath(M.sTMPDIR, call, QString::fromUtf16(kStationBakBase)), FileKind::Station, -1, call},
+            {logFilePath(M), stationPath(M.sTMPDIR, call, QString::fromUtf16(kLogBakBase)), FileKind::Log, M.iRECCNT, {}},
         };
-        QStringList failed;
-        for (const Copy& c : copies)
-            if (!plat::fs::FileCopy(c.from, c.to)) failed << c.from;
-        if (failed.isEmpty()) return true;
-        show(workingFilesKept(failed));
+        const ReplaceOutcome outcome = replaceChecked(copies, ReplaceWay::Copy);
+        if (outcome.done()) return true;
+        if (!outcome.unfit.isEmpty()) {
+            workingFilesUnfit_ = true;
+            show(workingFilesNotWhole(notReplacedText(outcome),
+                                      QStringLiteral("作業ファイルはインストールフォルダに残し、控えも圧縮ファイルもそのままにして終了します。"
+                                                     "次の起動でこのファイルを確かめます")));
+            return false;
+        }
+        show(workingFilesKept({outcome.failed}));
         return false;
     }
 
@@ -253,6 +263,7 @@ private:
     Module1& M;
     ExitButton from_;
     bool packed_ = false;
+    bool workingFilesUnfit_ = false;  // a working file is not whole: nothing is copied or packed
     QStringList unwritten_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/text/vbdate.h"
 #include "platform/text/vbstring.h"
 #include "store/logtables.h"
+#include "store/checkedcopy.h"
 #include "store/folders.h"
 
 namespace plovane {
@@ -163,14 +164,14 @@ bool copyArchiveForToday(Plovane& P) {
 }
 
 QString refreshBetweenRunCopies(const Module1& M) {
-    const QString copies[][2] = {
-        {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kQslsetBak)},
-        {stationFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kStationBakBase))},
-        {logFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kLogBakBase))},
+    const QString call = plat::text::TrimWide(M.sOWNCALL);
+    const Replacement copies[] = {
+        {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kQslsetBak), FileKind::Settings, -1, call},
+        {stationFilePath(M), stationPath(M.sTMPDIR, call, QString::fromUtf16(kStationBakBase)), FileKind::Station, -1, call},
+        {logFilePath(M), stationPath(M.sTMPDIR, call, QString::fromUtf16(kLogBakBase)), FileKind::Log, M.iRECCNT, {}},
     };
-    for (const auto& c : copies)
-        if (c[0].isEmpty() || c[1].isEmpty() || !plat::fs::FileCopy(c[0], c[1])) return c[0];
-    return QString();
+    const ReplaceOutcome outcome = replaceChecked(copies, ReplaceWay::Copy);
+    return outcome.done() ? QString() : notReplacedText(outcome).chopped(1);
 }
 
 }  // namespace lifecycle

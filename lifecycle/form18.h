@@ -60,8 +60,8 @@ void enableListWindows(Plovane& P, bool enabled);
 // cannot be made is said, naming it. False then.
 bool copyArchiveForToday(Plovane& P);
 
-// The working trio copied over the between-run copies in the work folder; "" when all three
-// were copied, else the first that was not.
+// The working trio copied over the between-run copies in the work folder, each checked first (a
+// working file not whole replaces none); "" when all three were copied, else what was not and why.
 QString refreshBetweenRunCopies(const Module1& M);
 
 }  // namespace lifecycle

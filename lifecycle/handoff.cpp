@@ -6,6 +6,7 @@
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbstring.h"
+#include "store/checkedcopy.h"
 #include "store/folders.h"
 #include "store/items.h"
 #include "store/settings.h"
@@ -70,7 +71,10 @@ void Form1::Command31_Click()
 }
 
 // All three or none: a station file or log missing (or an own call that cannot name a file)
-// stops the hand-off before anything moves, and a move that fails puts the moved ones back.
+// stops the hand-off before anything moves, and a move that fails puts the moved ones back. A
+// working file that is not whole (a log cut short, emptied or garbled during the run) would
+// replace its between-run copy, the one the user can still bring back: it is named, nothing
+// moves, and the program goes on.
 bool Form1::moveWorkingFilesOut()
 {
     const std::vector<FileMove> moves = handOffMoves(M);
@@ -82,16 +86,20 @@ bool Form1::moveWorkingFilesOut()
         show(P, lifecycle::handOffRefused(missing));
         return false;
     }
-    std::vector<FileMove> moved;
-    for (const FileMove& m : moves) {
-        if (!plat::fs::Name(m.from, m.to, plat::fs::ReplacePolicy::Replace)) {
-            moveBack(moved);
-            show(P, lifecycle::handOffRefused({m.from}));
-            return false;
-        }
-        moved.push_back(m);
-    }
-    return true;
+    const QString call = plat::text::TrimWide(M.sOWNCALL);
+    const Replacement checked[] = {
+        {moves[0].from, moves[0].to, FileKind::Station, -1, call},
+        {moves[1].from, moves[1].to, FileKind::Log, M.iRECCNT, {}},
+        {moves[2].from, moves[2].to, FileKind::Settings, -1, call},
+    };
+    const ReplaceOutcome outcome = replaceChecked(checked, ReplaceWay::Move);
+    if (outcome.done()) return true;
+    if (!outcome.unfit.isEmpty())
+        show(P, lifecycle::workingFilesNotWhole(notReplacedText(outcome),
+                                                QStringLiteral("作業ファイルは変換ソフトへ渡さず、インストールフォルダに残します")));
+    else
+        show(P, lifecycle::handOffRefused({outcome.failed}));
+    return false;
 }
 
 }  // namespace plovane

@@ -42,6 +42,7 @@ bool StartUp::loadSettings()
         M.sOWNCALL = M.sQSLSET[kPrefix];
     }
     if (M.sQSLSET[kPrefix] == QStringView(kSetupPrefix)) {
+        askAboutStationBesideUnsavedSetUp(qslset);
         openSetUp();
         return false;
     }

@@ -91,6 +91,13 @@ Message cardPicturesMissing(const QStringList& missing, const QStringList& unrea
             kWarn};
 }
 
+Message pictureCopiesDamaged(const QStringList& damaged, const QStringList& kept)
+{
+    QString prompt = QStringLiteral("作業フォルダの画像の控えが壊れていて読めないため、戻しませんでした。\r") + damaged.join(u'\r') + u'\r';
+    if (!kept.isEmpty()) prompt += QStringLiteral("インストールフォルダの画像はそのままです：\r") + kept.join(u'\r') + u'\r';
+    return {QStringLiteral(" ★カードの画像"), prompt + QStringLiteral("「画保存」で、壊れた控えを良い画像で置き換えられます　Yes（OK) "), kWarn};
+}
+
 Message cardPicturesRemade(const QStringList& made)
 {
     return {QStringLiteral(" ★カードの画像"),
@@ -119,9 +126,24 @@ Message stationWithoutSettingsCopy(const QString& settingsCopy, const QStringLis
             kQuestion};
 }
 
-Message stationSetAside(const QString& folder, const QStringList& logs, int files)
+Message stationBesideUnsavedSetUp(const QString& setUpFile, const QString& call, const QStringList& stationFiles,
+                                  const QStringList& copies)
 {
-    QString prompt = QStringLiteral("新しい局のために、作業フォルダにあった %1 個のファイルを次のフォルダへ移しました。\r%2")
+    const QString station = call.isEmpty() ? QStringLiteral("局の") : QStringLiteral("局 %1 の").arg(call);
+    return {QStringLiteral(" ★初期設定の途中のファイル"),
+            QStringLiteral("%1 は初期設定が保存されないまま残ったファイルで、どの局も指していません。"
+                           "作業フォルダには%2 DATA があります。\r").arg(setUpFile, station)
+                + stationFiles.join(u'\r') + u'\r' + whereCopiesLie(copies)
+                + QStringLiteral("\r新しい局の初期設定に進みますか？（はい：初期設定に進みます。保存すると、作業フォルダのファイルは"
+                                 "日付の名前のフォルダへ移します／いいえ：起動を中止し、ファイルはそのままにします。"
+                                 "%1 を除けてから起動すると、%2 DATA で起動します） はい(Y) / いいえ(N) ").arg(setUpFile, station),
+            kQuestion};
+}
+
+Message stationSetAside(const QString& from, const QString& folder, const QStringList& logs, int files)
+{
+    QString prompt = QStringLiteral("新しい局のために、%1にあった %2 個のファイルを次のフォルダへ移しました。\r%3")
+                         .arg(from)
                          .arg(files)
                          .arg(folder);
     if (!logs.isEmpty()) prompt += QStringLiteral("\rその中のログ：\r") + logs.join(u'\r');
@@ -201,6 +223,11 @@ Message workingFilesKept(const QStringList& notCopied)
             QStringLiteral("作業フォルダへ写せなかったファイルがあります。\r") + notCopied.join(u'\r')
                 + QStringLiteral("\rDATA はインストールフォルダに残します。次の起動でそのまま読みます　Yes（OK) "),
             kWarn};
+}
+
+Message workingFilesNotWhole(const QString& notReplaced, const QString& whatNext)
+{
+    return {QStringLiteral(" ★作業ファイルが壊れています"), notReplaced + whatNext + QStringLiteral("　Yes（OK) "), kWarn};
 }
 
 Message workingFileNotRemoved(const QString& path)

@@ -14,6 +14,14 @@ struct Message {
     int style = ui::vbOKOnly;
 };
 
+// The start's take-back of the station's pictures found copies in the work folder that cannot be
+// read whole: they were not copied; kept: the install folder's pictures left as they were.
+Message pictureCopiesDamaged(const QStringList& damaged, const QStringList& kept);
+
+// A working file that is not whole was to replace its copy: notReplaced names it and where the
+// good copies lie (checkedcopy's text), whatNext what the road does instead.
+Message workingFilesNotWhole(const QString& notReplaced, const QString& whatNext);
+
 // The screen is smaller than the program's windows need.
 Message screenTooSmall();
 // The start question; version is empty on the first start of a process.
@@ -46,9 +54,15 @@ Message installSetIncomplete(const QString& marker, const QStringList& stationFi
 // in the folders (stationFiles: one line each, naming them); copies: where copies lie. Yes goes on
 // to the set-up of a new station, No ends the start with the files as they are.
 Message stationWithoutSettingsCopy(const QString& settingsCopy, const QStringList& stationFiles, const QStringList& copies);
+// The install folder's program settings name no station ("SETUP": a set-up begun and never
+// saved) while the work folder holds station `call`'s files (call empty: station files without
+// their settings copy): the set-up is offered only after the user is told, Yes or No.
+Message stationBesideUnsavedSetUp(const QString& setUpFile, const QString& call, const QStringList& stationFiles,
+                                  const QStringList& copies);
 // The set-up moved `files` files of an earlier station (or set-up) into `folder` to make room for
 // the new station; logs: the logs among them, each with its new path and count.
-Message stationSetAside(const QString& folder, const QStringList& logs, int files);
+// from: the folders they lay in ("作業フォルダ", "インストールフォルダ" or both).
+Message stationSetAside(const QString& from, const QString& folder, const QStringList& logs, int files);
 // The work folder's marker (its full path) was missing; madeAgain: it was copied again from the
 // install folder's marker source, else it could not be. The start goes on.
 Message workMarkerMissing(const QString& marker, const QString& source, bool madeAgain);

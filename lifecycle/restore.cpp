@@ -6,6 +6,7 @@
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbstring.h"
+#include "store/checkedcopy.h"
 #include "store/folders.h"
 #include "platform/fs/drives.h"
 
@@ -102,7 +103,9 @@ void StartUp::bringWorkingFilesIn(bool settingsInPlace)
 
 // The station's twelve pictures come back when its start picture is missing in the install folder.
 // A picture is never a reason to stop the start: one without a copy, or whose copy cannot be
-// written, stays missing, and the title screen names the designs that are missing.
+// written, stays missing, and the title screen names the designs that are missing. A copy that
+// cannot be read whole (cut short, emptied, garbled) comes back over nothing: the install folder's
+// picture stays, and the damaged copy is named with where the good one lies.
 void StartUp::restorePictures()
 {
     const QString start = QString::fromUtf16(kStartPicture);
@@ -113,11 +116,19 @@ void StartUp::restorePictures()
     QStringList names{start, QString::fromUtf16(kMarkerName)};
     for (int design = 1; design <= 5; ++design) names << cardSmallName(design);
     for (int design = 1; design <= 5; ++design) names << cardLargeName(design);
+    QStringList damaged, kept;
     for (const QString& name : names) {
         const QString from = stationPath(M.sTMPDIR, M.sOWNCALL, name);
         const QString to = stationPath(M.sAPPDIR, M.sOWNCALL, name);
-        if (!from.isEmpty() && plat::fs::FileExists(from)) plat::fs::FileCopy(from, to);
+        if (from.isEmpty() || (!plat::fs::FileExists(from) && !plat::fs::DirExists(from))) continue;
+        const Replacement picture{from, to, FileKind::Picture};
+        const ReplaceOutcome outcome = replaceChecked({&picture, 1}, ReplaceWay::Copy);
+        damaged << outcome.unfit;
+        kept << outcome.kept;
     }
+    if (damaged.isEmpty()) return;
+    const Message m = pictureCopiesDamaged(damaged, kept);
+    P.MsgBox(m.prompt, m.style, m.title);
 }
 
 }  // namespace plovane::lifecycle

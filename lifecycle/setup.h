@@ -50,6 +50,10 @@ QString missingInstallFile(const Module1& M);
 // last one closed): "" when they are, else what is wrong with the first that is not, naming it.
 // A template cut short would be written back and copied with its lost items empty.
 QString cutSettingsTemplate(const Module1& M);
+// The first design picture of the install set that cannot be read whole (emptied, cut short,
+// garbled), named with the way back; empty when all can. The set-up would copy it into the new
+// station's pictures and their copies.
+QString damagedDesignTemplate(const Module1& M);
 
 // A file moved aside instead of being overwritten or deleted: where it was, where it is now.
 struct KeptFile {

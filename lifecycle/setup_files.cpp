@@ -5,6 +5,7 @@
 #include "platform/fs/drives.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
+#include "platform/sys/picturesize.h"
 #include "store/folders.h"
 #include "store/items.h"
 #include "store/settings.h"
@@ -106,6 +107,18 @@ QString cutSettingsTemplate(const Module1& M)
     return QString();
 }
 
+QString damagedDesignTemplate(const Module1& M)
+{
+    for (const QString& name : stationPictureBases())
+        if (!plat::sys::pictureWhole(M.sAPPDIR + name))
+            return QStringLiteral("インストールフォルダのデザイン %1 が壊れていて、画像として読めません（%2 バイト）。\r"
+                                  "このファイルを除けてからインストールセットを配置し直すと、デザインが戻ります"
+                                  "（tools/run.sh で起動するか、install/lay-out.sh を実行して下さい）。")
+                .arg(M.sAPPDIR + name)
+                .arg(plat::fs::FileLen(M.sAPPDIR + name));
+    return QString();
+}
+
 bool keepInDatedFolder(const Module1& M, const QStringList& paths, const QString& yyyyMmDd, std::vector<KeptFile>& kept,
                        QString* madeFolder)
 {
@@ -200,7 +213,7 @@ QStringList remakeMissingPictures(const Module1& M)
         const QString design = M.sAPPDIR + base;
         const QString inPlace = stationPath(M.sAPPDIR, M.sOWNCALL, base);
         const QString copy = stationPath(M.sTMPDIR, M.sOWNCALL, base);
-        if (plat::fs::FileExists(inPlace) || plat::fs::FileExists(copy) || !plat::fs::FileExists(design)) continue;
+        if (plat::fs::FileExists(inPlace) || plat::fs::FileExists(copy) || !plat::sys::pictureWhole(design)) continue;
         if (!plat::fs::FileCopy(design, inPlace)) continue;
         made << inPlace;
         if (plat::fs::DirExists(M.sTMPDIR)) plat::fs::FileCopy(design, copy);

@@ -198,6 +198,7 @@ private:
                                          "（tools/run.sh で起動するか、install/lay-out.sh を実行して下さい）。")
                               .arg(missing));
         if (const QString cut = cutSettingsTemplate(M); !cut.isEmpty()) return refuse(cut);
+        if (const QString damaged = damagedDesignTemplate(M); !damaged.isEmpty()) return refuse(damaged);
         const double today = P.services().clock->Date();
         SetupWrites writes(M);
         const auto stationTable = M.sQSLI;
@@ -263,7 +264,13 @@ private:
             if (k.to.endsWith(QString::fromUtf16(kLogBakBase)) || k.to.endsWith(QString::fromUtf16(kLogDatBase)))
                 logs << QStringLiteral("%1（%2 件）").arg(k.to).arg(plat::fs::FileLen(k.to) / kQslRecLength);
         const QString folder = kept.front().to.left(kept.front().to.lastIndexOf(u'\\') + 1);
-        const Message m = stationSetAside(folder, logs, int(kept.size()));
+        // Named by where they lay: a log or settings file of the same call may lie in the install folder.
+        bool fromInstall = false, fromWork = false;
+        for (const KeptFile& k : kept) (k.from.startsWith(M.sAPPDIR) ? fromInstall : fromWork) = true;
+        const QString from = fromInstall && fromWork ? QStringLiteral("インストールフォルダと作業フォルダ")
+                             : fromInstall           ? QStringLiteral("インストールフォルダ")
+                                                     : QStringLiteral("作業フォルダ");
+        const Message m = stationSetAside(from, folder, logs, int(kept.size()));
         P.MsgBox(m.prompt, m.style, m.title);
     }
 

@@ -178,17 +178,44 @@ bool StartUp::leftByAnUnfinishedSetUp(const QStringList& found) const
     return true;
 }
 
-void StartUp::askAboutStationWithoutSettingsCopy()
+QStringList StartUp::describedStationFiles(const QStringList& found) const
 {
-    const QStringList found = stationFilesWithoutSettings(M.sAPPDIR, M.sTMPDIR);
-    if (found.isEmpty() || leftByAnUnfinishedSetUp(found)) return;
-    const QString settingsCopy = M.sTMPDIR + QString::fromUtf16(kQslsetBak);
     QStringList described;
     for (const QString& path : found)
         described << (path.endsWith(QString::fromUtf16(kLogBakBase)) || path.endsWith(QString::fromUtf16(kLogDatBase))
                           ? QStringLiteral("%1（ログ、%2 件）").arg(path).arg(plat::fs::FileLen(path) / kQslRecLength)
                           : path);
-    const Message m = stationWithoutSettingsCopy(settingsCopy, described, stationCopies(M.sPFDIR, M.sTMPDIR, QString(), {}));
+    return described;
+}
+
+void StartUp::askAboutStationWithoutSettingsCopy()
+{
+    const QStringList found = stationFilesWithoutSettings(M.sAPPDIR, M.sTMPDIR);
+    if (found.isEmpty() || leftByAnUnfinishedSetUp(found)) return;
+    const QString settingsCopy = M.sTMPDIR + QString::fromUtf16(kQslsetBak);
+    const Message m = stationWithoutSettingsCopy(settingsCopy, describedStationFiles(found),
+                                                 stationCopies(M.sPFDIR, M.sTMPDIR, QString(), {}));
+    if (P.MsgBox(m.prompt, m.style, m.title) != ui::vbYes) endProgram();
+}
+
+// Program settings naming no station ("SETUP") in the install folder are a set-up begun and never
+// saved, or a file put there by hand or by a copy; a station the work folder holds (its settings
+// copy naming it, or its own files) would be set aside by the set-up's save without a word, so it
+// is named first, as for a lost settings copy: Yes goes on to the set-up, No ends the start with
+// every file as it lies.
+void StartUp::askAboutStationBesideUnsavedSetUp(const QString& setUpFile)
+{
+    const QString settingsCopy = M.sTMPDIR + QString::fromUtf16(kQslsetBak);
+    QString call;
+    if (!plat::fs::FileExists(settingsCopy) || !settingsFileProblems(settingsCopy, &call).isEmpty()
+        || call == QStringView(kSetupPrefix))
+        call.clear();
+    const QStringList found = stationFilesWithoutSettings(M.sAPPDIR, M.sTMPDIR);
+    if (call.isEmpty() && (found.isEmpty() || leftByAnUnfinishedSetUp(found))) return;
+    QStringList described = describedStationFiles(found);
+    if (!call.isEmpty()) described.prepend(settingsCopy);
+    const Message m = stationBesideUnsavedSetUp(setUpFile, call, described,
+                                                stationCopies(M.sPFDIR, M.sTMPDIR, QString(), {settingsCopy, {}, {}}));
     if (P.MsgBox(m.prompt, m.style, m.title) != ui::vbYes) endProgram();
 }
 

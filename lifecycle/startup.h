@@ -41,6 +41,8 @@ private:
     void checkInstallMarker();
     void checkWorkMarker();
     void askAboutStationWithoutSettingsCopy();
+    void askAboutStationBesideUnsavedSetUp(const QString& setUpFile);
+    QStringList describedStationFiles(const QStringList& found) const;
     bool leftByAnUnfinishedSetUp(const QStringList& found) const;
     // Checks the station's working files where they lie and brings those still in the work
     // folder into the install folder, all or none; settingsInPlace: "QSLSET.ini" is there.

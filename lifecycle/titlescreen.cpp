@@ -193,14 +193,14 @@ void StartUp::cardPicture()
         const int design = (drawn - 1 + i) % 5 + 1;
         const QString picture = stationPath(M.sAPPDIR, M.sOWNCALL, cardSmallName(design));
         const bool there = !picture.isEmpty() && plat::fs::FileExists(picture);
-        if (there && plat::sys::pictureSize(picture).isValid()) {
+        if (there && plat::sys::pictureWhole(picture)) {
             if (shown == 0) shown = design;
             continue;
         }
         if (there) unreadable << picture;
         else missing << (picture.isEmpty() ? M.sOWNCALL + cardSmallName(design) : picture);
         const QString copy = stationPath(M.sTMPDIR, M.sOWNCALL, cardSmallName(design));
-        if (!copy.isEmpty() && plat::fs::FileExists(copy) && plat::sys::pictureSize(copy).isValid()) copies << copy;
+        if (!copy.isEmpty() && plat::fs::FileExists(copy) && plat::sys::pictureWhole(copy)) copies << copy;
     }
     if (!missing.isEmpty() || !unreadable.isEmpty()) {
         missing.sort();

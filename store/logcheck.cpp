@@ -19,6 +19,23 @@ constexpr qint64 kBlockRecords = 4096;
 // The card number the converter gives every contact it writes.
 constexpr char kConvertedCard[] = "THMDNo";
 
+// A byte below the blank: a control character, which no field holds (text is CP932, whose
+// second bytes are 0x40 and above, padded with blanks). Eight bytes at a time: a byte b < 0x20
+// sets the top bit of (b - 0x20) & ~b.
+bool holdsControlByte(const char* record)
+{
+    constexpr quint64 kBlanks = 0x2020202020202020ULL, kTops = 0x8080808080808080ULL;
+    qint64 at = 0;
+    for (; at + 8 <= kQslRecLength; at += 8) {
+        quint64 word;
+        std::memcpy(&word, record + at, 8);
+        if ((word - kBlanks) & ~word & kTops) return true;
+    }
+    for (; at < kQslRecLength; ++at)
+        if (uchar(record[at]) < 0x20) return true;
+    return false;
+}
+
 bool allZeroBytes(const char* bytes, qint64 size)
 {
     return std::all_of(bytes, bytes + size, [](char c) { return c == 0; });
@@ -46,13 +63,9 @@ LogCheck checkLog(const QString& winPath)
         const qint64 wholeBytes = read - read % kQslRecLength;
         for (qint64 at = 0; log.converted && at < wholeBytes; at += kQslRecLength)
             log.converted = std::memcmp(bytes + at + card.offset, kConvertedCard, size_t(card.width)) == 0;
-        // A record counts once however many zero bytes it holds: the search goes on at the next.
-        for (qint64 at = 0; at < wholeBytes;) {
-            const void* zero = std::memchr(bytes + at, 0, size_t(wholeBytes - at));
-            if (!zero) break;
-            const qint64 record = (static_cast<const char*>(zero) - bytes) / kQslRecLength;
-            if (log.unreadable++ == 0) log.firstUnreadable = int((first + record * kQslRecLength) / kQslRecLength) + 1;
-            at = (record + 1) * kQslRecLength;
+        for (qint64 at = 0; at < wholeBytes; at += kQslRecLength) {
+            if (!holdsControlByte(bytes + at)) continue;
+            if (log.unreadable++ == 0) log.firstUnreadable = int((first + at) / kQslRecLength) + 1;
         }
     }
     return log;
@@ -67,7 +80,7 @@ QStringList logDamage(const QString& winPath, const LogCheck& log, int counted)
                       .arg(log.bytes);
     else if (log.unreadable > 0)
         damage << QStringLiteral("ログファイル %1 の %2 件の記録のうち %3 件が、交信の記録として読めません"
-                                 "（0 のバイトが入っています。最初は %4 件目）。")
+                                 "（制御文字のバイトが入っています。最初は %4 件目）。")
                       .arg(winPath)
                       .arg(log.whole)
                       .arg(log.unreadable)

@@ -11,7 +11,8 @@ struct LogCheck {
     qint64 bytes = 0;        // the file's size
     int whole = 0;           // whole records
     bool cutOffTail = false; // bytes of a last record cut off after them
-    int unreadable = 0;      // records holding a zero byte, which no writer stores (fields are padded with blanks)
+    int unreadable = 0;      // records holding a control byte (0 included), which no writer stores (fields are
+                             // CP932 text padded with blanks)
     int firstUnreadable = 0; // the number of the first of them (0: none)
     bool allZero = false;    // every byte of the file is 0, as some file systems leave a file after a crash
     bool converted = false;  // every record carries the converter's card number: the export's contacts,

@@ -95,7 +95,7 @@ bool Form1::showDesignPicture(int design, bool large) {
     const QString path = stationPath(M.sAPPDIR, M.sOWNCALL, name);
     if (path.isEmpty()) return false;
     const QString copy = stationPath(M.sTMPDIR, M.sOWNCALL, name);
-    const bool copyReadable = !copy.isEmpty() && plat::fs::FileExists(copy) && plat::sys::pictureSize(copy).isValid();
+    const bool copyReadable = !copy.isEmpty() && plat::fs::FileExists(copy) && plat::sys::pictureWhole(copy);
     const QString remedy = copyReadable ? QStringLiteral("控えは %1 にあります（「画戻し」で戻せます）").arg(copy)
                                         : QStringLiteral("控えもありません。カードの画像を入れ直して下さい");
     if (!pictureReadableOrTell(path, QStringLiteral(" ★カードの画像"), remedy)) return false;
@@ -113,7 +113,7 @@ bool Form1::helpPictureReadableOrTell(const QString& path) {
 
 bool Form1::pictureReadableOrTell(const QString& path, const QString& title, const QString& remedy) {
     const bool there = plat::fs::FileExists(path);
-    if (there && plat::sys::pictureSize(path).isValid()) return true;
+    if (there && plat::sys::pictureWhole(path)) return true;
     P.MsgBox((there ? QStringLiteral("%1 が壊れていて、画像として読めません。\r") : QStringLiteral("%1 がありません。\r")).arg(path)
                  + remedy + QStringLiteral("　Yes（OK) "),
              ui::vbOKOnly + ui::vbExclamation, title);

@@ -6,7 +6,10 @@
 
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
+#include "store/checkedcopy.h"
 #include "store/folders.h"
+
+#include <vector>
 
 namespace plovane {
 
@@ -55,22 +58,28 @@ void Form1::reportInBanner(const QString& text, ui::Color colour) {
 }
 
 // Every picture is checked before the first is copied, so a set is never half replaced because a
-// source was missing; each copy replaces its target whole or leaves the old file. A failure is
-// told in a message naming the picture, and the copies after it are not made.
+// source was missing, and a picture that cannot be read whole (cut short, emptied, garbled) never
+// replaces its good copy: then nothing is copied and the damaged one is named with where the good
+// ones lie. Each copy replaces its target whole or leaves the old file. A failure is told in a
+// message naming the picture, and the copies after it are not made.
 bool Form1::copyStationPictures(const QString& from, const QString& to, const QStringList& names) {
+    std::vector<Replacement> pictures;
     for (const QString& name : names) {
-        if (name.isEmpty() || plat::fs::FileExists(from + name)) continue;
-        P.MsgBox(QStringLiteral("画像 %1 が %2 にありません。何も転送しません。").arg(name, from),
-                 ui::vbOKOnly + ui::vbExclamation, kCopyFailedTitle);
-        return false;
+        if (name.isEmpty()) continue;
+        if (!plat::fs::FileExists(from + name) && !plat::fs::DirExists(from + name)) {
+            P.MsgBox(QStringLiteral("画像 %1 が %2 にありません。何も転送しません。").arg(name, from),
+                     ui::vbOKOnly + ui::vbExclamation, kCopyFailedTitle);
+            return false;
+        }
+        pictures.push_back({from + name, to + name, FileKind::Picture});
     }
-    for (const QString& name : names) {
-        if (plat::fs::FileCopy(from + name, to + name)) continue;
-        P.MsgBox(QStringLiteral("画像 %1 を %2 へ転送できません。以後の画像は転送しません。").arg(name, to),
-                 ui::vbOKOnly + ui::vbExclamation, kCopyFailedTitle);
-        return false;
-    }
-    return true;
+    const ReplaceOutcome outcome = replaceChecked(pictures, ReplaceWay::Copy);
+    if (outcome.done()) return true;
+    if (!outcome.unfit.isEmpty())
+        P.MsgBox(notReplacedText(outcome) + QStringLiteral("何も転送しません。"), ui::vbOKOnly + ui::vbExclamation, kCopyFailedTitle);
+    else
+        P.MsgBox(QStringLiteral("%1。以後の画像は転送しません。").arg(outcome.failed), ui::vbOKOnly + ui::vbExclamation, kCopyFailedTitle);
+    return false;
 }
 
 void Form1::Command21_Click() {

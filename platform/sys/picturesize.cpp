@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace plat::sys {
 
 namespace {
@@ -44,6 +46,23 @@ QSize pictureSize(const QString& winPath) {
     if (!f.open(QIODevice::ReadOnly)) return {};
     // Large JPEG headers (EXIF thumbnails) can put the frame far in; 256 KiB is ample.
     return pictureSizeOfBytes(f.read(256 * 1024));
+}
+
+bool pictureWholeOfBytes(const QByteArray& b) {
+    if (!pictureSizeOfBytes(b).isValid()) return false;
+    if (b.startsWith("BM")) return b.size() >= le32(b, 2);
+    if (b.startsWith("GIF")) return b.endsWith('\x3B');
+    if (b.startsWith("\x89PNG")) return b.size() >= 12 && b.mid(b.size() - 8, 4) == "IEND";
+    // A JPEG ends with its end marker; some writers pad after it, so the last 4 KiB are searched.
+    // Inside the coded data a 0xFF byte is always followed by 0 or a restart marker, so a file cut
+    // there holds no end marker in its tail.
+    return b.lastIndexOf("\xFF\xD9") >= std::max<qsizetype>(2, b.size() - 4096);
+}
+
+bool pictureWhole(const QString& winPath) {
+    QFile f(winPath.startsWith(QLatin1String(":/")) ? winPath : plat::fs::hostPath(winPath));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return pictureWholeOfBytes(f.readAll());
 }
 
 }  // namespace plat::sys

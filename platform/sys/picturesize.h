@@ -11,4 +11,10 @@ namespace plat::sys {
 QSize pictureSize(const QString& winPath);
 QSize pictureSizeOfBytes(const QByteArray& head);
 
+// The picture can be read whole: its header gives a size and the file runs to its kind's end (a
+// JPEG's end marker, a PNG's end chunk, a GIF's trailer, a BMP's stated length). A file cut short
+// by a crash or a full disk keeps its header and would show half a picture, or none.
+bool pictureWhole(const QString& winPath);
+bool pictureWholeOfBytes(const QByteArray& bytes);
+
 }  // namespace plat::sys

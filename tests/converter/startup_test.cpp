@@ -156,7 +156,7 @@ TEST_F(StartUp, startUp_settingsFileTheMainProgramWouldRefuse_movesNothingAndEnd
         {"settings without their own call", QByteArray("\"\"\r\n").repeated(20), station,
          kWinApp + "QSLSET.ini の 1 行目にコールサインがありません"},
         {"the station file cut short", settings, bytes(newerStation().mid(0, 12)),
-         kWinApp + "JA1ABCQSLI.ini が途中で切れています（12 行／200 行）\r" + kWinApp + "JA1ABCQSLI.ini の 17 行目にコールサインがありません"},
+         kWinApp + "JA1ABCQSLI.ini が途中で切れています（12 行／200 行）。\r" + kWinApp + "JA1ABCQSLI.ini の 17 行目にコールサインがありません"},
         {"the station file's last item left open", settings, station.chopped(3),
          kWinApp + "JA1ABCQSLI.ini が途中で切れています（199 行／200 行）"},
     };
@@ -172,14 +172,67 @@ TEST_F(StartUp, startUp_settingsFileTheMainProgramWouldRefuse_movesNothingAndEnd
         EXPECT_TRUE(program->ended());
         ASSERT_FALSE(svc.dialogs.shown().empty());
         EXPECT_EQ(svc.dialogs.shown().back().title, "  ★作業ファイル");
-        EXPECT_EQ(svc.dialogs.shown().back().prompt,
-                  c.problem + "。\r作業ファイルは移さずに終わります。PLOVANE を起動して確かめて下さい。");
+        EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(c.problem + "。\r何も置き換えていません。"));
+        EXPECT_TRUE(svc.dialogs.shown().back().prompt.endsWith("作業ファイルは移さずに終わります。PLOVANE を起動して確かめて下さい。"));
         EXPECT_EQ(contents(kApp + "QSLSET.ini"), c.settings);
         EXPECT_EQ(contents(kApp + "JA1ABCQSLI.ini"), c.station);
         EXPECT_TRUE(present(kApp + "JA1ABCQSLD.dat"));
         EXPECT_EQ(contents(kWork + "QSLSET.bak"), workSettings);
         EXPECT_EQ(contents(kWork + "JA1ABCQSLI.bak"), workStation);
         EXPECT_FALSE(present(kWork + "JA1ABCQSLD.bak"));
+    }
+}
+
+// A station of twelve contacts left running, its good copies in the work folder: a working file
+// that is not whole, or that belongs to another station or to none, moves nothing. Every file of
+// the work folder stays byte for byte, the damaged file is named, and the program ends.
+TEST_F(StartUp, startUp_damagedOrForeignWorkingFile_movesNothing_andNamesIt)
+{
+    QStringList station = stationSettings("JA1ABC");
+    station[9] = " 12";
+    writeSettings(kWork + "JA1ABCQSLI.bak", station);
+    makeFile(kWork + "JA1ABCQSLD.bak", QByteArray(12 * 203, 'L'));
+    QByteArray randomBytes(12 * 203, Qt::Uninitialized);
+    for (int i = 0; i < randomBytes.size(); ++i) randomBytes[i] = char((i * 7919 + 13) % 251);
+    const struct Case {
+        const char* what;
+        QString settingsCall;
+        QByteArray log;  // empty with folder: the log is a folder
+        bool folder;
+        QString named;
+    } cases[] = {
+        {"log of 0 bytes", "JA1ABC", "", false, kWinApp + "JA1ABCQSLD.dat に交信の記録が 1 件もありません（0 バイト）"},
+        {"log cut to 1,000 bytes", "JA1ABC", QByteArray(1000, 'L'), false,
+         kWinApp + "JA1ABCQSLD.dat には 4 件の記録しかありません（1000 バイト）。設定では 12 件の交信があります"},
+        {"log of random bytes", "JA1ABC", randomBytes, false, kWinApp + "JA1ABCQSLD.dat の 12 件の記録のうち"},
+        {"log that is a folder", "JA1ABC", "", true, kWinApp + "JA1ABCQSLD.dat はファイルではなくフォルダです"},
+        {"another station's log", "JA1ABC", QByteArray(5 * 203, 'M'), false,
+         kWinApp + "JA1ABCQSLD.dat には 5 件の記録しかありません"},
+        {"settings of another station", "JA2XYZ", QByteArray(12 * 203, 'L'), false,
+         kWinApp + "QSLSET.ini は別の局 JA2XYZ のファイルです（置き換える先は JA1ABC の局のファイルです）"},
+        {"settings of no station", "SETUP", QByteArray(12 * 203, 'L'), false,
+         kWinApp + "QSLSET.ini はどの局も指していません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshProgram();
+        QDir(host(kApp + "JA1ABCQSLD.dat")).removeRecursively();
+        QFile::remove(host(kApp + "JA1ABCQSLD.dat"));
+        writeSettings(kApp + "QSLSET.ini", programSettings(c.settingsCall));
+        writeSettings(kApp + "JA1ABCQSLI.ini", station);
+        if (c.folder) makeFile(kApp + "JA1ABCQSLD.dat/inside", "x");
+        else makeFile(kApp + "JA1ABCQSLD.dat", c.log);
+        std::map<QString, QByteArray> before;
+        for (const auto& [path, bytes] : driveFiles()) before[path] = bytes;
+        svc.dialogs.queueAnswer(ui::vbOK);
+        start();
+        EXPECT_TRUE(program->ended());
+        ASSERT_FALSE(svc.dialogs.shown().empty());
+        EXPECT_EQ(svc.dialogs.shown().back().title, "  ★作業ファイル");
+        EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains(c.named)) << svc.dialogs.shown().back().prompt.toStdString();
+        const QString good = c.settingsCall == "JA1ABC" ? "JA1ABCQSLD.bak" : "QSLSET.bak";  // where the good copy lies
+        EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("\rC:\\Program Files (x86)\\QSLTMP\\" + good + "\r"));
+        EXPECT_TRUE(driveFiles() == before) << "a file was moved or changed";
     }
 }
 

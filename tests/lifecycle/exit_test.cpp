@@ -262,9 +262,8 @@ class ExitCounts : public ExitTest, public ::testing::WithParamInterface<CountCa
 
 TEST_P(ExitCounts, programSettings_rangesFrom500Records_totalSixDigitsBelow) {
     const CountCase c = GetParam();
-    startStation(1, {{kListSize, c.listSize}, {kLoadFrom, "7"}});
+    startStation(c.count, {{kListSize, c.listSize}, {kLoadFrom, "7"}});
     makeFile(kArchive, "PK");
-    M().iRECCNT = c.count;
     clickExit();
     const QString file = kWork + "QSLSET.bak";
     EXPECT_EQ(fileItem(file, kRecordTotal), c.total);

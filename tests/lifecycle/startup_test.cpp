@@ -435,10 +435,14 @@ TEST_F(StartUpTest, savedPlace_isWhereTheWindowOpens) {
     EXPECT_EQ(form<Form1>().Left(), 900);
 }
 
+// Without a station's files beside them, program settings that name no station are a set-up
+// begun and never saved: the set-up screen comes back without a question.
 TEST_F(StartUpTest, setUpBegunAndNeverSaved_showsTheSetUpScreenAgain) {
     installArchiver();
     leaveStationRunning(contacts(1), {{1, QStringLiteral("SETUP")}});
+    for (const char* name : {"JA1ZZZQSLI.ini", "JA1ZZZQSLD.dat"}) QFile::remove(host(kApp + name));
     start();
+    EXPECT_TRUE(svc.dialogs.shown().empty());
     const Form1& f = form<Form1>();
     EXPECT_EQ(f.Label70.Caption(), " Mirelka 初期設定 ");
     EXPECT_EQ(f.Text21.Text(), "");  // the mark of no station is no call to offer

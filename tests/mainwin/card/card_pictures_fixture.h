@@ -12,12 +12,13 @@ namespace card_test {
 inline const QString kInstall = QStringLiteral("Program Files (x86)/PLOVANE/");
 inline const QString kWorkFolder = QStringLiteral("Program Files (x86)/QSLTMP/");
 
-// The first 24 bytes of a PNG file of w x h pixels.
+// A PNG file of w x h pixels as far as the program reads it: its head and its end chunk.
 inline QByteArray pngHead(int w, int h, char mark = 0) {
     QByteArray b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
     for (int v : {w, h})
         for (int shift = 24; shift >= 0; shift -= 8) b.append(char((v >> shift) & 0xFF));
     b.append(mark);  // tells copies apart
+    b.append(QByteArray("\0\0\0\0IEND\xAE\x42\x60\x82", 12));  // the end chunk: a picture read whole
     return b;
 }
 

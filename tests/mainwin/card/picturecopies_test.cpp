@@ -103,7 +103,7 @@ TEST_F(PictureCopies, save_withoutTheInstallMarker_saysSo_andCopiesNothing) {
 
 TEST_F(PictureCopies, restore_bothYes_bringsBackTheTwelvePictures_butNotTheMarker) {
     for (const QString& base : plovane::stationPictureBases())
-        makeFile(kWorkFolder + kPrefix + base, "saved " + base.toLatin1());
+        makeFile(kWorkFolder + kPrefix + base, pngHead(352, 238, 's'));
     QFile::remove(host(kInstall + QStringLiteral("kousin.jpg")));
     svc.dialogs.queueAnswer(ui::vbYes);
     svc.dialogs.queueAnswer(ui::vbYes);

@@ -1,0 +1,116 @@
+// The checked copy and move of a station's files, by the start's own checks of each kind.
+#include "store/checkedcopy.h"
+
+#include "platform/fs/fileops.h"
+#include "platform/fs/lookup.h"
+#include "platform/sys/picturesize.h"
+#include "store/itemnumber.h"
+#include "store/items.h"
+#include "store/logcheck.h"
+#include "store/qslrec.h"
+#include "store/settings.h"
+#include "store/stationset.h"
+
+#include <array>
+#include <vector>
+
+namespace plovane {
+
+namespace {
+
+// A log always holds a record (an empty one its placeholder), so a file without a whole record is
+// never a station's log; a last record cut short is a log a crash or a full disk left.
+QStringList logProblems(const Replacement& r)
+{
+    const LogCheck log = checkLog(r.from);
+    if (log.whole == 0)
+        return {QStringLiteral("ログファイル %1 に交信の記録が 1 件もありません（%2 バイト）").arg(r.from).arg(log.bytes)};
+    QStringList problems = logDamage(r.from, log, std::max(r.counted, 0));
+    if (log.cutOffTail && problems.isEmpty())
+        problems << QStringLiteral("ログファイル %1 の最後の記録が途中で切れています（%2 件と %3 バイト）")
+                        .arg(r.from)
+                        .arg(log.whole)
+                        .arg(log.bytes % kQslRecLength);
+    for (QString& line : problems)
+        if (line.endsWith(u'。')) line.chop(1);
+    return problems;
+}
+
+QStringList settingsProblems(const Replacement& r)
+{
+    QString named;
+    QStringList problems = r.kind == FileKind::Settings ? settingsFileProblems(r.from, &named)
+                                                        : stationFileProblems(r.from, &named);
+    if (!problems.isEmpty() || named.isEmpty()) return problems;
+    if (named == QStringView(kSetupPrefix))
+        problems << QStringLiteral("%1 はどの局も指していません（初期設定が保存されないまま残ったファイルです）").arg(r.from);
+    else if (!r.call.isEmpty() && named != r.call)
+        problems << QStringLiteral("%1 は別の局 %2 のファイルです（置き換える先は %3 の局のファイルです）").arg(r.from, named, r.call);
+    return problems;
+}
+
+}  // namespace
+
+QStringList sourceProblems(const Replacement& r)
+{
+    if (r.from.isEmpty()) return {QStringLiteral("コールサイン「%1」はファイル名に使えません").arg(r.call)};
+    if (plat::fs::DirExists(r.from)) return {QStringLiteral("%1 はファイルではなくフォルダです").arg(r.from)};
+    if (!plat::fs::FileExists(r.from)) return {QStringLiteral("%1 がありません").arg(r.from)};
+    switch (r.kind) {
+    case FileKind::Log: return logProblems(r);
+    case FileKind::Settings:
+    case FileKind::Station: return settingsProblems(r);
+    case FileKind::Picture:
+        if (plat::sys::pictureWhole(r.from)) return {};
+        return {QStringLiteral("%1 が壊れていて、画像として読めません（%2 バイト）").arg(r.from).arg(plat::fs::FileLen(r.from))};
+    }
+    return {};
+}
+
+ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way)
+{
+    ReplaceOutcome outcome;
+    for (const Replacement& r : files) {
+        const QStringList problems = sourceProblems(r);
+        outcome.unfit << problems;
+        if (!problems.isEmpty() && !r.to.isEmpty() && plat::fs::FileExists(r.to)) outcome.kept << r.to;
+    }
+    if (!outcome.unfit.isEmpty()) return outcome;
+    std::vector<const Replacement*> moved;
+    for (const Replacement& r : files) {
+        const bool ok = way == ReplaceWay::Copy ? plat::fs::FileCopy(r.from, r.to)
+                                                : plat::fs::Name(r.from, r.to, plat::fs::ReplacePolicy::Replace);
+        if (ok) {
+            moved.push_back(&r);
+            continue;
+        }
+        outcome.failed = QStringLiteral("%1 を %2 へ%3").arg(r.from, r.to, way == ReplaceWay::Copy ? QStringLiteral("写せません") : QStringLiteral("移せません"));
+        if (way == ReplaceWay::Move)
+            for (auto it = moved.rbegin(); it != moved.rend(); ++it) plat::fs::Name((*it)->to, (*it)->from);
+        return outcome;
+    }
+    return outcome;
+}
+
+QString notReplacedText(const ReplaceOutcome& outcome)
+{
+    if (outcome.done()) return QString();
+    QString text = outcome.unfit.isEmpty() ? outcome.failed + QStringLiteral("。ディスクの空きとフォルダに書き込めるかを確かめて下さい")
+                                           : outcome.unfit.join(QStringLiteral("。\r"));
+    text += QStringLiteral("。\r");
+    if (!outcome.unfit.isEmpty() && !outcome.kept.isEmpty())
+        text += QStringLiteral("何も置き換えていません。良いファイルは次の場所にそのままあります：\r") + outcome.kept.join(u'\r') + u'\r';
+    else if (!outcome.unfit.isEmpty())
+        text += QStringLiteral("何も置き換えていません。\r");
+    return text;
+}
+
+int countedContacts(const QString& stationFile)
+{
+    if (stationFile.isEmpty() || !plat::fs::FileExists(stationFile)) return -1;
+    std::array<QString, kStationItems + 1> items;
+    if (!readSettingsFile(stationFile, items, kStationItems)) return -1;
+    return recordNumberItem(items[kRecordCount]);
+}
+
+}  // namespace plovane

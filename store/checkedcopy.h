@@ -1,0 +1,51 @@
+// The one road by which a copy or a move replaces a station's file: every source checked by its
+// kind first, as the start checks what it takes in, and nothing replaced when one is unfit.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace plovane {
+
+enum class FileKind {
+    Log,       // whole records, no record that holds no contact, as many as its station counts
+    Settings,  // a program settings file: whole, naming the station whose files it replaces
+    Station,   // a station file: whole, naming the station whose files it replaces
+    Picture,   // a card picture that can be read whole
+};
+
+struct Replacement {
+    QString from, to;
+    FileKind kind;
+    int counted = -1;  // a log: the contacts its station counts (-1: its own records are not compared)
+    QString call;      // a settings or station file: the station whose file it replaces (empty: any station)
+};
+
+// What makes the source unfit to replace its target, one line each naming the source (Japanese):
+// missing, a folder, cut short, damaged, another station's. Empty when it is fit.
+QStringList sourceProblems(const Replacement& r);
+
+enum class ReplaceWay { Copy, Move };
+
+struct ReplaceOutcome {
+    QStringList unfit;  // the sources' problems: nothing was replaced
+    QString failed;     // the copy or move that failed (the moves made before it are put back)
+    QStringList kept;   // the targets of the unfit sources, left as they were: the good copies, for the message
+    bool done() const { return unfit.isEmpty() && failed.isEmpty(); }
+};
+
+// Every source is checked before anything is replaced; when one is unfit nothing is. Then each is
+// copied (whole to a temporary file and renamed into place) or moved in order; a move that fails
+// puts the moves made back, a copy that fails stops the copies after it.
+ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way);
+
+// The user's lines for an outcome that is not done: what is wrong, and where the good copies lie
+// untouched. The road adds what it does next.
+QString notReplacedText(const ReplaceOutcome& outcome);
+
+// The contacts a station file counts (its item 10); -1 when it cannot be read.
+int countedContacts(const QString& stationFile);
+
+}  // namespace plovane

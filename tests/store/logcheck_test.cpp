@@ -1,0 +1,58 @@
+// The whole-log check: every record that holds a control byte is counted as not a contact, whatever
+// else it holds; records of text padded with blanks are whole.
+#include "store/logcheck.h"
+
+#include "store/qslrec.h"
+#include "temp_drive.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace plovane;
+
+namespace {
+
+class LogCheckTest : public TempDrive {};
+
+QByteArray wholeRecord(int n)
+{
+    QslRec r;
+    r.CALL = QStringLiteral("JA1A%1").arg(n);
+    r.NAME = QStringLiteral("山田　太郎");
+    r.CARDNO = QStringLiteral("%1").arg(n, 6, 10, QChar(u'0'));
+    r.DATE = QStringLiteral("2024/05/01");
+    r.QTH1 = QStringLiteral("東京都千代田区");
+    r.MEMO1 = QStringLiteral("ｶﾞｲﾄﾞ～①");
+    return encodeQslRec(r);
+}
+
+TEST_F(LogCheckTest, everyRecordHoldingAControlByte_isCounted)
+{
+    std::mt19937 random(12);
+    QByteArray randomRecords(12 * kQslRecLength, Qt::Uninitialized);
+    for (char& c : randomRecords) c = char(random() & 0xFF);
+    QByteArray tabInTheMiddle = wholeRecord(2);
+    tabInTheMiddle[100] = '\t';
+    QByteArray unitSeparatorLast = wholeRecord(3);
+    unitSeparatorLast[kQslRecLength - 1] = '\x1F';
+    const struct Case {
+        const char* what;
+        QByteArray log;
+        int unreadable, first;
+    } cases[] = {
+        {"twelve records of random bytes", randomRecords, 12, 1},
+        {"whole records of Japanese text", wholeRecord(1) + wholeRecord(2) + wholeRecord(3), 0, 0},
+        {"a tab inside the second record", wholeRecord(1) + tabInTheMiddle + wholeRecord(3), 1, 2},
+        {"a unit separator as the third record's last byte", wholeRecord(1) + wholeRecord(2) + unitSeparatorLast, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeFile(QStringLiteral("log.dat"), c.log);
+        const LogCheck log = checkLog(QStringLiteral("C:\\log.dat"));
+        EXPECT_EQ(log.unreadable, c.unreadable);
+        EXPECT_EQ(log.firstUnreadable, c.first);
+    }
+}
+
+}  // namespace
