@@ -133,7 +133,13 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     Text40.setAlignment(ui::vbCenter);
     Text41.setAlignment(ui::vbCenter);
 
-    Text43.setText(P.form<Form5>().Visible() ? Format(M.sHITNO[1], QStringLiteral("00000#")) : sixDigits(iNO));
+    // The number box names the record shown, and the hit list highlights its line (or none): the
+    // card, the box and the list never name three different contacts.
+    auto* hits = static_cast<Form5*>(P.loadedForm(QString::fromUtf8(Form5::kName)));
+    if (iNO >= 1) Text43.setText(sixDigits(iNO));
+    else if (hits && hits->Visible()) Text43.setText(Format(M.sHITNO[1], QStringLiteral("00000#")));
+    else Text43.setText(sixDigits(iNO));
+    if (hits && iNO >= 1) hits->highlightRecord(iNO);
     Label27.setCaption(sixDigits(M.iRECCNT));
     Label33.setCaption(QString::number(iNO));
     const QString design = cell[QslCol::DESIGN];

@@ -1,0 +1,97 @@
+// Corrections made from the hit list: after a correction is saved, after a record jump, and in
+// search-and-correct, one press on a line loads that line, the list highlights the contact the
+// card shows, and the next correction writes the record pressed and no other.
+#include "card_writes_fixture.h"
+#include "station_drive.h"
+#include "store/logtables.h"
+
+using namespace plovane;
+
+namespace {
+
+// Twelve contacts; JH1XYZ was worked as records 3, 7 and 11 (hit lines 11, 7, 3, newest first).
+class HitCorrections : public entry_testing::CardWrites {
+protected:
+    std::vector<QslRec> log() override {
+        std::vector<QslRec> records = lifecycle_testing::contacts(12);
+        for (int n : {3, 7, 11}) records[size_t(n - 1)].CALL = QStringLiteral("JH1XYZ");
+        return records;
+    }
+    Form5& hits() { return form<Form5>(); }
+    // One press on a line, as the list box takes a left press: the line selected, then pressed.
+    void pressLine(int line) { ASSERT_TRUE(input->pick(hits().List1, line)); }
+    // The card, the number box and the highlighted line all name record n.
+    void expectShowing(int n) {
+        EXPECT_EQ(f().shown.recno, n);
+        EXPECT_EQ(f().Text43.Text(), sixDigits(n));
+        const int line = hits().List1.ListIndex();
+        ASSERT_GE(line, 0);
+        EXPECT_EQ(hits().List1.List(line).mid(4, 6), sixDigits(n));
+    }
+    void correctMemo(const char* text) {
+        memo(text);
+        correctAnswering(ui::vbYes);
+    }
+};
+
+TEST_F(HitCorrections, afterACorrectionFromTheList_onePressOnAnotherLine_loadsIt_andTheNextCorrectionWritesIt) {
+    cardSearch("jh1xyz");
+    ASSERT_EQ(hits().List1.ListCount(), 3);
+    pressLine(1);
+    expectShowing(7);
+    correctMemo("first");
+    ASSERT_EQ(stored(7, &QslRec::MEMO1), "first");
+    ASSERT_TRUE(hits().Visible()) << "the list stays open after the correction";
+
+    const QByteArray before = logBytes();
+    pressLine(2);
+    expectShowing(3);
+    EXPECT_TRUE(f().Command14.Visible());
+    correctMemo("second");
+    EXPECT_EQ(stored(3, &QslRec::MEMO1), "second");
+    EXPECT_EQ(stored(7, &QslRec::MEMO1), "first");
+    // Only record 3 changed.
+    const QByteArray after = logBytes();
+    for (int n = 1; n <= 12; ++n)
+        if (n != 3) EXPECT_EQ(after.mid((n - 1) * kQslRecLength, kQslRecLength), before.mid((n - 1) * kQslRecLength, kQslRecLength)) << n;
+}
+
+// A record jump with the list open shows a record the list does not hold: no line is highlighted,
+// the number box names the record shown, and a press on a line loads that line.
+TEST_F(HitCorrections, recordJumpWithTheListOpen_highlightsNoLine_andAPressLoadsTheLine) {
+    cardSearch("jh1xyz");
+    pressLine(0);
+    expectShowing(11);
+    browseTo(5);
+    ASSERT_TRUE(hits().Visible());
+    EXPECT_EQ(hits().List1.ListIndex(), -1);
+    EXPECT_EQ(f().Text43.Text(), "000005");
+    browseTo(7);
+    expectShowing(7);
+
+    pressLine(2);
+    expectShowing(3);
+    correctMemo("jumped");
+    EXPECT_EQ(stored(3, &QslRec::MEMO1), "jumped");
+    EXPECT_EQ(stored(5, &QslRec::MEMO1), trimmedField(lifecycle_testing::contacts(12)[4].MEMO1));
+    EXPECT_EQ(stored(7, &QslRec::MEMO1), trimmedField(lifecycle_testing::contacts(12)[6].MEMO1));
+}
+
+// In search-and-correct the same: a correction saved, then one press on another line loads it.
+TEST_F(HitCorrections, searchAndCorrect_afterACorrection_onePressLoadsTheLine) {
+    browseTo(11);
+    ASSERT_TRUE(input->mouseDown(f().Command11));
+    ASSERT_EQ(M().sMODE, "SK");
+    ASSERT_EQ(hits().List1.ListCount(), 3);
+    expectShowing(11);
+    correctMemo("sk first");
+    ASSERT_EQ(stored(11, &QslRec::MEMO1), "sk first");
+
+    pressLine(1);
+    expectShowing(7);
+    correctMemo("sk second");
+    EXPECT_EQ(stored(7, &QslRec::MEMO1), "sk second");
+    EXPECT_EQ(stored(11, &QslRec::MEMO1), "sk first");
+}
+
+}  // namespace
