@@ -110,6 +110,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     showPresets(cell[QslCol::PRESETS]);
 
     Label112.setCaption(Trim(cell[QslCol::CARDNO]));
+    showDeleteMark(isDeletedCell(cell[QslCol::NAME]));
     Text12.setAlignment(ui::vbCenter);
     if (M.sMODE == QLatin1String("CR") || M.sMODE == QLatin1String("SK")) Text12.setText(call);
     if (Check8.Value() == ui::vbChecked)
@@ -159,6 +160,22 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     rememberShownDateAndTime(cell[QslCol::DATE], cell[QslCol::TIME]);
     typedCardNumber.clear();
     if (auto* open = static_cast<Form7*>(P.loadedForm(QString::fromUtf8(Form7::kName)))) open->MSHFlexGrid1.setRedraw(true);
+}
+
+void Form1::showDeleteMark(bool marked) {
+    if (!marked && !deleteMarkShown) return;
+    const std::pair<ui::Control*, ui::Color> texts[] = {
+        {&Text6, kBlack}, {&Text12, kBlack}, {&Text35, kBlack}, {&Text40, kBlue}, {&Text41, kBlue}, {&Label112, kBlue},
+    };
+    for (const auto& [control, own] : texts) control->setForeColor(marked ? kRed : own);
+    deleteMarkShown = marked;
+    if (marked) {
+        Label65.setVisible(true);
+        Label65.setCaption(QStringLiteral("削 除 フアイル"));
+    } else if (Label65.Caption() == u"削 除 フアイル" || Label65.Caption() == u"削除フアイル") {
+        Label65.setVisible(false);
+        Label65.setCaption(QString());
+    }
 }
 
 // The date boxes hold "yy/mm/dd"; the heading's first two characters are the century a save puts

@@ -1,7 +1,10 @@
-// Corrections made from the hit list: after a correction is saved, after a record jump, and in
-// search-and-correct, one press on a line loads that line, the list highlights the contact the
-// card shows, and the next correction writes the record pressed and no other.
+// Corrections of the contact the card shows. From the hit list: after a correction is saved, after
+// a record jump, and in search-and-correct, one press on a line loads that line, the list
+// highlights the contact the card shows, and the next correction writes the record pressed and no
+// other. A typed correction is not dropped by the help picture and the detailed list; Enter through
+// the boxes of a stored contact keeps its date and time; a saved call cell has the load's form.
 #include "card_writes_fixture.h"
+#include "lists/window/form8.h"
 #include "station_drive.h"
 #include "store/logtables.h"
 
@@ -92,6 +95,79 @@ TEST_F(HitCorrections, searchAndCorrect_afterACorrection_onePressLoadsTheLine) {
     correctMemo("sk second");
     EXPECT_EQ(stored(7, &QslRec::MEMO1), "sk second");
     EXPECT_EQ(stored(11, &QslRec::MEMO1), "sk first");
+}
+
+// "Help B" twice (the picture, then the card back) over a typed correction leaves the buttons as the
+// search left them: the detailed list stays off, and the correction is saved whole.
+TEST_F(HitCorrections, helpPictureTwice_overATypedCorrection_keepsTheSearchsButtons) {
+    cardSearch("jh1xyz");
+    pressLine(1);
+    ASSERT_FALSE(f().Command28.Enabled()) << "the call search keeps the detailed list off";
+    memo("typed");
+    ASSERT_TRUE(input->click(f().Command30));
+    ASSERT_TRUE(input->click(f().Command30));
+    EXPECT_FALSE(f().Command28.Enabled());
+    EXPECT_EQ(f().Text38.Text(), "typed");
+    EXPECT_TRUE(f().Command14.Visible());
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(7, &QslRec::MEMO1), "typed");
+}
+
+// Browsing, a correction begun in the call-correction box: the detailed list asks; No keeps the
+// correction on the card, Yes drops it and offers no correction for the record the list shows.
+TEST_F(HitCorrections, detailedListOverAPendingCorrection_asksFirst) {
+    browseTo(5);
+    ASSERT_TRUE(input->mouseDown(f().Text35));
+    ASSERT_TRUE(f().Command14.Visible()) << f().Text35.Enabled() << f().Text35.Visible() << M().sMODE.toStdString();
+    ASSERT_TRUE(f().Command28.Enabled());
+    const size_t shownBefore = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(f().Command28));
+    ASSERT_EQ(svc.dialogs.shown().size(), shownBefore + 1);
+    EXPECT_EQ(svc.dialogs.shown().back().title, "詳細 List");
+    EXPECT_TRUE(f().Command14.Visible());
+    EXPECT_EQ(f().shown.recno, 5);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(f().Command28));
+    EXPECT_FALSE(f().Command14.Visible()) << "no correction offered for the record the list shows";
+}
+
+// Enter through the name, date and time boxes of a stored contact moves on without replacing its
+// date and time: the correction stores the new name and nothing else.
+TEST_F(HitCorrections, enterThroughTheBoxesOfAStoredContact_keepsItsDateAndTime) {
+    cardSearch("jh1xyz");
+    pressLine(1);
+    const QString date = f().Text28.Text(), time = f().Text29.Text();
+    const QslRec before = onDisk(7);
+    ASSERT_TRUE(input->mouseDown(f().Text40));
+    typeAndEnter(f().Text40, QStringLiteral("Ken"));
+    EXPECT_EQ(f().Text28.Text(), date);
+    ASSERT_TRUE(input->key(f().Text28, ui::vbKeyReturn));
+    EXPECT_EQ(f().Text29.Text(), time);
+    ASSERT_TRUE(input->key(f().Text29, ui::vbKeyReturn));
+    EXPECT_EQ(f().Text28.Text(), date);
+    EXPECT_EQ(f().Text29.Text(), time);
+    ASSERT_TRUE(f().Command14.Visible());
+    correctAnswering(ui::vbYes);
+    QslRec expected = before;
+    expected.NAME = onDisk(7).NAME;
+    EXPECT_EQ(trimmedField(expected.NAME), "Ken");
+    EXPECT_EQ(encodeQslRec(onDisk(7)), encodeQslRec(expected));
+}
+
+// A corrected contact's call cell in the log tables has the form the load gives it, received or not,
+// so that the lists' exact search finds it before and after a restart alike.
+TEST_F(HitCorrections, savedCallCell_hasTheLoadsForm) {
+    for (const bool received : {false, true}) {
+        SCOPED_TRACE(received);
+        browseTo(4);
+        ASSERT_TRUE(input->mouseDown(f().Text35));
+        if ((f().Check7.Value() == ui::vbChecked) != received) ASSERT_TRUE(input->click(f().Check7));
+        correctAnswering(ui::vbYes);
+        const ui::FlexGrid& log = form<Form8>().MSHFlexGrid2;
+        EXPECT_EQ(log.TextMatrix(4, QslCol::CALL), logCell(onDisk(4), 4, QslCol::CALL));
+        EXPECT_EQ(log.TextMatrix(4, QslCol::CALL), received ? QStringLiteral("↓JA4ABE") : QStringLiteral("  JA4ABE"));
+    }
 }
 
 }  // namespace
