@@ -169,10 +169,12 @@ void Form1::showDeleteMark(bool marked) {
     };
     for (const auto& [control, own] : texts) control->setForeColor(marked ? kRed : own);
     deleteMarkShown = marked;
+    const bool deleteBanner = Label65.Caption() == u"削 除 フアイル" || Label65.Caption() == u"削除フアイル";
     if (marked) {
+        // The browser's own banner for the record ("削除フアイル", with its timer) stays.
         Label65.setVisible(true);
-        Label65.setCaption(QStringLiteral("削 除 フアイル"));
-    } else if (Label65.Caption() == u"削 除 フアイル" || Label65.Caption() == u"削除フアイル") {
+        if (!deleteBanner) Label65.setCaption(QStringLiteral("削 除 フアイル"));
+    } else if (deleteBanner) {
         Label65.setVisible(false);
         Label65.setCaption(QString());
     }
