@@ -444,6 +444,11 @@ public:
     void showHelpPicture();
     void bringToolsBack();
     void restoreCardView();
+    // The buttons a help picture turns off come back as the help found them: a search or a
+    // correction running under it keeps the buttons it wants off.
+    std::vector<std::pair<ui::CommandButton*, bool>> buttonsBeforeHelp;
+    void holdButtonsForHelp();
+    void giveButtonsBackAfterHelp();
 
     // JCC lookup (jcc/form1_jcc.cpp): "JCC#" (button and label) opens the JCC picker on the
     // call's area or closes it and shows the record again; Enter in the JCC box takes a typed
@@ -467,6 +472,10 @@ public:
     // (callers that need to know check it and tell the user).
     void ABCGET(int& iNO, QString& sKORU);
     void showRecordDate(const QString& dateCell);  // "yyyy/mm/dd": the date boxes and the century heading
+    // The delete mark of the record shown: its texts in red under the banner "削 除 フアイル", or,
+    // for a record without it, the card's own colours and no banner.
+    void showDeleteMark(bool marked);
+    bool deleteMarkShown = false;
     bool ABCPUT(int& iNO, QString& sTA);
     // What a save of record iNO stores as the contact's date ("yyyy/mm/dd") and time ("hh:mm") for
     // the boxes as they stand; nothing for a box that names no day or no time of day.

@@ -128,7 +128,7 @@ QString logCell(const QslRec& rec, int recno, int col)
         case QslCol::LISTNO:
         case QslCol::RECNO: return sixDigits(recno);
         case QslCol::CALL:
-            return (QslFlags::fromText(rec.FLAGS).received() ? QStringLiteral("↓") : QStringLiteral("  ")) + TrimWide(rec.CALL);
+            return callCell(TrimWide(rec.CALL), QslFlags::fromText(rec.FLAGS).received());
         case QslCol::NAME: {
             const QString name = TrimWide(rec.NAME);
             return name.startsWith(kDeleteMark) ? name : u' ' + name;
@@ -203,6 +203,11 @@ QString callOfCell(const QString& callCell)
 QString bareCall(const QString& callCell)
 {
     return callCell.startsWith(kReceivedMark) ? callOfCell(callCell) : TrimWide(callCell);
+}
+
+QString callCell(const QString& call, bool received)
+{
+    return (received ? QString(kReceivedMark) : QStringLiteral("  ")) + call;
 }
 
 bool isDeletedCell(const QString& nameCell)

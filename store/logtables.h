@@ -93,6 +93,10 @@ bool isReceivedCell(const QString& callCell);  // first character is the receive
 QString callOfCell(const QString& callCell);   // from the second character on, trimmed
 // The call of a cell with or without a mark: after "↓", else the whole cell without blank marks.
 QString bareCall(const QString& callCell);
+// The call cell of the log tables, one form whoever writes it (the load, the saves, the editors):
+// "↓" and the call for a received card, else two blanks and the call. The lists' exact search
+// compares cells by this form.
+QString callCell(const QString& call, bool received);
 bool isDeletedCell(const QString& nameCell);   // first character is the delete mark
 int recnoOfCell(const QString& recnoCell);     // numeric value, 0 when not a number
 

@@ -110,6 +110,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     showPresets(cell[QslCol::PRESETS]);
 
     Label112.setCaption(Trim(cell[QslCol::CARDNO]));
+    showDeleteMark(isDeletedCell(cell[QslCol::NAME]));
     Text12.setAlignment(ui::vbCenter);
     if (M.sMODE == QLatin1String("CR") || M.sMODE == QLatin1String("SK")) Text12.setText(call);
     if (Check8.Value() == ui::vbChecked)
@@ -133,7 +134,13 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     Text40.setAlignment(ui::vbCenter);
     Text41.setAlignment(ui::vbCenter);
 
-    Text43.setText(P.form<Form5>().Visible() ? Format(M.sHITNO[1], QStringLiteral("00000#")) : sixDigits(iNO));
+    // The number box names the record shown, and the hit list highlights its line (or none): the
+    // card, the box and the list never name three different contacts.
+    auto* hits = static_cast<Form5*>(P.loadedForm(QString::fromUtf8(Form5::kName)));
+    if (iNO >= 1) Text43.setText(sixDigits(iNO));
+    else if (hits && hits->Visible()) Text43.setText(Format(M.sHITNO[1], QStringLiteral("00000#")));
+    else Text43.setText(sixDigits(iNO));
+    if (hits && iNO >= 1) hits->highlightRecord(iNO);
     Label27.setCaption(sixDigits(M.iRECCNT));
     Label33.setCaption(QString::number(iNO));
     const QString design = cell[QslCol::DESIGN];
@@ -153,6 +160,24 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     rememberShownDateAndTime(cell[QslCol::DATE], cell[QslCol::TIME]);
     typedCardNumber.clear();
     if (auto* open = static_cast<Form7*>(P.loadedForm(QString::fromUtf8(Form7::kName)))) open->MSHFlexGrid1.setRedraw(true);
+}
+
+void Form1::showDeleteMark(bool marked) {
+    if (!marked && !deleteMarkShown) return;
+    const std::pair<ui::Control*, ui::Color> texts[] = {
+        {&Text6, kBlack}, {&Text12, kBlack}, {&Text35, kBlack}, {&Text40, kBlue}, {&Text41, kBlue}, {&Label112, kBlue},
+    };
+    for (const auto& [control, own] : texts) control->setForeColor(marked ? kRed : own);
+    deleteMarkShown = marked;
+    const bool deleteBanner = Label65.Caption() == u"削 除 フアイル" || Label65.Caption() == u"削除フアイル";
+    if (marked) {
+        // The browser's own banner for the record ("削除フアイル", with its timer) stays.
+        Label65.setVisible(true);
+        if (!deleteBanner) Label65.setCaption(QStringLiteral("削 除 フアイル"));
+    } else if (deleteBanner) {
+        Label65.setVisible(false);
+        Label65.setCaption(QString());
+    }
 }
 
 // The date boxes hold "yy/mm/dd"; the heading's first two characters are the century a save puts

@@ -114,7 +114,7 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     // The window shows a call of nine characters or more, and a name, shortened: a box left as
     // it was shown keeps the record's own text.
     const QString call = sameRecord ? callToStore(*this, iNO) : TrimWide(Text12.Text());
-    const QString callCell = (Check7.Value() == ui::vbChecked ? QString(kReceivedMark) : QStringLiteral("　")) + call;
+    const QString callCell = plovane::callCell(call, Check7.Value() == ui::vbChecked);
 
     QString name = TrimWide(Text40.Text());
     bool deleted = sameRecord && isDeletedCell(shown.nameCell);

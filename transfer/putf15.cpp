@@ -139,7 +139,9 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     }
 
     QslRow& row = out.row;
-    row[QslCol::CALL] = callUnchanged ? l.row[QslCol::CALL] : e.box(1).Text();
+    // The box shows the call after "↓" or a full-width blank; the table keeps the load's form.
+    const QString typedCall = TrimWide(e.box(1).Text());
+    row[QslCol::CALL] = callUnchanged ? l.row[QslCol::CALL] : callCell(bareCall(typedCall), typedCall.startsWith(kReceivedMark));
     const QString name = TrimWide(e.box(2).Text());
     row[QslCol::NAME] = unchanged(2) ? l.row[QslCol::NAME] : (name.startsWith(kDeleteMark) ? name : QLatin1Char(' ') + name);
     row[QslCol::CARDNO] = unchanged(3) ? l.row[QslCol::CARDNO] : TrimWide(e.box(3).Text());

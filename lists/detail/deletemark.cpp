@@ -21,24 +21,6 @@ using namespace detail;
 
 namespace {
 
-// The card shows the mark as the record now stores it: a marked record in red under the banner,
-// a cleared one in the card's own colours without it.
-void showMarkOnCard(Form1& main, bool marked)
-{
-    const std::pair<ui::Control*, ui::Color> texts[] = {
-        {&main.Text6, kBlack}, {&main.Text12, kBlack}, {&main.Text35, kBlack},
-        {&main.Text40, kBlue}, {&main.Text41, kBlue},  {&main.Label112, kBlue},
-    };
-    for (const auto& [control, own] : texts) control->setForeColor(marked ? kRed : own);
-    if (marked) {
-        main.Label65.setVisible(true);
-        main.Label65.setCaption(QStringLiteral("削 除 フアイル"));
-    } else if (main.Label65.Caption() == u"削 除 フアイル" || main.Label65.Caption() == u"削除フアイル") {
-        main.Label65.setVisible(false);
-        main.Label65.setCaption(QString());
-    }
-}
-
 // The stored name field with the mark put in front of it, or taken off it, and nothing else of
 // it changed: a name stored after a blank keeps its blank, so a mark set and cleared again gives
 // the field back byte for byte. Only where the field has no room for the mark beside the name are
@@ -177,7 +159,7 @@ bool Form7::writeMark(int recno, bool clear)
     if (main.shown.recno == recno) main.shown.nameCell = nameCell;
     main.Command5.setEnabled(true);
     main.Command5.SetFocus();
-    showMarkOnCard(main, isDeletedCell(nameCell));
+    main.showDeleteMark(isDeletedCell(nameCell));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // "詳細 List" of the main window's bottom row: any mouse button opens the detailed list afresh.
 #include "lists/detail/opening.h"
 #include "mainwin/form1.h"
+#include "store/logtables.h"
 
 namespace plovane {
 
@@ -11,6 +12,15 @@ void Form1::wireDetailList()
 
 void Form1::Command28_MouseDown(int Button, int Shift, double X, double Y)
 {
+    // The list opens on another record: a correction offered for the card is not dropped without
+    // a word, and is not left offered for a record the list only shows.
+    if (const int recno = correctableRecord(); recno > 0 && Command14.Visible()) {
+        const QString prompt = QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。\n"
+                                              "訂正を保存せずに詳細 List を開きますか？（いいえ：訂正を続けます）")
+                                   .arg(sixDigits(recno));
+        if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, QStringLiteral("詳細 List")) != ui::vbYes) return;
+        withdrawCorrection();
+    }
     detail::Opening(*this, P).run();
 }
 

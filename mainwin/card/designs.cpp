@@ -325,6 +325,7 @@ void Form1::Command23_Click() {
 }
 
 void Form1::showHelpPictureA() {
+    holdButtonsForHelp();
     showCardTools(*this, false);
     showAll({&Frame3, &Frame1, &Frame4}, false);
     setHeight(10100);
@@ -357,6 +358,7 @@ void Form1::leaveHelpPictureA() {
         Label35.setCaption(designLetter(design));
     }
     showAll({&Option2, &Option3, &Picture1}, true);
+    giveButtonsBackAfterHelp();
 }
 
 }  // namespace plovane

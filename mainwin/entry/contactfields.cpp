@@ -190,7 +190,9 @@ void Form1::Text40_KeyPress(int& KeyAscii) {
         Command14.setEnabled(correctableRecord() > 0);
     }
     if (M.sMODE == tag::HK || M.sMODE == tag::CR) {
-        Text28.setText(kDatePlaceholder);
+        // A new card's date is still to come; a stored contact keeps its own date and time, which
+        // Enter through the boxes then leaves as they are.
+        if (correctableRecord() == 0) Text28.setText(kDatePlaceholder);
         Text28.setBackColor(kWhite);
         Command11.setEnabled(false);
         allowIssueSave();

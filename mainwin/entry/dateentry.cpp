@@ -63,7 +63,10 @@ void Form1::Text28_KeyPress(int& KeyAscii) {
         Text2.setText(contactTimeNow());
         Text28.setBackColor(kLightYellow);
     }
-    Text29.setText(QString());
+    // A new card's time is typed next (Enter alone takes the time now), as after a date box
+    // emptied for today; otherwise a stored contact shown keeps its own time until the user types
+    // another.
+    if (correctableRecord() == 0 || typed.isEmpty()) Text29.setText(QString());
     Text29.setBackColor(kWhite);
     Text29.SetFocus();
     allowIssueSave();

@@ -25,6 +25,9 @@ public:
     void Command1_Click();  // "CLS"
     void List1_MouseDown(int Button, int Shift, double X, double Y);  // loads the selected hit
     void loadHitLine(const QString& line);
+    // The card shows record recno (transfer/abcget.cpp): its line highlighted, or none.
+    void highlightRecord(int recno);
+    bool holdsRecord(int recno) const;
 };
 
 }  // namespace plovane

@@ -55,36 +55,52 @@ void Form5::List1_MouseDown(int, int, double, double) {
     rebuildStationFileNames(M);
     Form1& main = P.form<Form1>();
     const QString line = List1.Text();
-    const bool entryMode = M.sMODE == tag::SK || M.sMODE == tag::CR || M.sMODE == tag::HK;
     // A press that selects no line (below the last one) has no contact to load.
-    if (entryMode && line.isEmpty()) return;
+    if (line.isEmpty()) return;
 
+    // A press on a line loads that line whatever the mode: after a correction saved from the list,
+    // after a record jump or a browse, the line highlighted is the contact the card shows and the
+    // record the next correction writes.
     if (M.sMODE == tag::SK) {
         paintStatus(main.Label21, kLightGreen);
         main.setStatus(QStringLiteral(" 訂正/保存 "));
         main.Label27.setBackColor(kSilver);
-        main.Command14.setVisible(true);
         const int hit = hitOfLine(line);
         const int recno = hit >= 1 && hit < int(M.sHITNO.size()) ? int(Val(M.sHITNO[hit])) : 0;
         if (recno >= 1 && recno <= M.iRECCNT) {
             M.iRECNO = recno;
             main.ABCGET(M.iRECNO, M.sOWNCALL);
+            main.Label33.setCaption(Format(double(hit), QStringLiteral("00000#")));
+            main.Text43.setText(sixDigits(recno));
         }
-        main.Label33.setCaption(Format(double(hit), QStringLiteral("00000#")));
-        main.Text43.setText(Format(Mid(line, 5, 6), QStringLiteral("00000#")));
         main.setHitStepperRange(main.HScroll1.Value());
-    } else if (M.sMODE == tag::CR) {
+    } else if (M.sMODE == tag::HK) {
+        loadHitLine(line);
+    } else {
         main.Label55.setVisible(false);
         main.setStatus(QStringLiteral(" 訂正/保存 "));
         main.setHitStepperRange(main.HScroll1.Value());
-        loadHitLine(line);
-    } else if (M.sMODE == tag::HK) {
         loadHitLine(line);
     }
     // The picked contact can be corrected, except during a new card, which is stored by its own
     // save.
     main.offerCorrection();
     main.Command5.setEnabled(false);
+}
+
+// The line of the record the card shows is the one highlighted; none when the card shows a record
+// the list does not hold. Moving the selection loads nothing.
+void Form5::highlightRecord(int recno) {
+    int at = -1;
+    for (int i = 0; i < List1.ListCount() && at < 0; ++i)
+        if (recnoOfLine(List1.List(i)) == recno) at = i;
+    if (List1.ListIndex() != at) List1.setListIndex(at);
+}
+
+bool Form5::holdsRecord(int recno) const {
+    for (int i = 0; i < List1.ListCount(); ++i)
+        if (recnoOfLine(List1.List(i)) == recno) return true;
+    return false;
 }
 
 void Form5::loadHitLine(const QString& line) {

@@ -64,7 +64,19 @@ void Form1::Command30_Click() {
     if (Height() < cardHeight) setHeight(cardHeight);
 }
 
+void Form1::holdButtonsForHelp() {
+    if (!buttonsBeforeHelp.empty()) return;  // already held by the help shown
+    for (ui::CommandButton* b : {&Command2, &Command3, &Command11, &Command27, &Command28, &Command29})
+        buttonsBeforeHelp.emplace_back(b, b->Enabled());
+}
+
+void Form1::giveButtonsBackAfterHelp() {
+    for (const auto& [button, enabled] : buttonsBeforeHelp) button->setEnabled(enabled);
+    buttonsBeforeHelp.clear();
+}
+
 void Form1::showHelpPicture() {
+    holdButtonsForHelp();
     for (ui::Control* c : helpHiddenTools()) c->setVisible(false);
     enableAll({&Command28, &Command29}, false);
     Frame3.setVisible(false);
@@ -104,6 +116,7 @@ void Form1::restoreCardView() {
     enableAll({&Command3, &Command27, &Command28}, true);
     Command18.setEnabled(false);
     Picture2.BorderStyle = 1;
+    giveButtonsBackAfterHelp();
 }
 
 }  // namespace plovane

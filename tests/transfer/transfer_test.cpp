@@ -132,7 +132,8 @@ TEST_F(RecordTransfer, abcget_receivedDeletedLongCallWithPresets) {
     Form1& f = f1();
     EXPECT_EQ(f.Text12.Text(), "ZZ1ABCDEFG") << "the box holds the call field's ten";
     EXPECT_EQ(f.Text40.Text(), "Suzuki") << "the whole name after the delete mark";
-    EXPECT_EQ(f.Text12.ForeColor(), 0u) << "a deleted record shown while issuing is drawn black";
+    EXPECT_EQ(f.Text12.ForeColor(), 0x0000FFu) << "a deleted record is drawn red wherever it is shown";
+    EXPECT_EQ(f.Label65.Caption(), "削 除 フアイル");
     EXPECT_EQ(svc.beeper.count > 0, true);
     EXPECT_EQ(f.Check7.Value(), ui::vbChecked);
     EXPECT_EQ(f.Check8.Value(), ui::vbUnchecked);
@@ -214,10 +215,10 @@ TEST_F(RecordTransfer, editedBoxes_areSaved_andTheLastCardNumberStays) {
     EXPECT_EQ(r.FLAGS.right(1), "J") << "of I and J ticked together, the later route wins";
     EXPECT_EQ(M().sQSLI[123], "000057") << "a correction issues no card number";
     const QslRow row = tableRow(form<Form8>().MSHFlexGrid2, 3);
-    EXPECT_EQ(row[QslCol::CALL], "　JR2XYW");
+    EXPECT_EQ(row[QslCol::CALL], "  JR2XYW");
     EXPECT_EQ(row[QslCol::POSTAL], "123-4567");
     EXPECT_EQ(row[QslCol::RECNO], " 3");
-    EXPECT_EQ(tableRow(form<Form8>().MSHFlexGrid3, 3)[QslCol::CALL], "　JR2XYW") << "both tables in step";
+    EXPECT_EQ(tableRow(form<Form8>().MSHFlexGrid3, 3)[QslCol::CALL], "  JR2XYW") << "both tables in step";
 }
 
 TEST_F(RecordTransfer, save_replacesTheDetailedListRowOfItsRecord_notTheCurrentRow) {
@@ -277,7 +278,7 @@ TEST_F(RecordTransfer, save_trimsFullWidthBlanksOffCallAndName) {
     const QslRec r = stored(3);
     EXPECT_EQ(r.CALL, "JR2XYW    ");
     EXPECT_EQ(r.NAME.trimmed(), "伊藤");
-    EXPECT_EQ(tableRow(form<Form8>().MSHFlexGrid2, 3)[QslCol::CALL], "　JR2XYW");
+    EXPECT_EQ(tableRow(form<Form8>().MSHFlexGrid2, 3)[QslCol::CALL], "  JR2XYW");
     EXPECT_EQ(tableRow(form<Form8>().MSHFlexGrid2, 3)[QslCol::NAME], " 伊藤");
 }
 

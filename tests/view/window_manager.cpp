@@ -4,6 +4,7 @@
 #include "real_widgets.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QProcess>
 #include <QTest>
 #include <xcb/xcb.h>
@@ -86,6 +87,9 @@ bool typeText(const QString& text) {
 }
 
 bool clickOnScreen(QPoint at) {
+    // "--sync" waits for the pointer to move: where it stands already (a click on the spot an
+    // earlier test clicked last) it would wait until the tool is given up.
+    if (QCursor::pos() == at) return xdotool({QStringLiteral("click"), QStringLiteral("1")});
     return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()),
                     QStringLiteral("click"), QStringLiteral("1")});
 }

@@ -201,5 +201,57 @@ TEST(WindowManagerView, hitList_oneClickOnALine_loadsThatLine) {
     run.shot(QStringLiteral("hit-list-clicked"));
 }
 
+// A correction saved from the hit list leaves the list open; one click of the mouse on another
+// line then loads that line, and the next correction writes the record clicked, not the one saved
+// before.
+TEST(WindowManagerView, hitList_afterACorrection_oneClickLoadsTheLine_andTheNextCorrectionWritesIt) {
+    if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
+    const QString start = scenario(QStringLiteral("one-press-new-card-and-typed-time-30.script"), QStringLiteral("pick Form5.List1 2"));
+    ASSERT_FALSE(start.isEmpty());
+    ASSERT_TRUE(run.run(start)) << run.failureText();
+    ASSERT_TRUE(windowManagerCaughtUp());
+    auto* list = qobject_cast<QListWidget*>(run.widget(QStringLiteral("Form5.List1")));
+    ASSERT_TRUE(list && list->isVisible());
+    ASSERT_EQ(list->count(), 3);
+    ui::Control* recordBox = run.program()->findControl(QStringLiteral("Form1.Text43"));
+    ASSERT_TRUE(recordBox);
+    const auto shownRecord = [&] {
+        QString text;
+        recordBox->getProperty(QStringLiteral("Text"), text);
+        return text;
+    };
+    const auto clickLine = [&](int line) {
+        const QPoint at = list->viewport()->mapToGlobal(list->visualItemRect(list->item(line)).center());
+        return clickOnScreen(at);
+    };
+    const auto correctMemo = [&](const char* memo, const char* record) {
+        return run.run(QStringLiteral("key Form1.Text38 End\ntype Form1.Text38 \"%1\"\nkey Form1.Text38 Enter\nanswer Yes\n"
+                                      "click Form1.Command14\nexpect msg \"  RecodNo %2 訂正保存しますか？\" "
+                                      "\"JH1XYZ 局を訂正保存しますか？ はい(Y) / いいえ(N) \"\n")
+                           .arg(QString::fromUtf8(memo), QString::fromUtf8(record)));
+    };
+
+    // Line 2 (record 25) clicked and corrected: the list stays open.
+    ASSERT_TRUE(clickLine(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownRecord() == QLatin1String("000025"); }, 5000)) << shownRecord().toStdString();
+    ASSERT_TRUE(correctMemo("memo 25", "000025")) << run.failureText();
+    ASSERT_TRUE(windowManagerCaughtUp());
+
+    // One click on line 3 loads record 12 (the list still open), and the correction writes it.
+    ASSERT_TRUE(list->isVisible()) << "the list stays open after the correction";
+    ASSERT_TRUE(clickLine(2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownRecord() == QLatin1String("000012"); }, 5000))
+        << "the card shows " << shownRecord().toStdString();
+    EXPECT_EQ(list->currentRow(), 2);
+    run.shot(QStringLiteral("hit-list-after-correction"));
+    ASSERT_TRUE(correctMemo("memo 12", "000012")) << run.failureText();
+    const QString record = QStringLiteral("expect bytes \"C:\\Program Files (x86)\\PLOVANE\\JA1ABCQSLD.dat\" %1 \"JH1XYZ    Taro      "
+                                          "%2J 59 59  430FM                  XXCJPI        AA                                  %3\"\n");
+    EXPECT_TRUE(run.run(record.arg(QStringLiteral("2233"), QStringLiteral("0000122018/06/0212:34"), QStringLiteral("memo 12")) +
+                        record.arg(QStringLiteral("4872"), QStringLiteral("0000252022/10/1512:34"), QStringLiteral("memo 25"))))
+        << run.failureText();
+}
+
 }  // namespace
 }  // namespace view_testing

@@ -137,6 +137,43 @@ TEST_F(DeleteMark, setThenCleared_cardShowsTheRecordUnmarked)
     EXPECT_EQ(f().Label65.Caption(), "削 除 フアイル");
 }
 
+// The red texts and the banner belong to the record that carries the mark: a pick of an unmarked
+// row, the list's "CLS" and a browse show the card in its own colours without the banner, and a
+// record marked before shows them again wherever it is shown.
+TEST_F(DeleteMark, markShownOnlyOnMarkedRecords_whereverTheyAreShown)
+{
+    startWith(20);
+    openList();
+    pick(5);
+    const ui::Color call = f().Text12.ForeColor(), name = f().Text40.ForeColor(), card = f().Label112.ForeColor();
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    press();
+    ASSERT_EQ(f().Label65.Caption(), "削 除 フアイル");
+    const auto expectUnmarked = [&](const char* road) {
+        SCOPED_TRACE(road);
+        EXPECT_EQ(f().Text12.ForeColor(), call);
+        EXPECT_EQ(f().Text40.ForeColor(), name);
+        EXPECT_EQ(f().Label112.ForeColor(), card);
+        EXPECT_FALSE(f().Label65.Visible() && f().Label65.Caption() == u"削 除 フアイル");
+    };
+    const auto expectMarked = [&](const char* road) {
+        SCOPED_TRACE(road);
+        EXPECT_EQ(f().Text12.ForeColor(), 0x0000FFu);
+        EXPECT_EQ(f().Text40.ForeColor(), 0x0000FFu);
+        EXPECT_TRUE(f().Label65.Visible());
+        EXPECT_EQ(f().Label65.Caption(), "削 除 フアイル");
+    };
+    pick(6);
+    expectUnmarked("an unmarked row picked");
+    pick(5);
+    expectMarked("the marked row picked again");
+    pick(7);
+    expectUnmarked("another unmarked row");
+    ASSERT_TRUE(input->click(f().Option2));
+    expectUnmarked("the first record by the browser");
+}
+
 // Set and cleared again, the record is byte for byte as before, whatever form its name is stored
 // in: after a blank (as some writers store it), bare, after an ideographic space, or filling the
 // field but for the blank before it.

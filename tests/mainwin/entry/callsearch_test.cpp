@@ -101,7 +101,7 @@ TEST_F(CallSearch, severalHits_openTheHitListBesideTheWindow_andLoadTheNewest) {
     EXPECT_EQ(list.Left(), 2000 + f.Width());
     EXPECT_EQ(list.Top(), f.Top() + 6740);
     EXPECT_EQ(list.List1.Width(), 2200);
-    EXPECT_EQ(list.List1.ListIndex(), -1);
+    EXPECT_EQ(list.List1.ListIndex(), 0) << "the newest hit's line: the card shows it";
     EXPECT_EQ(list.Label1.Caption(), "QSL Card発行");
     EXPECT_EQ(list.Label2.Caption(), "2022年");
     EXPECT_EQ(list.Label4.Caption(), "3");

@@ -109,7 +109,9 @@ TEST_F(CardLeft, recordShownAgainByTheDetailedList_takesTheOfferedCorrectionAway
         ASSERT_TRUE(input->click(form<Form4>().Command1));  // the picker closed, nothing picked
         ASSERT_EQ(f().Text36.Text(), "");
 
+        svc.dialogs.queueAnswer(ui::vbYes);  // the correction offered is left after asking
         ASSERT_TRUE(input->mouseDown(f().Command28));
+        EXPECT_EQ(svc.dialogs.shown().back().title, "詳細 List");
         EXPECT_EQ(f().shown.recno, 12);
         EXPECT_EQ(f().Text36.Text(), "100101") << "the record shown whole";
         EXPECT_FALSE(f().Command14.Visible());

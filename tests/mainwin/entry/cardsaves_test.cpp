@@ -102,13 +102,13 @@ TEST_F(CardSaves, todayPutOnTheCardOfAnOlderCentury_isStoredInTodaysCentury) {
              ASSERT_TRUE(input->click(f().Label22));
              ASSERT_TRUE(input->click(f().Label22));
          }},
+        // The name box leaves the placeholder on a new card only; a date box still holding it
+        // (as a new card's name left it) takes today at a press in the time box.
         {"the date box's placeholder, then a press in the time box", 4,
          [this] {
              cardSearch("ja4abe");
              ASSERT_EQ(f().shown.recno, 4);
-             ASSERT_TRUE(input->mouseDown(f().Text40));
-             typeAndEnter(f().Text40, QStringLiteral("Jun"));
-             ASSERT_EQ(f().Text28.Text(), " ? ? ?");
+             f().Text28.setText(QStringLiteral(" ? ? ?"));
              ASSERT_TRUE(input->mouseDown(f().Text29));
          }},
     };

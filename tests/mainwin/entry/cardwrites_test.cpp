@@ -104,7 +104,7 @@ TEST_F(CardWrites, nameCorrectedInACardSearch_keepsTheStoredDateAndTime) {
     ASSERT_EQ(f().shown.recno, 1);
     ASSERT_TRUE(input->mouseDown(f().Text40));
     typeAndEnter(f().Text40, QStringLiteral("Ken"));
-    ASSERT_EQ(f().Text28.Text(), " ? ? ?");
+    ASSERT_EQ(f().Text28.Text(), "23/05/02") << "a stored contact keeps its date";
     correctAnswering(ui::vbYes);
     EXPECT_EQ(stored(1, &QslRec::NAME), "Ken");
     EXPECT_EQ(stored(1, &QslRec::DATE), "2023/05/02");

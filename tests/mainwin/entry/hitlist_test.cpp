@@ -69,7 +69,7 @@ TEST_F(HitList, stepPastTheListsLines_keepsTheCard) {
     Form1& f = f1();
     f.HScroll1.setEnabled(true);
     ASSERT_TRUE(input->scroll(f.HScroll1, 9));  // a range left from an earlier, longer search
-    EXPECT_EQ(list().List1.ListIndex(), -1);
+    EXPECT_EQ(list().List1.ListIndex(), 0) << "the line of the newest hit, which the card shows";
     EXPECT_EQ(M().iRECNO, 5) << "the newest hit stays on the card";
 
     ASSERT_TRUE(input->scroll(f.HScroll1, 0));
@@ -97,6 +97,7 @@ TEST_F(HitList, onePressOnALine_loadsThatLine_everyTime) {
 }
 
 TEST_F(HitList, pressWithNothingSelected_loadsNothing) {
+    list().List1.setListIndex(-1);  // as when the card shows a record the list does not hold
     ASSERT_TRUE(input->mouseDown(list().List1));
     EXPECT_EQ(M().iRECNO, 5);
     EXPECT_FALSE(f1().Command14.Visible());

@@ -1,0 +1,173 @@
+// Corrections of the contact the card shows. From the hit list: after a correction is saved, after
+// a record jump, and in search-and-correct, one press on a line loads that line, the list
+// highlights the contact the card shows, and the next correction writes the record pressed and no
+// other. A typed correction is not dropped by the help picture and the detailed list; Enter through
+// the boxes of a stored contact keeps its date and time; a saved call cell has the load's form.
+#include "card_writes_fixture.h"
+#include "lists/window/form8.h"
+#include "station_drive.h"
+#include "store/logtables.h"
+
+using namespace plovane;
+
+namespace {
+
+// Twelve contacts; JH1XYZ was worked as records 3, 7 and 11 (hit lines 11, 7, 3, newest first).
+class HitCorrections : public entry_testing::CardWrites {
+protected:
+    std::vector<QslRec> log() override {
+        std::vector<QslRec> records = lifecycle_testing::contacts(12);
+        for (int n : {3, 7, 11}) records[size_t(n - 1)].CALL = QStringLiteral("JH1XYZ");
+        return records;
+    }
+    Form5& hits() { return form<Form5>(); }
+    // One press on a line, as the list box takes a left press: the line selected, then pressed.
+    void pressLine(int line) { ASSERT_TRUE(input->pick(hits().List1, line)); }
+    // The card, the number box and the highlighted line all name record n.
+    void expectShowing(int n) {
+        EXPECT_EQ(f().shown.recno, n);
+        EXPECT_EQ(f().Text43.Text(), sixDigits(n));
+        const int line = hits().List1.ListIndex();
+        ASSERT_GE(line, 0);
+        EXPECT_EQ(hits().List1.List(line).mid(4, 6), sixDigits(n));
+    }
+    void correctMemo(const char* text) {
+        memo(text);
+        correctAnswering(ui::vbYes);
+    }
+};
+
+TEST_F(HitCorrections, afterACorrectionFromTheList_onePressOnAnotherLine_loadsIt_andTheNextCorrectionWritesIt) {
+    cardSearch("jh1xyz");
+    ASSERT_EQ(hits().List1.ListCount(), 3);
+    pressLine(1);
+    expectShowing(7);
+    correctMemo("first");
+    ASSERT_EQ(stored(7, &QslRec::MEMO1), "first");
+    ASSERT_TRUE(hits().Visible()) << "the list stays open after the correction";
+
+    const QByteArray before = logBytes();
+    pressLine(2);
+    expectShowing(3);
+    EXPECT_TRUE(f().Command14.Visible());
+    correctMemo("second");
+    EXPECT_EQ(stored(3, &QslRec::MEMO1), "second");
+    EXPECT_EQ(stored(7, &QslRec::MEMO1), "first");
+    // Only record 3 changed.
+    const QByteArray after = logBytes();
+    for (int n = 1; n <= 12; ++n)
+        if (n != 3) EXPECT_EQ(after.mid((n - 1) * kQslRecLength, kQslRecLength), before.mid((n - 1) * kQslRecLength, kQslRecLength)) << n;
+}
+
+// A record jump with the list open shows a record the list does not hold: no line is highlighted,
+// the number box names the record shown, and a press on a line loads that line.
+TEST_F(HitCorrections, recordJumpWithTheListOpen_highlightsNoLine_andAPressLoadsTheLine) {
+    cardSearch("jh1xyz");
+    pressLine(0);
+    expectShowing(11);
+    browseTo(5);
+    ASSERT_TRUE(hits().Visible());
+    EXPECT_EQ(hits().List1.ListIndex(), -1);
+    EXPECT_EQ(f().Text43.Text(), "000005");
+    browseTo(7);
+    expectShowing(7);
+
+    pressLine(2);
+    expectShowing(3);
+    correctMemo("jumped");
+    EXPECT_EQ(stored(3, &QslRec::MEMO1), "jumped");
+    EXPECT_EQ(stored(5, &QslRec::MEMO1), trimmedField(lifecycle_testing::contacts(12)[4].MEMO1));
+    EXPECT_EQ(stored(7, &QslRec::MEMO1), trimmedField(lifecycle_testing::contacts(12)[6].MEMO1));
+}
+
+// In search-and-correct the same: a correction saved, then one press on another line loads it.
+TEST_F(HitCorrections, searchAndCorrect_afterACorrection_onePressLoadsTheLine) {
+    browseTo(11);
+    ASSERT_TRUE(input->mouseDown(f().Command11));
+    ASSERT_EQ(M().sMODE, "SK");
+    ASSERT_EQ(hits().List1.ListCount(), 3);
+    expectShowing(11);
+    correctMemo("sk first");
+    ASSERT_EQ(stored(11, &QslRec::MEMO1), "sk first");
+
+    pressLine(1);
+    expectShowing(7);
+    correctMemo("sk second");
+    EXPECT_EQ(stored(7, &QslRec::MEMO1), "sk second");
+    EXPECT_EQ(stored(11, &QslRec::MEMO1), "sk first");
+}
+
+// "Help B" twice (the picture, then the card back) over a typed correction leaves the buttons as the
+// search left them: the detailed list stays off, and the correction is saved whole.
+TEST_F(HitCorrections, helpPictureTwice_overATypedCorrection_keepsTheSearchsButtons) {
+    cardSearch("jh1xyz");
+    pressLine(1);
+    ASSERT_FALSE(f().Command28.Enabled()) << "the call search keeps the detailed list off";
+    memo("typed");
+    ASSERT_TRUE(input->click(f().Command30));
+    ASSERT_TRUE(input->click(f().Command30));
+    EXPECT_FALSE(f().Command28.Enabled());
+    EXPECT_EQ(f().Text38.Text(), "typed");
+    EXPECT_TRUE(f().Command14.Visible());
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(7, &QslRec::MEMO1), "typed");
+}
+
+// Browsing, a correction begun in the call-correction box: the detailed list asks; No keeps the
+// correction on the card, Yes drops it and offers no correction for the record the list shows.
+TEST_F(HitCorrections, detailedListOverAPendingCorrection_asksFirst) {
+    browseTo(5);
+    ASSERT_TRUE(input->mouseDown(f().Text35));
+    ASSERT_TRUE(f().Command14.Visible()) << f().Text35.Enabled() << f().Text35.Visible() << M().sMODE.toStdString();
+    ASSERT_TRUE(f().Command28.Enabled());
+    const size_t shownBefore = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(f().Command28));
+    ASSERT_EQ(svc.dialogs.shown().size(), shownBefore + 1);
+    EXPECT_EQ(svc.dialogs.shown().back().title, "詳細 List");
+    EXPECT_TRUE(f().Command14.Visible());
+    EXPECT_EQ(f().shown.recno, 5);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(f().Command28));
+    EXPECT_FALSE(f().Command14.Visible()) << "no correction offered for the record the list shows";
+}
+
+// Enter through the name, date and time boxes of a stored contact moves on without replacing its
+// date and time: the correction stores the new name and nothing else.
+TEST_F(HitCorrections, enterThroughTheBoxesOfAStoredContact_keepsItsDateAndTime) {
+    cardSearch("jh1xyz");
+    pressLine(1);
+    const QString date = f().Text28.Text(), time = f().Text29.Text();
+    const QslRec before = onDisk(7);
+    ASSERT_TRUE(input->mouseDown(f().Text40));
+    typeAndEnter(f().Text40, QStringLiteral("Ken"));
+    EXPECT_EQ(f().Text28.Text(), date);
+    ASSERT_TRUE(input->key(f().Text28, ui::vbKeyReturn));
+    EXPECT_EQ(f().Text29.Text(), time);
+    ASSERT_TRUE(input->key(f().Text29, ui::vbKeyReturn));
+    EXPECT_EQ(f().Text28.Text(), date);
+    EXPECT_EQ(f().Text29.Text(), time);
+    ASSERT_TRUE(f().Command14.Visible());
+    correctAnswering(ui::vbYes);
+    QslRec expected = before;
+    expected.NAME = onDisk(7).NAME;
+    EXPECT_EQ(trimmedField(expected.NAME), "Ken");
+    EXPECT_EQ(encodeQslRec(onDisk(7)), encodeQslRec(expected));
+}
+
+// A corrected contact's call cell in the log tables has the form the load gives it, received or not,
+// so that the lists' exact search finds it before and after a restart alike.
+TEST_F(HitCorrections, savedCallCell_hasTheLoadsForm) {
+    for (const bool received : {false, true}) {
+        SCOPED_TRACE(received);
+        browseTo(4);
+        ASSERT_TRUE(input->mouseDown(f().Text35));
+        if ((f().Check7.Value() == ui::vbChecked) != received) ASSERT_TRUE(input->click(f().Check7));
+        correctAnswering(ui::vbYes);
+        const ui::FlexGrid& log = form<Form8>().MSHFlexGrid2;
+        EXPECT_EQ(log.TextMatrix(4, QslCol::CALL), logCell(onDisk(4), 4, QslCol::CALL));
+        EXPECT_EQ(log.TextMatrix(4, QslCol::CALL), received ? QStringLiteral("↓JA4ABE") : QStringLiteral("  JA4ABE"));
+    }
+}
+
+}  // namespace
