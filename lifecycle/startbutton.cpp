@@ -110,6 +110,10 @@ void Form1::showWorkingScreen()
     setBackColor(0xFFFFFF);
     Frame4.setLeft(Frame3.Width() - 80);
     Frame4.setVisible(true);
+    // Layout "B" hides the no-card box with the title; the save reads it, so the card screen
+    // shows it (and its label) in either layout.
+    Check8.setVisible(true);
+    Label63.setVisible(true);
     Picture2.setVisible(true);
     Command15.setEnabled(true);
     M.sSRCHST = QStringLiteral("XXXXX");

@@ -26,11 +26,17 @@ bool allDigits(const QString& t) {
 }
 }  // namespace
 
-// Hours from "24" up and minutes from "60" up are refused while typing; the colon comes by itself.
+// Hours from "24" up and minutes from "60" up are refused while typing; the colon comes by itself,
+// and a colon typed right after the one it put is taken as that one ("21:45" typed stays "21:45").
 void Form1::Text29_Change() {
     const QString t = Text29.Text();
     if (t >= QLatin1String("24")) {
         Text29.setText(QString());
+        return;
+    }
+    if (t.size() == 4 && t.mid(2) == QLatin1String("::")) {
+        Text29.setText(Left(t, 3));
+        Text29.setSelStart(int(Text29.Text().size()));
         return;
     }
     if (t.size() == 2) {

@@ -36,7 +36,9 @@ TEST_F(EntryPanel, timeBoxTypingHelp) {
         {"25", ""},           // nor with 24 to 29
         {"1275", "12:"},      // minutes from 60 are cut back
         {"0930", "09:30"},
-        {"12:3", "12:"},      // a second colon makes the minutes compare above "60": cut back
+        {"21:45", "21:45"},   // the colon typed after the one put by itself is taken as that one
+        {"12:3", "12:3"},
+        {"12::3", "12:3"},    // each colon typed there is taken as the one already put
         {"1a3b", "1a:3b"},    // not a time of digits: left as typed, nothing fails
     };
     for (const Case& c : cases) {

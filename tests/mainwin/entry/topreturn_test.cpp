@@ -72,6 +72,23 @@ TEST_F(TopReturn, compactLayout_isNarrowAndBlackWithoutTheEntryPanel)
     EXPECT_TRUE(f().Frame3.Visible());
 }
 
+TEST_F(TopReturn, compactLayoutChosenOnTheTitle_thenStart_showsTheNoCardBoxTheSaveReads)
+{
+    pressTop();
+    ASSERT_TRUE(input->click(f().Option5));
+    ASSERT_FALSE(f().Check8.Visible());
+    svc.dialogs.queueAnswer(ui::vbNo);  // the mouse tool
+    ASSERT_TRUE(input->click(f().Command15));
+    ASSERT_TRUE(f().Frame4.Visible());
+    EXPECT_TRUE(f().Check8.Visible());
+    EXPECT_TRUE(f().Label63.Visible()) << "its label \"Card\"";
+    // A new card starts with no card ticked; the user can untick it before the save.
+    ASSERT_TRUE(input->click(f().Command5));
+    ASSERT_EQ(f().Check8.Value(), ui::vbChecked);
+    EXPECT_TRUE(input->click(f().Check8));
+    EXPECT_EQ(f().Check8.Value(), ui::vbUnchecked);
+}
+
 TEST_F(TopReturn, sixthDraw_keepsThePicture_andAStationWithoutACallGetsTheStartPicture)
 {
     const QString shown = f().Picture2.Picture();
