@@ -1,7 +1,9 @@
 // One "削印On/Off" of the detailed list on a generated log (100,000 records, or --records=N), from
 // the press and the two Yes answers to the rebuilt tables and the station file written, beside the
 // whole log's load into both tables and the start-up that loads it, in the same run: the mark reads
-// the log once, so it should cost no more than the load.
+// the log once, so it should cost no more than the load. Before them, five fresh processes each
+// time their first marks after the start beside the later ones, with the whole log listed between
+// them, and the process's peak memory: the first mark should answer as the later ones do.
 #include "app/programs.h"
 #include "bench/biglog.h"
 #include "install/installset.h"
@@ -82,11 +84,19 @@ struct MarkedLog {
         return t;
     }
 
-    // "D↑" on the list as it stands, then a record near the middle of the new page picked.
-    void older()
+    // "検索" by a call over the newest page, the other criteria off, then "D↑": the whole log
+    // listed. A record near the middle of the list is picked.
+    void wholeLogAfterSearch()
     {
         Form7& detail = program->form<Form7>();
+        if (detail.Check1.Value() == ui::vbChecked) input->click(detail.Check1);
+        input->mouseDown(detail.Text1);
+        detail.Text1.setText(QStringLiteral("JH1BSY"));
+        detail.Text2.setText(QStringLiteral("X"));
+        for (ui::Label* off : {&detail.Label6, &detail.Label7, &detail.Label8}) off->setCaption(QStringLiteral("X"));
+        input->click(detail.Command1);
         input->click(detail.Command2);
+        if (detail.MSHFlexGrid1.Rows() - 1 != kRecords) qFatal("\"D↑\" did not list the whole log");
         input->clickCell(detail.MSHFlexGrid1, detail.MSHFlexGrid1.Rows() / 2, 1);
         picked = program->module1.iRECNO;
     }
@@ -114,8 +124,8 @@ void printAFreshProcess()
             const double afterStart = benchlog::peakMB();
             for (int m = 0; m < kMarks; ++m) {
                 if (m == 3) {
-                    const benchlog::Timing d = benchlog::timed([&] { log.older(); });
-                    out.push_back(d.wallMs);
+                    const benchlog::Timing d = benchlog::timed([&] { log.wholeLogAfterSearch(); });
+                    out.push_back(d.wallMs), out.push_back(benchlog::peakMB());
                 }
                 const benchlog::Timing t = log.timedToggle();
                 out.push_back(t.wallMs), out.push_back(t.cpuMs);
@@ -129,10 +139,13 @@ void printAFreshProcess()
         return benchlog::median(v);
     };
     std::printf("log of %d records; a fresh process after its start and the detailed list's opening (median of 5 processes):\n", kRecords);
-    const char* names[kMarks] = {"first mark", "second mark", "third mark", "fourth mark (after \"D↑\")", "fifth mark"};
+    const char* names[kMarks] = {"first mark", "second mark", "third mark", "fourth mark (on the whole log)", "fifth mark"};
     std::size_t i = 0;
     for (int m = 0; m < kMarks; ++m) {
-        if (m == 3) std::printf("  \"D↑\" %.1f ms\n", column(i++));
+        if (m == 3) {
+            std::printf("  search by a call and \"D↑\" (the whole log listed) %.1f ms, peak memory then %.0f MB\n", column(i), column(i + 1));
+            i += 2;
+        }
         std::printf("  %s %.1f ms (%.1f processor)\n", names[m], column(i), column(i + 1));
         i += 2;
     }
