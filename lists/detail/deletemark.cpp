@@ -10,8 +10,10 @@
 #include "store/fieldbox.h"
 #include "store/folders.h"
 #include "store/logfile.h"
+#include "store/logtables.h"
 #include "store/settings.h"
 
+#include <memory>
 #include <optional>
 
 namespace plovane {
@@ -150,8 +152,11 @@ bool Form7::writeMark(int recno, bool clear)
     Form8& tables = P.form<Form8>();
     for (ui::FlexGrid* table : {&tables.MSHFlexGrid2, &tables.MSHFlexGrid3})
         if (recno < table->Rows()) table->setTextMatrix(recno, QslCol::NAME, nameCell);
+    // The list's record numbers are compared as they are made, none kept: a list of the whole log
+    // would otherwise keep a text for each of its rows.
+    ui::CellBuffer buf;
     for (int r = MSHFlexGrid1.FixedRows(); r < MSHFlexGrid1.Rows(); ++r)
-        if (recnoOfCell(MSHFlexGrid1.TextMatrix(r, QslCol::RECNO)) == recno) {
+        if (recnoOfCell(MSHFlexGrid1.cellView(r, QslCol::RECNO, buf).toString()) == recno) {
             MSHFlexGrid1.setTextMatrix(r, QslCol::NAME, nameCell);
             break;
         }
@@ -216,7 +221,10 @@ void Form7::rebuildMarksFromFile()
     M.sQSLI[kDeletedList] = M.sQSLI[kDeletedList2] = QString();
     M.sQSLI[kLastCard] = QStringLiteral("0");
     M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
-    const QByteArray records = LogFile(logFilePath(M)).readRecords(1, M.iRECCNT);
+    // Read into the memory the load and the paging read the log into, kept between reads: fresh
+    // memory for 20 MB, page by page, was most of a first mark's time.
+    const std::shared_ptr<const LogRecords> read = readLogRecords(logFilePath(M), 1, M.iRECCNT);
+    const QByteArrayView records = read->bytes();
     const int whole = int(records.size() / kQslRecLength);
     int marked = 0, lastCard = 0, lastCardRecord = 0;
     for (int n = 1; n <= whole; ++n) {
