@@ -14,6 +14,7 @@
 // --try runs a script once as the walks run (boxes with only OK closed, the archiver's stand-in).
 #include "script_runner.h"
 #include "programs.h"
+#include "drive_copy.h"
 
 #include "store/stationset.h"
 #include "platform/fs/drives.h"
@@ -114,21 +115,8 @@ QByteArray currentLog() {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : kNoLog;
 }
 
-bool copyTree(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + path.mid(from.size());
-        if (it.fileInfo().isDir()) QDir().mkpath(target);
-        else if (!QFile::copy(path, target)) return false;
-    }
-    return true;
-}
-
 void resetDrive(const QString& drive, const QString& from) {
-    QDir(drive).removeRecursively();
-    copyTree(from, drive);
+    testing_support::copyDriveTree(from, drive);
 }
 
 // The child: the cycle, each step announced on stdout before it runs, so that the parent knows
@@ -339,7 +327,7 @@ int main(int argc, char** argv) {
             continue;
         }
         std::printf("kill %d (%s) after %lld us, in step %d: %s\n", i + 1, kWalks[w].name, delay / 1000, step, qPrintable(problem));
-        if (!keep.isEmpty()) copyTree(drive, QDir(keep).filePath(QStringLiteral("kill-%1").arg(i + 1)));
+        if (!keep.isEmpty()) testing_support::copyDriveTree(drive, QDir(keep).filePath(QStringLiteral("kill-%1").arg(i + 1)));
     }
     for (int w = 0; w < kWalkCount; ++w) {
         QStringList hit;

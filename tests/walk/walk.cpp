@@ -2,6 +2,7 @@
 #include "walk.h"
 
 #include "programs.h"
+#include "drive_copy.h"
 
 #include "platform/fs/drives.h"
 #include "platform/fs/fileops.h"
@@ -48,22 +49,6 @@ bool filesInInstallFolder() { return plat::fs::FileExists(kWinApp + "QSLSET.ini"
 QString logPath() { return filesInInstallFolder() ? kWinApp + kCall + "QSLD.dat" : kWinWork + kCall + "QSLD.bak"; }
 QString stationPath() { return filesInInstallFolder() ? kWinApp + kCall + "QSLI.ini" : kWinWork + kCall + "QSLI.bak"; }
 QString settingsPath() { return filesInInstallFolder() ? kWinApp + "QSLSET.ini" : kWinWork + "QSLSET.bak"; }
-
-bool copyTree(const QString& from, const QString& to, QString* failed = nullptr) {
-    QDir(to).removeRecursively();
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + path.mid(from.size());
-        if (it.fileInfo().isDir()) QDir().mkpath(target);
-        else if (!QFile::copy(path, target)) {
-            if (failed) *failed = path.mid(from.size());
-            return false;
-        }
-    }
-    return true;
-}
 
 std::unique_ptr<testing_support::ScriptRunner> makeRunner(const QString& drive) {
     auto runner = std::make_unique<testing_support::ScriptRunner>(drive);
@@ -367,7 +352,7 @@ struct Walker::Impl {
         input.reset();
         inputApp = nullptr;
         runner.reset();  // and a full disk with it
-        copyTree(station, drive);
+        testing_support::copyDriveTree(station, drive);
         runner = makeRunner(drive);
         auto& dialogs = runner->services().dialogs;
         dialogs.chooseAnswer = [this](const testing_support::MsgBoxRecord& r) {
@@ -761,7 +746,7 @@ struct Walker::Impl {
             setrlimit(RLIMIT_FSIZE, &limit);
             QTemporaryDir copy;
             QString problem, failed;
-            if (!copyTree(drive, copy.path(), &failed)) problem = QStringLiteral("the drive could not be copied: ") + failed;
+            if (!testing_support::copyDriveTree(drive, copy.path(), &failed)) problem = QStringLiteral("the drive could not be copied: ") + failed;
             else {
                 auto r = makeRunner(copy.path());
                 r->services().dialogs.autoAnswerOk = true;

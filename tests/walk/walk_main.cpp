@@ -10,6 +10,7 @@
 // walk k seeded N + k; a walk ends at its first fault. --keep copies each fault's drive into DIR.
 // --planted checks that each check fails on a fault planted into a walk.
 #include "walk.h"
+#include "drive_copy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,17 +22,6 @@
 #include <random>
 
 namespace {
-
-void keepDrive(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + path.mid(from.size());
-        if (it.fileInfo().isDir()) QDir().mkpath(target);
-        else QFile::copy(path, target);
-    }
-}
 
 const char* ruleName(int rule) {
     switch (rule) {
@@ -123,7 +113,7 @@ int main(int argc, char** argv) {
         const walk::Fault f = walker.walk(walkSeed, std::min(length, total - walker.stepsRun()), steps);
         if (f.rule == 0) continue;
         ++faults;
-        if (!keep.isEmpty()) keepDrive(walker.drive(), QDir(keep).filePath(QStringLiteral("fault-%1").arg(faults)));
+        if (!keep.isEmpty()) testing_support::copyDriveTree(walker.drive(), QDir(keep).filePath(QStringLiteral("fault-%1").arg(faults)));
         const int ran = walker.stepsRun();
         const std::vector<walk::Step> shortest = walker.shrink(steps, f);
         const walk::Fault again = walker.replay(shortest);
