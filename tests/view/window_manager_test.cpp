@@ -168,37 +168,61 @@ TEST(WindowManagerView, titleScreen_takesTheKeyboard_andStartsByKeysAlone) {
     QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(VIEW_SHOTS "/window-manager/screen-keyboard.png"));
 }
 
+// The 30-contact station searched for "jh1xyz" in real windows: its hit list of three lines
+// shown, and the record number the card shows.
+struct HitListOnScreen {
+    RealWidgetRun run{QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager")};
+    QListWidget* list = nullptr;
+    ui::Control* recordBox = nullptr;
+
+    // Empty when the list stands as the tests expect it, else what went wrong.
+    std::string open()
+    {
+        const QString start = scenario(QStringLiteral("one-press-new-card-and-typed-time-30.script"), QStringLiteral("pick Form5.List1 2"));
+        if (start.isEmpty()) return "the scenario was not found";
+        if (!run.run(start)) return run.failureText();
+        if (!windowManagerCaughtUp()) return "the window manager did not catch up";
+        list = qobject_cast<QListWidget*>(run.widget(QStringLiteral("Form5.List1")));
+        if (!list || !list->isVisible() || list->count() != 3) return "the hit list of three lines is not shown";
+        recordBox = run.program()->findControl(QStringLiteral("Form1.Text43"));
+        return recordBox ? std::string() : "the card has no record number box";
+    }
+
+    QString shownRecord() const
+    {
+        QString text;
+        recordBox->getProperty(QStringLiteral("Text"), text);
+        return text;
+    }
+
+    bool clickLine(int line) const
+    {
+        return clickOnScreen(list->viewport()->mapToGlobal(list->visualItemRect(list->item(line)).center()));
+    }
+
+    bool shows(const char* record) const
+    {
+        return QTest::qWaitFor([&] { return shownRecord() == QLatin1String(record); }, 5000);
+    }
+};
+
 // One click of the mouse on a line of the hit list, sent through the X server as a user's, loads
 // that line onto the card: the first click after the search, and a click on another line each.
 TEST(WindowManagerView, hitList_oneClickOnALine_loadsThatLine) {
     if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
-    RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
-    const QString start = scenario(QStringLiteral("one-press-new-card-and-typed-time-30.script"), QStringLiteral("pick Form5.List1 2"));
-    ASSERT_FALSE(start.isEmpty());
-    ASSERT_TRUE(run.run(start)) << run.failureText();
-    ASSERT_TRUE(windowManagerCaughtUp());
-    auto* list = qobject_cast<QListWidget*>(run.widget(QStringLiteral("Form5.List1")));
-    ASSERT_TRUE(list && list->isVisible());
-    ASSERT_EQ(list->count(), 3);
-    ui::Control* recordBox = run.program()->findControl(QStringLiteral("Form1.Text43"));
-    ASSERT_TRUE(recordBox);
-    const auto shownRecord = [&] {
-        QString text;
-        recordBox->getProperty(QStringLiteral("Text"), text);
-        return text;
-    };
+    HitListOnScreen on;
+    const std::string problem = on.open();
+    ASSERT_TRUE(problem.empty()) << problem;
     const struct {
         int line;
         const char* record;
     } clicks[] = {{2, "000012"}, {0, "000028"}, {1, "000025"}};
     for (const auto& c : clicks) {
-        const QPoint at = list->viewport()->mapToGlobal(list->visualItemRect(list->item(c.line)).center());
-        ASSERT_TRUE(clickOnScreen(at)) << c.line;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return shownRecord() == QLatin1String(c.record); }, 5000))
-            << "line " << c.line << ": the card shows " << shownRecord().toStdString();
-        EXPECT_EQ(list->currentRow(), c.line);
+        ASSERT_TRUE(on.clickLine(c.line)) << c.line;
+        EXPECT_TRUE(on.shows(c.record)) << "line " << c.line << ": the card shows " << on.shownRecord().toStdString();
+        EXPECT_EQ(on.list->currentRow(), c.line);
     }
-    run.shot(QStringLiteral("hit-list-clicked"));
+    on.run.shot(QStringLiteral("hit-list-clicked"));
 }
 
 // A correction saved from the hit list leaves the list open; one click of the mouse on another
@@ -206,51 +230,34 @@ TEST(WindowManagerView, hitList_oneClickOnALine_loadsThatLine) {
 // before.
 TEST(WindowManagerView, hitList_afterACorrection_oneClickLoadsTheLine_andTheNextCorrectionWritesIt) {
     if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
-    RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
-    const QString start = scenario(QStringLiteral("one-press-new-card-and-typed-time-30.script"), QStringLiteral("pick Form5.List1 2"));
-    ASSERT_FALSE(start.isEmpty());
-    ASSERT_TRUE(run.run(start)) << run.failureText();
-    ASSERT_TRUE(windowManagerCaughtUp());
-    auto* list = qobject_cast<QListWidget*>(run.widget(QStringLiteral("Form5.List1")));
-    ASSERT_TRUE(list && list->isVisible());
-    ASSERT_EQ(list->count(), 3);
-    ui::Control* recordBox = run.program()->findControl(QStringLiteral("Form1.Text43"));
-    ASSERT_TRUE(recordBox);
-    const auto shownRecord = [&] {
-        QString text;
-        recordBox->getProperty(QStringLiteral("Text"), text);
-        return text;
-    };
-    const auto clickLine = [&](int line) {
-        const QPoint at = list->viewport()->mapToGlobal(list->visualItemRect(list->item(line)).center());
-        return clickOnScreen(at);
-    };
+    HitListOnScreen on;
+    const std::string problem = on.open();
+    ASSERT_TRUE(problem.empty()) << problem;
     const auto correctMemo = [&](const char* memo, const char* record) {
-        return run.run(QStringLiteral("key Form1.Text38 End\ntype Form1.Text38 \"%1\"\nkey Form1.Text38 Enter\nanswer Yes\n"
-                                      "click Form1.Command14\nexpect msg \"  RecodNo %2 訂正保存しますか？\" "
-                                      "\"JH1XYZ 局を訂正保存しますか？ はい(Y) / いいえ(N) \"\n")
-                           .arg(QString::fromUtf8(memo), QString::fromUtf8(record)));
+        return on.run.run(QStringLiteral("key Form1.Text38 End\ntype Form1.Text38 \"%1\"\nkey Form1.Text38 Enter\nanswer Yes\n"
+                                         "click Form1.Command14\nexpect msg \"  RecodNo %2 訂正保存しますか？\" "
+                                         "\"JH1XYZ 局を訂正保存しますか？ はい(Y) / いいえ(N) \"\n")
+                              .arg(QString::fromUtf8(memo), QString::fromUtf8(record)));
     };
 
     // Line 2 (record 25) clicked and corrected: the list stays open.
-    ASSERT_TRUE(clickLine(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownRecord() == QLatin1String("000025"); }, 5000)) << shownRecord().toStdString();
-    ASSERT_TRUE(correctMemo("memo 25", "000025")) << run.failureText();
+    ASSERT_TRUE(on.clickLine(1));
+    ASSERT_TRUE(on.shows("000025")) << on.shownRecord().toStdString();
+    ASSERT_TRUE(correctMemo("memo 25", "000025")) << on.run.failureText();
     ASSERT_TRUE(windowManagerCaughtUp());
 
     // One click on line 3 loads record 12 (the list still open), and the correction writes it.
-    ASSERT_TRUE(list->isVisible()) << "the list stays open after the correction";
-    ASSERT_TRUE(clickLine(2));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownRecord() == QLatin1String("000012"); }, 5000))
-        << "the card shows " << shownRecord().toStdString();
-    EXPECT_EQ(list->currentRow(), 2);
-    run.shot(QStringLiteral("hit-list-after-correction"));
-    ASSERT_TRUE(correctMemo("memo 12", "000012")) << run.failureText();
+    ASSERT_TRUE(on.list->isVisible()) << "the list stays open after the correction";
+    ASSERT_TRUE(on.clickLine(2));
+    EXPECT_TRUE(on.shows("000012")) << "the card shows " << on.shownRecord().toStdString();
+    EXPECT_EQ(on.list->currentRow(), 2);
+    on.run.shot(QStringLiteral("hit-list-after-correction"));
+    ASSERT_TRUE(correctMemo("memo 12", "000012")) << on.run.failureText();
     const QString record = QStringLiteral("expect bytes \"C:\\Program Files (x86)\\PLOVANE\\JA1ABCQSLD.dat\" %1 \"JH1XYZ    Taro      "
                                           "%2J 59 59  430FM                  XXCJPI        AA                                  %3\"\n");
-    EXPECT_TRUE(run.run(record.arg(QStringLiteral("2233"), QStringLiteral("0000122018/06/0212:34"), QStringLiteral("memo 12")) +
-                        record.arg(QStringLiteral("4872"), QStringLiteral("0000252022/10/1512:34"), QStringLiteral("memo 25"))))
-        << run.failureText();
+    EXPECT_TRUE(on.run.run(record.arg(QStringLiteral("2233"), QStringLiteral("0000122018/06/0212:34"), QStringLiteral("memo 12")) +
+                           record.arg(QStringLiteral("4872"), QStringLiteral("0000252022/10/1512:34"), QStringLiteral("memo 25"))))
+        << on.run.failureText();
 }
 
 }  // namespace
