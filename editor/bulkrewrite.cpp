@@ -10,6 +10,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/checkedcopy.h"
 #include "store/fieldbox.h"
 #include "store/folders.h"
 #include "store/modetags.h"
@@ -242,11 +243,25 @@ void Form15::Command13_Click() {
     rebuildStationFileNames(M);
     bool stopped = false;
     const std::vector<Listed> rows = listedRows(P, true, &stopped);
-    // The copy keeps the log as it was before the rewrite reaches it.
+    // The copy keeps the log as it was before the rewrite reaches it. It replaces the between-run
+    // copy the next start falls back on, so a working log cut short, emptied or garbled never
+    // replaces it: the rewrite then stops with the log named and nothing changed.
     const QString bak = stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kLogBakBase));
-    if (!stopped && (bak.isEmpty() || !plat::fs::FileCopy(logFilePath(M), bak))) {
+    if (!stopped && bak.isEmpty()) {
         tell(P, QStringLiteral("作業フォルダへの控え %1 を作れません。どの記録も書き換えていません。").arg(bak));
         return disarm();
+    }
+    if (!stopped) {
+        const Replacement copy{logFilePath(M), bak, FileKind::Log, M.iRECCNT, {}};
+        const ReplaceOutcome outcome = replaceChecked({&copy, 1}, ReplaceWay::Copy);
+        if (!outcome.unfit.isEmpty()) {
+            tell(P, notReplacedText(outcome) + QStringLiteral("どの記録も書き換えていません。"));
+            return disarm();
+        }
+        if (!outcome.done()) {
+            tell(P, QStringLiteral("作業フォルダへの控え %1 を作れません。どの記録も書き換えていません。").arg(bak));
+            return disarm();
+        }
     }
     rewriteListed(P, rows, values);
     disarm();

@@ -3,8 +3,10 @@
 
 #include "lists/window/form8.h"
 #include "platform/fs/fileops.h"
+#include "platform/fs/lookup.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/checkedcopy.h"
 #include "store/folders.h"
 #include "store/settings.h"
 
@@ -51,15 +53,34 @@ QStringList unmadeWorkCopies(const Module1& M) {
     return unmade;
 }
 
+// What makes the working log unfit to replace the work folder's copy the next start falls back
+// on (a log cut short, emptied or garbled during the run); empty when it is fit.
+ReplaceOutcome logUnfitForCopy(const Module1& M) {
+    ReplaceOutcome outcome;
+    const Replacement log{logFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kLogBakBase)), FileKind::Log, M.iRECCNT, {}};
+    if (log.from.isEmpty() || log.to.isEmpty()) return outcome;  // named by the copies below
+    outcome.unfit = sourceProblems(log);
+    if (!outcome.unfit.isEmpty() && plat::fs::FileExists(log.to)) outcome.kept << log.to;
+    return outcome;
+}
+
 }  // namespace
 
 bool storeSettingsAndCopiesAfter(Plovane& P, const QString& stored) {
     QStringList unwritten = unwrittenSettings(P.module1, true, true);
-    unwritten << unmadeWorkCopies(P.module1);
-    if (unwritten.isEmpty()) return true;
-    tell(P, QStringLiteral("%1はログに保存しました。\r次のファイルは書き込めませんでした：\r").arg(stored) + unwritten.join(u'\r')
+    // The three copies are made together or not at all: a damaged log keeps every copy as it was.
+    const ReplaceOutcome unfit = logUnfitForCopy(P.module1);
+    if (unfit.unfit.isEmpty()) unwritten << unmadeWorkCopies(P.module1);
+    if (unwritten.isEmpty() && unfit.unfit.isEmpty()) return true;
+    QString text = QStringLiteral("%1はログに保存しました。\r").arg(stored);
+    if (!unwritten.isEmpty())
+        text += QStringLiteral("次のファイルは書き込めませんでした：\r") + unwritten.join(u'\r')
                 + QStringLiteral("\rディスクの空きとフォルダに書き込めるかを確かめて下さい。設定と控えは次の保存か終了のときに"
-                                 "もう一度書き込みます。"));
+                                 "もう一度書き込みます。");
+    if (!unfit.unfit.isEmpty())
+        text += (unwritten.isEmpty() ? QString() : QStringLiteral("\r")) + notReplacedText(unfit)
+                + QStringLiteral("作業フォルダの控えはどれも置き換えていません。");
+    tell(P, text);
     return false;
 }
 

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <array>
+#include <random>
 #include <set>
 
 namespace editor_testing {
@@ -313,6 +315,54 @@ TEST_F(BulkRewrite, logFileThatCannotBeReplaced_isToldAndLeavesTablesAsTheyWere)
     EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("どの記録も書き換えていません")));
     expectNothingChanged();
 }
+
+// The presets' rewrite copies the working log over the work folder's between-run copy first: a
+// working log cut short, emptied or garbled during the run never replaces that good copy, is
+// named, and nothing is rewritten. One start per damage: each leaves its own drive.
+QByteArray damagedLog(int damage, const QByteArray& whole) {
+    switch (damage) {
+    case 0: return {};
+    case 1: return whole.left(1000);
+    default: {
+        std::mt19937 random(64);
+        QByteArray bytes(whole.size(), Qt::Uninitialized);
+        for (char& c : bytes) c = char(random() & 0xFF);
+        return bytes;
+    }
+    }
+}
+
+class BulkRewriteOverADamagedLog : public BulkRewrite, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BulkRewriteOverADamagedLog, presets_keepTheGoodCopy_andRewriteNothing) {
+    const QString bak = kWork + kCall + QStringLiteral("QSLD.bak");
+    const QString log = lifecycle_testing::kApp + kCall + QStringLiteral("QSLD.dat");
+    searchAndOpen();
+    const QByteArray good = before;
+    makeFile(bak, good);
+    const QByteArray damaged = damagedLog(GetParam(), good);
+    makeFile(log, damaged);
+    before = damaged;
+    for (ui::TextBox* box : {&e().Text19, &e().Text20, &e().Text21, &e().Text22}) ASSERT_TRUE(retype(*box, QStringLiteral("2")));
+    arm(e().Option2);
+    svc.dialogs.autoAnswerOk = true;
+    svc.dialogs.queueAnswer(ui::vbYes);
+    const size_t boxesBefore = boxes().size();
+    ASSERT_TRUE(input->click(e().Command13));
+    EXPECT_EQ(contents(bak), good) << "the good copy was replaced";
+    ASSERT_GT(boxes().size(), boxesBefore + 1) << "nothing was told";
+    const QString told = boxes().back().prompt;
+    EXPECT_TRUE(told.contains(QStringLiteral("C:\\") + QString(log).replace(u'/', u'\\'))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("C:\\") + QString(bak).replace(u'/', u'\\'))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("どの記録も書き換えていません"))) << told.toStdString();
+    EXPECT_FALSE(e().Option2.Value());
+    expectNothingChanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, BulkRewriteOverADamagedLog, ::testing::Range(0, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(std::array{"zeroBytes", "cut", "randomBytes"}[size_t(info.param)]);
+                         });
 
 // A listed row without a record number names no record: the tables' heading row is never
 // written, and the presets' walk ends there.

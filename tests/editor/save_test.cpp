@@ -303,6 +303,47 @@ TEST_F(CorrectionSave, settingsAndCopiesNotWritten_areToldInOneBoxThatSaysTheCor
     EXPECT_TRUE(prompt.contains(QStringLiteral("ディスクの空き")));
 }
 
+// The save copies the working files over the work folder's copies the next start falls back on:
+// a working log cut short or garbled during the run keeps every copy byte for byte, and the one
+// box says the correction is stored, names the log and where the good copy lies.
+class CorrectionSaveOverADamagedLog : public CorrectionSave, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CorrectionSaveOverADamagedLog, keepsTheWorkFolderCopies_andSaysSo) {
+    using lifecycle_testing::kApp;
+    using lifecycle_testing::kCall;
+    using lifecycle_testing::kWork;
+    startWith(contacts(30));
+    pickRow(3);
+    ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
+    const QString log = kApp + kCall + QStringLiteral("QSLD.dat");
+    const QString bak = kWork + kCall + QStringLiteral("QSLD.bak");
+    const QString copies[] = {bak, kWork + kCall + QStringLiteral("QSLI.bak"), kWork + QStringLiteral("QSLSET.bak")};
+    makeFile(copies[0], contents(log));
+    makeFile(copies[1], contents(kApp + kCall + QStringLiteral("QSLI.ini")));
+    makeFile(copies[2], contents(kApp + QStringLiteral("QSLSET.ini")));
+    std::map<QString, QByteArray> good;
+    for (const QString& c : copies) good[c] = contents(c);
+    QByteArray damaged = contents(log);
+    if (GetParam()) {
+        damaged = damaged.left(1000);
+    } else {
+        for (int k = 5; k <= 30; ++k) damaged[(k - 1) * kQslRecLength + 3] = '\x01';  // control bytes inside records
+    }
+    makeFile(log, damaged);
+    svc.dialogs.autoAnswerOk = true;
+    const size_t before = boxes().size();
+    correctionSave();
+    for (const QString& c : copies) EXPECT_EQ(contents(c), good[c]) << c.toStdString();
+    ASSERT_EQ(boxes().size(), before + 3);  // the two questions and one box
+    const QString prompt = boxes().back().prompt;
+    EXPECT_TRUE(prompt.startsWith(QStringLiteral("訂正（3 番）はログに保存しました。\r"))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("C:\\") + QString(log).replace(u'/', u'\\'))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("C:\\") + QString(bak).replace(u'/', u'\\'))) << prompt.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CorrectionSaveOverADamagedLog, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return std::string(info.param ? "cut" : "garbled"); });
+
 TEST_F(CorrectionSave, logFileThatCannotBeWritten_isToldAndChangesNothing) {
     startWith(contacts(4));
     pickRow(3);
