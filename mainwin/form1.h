@@ -789,6 +789,7 @@ public:
     void Command14_Click();  // "訂正/保存": the record shown written back under its number
     int cardNumberOfCorrection(int recno);
     void saveCorrection(int recno);
+    void browseAfterCorrection(int recno);
     void refuseCorrection(const QString& why);
     void dropCorrection(int recno);
     void showStoredLetterBoxes();  // "Our QSO", "Pse QSL", no card: as the record holds them

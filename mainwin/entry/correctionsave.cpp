@@ -84,8 +84,12 @@ void Form1::Command14_Click() {
     Label33.setCaption(QString::number(recno));
     const QString title = QStringLiteral("  RecodNo ") + TrimWide(Text43.Text()) + QStringLiteral(" 訂正保存しますか？");
     const QString prompt = Text12.Text() + QStringLiteral(" 局を訂正保存しますか？ はい(Y) / いいえ(N) ");
-    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) saveCorrection(recno);
-    else dropCorrection(recno);
+    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) {
+        saveCorrection(recno);
+        browseAfterCorrection(recno);
+    } else {
+        dropCorrection(recno);
+    }
 
     Label21.setVisible(false);
     Command14.setVisible(false);
@@ -119,6 +123,18 @@ void Form1::saveCorrection(int recno) {
         P.MsgBox(QStringLiteral("記録番号 ") + TrimWide(Text43.Text()) + QStringLiteral(" に書き込めませんでした。\n訂正は保存されていません。"),
                  ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
     else if (issued > 0) M.sQSLI[kLastCard] = sixDigits(issued);
+}
+
+// The save has ended: the window browses again from the record written. The search that led to
+// it switched the browser, its "T"/"E", "検索/訂正" and "詳細 List" off, and nothing else gave them
+// back before "TOP" and "スタート". A hit list left open stays in step: a record browsed to is
+// highlighted there, or no line when the list does not hold it.
+void Form1::browseAfterCorrection(int recno) {
+    placeRecordBrowser(M.iRECCNT, recno);
+    Option2.setVisible(true);
+    Option3.setVisible(true);
+    Command11.setEnabled(true);
+    Command28.setEnabled(true);
 }
 
 // A correction issues no card number: a record that has one keeps it, whatever the card face

@@ -84,7 +84,12 @@ void Form5::List1_MouseDown(int, int, double, double) {
     }
     // The picked contact can be corrected, except during a new card, which is stored by its own
     // save.
-    main.offerCorrection();
+    // While it is pending the detailed list and the browser stay off, as during the search: a
+    // correction saved before gave them back.
+    if (main.offerCorrection()) {
+        main.Command28.setEnabled(false);
+        main.HScroll2.setEnabled(false);
+    }
     main.Command5.setEnabled(false);
 }
 

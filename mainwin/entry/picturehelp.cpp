@@ -36,12 +36,17 @@ std::vector<ui::Control*> Form1::helpHiddenTools() {
 
 void Form1::Command30_Click() {
     P.Beep();
-    // The install folder is taken again from its marker; without the "(x86)" marker the other
-    // layout's folders are used and the layout text is left as it was.
+    // The install folder is taken again from its marker, either layout's; in the other layout the
+    // layout text is left as it was. Without any marker the folders stay as they were: going to
+    // the help the user is told which marker is missing and the card stays; coming back, the card
+    // returns on the folders it had, rather than on a layout nobody found.
     const QString bits = M.sBITS;
-    const QString layout = findLayout(MarkerSearch::InstallX86Only);
-    applyLayout(M, layout);
-    if (layout != u"64") M.sBITS = bits;
+    if (Frame1.Visible()) {
+        if (!findFoldersOrTell(false)) return;
+    } else {
+        applyLayout(M, findLayout(MarkerSearch::Install));
+    }
+    if (M.sBITS != u"64") M.sBITS = bits;
 
     if (Frame1.Visible()) {
         const bool helpFits = Width() <= kNarrowWindow;

@@ -37,8 +37,13 @@ void Form1::wireTopReturn() { Command3.onClick = [this] { Command3_Click(); }; }
 void Form1::Command3_Click()
 {
     P.Beep();
+    // The install folder is found again by its marker, either layout's, as the start finds it.
+    // Without one the folders cannot be known: taking the other layout's unseen would make the
+    // next start blame the disk and refuse every save, so the user is told which marker is
+    // missing and the card screen, its folders and its windows stay as they are.
+    if (!findFoldersOrTell(false)) return;
+    M.sQSLI[kBits] = M.sBITS;
     for (const char* name : {"Form3", "Form4", "Form5", "Form12"}) P.Unload(QString::fromLatin1(name));
-    if (applyLayout(M, findLayout(MarkerSearch::InstallX86Only))) M.sQSLI[kBits] = M.sBITS;
     rebuildStationFileNames(M);
     Command15.setEnabled(true);
     Line13.setVisible(false);

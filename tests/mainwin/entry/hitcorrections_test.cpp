@@ -171,3 +171,32 @@ TEST_F(HitCorrections, savedCallCell_hasTheLoadsForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// A correction saved from a hit ends the save: the record browser, "T"/"E", "検索/訂正" and
+// "詳細 List" answer again, and browsing with the list still open keeps the list in step.
+TEST_F(HitCorrections, afterACorrectionFromAHit_theWindowBrowsesAgain) {
+    cardSearch("jh1xyz");
+    pressLine(1);
+    expectShowing(7);
+    ASSERT_FALSE(f().HScroll2.Enabled()) << "the search switched the browser off";
+    correctMemo("saved");
+    ASSERT_EQ(stored(7, &QslRec::MEMO1), "saved");
+    EXPECT_TRUE(f().HScroll2.Enabled());
+    EXPECT_EQ(f().HScroll2.Value(), 7);
+    EXPECT_TRUE(f().Option2.Visible());
+    EXPECT_TRUE(f().Option3.Visible());
+    EXPECT_TRUE(f().Command11.Enabled());
+    EXPECT_TRUE(f().Command28.Enabled());
+    EXPECT_FALSE(f().Command14.Visible());
+
+    ASSERT_TRUE(input->scroll(f().HScroll2, 3));
+    EXPECT_EQ(f().shown.recno, 3);
+    expectShowing(3);
+    ASSERT_TRUE(input->scroll(f().HScroll2, 4));
+    EXPECT_EQ(f().shown.recno, 4);
+    EXPECT_EQ(hits().List1.ListIndex(), -1) << "record 4 is no hit";
+}
+
+}  // namespace

@@ -106,10 +106,41 @@ TEST_F(PictureHelp, damagedHelpPicture_isSaid_andTheCardStays)
     EXPECT_FALSE(pictureIs("QSLHELPb.jpg"));
 }
 
-TEST_F(PictureHelp, withoutTheX86Marker_theOtherFoldersAreUsed_andTheLayoutTextIsKept)
+// Without any install marker "Help B" names the missing markers and keeps the card and the
+// folders; from the help picture it brings the card back on the folders it had. Before, it took the
+// other layout's folders unseen, where no station file lies.
+TEST_F(PictureHelp, withoutAnyInstallMarker_theMarkersAreNamed_andTheFoldersStay)
+{
+    openCard();
+    ASSERT_TRUE(input->click(f().Command30));
+    ASSERT_FALSE(f().Frame1.Visible()) << "the help picture is up";
+    ASSERT_TRUE(QFile::remove(drive_.path() + QStringLiteral("/") + kApp + QStringLiteral("kousin.jpg")));
+    const size_t shown = svc.dialogs.shown().size();
+    ASSERT_TRUE(input->click(f().Command30));
+    EXPECT_EQ(svc.dialogs.shown().size(), shown) << "nothing changes: the card comes back";
+    EXPECT_TRUE(f().Frame1.Visible());
+    EXPECT_EQ(M().sAPPDIR, "C:\\Program Files (x86)\\PLOVANE\\") << "back on the folders it had";
+
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(f().Command30));
+    ASSERT_EQ(svc.dialogs.shown().size(), shown + 1);
+    EXPECT_EQ(svc.dialogs.shown().back().title, " ★インストールセットが揃っていません");
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(
+        "インストールフォルダの目印 C:\\Program Files (x86)\\PLOVANE\\kousin.jpg も C:\\Program Files\\PLOVANE\\kousin.jpg もありません。"))
+        << svc.dialogs.shown().back().prompt.toStdString();
+    EXPECT_TRUE(f().Frame1.Visible()) << "the card stays";
+    EXPECT_EQ(M().sAPPDIR, "C:\\Program Files (x86)\\PLOVANE\\");
+    EXPECT_EQ(M().sPFDIR, "C:\\Program Files (x86)\\");
+    EXPECT_EQ(M().sTMPDIR, "C:\\Program Files (x86)\\QSLTMP\\");
+    EXPECT_EQ(M().sBITS, "64");
+}
+
+// The other layout's marker there: its folders are taken, and the layout text is left as it was.
+TEST_F(PictureHelp, withTheOtherLayoutsMarkerOnly_itsFoldersAreUsed_andTheLayoutTextIsKept)
 {
     openCard();
     ASSERT_TRUE(QFile::remove(drive_.path() + QStringLiteral("/") + kApp + QStringLiteral("kousin.jpg")));
+    makeFile(QStringLiteral("Program Files/PLOVANE/kousin.jpg"), QByteArray("marker"));
     M().sBITS = QStringLiteral("64");
     svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(f().Command30));

@@ -122,4 +122,40 @@ TEST_F(TopReturn, largePictureShown_onlyMovesTheFocusToThePictureSizeButton)
     EXPECT_TRUE(f().Timer1.Enabled());
 }
 
+// The install folder's marker lost during the run: "TOP" names the missing markers as the start
+// does and leaves the folders, the layout text and the card screen as they were; before, it took
+// the other layout's folders unseen and the next start blamed the disk.
+TEST_F(TopReturn, installMarkerGone_namesTheMarkers_andKeepsTheFoldersAndTheCard)
+{
+    f().Text33.setText(QStringLiteral("東京都"));
+    ASSERT_TRUE(QFile::remove(host(kApp + "kousin.jpg")));
+    const Module1 before = M();
+    const size_t shown = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    pressTop();
+    ASSERT_EQ(svc.dialogs.shown().size(), shown + 1);
+    EXPECT_EQ(svc.dialogs.shown().back().title, " ★インストールセットが揃っていません");
+    EXPECT_EQ(svc.dialogs.shown().back().prompt,
+              "インストールフォルダの目印 C:\\Program Files (x86)\\PLOVANE\\kousin.jpg も C:\\Program Files\\PLOVANE\\kousin.jpg もありません。\r"
+              "カードはこのままにします。インストールセットを配置し直して下さい（tools/run.sh または install/lay-out.sh が、"
+              "無いファイルを入れ直します）　Yes（OK) ");
+    EXPECT_EQ(M().sBITS, before.sBITS);
+    EXPECT_EQ(M().sAPPDIR, before.sAPPDIR);
+    EXPECT_EQ(M().sPFDIR, before.sPFDIR);
+    EXPECT_EQ(M().sTMPDIR, before.sTMPDIR);
+    EXPECT_EQ(item(2), before.sQSLI[2]);
+    EXPECT_EQ(M().sAPPDIR, "C:\\Program Files (x86)\\PLOVANE\\");
+    EXPECT_TRUE(f().Frame1.Visible()) << "the card screen stays";
+    EXPECT_FALSE(f().Frame3.Visible());
+    EXPECT_EQ(f().Text33.Text(), "東京都");
+
+    // The marker back: "TOP" goes to the title screen in the (x86) layout.
+    makeFile(kApp + QStringLiteral("kousin.jpg"), QByteArray("marker"));
+    pressTop();
+    EXPECT_EQ(svc.dialogs.shown().size(), shown + 1);
+    EXPECT_TRUE(f().Frame3.Visible());
+    EXPECT_EQ(M().sBITS, "64");
+    EXPECT_EQ(item(2), "64");
+}
+
 }  // namespace
