@@ -198,7 +198,6 @@ void Form15::Option2_Click() {
 
 // "開 始": the JCC code and both address lines over the listed contacts.
 void Form15::Command12_Click() {
-    ListColumnsInOrder inOrder(M, P.form<Form8>().MSHFlexGrid1);
     if (!Option1.Value()) return;
     ui::Hourglass busy(P);
     M.sMODE = tag::F15;
@@ -217,7 +216,6 @@ void Form15::Command12_Click() {
 // "開 始": the four preset codes over the listed contacts, after a copy of the log into the
 // work folder.
 void Form15::Command13_Click() {
-    ListColumnsInOrder inOrder(M, P.form<Form8>().MSHFlexGrid1);
     ui::Hourglass busy(P);
     const auto disarm = [this] {
         rewriteSwitchOn[1] = false;

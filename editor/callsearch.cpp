@@ -49,7 +49,6 @@ void fillNoHistory(Form15& e, Plovane& P, const QString& key) {
 }  // namespace
 
 void Form15::Text1_KeyPress(int& KeyAscii) {
-    ListColumnsInOrder inOrder(M, P.form<Form8>().MSHFlexGrid1);
     Form8& lists = P.form<Form8>();
     ui::FlexGrid& list = lists.MSHFlexGrid1;
     const auto closingReset = [&] {

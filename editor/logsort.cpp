@@ -87,7 +87,6 @@ void followMovedRecords(Plovane& P, const std::vector<int>& newNumber)
 
 bool Form15::F15SC(Plovane& P, int& sEND, FileRecord* saved)
 {
-    ListColumnsInOrder inOrder(P.module1, P.form<Form8>().MSHFlexGrid1);
     Module1& M = P.module1;
     Form8& lists = P.form<Form8>();
     ui::FlexGrid& log = lists.MSHFlexGrid2;

@@ -1,7 +1,7 @@
 // The program-wide state every window reads and writes directly (Module1).
 #pragma once
 
-#include "store/listplaces.h"
+#include "store/logtables.h"
 
 #include <QString>
 #include <array>
@@ -81,8 +81,6 @@ struct Module1 {
     int iLSTHGT = 0;
     int iCOLSLEN = 0;
     int iCOLSHIFT = 0;
-    // Where each column of the list mode's grid stands; the heading clicks keep it.
-    ColumnPlaces listPlaces;
     int iWKE = 0;
     int iWKD = 0;
     int iSRCHKIND = 0;

@@ -117,7 +117,7 @@ void showRestOfRecord(Plovane& P, const RecordControls& e, const QslRow& row, co
         e.box(4).setText(Val(Left(date, 2)) > 19 ? Mid(date, 3, 8) : Trim(Mid(date, 3, 8)));
     }
     // The date column's heading names the century shown, wherever the column stands.
-    P.form<Form8>().MSHFlexGrid1.setTextMatrix(0, M.listPlaces.place(QslCol::DATE), e.Label4->Caption());
+    P.form<Form8>().MSHFlexGrid1.setTextMatrix(0, QslCol::DATE, e.Label4->Caption());
     e.Label5->setCaption(e.on(3) ? QStringLiteral(" Time J") : QStringLiteral(" Time U"));
 
     e.box(5).setText(row[QslCol::TIME]);

@@ -395,7 +395,6 @@ int storeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
 }  // namespace transfer
 
 bool Form10::PUTF15(int& iNO, int& iNA, bool settingsToo) {
-    ListColumnsInOrder inOrder(M, P.form<Form8>().MSHFlexGrid1);
     (void)iNA;
     Form15& e = P.form<Form15>();
     Form8& lists = P.form<Form8>();

@@ -300,6 +300,7 @@ private:
     void followScroll();
     void showTopRow();
     void showCurrentRow();
+    // The cell under pos: its row, and the place its column is drawn at.
     bool cellAt(QObject* watched, QPoint pos, int& row, int& col) const;
 
     ui::FlexGrid& grid_;
@@ -326,6 +327,11 @@ void GridAdapter::reset() {
         const int width = g.ColWidth(c);  // 0 hides the column
         table_->setColumnHidden(c - fixedCols, width == 0);
         if (width > 0) across->resizeSection(c - fixedCols, px(width));
+    }
+    // The table's columns are the grid's; the header draws them in the grid's order of places.
+    for (int p = fixedCols; p < g.Cols(); ++p) {
+        const int section = g.columnAt(p) - fixedCols;
+        if (section >= 0 && across->visualIndex(section) != p - fixedCols) across->moveSection(across->visualIndex(section), p - fixedCols);
     }
     down->setDefaultSectionSize(px(ui::FlexGrid::kDefaultRowHeight));
     for (int r = fixedRows; r < g.Rows(); ++r) {
@@ -427,9 +433,9 @@ bool GridAdapter::cellAt(QObject* watched, QPoint pos, int& row, int& col) const
         const QModelIndex i = table_->indexAt(pos);
         if (!i.isValid()) return false;
         row = model_->gridRow(i);
-        col = model_->gridCol(i);
+        col = table_->horizontalHeader()->visualIndex(i.column()) + g.FixedCols();
     } else if (watched == table_->horizontalHeader()->viewport()) {
-        const int s = table_->horizontalHeader()->logicalIndexAt(pos.x());
+        const int s = table_->horizontalHeader()->visualIndexAt(pos.x());
         if (s < 0) return false;
         col = s + g.FixedCols();
         row = fixedIndex(pos.y(), g.FixedRows(), [&](int r) { return px(g.RowHeight(r)); });

@@ -11,6 +11,7 @@
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/fieldbox.h"
 #include "store/folders.h"
 #include "store/items.h"
 #include "store/logtables.h"
@@ -263,7 +264,7 @@ bool Form10::runColumnSearch(ScanRange range)
     ui::FlexGrid& list = window.MSHFlexGrid1;
     list.setTextMatrix(0, 0, tag::ListNo);
     Form20& box = P.form<Form20>();
-    const QString text = Trim(box.Text1.Text());
+    const QString text = Trim(foldedText(box.Text1));
     M.sWKE = text;
     if (text == Form20::prompt() || text.isEmpty()) {
         Check1.setValue(ui::vbUnchecked);

@@ -6,6 +6,7 @@
 #include "lists/window/form8.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/fieldbox.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
 
@@ -94,6 +95,9 @@ void Form20::wire()
     Option1.onClick = [this] { Option1_Click(); };
     Option2.onClick = [this] { Option2_Click(); };
     Text1.onKeyPress = [this](int& k) { Text1_KeyPress(k); };
+    // The box takes kana input: a call or number typed in full-width finds what its half-width
+    // text finds.
+    foldTypedWidth(Text1);
     Command1.onClick = [this] { Command1_Click(); };
 }
 

@@ -8,6 +8,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "store/fieldbox.h"
 #include "store/items.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
@@ -183,6 +184,9 @@ void Form14::wire()
 {
     Text1.onKeyPress = [this](int& k) { Text1_KeyPress(k); };
     Text1.onMouseDown = [this](int b, int s, double x, double y) { Text1_MouseDown(b, s, x, y); };
+    // The box takes kana input: a call or number typed in full-width finds what its half-width
+    // text finds.
+    foldTypedWidth(Text1);
     Label1.onMouseDown = [this](int b, int s, double x, double y) { Label1_MouseDown(b, s, x, y); };
     Command1.onClick = [this] { Command1_Click(); };
     Command3.onClick = [this] { Command3_Click(); };
@@ -227,7 +231,7 @@ void Form14::Label1_MouseDown(int, int, double, double)
 void Form14::Command1_Click()
 {
     ui::Hourglass busy(P);
-    const QString text = Trim(Text1.Text());
+    const QString text = Trim(foldedText(Text1));
     if (text.isEmpty() || text == u"検索文字入力") {
         Show();
         return;
@@ -243,8 +247,8 @@ void Form14::Command1_Click()
     int lastRow = 0;
     if (M.sSRCHST == u"XXXXX") {
         hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Equals(text)), &lastRow,
-                        M.listPlaces.place(QslCol::RECNO), [&](int r) {
-            const auto at = [&](int column) -> const QString& { return list.cell(r, M.listPlaces.place(column)); };
+                        QslCol::RECNO, [&](int r) {
+            const auto at = [&](int column) -> const QString& { return list.cell(r, column); };
             return sixOf(at(QslCol::RECNO)) + u' ' + sixOf(at(QslCol::CARDNO)) + u' ' + at(QslCol::CALL)
                    + QString(6, u' ') + at(QslCol::DATE) + QString(3, u' ') + at(QslCol::TIME);
         });
@@ -252,8 +256,8 @@ void Form14::Command1_Click()
     window.Label4.setBackColor(kGrey);
     Label1.setCaption(countLine(hits));
     if (hits > 0) {
-        Label2.setCaption(sixOf(list.cell(lastRow, M.listPlaces.place(QslCol::LISTNO))));
-        Label8.setCaption(Trim(list.cell(lastRow, M.listPlaces.place(QslCol::CARDNO))));
+        Label2.setCaption(sixOf(list.cell(lastRow, QslCol::LISTNO)));
+        Label8.setCaption(Trim(list.cell(lastRow, QslCol::CARDNO)));
     } else {
         Label2.setCaption(kNoNumber);
         Label8.setCaption(kNoNumber);
@@ -268,7 +272,7 @@ void Form14::Command1_Click()
 void Form14::Command3_Click()
 {
     ui::Hourglass busy(P);
-    const QString text = Trim(Text1.Text());
+    const QString text = Trim(foldedText(Text1));
     Form8& window = P.form<Form8>();
     ui::FlexGrid& list = window.MSHFlexGrid1;
     if (!text.isEmpty() && text != u"検索文字入力") {
@@ -279,15 +283,15 @@ void Form14::Command3_Click()
         int hits = 0;
         int lastRow = 0;
         hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Contains(text)), &lastRow,
-                        M.listPlaces.place(QslCol::RECNO), [&](int r) {
-            const auto at = [&](int column) -> const QString& { return list.cell(r, M.listPlaces.place(column)); };
+                        QslCol::RECNO, [&](int r) {
+            const auto at = [&](int column) -> const QString& { return list.cell(r, column); };
             return sixOf(at(QslCol::LISTNO)) + u' ' + sixOf(at(QslCol::CARDNO)) + u' ' + at(QslCol::CALL);
         });
         if (hits > 0) {
             Label1.setCaption(countLine(hits));
-            Label2.setCaption(sixOf(list.cell(lastRow, M.listPlaces.place(QslCol::LISTNO))));
+            Label2.setCaption(sixOf(list.cell(lastRow, QslCol::LISTNO)));
             Label7.setCaption(QStringLiteral("最終局番"));
-            Label8.setCaption(Trim(list.cell(lastRow, M.listPlaces.place(QslCol::CARDNO))));
+            Label8.setCaption(Trim(list.cell(lastRow, QslCol::CARDNO)));
             List1.setListIndex(List1.ListCount() - 1);
             Command2.SetFocus();
         } else {
@@ -354,7 +358,7 @@ void Form14::pickSelectedLine()
     M.sCELL1 = plat::text::Left(line, 5);
     const int row = rowOfLine(list, List1.ListIndex());
     if (row > 0) {
-        M.sQSLI[kPickNo] = sixOf(Trim(list.cell(row, M.listPlaces.place(QslCol::RECNO))));
+        M.sQSLI[kPickNo] = sixOf(Trim(list.cell(row, QslCol::RECNO)));
         Label7.setCaption(QStringLiteral("選択局番"));
         Label2.setCaption(Trim(plat::text::Mid(line, 7, 6)));
         Label8.setCaption(sixOf(plat::text::Mid(line, 14, 6)));
@@ -376,7 +380,7 @@ int Form14::rowOfLine(const ui::FlexGrid& list, int index) const
     if (index < 0 || size_t(index) >= hitRows_.size() || hitRows_.size() != size_t(List1.ListCount())) return 0;
     const HitRow& hit = hitRows_[size_t(index)];
     if (hit.record.isEmpty()) return 0;
-    const auto holds = [&](int r) { return Trim(list.cell(r, M.listPlaces.place(QslCol::RECNO))) == hit.record; };
+    const auto holds = [&](int r) { return Trim(list.cell(r, QslCol::RECNO)) == hit.record; };
     const int last = list.Rows() - 1;
     if (hit.row >= list.FixedRows() && hit.row <= last && holds(hit.row)) return hit.row;
     for (int r = list.FixedRows(); r <= last; ++r)

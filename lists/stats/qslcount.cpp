@@ -90,9 +90,10 @@ int leadingItems(const Module1& M, int item0, int count, bool trimmed) {
 
 void place(Plovane& P, Form9& table, StatsRun run) {
     if (run == StatsRun::ListBar) {
+        // Right of the bar wherever it stands: the list mode opens the bar at WINLEFT, but a drag
+        // of the list takes it elsewhere, and the table must not cover its buttons.
         const Form10& bar = P.form<Form10>();
-        const int winLeft = windowPlaceItem(P.module1.sQSLI[kWindowLeft]);
-        table.Move(winLeft + bar.Width(), bar.Top(), kPlacedWidth, kPlacedHeight);
+        table.Move(bar.Left() + bar.Width(), bar.Top(), kPlacedWidth, kPlacedHeight);
     } else {
         if (ui::Form* main = P.loadedForm(QStringLiteral("Form1"))) main->setHeight(kMainHeightBesideTable);
         table.Move(P.form<Form7>().Left(), table.Top(), kPlacedWidth, kPlacedHeight);

@@ -28,7 +28,6 @@ void Form10::Command8_MouseDown(int, int, double, double) { M.sMODE = QStringLit
 
 void Form10::Command8_Click()
 {
-    ListColumnsInOrder inOrder(M, P.form<Form8>().MSHFlexGrid1);
     P.Beep();
     setBusy(P, true);
     hideWindows(P, {"Form9", "Form11", "Form13", "Form14"});
@@ -67,6 +66,7 @@ void Form10::Command8_Click()
 
     M.iCOLSLEN = 0;
     M.sCOLSEL.clear();
+    list.MSHFlexGrid1.resetColPositions();
     list.Label13.setCaption(QStringLiteral("10"));
     list.Show();
     Show();

@@ -79,7 +79,6 @@ void setRange(ui::VScrollBar& bar, int min, int max, int value)
 
 void Form7::Command7_Click()
 {
-    ListColumnsInOrder inOrder(P.module1, P.form<Form8>().MSHFlexGrid1);
     Module1& M = P.module1;
     setBusy(P, true);
     applyLayout(M, M.sBITS);
@@ -172,6 +171,7 @@ void Form7::Command7_Click()
     M.sCOLSEL.clear();
     M.sPKREC.clear();
     M.iCOLSLEN = M.iCOLSHIFT = M.iWKE = 0;
+    list.MSHFlexGrid1.resetColPositions();
     M.sMODE2 = QStringLiteral("F0");
     M.sMODE = QStringLiteral("F0");
     setBusy(P, false);

@@ -36,9 +36,8 @@ void Form10::firstOrLastPage(bool last)
 {
     Form8& list = P.form<Form8>();
     ui::FlexGrid& g = list.MSHFlexGrid1;
-    // The page is written column by column. LAST keeps the moved columns where the user moved
-    // them; TOP drops the moves, and with them the columns go back to their own places.
-    ListColumnsInOrder inOrder(M, g);
+    // LAST keeps the moved columns where the user moved them; TOP drops the moves, and with them
+    // the columns go back to their own places.
     if (!last) P.Beep();
     closeWindows(P, {"Form9", "Form14", "Form15", "Form20"});
     setBusy(P, true);
@@ -125,6 +124,7 @@ void Form10::firstOrLastPage(bool last)
         M.sCOLSEL.clear();
         M.iCOLSLEN = 0;
         M.iCOLSHIFT = 0;
+        g.resetColPositions();
         M.sMODE = QStringLiteral("KU");
         M.sPKREC.clear();
     } else {

@@ -29,7 +29,8 @@ void enableAll(std::initializer_list<ui::Control*> controls, bool on)
 void Form8::headerClick()
 {
     ui::FlexGrid& g = MSHFlexGrid1;
-    const int c = M.iMCOL;
+    // The moves are kept as the places the columns were drawn at.
+    const int c = g.placeOf(M.iMCOL);
     if (c == 1 && M.iCOLSLEN == 0) {
         setHeading(g, kNormalHeading, detail::kBlack);
         return editorCaptionEnd();
@@ -84,8 +85,8 @@ void Form8::undoColumnMove()
     }
     const int back = num(Right(M.sCOLSEL, 2));
     M.sCOLSEL = Left(M.sCOLSEL, M.iCOLSLEN);
-    M.iMCOL = back;
-    if (back >= 1) moveListColumn(M.listPlaces, g, 1, back);
+    if (back >= 1) g.setColPosition(1, back);
+    M.iMCOL = g.columnAt(back);
     if (M.iCOLSLEN > 0) {
         enableAll({&bar.Command1, &bar.Command8, &bar.Command9}, false);
     } else {
@@ -149,7 +150,7 @@ void Form8::moveColumnToFront(int col)
     Label12.setCaption(QStringLiteral("移動数"));
     Label4.setBackColor(kMoveLabel);
     Label4.setCaption(QStringLiteral("← ") + Trim(Str(M.iCOLSHIFT)));
-    moveListColumn(M.listPlaces, g, col, 1);
+    g.setColPosition(col, 1);
     Command3.setEnabled(false);
     Show();
     bar.Check1.setBackColor(detail::kWhite);

@@ -54,11 +54,8 @@ void Form8::resetListForWindow()
     M.sNUMHEAD = QStringLiteral("RecdNo");
 }
 
-// The page is written column by column; the moved columns stand where the user moved them again
-// after it.
 void Form8::Command7_Click()
 {
-    ListColumnsInOrder inOrder(M, MSHFlexGrid1);
     P.Beep();
     setBusy(P, true);
     Form10& bar = P.form<Form10>();
@@ -102,7 +99,6 @@ void Form8::Command7_Click()
 
 void Form8::Command9_Click()
 {
-    ListColumnsInOrder inOrder(M, MSHFlexGrid1);
     P.Beep();
     setBusy(P, true);
     closeWindows(P, {"Form9", "Form14", "Form15"});

@@ -55,12 +55,12 @@ void rebuildLogFromCopy(ui::FlexGrid& log, ui::FlexGrid& copy, int count)
 
 void Form10::Command5_Click()
 {
-    ListColumnsInOrder inOrder(M, P.form<Form8>().MSHFlexGrid1);
     P.Beep();
     closeWindows(P, {"Form9", "Form11", "Form16", "Form15", "Form13", "Form14", "Form17", "Form20", "Form21"});
     M.sCOLSEL.clear();
     M.iCOLSLEN = 0;
     M.iCOLSHIFT = 0;
+    P.form<Form8>().MSHFlexGrid1.resetColPositions();
     M.sMODE = QStringLiteral("F15");
     M.sPKREC.clear();
     M.sKEYCALL = Text1.Text();
@@ -208,7 +208,6 @@ void Form10::resetBar()
 // "黄 帯": every second row striped, or plain again where it was striped.
 void Form10::Command2_Click()
 {
-    ListColumnsInOrder inOrder(M, P.form<Form8>().MSHFlexGrid1);
     P.Beep();
     closeWindows(P, {"Form4", "Form5", "Form7", "Form9"});
     Form8& list = P.form<Form8>();

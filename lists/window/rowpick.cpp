@@ -62,7 +62,7 @@ void Form8::takePickedRow()
     const ui::FlexGrid& g = MSHFlexGrid1;
     const int r = M.iMROW;
     // Each cell from the column that holds it; the clicked cell is the one under the mouse.
-    const auto cell = [&](int column) { return g.TextMatrix(r, M.listPlaces.place(column)); };
+    const auto cell = [&](int column) { return g.TextMatrix(r, column); };
     M.sNUMHEAD = g.TextMatrix(0, 0);
     M.sCELL0 = cell(QslCol::LISTNO);
     M.sCELL1 = cell(QslCol::CALL);
@@ -276,7 +276,7 @@ void Form8::MSHFlexGrid1_KeyPress(int& KeyAscii)
     if (Form26::refuseListPick(P)) return;
     MSHFlexGrid1.setEnabled(true);
     M.iMROW = MSHFlexGrid1.Row();
-    M.iRECNO = num(Trim(MSHFlexGrid1.TextMatrix(M.iMROW, M.listPlaces.place(QslCol::RECNO))));
+    M.iRECNO = num(Trim(MSHFlexGrid1.TextMatrix(M.iMROW, QslCol::RECNO)));
     if (reopen(M.iRECNO)) P.form<Form15>().Frame1.setCaption(kCorrecting + QStringLiteral("  RecdNo ") + six(M.iRECNO));
     Show();
 }

@@ -28,7 +28,6 @@ void closeForRowSteps(Plovane& P)
 
 void Form8::Command2_Click()
 {
-    ListColumnsInOrder inOrder(M, MSHFlexGrid1);
     P.Beep();
     setBusy(P, true);
     closeForRowSteps(P);
@@ -69,7 +68,6 @@ void Form8::Command2_Click()
 
 void Form8::Command6_Click()
 {
-    ListColumnsInOrder inOrder(M, MSHFlexGrid1);
     P.Beep();
     if (Label13.Caption() != u"10") {
         setBusy(P, true);

@@ -13,6 +13,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 
+#include <algorithm>
 #include <array>
 
 namespace plovane {
@@ -26,11 +27,11 @@ constexpr ui::Color kCellCaptionBack = 0xFFFFC0;  // RGB(192,255,255)
 constexpr ui::Color kNoSearchBack = 0x8080FF;     // RGB(255,128,128)
 constexpr int kLastCopiedColumn = 18;
 
-// Where the single-column search box stands under a column, from the list window's left edge;
-// columns after 18 have no box.
+// Where the single-column search box stands under the column drawn at a place, from the list
+// window's left edge; columns after 18 have no box.
 constexpr std::array<int, 19> kColumnBoxOffset = {11020, 0,    100,  1400, 2300, 3100, 3700, 4150, 4800, 5200,
                                                   5700,  5960, 6400, 7300, 8100, 9400, 9700, 11020, 11020};
-// Where the text-search window stands under columns 1 to 18; other columns leave it where it is.
+// Where the text-search window stands under the places 1 to 18; other places leave it where it is.
 constexpr std::array<int, 19> kTextSearchOffset = {-1,   0,    400,  1100, 2000, 3000, 3500, 3940,  4550, 5000,
                                                    5500, 5800, 6200, 7200, 8000, 9300, 9780, 11100, 11800};
 
@@ -66,11 +67,10 @@ void Form8::cellCopyClick() {
         g.setHighLight(ui::flexHighlightAlways);
         g.setFocusRect(ui::flexFocusLight);
         M.sCELLRC = g.TextMatrix(M.iMROW, M.iMCOL);
-        M.sPKREC = g.TextMatrix(M.iMROW, M.listPlaces.place(QslCol::RECNO));
+        M.sPKREC = g.TextMatrix(M.iMROW, QslCol::RECNO);
         // The box of the column the clicked cell belongs to, wherever the column stands.
-        const int column = M.listPlaces.column(M.iMCOL);
-        if (column < Form11::kFirstColumn) return plainEnd();
-        if (column <= kLastCopiedColumn) copy.boxes()[size_t(column - Form11::kFirstColumn)]->setText(M.sCELLRC);
+        if (M.iMCOL < Form11::kFirstColumn) return plainEnd();
+        if (M.iMCOL <= kLastCopiedColumn) copy.boxes()[size_t(M.iMCOL - Form11::kFirstColumn)]->setText(M.sCELLRC);
         return copyEnd();
     }
     g.setSelectionMode(ui::flexSelectionByRow);
@@ -80,7 +80,7 @@ void Form8::cellCopyClick() {
     g.setFocusRect(ui::flexFocusLight);
     if (!P.form<Form15>().Visible()) return singleColumnSearchClick();
     for (int k = 0; k < Form11::kBoxes; ++k)
-        copy.boxes()[size_t(k)]->setText(g.TextMatrix(M.iMROW, M.listPlaces.place(Form11::kFirstColumn + k)));
+        copy.boxes()[size_t(k)]->setText(g.TextMatrix(M.iMROW, Form11::kFirstColumn + k));
     copyEnd();
 }
 
@@ -114,7 +114,8 @@ void Form8::singleColumnSearchClick() {
         box.Text1.setText(QStringLiteral("無 検 索"));
         return editorCaptionEnd();
     }
-    box.setLeft(Left() + kColumnBoxOffset[size_t(M.iMCOL)]);
+    const int place = std::clamp(g.placeOf(M.iMCOL), 0, int(kColumnBoxOffset.size()) - 1);
+    box.setLeft(Left() + kColumnBoxOffset[size_t(place)]);
     box.Text1.setBackColor(detail::kWhite);
     box.Text1.setText(QString());
     M.sQSLI[kFirstRecordYear] = Str(box.Left());
@@ -139,7 +140,8 @@ void Form8::textSearchClick() {
         g.setFocusRect(ui::flexFocusNone);
         closeWindows(P, {"Form13", "Form15"});
         Form14& search = P.form<Form14>();
-        if (M.iMCOL >= 1 && M.iMCOL < int(kTextSearchOffset.size())) search.setLeft(Left() + kTextSearchOffset[size_t(M.iMCOL)]);
+        const int place = g.placeOf(M.iMCOL);
+        if (place >= 1 && place < int(kTextSearchOffset.size())) search.setLeft(Left() + kTextSearchOffset[size_t(place)]);
         search.List1.Clear();
         search.Text1.setText(Trim(M.sCELLRC));
         search.Label1.setForeColor(detail::kBlue);

@@ -12,6 +12,7 @@ FlexGrid::FlexGrid(Form& f, QString name, Control* container)
     rows_ = 2;
     rowIds_.assign(2, -1);
     cols_.resize(2);
+    fitPlaces();
 }
 
 // ---- change notification
@@ -71,6 +72,7 @@ void FlexGrid::setRows(int n) {
 void FlexGrid::setCols(int n) {
     if (n < 0 || n == Cols()) return;
     cols_.resize(n);  // new columns are empty: they take no store column until written
+    fitPlaces();
     fixedCols_ = std::min(fixedCols_, n);
     keepCursorInside();
     notify(Prop::Grid);

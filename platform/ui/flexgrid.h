@@ -225,9 +225,18 @@ public:
     // The same for the rows' texts only: the cells' colours and the rows' heights stay in their
     // places, as when every row's texts are written anew.
     void applyRowOrderToTexts(int first, const std::vector<int>& order);
-    // ColPosition(index) = position: the column at index moves to position and the columns in
-    // between shift one place towards where it was; texts, colours, widths and alignments move along.
+    // The columns keep their cells, widths and alignments wherever they are drawn: a column is
+    // always addressed by its own number, and a move changes only the order in which the view
+    // draws the columns (as a table header's visual index stands apart from its logical one).
+    // ColPosition(index) = position: the column drawn at place index moves to place position and
+    // the columns drawn in between shift one place towards where it was.
     void setColPosition(int index, int position);
+    // The column drawn at place, and the place column is drawn at (each itself outside the grid).
+    int columnAt(int place) const { return inCols(place) ? places_[size_t(place)] : place; }
+    int placeOf(int col) const;
+    // Every column drawn at its own place again.
+    void resetColPositions();
+    bool colsMoved() const;
 
     // ---- redraw. While False the grid changes silently; switching back to True tells the
     // view once about each kind of change made meanwhile.
@@ -263,6 +272,7 @@ private:
     void dropRow(int id);
     void writeRow(int row, QStringList& cells, bool move);
     void keepCursorInside();
+    void fitPlaces();  // places_ after the number of columns changed: new columns drawn last
     void forEachSelectedCell(const std::function<void(int row, int col)>& fn) const;
     void colourCell(int row, int col, Color c);
     void insertRow(int index);
@@ -276,6 +286,7 @@ private:
     std::shared_ptr<CellStore> store_;
     std::vector<std::int32_t> rowIds_;  // the store row of each row; -1: an empty row
     std::vector<Column> cols_;
+    std::vector<int> places_;  // the column drawn at each place, one entry a column
     std::vector<int> rowHeights_;  // empty until a height is set; -1: the default height
     int rows_ = 0;
     int fixedRows_ = 1, fixedCols_ = 1;

@@ -127,6 +127,11 @@ bool FlexGrid::setProperty(const QString& p, const QString& v) {
 QString FlexGrid::dump() const {
     QString out = QStringLiteral("%1 (%2 rows, %3 cols, fixed %4/%5, row %6, col %7)")
                       .arg(name()).arg(rows_).arg(Cols()).arg(fixedRows_).arg(fixedCols_).arg(row_).arg(col_);
+    if (colsMoved()) {
+        QStringList order;
+        for (int c : places_) order << QString::number(c);
+        out += QStringLiteral("\ndrawn: ") + order.join(QLatin1Char(' '));
+    }
     for (int r = 0; r < rows_; ++r) out += QStringLiteral("\n%1: %2").arg(r).arg(rowText(r));
     return out;
 }

@@ -105,12 +105,35 @@ void FlexGrid::applyRowOrderToTexts(int first, const std::vector<int>& order) {
 
 void FlexGrid::setColPosition(int index, int position) {
     if (!inCols(index) || !inCols(position) || index == position) return;
-    const auto at = cols_.begin();
+    const auto at = places_.begin();
     if (index < position)
         std::rotate(at + index, at + index + 1, at + position + 1);
     else
         std::rotate(at + position, at + index, at + index + 1);
     notify(Prop::Grid);
+}
+
+int FlexGrid::placeOf(int col) const {
+    if (!inCols(col)) return col;
+    return int(std::find(places_.begin(), places_.end(), col) - places_.begin());
+}
+
+void FlexGrid::resetColPositions() {
+    if (!colsMoved()) return;
+    for (size_t p = 0; p < places_.size(); ++p) places_[p] = int(p);
+    notify(Prop::Grid);
+}
+
+bool FlexGrid::colsMoved() const {
+    for (size_t p = 0; p < places_.size(); ++p)
+        if (places_[p] != int(p)) return true;
+    return false;
+}
+
+void FlexGrid::fitPlaces() {
+    const int n = Cols();
+    std::erase_if(places_, [n](int c) { return c >= n; });
+    for (int c = int(places_.size()); c < n; ++c) places_.push_back(c);
 }
 
 }  // namespace ui

@@ -139,6 +139,7 @@ void FlexGrid::copyTextsFrom(const FlexGrid& source) {
     rows_ = source.rows_;
     rowIds_ = source.rowIds_;
     cols_.resize(source.cols_.size());
+    fitPlaces();
     for (size_t c = 0; c < cols_.size(); ++c) {
         cols_[c].storeCol = source.cols_[c].storeCol;
         if (!cols_[c].back.empty()) cols_[c].back.resize(rows_, 0);

@@ -385,8 +385,9 @@ void UserInput::tick(Timer& t) {
 }
 
 
-bool UserInput::mouseDownCell(FlexGrid& g, int row, int col, int button) {
-    if (!g.takesInput() || app_.ended() || row < 0 || col < 0 || row >= g.Rows() || col >= g.Cols()) return false;
+bool UserInput::mouseDownCell(FlexGrid& g, int row, int place, int button) {
+    if (!g.takesInput() || app_.ended() || row < 0 || place < 0 || row >= g.Rows() || place >= g.Cols()) return false;
+    const int col = g.columnAt(place);
     // The grid moves its current cell on the press, before the MouseDown event; a press on a
     // heading cell, or with another button, leaves the current cell where it was.
     app_.runEvent([&] {
@@ -475,20 +476,20 @@ void UserInput::moveDay(MonthView& m, int keyCode) {
     m.setValue(std::clamp(to, MonthView::kFirstDay, MonthView::kLastDay));
 }
 
-bool UserInput::mouseMoveCell(FlexGrid& g, int row, int col, int buttons) {
+bool UserInput::mouseMoveCell(FlexGrid& g, int row, int place, int buttons) {
     if (!g.takesInput() || app_.ended()) return false;
-    g.setMouseCell(row, col);
+    g.setMouseCell(row, g.columnAt(place));
     return mouseMove(g, buttons);
 }
 
-bool UserInput::clickCell(FlexGrid& g, int row, int col) {
-    if (!mouseDownCell(g, row, col)) return false;
+bool UserInput::clickCell(FlexGrid& g, int row, int place) {
+    if (!mouseDownCell(g, row, place)) return false;
     release(g, vbLeftButton, true);
     return true;
 }
 
-bool UserInput::dblClickCell(FlexGrid& g, int row, int col) {
-    if (!clickCell(g, row, col)) return false;
+bool UserInput::dblClickCell(FlexGrid& g, int row, int place) {
+    if (!clickCell(g, row, place)) return false;
     if (secondPress(g)) mouseUp(g);
     return true;
 }

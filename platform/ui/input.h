@@ -85,14 +85,16 @@ public:
     // then raises MouseDown and MouseUp, so the press's handlers read the line pressed; a combo
     // box's drop-down pick shows it and raises Click only.
     bool pick(Control& c, int index);
+    // The user points at a cell where it is drawn: place is the column's place on screen, and
+    // the grid's column drawn there is the one the events name (MouseCol, Col).
     // A click on a grid cell: the press (mouseDownCell), then the release.
-    bool clickCell(FlexGrid& g, int row, int col);
-    bool dblClickCell(FlexGrid& g, int row, int col);
+    bool clickCell(FlexGrid& g, int row, int place);
+    bool dblClickCell(FlexGrid& g, int row, int place);
     // A press on a grid cell: the cell becomes MouseRow/MouseCol and, for the left button on a
     // data cell, the current cell and selection; then MouseDown.
-    bool mouseDownCell(FlexGrid& g, int row, int col, int button = vbLeftButton);
+    bool mouseDownCell(FlexGrid& g, int row, int place, int button = vbLeftButton);
     // The mouse over a grid cell: MouseRow/MouseCol follow, then MouseMove.
-    bool mouseMoveCell(FlexGrid& g, int row, int col, int buttons = 0);
+    bool mouseMoveCell(FlexGrid& g, int row, int place, int buttons = 0);
     // A click on a calendar day (a day count).
     bool clickDay(MonthView& m, double day);
     // The user turned a month calendar's page to another month (its month arrows, its year box,

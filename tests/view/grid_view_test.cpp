@@ -65,6 +65,34 @@ TEST_F(GridView, cellClick_setsTheCurrentCellAndRaisesClick) {
     EXPECT_EQ(g.Row(), 2);  // a heading leaves the current cell
 }
 
+// A moved column is drawn at its new place with its own cells; a click there names that column.
+TEST_F(GridView, movedColumn_isDrawnAtItsPlace_andAClickThereNamesItsColumn) {
+    ui::FlexGrid& g = form().Grid1;
+    program.runEvent([&] {
+        g.setTextMatrix(0, 1, QStringLiteral("A"));
+        g.setTextMatrix(0, 2, QStringLiteral("B"));
+        g.setTextMatrix(1, 2, QStringLiteral("b1"));
+        g.setColWidth(2, 1500);
+        g.setColPosition(2, 1);
+    });
+    flush();
+    QHeaderView* across = table()->horizontalHeader();
+    EXPECT_EQ(across->logicalIndex(0), 1) << "column 2 drawn first";
+    EXPECT_EQ(across->logicalIndex(1), 0);
+    EXPECT_EQ(table()->model()->index(0, 1).data().toString(), QStringLiteral("b1"));
+    EXPECT_EQ(across->sectionSize(1), 100) << "the width goes with its column";
+    const QRect first = table()->visualRect(table()->model()->index(0, 1));
+    EXPECT_EQ(first.left(), 0);
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 2);
+    QTest::mouseClick(across->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(g.MouseCol(), 2);
+    program.runEvent([&] { g.resetColPositions(); });
+    flush();
+    EXPECT_EQ(across->logicalIndex(0), 0);
+}
+
 TEST_F(GridView, currentRowSetByTheProgram_isInSightWhenTheGridIsShown_andTheKeysMoveIt) {
     ui::FlexGrid& g = form().Grid1;
     program.runEvent([&] {

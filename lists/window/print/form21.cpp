@@ -62,7 +62,7 @@ void Form21::Command1_Click() {
     }
     P.Unload(*this);  // the window closes before the print starts
     plat::sys::Printer* printer = P.services().printer;
-    if (!printer || !printList(P.form<Form8>().MSHFlexGrid1, *printer, P.module1.listPlaces))
+    if (!printer || !printList(P.form<Form8>().MSHFlexGrid1, *printer))
         P.MsgBox(u8("印刷できませんでした。\nプリンタの準備、または出力先のPDFファイルを確認してください。"),
                  ui::vbOKOnly + ui::vbCritical, u8("《　印 刷  》"));
 }

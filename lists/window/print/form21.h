@@ -30,7 +30,7 @@ public:
 
     // The printed list: every row of the grid but its heading, 41 a page. False when the printer
     // reports that the document did not reach it.
-    static bool printList(const ui::FlexGrid& grid, plat::sys::Printer& printer, const ColumnPlaces& places = {});
+    static bool printList(const ui::FlexGrid& grid, plat::sys::Printer& printer);
 
     // Rules of one page's table: the heading row and `rows` rows under it.
     static void RULETBL(plat::sys::Printer& printer, float pitch, float lift, int top, int left, float h, int rows);

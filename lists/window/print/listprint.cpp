@@ -53,9 +53,10 @@ double printPageHead(plat::sys::Printer& printer, float* h) {
     return kTableTop + printer.textHeight(kHeading) / kUnitY + 0.5;
 }
 
-// Each cell is read from the column that holds it, wherever the heading clicks moved it.
-void printRow(plat::sys::Printer& printer, const ui::FlexGrid& grid, const ColumnPlaces& places, int row, double y) {
-    const auto cell = [&](int column) { return grid.TextMatrix(row, places.place(column)); };
+// The paper's heading is one fixed line: each cell prints under its own label there, wherever
+// the list draws its column.
+void printRow(plat::sys::Printer& printer, const ui::FlexGrid& grid, int row, double y) {
+    const auto cell = [&](int column) { return grid.TextMatrix(row, column); };
     printer.text(kListNumber.x * kUnitX, y * kUnitY,
                  Form21::RJUST(cell(kListNumber.column), kListNumber.width, QStringLiteral(" ")));
     for (const PrintedCell& c : kFittedCells)
@@ -65,14 +66,14 @@ void printRow(plat::sys::Printer& printer, const ui::FlexGrid& grid, const Colum
 }  // namespace
 
 // The counters are as wide as the grid's row count: a list past 32,767 rows prints whole.
-bool Form21::printList(const ui::FlexGrid& grid, plat::sys::Printer& printer, const ColumnPlaces& places) {
+bool Form21::printList(const ui::FlexGrid& grid, plat::sys::Printer& printer) {
     const int rows = grid.Rows() - 1;  // row 0 is the grid's own heading
     const int pages = rows / kRowsAPage + (rows % kRowsAPage >= 1 ? 1 : 0);
     int page = 1;
     float h = 1;
     double y = printPageHead(printer, &h);
     for (int j = 1; j <= rows; ++j) {
-        printRow(printer, grid, places, j, y);
+        printRow(printer, grid, j, y);
         y += kRowStep;
         if (j % kRowsAPage == 0 && page < pages && j < rows) {
             RULETBL(printer, kPitch, kLift, kTableTop, kTableLeft, h, kRowsAPage);

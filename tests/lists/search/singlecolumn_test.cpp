@@ -93,6 +93,36 @@ TEST_F(SingleColumn, searchesOneColumn_exactOrContained)
     }
 }
 
+// The box takes kana input: a call or number typed, or put in, in full-width finds what its
+// half-width text finds.
+TEST_F(SingleColumn, fullWidthText_findsWhatItsHalfWidthFinds)
+{
+    struct Case {
+        const char* name;
+        int col;
+        const char* text;
+        bool typed;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"call typed", QslCol::CALL, "ｃ／１", true, lines({"000001 ↓JA1ABC/1"})},
+        {"band typed", QslCol::MHZ, "２０", true, lines({"000001   7J1ABC"})},
+        {"call put in without keys", QslCol::CALL, "ＪＨ１", false, lines({"000001   JH1XYZ"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        switchOnOver(c.col);
+        if (c.typed) {
+            enterText(c.text);
+        } else {
+            ASSERT_TRUE(input->mouseDown(box().Text1));
+            program->runEvent([&] { box().Text1.setText(QString::fromUtf8(c.text)); });
+        }
+        search();
+        EXPECT_EQ(rows(), c.expected);
+    }
+}
+
 TEST_F(SingleColumn, result_labelsCountAndDateOfTheLastHit)
 {
     switchOnOver(QslCol::MHZ);

@@ -123,6 +123,37 @@ TEST_F(TextSearch, containedSearch_linesPerMatchingCell_literalText)
     }
 }
 
+// The box takes kana input: a call or number typed, or put in, in full-width finds what its
+// half-width text finds, in both searches.
+TEST_F(TextSearch, fullWidthText_findsWhatItsHalfWidthFinds)
+{
+    open();
+    struct Case {
+        const char* text;
+        bool typed;
+        bool contained;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"ｊａ１ａｂｃ", true, false, lines({"00001 000002 000002   JA1ABC      20/06/10   10:02"})},
+        {"ＪＡ１ＡＢＣ", false, false, lines({"00001 000002 000002   JA1ABC      20/06/10   10:02"})},
+        {"ＪＡ１ＡＢＣ", true, true, lines({"00001 000002 000002   JA1ABC", "00002 000003 000003 ↓JA1ABC/1", "00003 000004 000004 ↓JA1ABC"})},
+        {"［１］？", false, true, lines({"00001 000003 000003 ↓JA1ABC/1"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.typed) {
+            enter(c.text);
+            if (!c.contained) ASSERT_TRUE(input->key(ts().Text1, ui::vbKeyReturn));
+        } else {
+            ASSERT_TRUE(input->mouseDown(ts().Text1));
+            program->runEvent([&] { ts().Text1.setText(QString::fromUtf8(c.text)); });
+        }
+        ASSERT_TRUE(input->click(c.contained ? ts().Command3 : ts().Command1));
+        EXPECT_EQ(ts().List1.items(), c.lines);
+    }
+}
+
 TEST_F(TextSearch, containedSearch_withoutHit_saysSo)
 {
     open();

@@ -97,14 +97,28 @@ TEST_F(StatsTest, listBarRun_beepsClosesTheMainWindowAndSitsRightOfTheBar)
 {
     form<plovane::Form1>();
     M().sQSLI[29] = QStringLiteral("2000");
+    plovane::Form10& bar = form<plovane::Form10>();
+    program->runEvent([&] { bar.Move(2000, 0); });  // where the list mode opens it
     writeLog({});
     run(StatsRun::ListBar);
-    const plovane::Form10& bar = form<plovane::Form10>();
     EXPECT_EQ(svc.beeper.count, 1);
     EXPECT_FALSE(program->isLoaded("Form1"));
     EXPECT_EQ(table().Top(), bar.Top());
     EXPECT_EQ(table().Left(), 2000 + bar.Width());
     EXPECT_FALSE(svc.pointer.busy);
+}
+
+// A bar dragged away from WINLEFT with its list: the table still sits beside it, off "TOP",
+// "LAST" and "END".
+TEST_F(StatsTest, listBarRun_barDraggedElsewhere_tableSitsRightOfTheBarWhereItIs)
+{
+    M().sQSLI[29] = QStringLiteral("600");
+    plovane::Form10& bar = form<plovane::Form10>();
+    program->runEvent([&] { bar.Move(4200, 1500); });
+    writeLog({});
+    run(StatsRun::ListBar);
+    EXPECT_EQ(table().Left(), 4200 + bar.Width());
+    EXPECT_EQ(table().Top(), 1500);
 }
 
 TEST_F(StatsTest, listBarRun_leftItemWithoutANumber_countsAsZero)

@@ -60,14 +60,14 @@ protected:
     }
     void moveQth1()
     {
-        ASSERT_EQ(at(0, kQth1Place), "QTH1");
+        ASSERT_EQ(drawn(0, kQth1Place), "QTH1");
         ASSERT_TRUE(input->clickCell(grid(), 0, kQth1Place));
-        ASSERT_EQ(at(0, 1), "QTH1") << "the column stands next to the number column";
+        ASSERT_EQ(drawn(0, 1), "QTH1") << "the column stands next to the number column";
     }
     int placeOf(const QString& heading)
     {
         for (int p = 0; p < grid().Cols(); ++p)
-            if (at(0, p) == heading) return p;
+            if (drawn(0, p) == heading) return p;
         return -1;
     }
 
@@ -76,7 +76,7 @@ protected:
     void everyHeadingOverItsCells()
     {
         QStringList headings;
-        for (int p = 1; p <= 18; ++p) headings << at(0, p);
+        for (int p = 1; p <= 18; ++p) headings << drawn(0, p);
         QStringList expected = kHeadings;
         headings.sort();
         expected.sort();
@@ -85,12 +85,12 @@ protected:
         const int jcc = placeOf(QStringLiteral("JCC")), qth = placeOf(QStringLiteral("QTH1"));
         ASSERT_GE(grid().Rows(), 2);
         for (int r = 1; r < grid().Rows(); ++r) {
-            const int n = numberIn(at(r, call));
-            ASSERT_TRUE(n >= 1 && n <= kCount) << "row " << r << ": " << at(r, call).toStdString();
-            ASSERT_EQ(at(r, name).trimmed(), QStringLiteral("N%1").arg(n)) << "row " << r;
-            ASSERT_EQ(at(r, card).trimmed(), QString::number(200000 + n)) << "row " << r;
-            ASSERT_EQ(at(r, jcc).trimmed(), QString::number(300000 + n)) << "row " << r;
-            ASSERT_EQ(at(r, qth).trimmed(), QStringLiteral("Q%1").arg(n)) << "row " << r;
+            const int n = numberIn(drawn(r, call));
+            ASSERT_TRUE(n >= 1 && n <= kCount) << "row " << r << ": " << drawn(r, call).toStdString();
+            ASSERT_EQ(drawn(r, name).trimmed(), QStringLiteral("N%1").arg(n)) << "row " << r;
+            ASSERT_EQ(drawn(r, card).trimmed(), QString::number(200000 + n)) << "row " << r;
+            ASSERT_EQ(drawn(r, jcc).trimmed(), QString::number(300000 + n)) << "row " << r;
+            ASSERT_EQ(drawn(r, qth).trimmed(), QStringLiteral("Q%1").arg(n)) << "row " << r;
         }
     }
     Form14& ts() { return form<Form14>(); }
@@ -128,7 +128,7 @@ TEST_P(EveryListWriter, keepsEveryHeadingOverItsOwnCells_andTheMoveUndoesCleanly
         if (HasFatalFailure()) return;
     }
     everyHeadingOverItsCells();
-    EXPECT_EQ(at(0, 1) == u"QTH1", a.stillMoved);
+    EXPECT_EQ(drawn(0, 1) == u"QTH1", a.stillMoved);
     if (!a.stillMoved) {
         // The moves are dropped: the list, "TOP/修正" and the bar's buttons work again.
         EXPECT_EQ(M().iCOLSLEN, 0);
@@ -139,8 +139,8 @@ TEST_P(EveryListWriter, keepsEveryHeadingOverItsOwnCells_andTheMoveUndoesCleanly
     }
     // The heading at the first place puts the column back, and the list is right again.
     ASSERT_TRUE(input->clickCell(grid(), 0, 1));
-    EXPECT_EQ(at(0, kQth1Place), "QTH1");
-    EXPECT_EQ(at(0, 1), kHeadings[0]);
+    EXPECT_EQ(drawn(0, kQth1Place), "QTH1");
+    EXPECT_EQ(drawn(0, 1), kHeadings[0]);
     everyHeadingOverItsCells();
 }
 
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ColumnMoved, rowClick_handsTheRowsRecordToTheEditor)
 {
     const int call = placeOf(kHeadings[0]);
-    const int n = numberIn(at(7, call));
+    const int n = numberIn(drawn(7, call));
     ASSERT_TRUE(input->clickCell(grid(), 7, 2));
     const Form15& e = form<Form15>();
     EXPECT_TRUE(e.Visible());
@@ -173,7 +173,7 @@ TEST_F(ColumnMoved, rowClick_handsTheRowsRecordToTheEditor)
 // "S検索": a hit's line and the "Card No" box name the hit's own card and call.
 TEST_F(ColumnMoved, textSearch_linesAndCardBoxNameTheHitsOwnCells)
 {
-    const int n = numberIn(at(10, placeOf(kHeadings[0])));
+    const int n = numberIn(drawn(10, placeOf(kHeadings[0])));
     const QString name = QStringLiteral("N%1").arg(n);
     ASSERT_TRUE(input->mouseDown(w().Command10));
     ASSERT_TRUE(input->mouseDown(ts().Text1));
@@ -218,9 +218,9 @@ TEST_F(ColumnMoved, print_putsEveryCellUnderItsPrintedHeading)
     const QStringList lines = pages[0].split(QLatin1Char('\n'));
     int rows = 0;
     for (int r = 1; r <= 41; ++r) {
-        const int n = numberIn(at(r, placeOf(kHeadings[0])));
+        const int n = numberIn(drawn(r, placeOf(kHeadings[0])));
         // The row's line: its list number's last five digits first.
-        const QString number = at(r, 0).right(5);
+        const QString number = drawn(r, 0).right(5);
         const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed().startsWith(number); });
         ASSERT_NE(line, lines.end()) << "row " << r << " " << number.toStdString();
         const QStringList words = line->simplified().split(QLatin1Char(' '));

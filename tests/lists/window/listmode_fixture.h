@@ -24,6 +24,8 @@ protected:
     plovane::Form10& bar() { return form<plovane::Form10>(); }
     ui::FlexGrid& grid() { return w().MSHFlexGrid1; }
     QString at(int row, int col) { return grid().TextMatrix(row, col); }
+    // The cell drawn at a place of the row, as the user sees it.
+    QString drawn(int row, int place) { return grid().TextMatrix(row, grid().columnAt(place)); }
     // The record numbers of the first and the last listed row.
     std::pair<int, int> listedRange() { return {at(1, 0).toInt(), at(grid().Rows() - 1, 0).toInt()}; }
     void pick(int row, int col = 1) { ASSERT_TRUE(input->clickCell(grid(), row, col)); }

@@ -388,7 +388,7 @@ TEST_F(SourcedGrid, sourceRow_namesTheSourceRowWhileItsColumnsAreTheSources) {
     EXPECT_EQ(alone.sourceRow(1, {0}, at), nullptr);
     EXPECT_EQ(alone.sourceRow(2, {0}, at), source.get());
     alone.setColPosition(0, 1);
-    EXPECT_EQ(alone.sourceRow(2, {0}, at), nullptr) << "a column moved shows another source column";
+    EXPECT_EQ(alone.sourceRow(2, {0}, at), source.get()) << "a column drawn elsewhere still holds its own cells";
 }
 
 TEST_F(FlexGridTest, applyRowOrder_movesTheRowsAsGiven_anythingButEachRowOnceMovesNothing) {
@@ -504,8 +504,8 @@ TEST_F(FlexGridTest, sort_movesCellColoursAndRowHeightsWithTheirRows) {
     EXPECT_EQ(grid.RowHeight(1), FlexGrid::kDefaultRowHeight);
 }
 
-TEST_F(FlexGridTest, colPosition_movesTheColumnAndShiftsThoseBetween) {
-    struct Case { int index, position; QString expected; } cases[] = {
+TEST_F(FlexGridTest, colPosition_movesTheColumnsDrawingPlace_cellsAndWidthsStayWithTheirColumn) {
+    struct Case { int index, position; QString drawn; } cases[] = {
         {3, 1, "c0|c3|c1|c2|c4"},
         {1, 3, "c0|c2|c3|c1|c4"},
         {4, 0, "c4|c0|c1|c2|c3"},
@@ -520,22 +520,45 @@ TEST_F(FlexGridTest, colPosition_movesTheColumnAndShiftsThoseBetween) {
             grid.setColWidth(i, 100 * (i + 1));
         }
         grid.setColPosition(c.index, c.position);
-        QStringList heads;
-        for (int i = 0; i < 5; ++i) {
-            heads << grid.TextMatrix(0, i);
-            EXPECT_EQ(grid.ColWidth(i), 100 * (heads.last().mid(1).toInt() + 1)) << "width follows its column";
+        QStringList drawn;
+        for (int p = 0; p < 5; ++p) {
+            const int col = grid.columnAt(p);
+            drawn << grid.TextMatrix(0, col);
+            EXPECT_EQ(grid.placeOf(col), p);
+            EXPECT_EQ(grid.TextMatrix(0, p), QStringLiteral("c%1").arg(p)) << "a column keeps its cells";
+            EXPECT_EQ(grid.ColWidth(p), 100 * (p + 1)) << "and its width";
         }
-        EXPECT_EQ(heads.join('|'), c.expected) << c.index << " -> " << c.position;
+        EXPECT_EQ(drawn.join('|'), c.drawn) << c.index << " -> " << c.position;
+        EXPECT_EQ(grid.colsMoved(), c.drawn != "c0|c1|c2|c3|c4");
     }
 }
 
-TEST_F(FlexGridTest, colPosition_movingToTheFrontAndBack_restoresTheOrder) {
+TEST_F(FlexGridTest, colPosition_movingToTheFrontAndBack_restoresTheOrder_theCellsNeverMove) {
     fill(2, 22);
+    const auto cellsInPlace = [&] {
+        for (int c = 0; c < 22; ++c) ASSERT_EQ(grid.TextMatrix(1, c), QStringLiteral("1.%1").arg(c));
+    };
     grid.setColPosition(12, 1);
     grid.setColPosition(5, 1);
+    EXPECT_EQ(grid.columnAt(1), 4);
+    EXPECT_EQ(grid.columnAt(2), 12);
+    cellsInPlace();
     grid.setColPosition(1, 5);
     grid.setColPosition(1, 12);
-    for (int c = 0; c < 22; ++c) EXPECT_EQ(grid.TextMatrix(1, c), QStringLiteral("1.%1").arg(c));
+    cellsInPlace();
+    EXPECT_FALSE(grid.colsMoved());
+    grid.setColPosition(20, 3);
+    grid.resetColPositions();
+    EXPECT_FALSE(grid.colsMoved());
+    // Dropping columns drops their places; new ones are drawn last.
+    grid.setColPosition(21, 1);
+    grid.setColPosition(grid.placeOf(10), 1);
+    grid.setCols(12);
+    EXPECT_EQ(grid.columnAt(1), 10);
+    EXPECT_EQ(grid.placeOf(11), 11);
+    grid.setCols(14);
+    EXPECT_EQ(grid.columnAt(12), 12);
+    EXPECT_EQ(grid.columnAt(13), 13);
 }
 
 TEST_F(FlexGridTest, cellBackColor_fillRepeat_coloursTheSelection_fillSingle_theCurrentCell) {
