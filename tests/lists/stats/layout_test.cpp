@@ -121,12 +121,13 @@ TEST_F(StatsTest, listBarRun_barDraggedElsewhere_tableSitsRightOfTheBarWhereItIs
     EXPECT_EQ(table().Top(), 1500);
 }
 
-TEST_F(StatsTest, listBarRun_leftItemWithoutANumber_countsAsZero)
+TEST_F(StatsTest, listBarRun_leftItemWithoutANumber_tableStillBesideTheBar)
 {
     M().sQSLI[29] = QStringLiteral("abc");
     writeLog({});
     run(StatsRun::ListBar);
-    EXPECT_EQ(table().Left(), form<plovane::Form10>().Width());
+    const plovane::Form10& bar = form<plovane::Form10>();
+    EXPECT_EQ(table().Left(), bar.Left() + bar.Width());
 }
 
 // The detailed list's run sits right above the list, higher the more rows it shows.
