@@ -278,7 +278,8 @@ bool RealWidgetRun::clickCell(const QString& path, int row, int col, bool twice)
     ui::FlexGrid* g;
     QTableView* table;
     if (!shownGrid(path, g, table)) return false;
-    const QModelIndex index = table->model()->index(row - g->FixedRows(), col - g->FixedCols());
+    // col is the place the user sees the cell at; the table's column is the grid's column drawn there.
+    const QModelIndex index = table->model()->index(row - g->FixedRows(), g->columnAt(col) - g->FixedCols());
     if (!index.isValid()) {
         fail(QStringLiteral("%1 has no cell %2 %3").arg(path).arg(row).arg(col));
         return false;

@@ -9,6 +9,10 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QSpinBox>
+#include <QPixmap>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -114,6 +118,65 @@ TEST(WindowManagerView, listMode_showsWholeRowsAboveItsFrame_theCurrentOneAmongT
         }
         EXPECT_TRUE(keysTried) << which;
     }
+}
+
+// Columns moved by the mouse on the list's real headings: the header draws each moved column at
+// its new place with its own heading and cells, and a click on a row under the moved columns opens
+// that row's record in the editor.
+TEST(WindowManagerView, listMode_headingClicksMoveColumns_eachDrawnWithItsOwnCells_andARowOpensItsRecord) {
+    if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
+    const QString start = listModeOn(600, "1920 X 1080");
+    ASSERT_FALSE(start.isEmpty());
+    ASSERT_TRUE(run.run(start)) << run.failureText();
+    auto* grid = dynamic_cast<ui::FlexGrid*>(run.program()->findControl(QStringLiteral("Form8.MSHFlexGrid1")));
+    auto* table = qobject_cast<QTableView*>(run.widget(QStringLiteral("Form8.MSHFlexGrid1")));
+    ASSERT_TRUE(grid && table);
+    QHeaderView* header = table->horizontalHeader();
+    // The heading drawn at a place, pressed where it shows on the screen.
+    const auto pressHeadingAt = [&](int place) {
+        QTest::qWait(QApplication::doubleClickInterval() + 100);  // a click of its own, not a double click
+        const int section = header->logicalIndex(place - grid->FixedCols());
+        table->scrollTo(table->model()->index(0, section));
+        QCoreApplication::processEvents();
+        const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+        return clickOnScreen(header->viewport()->mapToGlobal(at));
+    };
+    const QString qth = grid->TextMatrix(0, 14), out = grid->TextMatrix(0, 10);
+    ASSERT_EQ(qth, QStringLiteral("QTH1"));
+    ASSERT_TRUE(pressHeadingAt(14));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->columnAt(1) == 14; }, 5000));
+    ASSERT_TRUE(pressHeadingAt(11));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->columnAt(1) == 10; }, 5000))
+        << "drawn first: " << grid->columnAt(1) << ", then " << grid->columnAt(2) << "; header first "
+        << header->logicalIndex(0);
+    QCoreApplication::processEvents();
+    // The header draws the grid's order, each heading over its own column.
+    for (int place = grid->FixedCols(); place < grid->Cols(); ++place) {
+        const int section = header->logicalIndex(place - grid->FixedCols());
+        EXPECT_EQ(section + grid->FixedCols(), grid->columnAt(place)) << "place " << place;
+        EXPECT_EQ(table->model()->headerData(section, Qt::Horizontal).toString(), grid->TextMatrix(0, section + grid->FixedCols()));
+    }
+    EXPECT_EQ(table->model()->headerData(header->logicalIndex(0), Qt::Horizontal).toString(), out);
+    EXPECT_EQ(table->model()->headerData(header->logicalIndex(1), Qt::Horizontal).toString(), qth);
+    table->scrollTo(table->model()->index(table->rowAt(0), header->logicalIndex(0)));
+    QCoreApplication::processEvents();
+    run.shot(QStringLiteral("moved-columns"));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager/moved-columns-screen.png"));
+    // A row clicked under the call heading, wherever it is drawn: its own record opens.
+    const int row = table->rowAt(table->viewport()->height() / 2);
+    ASSERT_GE(row, 0);
+    const QRect cell = table->visualRect(table->model()->index(row, 1 - grid->FixedCols()));  // column 1, the call
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    ASSERT_TRUE(clickOnScreen(table->viewport()->mapToGlobal(cell.center())));
+    const int gridRow = row + grid->FixedRows();
+    const QString record = grid->TextMatrix(gridRow, 21).trimmed();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QString text;
+        ui::Control* box = run.program()->findControl(QStringLiteral("Form15.Text3"));
+        return box && box->getProperty(QStringLiteral("Text"), text) && text.trimmed() == grid->TextMatrix(gridRow, 3).trimmed();
+    }, 5000)) << "the editor shows the card of row " << gridRow << ", record " << record.toStdString();
+    run.shot(QStringLiteral("moved-columns-row-opened"));
 }
 
 // The editor's calendar, opened on top with the keys, moves its day by the arrow, page, Home and End
