@@ -78,6 +78,7 @@ bool FlexGrid::getIndexed(const QString& p, QString& v) const {
     else if (callArgs(p, "ColAlignment", 1, a)) v = QString::number(ColAlignment(a[0]));
     else if (callArgs(p, "ColAlignmentFixed", 1, a)) v = QString::number(ColAlignmentFixed(a[0]));
     else if (callArgs(p, "MergeCol", 1, a)) v = boolText(MergeCol(a[0]));
+    else if (callArgs(p, "ColAt", 1, a)) v = QString::number(columnAt(a[0]));  // the column drawn at a place
     else return false;
     return true;
 }

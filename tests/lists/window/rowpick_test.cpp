@@ -118,16 +118,16 @@ TEST_F(Pick, headingClick_movesTheColumnToTheFront_andTheFirstHeadingPutsItBack)
 {
     enter(30);
     pick(0, 3);
-    EXPECT_EQ(at(0, 1), "Card #");
-    EXPECT_EQ(at(0, 2), QStringLiteral("↓ CALL"));
+    EXPECT_EQ(drawn(0, 1), "Card #");
+    EXPECT_EQ(drawn(0, 2), QStringLiteral("↓ CALL"));
     EXPECT_EQ(grid().BackColorFixed(), 0x808080u);
     EXPECT_EQ(w().Label12.Caption(), QStringLiteral("移動数"));
     EXPECT_EQ(w().Label4.Caption(), QStringLiteral("← 1"));
     EXPECT_FALSE(w().Command3.Enabled());
     EXPECT_EQ(M().sCOLSEL, "03");
     pick(0, 1);
-    EXPECT_EQ(at(0, 1), QStringLiteral("↓ CALL"));
-    EXPECT_EQ(at(0, 3), "Card #");
+    EXPECT_EQ(drawn(0, 1), QStringLiteral("↓ CALL"));
+    EXPECT_EQ(drawn(0, 3), "Card #");
     EXPECT_EQ(grid().BackColorFixed(), 0xFFFF00u);
     EXPECT_EQ(w().Label4.Caption(), "OK");
     EXPECT_EQ(w().Label12.Caption(), "Card#");
