@@ -130,7 +130,7 @@ void typedTextArrivesIn(RealWidgetRun& run, const QString& form) {
 // by keys as a user's: the call JA1DDD handed over by the heading's prompt over record 2 (JA1BBB)
 // begins an add, and "削 除" then finds no stored contact to remove and says so. Record 2 opened
 // again, JA1DDD typed over its call box: both questions name JA1BBB, record 2, and JA1BBB is what
-// goes, JA1DDD staying; the editor closes and the list answers a click.
+// goes, JA1DDD staying; the editor closes, and the list, shown again by "再 検 索", answers a click.
 TEST(WindowManagerView, editorsDelete_namesAndRemovesTheStoredContact_afterACallHandedOverOrTypedOver) {
     if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
     RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
@@ -138,6 +138,10 @@ TEST(WindowManagerView, editorsDelete_namesAndRemovesTheStoredContact_afterACall
     {
         KeysForBoxes boxes({QStringLiteral("Return"), QStringLiteral("Return")});
         ASSERT_TRUE(run.run(QStringLiteral("start PLOVANE\n"))) << run.failureText();
+    }
+    {
+        KeysForBoxes boxes({QStringLiteral("Escape")});  // the mouse tool is not started
+        ASSERT_TRUE(run.run(QStringLiteral("click Form1.Command15\nexpect Form1.Frame4.Visible \"True\"\n"))) << run.failureText();
     }
     const QString log = QStringLiteral("\"C:\\Program Files (x86)\\PLOVANE\\JA1ABCQSLD.dat\"");
     ASSERT_TRUE(run.run(QStringLiteral("click Form1.Command28\nclick Form7.Command7\ncell Form8.MSHFlexGrid1 2 1\n"
@@ -161,7 +165,7 @@ TEST(WindowManagerView, editorsDelete_namesAndRemovesTheStoredContact_afterACall
     }
     ASSERT_TRUE(run.run(QStringLiteral("expect bytes %1 0 \"JA1AAA\"\nexpect bytes %1 203 \"JA1CCC\"\n"
                                        "expect bytes %1 406 \"JA1DDD\"\nexpect bytes %1 2030 \"JA1LLL\"\n"
-                                       "cell Form8.MSHFlexGrid1 3 1\nexpect Form15.Text1.Text \"  JA1DDD\"\n"
+                                       "click Form10.Command6\ncell Form8.MSHFlexGrid1 3 1\nexpect Form15.Text1.Text \"  JA1DDD\"\n"
                                        "expect Form8.MSHFlexGrid1.Row \"3\"\n").arg(log)))
         << run.failureText();
 }
@@ -225,12 +229,13 @@ TEST(WindowManagerView, keys_afterEveryKindOfBox_reachTheWindowThatAsked) {
         KeysForBoxes boxes({yes, yes});
         ASSERT_TRUE(run.run(QStringLiteral("click Form15.Command7\n"))) << run.failureText();
         EXPECT_EQ(boxes.report(), "     JA1CCC 局  000003 番を完全削除します|  再度確認 JA1CCC 局を完全削除します\n");
-        // The editor closed with the contact deleted; the list has the keys.
+        // The editor closed with the contact deleted; the list has the keys. The delete cut the list
+        // to its heading: "再 検 索" shows its rows again for the next pick.
         typedTextArrivesIn(run, QStringLiteral("Form8"));
     }
     {
         KeysForBoxes boxes({yes});
-        ASSERT_TRUE(run.run(QStringLiteral("cell Form8.MSHFlexGrid1 3 1\nexpect Form15.Visible \"True\"\nclick Form15.Command11\ntype Form6.Text1 \"ja1bbb\"\nkey Form6.Text1 Enter\n"
+        ASSERT_TRUE(run.run(QStringLiteral("click Form10.Command6\ncell Form8.MSHFlexGrid1 3 1\nexpect Form15.Visible \"True\"\nclick Form15.Command11\ntype Form6.Text1 \"ja1bbb\"\nkey Form6.Text1 Enter\n"
                                            "key Form15.Text1 Enter\nclick Form15.Command3\nexpect Form25.Visible \"True\"\n"
                                            "click Form25.Command1\nexpect Form25.Loaded \"False\"\n")))
             << run.failureText() << boxes.report();
