@@ -248,6 +248,13 @@ TEST_F(RecordInHand, rowClick_overUnsavedTyping_asksFirst)
     EXPECT_EQ(e().Text17.Text(), QStringLiteral("memo typed"));
     EXPECT_EQ(grid().Row(), 3);
 
+    // A double click on the editor's own row asks at its click; after No no pop-up editor opens
+    // over the typing kept (its closing would load the record over it).
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->dblClickCell(grid(), 3, 1));
+    EXPECT_FALSE(program->isLoaded("Form26"));
+    EXPECT_EQ(e().Text17.Text(), QStringLiteral("memo typed"));
+
     // Enter on the list asks the same.
     svc.dialogs.queueAnswer(ui::vbNo);
     const size_t asked = boxes().size();
