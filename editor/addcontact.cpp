@@ -122,7 +122,9 @@ void Form15::Command11_Click() {
         P.form<Form10>().GETF15(M.iRECNO);
         return;
     }
-    Label1.setBackColor(kRed);
+    // The calendar has nothing to give a contact that is stamped with the moment of its save; it
+    // closes before the list is greyed, so nothing gives the grid back under a later prompt.
+    P.Unload(QStringLiteral("Form16"));
     Form6& prompt = P.form<Form6>();
     prompt.Move(Left() + 2200, Top() + 1200);
     prompt.Text1.setBackColor(kPink);
@@ -132,12 +134,24 @@ void Form15::Command11_Click() {
     prompt.Label5.setBackColor(kLightCyan);
     prompt.Label5.setForeColor(kBlack);
     prompt.Label5.setCaption(sixDigits(M.iRECCNT + 1));
+    beginAdd();
+    P.form<Form8>().setEnabled(false);
+    setEnabled(false);
+    prompt.Show();
+    prompt.Text1.SetFocus();
+}
+
+void Form15::beginAdd() {
+    Label1.setBackColor(kRed);
     P.form<Form10>().Frame1.setCaption(listBarCaption(M.iRECCNT));
 
     // The boxes now hold the contact to be added, no stored record: a correction save has none to
-    // write them over (after a call refused at the prompt its button comes back).
+    // write them over (after a call refused at the prompt its button comes back), and a delete has
+    // none to remove.
     if (loaded.recno > 0) recnoBeforeAdd = loaded.recno;
     loaded.recno = 0;
+    boxesHoldAnAdd = false;
+    closeWindowsOfRecord();
     Text1.setText(QString());
     Text2.setText(QString());
     Text3.setText(M.sREC[QslCol::CARDNO]);
@@ -150,12 +164,7 @@ void Form15::Command11_Click() {
     Check8.setValue(ui::vbUnchecked);
     Check9.setValue(ui::vbChecked);
     applyMarkRule(true);
-
     M.sMODE = tag::F15HK;
-    P.form<Form8>().setEnabled(false);
-    setEnabled(false);
-    prompt.Show();
-    prompt.Text1.SetFocus();
 }
 
 void Form15::Command3_Click() {
@@ -237,6 +246,10 @@ void Form25::Command1_Click() {
     e.Frame1.setCaption(listBarCaption(count));
     bar.Frame1.setCaption(listBarCaption(count));
     presetsForBand(e);
+    // The question is asked over what is stored: the call and name as the boxes now hold them.
+    Label13.setCaption(TrimWide(e.Text1.Text()));
+    Label10.setCaption(TrimWide(e.Text2.Text()) + QStringLiteral(" 様"));
+    Label7.setCaption(sixDigits(count) + kCardSuffix);
 
     const QString title = QString(20, QLatin1Char(' ')) + M.sOWNCALL + QStringLiteral("局 新規追加登録 ");
     const int answer = P.MsgBox(QStringLiteral(" 再度確認？？ はい(Y) / いいえ(N)"),

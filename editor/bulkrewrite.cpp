@@ -1,6 +1,7 @@
 // The bulk rewrites: one group of fields given the editor's value in every contact the list
 // shows, in the list, in both log tables and in the log file, and the two switches that arm them.
 #include "editor/form15.h"
+#include "editor/recordcontrols.h"
 #include "store/items.h"
 #include "platform/ui/hourglass.h"
 #include "lists/window/form10.h"
@@ -160,6 +161,13 @@ bool rewriteListed(Plovane& P, const std::vector<Listed>& rows, const std::vecto
     return true;
 }
 
+// The boxes whose values a rewrite has stored count as saved: a row picked afterwards does not ask
+// for them.
+void rewrittenBoxesStored(Form15& e, std::initializer_list<int> boxes) {
+    const RecordControls c = recordControls(e);
+    for (int n : boxes) e.loaded.shown[size_t(n)] = c.box(n).Text();
+}
+
 bool columnSearchOn(Plovane& P) {
     const auto* bar = static_cast<const Form10*>(P.loadedForm(QString::fromUtf8(Form10::kName)));
     return bar && bar->Check1.Value() == ui::vbChecked;
@@ -210,7 +218,9 @@ void Form15::Command12_Click() {
     P.Beep();
     rewriteSwitchOn[0] = false;
     Option1.setValue(false);
-    if (rewriteListed(P, listedRows(P, false), values)) M.sMODE = tag::F15r;
+    if (!rewriteListed(P, listedRows(P, false), values)) return;
+    M.sMODE = tag::F15r;
+    rewrittenBoxesStored(*this, {12, 14, 15});
 }
 
 // "開 始": the four preset codes over the listed contacts, after a copy of the log into the
@@ -261,7 +271,7 @@ void Form15::Command13_Click() {
             return disarm();
         }
     }
-    rewriteListed(P, rows, values);
+    if (rewriteListed(P, rows, values)) rewrittenBoxesStored(*this, {19, 20, 21, 22});
     disarm();
 }
 
@@ -276,7 +286,7 @@ void Form15::Command14_Click() {
     const std::vector<FieldValue> values = {{QslCol::POWER, &QslRec::POWER, QStringLiteral("Out"), power}};
     if (!allFit(P, values) || !confirmed(P)) return;
     P.Beep();
-    rewriteListed(P, listedRows(P, false), values);
+    if (rewriteListed(P, listedRows(P, false), values)) rewrittenBoxesStored(*this, {10});
     P.form<Form8>().Show();
 }
 
@@ -286,7 +296,7 @@ void Form15::Command15_Click() {
     const std::vector<FieldValue> values = {{QslCol::MODE, &QslRec::MODE, QStringLiteral("Mod"), Trim(foldedText(Text9))}};
     if (!allFit(P, values) || !confirmed(P)) return;
     P.Beep();
-    rewriteListed(P, listedRows(P, false), values);
+    if (rewriteListed(P, listedRows(P, false), values)) rewrittenBoxesStored(*this, {9});
     P.Beep();
     P.form<Form8>().Show();
 }

@@ -147,6 +147,15 @@ public:
     void Command1_MouseMove(int Button, int Shift, double X, double Y);
     // Whatever closes the editor gives the list window back (editor/window.cpp).
     void wireClose();
+    // The record in hand changes (a load or the editor's close): the windows tied to the one
+    // before (the add dialog, the pop-up editor) go with it.
+    void closeWindowsOfRecord();
+    // True when the boxes hold typing not yet saved: what the user changed since the record (or
+    // the model of a contact being added) was loaded.
+    bool typingPending() const;
+    // Before a record is loaded over the boxes (another, or the one in hand afresh): typing not
+    // yet saved is dropped only after the user's Yes. True when the step may go on.
+    bool mayPutInHand(int recno);
     // The call heading's prompt closed without a call, the heading as before it opened.
     void closeCallPrompt();
     bool addMarkOn() const;
@@ -158,6 +167,9 @@ public:
     void Command1_Click();
     // Adding a contact (editor/addcontact.cpp).
     void Command11_Click();
+    // The editor prepared for a new contact, as "新規追加" does, also for a call handed over by
+    // the call heading's prompt.
+    void beginAdd();
     void Command3_Click();
     void openAddDialog();
     double stampNow();

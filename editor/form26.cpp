@@ -310,6 +310,9 @@ void Form8::MSHFlexGrid1_DblClick() {
         return;
     }
     if (!editor || !editor->Visible() || !editor->Enabled() || editor->Check13.Value() == ui::vbChecked) return;
+    // Typing the click before was told to keep stays the editor's: the pop-up's closing would load
+    // the record over it.
+    if (editor->typingPending()) return;
     if (recno < 1 || recno != editor->loaded.recno) return;
     editor->setEnabled(false);
     M.iRECNO = recno;

@@ -72,7 +72,10 @@ void Form15::Command7_Click() {
     log.setHighLight(0);
     log.setFocusRect(1);
 
-    const QString call = Text1.Text();
+    // The call named is the stored contact's, as the load showed it (its received mark or two
+    // blanks before it): a call typed over the box names no contact the delete removes.
+    const QString stored = TrimWide(loaded.row[QslCol::CALL]);
+    const QString call = stored.startsWith(kReceivedMark) ? stored : QStringLiteral("  ") + stored;
     // The number named is that of the record shown and deleted, as the header names it, not the
     // list number of the row last clicked (a click that opened nothing, or a call search that
     // loaded another record, leaves another row's number there).
@@ -139,6 +142,9 @@ void Form15::Command7_Click() {
     bar.Show();
     loaded.recno = 0;
     P.Beep();
+    // The contact is gone: the editor does not go on showing it. The list names the delete and
+    // answers; a row picked opens the editor again.
+    P.Unload(*this);
 }
 
 }  // namespace plovane

@@ -2,6 +2,8 @@
 // the backup button, the add-mode mark and the rules that switch the save buttons by it.
 #include "editor/form15.h"
 #include "editor/form25.h"
+#include "editor/form26.h"
+#include "editor/recordcontrols.h"
 #include "editor/colours.h"
 #include "store/items.h"
 #include "lifecycle/form18.h"
@@ -65,12 +67,42 @@ void Form15::wireClose() {
         if (before) before(cancel);
         if (cancel) return;
         P.Unload(QStringLiteral("Form16"));
+        closeWindowsOfRecord();
         if (auto* lists = static_cast<Form8*>(P.loadedForm(QString::fromUtf8(Form8::kName)))) {
             lists->setEnabled(true);
             lists->MSHFlexGrid1.setEnabled(true);
             lists->Command11.setEnabled(true);
         }
     };
+}
+
+// The add dialog names the contact being added and stores the boxes; the pop-up editor holds the
+// record this editor waits on. Neither outlives the record in hand: left up, the dialog would
+// store another contact than it names, and the pop-up's save would bring back a record the list no
+// longer marks.
+void Form15::closeWindowsOfRecord() {
+    P.Unload(QString::fromUtf8(Form25::kName));
+    P.Unload(QString::fromUtf8(Form26::kName));
+}
+
+bool Form15::typingPending() const {
+    if (!Visible() || (loaded.recno < 1 && !boxesHoldAnAdd)) return false;
+    const RecordControls c = recordControls(const_cast<Form15&>(*this));
+    for (int n = 1; n <= 22; ++n)
+        if (c.box(n).Text() != loaded.shown[size_t(n)]) return true;
+    return boxesHoldAnAdd || c.flagValues() != loaded.checks;
+}
+
+bool Form15::mayPutInHand(int recno) {
+    // Also the record in hand itself: opened again, it is loaded afresh over the typing.
+    if (!typingPending()) return true;
+    const bool adding = addMarkOn() || boxesHoldAnAdd || M.sMODE == tag::F15HK;
+    const QString held = adding ? QStringLiteral("追加する交信の入力はまだ保存されていません。\n")
+                                : QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。\n").arg(sixDigits(loaded.recno));
+    const QString prompt = held + QStringLiteral("保存せずに記録番号 %1 を開きますか？（いいえ：入力を続けます）").arg(sixDigits(recno));
+    const bool yes = P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 入力中の交信")) == ui::vbYes;
+    if (!yes) Show();
+    return yes;
 }
 
 void Form15::Command2_Click() {

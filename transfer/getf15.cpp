@@ -178,6 +178,9 @@ void Form10::GETF15(int& iNO) {
         e.setHeight(3645);
         e.Command3.setEnabled(false);
     }
+    // Another record in hand (or the same one afresh): the add dialog, which names what the boxes
+    // held, goes with them.
+    e.closeWindowsOfRecord();
     // The editor's own record: a zone box re-shows the date and time of this row.
     beginLoad(P, e.loaded, iNO);
     const RecordControls c = recordControls(e);

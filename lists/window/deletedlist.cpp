@@ -24,7 +24,12 @@ constexpr ui::Color kCardLabel = 0xC0C0FF;
 
 }  // namespace
 
-void Form10::Command8_MouseDown(int, int, double, double) { M.sMODE = QStringLiteral("SK"); }
+// The press that begins the button's click; a press of another button, which clicks nothing,
+// leaves the list's mode as it was (row clicks would otherwise only move the highlight).
+void Form10::Command8_MouseDown(int Button, int, double, double)
+{
+    if (Button == ui::vbLeftButton) M.sMODE = QStringLiteral("SK");
+}
 
 void Form10::Command8_Click()
 {

@@ -71,6 +71,7 @@ public:
     // Row pick and hand-over (rowpick.cpp). List8 reopens record iNO in the contact editor.
     void MSHFlexGrid1_Click();
     void MSHFlexGrid1_KeyPress(int& KeyAscii);
+    void MSHFlexGrid1_KeyDown(int& KeyCode, int Shift);
     void List8(int& iNO);
     // The pop-up record editor's load and save (transfer/): GET26 shows record iNO in
     // Form26; PUTF26 writes Form26 as record iNO (false when nothing was written). A double click

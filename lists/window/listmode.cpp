@@ -65,6 +65,9 @@ void hideWindows(Plovane& P, std::initializer_list<const char*> names)
         // The text-search mode lasts only while its window is there to take the clicked cells:
         // hidden, as closed, the list's clicks open contacts again.
         if (qstrcmp(name, "Form14") == 0 && P.module1.sMODE == tag::SSC) P.module1.sMODE = tag::F0;
+        // The calendar writes only into a shown contact editor: hidden with it, it would stay
+        // behind the list with the list's grid greyed for it. Closed, it gives the grid back.
+        if (qstrcmp(name, "Form15") == 0) unloadIfLoaded(P, "Form16");
     }
 }
 

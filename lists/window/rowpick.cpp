@@ -8,6 +8,7 @@
 #include "mainwin/form1.h"
 
 #include "platform/text/vbnumber.h"
+#include "platform/ui/input.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/settings.h"
@@ -36,6 +37,30 @@ bool anyCriterion(const Module1& M)
 {
     for (const QString* c : {&M.sKEYCALL, &M.sKEYJCC, &M.sKEYCARD, &M.sKEYMHZ, &M.sKEYMODE})
         if (*c != detail::kOff) return true;
+    return false;
+}
+
+// The list marks the row of the record the contact editor holds.
+void markRecordInHand(const Module1& M, ui::FlexGrid& g, int recno)
+{
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        if (num(Trim(g.TextMatrix(r, M.listPlaces.place(QslCol::RECNO)))) == recno) {
+            g.setRow(r);
+            g.setRowSel(r);
+            return;
+        }
+}
+
+// A row whose record would be loaded over typing the editor has not saved: the user's No keeps
+// the typing, and the list marks the editor's record again. True when the row may be opened.
+bool editorLetsRowOpen(Plovane& P, ui::FlexGrid& g, int row)
+{
+    auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
+    if (!editor || !editor->Enabled() || row < g.FixedRows() || row >= g.Rows()) return true;
+    if (editor->Check13.Value() == ui::vbChecked) return true;  // cells are copied in, nothing loaded
+    const int recno = num(Trim(g.TextMatrix(row, P.module1.listPlaces.place(QslCol::RECNO))));
+    if (recno < 1 || editor->mayPutInHand(recno)) return true;
+    markRecordInHand(P.module1, g, editor->loaded.recno);
     return false;
 }
 
@@ -95,6 +120,7 @@ void Form8::MSHFlexGrid1_Click()
             }
         return plainEnd();
     }
+    if (!editorLetsRowOpen(P, g, g.MouseRow())) return plainEnd();
     takeCriteriaFromBar();
     M.sPKREC.clear();
     g.setEnabled(true);
@@ -274,11 +300,23 @@ void Form8::MSHFlexGrid1_KeyPress(int& KeyAscii)
     if (KeyAscii != 13) return;
     P.Beep();
     if (Form26::refuseListPick(P)) return;
+    if (!editorLetsRowOpen(P, MSHFlexGrid1, MSHFlexGrid1.Row())) return;
     MSHFlexGrid1.setEnabled(true);
     M.iMROW = MSHFlexGrid1.Row();
     M.iRECNO = num(Trim(MSHFlexGrid1.TextMatrix(M.iMROW, QslCol::RECNO)));
     if (reopen(M.iRECNO)) P.form<Form15>().Frame1.setCaption(kCorrecting + QStringLiteral("  RecdNo ") + six(M.iRECNO));
     Show();
+}
+
+// While the contact editor holds a record the list marks that record's row: the keys that would
+// move the mark elsewhere (and leave another row for Enter and "TOP/修正") move nothing; another
+// contact is picked with a click, which asks before typing is dropped.
+void Form8::MSHFlexGrid1_KeyDown(int& KeyCode, int)
+{
+    const auto* editor = static_cast<const Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
+    if (!editor || !editor->Visible() || editor->loaded.recno < 1) return;
+    for (int moving : {ui::vbKeyUp, ui::vbKeyDown, ui::vbKeyPageUp, ui::vbKeyPageDown, ui::vbKeyHome, ui::vbKeyEnd})
+        if (KeyCode == moving) KeyCode = 0;
 }
 
 // "TOP/修正": the list mode ends and the main window opens on the picked record.

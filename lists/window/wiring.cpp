@@ -13,6 +13,7 @@ void Form8::wireListWindow()
     MSHFlexGrid1.onMouseMove = [this](int b, int s, double x, double y) { MSHFlexGrid1_MouseMove(b, s, x, y); };
     MSHFlexGrid1.onClick = [this] { MSHFlexGrid1_Click(); };
     MSHFlexGrid1.onKeyPress = [this](int& k) { MSHFlexGrid1_KeyPress(k); };
+    MSHFlexGrid1.onKeyDown = [this](int& k, int s) { MSHFlexGrid1_KeyDown(k, s); };
     MSHFlexGrid1.onDblClick = [this] { MSHFlexGrid1_DblClick(); };
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };

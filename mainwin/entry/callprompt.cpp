@@ -37,11 +37,12 @@ void Form6::wireCallSearch() {
     onMouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
     Text1.onKeyPress = [this](int& k) { Text1_KeyPress(k); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
-    // The list bar takes nothing while the prompt shows (a mouse over it greys it); however the
-    // prompt goes, the bar answers again.
+    // The list bar takes nothing while the prompt shows (a mouse over it greys it), nor the list
+    // window while it asks for an added contact's call; however the prompt goes, both answer again.
     onUnload = [this](int& cancel) {
         if (cancel) return;
         if (ui::Form* bar = P.loadedForm(QString::fromUtf8(Form10::kName))) bar->setEnabled(true);
+        if (ui::Form* list = P.loadedForm(QString::fromUtf8(Form8::kName))) list->setEnabled(true);
     };
 }
 
@@ -194,6 +195,10 @@ void Form6::handToListSearchKey() {
 void Form6::handToContactEditor(bool adding) {
     Form15& editor = P.form<Form15>();
     Form8& list = P.form<Form8>();
+    // A call for another contact begins an add as "新規追加" does, also when the prompt came from
+    // the call heading: the boxes leave the record they showed, which neither save nor delete may
+    // then reach under the new call.
+    if (adding && !editor.addMarkOn()) editor.beginAdd();
     if (!adding) P.Unload(*this);
     editor.setEnabled(true);
     list.setEnabled(!adding);

@@ -200,12 +200,9 @@ TEST_F(LineDelete, recordThreeOfTen_movesTheRestForward) {
     EXPECT_EQ(fileItem(kApp + QStringLiteral("QSLSET.ini"), 19), QStringLiteral("000009"));
     EXPECT_EQ(fileItem(kApp + QStringLiteral("QSLSET.ini"), 11), QStringLiteral("000009"));
     EXPECT_EQ(fileItem(kApp + kCall + QStringLiteral("QSLI.ini"), 10), QStringLiteral(" 9"));
-    // The editor still shows the deleted contact: a further press waits for a new pick, and
-    // says so.
-    svc.dialogs.queueAnswer(ui::vbOK);
-    ASSERT_TRUE(input->click(e().Command7));
-    ASSERT_EQ(boxes().size(), shown.size() + 1);
-    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("削除する記録がありません")));
+    // The editor does not go on showing the deleted contact: it closed, and a further delete
+    // waits for a new pick.
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")));
     EXPECT_EQ(M().iRECCNT, 9);
     expectFileTablesAndListAgree(9);
 }
@@ -305,7 +302,7 @@ TEST_P(LineDeleteFromAList, leavesTheListHoldingWhatItListed) {
     ASSERT_TRUE(input->click(e().Command7));
     ASSERT_EQ(M().iRECCNT, 26);
     EXPECT_EQ(form<Form10>().Frame1.Caption(), QStringLiteral(" Mirelka LIST(B) 総件数  26件")) << "the count of the log now";
-    EXPECT_EQ(e().Frame1.Caption(), QStringLiteral(" 交信局 入力 / 訂正  総件数  26件"));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15"))) << "the editor closed with the contact";
     ASSERT_EQ(list().Rows(), int(c.listedAfter.size()) + 1);
     EXPECT_EQ(M().iLSTROWS, int(c.listedAfter.size()));
     EXPECT_EQ(list().TextMatrix(0, 0), heading);

@@ -309,9 +309,10 @@ TEST_F(ShownDate, fullDateOfNoRealDay_staysAsTypedOnEnter_andIsRefused) {
     }
 }
 
-// While the add dialog is open the editor's no-card and delivery boxes, and the pop-up editor's,
-// change what the card box shows; the contact added still takes the next card number, never the
-// number of the model contact or of another record.
+// While the add dialog is open the editor's no-card and delivery boxes change what the card box
+// shows; the contact added still takes the next card number, never the number of the model contact
+// or of another record. (The pop-up editor cannot stand beside the dialog: the row it is opened on
+// is loaded into the editor, and the dialog closes with the contact it named.)
 struct CardRoad {
     const char* name;
     bool beforeDialog;  // act before "追加保存" (the dialog not yet open)
@@ -332,15 +333,6 @@ const CardRoad kCardRoads[] = {
     // The no-card box pressed on the model keeps the model's card number aside.
     {"noCardBoxOnTheModel_thenIBoxOffAndOn", true,
      [](ShownDate& t) { ASSERT_TRUE(t.user().click(t.editor().Check8)); }},
-    {"popupNoCardBoxOnAndOff", false,
-     [](ShownDate& t) {
-         ASSERT_TRUE(t.user().clickCell(t.lists().MSHFlexGrid1, 1, 1));
-         ASSERT_TRUE(t.user().dblClickCell(t.lists().MSHFlexGrid1, 1, 1));
-         ASSERT_TRUE(t.popup().Visible());
-         ASSERT_TRUE(t.user().click(t.popup().Check8));
-         ASSERT_TRUE(t.user().click(t.popup().Check8));
-         ASSERT_TRUE(t.user().click(t.popup().Command3));
-     }},
 };
 
 void PrintTo(const CardRoad& r, std::ostream* os) { *os << r.name; }

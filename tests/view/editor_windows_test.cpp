@@ -41,6 +41,8 @@ TEST(EditorWindowsView, sortCalendarPopupAndBackup_throughTheRealWidgets) {
         "day Form16.MonthView1 2026-11-20\n"
         "expect Form16.Loaded \"False\"\n"
         "expect Form15.Text4.Text \"26/11/20\"\n"
+        // The day picked is not saved: the row pressed asks before it goes.
+        "answer Yes\n"
         "cell Form8.MSHFlexGrid1 2 1\n"
         "dblcell Form8.MSHFlexGrid1 2 1\n"
         "expect Form26.Visible \"True\"\n"

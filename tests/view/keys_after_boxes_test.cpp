@@ -126,6 +126,50 @@ void typedTextArrivesIn(RealWidgetRun& run, const QString& form) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return box->Text() == had; }, 5000)) << nameOf(box).toStdString();
 }
 
+// The contact editor's call heading and its delete through the real windows, their boxes answered
+// by keys as a user's: the call JA1DDD handed over by the heading's prompt over record 2 (JA1BBB)
+// begins an add, and "削 除" then finds no stored contact to remove and says so. Record 2 opened
+// again, JA1DDD typed over its call box: both questions name JA1BBB, record 2, and JA1BBB is what
+// goes, JA1DDD staying; the editor closes, and the list, shown again by "再 検 索", answers a click.
+TEST(WindowManagerView, editorsDelete_namesAndRemovesTheStoredContact_afterACallHandedOverOrTypedOver) {
+    if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
+    ASSERT_NO_FATAL_FAILURE(startOnTheLogOfTwelve(run));
+    {
+        KeysForBoxes boxes({QStringLiteral("Return"), QStringLiteral("Return")});
+        ASSERT_TRUE(run.run(QStringLiteral("start PLOVANE\n"))) << run.failureText();
+    }
+    {
+        KeysForBoxes boxes({QStringLiteral("Escape")});  // the mouse tool is not started
+        ASSERT_TRUE(run.run(QStringLiteral("click Form1.Command15\nexpect Form1.Frame4.Visible \"True\"\n"))) << run.failureText();
+    }
+    const QString log = QStringLiteral("\"C:\\Program Files (x86)\\PLOVANE\\JA1ABCQSLD.dat\"");
+    ASSERT_TRUE(run.run(QStringLiteral("click Form1.Command28\nclick Form7.Command7\ncell Form8.MSHFlexGrid1 2 1\n"
+                                       "expect Form15.Text1.Text \"  JA1BBB\"\ndown Form15.Label1\n"
+                                       "type Form6.Text1 \"ja1ddd\"\nkey Form6.Text1 Enter\n"
+                                       "expect Form15.Text1.Text \"JA1DDD\"\nexpect Form15.Command1.Enabled \"False\"\n")))
+        << run.failureText();
+    {
+        KeysForBoxes boxes({QStringLiteral("Return")});
+        ASSERT_TRUE(run.run(QStringLiteral("click Form15.Command7\nexpect file %1 size 2436\n").arg(log))) << run.failureText();
+        EXPECT_EQ(boxes.report(), " ★ 一行削除\n");
+    }
+    ASSERT_TRUE(run.run(QStringLiteral("cell Form8.MSHFlexGrid1 2 1\nexpect Form15.Text1.Text \"  JA1BBB\"\n"
+                                       "click Form15.Command9\ntype Form15.Text1 \"JA1DDD\"\n")))
+        << run.failureText();
+    {
+        KeysForBoxes boxes({QStringLiteral("Return"), QStringLiteral("Return")});
+        ASSERT_TRUE(run.run(QStringLiteral("click Form15.Command7\nexpect file %1 size 2233\nexpect Form15.Loaded \"False\"\n").arg(log)))
+            << run.failureText();
+        EXPECT_EQ(boxes.report(), "     JA1BBB 局  000002 番を完全削除します|  再度確認 JA1BBB 局を完全削除します\n");
+    }
+    ASSERT_TRUE(run.run(QStringLiteral("expect bytes %1 0 \"JA1AAA\"\nexpect bytes %1 203 \"JA1CCC\"\n"
+                                       "expect bytes %1 406 \"JA1DDD\"\nexpect bytes %1 2030 \"JA1LLL\"\n"
+                                       "click Form10.Command6\ncell Form8.MSHFlexGrid1 3 1\nexpect Form15.Text1.Text \"  JA1DDD\"\n"
+                                       "expect Form8.MSHFlexGrid1.Row \"3\"\n").arg(log)))
+        << run.failureText();
+}
+
 // An OK notice on the first start: the archiver's install offered over the set-up screen. The
 // name typed next arrives in the name box, where the set-up put the focus.
 TEST(WindowManagerView, keys_afterTheArchiverOffer_goIntoTheSetUpScreen) {
@@ -185,11 +229,13 @@ TEST(WindowManagerView, keys_afterEveryKindOfBox_reachTheWindowThatAsked) {
         KeysForBoxes boxes({yes, yes});
         ASSERT_TRUE(run.run(QStringLiteral("click Form15.Command7\n"))) << run.failureText();
         EXPECT_EQ(boxes.report(), "     JA1CCC 局  000003 番を完全削除します|  再度確認 JA1CCC 局を完全削除します\n");
-        typedTextArrivesIn(run, QStringLiteral("Form15"));
+        // The editor closed with the contact deleted; the list has the keys. The delete cut the list
+        // to its heading: "再 検 索" shows its rows again for the next pick.
+        typedTextArrivesIn(run, QStringLiteral("Form8"));
     }
     {
         KeysForBoxes boxes({yes});
-        ASSERT_TRUE(run.run(QStringLiteral("click Form15.Command11\ntype Form6.Text1 \"ja1bbb\"\nkey Form6.Text1 Enter\n"
+        ASSERT_TRUE(run.run(QStringLiteral("click Form10.Command6\ncell Form8.MSHFlexGrid1 3 1\nexpect Form15.Visible \"True\"\nclick Form15.Command11\ntype Form6.Text1 \"ja1bbb\"\nkey Form6.Text1 Enter\n"
                                            "key Form15.Text1 Enter\nclick Form15.Command3\nexpect Form25.Visible \"True\"\n"
                                            "click Form25.Command1\nexpect Form25.Loaded \"False\"\n")))
             << run.failureText() << boxes.report();

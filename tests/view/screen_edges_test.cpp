@@ -88,6 +88,8 @@ TEST(WindowManagerSmallScreen, everyWindowOnTheRoad_liesWhollyOnTheScreen) {
     road.replace(QStringLiteral("shot listmode\n"), QStringLiteral("shot listmode\nmove Form8.MSHFlexGrid1\nshot listmode-moved\n"));
     road.replace(end, QStringLiteral("click Form15.Label4\nexpect Form16.Visible \"True\"\nshot calendar\n"
                                      "day Form16.MonthView1 2026-11-20\n"
+                                     // the day picked, not saved, is given up at the row's question
+                                     "answer Yes\n"
                                      "dblcell Form8.MSHFlexGrid1 2 1\nexpect Form26.Visible \"True\"\nshot popup\nclick Form26.Command3\n"
                                      "click Form15.Command11\ntype Form6.Text1 \"ja2xyz\"\nkey Form6.Text1 Enter\n"
                                      "key Form15.Text1 Enter\nclick Form15.Command3\nexpect Form25.Visible \"True\"\nshot add\n"

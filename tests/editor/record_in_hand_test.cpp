@@ -1,0 +1,304 @@
+// The contact editor keeps one record in hand, through the list's own clicks and keys: a call
+// handed over by the call heading's prompt begins an add; the delete names and removes the stored
+// contact and the editor then closes; the add dialog and the pop-up editor go with the record they
+// belong to; the list's mark stays on the editor's record; a row click asks before typing not yet
+// saved is dropped.
+#include "listmode_fixture.h"
+
+#include "editor/form15.h"
+#include "editor/form25.h"
+#include "editor/form26.h"
+#include "mainwin/entry/form6.h"
+#include "store/logtables.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace plovane;
+using lifecycle_testing::kApp;
+using lifecycle_testing::kCall;
+
+// Record n's call is its own: "JA1AA" and a letter (record 2 JA1AAC, 4 JA1AAE).
+QslRec contactNo(int n)
+{
+    QslRec r = lifecycle_testing::contact(n);
+    r.CALL = QStringLiteral("JA1A") + QChar(u'A' + (n / 26) % 26) + QChar(u'A' + n % 26);
+    r.DATE = QStringLiteral("2023/%1/%2").arg(1 + (n - 1) / 28, 2, 10, QChar(u'0')).arg(1 + (n - 1) % 28, 2, 10, QChar(u'0'));
+    r.TIME = QStringLiteral("10:00J");
+    return r;
+}
+
+std::vector<QslRec> thirtyContacts()
+{
+    std::vector<QslRec> log;
+    for (int n = 1; n <= 30; ++n) log.push_back(contactNo(n));
+    return log;
+}
+
+class RecordInHand : public listmode_testing::ListMode {
+protected:
+    void SetUp() override
+    {
+        ListMode::SetUp();
+        enter(thirtyContacts());
+        M().sSCREEN = QStringLiteral("1920 X 1080");
+        program->runEvent([&] { w().Label13.setCaption(QStringLiteral("20")); });
+        bytesBefore = logFile();
+    }
+    Form15& e() { return form<Form15>(); }
+    QByteArray logFile() { return contents(kApp + kCall + QStringLiteral("QSLD.dat")); }
+    int fileCount() { return int(logFile().size() / kQslRecLength); }
+    QByteArray fileRecord(int n) { return logFile().mid((n - 1) * kQslRecLength, kQslRecLength); }
+    std::vector<testing_support::MsgBoxRecord> boxes() const { return svc.dialogs.shown(); }
+    bool shown(const char* form) { return program->isLoaded(form) && program->loadedForm(form)->Visible(); }
+    bool retype(ui::TextBox& box, const QString& text)
+    {
+        program->runEvent([&] { box.SetFocus(); });
+        if (!box.hasFocus()) return false;
+        box.setText(QString());
+        return text.isEmpty() || input->typeText(box, text);
+    }
+    void openEditor(int row)
+    {
+        pick(row);
+        ASSERT_TRUE(shown("Form15"));
+        ASSERT_EQ(e().loaded.recno, row);
+    }
+    // The log file as it was, record by record.
+    void expectLogUnchanged()
+    {
+        ASSERT_EQ(fileCount(), 30);
+        for (int k = 1; k <= 30; ++k) EXPECT_EQ(fileRecord(k), bytesBefore.mid((k - 1) * kQslRecLength, kQslRecLength)) << k;
+    }
+    // The list answers: a click on a row opens its record in the editor.
+    void expectListAnswers(int row)
+    {
+        EXPECT_TRUE(w().Enabled());
+        pick(row);
+        ASSERT_TRUE(shown("Form15"));
+        EXPECT_EQ(e().loaded.recno, recnoOfCell(grid().TextMatrix(row, QslCol::RECNO)));
+        EXPECT_EQ(grid().Row(), row);
+    }
+    // "新規追加" (or the call heading), the call at the prompt, Enter there.
+    void callAtPrompt(const std::function<void()>& openPrompt, const QString& call)
+    {
+        openPrompt();
+        ASSERT_TRUE(shown("Form6"));
+        Form6& prompt = form<Form6>();
+        ASSERT_TRUE(input->typeText(prompt.Text1, call));
+        ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyReturn));
+        ASSERT_FALSE(program->isLoaded("Form6"));
+    }
+    QByteArray bytesBefore;
+};
+
+// The call heading's prompt hands over JA1AAE while record 2 is shown: an add begins, so neither
+// the correction save nor the delete can reach record 2 under the new call, and the list answers.
+TEST_F(RecordInHand, callHeadingPrompt_handedCallBeginsAnAdd_andTheListAnswers)
+{
+    openEditor(2);
+    callAtPrompt([&] { ASSERT_TRUE(input->mouseDown(e().Label1)); }, QStringLiteral("ja1aae"));
+    EXPECT_EQ(e().Text1.Text(), QStringLiteral("JA1AAE"));
+    EXPECT_EQ(e().Label1.BackColor(), 0x0000FFu) << "the add mark";
+    EXPECT_FALSE(e().Command1.Enabled()) << "訂正保存";
+    EXPECT_TRUE(e().Command3.Enabled()) << "追加保存";
+    EXPECT_EQ(e().loaded.recno, 0);
+    EXPECT_TRUE(w().Enabled());
+    EXPECT_TRUE(e().Frame1.Caption().contains(QStringLiteral("追加登録"))) << e().Frame1.Caption().toStdString();
+
+    // The delete finds no stored contact in hand and says so; nothing is asked or removed.
+    svc.dialogs.autoAnswerOk = true;
+    ASSERT_TRUE(input->click(e().Command7));
+    ASSERT_FALSE(boxes().empty());
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("削除する記録がありません"))) << boxes().back().prompt.toStdString();
+    expectLogUnchanged();
+
+    // Enter in the call box: the add's search loads the station's newest contact as the model.
+    ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+    EXPECT_EQ(e().loaded.recno, 4);
+    EXPECT_FALSE(e().Command1.Enabled());
+    expectLogUnchanged();
+    EXPECT_TRUE(w().Enabled());
+}
+
+// The call box typed over (JA1AAE over record 2): the delete's questions name the stored contact,
+// JA1AAC, record 2, and that contact goes; the editor closes and the list answers.
+TEST_F(RecordInHand, delete_afterTheCallTypedOver_namesAndRemovesTheStoredContact)
+{
+    openEditor(2);
+    ASSERT_TRUE(retype(e().Text1, QStringLiteral("JA1AAE")));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(e().Command7));
+    ASSERT_GE(boxes().size(), 2u);
+    const auto& first = boxes()[boxes().size() - 2];
+    const auto& second = boxes().back();
+    EXPECT_EQ(first.title, QStringLiteral("     JA1AAC 局  000002 番を完全削除します"));
+    EXPECT_EQ(first.prompt, QStringLiteral("   JA1AAC 局  000002 番を完全削除します？ はい(Y) / いいえ(N)"));
+    EXPECT_EQ(second.title, QStringLiteral("  再度確認 JA1AAC 局を完全削除します"));
+    ASSERT_EQ(fileCount(), 29);
+    EXPECT_EQ(fileRecord(1), bytesBefore.mid(0, kQslRecLength));
+    for (int k = 2; k <= 29; ++k) EXPECT_EQ(fileRecord(k), bytesBefore.mid(k * kQslRecLength, kQslRecLength)) << k;
+    // The deleted contact is not shown on: the editor closed with it.
+    EXPECT_FALSE(program->isLoaded("Form15"));
+    expectListAnswers(3);
+    EXPECT_EQ(e().Text1.Text().trimmed(), QStringLiteral("JA1AAE"));  // record 3 is the former 4
+}
+
+// The user's step named: a row click, or a list action that closes the contact editor.
+class Road : public RecordInHand, public ::testing::WithParamInterface<std::string> {
+protected:
+    void take()
+    {
+        const std::string& road = GetParam();
+        if (road == "rowClick") {
+            svc.dialogs.queueAnswer(ui::vbYes);  // the typing is given up
+            pick(1);  // the station's one contact, the add's model
+        } else if (road == "listSearch") {
+            ASSERT_TRUE(input->mouseDown(bar().Text1));
+        } else {
+            const std::map<std::string, ui::CommandButton*> buttons = {
+                {"wholeList", &bar().Command1}, {"reSearch", &bar().Command6}, {"deleteMarkList", &bar().Command8},
+                {"clsX", &bar().Command5}, {"top", &w().Command3}};
+            ASSERT_TRUE(buttons.count(road)) << road;
+            ASSERT_TRUE(input->click(*buttons.at(road)));
+        }
+    }
+};
+
+// The add dialog stands beside the editor; whatever puts another record in hand or closes the
+// editor takes it along, and nothing is stored that it named.
+class AddDialogRoad : public Road {};
+
+TEST_P(AddDialogRoad, addDialog_goesWithItsContact)
+{
+    openEditor(1);
+    callAtPrompt([&] { ASSERT_TRUE(input->click(e().Command11)); }, QStringLiteral("ja1aac"));
+    ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+    ASSERT_TRUE(retype(e().Text2, QStringLiteral("Jiro")));
+    ASSERT_TRUE(input->click(e().Command3));
+    ASSERT_TRUE(shown("Form25"));
+    take();
+    EXPECT_FALSE(program->isLoaded("Form25"));
+    expectLogUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, AddDialogRoad, ::testing::Values("rowClick", "reSearch", "top"));
+
+// The pop-up editor open on record 3: the list's actions that close the contact editor close the
+// pop-up with it, so no save of it brings back a record the list no longer marks.
+class PopupRoad : public Road {};
+
+TEST_P(PopupRoad, popupEditor_closesWithTheContactEditor)
+{
+    openEditor(3);
+    ASSERT_TRUE(input->dblClickCell(grid(), 3, 1));
+    ASSERT_TRUE(shown("Form26"));
+    take();
+    EXPECT_FALSE(program->isLoaded("Form26"));
+    expectLogUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, PopupRoad, ::testing::Values("listSearch", "wholeList", "reSearch", "deleteMarkList", "clsX"));
+
+// The list marks the editor's record: the row keys move nothing while the editor holds one.
+TEST_F(RecordInHand, rowKeys_leaveTheMarkOnTheEditorsRecord)
+{
+    for (int key : {ui::vbKeyDown, ui::vbKeyPageDown, ui::vbKeyUp, ui::vbKeyEnd}) {
+        SCOPED_TRACE(key);
+        openEditor(3);
+        ASSERT_TRUE(input->key(grid(), key));
+        EXPECT_EQ(grid().Row(), 3);
+        EXPECT_EQ(e().loaded.recno, 3);
+    }
+    // Without a record in the editor the keys move the row as ever.
+    program->runEvent([&] { program->Unload(e()); });
+    ASSERT_TRUE(input->key(grid(), ui::vbKeyDown));
+    EXPECT_EQ(grid().Row(), 4);
+}
+
+// A right press on the bar's "削印" clicks nothing and leaves the list's mode: a row click then
+// opens its record as before.
+TEST_F(RecordInHand, rightPressOnDeleteMarkList_changesNothing)
+{
+    openEditor(3);
+    const QString mode = M().sMODE;
+    ASSERT_TRUE(input->click(bar().Command8, ui::vbRightButton));
+    EXPECT_EQ(M().sMODE, mode);
+    pick(5);
+    EXPECT_EQ(e().loaded.recno, 5);
+    EXPECT_EQ(grid().Row(), 5);
+}
+
+// Typing not yet saved: a click on another row asks first. No keeps the typing, the record and the
+// list's mark; Yes opens the row's record.
+TEST_F(RecordInHand, rowClick_overUnsavedTyping_asksFirst)
+{
+    openEditor(3);
+    ASSERT_TRUE(retype(e().Text17, QStringLiteral("memo typed")));
+    svc.dialogs.queueAnswer(ui::vbNo);
+    pick(5);
+    ASSERT_FALSE(boxes().empty());
+    EXPECT_EQ(boxes().back().prompt,
+              QStringLiteral("記録番号 000003 の訂正はまだ保存されていません。\n保存せずに記録番号 000005 を開きますか？（いいえ：入力を続けます）"));
+    EXPECT_EQ(e().loaded.recno, 3);
+    EXPECT_EQ(e().Text17.Text(), QStringLiteral("memo typed"));
+    EXPECT_EQ(grid().Row(), 3);
+
+    // A double click on the editor's own row asks at its click; after No no pop-up editor opens
+    // over the typing kept (its closing would load the record over it).
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->dblClickCell(grid(), 3, 1));
+    EXPECT_FALSE(program->isLoaded("Form26"));
+    EXPECT_EQ(e().Text17.Text(), QStringLiteral("memo typed"));
+
+    // Enter on the list asks the same.
+    svc.dialogs.queueAnswer(ui::vbNo);
+    const size_t asked = boxes().size();
+    ASSERT_TRUE(input->key(grid(), ui::vbKeyReturn));
+    EXPECT_EQ(boxes().size(), asked + 1);
+    EXPECT_EQ(e().Text17.Text(), QStringLiteral("memo typed"));
+
+    svc.dialogs.queueAnswer(ui::vbYes);
+    pick(5);
+    EXPECT_EQ(e().loaded.recno, 5);
+    EXPECT_EQ(grid().Row(), 5);
+    EXPECT_NE(e().Text17.Text(), QStringLiteral("memo typed"));
+
+    // Nothing typed: no question.
+    const size_t before = boxes().size();
+    pick(7);
+    EXPECT_EQ(boxes().size(), before);
+    EXPECT_EQ(e().loaded.recno, 7);
+    expectLogUnchanged();
+}
+
+// The calendar opened from the editor greys the list's grid; "M" pressed without a drag hides the
+// editor, and the calendar goes with it, the grid answering. Esc at the add prompt leaves no
+// calendar open over a list that answers.
+TEST_F(RecordInHand, calendar_goesWhenTheEditorHidesOrAnAddBegins)
+{
+    openEditor(4);
+    ASSERT_TRUE(input->click(e().Label4));
+    ASSERT_TRUE(shown("Form16"));
+    ASSERT_FALSE(grid().Enabled());
+    ASSERT_TRUE(input->click(e().Command11));
+    ASSERT_TRUE(shown("Form6"));
+    ASSERT_TRUE(input->key(form<Form6>().Text1, ui::vbKeyEscape));
+    EXPECT_FALSE(program->isLoaded("Form16"));
+    EXPECT_TRUE(grid().Enabled());
+    EXPECT_TRUE(w().Enabled());
+    expectListAnswers(6);
+
+    ASSERT_TRUE(input->click(e().Label4));
+    ASSERT_TRUE(shown("Form16"));
+    ASSERT_FALSE(grid().Enabled());
+    ASSERT_TRUE(input->click(w().Label3));
+    EXPECT_FALSE(program->isLoaded("Form16"));
+    EXPECT_TRUE(grid().Enabled());
+}
+
+}  // namespace
