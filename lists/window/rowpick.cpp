@@ -44,7 +44,7 @@ bool anyCriterion(const Module1& M)
 void markRecordInHand(const Module1& M, ui::FlexGrid& g, int recno)
 {
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
-        if (num(Trim(g.TextMatrix(r, M.listPlaces.place(QslCol::RECNO)))) == recno) {
+        if (num(Trim(g.TextMatrix(r, QslCol::RECNO))) == recno) {
             g.setRow(r);
             g.setRowSel(r);
             return;
@@ -58,7 +58,7 @@ bool editorLetsRowOpen(Plovane& P, ui::FlexGrid& g, int row)
     auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
     if (!editor || !editor->Enabled() || row < g.FixedRows() || row >= g.Rows()) return true;
     if (editor->Check13.Value() == ui::vbChecked) return true;  // cells are copied in, nothing loaded
-    const int recno = num(Trim(g.TextMatrix(row, P.module1.listPlaces.place(QslCol::RECNO))));
+    const int recno = num(Trim(g.TextMatrix(row, QslCol::RECNO)));
     if (recno < 1 || editor->mayPutInHand(recno)) return true;
     markRecordInHand(P.module1, g, editor->loaded.recno);
     return false;
