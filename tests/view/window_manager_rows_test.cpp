@@ -254,10 +254,15 @@ TEST(WindowManagerView, detailedList_rowHighlightedAfterOlderPage_isTheCardsReco
     EXPECT_EQ(paintedHighlighted(), QList<int>{500});
     run.shot(QStringLiteral("detailed-list-after-older-page"));
 
-    // Up on the keyboard: the highlight and the card move together.
-    table->activateWindow();
-    table->setFocus();
-    ASSERT_TRUE(windowManagerCaughtUp());
+    // The highlighted row clicked with the mouse (the list takes the keyboard), then Up on the
+    // keyboard: the highlight and the card move together.
+    int row500 = 0;
+    for (int r = 1; r < grid->Rows() && !row500; ++r)
+        if (recordOfRow(r) == 500) row500 = r;
+    // Clicked beside the column the highlight is read in: the current cell shows its focus frame.
+    const QRect at = table->visualRect(table->model()->index(row500 - grid->FixedRows(), 2));
+    ASSERT_TRUE(clickOnScreen(table->viewport()->mapToGlobal(at.center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); }, 5000));
     ASSERT_TRUE(pressKeys({QStringLiteral("Up")}));
     ASSERT_TRUE(QTest::qWaitFor([&] {
         QString now;
