@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Road{"the record browser", [](CardRow& t) { ASSERT_TRUE(t.input->scroll(t.f().HScroll2, 1150)); }}),
     roadName);
 
-// The opening highlights the record the card shows (the newest), on a short log and a long one.
+// The opening highlights the record the card shows, on a short log and a long one: the newest after
+// the start and after "CLS", and after a pick the list is opened again over.
 class OpeningRow : public CardRow, public testing::WithParamInterface<int> {};
 
 TEST_P(OpeningRow, highlightsTheCardsRecord)
@@ -116,6 +117,8 @@ TEST_P(OpeningRow, highlightsTheCardsRecord)
     ASSERT_EQ(f().shownRecord(), count);
     expectCardHighlighted("the opening");
     pickRecord(count - 5);
+    openList();
+    expectCardHighlighted("the opening after a pick");
     ASSERT_TRUE(input->click(d().Command4));
     openList();
     expectCardHighlighted("the opening after CLS");
