@@ -107,6 +107,14 @@ void Form1::showWorkingScreen()
     Label79.setBackColor(0xFFFFFF);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label65, &Frame2, &Frame3, &Frame7}) c->setVisible(false);
     Frame1.setVisible(true);
+    // "TOP" hid the card face's name box: the card shows its record with the name it is
+    // addressed to.
+    Text40.setVisible(true);
+    Label57.setVisible(true);
+    // "TOP" left whatever entry or search was running: the card browses, a new card can begin.
+    Command5.setCaption(QStringLiteral("新規発行"));
+    Command5.setEnabled(true);
+    Command24.setEnabled(false);
     setBackColor(0xFFFFFF);
     Frame4.setLeft(Frame3.Width() - 80);
     Frame4.setVisible(true);

@@ -449,6 +449,7 @@ public:
     std::vector<std::pair<ui::CommandButton*, bool>> buttonsBeforeHelp;
     void holdButtonsForHelp();
     void giveButtonsBackAfterHelp();
+    bool hitListBeforeHelp = false;  // the hit list was shown when the help picture took the window
 
     // JCC lookup (jcc/form1_jcc.cpp): "JCC#" (button and label) opens the JCC picker on the
     // call's area or closes it and shows the record again; Enter in the JCC box takes a typed
@@ -516,6 +517,15 @@ public:
     // and a correction offered goes (the search modes offer each hit they show, and keep it).
     void leaveShownCard();
     void withdrawCorrection();  // "訂正/保存" and its status put away
+    // A step that would put another record on the card (or open the detailed list over it) while
+    // a correction is offered and the user has changed what the card showed asks first: true when
+    // the step may go on (nothing typed, or Yes: the typed values go with the card), false to stay.
+    // step: what the question names ("詳細 List を開きますか"), title: the box's title.
+    bool mayLeaveCorrection(const QString& step, const QString& title);
+    // The boxes a save reads, as they stand; kept when the card shows a record, so that what the
+    // user changed since is known.
+    QStringList recordBoxValues() const;
+    QStringList shownBoxValues;
     // The card the save window names is on screen from "QSL保存" until the card is left; a "保存"
     // that arrives after stores nothing.
     bool issuedCardShown = false;

@@ -159,7 +159,12 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     shown = {iNO, Text40.Text(), Text12.Text(), nameCell, cell[QslCol::CALL], cell[QslCol::CARDNO], cell[QslCol::FLAGS]};
     rememberShownDateAndTime(cell[QslCol::DATE], cell[QslCol::TIME]);
     typedCardNumber.clear();
-    if (auto* open = static_cast<Form7*>(P.loadedForm(QString::fromUtf8(Form7::kName)))) open->MSHFlexGrid1.setRedraw(true);
+    shownBoxValues = recordBoxValues();
+    // The detailed list highlights the record the card shows, as the hit list does.
+    if (auto* open = static_cast<Form7*>(P.loadedForm(QString::fromUtf8(Form7::kName)))) {
+        if (iNO >= 1) open->highlightRecord(iNO);
+        open->MSHFlexGrid1.setRedraw(true);
+    }
 }
 
 void Form1::showDeleteMark(bool marked) {

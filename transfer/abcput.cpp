@@ -249,6 +249,7 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
               row[QslCol::MEMO2], flags, presets, keep21};
     shown = {iNO, Text40.Text(), Text12.Text(), nameCell, callCell, card, flags};
     rememberShownDateAndTime(date, row[QslCol::TIME]);
+    shownBoxValues = recordBoxValues();
 
     Command5.setEnabled(true);
     Command5.SetFocus();

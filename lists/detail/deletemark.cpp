@@ -94,14 +94,14 @@ void Form7::Command6_Click()
     setBusy(P, true);
     rebuildStationFileNames(M);
     Form1& main = P.form<Form1>();
-    const QString name = Trim(main.Text40.Text());
     const QString heading = Trim(MSHFlexGrid1.TextMatrix(0, 0));
-    // The questions name the current record, whose card the window shows: that is the record
-    // written, even when the row picked last was another one.
-    const int recno = M.iRECNO;
+    // The questions name the record the card shows, the one its row highlights, by its stored
+    // name (not a name typed over it on the card): that is the record written.
+    const int recno = main.shownRecord();
     if (recno >= 1 && recno <= M.iRECCNT) {
         const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
         const QString nameCell = log.TextMatrix(recno, QslCol::NAME);
+        const QString name = TrimWide(isDeletedCell(nameCell) ? Mid(nameCell, 2) : nameCell);
         const bool clear = Trim(nameCell).startsWith(kDeleteMark);
         if (!clear && !deleteMarkFits(nameCell)) {
             tellDeleteMarkDoesNotFit(P, nameCell);

@@ -14,13 +14,8 @@ void Form1::Command28_MouseDown(int Button, int Shift, double X, double Y)
 {
     // The list opens on another record: a correction offered for the card is not dropped without
     // a word, and is not left offered for a record the list only shows.
-    if (const int recno = correctableRecord(); recno > 0 && Command14.Visible()) {
-        const QString prompt = QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。\n"
-                                              "訂正を保存せずに詳細 List を開きますか？（いいえ：訂正を続けます）")
-                                   .arg(sixDigits(recno));
-        if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, QStringLiteral("詳細 List")) != ui::vbYes) return;
-        withdrawCorrection();
-    }
+    if (!mayLeaveCorrection(QStringLiteral("詳細 List を開きますか"), QStringLiteral("詳細 List"))) return;
+    withdrawCorrection();
     detail::Opening(*this, P).run();
 }
 

@@ -116,6 +116,15 @@ public:
     void Label22_MouseDown(int Button, int Shift, double X, double Y);
     void Label22_MouseMove(int Button, int Shift, double X, double Y);
     void Label17_MouseDown(int Button, int Shift, double X, double Y);
+    // The keys that move the current row put that row's record on the card, as a click does.
+    void MSHFlexGrid1_KeyUp(int& KeyCode, int Shift);
+
+    // The row of record recno becomes the current row, brought into view; no row is current when
+    // the list does not hold it. The card's record is the one highlighted: the main window calls
+    // it whenever the card shows a record.
+    void highlightRecord(int recno);
+    // The record the current row lists, 0 for none.
+    int recordOfRow(int row) const;
 
 private:
     // Design values, one part of the window a function.
@@ -167,6 +176,8 @@ private:
     void rebuildMarksFromFile();
     void recountMarks();
 
+    // Row pick's steps (rowpick.cpp): the row's record onto the card, or back to the card's row.
+    void pickRow(int row);
     // Close's steps (rowpick.cpp).
     void restoreMainWindow();
     void startMouseToolIfPresent(const QString& path);

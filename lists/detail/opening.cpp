@@ -312,6 +312,8 @@ void Opening::answerList8(bool ask)
         const QString title = QStringLiteral("        ＞＞＞ ") + f.Text41.Text() + QStringLiteral(" 様以降表示") +
                               Str(M.iRECNO) + QStringLiteral("番");
         if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, title) == ui::vbYes) {
+            // The record the question named goes onto the card; its row is the one highlighted.
+            f.ABCGET(M.iRECNO, M.sOWNCALL);
             d.Label17.setCaption(QStringLiteral("検索範囲 ") + sixDigits(M.iRECNO) + QStringLiteral("-") + sixDigits(count()));
             d.Label18.setCaption(sixDigits(M.iRECNO));
             selectRow(list, 1);
@@ -349,6 +351,8 @@ void Opening::tellUnwrittenFiles()
 void Opening::finish()
 {
     cardNamesCurrentRecord();
+    // The row highlighted is the card's record, whatever row the listing ended on.
+    d.highlightRecord(f.shownRecord());
     d.Label6.setCaption(kOff);
     d.Label7.setCaption(kOff);
     ui::FlexGrid& list = d.MSHFlexGrid1;

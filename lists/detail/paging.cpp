@@ -96,6 +96,8 @@ int Form7::lastListedRecord(int rows)
 
 void Form7::Command2_Click()
 {
+    // The page puts another record on the card.
+    if (!P.form<Form1>().mayLeaveCorrection(QStringLiteral("前のページを表示しますか"), QStringLiteral("詳細 List"))) return;
     setBusy(P, true);
     const int count = M.iRECCNT;
     int from = 1, to = count;
@@ -152,6 +154,7 @@ void Form7::Command2_Click()
     M.iRECNO = lastListedRecord(rows);
     if (M.iRECNO != 0) main.ABCGET(M.iRECNO, M.sOWNCALL);
     showPagedRange(*this, M, from, to, rows);
+    highlightRecord(main.shownRecord());
     Show();
     MSHFlexGrid1.SetFocus();
     setBusy(P, false);
@@ -159,6 +162,7 @@ void Form7::Command2_Click()
 
 void Form7::Command8_Click()
 {
+    if (!P.form<Form1>().mayLeaveCorrection(QStringLiteral("次のページを表示しますか"), QStringLiteral("詳細 List"))) return;
     setBusy(P, true);
     Form1& main = P.form<Form1>();
     setTop(main.Top() + 6820);
@@ -217,6 +221,7 @@ void Form7::Command8_Click()
             main.Show();
         }
     }
+    highlightRecord(main.shownRecord());
     Show();
     MSHFlexGrid1.SetFocus();
     setBusy(P, false);

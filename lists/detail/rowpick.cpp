@@ -7,7 +7,9 @@
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbstring.h"
+#include "platform/ui/input.h"
 #include "store/folders.h"
+#include "store/logtables.h"
 
 #include <algorithm>
 
@@ -21,6 +23,7 @@ void Form7::wireRowPick()
     MSHFlexGrid1.onClick = [this] { MSHFlexGrid1_Click(); };
     MSHFlexGrid1.onMouseDown = [this](int b, int s, double x, double y) { MSHFlexGrid1_MouseDown(b, s, x, y); };
     MSHFlexGrid1.onMouseMove = [this](int b, int s, double x, double y) { MSHFlexGrid1_MouseMove(b, s, x, y); };
+    MSHFlexGrid1.onKeyUp = [this](int& k, int s) { MSHFlexGrid1_KeyUp(k, s); };
     Command6.onClick = [this] { Command6_Click(); };
     Command4.onMouseDown = [this](int b, int s, double x, double y) { Command4_MouseDown(b, s, x, y); };
     Command4.onClick = [this] { Command4_Click(); };
@@ -31,8 +34,60 @@ void Form7::wireRowPick()
 }
 
 // The clicked row's record onto the main window's card.
-void Form7::MSHFlexGrid1_Click()
+void Form7::MSHFlexGrid1_Click() { pickRow(MSHFlexGrid1.MouseRow()); }
+
+// Up, Down, the page keys, Home and End moved the current row: its record goes onto the card, so
+// the row highlighted is always the card's record.
+void Form7::MSHFlexGrid1_KeyUp(int& KeyCode, int Shift)
 {
+    ui::FlexGrid& list = MSHFlexGrid1;
+    const int keys[] = {ui::vbKeyUp, ui::vbKeyDown, ui::vbKeyPageUp, ui::vbKeyPageDown, ui::vbKeyHome, ui::vbKeyEnd};
+    if (std::find(std::begin(keys), std::end(keys), KeyCode) == std::end(keys)) return;
+    const int onCard = P.form<Form1>().shownRecord();
+    if (list.Row() < list.FixedRows() || recordOfRow(list.Row()) == onCard) return;
+    pickRow(list.Row());
+}
+
+int Form7::recordOfRow(int row) const
+{
+    const ui::FlexGrid& list = MSHFlexGrid1;
+    if (row < list.FixedRows() || row >= list.Rows()) return 0;
+    ui::CellBuffer buf;
+    return recnoOfCell(list.cellView(row, QslCol::RECNO, buf).toString());
+}
+
+void Form7::highlightRecord(int recno)
+{
+    ui::FlexGrid& list = MSHFlexGrid1;
+    const int first = list.FixedRows(), last = list.Rows() - 1;
+    int at = 0;
+    if (recno >= 1 && last >= first) {
+        // The rows list their records in order, mostly one after another: the row counted from
+        // the first one's record is tried first, then every row.
+        const int guess = first + recno - recordOfRow(first);
+        if (guess >= first && guess <= last && recordOfRow(guess) == recno) at = guess;
+        for (int r = first; at == 0 && r <= last; ++r)
+            if (recordOfRow(r) == recno) at = r;
+    }
+    if (at == 0) {
+        // No row: the heading is the current row, which no highlight marks.
+        if (list.Row() != 0) list.setRow(0);
+        return;
+    }
+    if (list.Row() != at) selectRow(list, at);
+}
+
+// The row's record onto the main window's card; a correction the user typed on the card is not
+// dropped without a question, and kept (the card's row highlighted again) when it is to go on.
+void Form7::pickRow(int row)
+{
+    Form1& main = P.form<Form1>();
+    const int picked = recordOfRow(row);
+    if (picked >= 1 &&
+        !main.mayLeaveCorrection(QStringLiteral("記録番号 %1 を表示しますか").arg(sixDigits(picked)), QStringLiteral("詳細 List"))) {
+        highlightRecord(main.shownRecord());
+        return;
+    }
     setBusy(P, true);
     M.sOWNCALL = Trim(M.sQSLSET[kPrefix]);
     rebuildStationFileNames(M);
@@ -43,7 +98,7 @@ void Form7::MSHFlexGrid1_Click()
     M.sKEYJCC = Trim(Text2.Text());
     if (M.sKEYJCC.isEmpty()) M.sKEYJCC = kOff;
     ui::FlexGrid& list = MSHFlexGrid1;
-    M.iMROW = list.MouseRow();
+    M.iMROW = row;
     M.iMCOL = list.MouseCol();
     list.setFocusRect(ui::flexFocusHeavy);
     list.setHighLight(ui::flexHighlightAlways);
@@ -55,7 +110,6 @@ void Form7::MSHFlexGrid1_Click()
     if (M.sPKREC.isEmpty()) M.sPKREC = M.sCELL0;
     M.sCELLRC = list.TextMatrix(0, 0);
     M.sQSLI[kPickRec] = M.sPKREC;
-    Form1& main = P.form<Form1>();
     if (M.sCELLRC == u"ListNo") {
         main.Label21.setVisible(false);
         main.Command14.setVisible(false);
@@ -67,6 +121,9 @@ void Form7::MSHFlexGrid1_Click()
         M.sCOLSEL = yy >= 60 && yy <= 99 ? QStringLiteral("19'") : QStringLiteral("20'");
         list.setTextMatrix(0, QslCol::DATE, M.sCOLSEL + QStringLiteral(" DATE"));
     }
+    // A row without a record (the empty row ending a long list) loads nothing: the card's row
+    // stays the highlighted one.
+    highlightRecord(main.shownRecord());
     Label6.setCaption(kOff);
     Label7.setCaption(kOff);
     list.setRedraw(true);

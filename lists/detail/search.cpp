@@ -47,6 +47,9 @@ void Form7::Command1_MouseMove(int Button, int Shift, double X, double Y)
 
 void Form7::Command1_Click()
 {
+    // The search puts another record on the card.
+    Form1& main = P.form<Form1>();
+    if (!main.mayLeaveCorrection(QStringLiteral("検索しますか"), QStringLiteral("詳細 List"))) return;
     setBusy(P, true);
     refreshStationCopies();
     takeCriteria();
@@ -63,6 +66,7 @@ void Form7::Command1_Click()
     if (!search) showListing();
     else if (M.iCOL >= 1) showHits();
     else showNoHit();
+    highlightRecord(main.shownRecord());
     MSHFlexGrid1.setFocusRect(ui::flexFocusNone);
     MSHFlexGrid1.setHighLight(ui::flexHighlightAlways);
     MSHFlexGrid1.setSelectionMode(ui::flexSelectionByRow);

@@ -4,6 +4,7 @@
 // write over a record the user never changed, or claim a change the reload threw away.
 #include "mainwin/entry/statuslabel.h"
 #include "mainwin/form1.h"
+#include "store/logtables.h"
 #include "store/modetags.h"
 
 namespace plovane {
@@ -23,6 +24,32 @@ void Form1::withdrawCorrection() {
     if (!Command14.Visible()) return;
     Command14.setVisible(false);
     hideCorrectionStatus();
+}
+
+QStringList Form1::recordBoxValues() const {
+    QStringList values;
+    for (const ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text8, &Text12, &Text28, &Text29, &Text30,
+                                   &Text31, &Text32, &Text33, &Text34, &Text35, &Text36, &Text37, &Text38, &Text39, &Text40,
+                                   &Text41})
+        values << box->Text();
+    values << Combo1.Text() << Combo2.Text() << typedCardNumber;
+    for (const ui::CheckBox* box : {&Check1, &Check2, &Check5, &Check6, &Check7, &Check8, &Check9, &Check10, &Check11, &Check12})
+        values << QString::number(box->Value());
+    for (const ui::Label* label : {&Label35, &Label59, &Label60, &Label61, &Label67}) values << label->Caption();
+    return values;
+}
+
+bool Form1::mayLeaveCorrection(const QString& step, const QString& title) {
+    const int recno = correctableRecord();
+    if (recno == 0 || !Command14.Visible()) return true;
+    if (recordBoxValues() == shownBoxValues) return true;
+    const QString prompt = QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。\n"
+                                          "訂正を保存せずに%2？（いいえ：訂正を続けます）")
+                               .arg(sixDigits(recno), step);
+    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) != ui::vbYes) return false;
+    // Given up: the steps the one asked for takes on its way (the browser it moves) do not ask again.
+    shownBoxValues = recordBoxValues();
+    return true;
 }
 
 void Form1::leaveIssuedCard() {

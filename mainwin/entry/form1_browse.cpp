@@ -37,7 +37,17 @@ int largeStep(int count) {
 
 void Form1::wireRecordBrowser() { HScroll2.onChange = [this] { HScroll2_Change(); }; }
 
-void Form1::HScroll2_Change() { showBrowsedRecord(HScroll2.Value()); }
+void Form1::HScroll2_Change() {
+    // A correction typed on the card is not dropped without a question; kept, the bar goes back
+    // to the card's record.
+    const int recno = HScroll2.Value();
+    if (recno != shownRecord() &&
+        !mayLeaveCorrection(QStringLiteral("記録番号 %1 を表示しますか").arg(sixDigits(recno)), QStringLiteral("訂正保存"))) {
+        placeRecordBrowser(M.iRECCNT, shownRecord());
+        return;
+    }
+    showBrowsedRecord(recno);
+}
 
 // The browser on the newest record. Within the bar's 16-bit range the value moves there and its
 // change step shows the record (nothing when the value stands there already). On a longer log the

@@ -39,6 +39,10 @@ void Form5::Command1_Click() {
     if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
     Hide();
     if (M.sMODE != tag::HK && M.sMODE != tag::CR) return;
+    // The card now only shows the contact the list had on it: no correction stays offered for it,
+    // unless the user has changed it already (that correction is theirs to save or give up).
+    Form1& f = P.form<Form1>();
+    if (f.recordBoxValues() == f.shownBoxValues) f.withdrawCorrection();
     // Until the list is unloaded it points the user to the cancel button instead.
     Command1.setVisible(false);
     Label4.setVisible(false);
@@ -57,6 +61,13 @@ void Form5::List1_MouseDown(int, int, double, double) {
     const QString line = List1.Text();
     // A press that selects no line (below the last one) has no contact to load.
     if (line.isEmpty()) return;
+    // A correction typed on the card is not dropped without a question; kept, the line of the
+    // card's record stays highlighted.
+    if (!main.mayLeaveCorrection(QStringLiteral("記録番号 %1 を表示しますか").arg(sixDigits(recnoOfLine(line))),
+                                 QStringLiteral("訂正保存"))) {
+        highlightRecord(main.shownRecord());
+        return;
+    }
 
     // A press on a line loads that line whatever the mode: after a correction saved from the list,
     // after a record jump or a browse, the line highlighted is the contact the card shows and the
@@ -136,10 +147,22 @@ void Form1::setHitStepperRange(int value) {
 
 void Form1::HScroll1_Change() {
     P.Beep();
-    paintStatus(Label21, kLightGreen);
-    setStatus(QStringLiteral(" 訂正/保存 "));
     Form5& list = P.form<Form5>();
     const int step = HScroll1.Value();
+    // A correction typed on the card is not dropped without a question; kept, the stepper goes
+    // back to the line of the card's record.
+    if (step >= 1 && step <= list.List1.ListCount()) {
+        const int recno = recnoOfLine(list.List1.List(step - 1));
+        if (!mayLeaveCorrection(QStringLiteral("記録番号 %1 を表示しますか").arg(sixDigits(recno)), QStringLiteral("訂正保存"))) {
+            list.highlightRecord(shownRecord());
+            const auto change = std::exchange(HScroll1.onChange, nullptr);
+            HScroll1.setValue(list.List1.ListIndex() >= 0 ? list.List1.ListIndex() + 1 : HScroll1.Min());
+            HScroll1.onChange = change;
+            return;
+        }
+    }
+    paintStatus(Label21, kLightGreen);
+    setStatus(QStringLiteral(" 訂正/保存 "));
     if (list.Visible()) {
         setStatus(QStringLiteral(" QSL 一部訂正 "));
         // A value past the list's lines (a range left from an earlier search) keeps the line selected.

@@ -3,6 +3,7 @@
 #include "platform/ui/design.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbnumber.h"
+#include "store/logtables.h"
 #include "store/modetags.h"
 
 #include <algorithm>
@@ -34,6 +35,10 @@ void Form1::Option3_MouseDown() { jumpToEnd(M.iRECCNT); }
 
 void Form1::jumpToEnd(int recno) {
     P.Beep();
+    if (!mayLeaveCorrection(QStringLiteral("記録番号 %1 を表示しますか").arg(sixDigits(recno)), QStringLiteral("訂正保存")))
+        return;
+    // As the number box's jump: the record shown is only shown.
+    withdrawCorrection();
     // Hiding a window that is not there would only create it hidden.
     for (const char* side : {"Form7", "Form13"})
         if (ui::Form* w = P.loadedForm(QString::fromLatin1(side))) w->Hide();
@@ -51,13 +56,22 @@ void Form1::Text43_MouseDown() {
 void Form1::Text43_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     P.Beep();
-    P.Unload(QStringLiteral("Form7"));
-    setHeight(9150);
     // No number, 0, a negative number or one past the log all mean the last record.
     const double typed = RoundHalfEven(Val(Text43.Text()));
     int recno = M.iRECCNT;
     if (typed >= 1 && typed <= M.iRECCNT) recno = int(typed);
-    else P.Beep();
+    // A correction typed on the card is not dropped without a question; kept, the box names the
+    // card's record again.
+    if (!mayLeaveCorrection(QStringLiteral("記録番号 %1 を表示しますか").arg(sixDigits(recno)), QStringLiteral("訂正保存"))) {
+        Text43.setText(sixDigits(correctableRecord()));
+        return;
+    }
+    // The jump leaves a search for browsing: the record it shows is only shown, and no correction
+    // stays offered for it until the user changes it.
+    withdrawCorrection();
+    P.Unload(QStringLiteral("Form7"));
+    setHeight(9150);
+    if (typed < 1 || typed > M.iRECCNT) P.Beep();
     moveRecordBrowser(recno);
     M.iRECNO = recno;
     ABCGET(M.iRECNO, M.sOWNCALL);

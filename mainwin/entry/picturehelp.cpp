@@ -31,7 +31,7 @@ void Form1::wirePictureHelp() { Command30.onClick = [this] { Command30_Click(); 
 std::vector<ui::Control*> Form1::helpHiddenTools() {
     return {&Line3,    &Line4,     &Label35,   &Label106,  &Command1,  &Command2,  &Command3,  &Command4,
             &Command6, &Command7,  &Command8,  &Command9,  &Command10, &Command11, &Command16, &Command18,
-            &Command21, &Command22, &Command26, &Command27};
+            &Command21, &Command22, &Command26, &Command27, &Command28, &Command29};
 }
 
 void Form1::Command30_Click() {
@@ -89,6 +89,12 @@ void Form1::showHelpPicture() {
     setHeight(kHelpHeight);
     setWidth(kHelpWidth);
     hideIfLoaded(P, "Form4");
+    // The hit list would lie under the help picture, out of reach: it steps aside while the help
+    // is shown and comes back with the card.
+    if (ui::Form* hits = P.loadedForm(QStringLiteral("Form5")); hits && hits->Visible()) {
+        hits->Hide();
+        hitListBeforeHelp = true;
+    }
     showAll({&Label65, &Frame4}, false);
     Picture2.BorderStyle = 0;
     Picture2.setPicture(M.sAPPDIR + kHelpPicture);
@@ -122,6 +128,8 @@ void Form1::restoreCardView() {
     Command18.setEnabled(false);
     Picture2.BorderStyle = 1;
     giveButtonsBackAfterHelp();
+    if (ui::Form* hits = P.loadedForm(QStringLiteral("Form5")); hits && hitListBeforeHelp) hits->Show();
+    hitListBeforeHelp = false;
 }
 
 }  // namespace plovane

@@ -263,5 +263,77 @@ TEST(WindowManagerView, editorsCalendar_yearTypedInItsYearBoxAndEnter_handOverTh
         << run.failureText();
 }
 
+// The detailed list on 700 contacts under a real window manager: row 100 (record 299) clicked,
+// then "D↑" clicked with the mouse; the row painted highlighted on the screen is the one of the
+// record the card shows (the oldest page's last, record 500), and no other. Down on the keyboard
+// then moves the highlight and the card together.
+TEST(WindowManagerView, detailedList_rowHighlightedAfterOlderPage_isTheCardsRecord) {
+    if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
+    RealWidgetRun run(QStringLiteral(VIEW_SHOTS) + QStringLiteral("/window-manager"));
+    const QString station = scenario(QStringLiteral("sort-from-the-editor.script"), QStringLiteral("# Five contacts"));
+    ASSERT_FALSE(station.isEmpty());
+    ASSERT_TRUE(run.run(station + QStringLiteral(
+        "write log \"C:\\Program Files (x86)\\QSLTMP\\JA1ABCQSLD.bak\" 700\n"
+        "write line \"C:\\Program Files (x86)\\QSLTMP\\JA1ABCQSLI.bak\" 10 \"\\\" 700\\\"\"\n"
+        "write line \"C:\\Program Files (x86)\\QSLTMP\\JA1ABCQSLI.bak\" 123 \"\\\"000700\\\"\"\n"
+        "write line \"C:\\Program Files (x86)\\QSLTMP\\QSLSET.bak\" 19 \"\\\" 700\\\"\"\n"
+        "answer Yes\nanswer OK\nscreen 1920 X 1080\nstart PLOVANE\nanswer No\n"
+        "click Form1.Command15\nclick Form1.Command28\nexpect Form7.Visible \"True\"\n")))
+        << run.failureText();
+    auto* grid = dynamic_cast<ui::FlexGrid*>(run.program()->findControl(QStringLiteral("Form7.MSHFlexGrid1")));
+    auto* table = qobject_cast<QTableView*>(run.widget(QStringLiteral("Form7.MSHFlexGrid1")));
+    ASSERT_TRUE(grid && table);
+    const auto recordOfRow = [&](int row) { return grid->TextMatrix(row, 21).trimmed().toInt(); };
+    int row299 = 0;
+    for (int r = 1; r < grid->Rows() && !row299; ++r)
+        if (recordOfRow(r) == 299) row299 = r;
+    ASSERT_GT(row299, 0);
+    ASSERT_TRUE(run.run(QStringLiteral("cell Form7.MSHFlexGrid1 %1 1\nexpect Form1.Text43.Text \"000299\"\n").arg(row299)))
+        << run.failureText();
+
+    QWidget* older = run.widget(QStringLiteral("Form7.Command2"));
+    ASSERT_TRUE(older && older->isVisible() && older->isEnabled());
+    ASSERT_TRUE(windowManagerCaughtUp());
+    ASSERT_TRUE(clickOnScreen(older->mapToGlobal(older->rect().center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recordOfRow(1) == 1; }, 10000)) << "the oldest page is listed";
+    QApplication::processEvents();
+
+    // The rows painted in the highlight's colour, by their records, among those in sight.
+    const auto paintedHighlighted = [&] {
+        table->viewport()->repaint();
+        const QImage shot = table->viewport()->grab().toImage();
+        const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+        QList<int> records;
+        for (int r = 0; r < table->model()->rowCount(); ++r) {
+            const QRect at = table->visualRect(table->model()->index(r, 7));
+            if (!at.isValid() || !shot.rect().contains(QPoint(at.right() - 2, at.center().y()))) continue;
+            if (shot.pixelColor(at.right() - 2, at.center().y()) == highlight) records << recordOfRow(r + grid->FixedRows());
+        }
+        return records;
+    };
+    QString card;
+    run.program()->findControl(QStringLiteral("Form1.Text43"))->getProperty(QStringLiteral("Text"), card);
+    EXPECT_EQ(card.toStdString(), "000500") << "the page's newest record is on the card";
+    EXPECT_EQ(paintedHighlighted(), QList<int>{500});
+    run.shot(QStringLiteral("detailed-list-after-older-page"));
+
+    // The highlighted row clicked with the mouse (the list takes the keyboard), then Up on the
+    // keyboard: the highlight and the card move together.
+    int row500 = 0;
+    for (int r = 1; r < grid->Rows() && !row500; ++r)
+        if (recordOfRow(r) == 500) row500 = r;
+    // Clicked beside the column the highlight is read in: the current cell shows its focus frame.
+    const QRect at = table->visualRect(table->model()->index(row500 - grid->FixedRows(), 2));
+    ASSERT_TRUE(clickOnScreen(table->viewport()->mapToGlobal(at.center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); }, 5000));
+    ASSERT_TRUE(pressKeys({QStringLiteral("Up")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QString now;
+        run.program()->findControl(QStringLiteral("Form1.Text43"))->getProperty(QStringLiteral("Text"), now);
+        return now == QLatin1String("000499");
+    }, 5000));
+    EXPECT_EQ(paintedHighlighted(), QList<int>{499});
+}
+
 }  // namespace
 }  // namespace view_testing

@@ -158,6 +158,7 @@ TEST_P(BackFromFullList, asksWhetherToListFromThePickedRecord)
     EXPECT_EQ(cell(1, 0), "000300");
     if (answer == ui::vbYes) {
         EXPECT_EQ(list().Row(), 1);
+        EXPECT_EQ(f().shownRecord(), 300) << "the record the question named is on the card, its row highlighted";
         EXPECT_EQ(d().Label18.Caption(), "000300");
     } else {
         EXPECT_EQ(list().Row(), 601);

@@ -149,13 +149,16 @@ TEST_F(Search, longLog_searchesTheNewest501Records_orTheWholeLogWhenTicked)
     EXPECT_EQ(list().Rows(), 121);
 }
 
-TEST_F(Search, listingOfALongLog_endsInAnEmptyRowSelected_andShowsTheNewestRecord)
+// The row highlighted is the newest record's, the one on the card, not the empty row after it.
+TEST_F(Search, listingOfALongLog_endsInAnEmptyRow_andHighlightsTheNewestRecordOnTheCard)
 {
     startWith(1200);
     openList();
     search();
     EXPECT_EQ(list().Rows(), 503);
-    EXPECT_EQ(list().Row(), 502);
+    EXPECT_EQ(list().Row(), 501);
+    EXPECT_EQ(cell(501, 0), "001200");
+    EXPECT_EQ(f().shownRecord(), 1200);
     EXPECT_EQ(cell(1, 0), "000700");
     EXPECT_EQ(d().Label18.Caption(), "000700");
     EXPECT_EQ(d().Label11.Caption(), "001200");

@@ -8,6 +8,8 @@
 #include "station_drive.h"
 #include "store/logtables.h"
 
+#include <functional>
+
 using namespace plovane;
 
 namespace {
@@ -113,11 +115,13 @@ TEST_F(HitCorrections, helpPictureTwice_overATypedCorrection_keepsTheSearchsButt
     EXPECT_EQ(stored(7, &QslRec::MEMO1), "typed");
 }
 
-// Browsing, a correction begun in the call-correction box: the detailed list asks; No keeps the
-// correction on the card, Yes drops it and offers no correction for the record the list shows.
+// Browsing, a correction begun in the call-correction box and typed: the detailed list asks; No
+// keeps the correction on the card, Yes drops it and offers no correction for the record the list
+// shows.
 TEST_F(HitCorrections, detailedListOverAPendingCorrection_asksFirst) {
     browseTo(5);
     ASSERT_TRUE(input->mouseDown(f().Text35));
+    ASSERT_TRUE(input->typeText(f().Text35, QStringLiteral("JA5XYZ")));
     ASSERT_TRUE(f().Command14.Visible()) << f().Text35.Enabled() << f().Text35.Visible() << M().sMODE.toStdString();
     ASSERT_TRUE(f().Command28.Enabled());
     const size_t shownBefore = svc.dialogs.shown().size();
@@ -197,6 +201,122 @@ TEST_F(HitCorrections, afterACorrectionFromAHit_theWindowBrowsesAgain) {
     ASSERT_TRUE(input->scroll(f().HScroll2, 4));
     EXPECT_EQ(f().shown.recno, 4);
     EXPECT_EQ(hits().List1.ListIndex(), -1) << "record 4 is no hit";
+}
+
+}  // namespace
+
+namespace {
+
+// A hit picked and a memo typed for its correction; then a step that would show another record:
+// the number box's jump, "T"/"E", the hit stepper and another line of the hit list each ask first. No keeps
+// the card, the memo and the offer; Yes shows the other record, and nothing is written either way.
+struct PendingRoad {
+    const char* name;
+    std::function<void(HitCorrections&)> pick;  // leaves the hit on the card
+    int picked;
+    std::function<void(HitCorrections&)> step;
+};
+void PrintTo(const PendingRoad& r, std::ostream* os) { *os << r.name; }
+
+std::string pendingRoadName(const testing::TestParamInfo<PendingRoad>& info) {
+    const char* const names[] = {"numberBox", "firstRecord", "hitStepper", "hitListLine"};
+    return names[info.index];
+}
+
+class PendingCorrection : public HitCorrections, public testing::WithParamInterface<PendingRoad> {
+public:
+    using HitCorrections::browseTo;
+    using HitCorrections::cardSearch;
+    using HitCorrections::correctMemo;
+    using HitCorrections::f;
+    using HitCorrections::input;
+    using HitCorrections::pressLine;
+};
+
+TEST_P(PendingCorrection, stepToAnotherRecord_asksFirst) {
+    const PendingRoad& road = GetParam();
+    road.pick(*this);
+    ASSERT_EQ(f().shown.recno, road.picked);
+    memo("typed");
+    ASSERT_TRUE(f().Command14.Visible());
+    const QByteArray before = logBytes();
+
+    const size_t boxes = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    road.step(*this);
+    ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1) << "one question";
+    EXPECT_EQ(svc.dialogs.shown().back().title, "訂正保存");
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(
+        QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。").arg(sixDigits(road.picked))));
+    EXPECT_EQ(f().shown.recno, road.picked);
+    EXPECT_EQ(f().Text38.Text(), "typed");
+    EXPECT_TRUE(f().Command14.Visible());
+    EXPECT_EQ(f().Text43.Text(), sixDigits(road.picked));
+    if (program->isLoaded("Form5") && hits().List1.ListIndex() >= 0)
+        EXPECT_EQ(hits().List1.List(hits().List1.ListIndex()).mid(4, 6), sixDigits(road.picked));
+
+    svc.dialogs.queueAnswer(ui::vbYes);
+    road.step(*this);
+    EXPECT_NE(f().shown.recno, road.picked);
+    EXPECT_NE(f().Text38.Text(), "typed");
+    EXPECT_EQ(logBytes(), before) << "nothing written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, PendingCorrection,
+    testing::Values(
+        PendingRoad{"jump", [](HitCorrections& t) { static_cast<PendingCorrection&>(t).cardSearch("jh1xyz"); static_cast<PendingCorrection&>(t).pressLine(1); }, 7,
+                    [](HitCorrections& t) {
+                        auto& p = static_cast<PendingCorrection&>(t);
+                        ASSERT_TRUE(p.input->mouseDown(p.f().Text43));
+                        ASSERT_TRUE(p.input->typeText(p.f().Text43, QStringLiteral("5")));
+                        ASSERT_TRUE(p.input->key(p.f().Text43, ui::vbKeyReturn));
+                    }},
+        PendingRoad{"T after a correction from the list",
+                    [](HitCorrections& t) {
+                        auto& p = static_cast<PendingCorrection&>(t);
+                        p.cardSearch("jh1xyz");
+                        p.pressLine(1);
+                        p.correctMemo("first");
+                        p.pressLine(2);
+                    },
+                    3,
+                    [](HitCorrections& t) {
+                        auto& p = static_cast<PendingCorrection&>(t);
+                        ASSERT_TRUE(p.input->click(p.f().Option2));
+                    }},
+        PendingRoad{"the hit stepper in search-and-correct",
+                    [](HitCorrections& t) {
+                        auto& p = static_cast<PendingCorrection&>(t);
+                        p.browseTo(11);
+                        ASSERT_TRUE(p.input->mouseDown(p.f().Command11));
+                    },
+                    11,
+                    [](HitCorrections& t) {
+                        auto& p = static_cast<PendingCorrection&>(t);
+                        ASSERT_TRUE(p.input->scroll(p.f().HScroll1, 3));
+                    }},
+        PendingRoad{"another line of the hit list",
+                    [](HitCorrections& t) {
+                        auto& p = static_cast<PendingCorrection&>(t);
+                        p.cardSearch("jh1xyz");
+                        p.pressLine(1);
+                    },
+                    7,
+                    [](HitCorrections& t) { static_cast<PendingCorrection&>(t).pressLine(2); }}),
+    pendingRoadName);
+
+// "CLS" of the hit list: the card keeps the hit it shows, now only shown; no correction is offered
+// for it until the user changes it.
+TEST_F(HitCorrections, hitListClosed_offersNoCorrectionForTheHitOnlyShown) {
+    cardSearch("jh1xyz");
+    pressLine(1);
+    ASSERT_TRUE(f().Command14.Visible());
+    ASSERT_TRUE(input->click(hits().Command1));
+    EXPECT_EQ(f().shown.recno, 7);
+    EXPECT_FALSE(f().Command14.Visible());
+    memo("after CLS");
+    EXPECT_TRUE(f().Command14.Visible()) << "a change offers it again";
 }
 
 }  // namespace

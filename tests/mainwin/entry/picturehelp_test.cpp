@@ -32,6 +32,9 @@ TEST_F(PictureHelp, twoPresses_showTheHelpOverAWideWindow_thenTheCardWithItsDesi
         EXPECT_FALSE(c->Visible()) << c->name().toStdString();
     EXPECT_FALSE(f().Command28.Enabled());
     EXPECT_FALSE(f().Command29.Enabled());
+    // Not drawn, disabled, over the picture.
+    EXPECT_FALSE(f().Command28.Visible());
+    EXPECT_FALSE(f().Command29.Visible());
     for (ui::Control* c : {(ui::Control*)&f().Command23, (ui::Control*)&f().Command30, (ui::Control*)&f().Check13,
                            (ui::Control*)&f().Check14})
         EXPECT_TRUE(c->Visible()) << c->name().toStdString() << " stays";
@@ -49,8 +52,28 @@ TEST_F(PictureHelp, twoPresses_showTheHelpOverAWideWindow_thenTheCardWithItsDesi
     EXPECT_EQ(f().Height(), 10100) << "the help's height is kept";
     EXPECT_TRUE(f().Command28.Enabled());
     EXPECT_TRUE(f().Command29.Enabled());
+    EXPECT_TRUE(f().Command28.Visible());
+    EXPECT_TRUE(f().Command29.Visible());
     EXPECT_FALSE(f().Command18.Enabled());
     EXPECT_TRUE(f().Option2.Visible());
+}
+
+// The hit list of a call search would lie under the help picture: it steps aside while the help
+// is shown and comes back with the card.
+TEST_F(PictureHelp, hitListOfASearch_stepsAsideForTheHelp_andComesBack)
+{
+    openCard();
+    ASSERT_TRUE(input->mouseDown(f().Text12));
+    f().Text12.setText(QString());
+    ASSERT_TRUE(input->typeText(f().Text12, QStringLiteral("ja1ab")));
+    ASSERT_TRUE(input->key(f().Text12, ui::vbKeyReturn));
+    ui::Form* hits = program->loadedForm(QStringLiteral("Form5"));
+    ASSERT_TRUE(hits && hits->Visible()) << "the search lists its hits";
+    ASSERT_TRUE(input->click(f().Command30));
+    ASSERT_FALSE(f().Frame1.Visible()) << "the help is shown";
+    EXPECT_FALSE(hits->Visible());
+    ASSERT_TRUE(input->click(f().Command30));
+    EXPECT_TRUE(hits->Visible());
 }
 
 TEST_F(PictureHelp, pressOnTheTitleScreen_opensTheCardView_andAnUnknownDesignBecomesA)

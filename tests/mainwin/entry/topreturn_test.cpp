@@ -89,6 +89,30 @@ TEST_F(TopReturn, compactLayoutChosenOnTheTitle_thenStart_showsTheNoCardBoxTheSa
     EXPECT_EQ(f().Check8.Value(), ui::vbUnchecked);
 }
 
+// "TOP" hides the card face's name box; "スタート" shows the newest record with it and its name, and
+// a correction from there keeps the name. "TOP" in the middle of a call search leaves the window
+// browsing after "スタート", a new card possible.
+TEST_F(TopReturn, thenStart_showsTheCardWithItsName_andBrowses)
+{
+    ASSERT_TRUE(input->mouseDown(f().Text12));
+    f().Text12.setText(QString());
+    ASSERT_TRUE(input->typeText(f().Text12, QStringLiteral("ja1ab")));
+    ASSERT_TRUE(input->key(f().Text12, ui::vbKeyReturn));
+    pressTop();
+    ASSERT_FALSE(f().Text40.Visible());
+    svc.dialogs.queueAnswer(ui::vbNo);  // the mouse tool
+    ASSERT_TRUE(input->click(f().Command15));
+    const int newest = M().iRECCNT;
+    ASSERT_EQ(f().shownRecord(), newest);
+    EXPECT_TRUE(f().Text40.Visible());
+    EXPECT_TRUE(f().Label57.Visible());
+    EXPECT_FALSE(f().Text40.Text().isEmpty());
+    EXPECT_EQ(f().Text40.Text(), f().Text41.Text());
+    EXPECT_TRUE(f().Command5.Enabled());
+    EXPECT_EQ(f().Command5.Caption(), "新規発行");
+    EXPECT_FALSE(f().Command24.Enabled());
+}
+
 TEST_F(TopReturn, sixthDraw_keepsThePicture_andAStationWithoutACallGetsTheStartPicture)
 {
     const QString shown = f().Picture2.Picture();
