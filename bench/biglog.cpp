@@ -3,6 +3,7 @@
 
 #include "install/installset.h"
 #include "platform/fs/drives.h"
+#include "platform/fs/fileops.h"
 #include "platform/sys/largememory.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vbdate.h"
@@ -73,6 +74,19 @@ void layOutStationInPlace(const QString& drivePath, const QString& call, int rec
     writeGeneratedLog(plat::fs::hostPath(appDir + call + QStringLiteral("QSLD.dat")), records);
     for (const QString& base : stationPictureBases())
         QFile::copy(plat::fs::hostPath(appDir + base), plat::fs::hostPath(appDir + call + base));
+}
+
+void plainWriteOfTheLog(benchmark::State& state, const QString& logPath)
+{
+    QFile file(plat::fs::hostPath(logPath));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(logPath));
+    const QByteArray bytes = file.readAll();
+    const QString copy = logPath + QStringLiteral(".plain");
+    for (auto _ : state)
+        if (!plat::fs::writeFileAtomic(copy, bytes)) state.SkipWithError("the plain write failed");
+    QFile::remove(plat::fs::hostPath(copy));
+    state.SetBytesProcessed(qint64(state.iterations()) * bytes.size());
+    state.counters["peak_MB"] = peakMB();
 }
 
 int recordsFromArgs(int& argc, char** argv)

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -86,6 +87,11 @@ double median(std::vector<double> values);
 Timing median(const std::vector<Timing>& runs);
 // fn timed, in wall and this process's processor milliseconds.
 Timing timed(const std::function<void()>& fn);
+
+// The floor of an action that rewrites the whole log: the log file at logPath (a Windows path)
+// read once untimed, then its bytes written whole to a file beside it as every whole-file write
+// of the program writes (a new file flushed to disk and put in place); the peak memory after.
+void plainWriteOfTheLog(benchmark::State& state, const QString& logPath);
 
 // Google Benchmark's runs over the arguments left.
 int runBenchmarks(int argc, char** argv);

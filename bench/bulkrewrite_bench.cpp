@@ -23,13 +23,12 @@ using namespace plovane;
 namespace {
 
 int kRecords = 100000;
-constexpr int kListed = 10000;
 const QString kCall = QStringLiteral("ZZ0XYZ");
 
-// The newest 10,000 contacts listed, the newest open in the editor.
+// The newest `listed` contacts, the newest open in the editor.
 struct ListedLog : benchlog::ProgramOnDrive {
 
-    ListedLog()
+    explicit ListedLog(int listed) : kListed(listed)
     {
         QDir(drive.path()).mkpath(QStringLiteral("Program Files (x86)/QSLTMP"));
         Module1& m = program->module1;
@@ -55,6 +54,7 @@ struct ListedLog : benchlog::ProgramOnDrive {
     }
 
 
+    const int kListed;
     Form15& editor() { return program->form<Form15>(); }
     void confirmedClick(ui::CommandButton& button)
     {
@@ -65,7 +65,8 @@ struct ListedLog : benchlog::ProgramOnDrive {
 
 void BM_PowerOverListed(benchmark::State& state)
 {
-    ListedLog log;
+    ListedLog log(int(state.range(0)));
+    const int kListed = log.kListed;
     int power = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -77,12 +78,22 @@ void BM_PowerOverListed(benchmark::State& state)
     if (m.iLSTROWS != kListed) state.SkipWithError("wrong rows listed");
     const QslRec first = LogFile(m.sAPPDIR + m.sQSLDFILE).read(m.iRECCNT - kListed + 1);
     if (first.POWER.trimmed() != log.editor().Text10.Text()) state.SkipWithError("the file was not rewritten");
+    state.counters["peak_MB"] = benchlog::peakMB();
 }
-BENCHMARK(BM_PowerOverListed)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PowerOverListed)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor of a rewrite: the log's bytes written whole.
+void BM_PlainWriteOfTheLog(benchmark::State& state)
+{
+    ListedLog log(500);
+    const Module1& m = log.program->module1;
+    benchlog::plainWriteOfTheLog(state, m.sAPPDIR + m.sQSLDFILE);
+}
+BENCHMARK(BM_PlainWriteOfTheLog)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_JccAndAddressOverListed(benchmark::State& state)
 {
-    ListedLog log;
+    ListedLog log(10000);
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();

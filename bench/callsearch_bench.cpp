@@ -69,6 +69,7 @@ void searchFor(benchmark::State& state, const QString& call, const QString& expe
     }
     const QString banner = log.program->form<Form1>().Label65.Caption();
     if (!banner.startsWith(expectedCount)) state.SkipWithError("unexpected hit count");
+    state.counters["peak_MB"] = benchlog::peakMB();
 }
 
 void BM_CallSearch_twoHits(benchmark::State& state) { searchFor(state, QStringLiteral("JA1RRR"), QStringLiteral("2回")); }

@@ -90,6 +90,7 @@ void correctionInPlace(benchmark::State& state) {
         big.editor().Text10.setText(QString::number(power++ % 90 + 10));
         big.save();
     }
+    state.counters["peak_MB"] = benchlog::peakMB();
 }
 BENCHMARK(correctionInPlace)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -103,8 +104,30 @@ void correctionMovingEarlier(benchmark::State& state) {
         state.ResumeTiming();
         big.save();
     }
+    state.counters["peak_MB"] = benchlog::peakMB();
 }
 BENCHMARK(correctionMovingEarlier)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same, one save on a log just loaded: every other row still as the load made it.
+void firstMovingSave(benchmark::State& state) {
+    BigLog big;
+    for (auto _ : state) {
+        state.PauseTiming();
+        big.open(kRecords - 100);
+        big.editor().Text4.setText(QStringLiteral("91/01/01"));
+        state.ResumeTiming();
+        big.save();
+    }
+    state.counters["peak_MB"] = benchlog::peakMB();
+}
+BENCHMARK(firstMovingSave)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The floor of the save that moves a contact: the log's bytes written whole.
+void plainWriteOfTheLog(benchmark::State& state) {
+    BigLog big;
+    benchlog::plainWriteOfTheLog(state, big.program->module1.sAPPDIR + kCall + QStringLiteral("QSLD.dat"));
+}
+BENCHMARK(plainWriteOfTheLog)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // What the copy of the log into the work folder alone takes, which every save makes.
 void workCopyOfTheLog(benchmark::State& state) {

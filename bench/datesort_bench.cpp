@@ -94,6 +94,7 @@ struct Station : benchlog::ProgramOnDrive {
             state.ResumeTiming();
             clickSort();
         }
+        state.counters["peak_MB"] = benchlog::peakMB();
     }
 };
 
@@ -116,6 +117,30 @@ void sortOfAnOrderedLog(benchmark::State& state) {
     station.timeSorts(state);
 }
 BENCHMARK(sortOfAnOrderedLog)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first click in the process on a log already in order (sorted by a child process, so that
+// this one's memory stays fresh). Run it on its own (--benchmark_filter) to have it first.
+void firstSortOfAnOrderedLog(benchmark::State& state) {
+    Station station(false);
+    benchlog::inChild([&] {
+        station.reset();
+        station.clickSort();
+        return std::vector<double>{1};
+    });
+    QFile sorted(plat::fs::hostPath(station.logPath()));
+    sorted.open(QIODevice::ReadOnly);
+    station.log = sorted.readAll();
+    station.timeSorts(state);
+}
+BENCHMARK(firstSortOfAnOrderedLog)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The floor of the sort: the log's bytes written whole.
+void plainWriteOfTheLog(benchmark::State& state) {
+    Station station(true);
+    station.reset();
+    benchlog::plainWriteOfTheLog(state, station.logPath());
+}
+BENCHMARK(plainWriteOfTheLog)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -169,6 +169,88 @@ void BM_TextSearchOfShownList(benchmark::State& state)
 BENCHMARK(BM_TextSearchOfShownList)->ArgsProduct({{0, 1}, {0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextSearchOfShownList)->ArgsProduct({{0, 1}, {1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A text search over the whole log listed that finds many cells: "同検索" for a name every sixth
+// contact holds, for a call every hundredth holds, and "含検索" for a mode every fifth holds; each
+// hit a line in the window. Beside it its floor, the plain pass over the list's cells.
+struct ManyHits {
+    const char* label;
+    const char* text;
+    bool exact;
+};
+const ManyHits kManyHits[] = {{"exact, a name (1 in 6)", "Taro", true},
+                              {"exact, a call (1 in 100)", "JH1BSY", true},
+                              {"contained, a mode (1 in 5)", "FT8", false}};
+
+void listWholeLog(BigLog& log)
+{
+    std::vector<int> all(kRecords);
+    for (int n = 1; n <= kRecords; ++n) all[size_t(n - 1)] = n;
+    fillList(log.tables().MSHFlexGrid1, log.tables().MSHFlexGrid2, all, RowStyle::Listing, {.byRecord = true});
+}
+
+void BM_TextSearchManyHits(benchmark::State& state)
+{
+    BigLog& log = bigLog();
+    const ManyHits& c = kManyHits[state.range(0)];
+    const bool first = state.range(1) != 0;
+    log.reload();
+    listWholeLog(log);
+    log.program->module1.sSRCHST = QStringLiteral("XXXXX");
+    Form14& search = log.program->form<Form14>();
+    search.Text1.setText(QString::fromUtf8(c.text));
+    state.SetLabel(std::string(c.label) + (first ? ", first after the load" : ""));
+    const auto run = [&] {
+        if (c.exact) log.program->runEvent([&] { search.Command1_Click(); });
+        else log.program->runEvent([&] { search.Command3_Click(); });
+    };
+    if (!first) run();
+    for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            log.reload();
+            listWholeLog(log);
+            state.ResumeTiming();
+        }
+        run();
+    }
+    state.counters["hits"] = double(search.List1.ListCount());
+    state.counters["peak_MB"] = benchlog::peakMB();
+}
+BENCHMARK(BM_TextSearchManyHits)->ArgsProduct({{0, 1, 2}, {0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextSearchManyHits)->ArgsProduct({{0, 1, 2}, {1}})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor of a text search over the whole log listed: every scrolling cell of the list read
+// once, as the search reads it, and nothing else; first after the load, and repeated.
+void BM_PlainPassOverListedCells(benchmark::State& state)
+{
+    BigLog& log = bigLog();
+    const bool first = state.range(0) != 0;
+    log.reload();
+    listWholeLog(log);
+    const ui::FlexGrid& list = log.tables().MSHFlexGrid1;
+    ui::CellBuffer buf;
+    size_t chars = 0;
+    const auto pass = [&] {
+        for (int c = list.FixedCols(); c < list.Cols(); ++c)
+            for (int r = list.FixedRows(); r < list.Rows(); ++r) chars += size_t(list.cellView(r, c, buf).size());
+    };
+    if (!first) pass();
+    for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            log.reload();
+            listWholeLog(log);
+            state.ResumeTiming();
+        }
+        pass();
+    }
+    benchmark::DoNotOptimize(chars);
+    state.SetLabel(first ? "first after the load" : "repeated");
+    state.counters["peak_MB"] = benchlog::peakMB();
+}
+BENCHMARK(BM_PlainPassOverListedCells)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPassOverListedCells)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The same (contained, repeated) once the log table's number columns are written anew, as a date
 // sort leaves them: the search still passes over the rows whose records hold no piece of the text.
 void BM_TextSearchAfterRenumbering(benchmark::State& state)

@@ -1,9 +1,11 @@
 #!/bin/sh
-# Runs the start-up, list, search and call-search benchmarks at 10,000, 100,000 and 300,000
-# records, one size after the other, and writes each run's output to OUT/<bench>_<records>.txt,
-# headed by the time and the machine's load average. The start-up benchmark takes its own
-# medians (floors and first loads over several processes); the others report the median of three
-# repetitions (with the mean and spread).
+# Runs the benchmarks at 10,000, 100,000 and 300,000 records, one size after the other, and writes
+# each run's output to OUT/<bench>_<records>.txt, headed by the time and the machine's load
+# average. The start-up benchmark takes its own medians (floors and first loads over several
+# processes); the others report the median of three repetitions (with the mean and spread), or
+# of their iterations where a run is a first in its process. An action whose peak memory counts
+# runs in a process of its own (its peak_MB counter), beside its floor: the plain pass over the
+# listed cells for the text searches, the plain write of the log's bytes for the rewrites.
 # usage: bench/sizes.sh [BUILD_BENCH_DIR] [OUT]
 set -e
 dir=${1:-build/bench}
@@ -19,6 +21,23 @@ for n in 10000 100000 300000; do
     run startup_$n.txt "$dir/bench_startup" --records=$n --benchmark_filter=none
     run listmode_$n.txt "$dir/bench_listmode" --records=$n --benchmark_filter='EnterListMode|DetailedList' $reps
     run search_$n.txt "$dir/bench_search" --records=$n \
-        --benchmark_filter='CriteriaSearch/0/1|FirstCriteriaSearch/0|ColumnSearch/1/1|ListFill/6/1|TextSearch' $reps
-    run callsearch_$n.txt "$dir/bench_callsearch" --records=$n $reps
+        --benchmark_filter='CriteriaSearch/0/1|FirstCriteriaSearch/0|ColumnSearch/1/1|ListFill/6/1|TextSearchOf|TextSearchAfter' $reps
+    # The text searches with many hits, each first after the load in a process of its own, then
+    # repeated; the plain pass over the listed cells beside them.
+    for c in 0 1 2; do
+        run manyhits${c}_$n.txt "$dir/bench_search" --records=$n --benchmark_filter="TextSearchManyHits/$c/1" $reps
+        run manyhits${c}_repeated_$n.txt "$dir/bench_search" --records=$n --benchmark_filter="TextSearchManyHits/$c/0" $reps
+    done
+    run cellpass_$n.txt "$dir/bench_search" --records=$n --benchmark_filter='PlainPassOverListedCells' $reps
+    run callsearch_$n.txt "$dir/bench_callsearch" --records=$n --benchmark_filter='twoHits|hitLimit' $reps
+    run callsearch_nohit_$n.txt "$dir/bench_callsearch" --records=$n --benchmark_filter='noHit' $reps
+    run bulkrewrite_$n.txt "$dir/bench_bulkrewrite" --records=$n --benchmark_filter='PowerOverListed/500'
+    run bulkrewrite_floor_$n.txt "$dir/bench_bulkrewrite" --records=$n --benchmark_filter='PlainWrite'
+    run correction_inplace_$n.txt "$dir/bench_correction" --records=$n --benchmark_filter='correctionInPlace'
+    run correction_moving_$n.txt "$dir/bench_correction" --records=$n --benchmark_filter='correctionMoving|plainWrite'
+    run datesort_first_$n.txt "$dir/bench_datesort" --records=$n --benchmark_filter='firstSortInProcess'
+    run datesort_firstordered_$n.txt "$dir/bench_datesort" --records=$n --benchmark_filter='firstSortOfAnOrderedLog'
+    run datesort_$n.txt "$dir/bench_datesort" --records=$n --benchmark_filter='sortAndRewrite|sortOfAnOrderedLog|plainWrite'
+    run deletemark_$n.txt "$dir/bench_deletemark" --records=$n --benchmark_filter='DeleteMark'
+    run detailpaging_$n.txt "$dir/bench_detailpaging" --records=$n
 done

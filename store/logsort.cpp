@@ -111,9 +111,10 @@ private:
     QHash<QByteArray, QList<int>> byMeaning_;
 };
 
-// The records of rows 1 to n when every one of them still holds the cells the load made from the
-// very bytes its origin record (origin[k], k when not given) has in the file now: each row then
-// reads as that record, the first StoredRecords would find for it, and those bytes are written.
+// The records of rows 1 to n when every one of them reads as its origin record (origin[k], k when
+// not given) in the file now: it still holds the cells the load made from that record's very
+// bytes, or (a row written since, by a save or a rewrite) it says what that record says. Each row
+// then takes that record, the first StoredRecords would find for it, and those bytes are written.
 // Row `given` (the caller has its record) is left out. The file is gone through in its own order
 // a piece at a time, not held whole. False, out undefined, as soon as a row is not such a row.
 bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, const std::vector<int>& origin, int given,
@@ -143,7 +144,15 @@ bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, con
             const int k = rowOf[size_t(o)];
             if (k == 0) continue;
             const QByteArrayView record(piece.constData() + at, kQslRecLength);
-            if (loadedRecord(log, k) != record) return false;
+            if (loadedRecord(log, k) != record) {
+                // The same test StoredRecords makes first: its own bytes, or what the rewrite
+                // would make of them.
+                const QByteArray rebuilt = encodeQslRec(recordFromRow(tableRow(log, k)));
+                if (record != rebuilt) {
+                    const QByteArray stored = record.toByteArray();
+                    if (encodeQslRec(recordFromRow(rowFromRecord(decodeQslRec(stored), o))) != rebuilt) return false;
+                }
+            }
             std::memcpy(out.data() + qsizetype(k - 1) * kQslRecLength, record.data(), kQslRecLength);
             ++placed;
         }
@@ -161,9 +170,10 @@ void renumber(ui::FlexGrid& log, int col, int n, QString (*number)(int))
 {
     std::vector<QString> texts(static_cast<size_t>(n));
     bool same = true;
+    ui::CellBuffer buf;  // the cells compared are read, not made
     for (int k = 1; k <= n; ++k) {
         texts[size_t(k - 1)] = number(k);
-        same = same && log.cell(k, col) == texts[size_t(k - 1)];
+        same = same && log.cellView(k, col, buf) == texts[size_t(k - 1)];
     }
     if (!same) log.setColumnTexts(col, 1, std::move(texts));
 }
@@ -181,10 +191,11 @@ std::vector<int> timeOrder(const ui::FlexGrid& log, int n)
     using Packed = std::array<char, 21>;
     std::vector<Packed> keys(size_t(n) + 1);
     bool plain = true;
+    ui::CellBuffer buf;  // the keys are read, not made: a sort keeps no cell of its own
     for (int k = 1; k <= n && plain; ++k) {
         char* out = keys[size_t(k)].data();
         for (int i = 0; i < 3 && plain; ++i) {
-            const QString& t = log.cell(k, keyCols[i]);
+            const QStringView t = log.cellView(k, keyCols[i], buf);
             plain = t.size() == kWidths[i];
             for (int j = 0; plain && j < kWidths[i]; ++j) {
                 const char16_t c = t[j].unicode();

@@ -73,23 +73,37 @@ std::vector<std::pair<int, int>> cellsWhere(const ui::FlexGrid& list, const QStr
     return hits;
 }
 
+// A cell's text read without making the cell: a search over a long list would otherwise make and
+// keep the cells of every hit line.
+QString cellText(const ui::FlexGrid& list, int row, int col)
+{
+    ui::CellBuffer buf;
+    return list.cellView(row, col, buf).toString();
+}
+
 // Each hit in turn becomes the list's current cell, scrolled to the top, and gets a numbered line
 // in lines; the row each line stands for goes to *shown, the last hit's row to *lastRow. Gives the
 // number of hits.
 template <class Line>
 int listHits(ui::FlexGrid& list, ui::ListBox& lines, std::vector<Form14::HitRow>* shown,
-             const std::vector<std::pair<int, int>>& hits, int* lastRow, int recnoPlace, const Line& lineOf)
+             const std::vector<std::pair<int, int>>& hits, int* lastRow, int recnoColumn, const Line& lineOf)
 {
     list.setRedraw(false);
     int n = 0;
+    QStringList added;
+    added.reserve(qsizetype(hits.size()));
     for (const auto& [r, c] : hits) {
         list.setCol(c);
         list.setRow(r);
         list.setTopRow(r);
         *lastRow = r;
-        lines.AddItem(plat::text::Format(++n, QStringLiteral("0000#")) + u' ' + lineOf(r));
-        shown->push_back({r, Trim(list.cell(r, recnoPlace))});
+        added.append(plat::text::Format(++n, QStringLiteral("0000#")) + u' ' + lineOf(r));
+        ui::CellBuffer buf;
+        shown->push_back({r, plat::text::TrimView(list.cellView(r, recnoColumn, buf)).toString()});
     }
+    // The lines reach the window at once: a window that redrew its list for each line would
+    // take time growing with the square of the hits.
+    lines.AddItems(added);
     list.setRedraw(true);
     return n;
 }
@@ -248,7 +262,7 @@ void Form14::Command1_Click()
     if (M.sSRCHST == u"XXXXX") {
         hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Equals(text)), &lastRow,
                         QslCol::RECNO, [&](int r) {
-            const auto at = [&](int column) -> const QString& { return list.cell(r, column); };
+            const auto at = [&](int column) { return cellText(list, r, column); };
             return sixOf(at(QslCol::RECNO)) + u' ' + sixOf(at(QslCol::CARDNO)) + u' ' + at(QslCol::CALL)
                    + QString(6, u' ') + at(QslCol::DATE) + QString(3, u' ') + at(QslCol::TIME);
         });
@@ -284,7 +298,7 @@ void Form14::Command3_Click()
         int lastRow = 0;
         hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Contains(text)), &lastRow,
                         QslCol::RECNO, [&](int r) {
-            const auto at = [&](int column) -> const QString& { return list.cell(r, column); };
+            const auto at = [&](int column) { return cellText(list, r, column); };
             return sixOf(at(QslCol::LISTNO)) + u' ' + sixOf(at(QslCol::CARDNO)) + u' ' + at(QslCol::CALL);
         });
         if (hits > 0) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace plat::text {
 namespace {
@@ -33,6 +34,9 @@ bool increment(QString& digits) {
 // The value's digits rounded half away from zero to fractionDigits places. The rounding works on
 // the 15 significant digits the runtime shows, so 2.675 rounds up as it reads, not as it is stored.
 Digits roundedDigits(double value, int fractionDigits) {
+    // A whole number below 10^15 is exact in those 15 digits: its digits need no rounding.
+    if (const double whole = std::fabs(value); whole < 1e15 && whole == std::floor(whole))
+        return {whole >= 1 ? QString::number(qint64(whole)) : QString(), QString(fractionDigits, u'0')};
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
     QString mantissa = QString::fromLatin1(buf, 1) + QString::fromLatin1(buf + 2, 14);
@@ -116,8 +120,28 @@ QString Format(double value, const QString& pattern) {
     return formatNumber(value, pattern);
 }
 
+namespace {
+
+// The value of a text of up to 15 ASCII digits between blanks, as CDbl reads it; none for others.
+std::optional<double> plainDigits(const QString& text) {
+    qsizetype from = 0, to = text.size();
+    while (from < to && (text[from] == u' ' || text[from] == u'\t')) ++from;
+    while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\t')) --to;
+    if (from == to || to - from > 15) return std::nullopt;
+    qint64 value = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return double(value);
+}
+
+}  // namespace
+
 QString Format(const QString& text, const QString& pattern) {
     if (pattern.isEmpty()) return text;
+    if (auto number = plainDigits(text)) return Format(*number, pattern);
     if (auto number = CDbl(text)) return Format(*number, pattern);
     if (IsDatePattern(pattern))
         if (auto date = CDate(text)) return FormatDate(*date, pattern);

@@ -263,6 +263,12 @@ void ListControl::AddItem(const QString& text, int index) {
     changed(Prop::List);
 }
 
+void ListControl::AddItems(const QStringList& texts) {
+    if (texts.isEmpty()) return;
+    items_.append(texts);
+    changed(Prop::List);
+}
+
 void ListControl::RemoveItem(int index) {
     if (index < 0 || index >= items_.size()) return;
     items_.removeAt(index);

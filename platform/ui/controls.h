@@ -150,6 +150,8 @@ public:
     QString List(int i) const;  // "" outside the list
     void setList(int i, const QString& text);
     void AddItem(const QString& text, int index = -1);
+    // The texts added at the end in order, as AddItem would one by one, told to the view once.
+    void AddItems(const QStringList& texts);
     void RemoveItem(int index);
     virtual void Clear();
     int ListIndex() const { return listIndex_; }
