@@ -56,10 +56,17 @@ bool separator(const char* f, int width, int& at)
     return true;
 }
 
+bool blanks(const char* f, int width)
+{
+    return std::all_of(f, f + width, [](char c) { return c == ' '; });
+}
+
 // The date every writer stores: a year of two or four digits, month and day of one or two, parted
-// by "/" or "-", padded with blanks ("2024/05/01").
+// by "/" or "-", padded with blanks ("2024/05/01"); or none, all blanks, as a record stored without
+// one keeps it.
 bool dateForm(const char* f, int width)
 {
+    if (blanks(f, width)) return true;
     int at = 0;
     while (at < width && f[at] == ' ') ++at;
     const int yearFrom = at;
@@ -70,9 +77,10 @@ bool dateForm(const char* f, int width)
     return at == width;
 }
 
-// "hh:mm" (a one-digit hour after a blank), then the zone mark and blanks.
+// "hh:mm" (a one-digit hour after a blank), then the zone mark and blanks; or none, all blanks.
 bool timeForm(const char* f, int width)
 {
+    if (blanks(f, width)) return true;
     return width >= 5 && (digit(f[0]) || f[0] == ' ') && digit(f[1]) && f[2] == ':' && digit(f[3]) && digit(f[4])
            && decodes(f + 5, width - 5);
 }

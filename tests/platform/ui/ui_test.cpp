@@ -417,10 +417,10 @@ TEST_F(UiTest, pastedTabsAndLineEnds_goInAsBlanks) {
         const char* clipboard;
         const char* shown;
     } cases[] = {
-        {"via\tbureau", "via bureau"},
-        {"via\r\nbureau", "via bureau"},
-        {"a\nb\rc", "a b c"},
-        {"x\x01\x7Fy", "x  y"},
+        {"VI\tBU", "VI BU"},
+        {"VI\r\nBU", "VI BU"},
+        {"X\nY\rZ", "X Y Z"},
+        {"X\x01\x7FY", "X  Y"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clipboard);
