@@ -471,11 +471,11 @@ bool satelliteBands(const QString& band)
 // kept as written; a longer one, as HAMLOG writes the frequency logged ("14.025", "430.1"), is
 // stored as the amateur band it lies in, the value the band boxes, the list searches and the
 // statistics know. None for a text that is no frequency above 0 ("abc", "-7", "0") and for a
-// long frequency in no amateur band.
+// long frequency in no amateur band; an empty one stays empty.
 std::optional<QString> logBand(const QString& band)
 {
     const int width = plovane::qslField(&plovane::QslRec::MHZ).width;
-    if (satelliteBands(band)) return alignedRight(band, width);
+    if (band.isEmpty() || satelliteBands(band)) return alignedRight(band, width);
     if (!decimalBand(band) || band.toDouble() <= 0) return std::nullopt;
     if (plovane::bytesOverField(band, &plovane::QslRec::MHZ) == 0) return alignedRight(band, width);
     const double mhz = band.toDouble();

@@ -85,9 +85,9 @@ bool timeForm(const char* f, int width)
            && decodes(f + 5, width - 5);
 }
 
-// Six digits ("000057", some writers lead with blanks), a word ("CardNO", "THMDNo"), or what a user
-// typed into the card-number box: text without control bytes.
-bool cardForm(const char* f, int width)
+// The call every writer stores, and the card number: six digits ("000057", some writers lead with
+// blanks), a word ("CardNO", "THMDNo") or what a user typed into its box. Text without control bytes.
+bool plainText(const char* f, int width)
 {
     for (int at = 0; at < width; ++at)
         if (uchar(f[at]) < 0x20) return false;
@@ -114,7 +114,7 @@ int recordFault(const char* record)
         bool fits;
         if (field.member == &QslRec::DATE) fits = dateForm(at, field.width);
         else if (field.member == &QslRec::TIME) fits = timeForm(at, field.width);
-        else if (field.member == &QslRec::CARDNO) fits = cardForm(at, field.width);
+        else if (field.member == &QslRec::CARDNO || field.member == &QslRec::CALL) fits = plainText(at, field.width);
         else if (field.member == &QslRec::FLAGS) fits = flagsForm(at, field.width);
         else fits = decodes(at, field.width);
         if (!fits) return n;

@@ -332,7 +332,9 @@ TEST_F(BadExport, replacedLog_isKeptInADatedFolderBesideTheWorkFolder)
     EXPECT_EQ(contents("Program Files (x86)/QSLTMP 2024-05-03/JA1ABCQSLD.bak"), kOldLog);
 }
 
-TEST_F(BadExport, settingsFileThatCannotBeWritten_isToldAndNothingGoesOn)
+// The settings change no converted record: a settings file that cannot be written is told, the
+// box says the conversion goes on, and it does; the hand-back waits for the settings, and says so.
+TEST_F(BadExport, settingsFileThatCannotBeWritten_isTold_theConversionGoesOn_theHandBackWaits)
 {
     // A folder in the settings file's place: no file can be written there.
     QFile::remove(host(kApp + "Qlist.txt"));
@@ -345,12 +347,15 @@ TEST_F(BadExport, settingsFileThatCannotBeWritten_isToldAndNothingGoesOn)
     ASSERT_EQ(svc.dialogs.shown().size(), 1u);
     EXPECT_EQ(svc.dialogs.shown()[0].title, "  ★Qlist保存");
     EXPECT_TRUE(svc.dialogs.shown()[0].prompt.startsWith("設定ファイル C:\\Program Files (x86)\\PLOVANE\\Qlist.txt に書き込めません。"));
-    EXPECT_EQ(logBak(), kOldLog) << "the conversion does not go on";
+    EXPECT_TRUE(svc.dialogs.shown()[0].prompt.endsWith("ログの変換はこのあと続けます（変換の結果は窓の表示か次の知らせで分かります）。"));
+    EXPECT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
+    EXPECT_NE(logBak(), kOldLog);
 
     svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(f().Command2));
     ASSERT_EQ(svc.dialogs.shown().size(), 2u);
     EXPECT_EQ(svc.dialogs.shown()[1].title, "  ★Qlist保存");
+    EXPECT_TRUE(svc.dialogs.shown()[1].prompt.endsWith("PLOVANE は起動していません。作業フォルダーのファイルはそのままです。"));
     EXPECT_TRUE(svc.shell.started.empty()) << "the main program is not started";
     EXPECT_FALSE(program->ended());
     EXPECT_TRUE(present(kWork + "JA1ABCQSLD.bak"));

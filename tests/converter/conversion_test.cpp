@@ -18,7 +18,7 @@ TEST_F(Conversion, conversion_contact_writtenByteForByte)
     writeLogList({kContact});
     startAndConvert();
     const QByteArray expected = plat::text::toCp932(
-        QStringLiteral("JA1XYZ    Taro      THMDNo2024/05/0312:34J 59 57  430FM  10100101PM95RO  UXCJPJ31415161AA"
+        QStringLiteral("JA1XYZ    Taro      THMDNo2024/05/0312:34J 59 57  430FM  10100101PM95RO  XXCJPJ31415161AA"
                        "        東京都千代田区            ")
         + QStringLiteral("memo one").leftJustified(40) + QStringLiteral("memo, two").leftJustified(40));
     ASSERT_EQ(expected.size(), 203);
