@@ -2,6 +2,7 @@
 #include "converter_drive.h"
 
 #include "converter/loglist.h"
+#include "store/checkedcopy.h"
 #include "platform/text/cp932.h"
 
 namespace converter_testing {
@@ -53,6 +54,25 @@ TEST_F(Conversion, listPagesOfALongerLog_followTheConvertedLog)
     EXPECT_EQ(kept[0], "\"JA1ABC\"");
     EXPECT_EQ(kept[1], "\"山田 太郎\"");
     EXPECT_EQ(kept[4], "\"500\"");
+}
+
+// The station file counts the contacts of the converted log, fewer or more than before, so the
+// main program's start and every copy compare the converted log with its count as any log.
+TEST_F(Conversion, stationCopy_countsTheConvertedContacts)
+{
+    for (const int before : {50, 1}) {
+        SCOPED_TRACE(before);
+        freshProgram();
+        QStringList station = fileLines(kWork + "JA1ABCQSLI.bak");
+        for (QString& line : station) line = line.mid(1, line.size() - 2);
+        station[9] = QString::number(before);
+        writeSettings(kWork + "JA1ABCQSLI.bak", station);
+        writeLogList({kContact, kContact, kContact});
+        startAndConvert();
+        ASSERT_EQ(logBak().size(), 3 * 203);
+        EXPECT_EQ(plovane::countedContacts(QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\JA1ABCQSLI.bak")), 3);
+        EXPECT_EQ(fileLines(kWork + "JA1ABCQSLI.bak").size(), 200);
+    }
 }
 
 TEST(ContactRecord, convertContact_fieldRules)
