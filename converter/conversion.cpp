@@ -93,7 +93,7 @@ QString cutsText(const QStringList& cuts)
 {
     constexpr int kShown = 5;
     QString text = QStringLiteral("%1 件の交信で、ログの欄に入りきらない分を切って記録しました"
-                                  "（周波数は入りきらない小数を落とし、モードは先頭 3 文字を残します）。\r")
+                                  "（モードは先頭 3 文字を残します）。\r")
                        .arg(cuts.size());
     text += cuts.mid(0, kShown).join(QStringLiteral("\r"));
     if (cuts.size() > kShown) text += QStringLiteral("\rほか %1 件").arg(cuts.size() - kShown);
@@ -144,7 +144,8 @@ void Form1::Command1_Click()
     ui::Hourglass busy(P);  // for the whole run, also when the run ends the program
     if (M.sQLIST[1].isEmpty() || M.sQLIST[11].isEmpty()) {
         int items = 20;
-        if (QLISTPUT(items) == QlistSave::Failed) return;
+        // The settings change no converted record: the conversion goes on, and says how it ends.
+        QLISTPUT(items, QStringLiteral("\rログの変換はこのあと続けます（変換の結果は窓の表示か次の知らせで分かります）。"));
     }
     // The power box shows what every converted contact will store: its text in half-width.
     plovane::foldedText(Text21);
@@ -173,8 +174,8 @@ void Form1::Command1_Click()
     QString kept;
     if (!keepReplacedLog(logBak, kept))
         return stopConversion(QStringLiteral("今のログ %1 を %2 に残せません。").arg(logBak, kept));
-    if (!writeLog(logBak, converted.records))
-        return stopConversion(QStringLiteral("%1 に書き込めません。").arg(logBak));
+    if (!writeCountedLog(logBak, stationBak, converted.records))
+        return stopConversion(QStringLiteral("%1 か %2 に書き込めません。").arg(logBak, stationBak));
     M.convertedExport = converted.fingerprint;
     const bool pagesReset = resetListPages(int(converted.records.size()));
     reportConversion(int(converted.records.size()), listProblem.isEmpty());

@@ -86,7 +86,8 @@ public:
     void Form_Load();
     void takeWorkingFilesIn();
     enum class QlistSave { Saved, Refused, Failed };
-    QlistSave QLISTPUT(int& iNO);
+    // next: what the caller does after a write that failed, added to the message.
+    QlistSave QLISTPUT(int& iNO, const QString& next = {});
     void Timer1_Timer();
     void Timer2_Timer();
     void showStartTexts();
@@ -99,6 +100,7 @@ public:
     bool resetListPages(int count);
     bool keepReplacedLog(const QString& logBak, QString& kept);
     bool writeLog(const QString& logBak, const std::vector<QByteArray>& records);
+    bool writeCountedLog(const QString& logBak, const QString& stationBak, const std::vector<QByteArray>& records);
     void reportConversion(int count, bool jccAssigned);
     void stopConversion(const QString& problem);
 

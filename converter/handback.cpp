@@ -79,7 +79,9 @@ void Form1::Command2_Click()
     }
     int items = 20;
     // The main program is started only with the settings saved.
-    if (f.QLISTPUT(items) != Form1::QlistSave::Saved) return;
+    if (f.QLISTPUT(items, QStringLiteral("\rPLOVANE は起動していません。作業フォルダーのファイルはそのままです。"))
+        != Form1::QlistSave::Saved)
+        return;
     deleteConvertedExport(state);
     removeInstallWorkingFiles(state);
     if (f.Visible()) program.Unload(f);

@@ -95,6 +95,8 @@ ExportContact withAsciiFolded(const ExportContact& exported)
 {
     ExportContact csv = exported;
     for (int column : kAsciiColumns) csv[size_t(column - 1)] = plat::text::NarrowAscii(csv[size_t(column - 1)]);
+    // A tab inside an item is a blank, as the main program's boxes take a pasted one.
+    for (QString& item : csv) item.replace(u'\t', u' ');
     // Calls in capitals, as the main program stores them: its lists search a call by its capitals.
     csv[0] = plat::text::UCase(csv[0]);
     return csv;
@@ -215,7 +217,7 @@ QString leftOver(const QStringList& items, const QList<int>& lines, int nextLine
 // control byte either: NUL padding after a last line without its line end lands there.
 QString setAsideControl(const QString& item, int line, qsizetype itemInLine)
 {
-    const auto control = controlCharacter(item);
+    const auto control = controlCharacter(QString(item).replace(u'\t', u' '));
     if (!control) return {};
     return atLine(line) + QStringLiteral("の %1 項目目に%2があります（ログに記録しない項目ですが、ファイルの壊れた部分かもしれません）。")
                               .arg(itemInLine)
@@ -349,7 +351,9 @@ QString alignedRight(const QString& text, int width)
 
 QString routeFlags(const QString& route)
 {
-    const QString received = Len(route) >= 2 ? QStringLiteral("U") : QStringLiteral("X");
+    // HAMLOG's QSL item is the route letter, the sent mark and the received mark ("J*" sent only,
+    // "J**", "JHH" and "JEE" received): a card came only when the third character is set.
+    const QString received = Len(route) >= 3 && route[2] != u' ' ? QStringLiteral("U") : QStringLiteral("X");
     const QString delivery = route.isEmpty() ? QStringLiteral(" ") : Left(route, 1);
     return received + QStringLiteral("XCJP") + delivery;
 }
@@ -392,6 +396,8 @@ std::optional<QString> logTime(const QString& text)
         zone = t.back().toUpper();
         t.chop(1);
     }
+    // The zone letter says which clock the time is on; the record keeps it, and the flags follow it.
+    if (zone.isEmpty()) return std::nullopt;
     const qsizetype colon = t.indexOf(u':');
     if (colon < 1 || colon > 2 || t.size() != colon + 3) return std::nullopt;
     for (qsizetype i = 0; i < t.size(); ++i)
@@ -442,18 +448,40 @@ bool decimalBand(const QString& band)
     return std::all_of(band.begin(), band.end(), [](QChar c) { return c == u'.' || (c >= u'0' && c <= u'9'); });
 }
 
-// The band as the log keeps it, right-aligned in its field; none when its whole MHz does not
-// fit (the log would name another band). The decimals that do not fit are dropped, and so is a
-// point they leave last ("144.10" is kept "144", the band the lists and counts know).
+// The amateur bands by their lowest and highest MHz, each named as the band boxes name it.
+struct AmateurBand {
+    double from, to;
+    const char* name;
+};
+constexpr AmateurBand kAmateurBands[] = {
+    {1.8, 2.0, "1.9"},       {3.5, 4.0, "3.5"},       {7.0, 7.3, "7"},        {10.1, 10.15, "10"},
+    {14.0, 14.35, "14"},     {18.068, 18.168, "18"},  {21.0, 21.45, "21"},    {24.89, 24.99, "24"},
+    {28.0, 29.7, "28"},      {50.0, 54.0, "50"},      {144.0, 148.0, "144"},  {430.0, 440.0, "430"},
+    {1240.0, 1300.0, "1200"}, {2300.0, 2450.0, "2400"}, {5650.0, 5925.0, "5600"},
+};
+
+// A satellite's up- and down-link bands ("V/U"): two letters parted by "/".
+bool satelliteBands(const QString& band)
+{
+    return band.size() == 3 && band[1] == u'/' && band[0].isLetter() && band[2].isLetter() && band[0].unicode() < 0x80
+           && band[2].unicode() < 0x80;
+}
+
+// The band as the log keeps it, right-aligned in its field. A frequency that fits the field is
+// kept as written; a longer one, as HAMLOG writes the frequency logged ("14.025", "430.1"), is
+// stored as the amateur band it lies in, the value the band boxes, the list searches and the
+// statistics know. None for a text that is no frequency above 0 ("abc", "-7", "0") and for a
+// long frequency in no amateur band; an empty one stays empty.
 std::optional<QString> logBand(const QString& band)
 {
     const int width = plovane::qslField(&plovane::QslRec::MHZ).width;
+    if (band.isEmpty() || satelliteBands(band)) return alignedRight(band, width);
+    if (!decimalBand(band) || band.toDouble() <= 0) return std::nullopt;
     if (plovane::bytesOverField(band, &plovane::QslRec::MHZ) == 0) return alignedRight(band, width);
-    const qsizetype point = band.indexOf(u'.');
-    if (!decimalBand(band) || point < 0 || point > width) return std::nullopt;
-    QString kept = band.left(width);
-    if (kept.endsWith(u'.')) kept.chop(1);
-    return alignedRight(kept, width);
+    const double mhz = band.toDouble();
+    for (const AmateurBand& b : kAmateurBands)
+        if (mhz >= b.from && mhz <= b.to) return alignedRight(QString::fromLatin1(b.name), width);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -512,8 +540,9 @@ ContactConversion convertContact(const ExportContact& exported, const QString& p
             return out;
         }
         if (column == 6 && !logBand(Trim(item))) {
-            out.problem = {column, QStringLiteral("周波数「%1」がログの周波数欄（%2 文字）に入りません。"
-                                                  "切ると別の周波数になります")
+            out.problem = {column, QStringLiteral("周波数「%1」がバンドとして読めません（MHz の数か「V/U」で、ログの周波数欄 %2 文字に"
+                                                  "入らないものは 1.9、3.5、7、10、14、18、21、24、28、50、144、430、1200、2400、"
+                                                  "5600 のバンドの中の周波数だけを記録できます）")
                                        .arg(shownValue(Trim(item)))
                                        .arg(plovane::qslField(&plovane::QslRec::MHZ).width)};
             return out;
@@ -544,8 +573,6 @@ ContactConversion convertContact(const ExportContact& exported, const QString& p
         const QString report = Trim(csv[size_t(column - 1)]);
         if (Len(report) > kReportLength) out.cuts.push_back({column, report, Left(report, kReportLength)});
     }
-    const QString band = Trim(csv[5]);
-    if (plovane::bytesOverField(band, &plovane::QslRec::MHZ) > 0) out.cuts.push_back({6, band, Trim(rec.MHZ)});
     const std::pair<int, QString plovane::QslRec::*> texts[] = {
         {1, &plovane::QslRec::CALL},  {7, &plovane::QslRec::MODE},   {8, &plovane::QslRec::JCC},
         {9, &plovane::QslRec::GL},    {11, &plovane::QslRec::NAME},  {12, &plovane::QslRec::QTH1},

@@ -93,8 +93,8 @@ QString columnName(int column);
 // character takes two, as in the record's field); a longer or empty text as it stands.
 QString alignedRight(const QString& text, int width);
 
-// The six flag letters of a contact by its route column: received when the route has two or
-// more characters, the route's first character as the delivery route.
+// The six flag letters of a contact by its route column: received when the route's third
+// character (the received mark) is set, the route's first character as the delivery route.
 QString routeFlags(const QString& route);
 
 // A date text as "yyyy/mm/dd"; none when it is no calendar day. A year written with one or two
@@ -103,8 +103,8 @@ QString routeFlags(const QString& route);
 // a year written with more digits is that year, and one below 100 ("0099") is none.
 std::optional<QString> logDate(const QString& text, int thisYear);
 
-// A time text as stored: "hh:mm" and its zone letter (J or U) when it has one; none when it is
-// no such time. "9:05J" gives "09:05J".
+// A time text as stored: "hh:mm" and its zone letter (J or U); none when it is no such time or
+// has no zone letter. "9:05J" gives "09:05J".
 std::optional<QString> logTime(const QString& text);
 
 // Why the power box's text cannot be stored (it is no number of 1 or more, rounded half to

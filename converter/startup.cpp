@@ -103,7 +103,7 @@ void Form1::showStartTexts()
 
 // Saves the twenty boxes into "Qlist.txt", unless the first route box or the first band box is
 // empty; iNO is not read. A write that fails is told, and the file stays as it was.
-Form1::QlistSave Form1::QLISTPUT(int& iNO)
+Form1::QlistSave Form1::QLISTPUT(int& iNO, const QString& next)
 {
     (void)iNO;
     M.sQLIST[1] = Text1.Text();
@@ -119,7 +119,7 @@ Form1::QlistSave Form1::QLISTPUT(int& iNO)
     const auto boxes = settingsBoxes();
     for (int k = 1; k <= 20; ++k) M.sQLIST[size_t(k)] = boxes[size_t(k - 1)]->Text();
     if (plovane::writeSettingsFile(qlistPath(M), M.sQLIST, 20)) return QlistSave::Saved;
-    P.MsgBox(QStringLiteral("設定ファイル %1 に書き込めません。設定は保存されていません。").arg(qlistPath(M)),
+    P.MsgBox(QStringLiteral("設定ファイル %1 に書き込めません。設定は保存されていません。").arg(qlistPath(M)) + next,
              ui::vbExclamation + ui::vbOKOnly, QStringLiteral("  ★Qlist保存"));
     return QlistSave::Failed;
 }

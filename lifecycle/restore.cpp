@@ -8,6 +8,7 @@
 #include "platform/text/vbstring.h"
 #include "store/checkedcopy.h"
 #include "store/folders.h"
+#include "store/qslrec.h"
 #include "platform/fs/drives.h"
 
 #include <QFile>
@@ -80,6 +81,30 @@ TrioPlan planTrio(const Module1& M, bool settingsInPlace)
     return plan;
 }
 
+// Another station whose three files lie whole in the work folder, while the install folder's
+// settings name a station whose files are not there (a station left running and another one's
+// settings put in its place): the user is told where the whole files lie, one line each; empty
+// when the work folder holds no such station. A settings copy naming no station ("SETUP") names
+// none here either.
+QStringList wholeStationInWorkFolder(const Module1& M)
+{
+    const QString settingsCopy = M.sTMPDIR + QString::fromUtf16(kQslsetBak);
+    QString call;
+    if (!plat::fs::FileExists(settingsCopy) || !settingsFileProblems(settingsCopy, &call).isEmpty()
+        || call == QStringView(kSetupPrefix) || call == TrimWide(M.sOWNCALL))
+        return {};
+    const QString station = stationPath(M.sTMPDIR, call, QString::fromUtf16(kStationBakBase));
+    const QString log = stationPath(M.sTMPDIR, call, QString::fromUtf16(kLogBakBase));
+    QString named;
+    if (station.isEmpty() || log.isEmpty() || !stationFileProblems(station, &named).isEmpty() || named != call) return {};
+    const Replacement logCheck{log, {}, FileKind::Log, countedContacts(station), {}};
+    if (!sourceProblems(logCheck).isEmpty()) return {};
+    return {QStringLiteral("作業フォルダには局 %1 のファイルがそろっていて、壊れていません（ログ %2 件）：")
+                .arg(call)
+                .arg(plat::fs::FileLen(log) / kQslRecLength),
+            settingsCopy, station, log};
+}
+
 }  // namespace
 
 // The three files are checked where they lie and moved only when all of them can be: a trio
@@ -89,7 +114,8 @@ void StartUp::bringWorkingFilesIn(bool settingsInPlace)
 {
     const TrioPlan plan = planTrio(M, settingsInPlace);
     if (!plan.problems.isEmpty())
-        endWith(stationFilesUnusable(plan.problems, stationCopies(M.sPFDIR, M.sTMPDIR, TrimWide(M.sOWNCALL), plan.at)));
+        endWith(stationFilesUnusable(plan.problems + wholeStationInWorkFolder(M),
+                                     stationCopies(M.sPFDIR, M.sTMPDIR, TrimWide(M.sOWNCALL), plan.at)));
     confirmLogWhole(plan.at);  // a log that is not whole is named before anything moves
     std::vector<Move> made;
     for (const Move& m : plan.moves) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace plovane {
 
@@ -19,22 +20,118 @@ constexpr qint64 kBlockRecords = 4096;
 // The card number the converter gives every contact it writes.
 constexpr char kConvertedCard[] = "THMDNo";
 
-// A byte below the blank: a control character, which no field holds (text is CP932, whose
-// second bytes are 0x40 and above, padded with blanks). Eight bytes at a time: a byte b < 0x20
-// sets the top bit of (b - 0x20) & ~b.
-bool holdsControlByte(const char* record)
+bool digit(char c) { return c >= '0' && c <= '9'; }
+bool upperLetter(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The field's bytes as CP932 text: single bytes and whole double-byte characters, nothing the code
+// page leaves undefined (0x80, 0xA0, 0xFD to 0xFF, as erased flash or a random block reads).
+// Control bytes pass: the original program leaves zero bytes in a band, power or name it did not
+// fill, and older writers stored a pasted tab. A lead byte as the field's last byte passes too: a
+// writer that cut a text by characters leaves it, and every reader drops it.
+bool decodes(const char* field, int width)
 {
-    constexpr quint64 kBlanks = 0x2020202020202020ULL, kTops = 0x8080808080808080ULL;
-    qint64 at = 0;
-    for (; at + 8 <= kQslRecLength; at += 8) {
-        quint64 word;
-        std::memcpy(&word, record + at, 8);
-        if ((word - kBlanks) & ~word & kTops) return true;
+    for (int at = 0; at < width; ++at) {
+        const uchar b = uchar(field[at]);
+        if (b < 0x80 || (b >= 0xA1 && b <= 0xDF)) continue;
+        if (b == 0x80 || b == 0xA0 || b >= 0xFD) return false;
+        if (at + 1 == width) return true;
+        const uchar trail = uchar(field[++at]);
+        if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return false;
     }
-    for (; at < kQslRecLength; ++at)
-        if (uchar(record[at]) < 0x20) return true;
-    return false;
+    return true;
 }
+
+// Digits from at, least to most of them; at moves past them.
+bool digits(const char* f, int width, int& at, int least, int most)
+{
+    int n = 0;
+    while (at < width && n < most && digit(f[at])) ++at, ++n;
+    return n >= least;
+}
+
+bool separator(const char* f, int width, int& at)
+{
+    if (at >= width || (f[at] != '/' && f[at] != '-')) return false;
+    ++at;
+    return true;
+}
+
+bool blanks(const char* f, int width)
+{
+    return std::all_of(f, f + width, [](char c) { return c == ' '; });
+}
+
+// The date every writer stores: a year of two or four digits, month and day of one or two, parted
+// by "/" or "-", padded with blanks ("2024/05/01"); or none, all blanks, as a record stored without
+// one keeps it.
+bool dateForm(const char* f, int width)
+{
+    if (blanks(f, width)) return true;
+    int at = 0;
+    while (at < width && f[at] == ' ') ++at;
+    const int yearFrom = at;
+    if (!digits(f, width, at, 2, 4) || at - yearFrom == 3) return false;
+    if (!separator(f, width, at) || !digits(f, width, at, 1, 2)) return false;
+    if (!separator(f, width, at) || !digits(f, width, at, 1, 2)) return false;
+    while (at < width && f[at] == ' ') ++at;
+    return at == width;
+}
+
+// "hh:mm" (a one-digit hour after a blank), then the zone mark and blanks; or none, all blanks.
+bool timeForm(const char* f, int width)
+{
+    if (blanks(f, width)) return true;
+    return width >= 5 && (digit(f[0]) || f[0] == ' ') && digit(f[1]) && f[2] == ':' && digit(f[3]) && digit(f[4])
+           && decodes(f + 5, width - 5);
+}
+
+// The call every writer stores, and the card number: six digits ("000057", some writers lead with
+// blanks), a word ("CardNO", "THMDNo") or what a user typed into its box. Text without control bytes.
+bool plainText(const char* f, int width)
+{
+    for (int at = 0; at < width; ++at)
+        if (uchar(f[at]) < 0x20) return false;
+    return decodes(f, width);
+}
+
+// The status letters: received, no card, confirmation and zone are letters in every writer's
+// record (a short field ends in blanks); the route letter is what the export or the user gave.
+bool flagsForm(const char* f, int width)
+{
+    if (width < 4 || !upperLetter(f[0])) return false;
+    for (int at = 1; at < 4; ++at)
+        if (!upperLetter(f[at]) && f[at] != ' ') return false;
+    return decodes(f + 4, width - 4);
+}
+
+}  // namespace
+
+int recordFault(const char* record)
+{
+    for (int n = 0; n < kQslFieldCount; ++n) {
+        const QslField& field = kQslFields[n];
+        const char* at = record + field.offset;
+        bool fits;
+        if (field.member == &QslRec::DATE) fits = dateForm(at, field.width);
+        else if (field.member == &QslRec::TIME) fits = timeForm(at, field.width);
+        else if (field.member == &QslRec::CARDNO || field.member == &QslRec::CALL) fits = plainText(at, field.width);
+        else if (field.member == &QslRec::FLAGS) fits = flagsForm(at, field.width);
+        else fits = decodes(at, field.width);
+        if (!fits) return n;
+    }
+    return -1;
+}
+
+QString fieldName(int field)
+{
+    static const char16_t* const kNames[kQslFieldCount] = {
+        u"コールサイン", u"名前", u"カード番号", u"日付", u"時刻", u"RST", u"バンド", u"モード", u"出力", u"JCC",
+        u"グリッドロケーター", u"フラグ", u"プリセット", u"デザイン", u"郵便番号", u"QTH1", u"QTH2", u"メモ1", u"メモ2",
+    };
+    return field >= 0 && field < kQslFieldCount ? QString::fromUtf16(kNames[field]) : QString();
+}
+
+namespace {
 
 bool allZeroBytes(const char* bytes, qint64 size)
 {
@@ -64,8 +161,12 @@ LogCheck checkLog(const QString& winPath)
         for (qint64 at = 0; log.converted && at < wholeBytes; at += kQslRecLength)
             log.converted = std::memcmp(bytes + at + card.offset, kConvertedCard, size_t(card.width)) == 0;
         for (qint64 at = 0; at < wholeBytes; at += kQslRecLength) {
-            if (!holdsControlByte(bytes + at)) continue;
-            if (log.unreadable++ == 0) log.firstUnreadable = int((first + at) / kQslRecLength) + 1;
+            const int fault = recordFault(bytes + at);
+            if (fault < 0) continue;
+            if (log.unreadable++ == 0) {
+                log.firstUnreadable = int((first + at) / kQslRecLength) + 1;
+                log.firstUnreadableField = fault;
+            }
         }
     }
     return log;
@@ -80,13 +181,14 @@ QStringList logDamage(const QString& winPath, const LogCheck& log, int counted)
                       .arg(log.bytes);
     else if (log.unreadable > 0)
         damage << QStringLiteral("ログファイル %1 の %2 件の記録のうち %3 件が、交信の記録として読めません"
-                                 "（制御文字のバイトが入っています。最初は %4 件目）。")
+                                 "（最初は %4 件目の%5の欄）。")
                       .arg(winPath)
                       .arg(log.whole)
                       .arg(log.unreadable)
-                      .arg(log.firstUnreadable);
+                      .arg(log.firstUnreadable)
+                      .arg(fieldName(log.firstUnreadableField));
     const int records = log.whole + (log.cutOffTail ? 1 : 0);
-    if (log.whole > 0 && !log.converted && records < counted)
+    if (log.whole > 0 && records < counted)
         damage << QStringLiteral("ログファイル %1 には %2 件の記録しかありません（%3 バイト）。設定では %4 件の交信があります。")
                       .arg(winPath)
                       .arg(log.whole)

@@ -11,20 +11,27 @@ struct LogCheck {
     qint64 bytes = 0;        // the file's size
     int whole = 0;           // whole records
     bool cutOffTail = false; // bytes of a last record cut off after them
-    int unreadable = 0;      // records holding a control byte (0 included), which no writer stores (fields are
-                             // CP932 text padded with blanks)
+    int unreadable = 0;      // records that hold no contact (recordFault)
     int firstUnreadable = 0; // the number of the first of them (0: none)
+    int firstUnreadableField = -1;  // the first field of that record out of its form (kQslFields' index)
     bool allZero = false;    // every byte of the file is 0, as some file systems leave a file after a crash
-    bool converted = false;  // every record carries the converter's card number: the export's contacts,
-                             // which no settings file counts until the next start has loaded them
+    bool converted = false;  // every record carries the converter's card number
 };
+
+// A record holds a contact when the fields every writer fills have their form (the call, a date, a
+// time, the card number, the status letters) and every field is text of the code page. Zero and other control
+// bytes in the free fields pass: the original program leaves them in a band, power, name or memo.
+// The index in kQslFields of the first field out of its form; -1 when the record is whole.
+int recordFault(const char* record);
+// The field's name for the user, as the messages name it.
+QString fieldName(int field);
 
 // Reads the log once. A missing file reads as no bytes.
 LogCheck checkLog(const QString& winPath);
 
 // What is wrong with a log whose station file counts `counted` contacts, one line for the user
 // each (Japanese, naming the file): records that hold no contact, fewer records than counted
-// (a cut-off last record counts as the one it was; a converted log is not compared). Empty when nothing is; a log without a
+// (a cut-off last record counts as the one it was). Empty when nothing is; a log without a
 // single whole record is told apart by the caller (emptyButCounted).
 QStringList logDamage(const QString& winPath, const LogCheck& log, int counted);
 

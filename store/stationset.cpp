@@ -12,6 +12,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <array>
 
 namespace plovane {
@@ -93,8 +94,15 @@ QStringList workingFileProblems(const QString& winPath, int count, int callItem,
     if (lines < count) problems << cutShort(winPath, lines, count);
     std::array<QString, kStationItems + 1> items;
     readSettingsFile(winPath, items, count);
-    const QString named = TrimWide(items[size_t(callItem)]);
-    if (named.isEmpty()) problems << QStringLiteral("%1 の %2 行目にコールサインがありません").arg(winPath).arg(callItem);
+    QString named = TrimWide(items[size_t(callItem)]);
+    // Control bytes name no station (a file of random bytes, or one overwritten): the file is
+    // named, and its bytes are never shown as a call.
+    if (std::any_of(named.begin(), named.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; })) {
+        problems << QStringLiteral("%1 の %2 行目はコールサインとして読めません（制御文字のバイトがあります）").arg(winPath).arg(callItem);
+        named.clear();
+    } else if (named.isEmpty()) {
+        problems << QStringLiteral("%1 の %2 行目にコールサインがありません").arg(winPath).arg(callItem);
+    }
     if (call) *call = named;
     return problems;
 }

@@ -3,9 +3,12 @@
 
 #include "platform/fs/drives.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 
 #include <algorithm>
+#include <array>
 
 namespace plat::sys {
 
@@ -48,15 +51,124 @@ QSize pictureSize(const QString& winPath) {
     return pictureSizeOfBytes(f.read(256 * 1024));
 }
 
+namespace {
+
+// The file's own structure walked from its first byte to its end mark; the offset just past that
+// mark, or -1 when the bytes run out first (a file cut short, or its tail overwritten). Bytes after
+// the end mark are no part of the picture (phones write more there) and are not read.
+qsizetype jpegEnd(const QByteArray& b) {
+    qsizetype i = 2;
+    while (i + 1 < b.size()) {
+        if (uchar(b[i]) != 0xFF) return -1;
+        const int marker = uchar(b[i + 1]);
+        if (marker == 0xFF) { ++i; continue; }
+        if (marker == 0xD9) return i + 2;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { i += 2; continue; }
+        if (i + 3 >= b.size()) return -1;
+        const int len = be16(b, int(i + 2));
+        if (len < 2) return -1;
+        // A segment is skipped by its length, so an EXIF thumbnail's own end mark inside it is
+        // never taken for the picture's.
+        i += 2 + len;
+        if (marker != 0xDA) continue;
+        // The coded data after a scan header: a 0xFF in it is followed by 0 (a stuffed byte), a
+        // restart mark or fill, anything else is the next mark.
+        while (i + 1 < b.size()) {
+            if (uchar(b[i]) != 0xFF) { ++i; continue; }
+            const int next = uchar(b[i + 1]);
+            if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) { i += 2; continue; }
+            if (next == 0xFF) { ++i; continue; }
+            break;
+        }
+    }
+    return -1;
+}
+
+quint32 crc32(const char* data, qsizetype n) {
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 k = 0; k < 256; ++k) {
+            quint32 c = k;
+            for (int bit = 0; bit < 8; ++bit) c = c & 1 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+            t[k] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xFFFFFFFFU;
+    for (qsizetype k = 0; k < n; ++k) c = table[(c ^ uchar(data[k])) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFU;
+}
+
+// Chunks by their lengths, each with its check sum, up to the end chunk.
+qsizetype pngEnd(const QByteArray& b) {
+    qsizetype i = 8;
+    while (i + 12 <= b.size()) {
+        const quint32 len = quint32(be32(b, int(i)));
+        if (len > quint32(b.size() - i - 12)) return -1;
+        if (crc32(b.constData() + i + 4, qsizetype(len) + 4) != quint32(be32(b, int(i + 8 + len)))) return -1;
+        const bool end = b.mid(i + 4, 4) == "IEND";
+        i += 12 + qsizetype(len);
+        if (end) return i;
+    }
+    return -1;
+}
+
+// Past a run of sub-blocks ending in an empty one; -1 when the bytes run out.
+qsizetype afterSubBlocks(const QByteArray& b, qsizetype i) {
+    while (i < b.size()) {
+        const int size = uchar(b[i]);
+        ++i;
+        if (size == 0) return i;
+        i += size;
+    }
+    return -1;
+}
+
+// Colour tables by their flags, extensions and images by their sub-blocks, up to the trailer.
+qsizetype gifEnd(const QByteArray& b) {
+    if (b.size() < 13) return -1;
+    const auto table = [](int flags) { return flags & 0x80 ? 3 * (2 << (flags & 7)) : 0; };
+    qsizetype i = 13 + table(uchar(b[10]));
+    while (i < b.size()) {
+        const int kind = uchar(b[i]);
+        if (kind == 0x3B) return i + 1;
+        if (kind == 0x21) {
+            if (i + 2 > b.size()) return -1;
+            i = afterSubBlocks(b, i + 2);
+        } else if (kind == 0x2C) {
+            if (i + 10 > b.size()) return -1;
+            i = afterSubBlocks(b, i + 10 + table(uchar(b[i + 9])) + 1);
+        } else {
+            return -1;
+        }
+        if (i < 0) return -1;
+    }
+    return -1;
+}
+
+qsizetype pictureEnd(const QByteArray& b) {
+    if (b.startsWith("BM")) return b.size() >= 6 && b.size() >= le32(b, 2) ? le32(b, 2) : -1;
+    if (b.startsWith("GIF")) return gifEnd(b);
+    if (b.startsWith("\x89PNG")) return pngEnd(b);
+    return jpegEnd(b);
+}
+
+}  // namespace
+
 bool pictureWholeOfBytes(const QByteArray& b) {
     if (!pictureSizeOfBytes(b).isValid()) return false;
-    if (b.startsWith("BM")) return b.size() >= le32(b, 2);
-    if (b.startsWith("GIF")) return b.endsWith('\x3B');
-    if (b.startsWith("\x89PNG")) return b.size() >= 12 && b.mid(b.size() - 8, 4) == "IEND";
-    // A JPEG ends with its end marker; some writers pad after it, so the last 4 KiB are searched.
-    // Inside the coded data a 0xFF byte is always followed by 0 or a restart marker, so a file cut
-    // there holds no end marker in its tail.
-    return b.lastIndexOf("\xFF\xD9") >= std::max<qsizetype>(2, b.size() - 4096);
+    const qsizetype end = pictureEnd(b);
+    if (end <= 0) return false;
+    // The image reader decodes what the structure holds, at an eighth of its size where the kind
+    // allows (a camera's JPEG), so twelve pictures check in a moment.
+    QBuffer buffer;
+    buffer.setData(b.left(end));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.width() >= 64 && size.height() >= 64 && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(size / 8);
+    return !reader.read().isNull();
 }
 
 bool pictureWhole(const QString& winPath) {

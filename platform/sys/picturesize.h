@@ -11,9 +11,11 @@ namespace plat::sys {
 QSize pictureSize(const QString& winPath);
 QSize pictureSizeOfBytes(const QByteArray& head);
 
-// The picture can be read whole: its header gives a size and the file runs to its kind's end (a
-// JPEG's end marker, a PNG's end chunk, a GIF's trailer, a BMP's stated length). A file cut short
-// by a crash or a full disk keeps its header and would show half a picture, or none.
+// The picture can be read whole: its structure, walked from the start, runs to its kind's end (a
+// JPEG's end marker after its last scan, a PNG's end chunk with every chunk's check sum, a GIF's
+// trailer, a BMP's stated length), and the image reader decodes it without an error. A file cut
+// short by a crash or a full disk keeps its header and would show half a picture, or none; bytes
+// after the end (as phones write them) are no part of it and leave it whole.
 bool pictureWhole(const QString& winPath);
 bool pictureWholeOfBytes(const QByteArray& bytes);
 

@@ -72,6 +72,9 @@ void TextBox::setAlignment(int a) { alignment_ = a; changed(Prop::Style); }
 
 void TextBox::typeChar(QChar c) {
     if (Locked) return;
+    // A one-line box takes a pasted tab or line end as a blank, as it takes text by widths: the
+    // file it is stored in holds text, and a control byte in a record reads as no contact.
+    if (!MultiLine && (c.unicode() < 0x20 || c.unicode() == 0x7F)) c = u' ';
     QString t = text_;
     t.remove(selStart_, selLength_);
     t.insert(selStart_, c);

@@ -177,7 +177,13 @@ void UserInput::clipboardCommand(TextBox& t, int letter) {
     }
     if (letter == 'V' && !t.Locked) {
         QString text = readClipboard ? readClipboard() : ownClipboard_;
-        if (!t.MultiLine) text = text.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
+        // A one-line box takes a tab or a line end as a blank, before its key handlers see it: a
+        // pasted line end is no Enter.
+        if (!t.MultiLine) {
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            for (QChar& c : text)
+                if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u' ';
+        }
         else text.remove(QLatin1Char('\r'));  // the box's own line breaks are typed as Enter
         typeChars(t, text);
     }

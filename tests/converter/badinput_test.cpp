@@ -11,6 +11,8 @@ namespace {
 
 const QString kGood = "JA1XYZ,24/05/03,12:34J,59,57,430,FM,100101,PM95RO,J*,太郎,東京都千代田区,memo,,x";
 const QByteArray kOldLog(2 * 203, 'L');
+const QString kNoBand = "がバンドとして読めません（MHz の数か「V/U」で、ログの周波数欄 4 文字に入らないものは 1.9、3.5、7、10、14、18、"
+                        "21、24、28、50、144、430、1200、2400、5600 のバンドの中の周波数だけを記録できます）。";
 
 class BadExport : public ConverterDrive {
 protected:
@@ -78,8 +80,6 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
          at1 + "11 項目目）の名前に制御文字（0x1B のバイト）があります。"},
         {"a Ctrl-Z byte in a remark", cp932(QString(kGood).replace("memo", "me\x1Amo")), "10",
          at1 + "13 項目目）の備考 1に制御文字（0x1A のバイト）があります。"},
-        {"a tab inside a remark", cp932(QString(kGood).replace("memo", "me\tmo")), "10",
-         at1 + "13 項目目）の備考 1に制御文字（0x09 のバイト）があります。"},
         {"a Ctrl-Z after a last contact cut short", good + "\r\nJA1BBB,24/05/03,\r\n\x1A", "10",
          "LogList.csv の 2 行目から始まる最後の交信が途中で切れています（15 項目のうち 3 項目）。"},
         // Bytes after the last contact that are no contact are named as the bytes they are.
@@ -135,11 +135,11 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
         {"half a character before a comma", cp932(kGood).replace("memo", "memo\x82"), "10",
          at1 + "13 項目目）の備考 1「memo\uFFFD」に Shift-JIS の文字として読めないバイトがあります。"},
         {"a band whose MHz do not fit", cp932(QString(kGood).replace(",430,", ",10000,")), "10",
-         at1 + "6 項目目）の周波数「10000」がログの周波数欄（4 文字）に入りません。切ると別の周波数になります。"},
+         at1 + "6 項目目）の周波数「10000」" + kNoBand},
         {"a band of more MHz and decimals", cp932(QString(kGood).replace(",430,", ",10368.1,")), "10",
-         at1 + "6 項目目）の周波数「10368.1」がログの周波数欄（4 文字）に入りません。切ると別の周波数になります。"},
+         at1 + "6 項目目）の周波数「10368.1」" + kNoBand},
         {"a band that is no number", cp932(QString(kGood).replace(",430,", ",10.1G,")), "10",
-         at1 + "6 項目目）の周波数「10.1G」がログの周波数欄（4 文字）に入りません。切ると別の周波数になります。"},
+         at1 + "6 項目目）の周波数「10.1G」" + kNoBand},
         {"UTF-16", QByteArray("\xFF\xFE", 2) + QByteArray("J\0A\0", 4), "10",
          "LogList.csv は UTF-16 で保存されていて読めません。Shift-JIS か UTF-8 で書き出してください。"},
         {"UTF-8 mark over other bytes", "\xEF\xBB\xBF" + good, "10",
@@ -160,6 +160,12 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
          at1 + "3 項目目）の時刻「1234J」が時刻（hh:mm と J か U）として読めません。"},
         {"a bad item on the second contact", good + "\r\n" + cp932(QString(kGood).replace("12:34J", "24:00J")), "10",
          "LogList.csv の 2 行目（2 件目の交信の 3 項目目）の時刻「24:00J」が時刻（hh:mm と J か U）として読めません。"},
+        {"a frequency of letters", cp932(QString(kGood).replace(",430,", ",abc,")), "10", at1 + "6 項目目）の周波数「abc」" + kNoBand},
+        {"a frequency below zero", cp932(QString(kGood).replace(",430,", ",-7,")), "10", at1 + "6 項目目）の周波数「-7」" + kNoBand},
+        {"a frequency of zero", cp932(QString(kGood).replace(",430,", ",0,")), "10", at1 + "6 項目目）の周波数「0」" + kNoBand},
+        {"a frequency outside every band", cp932(QString(kGood).replace(",430,", ",99.999,")), "10", at1 + "6 項目目）の周波数「99.999」" + kNoBand},
+        {"a time without its zone letter", cp932(QString(kGood).replace("12:34J", "12:34")), "10",
+         at1 + "3 項目目）の時刻「12:34」が時刻（hh:mm と J か U）として読めません。"},
         {"power that is no number", good, "abc", "出力「abc」が 1 以上の数ではありません。"},
         {"power below one", good, "0.5", "出力「0.5」が 1 以上の数ではありません。"},
         {"power left empty", good, "", "出力「」が 1 以上の数ではありません。"},
@@ -247,35 +253,41 @@ TEST_F(BadExport, hamlogForms_convertEachLineIntoItsContact)
     }
 }
 
-// Bands with more decimals than the log's four places and modes longer than its three letters
-// are kept as far as they fit, and the conversion says so at its end: how many contacts, and the
-// first of them by line.
-TEST_F(BadExport, longBandsAndModes_areKeptAsFarAsTheyFit_andToldAtTheEnd)
+// HAMLOG's frequencies as logged are stored as the amateur band they lie in, the value the band
+// boxes, searches and statistics know; modes longer than the log's three letters are kept as far
+// as they fit, and the conversion says so at its end: how many contacts, and the first by line.
+TEST_F(BadExport, frequenciesAreStoredAsTheirBands_longModesAreCutAndToldAtTheEnd)
 {
     const QString line = "JA1AAA,25/10/18,01:00U,59,59,%1,%2,,,N,,,,,";
     QStringList lines;
     const std::pair<QString, QString> bandModes[] = {
         {"7.030", "CW"},  {"14.074", "FT8"}, {"7", "RTTY"},  {"144.10", "FM"}, {"21.080", "PSK31"},
-        {"430", "FM"},    {"1296.1", "SSB"}, {"3.5", "SSTV"},
+        {"430", "FM"},    {"1296.1", "SSB"}, {"3.5", "SSTV"}, {"1.910", "CW"}, {"V/U", "FM"},
     };
     for (const auto& [band, mode] : bandModes) lines << line.arg(band, mode);
     writeLogList(lines);
     svc.dialogs.queueAnswer(ui::vbOK);
     startAndConvert();
-    EXPECT_EQ(f().Label2.Caption(), "交信数8局 変換成功 ");
-    const QByteArray expected[] = {"7.03CW ", "14.0FT8", "   7RTT", " 144FM ", "21.0PSK", " 430FM ", "1296SSB", " 3.5SST"};
-    for (int n = 1; n <= 8; ++n) EXPECT_EQ(record(n).mid(49, 7), expected[n - 1]) << "record " << n;
+    EXPECT_EQ(f().Label2.Caption(), "交信数10局 変換成功 ");
+    const QByteArray expected[] = {"   7CW ", "  14FT8", "   7RTT", " 144FM ", "  21PSK",
+                                   " 430FM ", "1200SSB", " 3.5SST", " 1.9CW ", " V/UFM "};
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(record(n).mid(49, 7), expected[n - 1]) << "record " << n;
     ASSERT_EQ(svc.dialogs.shown().size(), 1u);
     EXPECT_EQ(svc.dialogs.shown()[0].title, "  ★変換の注意");
     EXPECT_EQ(svc.dialogs.shown()[0].prompt,
-              "7 件の交信で、ログの欄に入りきらない分を切って記録しました（周波数は入りきらない小数を落とし、"
-              "モードは先頭 3 文字を残します）。\r"
-              "1 行目：周波数「7.030」→「7.03」\r"
-              "2 行目：周波数「14.074」→「14.0」\r"
+              "3 件の交信で、ログの欄に入りきらない分を切って記録しました（モードは先頭 3 文字を残します）。\r"
               "3 行目：モード「RTTY」→「RTT」\r"
-              "4 行目：周波数「144.10」→「144」\r"
-              "5 行目：周波数「21.080」→「21.0」、モード「PSK31」→「PSK」\r"
-              "ほか 2 件");
+              "5 行目：モード「PSK31」→「PSK」\r"
+              "8 行目：モード「SSTV」→「SST」");
+}
+
+// A tab inside an item is taken as a blank, as the main program's boxes take a pasted one.
+TEST_F(BadExport, aTabInARemark_isStoredAsABlank)
+{
+    writeLogList({QString(kGood).replace("memo", "via\tbureau")});
+    startAndConvert();
+    EXPECT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
+    EXPECT_EQ(record(1).mid(123, 12), "via bureau  ");
 }
 
 TEST_F(BadExport, utf8Exports_convertAsShiftJisOnes)
@@ -320,7 +332,9 @@ TEST_F(BadExport, replacedLog_isKeptInADatedFolderBesideTheWorkFolder)
     EXPECT_EQ(contents("Program Files (x86)/QSLTMP 2024-05-03/JA1ABCQSLD.bak"), kOldLog);
 }
 
-TEST_F(BadExport, settingsFileThatCannotBeWritten_isToldAndNothingGoesOn)
+// The settings change no converted record: a settings file that cannot be written is told, the
+// box says the conversion goes on, and it does; the hand-back waits for the settings, and says so.
+TEST_F(BadExport, settingsFileThatCannotBeWritten_isTold_theConversionGoesOn_theHandBackWaits)
 {
     // A folder in the settings file's place: no file can be written there.
     QFile::remove(host(kApp + "Qlist.txt"));
@@ -333,12 +347,15 @@ TEST_F(BadExport, settingsFileThatCannotBeWritten_isToldAndNothingGoesOn)
     ASSERT_EQ(svc.dialogs.shown().size(), 1u);
     EXPECT_EQ(svc.dialogs.shown()[0].title, "  ★Qlist保存");
     EXPECT_TRUE(svc.dialogs.shown()[0].prompt.startsWith("設定ファイル C:\\Program Files (x86)\\PLOVANE\\Qlist.txt に書き込めません。"));
-    EXPECT_EQ(logBak(), kOldLog) << "the conversion does not go on";
+    EXPECT_TRUE(svc.dialogs.shown()[0].prompt.endsWith("ログの変換はこのあと続けます（変換の結果は窓の表示か次の知らせで分かります）。"));
+    EXPECT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
+    EXPECT_NE(logBak(), kOldLog);
 
     svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(f().Command2));
     ASSERT_EQ(svc.dialogs.shown().size(), 2u);
     EXPECT_EQ(svc.dialogs.shown()[1].title, "  ★Qlist保存");
+    EXPECT_TRUE(svc.dialogs.shown()[1].prompt.endsWith("PLOVANE は起動していません。作業フォルダーのファイルはそのままです。"));
     EXPECT_TRUE(svc.shell.started.empty()) << "the main program is not started";
     EXPECT_FALSE(program->ended());
     EXPECT_TRUE(present(kWork + "JA1ABCQSLD.bak"));

@@ -2,6 +2,7 @@
 #include "converter_drive.h"
 
 #include "converter/loglist.h"
+#include "store/checkedcopy.h"
 #include "platform/text/cp932.h"
 
 namespace converter_testing {
@@ -18,7 +19,7 @@ TEST_F(Conversion, conversion_contact_writtenByteForByte)
     writeLogList({kContact});
     startAndConvert();
     const QByteArray expected = plat::text::toCp932(
-        QStringLiteral("JA1XYZ    Taro      THMDNo2024/05/0312:34J 59 57  430FM  10100101PM95RO  UXCJPJ31415161AA"
+        QStringLiteral("JA1XYZ    Taro      THMDNo2024/05/0312:34J 59 57  430FM  10100101PM95RO  XXCJPJ31415161AA"
                        "        東京都千代田区            ")
         + QStringLiteral("memo one").leftJustified(40) + QStringLiteral("memo, two").leftJustified(40));
     ASSERT_EQ(expected.size(), 203);
@@ -55,6 +56,25 @@ TEST_F(Conversion, listPagesOfALongerLog_followTheConvertedLog)
     EXPECT_EQ(kept[4], "\"500\"");
 }
 
+// The station file counts the contacts of the converted log, fewer or more than before, so the
+// main program's start and every copy compare the converted log with its count as any log.
+TEST_F(Conversion, stationCopy_countsTheConvertedContacts)
+{
+    for (const int before : {50, 1}) {
+        SCOPED_TRACE(before);
+        freshProgram();
+        QStringList station = fileLines(kWork + "JA1ABCQSLI.bak");
+        for (QString& line : station) line = line.mid(1, line.size() - 2);
+        station[9] = QString::number(before);
+        writeSettings(kWork + "JA1ABCQSLI.bak", station);
+        writeLogList({kContact, kContact, kContact});
+        startAndConvert();
+        ASSERT_EQ(logBak().size(), 3 * 203);
+        EXPECT_EQ(plovane::countedContacts(QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\JA1ABCQSLI.bak")), 3);
+        EXPECT_EQ(fileLines(kWork + "JA1ABCQSLI.bak").size(), 200);
+    }
+}
+
 TEST(ContactRecord, convertContact_fieldRules)
 {
     const ExportContact base = {"JA1XYZ", "2024/05/03", "12:34J", "59", "57", "430", "FM", "", "", "J",
@@ -67,14 +87,27 @@ TEST(ContactRecord, convertContact_fieldRules)
     } cases[] = {
         {6, "7", &plovane::QslRec::MHZ, "   7"},
         {6, "1200", &plovane::QslRec::MHZ, "1200"},
-        {6, "14.074", &plovane::QslRec::MHZ, "14.0"},
+        {6, "14.074", &plovane::QslRec::MHZ, "  14"},
+        {6, "7.074", &plovane::QslRec::MHZ, "   7"},
+        {6, "21.074", &plovane::QslRec::MHZ, "  21"},
+        {6, "430.1", &plovane::QslRec::MHZ, " 430"},
+        {6, "10.136", &plovane::QslRec::MHZ, "  10"},
+        {6, "5760.1", &plovane::QslRec::MHZ, "5600"},
+        {6, "V/U", &plovane::QslRec::MHZ, " V/U"},
+        {6, "7.07", &plovane::QslRec::MHZ, "7.07"},
         {6, "144.10", &plovane::QslRec::MHZ, " 144"},
         {6, "", &plovane::QslRec::MHZ, "    "},
         {7, "RTTY", &plovane::QslRec::MODE, "RTT"},
         {0, "5", &plovane::QslRec::POWER, "  5"},
         {0, "100", &plovane::QslRec::POWER, "100"},
         {10, "J", &plovane::QslRec::FLAGS, "XXCJPJ"},
-        {10, "J*", &plovane::QslRec::FLAGS, "UXCJPJ"},
+        // HAMLOG's route letter, sent mark and received mark: received only with the third.
+        {10, "J*", &plovane::QslRec::FLAGS, "XXCJPJ"},
+        {10, "JH", &plovane::QslRec::FLAGS, "XXCJPJ"},
+        {10, "J**", &plovane::QslRec::FLAGS, "UXCJPJ"},
+        {10, "JHH", &plovane::QslRec::FLAGS, "UXCJPJ"},
+        {10, "JEE", &plovane::QslRec::FLAGS, "UXCJPJ"},
+        {10, "N", &plovane::QslRec::FLAGS, "XXCJPN"},
         {10, "N**", &plovane::QslRec::FLAGS, "UXCJPN"},
         {10, "", &plovane::QslRec::FLAGS, "XXCJP "},
         {4, "599", &plovane::QslRec::RST, "599 57"},
@@ -90,11 +123,10 @@ TEST(ContactRecord, convertContact_fieldRules)
         {2, "29/12/31", &plovane::QslRec::DATE, "2029/12/31"},
         {3, " 12:34J", &plovane::QslRec::TIME, "12:34J "},
         {3, "9:05u", &plovane::QslRec::TIME, "09:05U "},
-        {3, "23:59", &plovane::QslRec::TIME, "23:59  "},
         // The zone letter of the flags is the zone of the exported time.
         {3, "9:05u", &plovane::QslRec::FLAGS, "XXCUPJ"},
         {3, "03:00U", &plovane::QslRec::FLAGS, "XXCUPJ"},
-        {3, "23:59", &plovane::QslRec::FLAGS, "XXCJPJ"},
+        {3, "23:59J", &plovane::QslRec::FLAGS, "XXCJPJ"},
         {4, "5", &plovane::QslRec::RST, "5  57 "},
         {5, "599", &plovane::QslRec::RST, "59 599"},
         {1, " JA1XYZ/1234 ", &plovane::QslRec::CALL, "JA1XYZ/123"},

@@ -7,6 +7,7 @@
 
 #include "app/programs.h"
 #include "converter/form1.h"
+#include "store/qslrec.h"
 
 #include <QStringList>
 #include <map>
@@ -18,6 +19,18 @@ inline const QString kWork = QStringLiteral("Program Files (x86)/QSLTMP/");
 inline const QString kApp32 = QStringLiteral("Program Files/PLOVANE/");
 inline const QString kWork32 = QStringLiteral("Program Files/QSLTMP/");
 inline const QString kWinApp = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
+
+// A log of one contact, as the main program writes it.
+inline QByteArray oneContactLog()
+{
+    plovane::QslRec r;
+    r.CALL = QStringLiteral("JA1LOG");
+    r.CARDNO = QStringLiteral("000001");
+    r.DATE = QStringLiteral("2024/05/01");
+    r.TIME = QStringLiteral("10:00J");
+    r.FLAGS = QStringLiteral("XXCJPJ");
+    return plovane::encodeQslRec(r);
+}
 
 // A line of the JCC city list: the number padded to six characters, the name right-aligned in
 // thirteen.

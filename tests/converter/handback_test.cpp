@@ -16,7 +16,7 @@ protected:
         writeSettings(kApp + "QSLSET.ini", programSettings("JA1ABC"));
         for (const char* call : {"JA1ABC", "JA2XYZ"}) {
             writeSettings(kApp + call + "QSLI.ini", stationSettings(call));
-            makeFile(kApp + call + "QSLD.dat", QByteArray(203, 'L'));  // a log of one contact
+            makeFile(kApp + call + "QSLD.dat", oneContactLog());  // a log of one contact
         }
     }
 };

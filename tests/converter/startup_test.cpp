@@ -106,11 +106,11 @@ TEST_F(StartUp, startUp_mainProgramFilesInInstallFolder_movedIntoWorkFolderOverO
     writeSettings(kApp + "QSLSET.ini", newerSettings());
     writeSettings(kApp + "JA1ABCQSLI.ini", newerStation());
     const QByteArray station = contents(kApp + "JA1ABCQSLI.ini");
-    makeFile(kApp + "JA1ABCQSLD.dat", QByteArray(203, 'L'));
+    makeFile(kApp + "JA1ABCQSLD.dat", oneContactLog());
     start();
     EXPECT_EQ(fileLines(kWork + "QSLSET.bak").value(1), "\"new\"");
     EXPECT_EQ(contents(kWork + "JA1ABCQSLI.bak"), station);
-    EXPECT_EQ(contents(kWork + "JA1ABCQSLD.bak"), QByteArray(203, 'L'));
+    EXPECT_EQ(contents(kWork + "JA1ABCQSLD.bak"), oneContactLog());
     for (const char* name : {"QSLSET.ini", "JA1ABCQSLI.ini", "JA1ABCQSLD.dat"}) EXPECT_FALSE(present(kApp + name)) << name;
 }
 
@@ -121,7 +121,7 @@ TEST_F(StartUp, startUp_aWorkingFileThatCannotBeMoved_leavesAllThreeInTheInstall
     writeSettings(kApp + "QSLSET.ini", newerSettings());
     writeSettings(kApp + "JA1ABCQSLI.ini", newerStation());
     const QByteArray station = contents(kApp + "JA1ABCQSLI.ini");
-    makeFile(kApp + "JA1ABCQSLD.dat", QByteArray(203, 'L'));
+    makeFile(kApp + "JA1ABCQSLD.dat", oneContactLog());
     QFile::remove(host(kWork + "JA1ABCQSLI.bak"));
     ASSERT_TRUE(QDir().mkpath(host(kWork + "JA1ABCQSLI.bak")));
     svc.dialogs.queueAnswer(ui::vbOK);
@@ -132,7 +132,7 @@ TEST_F(StartUp, startUp_aWorkingFileThatCannotBeMoved_leavesAllThreeInTheInstall
     EXPECT_TRUE(program->ended());
     EXPECT_EQ(fileLines(kApp + "QSLSET.ini").value(1), "\"new\"");
     EXPECT_EQ(contents(kApp + "JA1ABCQSLI.ini"), station);
-    EXPECT_EQ(contents(kApp + "JA1ABCQSLD.dat"), QByteArray(203, 'L'));
+    EXPECT_EQ(contents(kApp + "JA1ABCQSLD.dat"), oneContactLog());
     EXPECT_EQ(fileLines(kWork + "QSLSET.bak").value(0), "\"JA1ABC\"");  // the older copy, not replaced
 }
 
@@ -166,7 +166,7 @@ TEST_F(StartUp, startUp_settingsFileTheMainProgramWouldRefuse_movesNothingAndEnd
         freshProgram();
         makeFile(kApp + "QSLSET.ini", c.settings);
         makeFile(kApp + "JA1ABCQSLI.ini", c.station);
-        makeFile(kApp + "JA1ABCQSLD.dat", QByteArray(203, 'L'));
+        makeFile(kApp + "JA1ABCQSLD.dat", oneContactLog());
         svc.dialogs.queueAnswer(ui::vbOK);
         start();
         EXPECT_TRUE(program->ended());

@@ -94,14 +94,14 @@ TEST_F(WholeExport, everyContactConverted_orNothingWritten_andARefusedExportKept
          "交信数1局 変換成功 ", {contactRecord("JA1XYZ", "ﾐｶ")}},
         {"a remark of two million characters", plat::text::toCp932(contactLine("JA1XYZ", "Taro", hugeRemark)), {},
          "交信数1局 変換成功 ", {contactRecord("JA1XYZ", "Taro", hugeRemark)},
-         "1 件の交信で、ログの欄に入りきらない分を切って記録しました（周波数は入りきらない小数を落とし、モードは先頭 3 文字を残します）。\r"
+         "1 件の交信で、ログの欄に入りきらない分を切って記録しました（モードは先頭 3 文字を残します）。\r"
          "1 行目：備考 1「" + QString(40, u'あ') + "…」→「" + QString(20, u'あ') + "」"},
         // Full-width letters, digits and signs in the columns the log holds in ASCII are the
         // half-width ones, measured as such: nothing is cut that the fold keeps. Names keep theirs.
         {"full-width call, date, time, reports, band, mode, JCC, grid locator and route",
          plat::text::toCp932("ＪＡ１ＸＹＺ,２４／０５／０３,１２：３４Ｊ,５９,５７,４３０,ＦＭ,１００１０１,ＰＭ９５ｒｏ,Ｊ＊,ＴＡＲＯ,,,,\r\n"), {},
          "交信数1局 変換成功 ",
-         {contactRecord("JA1XYZ", "ＴＡＲＯ").replace(59, 20, "100101PM95ro  UXCJPJ")}},
+         {contactRecord("JA1XYZ", "ＴＡＲＯ").replace(59, 20, "100101PM95ro  XXCJPJ")}},
         // Calls in capitals, as the main program stores them and its lists search them.
         {"calls in small letters, half-width and full-width",
          plat::text::toCp932(contactLine("ja1xyz/1", "Taro") + "\r\n" + contactLine("ｊａ２ｂｂｂ", "Jiro") + "\r\n"), {},
@@ -119,7 +119,7 @@ TEST_F(WholeExport, everyContactConverted_orNothingWritten_andARefusedExportKept
         // The report field holds two reports of three characters each, read by characters.
         {"reports longer than three characters", "JA1XYZ,24/05/03,12:34J,5999,-15dB,430,FM,,,J,Taro,,,,\r\n", {},
          "交信数1局 変換成功 ", {contactRecord("JA1XYZ", "Taro").replace(43, 6, "599-15")},
-         "1 件の交信で、ログの欄に入りきらない分を切って記録しました（周波数は入りきらない小数を落とし、モードは先頭 3 文字を残します）。\r"
+         "1 件の交信で、ログの欄に入りきらない分を切って記録しました（モードは先頭 3 文字を残します）。\r"
          "1 行目：送ったレポート「5999」→「599」、受けたレポート「-15dB」→「-15」"},
         {"a report with a double-byte character",
          plat::text::toCp932(QString(contactLine("JA1XYZ", "Taro")).replace(",57,", ",５７○,") + "\r\n"), {},

@@ -434,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionedArchive{"every byte zero", 0, 3, 3, " ★解凍したログが壊れています",
                           "は 609 バイトがすべて 0 で、交信の記録として読めるものがありません。"},
         QuestionedArchive{"a record of zero bytes among contacts", 2, 1, 3, " ★解凍したログが壊れています",
-                          "の 3 件の記録のうち 1 件が、交信の記録として読めません（制御文字のバイトが入っています。最初は 3 件目）。"}),
+                          "の 3 件の記録のうち 1 件が、交信の記録として読めません（最初は 3 件目のコールサインの欄）。"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace

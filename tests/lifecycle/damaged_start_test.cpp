@@ -436,6 +436,12 @@ protected:
     QByteArray damagedLog() const {
         const std::string name = GetParam().name;
         if (name.starts_with("zero")) return QByteArray(50 * 203, '\0');
+        if (name.starts_with("ff")) return QByteArray(50 * 203, '\xFF');  // erased flash
+        if (name.starts_with("converted")) {
+            std::vector<plovane::QslRec> converted = contacts(40);
+            for (plovane::QslRec& r : converted) r.CARDNO = QStringLiteral("THMDNo");
+            return logBytes(converted);
+        }
         if (name.starts_with("random")) {
             std::mt19937 random(50);
             QByteArray bytes(50 * 203, Qt::Uninitialized);
@@ -483,15 +489,20 @@ INSTANTIATE_TEST_SUITE_P(
         LogDamageCase{"randomBytes", false, ui::vbNo, " ★ログが壊れています", "の 50 件の記録のうち"},
         LogDamageCase{"cutAtARecordBoundary", false, ui::vbNo, " ★ログの記録が足りません",
                       "には 40 件の記録しかありません（8120 バイト）。設定では 50 件の交信があります。"},
+        LogDamageCase{"ffFilled", false, ui::vbNo, " ★ログが壊れています", "の 50 件の記録のうち 50 件が、交信の記録として読めません（最初は 1 件目の"},
+        LogDamageCase{"ffFilledInPlace", true, ui::vbNo, " ★ログが壊れています", "の 50 件の記録のうち 50 件が"},
+        LogDamageCase{"convertedCutAtARecordBoundary", false, ui::vbNo, " ★ログの記録が足りません", "には 40 件の記録しかありません"},
+        LogDamageCase{"convertedCutAtARecordBoundaryInPlace", true, ui::vbNo, " ★ログの記録が足りません", "には 40 件の記録しかありません"},
         LogDamageCase{"cutAtARecordBoundaryInPlace", true, ui::vbNo, " ★ログの記録が足りません", "には 40 件の記録しかありません"},
         LogDamageCase{"cutAtARecordBoundaryStartedOn", false, ui::vbYes, " ★ログの記録が足りません", "には 40 件の記録しかありません"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A log that is whole though the station file counts more: the converter's log holds the
-// export's contacts, which no settings file counts before the next start has loaded them.
-TEST_F(DamagedStartTest, convertedLogOfFewerContactsThanCounted_isNotAskedAbout) {
+// A converted log is compared with its station file's count as every log is: the converter
+// writes the count of the contacts it converted, and a converted log holding fewer than counted
+// (cut at a record's end) is asked about.
+TEST_F(DamagedStartTest, convertedLogOfTheCountedContacts_isNotAskedAbout) {
     installArchiver();
-    stopStation(contacts(50));
+    stopStation(contacts(2));
     std::vector<QslRec> converted = contacts(2);
     for (QslRec& r : converted) r.CARDNO = QStringLiteral("THMDNo");
     makeFile(kWork + kCall + "QSLD.bak", logBytes(converted));

@@ -308,6 +308,13 @@ bool ScriptRunner::act(const QString& verb, const QStringList& w) {
     else if (verb == QLatin1String("up")) took = input_->release(*c, button(w, 2));
     else if (verb == QLatin1String("move")) took = input_->mouseMove(*c);
     else if (verb == QLatin1String("type") && w.size() >= 3) took = input_->typeText(*c, w[2]);
+    else if (verb == QLatin1String("paste") && w.size() >= 3) {
+        // The text put on the clipboard by another program, then pasted with the box's menu.
+        const auto clipboard = input_->readClipboard;
+        input_->readClipboard = [text = w[2]] { return text; };
+        took = input_->paste(*c);
+        input_->readClipboard = clipboard;
+    }
     else if (verb == QLatin1String("key") && w.size() >= 3) {
         const int k = keyCode(w[2]);
         if (k < 0) {
@@ -498,6 +505,10 @@ bool ScriptRunner::writeFile(const QStringList& w) {
             ok = log.write(n, usualContact(w[5] + QString::number(n), w[6], QStringLiteral("%1").arg(n, 6, 10, QChar('0'))));
     } else if (w[1] == QLatin1String("log") && w.size() >= 4) {
         ok = plat::fs::writeFileAtomic(w[2], generatedLog(w[3].toInt()));
+    } else if (w[1] == QLatin1String("filled") && w.size() >= 5) {
+        // Every byte the same, as erased flash (0xFF) or a zeroed block reads back.
+        const QByteArray bytes(w[3].toInt(), char(w[4].toInt(nullptr, 16)));
+        ok = bytes.size() > 0 && plat::fs::writeFileAtomic(w[2], bytes);
     } else if (w[1] == QLatin1String("random") && w.size() >= 4) {
         // Bytes that are no file of the program, as a damaged disk leaves them; the same every run.
         std::mt19937 random(20261215);

@@ -1,5 +1,5 @@
-// The whole-log check: every record that holds a control byte is counted as not a contact, whatever
-// else it holds; records of text padded with blanks are whole.
+// The whole-log check: every record whose date, time, card number or flags are out of their form, or
+// whose text is no CP932, is counted as not a contact; control bytes in free text leave it whole.
 #include "store/logcheck.h"
 
 #include "store/qslrec.h"
@@ -22,20 +22,26 @@ QByteArray wholeRecord(int n)
     r.NAME = QStringLiteral("山田　太郎");
     r.CARDNO = QStringLiteral("%1").arg(n, 6, 10, QChar(u'0'));
     r.DATE = QStringLiteral("2024/05/01");
+    r.TIME = QStringLiteral("21:05U");
+    r.FLAGS = QStringLiteral("UXCUPD");
     r.QTH1 = QStringLiteral("東京都千代田区");
     r.MEMO1 = QStringLiteral("ｶﾞｲﾄﾞ～①");
     return encodeQslRec(r);
 }
 
-TEST_F(LogCheckTest, everyRecordHoldingAControlByte_isCounted)
+TEST_F(LogCheckTest, everyRecordOutOfForm_isCounted_controlBytesInTextAreNot)
 {
     std::mt19937 random(12);
     QByteArray randomRecords(12 * kQslRecLength, Qt::Uninitialized);
     for (char& c : randomRecords) c = char(random() & 0xFF);
     QByteArray tabInTheMiddle = wholeRecord(2);
-    tabInTheMiddle[100] = '\t';
+    tabInTheMiddle[qslField(&QslRec::MEMO2).offset + 3] = '\t';
     QByteArray unitSeparatorLast = wholeRecord(3);
     unitSeparatorLast[kQslRecLength - 1] = '\x1F';
+    QByteArray undefinedByte = wholeRecord(2);
+    undefinedByte[12] = '\xFD';
+    QByteArray tabInFlags = wholeRecord(3);
+    tabInFlags[qslField(&QslRec::FLAGS).offset + 1] = '\t';
     const struct Case {
         const char* what;
         QByteArray log;
@@ -43,8 +49,10 @@ TEST_F(LogCheckTest, everyRecordHoldingAControlByte_isCounted)
     } cases[] = {
         {"twelve records of random bytes", randomRecords, 12, 1},
         {"whole records of Japanese text", wholeRecord(1) + wholeRecord(2) + wholeRecord(3), 0, 0},
-        {"a tab inside the second record", wholeRecord(1) + tabInTheMiddle + wholeRecord(3), 1, 2},
-        {"a unit separator as the third record's last byte", wholeRecord(1) + wholeRecord(2) + unitSeparatorLast, 1, 3},
+        {"a tab inside the second record's memo", wholeRecord(1) + tabInTheMiddle + wholeRecord(3), 0, 0},
+        {"a unit separator as the third record's last byte", wholeRecord(1) + wholeRecord(2) + unitSeparatorLast, 0, 0},
+        {"a byte no code page defines in the second record's name", wholeRecord(1) + undefinedByte + wholeRecord(3), 1, 2},
+        {"a tab among the third record's flags", wholeRecord(1) + wholeRecord(2) + tabInFlags, 1, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,24 +1,27 @@
 // The card face with a station's pictures in the "(x86)" install folder, the markers in both
-// folders and help picture A: each picture a PNG head of the install set's sizes, enough for the
-// picture box to take its size.
+// folders and help picture A: each picture a whole PNG of the install set's sizes.
 #pragma once
 
 #include "card_face_fixture.h"
 
 #include "store/folders.h"
 
+#include <QBuffer>
+#include <QImage>
+
 namespace card_test {
 
 inline const QString kInstall = QStringLiteral("Program Files (x86)/PLOVANE/");
 inline const QString kWorkFolder = QStringLiteral("Program Files (x86)/QSLTMP/");
 
-// A PNG file of w x h pixels as far as the program reads it: its head and its end chunk.
+// A whole PNG of that size in one colour; mark gives the colour, and so tells copies apart.
 inline QByteArray pngHead(int w, int h, char mark = 0) {
-    QByteArray b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (int v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8) b.append(char((v >> shift) & 0xFF));
-    b.append(mark);  // tells copies apart
-    b.append(QByteArray("\0\0\0\0IEND\xAE\x42\x60\x82", 12));  // the end chunk: a picture read whole
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(qRgb(uchar(mark), 128, 64));
+    QByteArray b;
+    QBuffer buffer(&b);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
     return b;
 }
 

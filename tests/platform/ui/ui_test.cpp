@@ -408,6 +408,33 @@ TEST_F(UiTest, contextMenuClipboard_copyLeavesTheFocus_cutAndPasteTakeIt_aLocked
     EXPECT_EQ(takeLog(), QStringList{});
 }
 
+// Text pasted from another program: a tab and each line end reach the box, and its key handler,
+// as a blank; the box never holds a control character a file would keep.
+TEST_F(UiTest, pastedTabsAndLineEnds_goInAsBlanks) {
+    DemoForm& f = demo();
+    f.Show();
+    const struct Case {
+        const char* clipboard;
+        const char* shown;
+    } cases[] = {
+        {"VI\tBU", "VI BU"},
+        {"VI\r\nBU", "VI BU"},
+        {"X\nY\rZ", "X Y Z"},
+        {"X\x01\x7FY", "X  Y"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        f.Text1.setText(QString());
+        input->readClipboard = [&] { return QString::fromLatin1(c.clipboard); };
+        program->log.clear();
+        EXPECT_TRUE(input->paste(f.Text1));
+        EXPECT_EQ(f.Text1.Text(), c.shown);
+        for (const QString& line : takeLog())
+            EXPECT_FALSE(line.startsWith("Text1.KeyPress") && line.mid(15).toInt() < 32) << line.toStdString();
+    }
+    input->readClipboard = nullptr;
+}
+
 TEST_F(UiTest, timer_firesOnlyWhenEnabled_andCanMakeItselfOneShot) {
     input->tick(demo().Timer1);
     EXPECT_TRUE(takeLog().isEmpty());

@@ -1,0 +1,251 @@
+// What a whole file is, one table per kind: every form a user's file can take passes, every damage
+// fails, by the start's log check and by the checked copy and move that every road replaces a file by.
+#include "platform/sys/picturesize.h"
+#include "store/checkedcopy.h"
+#include "store/items.h"
+#include "store/logcheck.h"
+#include "store/qslrec.h"
+#include "store/settings.h"
+#include "temp_drive.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+
+using namespace plovane;
+
+namespace {
+
+QslRec written(int n)
+{
+    QslRec r;
+    r.CALL = QStringLiteral("JA1A%1").arg(n);
+    r.NAME = QStringLiteral("Taro");
+    r.CARDNO = QStringLiteral("%1").arg(n, 6, 10, QChar(u'0'));
+    r.DATE = QStringLiteral("2024/05/03");
+    r.TIME = QStringLiteral("12:34J");
+    r.RST = QStringLiteral("59 59 ");
+    r.MHZ = QStringLiteral(" 430");
+    r.MODE = QStringLiteral("FM");
+    r.POWER = QStringLiteral(" 50");
+    r.FLAGS = QStringLiteral("XXCJPJ");
+    r.PRESETS = QStringLiteral("31415161");
+    r.DESIGN = QStringLiteral("A ");
+    return r;
+}
+
+QByteArray records(int count, const std::function<void(QslRec&, int)>& change = {})
+{
+    QByteArray bytes;
+    for (int n = 1; n <= count; ++n) {
+        QslRec r = written(n);
+        if (change) change(r, n);
+        bytes += encodeQslRec(r);
+    }
+    return bytes;
+}
+
+// The bytes of record n's field set to fill (the original program's zero bytes).
+QByteArray filled(QByteArray log, int record, QString QslRec::*member, char fill)
+{
+    const QslField& f = qslField(member);
+    for (int k = 0; k < f.width; ++k) log[(record - 1) * kQslRecLength + f.offset + k] = fill;
+    return log;
+}
+
+QByteArray randomBytes(qsizetype size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& c : bytes) c = char(random() & 0xFF);
+    return bytes;
+}
+
+QImage noise(int w, int h, unsigned seed)
+{
+    std::mt19937 random(seed);
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(int(random() & 0xFF), x * 255 / w, y * 255 / h));
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format, quality));
+    return bytes;
+}
+
+// A camera's JPEG: an EXIF segment holding a thumbnail JPEG (with its own end marker) before the
+// picture; the offset where the segment ends.
+QByteArray withThumbnail(const QByteArray& jpeg, qsizetype* segmentEnd)
+{
+    const QByteArray thumbnail = encoded(noise(48, 48, 7), "JPEG", 95);
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + thumbnail;
+    QByteArray segment("\xFF\xE1");
+    segment += char((payload.size() + 2) >> 8);
+    segment += char((payload.size() + 2) & 0xFF);
+    segment += payload;
+    *segmentEnd = 2 + segment.size();
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+// A one-pixel GIF as every writer makes it: header, colour table, one image, trailer.
+const QByteArray kGif = QByteArray::fromHex("474946383961010001008000" "00FFFFFF0000002C000000000100010000020244010" "03B");
+
+class WholeFiles : public TempDrive {};
+
+TEST_F(WholeFiles, logs_wholeFormsPass_damagedOnesFail_atTheStartAndInEveryCopyAndMove)
+{
+    const QByteArray ten = records(10);
+    QByteArray tenCut = ten;
+    tenCut.chop(kQslRecLength / 2);
+    const struct Case {
+        const char* what;
+        QByteArray log;
+        int counted;
+        bool whole;
+    } cases[] = {
+        {"the program's own records", ten, 10, true},
+        {"more records than counted (a save stopped before its count)", ten, 9, true},
+        {"the placeholder of an empty log", records(1, [](QslRec& r, int) { r.CALL = QStringLiteral("ZZ0DMY"); r.CARDNO = QStringLiteral("CardNO"); }), 1, true},
+        {"the original program's zero bytes in band and power", filled(filled(ten, 4, &QslRec::MHZ, 0), 4, &QslRec::POWER, 0), 10, true},
+        {"zero bytes inside a name and a memo", filled(filled(ten, 2, &QslRec::NAME, 0), 7, &QslRec::MEMO2, 0), 10, true},
+        {"full-width fields to their last byte",
+         records(10, [](QslRec& r, int) {
+             r.NAME = QStringLiteral("山田太郎様");
+             r.QTH1 = QStringLiteral("東京都千代田区丸");
+             r.MEMO1 = QStringLiteral("ｶﾞｲﾄﾞ～①ありがとうございました。");
+         }),
+         10, true},
+        {"delete marks and received flags", records(10, [](QslRec& r, int n) { if (n % 2) r.NAME = u'*' + r.NAME; r.FLAGS[0] = u'U'; }), 10, true},
+        {"a tab an earlier version stored from a pasted memo", records(10, [](QslRec& r, int) { r.MEMO1 = QStringLiteral("via\tbureau"); }), 10, true},
+        {"a converted log, counted", records(30, [](QslRec& r, int) { r.CARDNO = QStringLiteral("THMDNo"); r.FLAGS = QStringLiteral("XXCJP "); }), 30, true},
+        {"a blank-led card number and a one-digit hour", records(3, [](QslRec& r, int) { r.CARDNO = QStringLiteral("    12"); r.TIME = QStringLiteral(" 9:05U"); }), 3, true},
+        {"cut inside a record", tenCut, 10, false},
+        {"a converted log cut at a record's end", records(20, [](QslRec& r, int) { r.CARDNO = QStringLiteral("THMDNo"); }), 30, false},
+        {"cut at a record's end", ten.left(6 * kQslRecLength), 10, false},
+        {"zero-filled", QByteArray(ten.size(), '\0'), 10, false},
+        {"0xFF-filled, as erased flash reads", QByteArray(ten.size(), '\xFF'), 10, false},
+        {"random bytes", randomBytes(ten.size(), 5), 10, false},
+        {"one record of random bytes", ten.left(3 * kQslRecLength) + randomBytes(kQslRecLength, 9) + ten.mid(4 * kQslRecLength), 10, false},
+        {"a record's tail zero-filled", ten.left(5 * kQslRecLength + 20) + QByteArray(5 * kQslRecLength - 20, '\0'), 10, false},
+        {"another station's shorter log", records(4), 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeFile(QStringLiteral("log.dat"), c.log);
+        const QString path = QStringLiteral("C:\\log.dat");
+        const LogCheck log = checkLog(path);
+        const bool startTakes = log.whole > 0 && !log.cutOffTail && logDamage(path, log, c.counted).isEmpty();
+        EXPECT_EQ(startTakes, c.whole);
+        for (const ReplaceWay way : {ReplaceWay::Copy, ReplaceWay::Move}) {
+            makeFile(QStringLiteral("log.dat"), c.log);
+            makeFile(QStringLiteral("good.dat"), records(10));
+            const Replacement r{path, QStringLiteral("C:\\good.dat"), FileKind::Log, c.counted, {}};
+            EXPECT_EQ(sourceProblems(r).isEmpty(), c.whole);
+            const ReplaceOutcome outcome = replaceChecked({&r, 1}, way);
+            EXPECT_EQ(outcome.done(), c.whole);
+            EXPECT_EQ(contents(QStringLiteral("good.dat")), c.whole ? c.log : records(10));
+        }
+    }
+}
+
+TEST_F(WholeFiles, aDamagedRecord_isNamedWithItsField)
+{
+    makeFile(QStringLiteral("log.dat"), filled(records(5), 3, &QslRec::DATE, '\xFF'));
+    const LogCheck log = checkLog(QStringLiteral("C:\\log.dat"));
+    EXPECT_EQ(log.firstUnreadable, 3);
+    const QString text = logDamage(QStringLiteral("C:\\log.dat"), log, 5).join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("3 件目の日付の欄"))) << text.toStdString();
+}
+
+TEST_F(WholeFiles, pictures_wholeFormsPass_damagedOnesFail)
+{
+    const QByteArray jpeg = encoded(noise(320, 240, 1), "JPEG", 90);
+    qsizetype exifEnd = 0;
+    const QByteArray camera = withThumbnail(jpeg, &exifEnd);
+    const QByteArray png = encoded(noise(64, 48, 2), "PNG");
+    const QByteArray bmp = encoded(noise(40, 30, 3), "BMP");
+    const QByteArray phoneTail = QByteArray("\0\0\0\0MotionPhoto_Data", 22) + randomBytes(3000, 4);
+    ASSERT_GT(camera.size(), exifEnd + 5000);
+    struct Case {
+        QString what;
+        QByteArray bytes;
+        bool whole;
+    };
+    std::vector<Case> cases = {
+        {"a JPEG", jpeg, true},
+        {"a camera's JPEG with an EXIF thumbnail", camera, true},
+        {"a PNG", png, true},
+        {"a GIF", kGif, true},
+        {"a BMP", bmp, true},
+        {"a JPEG with bytes after its end", camera + phoneTail, true},
+        {"a PNG with bytes after its end", png + phoneTail, true},
+        {"a GIF with bytes after its end", kGif + phoneTail, true},
+        // The thumbnail's end marker lies within the last 4 KiB of this cut.
+        {"a camera's JPEG cut just after its thumbnail", camera.left(exifEnd + 1000), false},
+        {"a camera's JPEG cut inside its thumbnail", camera.left(exifEnd - 500), false},
+        {"a JPEG's last bytes zero-filled", jpeg.left(jpeg.size() - 2000) + QByteArray(2000, '\0'), false},
+        {"a PNG's tail zero-filled", png.left(png.size() - 300) + QByteArray(300, '\0'), false},
+        {"a GIF without its trailer", kGif.chopped(1), false},
+        {"0xFF-filled", QByteArray(jpeg.size(), '\xFF'), false},
+        {"zero-filled", QByteArray(jpeg.size(), '\0'), false},
+        {"random bytes", randomBytes(jpeg.size(), 8), false},
+        {"a BMP cut short", bmp.chopped(100), false},
+    };
+    for (const QByteArray* whole : {&jpeg, &png, &camera})
+        for (const double at : {0.1, 0.5, 0.9, 0.99})
+            cases.push_back({QStringLiteral("cut at %1 of %2 bytes").arg(at).arg(whole->size()), whole->left(qsizetype(whole->size() * at)), false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what.toStdString());
+        EXPECT_EQ(plat::sys::pictureWholeOfBytes(c.bytes), c.whole);
+        makeFile(QStringLiteral("new.jpg"), c.bytes);
+        makeFile(QStringLiteral("design.jpg"), jpeg);
+        const Replacement r{QStringLiteral("C:\\new.jpg"), QStringLiteral("C:\\design.jpg"), FileKind::Picture, -1, {}};
+        EXPECT_EQ(replaceChecked({&r, 1}, ReplaceWay::Copy).done(), c.whole);
+        EXPECT_EQ(contents(QStringLiteral("design.jpg")), c.whole ? c.bytes : jpeg);
+    }
+}
+
+TEST_F(WholeFiles, settingsFiles_anotherStationsOrUnreadableCall_areRefused_andNamed)
+{
+    std::array<QString, kQslsetItems + 1> items;
+    items[kPrefix] = QStringLiteral("JA1ABC");
+    for (int k = 2; k <= kQslsetItems; ++k) items[size_t(k)] = QStringLiteral("%1").arg(k);
+    ASSERT_TRUE(writeSettingsFile(QStringLiteral("C:\\mine.ini"), items, kQslsetItems));
+    items[kPrefix] = QStringLiteral("JA2XYZ");
+    ASSERT_TRUE(writeSettingsFile(QStringLiteral("C:\\other.ini"), items, kQslsetItems));
+    makeFile(QStringLiteral("random.ini"), randomBytes(600, 3));
+    const struct Case {
+        const char* what;
+        const char* file;
+        bool whole;
+    } cases[] = {
+        {"the station's own", "mine.ini", true},
+        {"another station's", "other.ini", false},
+        {"random bytes", "random.ini", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Replacement r{QStringLiteral("C:\\") + QLatin1String(c.file), QStringLiteral("C:\\QSLSET.bak"), FileKind::Settings, -1,
+                            QStringLiteral("JA1ABC")};
+        const QStringList problems = sourceProblems(r);
+        EXPECT_EQ(problems.isEmpty(), c.whole);
+        // The user is told which file, and never shown control bytes.
+        for (const QString& line : problems) {
+            EXPECT_TRUE(line.contains(r.from)) << line.toStdString();
+            EXPECT_FALSE(std::any_of(line.begin(), line.end(), [](QChar ch) { return ch.unicode() < 0x20; })) << line.toStdString();
+        }
+    }
+}
+
+}  // namespace
