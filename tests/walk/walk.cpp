@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -362,14 +363,16 @@ int rowRecord(const ui::FlexGrid& g, int row, const std::vector<QByteArray>& rec
         const plovane::QslRec rec = plovane::decodeQslRec(recs[size_t(n - 1)]);
         QString wrong;
         for (int c = 0; c < g.Cols() && wrong.isEmpty(); ++c) {
-            if (field[size_t(c)] < 0 || g.ColWidth(c) == 0) continue;
+            // The number column names the row's record or its place in the list (the detailed
+            // list numbers its hits under the same heading): it only offers the record.
+            if (field[size_t(c)] < 0 || field[size_t(c)] == plovane::QslCol::RECNO || g.ColWidth(c) == 0) continue;
             if (!cellShows(g.TextMatrix(row, c), rec, field[size_t(c)], n))
                 wrong = QStringLiteral("under \"%1\" it shows \"%2\", record %3 holds \"%4\"")
                             .arg(bareText(g.TextMatrix(0, c)), g.TextMatrix(row, c)).arg(n)
                             .arg(field[size_t(c)] == plovane::QslCol::RECNO ? QString::number(n) : fieldText(rec, field[size_t(c)]));
         }
         if (wrong.isEmpty()) return n;
-        if (first.isEmpty()) first = wrong;
+        first += (first.isEmpty() ? QString() : QStringLiteral("; ")) + wrong;
     }
     if (mismatch) *mismatch = first;
     return 0;
@@ -489,7 +492,7 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
     static const QStringList memos = {QStringLiteral("via bureau"), QStringLiteral("ＱＳＬ　ＴＮＸ"), QStringLiteral("ﾒﾓ"), QStringLiteral("新しい局"), QStringLiteral("x")};
     const QString call = calls[int(rng() % calls.size())], memo = memos[int(rng() % memos.size())];
     using S = Step;
-    const std::vector<Step> listMode = {st(S::Click, "Form1", "Command28"), st(S::Click, "Form7", "Command7")};
+    const std::vector<Step> listMode = {st(S::Click, "Form1", "Command15"), st(S::Click, "Form1", "Command28"), st(S::Click, "Form7", "Command7")};
     auto then = [](std::vector<Step> a, const std::vector<Step>& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
@@ -525,19 +528,23 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
         return {st(S::Click, "Form8", "Command10"), st(S::Type, "Form14", "Text1", rng() % 2 ? QStringLiteral("ＪＡ１") : QStringLiteral("JA1")),
                 st(S::Click, "Form14", rng() % 2 ? "Command1" : "Command3")};
     if (name == u"detailed list paged") {
-        std::vector<Step> steps = {st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1)};
+        std::vector<Step> steps = {st(S::Click, "Form1", "Command15"), st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1)};
         for (int k = 1 + int(rng() % 3); k > 0; --k) steps.push_back(st(S::Click, "Form7", rng() % 2 ? "Command2" : "Command8"));
         return steps;
     }
+    static const QStringList stored = {QStringLiteral("JA1BB"), QStringLiteral("ja3xyz"), QStringLiteral("JA1ABC/100"), QStringLiteral("JA2BC")};
+    const QString storedCall = stored[int(rng() % stored.size())];
+    const Step start = st(S::Click, "Form1", "Command15");  // "スタート" from the title
     if (name == u"card correction")
-        return {st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1),
+        return {start, st(S::Click, "Form1", "Command11"), st(S::Type, "Form6", "Text1", storedCall, 0, 1), st(S::Pick, "Form5", "List1", {}, int(rng() % 2)),
                 st(S::Type, "Form1", rng() % 2 ? "Text38" : "Text33", memo), st(S::Click, "Form1", "Command14")};
     if (name == u"new card")
-        return {st(S::Click, "Form1", "Command5"), st(S::Type, "Form6", "Text1", call, 0, 1), st(S::Type, "Form1", "Text38", memo, 0, 1),
-                st(S::Click, "Form1", "Command2"), st(S::Click, "Form22", "Command1")};
+        return {start, st(S::Click, "Form1", "Command5"), st(S::Type, "Form6", "Text1", call, 0, 1), st(S::Key, "Form1", "Text12", {}, ui::vbKeyReturn),
+                st(S::Type, "Form1", "Text38", memo, 0, 1), st(S::Click, "Form1", "Command2"), st(S::Click, "Form22", "Command1")};
     if (name == u"hit list")
-        return {st(S::Click, "Form1", "Command11"), st(S::Type, "Form6", "Text1", call, 0, 1), st(S::Pick, "Form5", "List1", {}, int(rng() % 3)),
+        return {start, st(S::Click, "Form1", "Command11"), st(S::Type, "Form6", "Text1", storedCall, 0, 1), st(S::Pick, "Form5", "List1", {}, int(rng() % 3)),
                 st(S::Type, "Form1", "Text38", memo)};
+    if (name == u"detailed list") return {start, st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1)};
     if (name == u"bulk rewrite")
         return then(onRow, {st(S::Type, "Form15", rng() % 2 ? "Text10" : "Text9", rng() % 2 ? QStringLiteral("50") : QStringLiteral("CW")),
                             st(S::Click, "Form15", rng() % 2 ? "Command14" : "Command15")});
@@ -546,7 +553,7 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
     if (name == u"delete mark")
         return {st(S::Click, "Form10", "Command8"), st(S::Cell, "Form8", "MSHFlexGrid1", {}, row(), 1), st(S::Click, "Form10", "Command8")};
     if (name == u"detailed delete mark")
-        return {st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1), st(S::Click, "Form7", "Command6")};
+        return {st(S::Click, "Form1", "Command15"), st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1), st(S::Click, "Form7", "Command6")};
     if (name == u"print") return {st(S::Click, "Form8", "Command4"), st(S::Click, "Form21", "Command1")};
     if (name == u"statistics") return {st(S::Click, "Form10", "Command3")};
     if (name == u"whole list") return {st(S::Click, "Form10", "Command1"), st(S::Click, "Form10", "Command6")};
@@ -565,7 +572,7 @@ const QStringList kRoads = {
     QStringLiteral("backup window"), QStringLiteral("single-column search"), QStringLiteral("text search"),
     QStringLiteral("detailed list paged"), QStringLiteral("card correction"), QStringLiteral("new card"), QStringLiteral("hit list"),
     QStringLiteral("bulk rewrite"), QStringLiteral("sort"), QStringLiteral("delete"), QStringLiteral("delete mark"),
-    QStringLiteral("detailed delete mark"), QStringLiteral("print"), QStringLiteral("statistics"), QStringLiteral("whole list"),
+    QStringLiteral("detailed delete mark"), QStringLiteral("detailed list"), QStringLiteral("print"), QStringLiteral("statistics"), QStringLiteral("whole list"),
     QStringLiteral("paste"),
 };
 
@@ -624,9 +631,13 @@ QString reachLine(const Reach& r) {
         if (it != r.pressed.end() && it->second > 0) ++pressed;
         else notPressed << QString::fromUtf8(b.name);
     }
-    QStringList shown(r.windows.begin(), r.windows.end());
-    return QStringLiteral("reach: windows %1 of %2; buttons pressed %3 of %4%5; log changes %6 per 1,000 steps (%7 in %8)")
-        .arg(r.windows.size()).arg(r.windowsAll).arg(pressed).arg(std::size(kButtons))
+    QStringList notShown;
+    for (const QString& w : r.windowsAll)
+        if (!r.windows.contains(w)) notShown << w;
+    return QStringLiteral("reach: windows %1 of %2%3; buttons pressed %4 of %5%6; log changes %7 per 1,000 steps (%8 in %9)")
+        .arg(r.windows.size()).arg(r.windowsAll.size())
+        .arg(notShown.isEmpty() ? QString() : QStringLiteral(" (not: ") + notShown.join(QStringLiteral(", ")) + QLatin1Char(')'))
+        .arg(pressed).arg(std::size(kButtons))
         .arg(notPressed.isEmpty() ? QString() : QStringLiteral(" (not: ") + notPressed.join(QStringLiteral(", ")) + QLatin1Char(')'))
         .arg(r.steps ? 1000.0 * r.logChanges / r.steps : 0.0, 0, 'f', 1).arg(r.logChanges).arg(r.steps);
 }
@@ -692,6 +703,8 @@ struct Walker::Impl {
     bool agreeing = false;  // the step running answers every box Yes or OK
     QString clipboard;      // what a paste step pastes
     bool counting = false;  // a walk, not a replay: its windows and presses count for the reach
+    const std::set<QString>* known = nullptr;  // the faults already told
+    int repeats = 0;
     Reach reach;
 
     bool begin() {
@@ -976,34 +989,42 @@ struct Walker::Impl {
         const QByteArray now = readAll(logPath());
         const auto& shown = runner->services().dialogs.shown();
         std::vector<testing_support::MsgBoxRecord> raised(shown.begin() + qsizetype(shownBefore), shown.end());
-        auto fault = [&](int rule, const QString& what) { return Fault{rule, what, stepNo}; };
+        // A fault already told is counted and the other checks go on.
+        auto fault = [&](int rule, const QString& what) {
+            Fault f{rule, what, stepNo};
+            if (known && known->contains(signature(f))) {
+                ++repeats;
+                return Fault{};
+            }
+            return f;
+        };
         // 1. The log whole, every field whole, the settings whole.
         if (now != "<missing>") {
             if (now.size() % plovane::kQslRecLength != 0)
-                return fault(1, QStringLiteral("the log is %1 bytes, not a whole number of records").arg(now.size()));
+                if (Fault f_ = fault(1, QStringLiteral("the log is %1 bytes, not a whole number of records").arg(now.size())); f_.rule) return f_;
             const auto recs = records(now);
             for (size_t i = 0; i < recs.size(); ++i) {
                 QString which;
-                if (cutCharacter(recs[i], &which)) return fault(1, QStringLiteral("record %1: %2").arg(i + 1).arg(which));
+                if (cutCharacter(recs[i], &which)) if (Fault f_ = fault(1, QStringLiteral("record %1: %2").arg(i + 1).arg(which)); f_.rule) return f_;
             }
             std::array<QString, plovane::kStationItems + 1> own;
             if (plovane::wholeSettingsLines(stationPath(), plovane::kStationItems) != plovane::kStationItems)
-                return fault(1, QStringLiteral("the station file is not whole"));
+                if (Fault f_ = fault(1, QStringLiteral("the station file is not whole")); f_.rule) return f_;
             if (plovane::wholeSettingsLines(settingsPath(), plovane::kQslsetItems) != plovane::kQslsetItems)
-                return fault(1, QStringLiteral("the program settings file is not whole"));
+                if (Fault f_ = fault(1, QStringLiteral("the program settings file is not whole")); f_.rule) return f_;
             plovane::readSettingsFile(stationPath(), own, plovane::kStationItems);
             const int counted = own[10].trimmed().remove(QLatin1Char('"')).trimmed().toInt();
             if (counted != int(recs.size()))
-                return fault(1, QStringLiteral("the station file counts %1 contacts, the log holds %2").arg(counted).arg(recs.size()));
+                if (Fault f_ = fault(1, QStringLiteral("the station file counts %1 contacts, the log holds %2").arg(counted).arg(recs.size())); f_.rule) return f_;
         } else if (log != "<missing>") {
-            return fault(1, QStringLiteral("the log is gone"));
+            if (Fault f_ = fault(1, QStringLiteral("the log is gone")); f_.rule) return f_;
         }
         // 1. (continued) Every log the program wrote passes the program's own whole-file check,
         // the one the exit and the copies use.
         if (now != log && now != "<missing>") {
             plovane::Replacement r{logPath(), QString(), plovane::FileKind::Log, plovane::countedContacts(stationPath()), QString()};
             const QStringList problems = plovane::sourceProblems(r);
-            if (!problems.isEmpty()) return fault(1, QStringLiteral("the program's own check refuses the log it wrote: ") + problems.join(u' '));
+            if (!problems.isEmpty()) if (Fault f_ = fault(1, QStringLiteral("the program's own check refuses the log it wrote: ") + problems.join(u' ')); f_.rule) return f_;
         }
         const bool confirmedByBox = std::any_of(raised.begin(), raised.end(), [](const auto& b) {
             const int style = b.style & 7;
@@ -1050,7 +1071,14 @@ struct Walker::Impl {
                 const bool oneApart = std::equal(shorter.begin() + qsizetype(i), shorter.end(), longer.begin() + qsizetype(i) + 1);
                 if (oneApart && after.size() > before.size()) changedAt = int(i), shape = QStringLiteral("contact %1 added").arg(i + 1);
                 else if (oneApart) removedAt = int(i), shape = QStringLiteral("contact %1 deleted").arg(i + 1);
-                else many = true, shape = QStringLiteral("the log went from %1 to %2 contacts, with others changed").arg(before.size()).arg(after.size());
+                else {
+                    size_t j = i + 1;
+                    while (j < shorter.size() && shorter[j] == longer[j + 1]) ++j;
+                    many = true;
+                    shape = QStringLiteral("the log went from %1 to %2 contacts at record %3 (%4), with record %5 changed (%6 to %7)")
+                                .arg(before.size()).arg(after.size()).arg(i + 1).arg(callOf(longer[i])).arg(j + 1)
+                                .arg(j < shorter.size() ? callOf(shorter[j]) : QString(), j + 1 < longer.size() ? callOf(longer[j + 1]) : QString());
+                }
             } else {
                 many = true, shape = QStringLiteral("the log went from %1 to %2 contacts").arg(before.size()).arg(after.size());
             }
@@ -1058,23 +1086,23 @@ struct Walker::Impl {
             // log; a row pressed in the delete-mark mode marks its contact once asked.
             const bool markedByRow = (s.form == QLatin1String("Form8") || s.form == QLatin1String("Form7")) && (s.kind == Step::Cell || s.kind == Step::DblCell) && confirmedByBox && changedAt >= 0 && removedAt < 0;
             if (!pressedJob && !markedByRow)
-                return fault(2, QStringLiteral("the log changed at a step that is no save, delete, rewrite or sort: ") + shape);
+                if (Fault f_ = fault(2, QStringLiteral("the log changed at a step that is no save, delete, rewrite or sort: ") + shape); f_.rule) return f_;
             // 3. A change of many only after a question, and only of the records listed.
-            if (many && !confirmedByBox) return fault(3, QStringLiteral("a save changed more than the record shown, unasked: ") + shape);
+            if (many && !confirmedByBox) if (Fault f_ = fault(3, QStringLiteral("a save changed more than the record shown, unasked: ") + shape); f_.rule) return f_;
             if (many && before.size() == after.size() && !listedBefore.empty() && (s.form == QLatin1String("Form15") || s.form == QLatin1String("Form26"))) {
                 for (size_t i = 0; i < before.size(); ++i)
                     if (before[i] != after[i] && !listedBefore.contains(int(i) + 1) && callOf(before[i]) == callOf(after[i])) {
                         auto sb = before;
                         std::sort(sb.begin(), sb.end());
                         if (!std::binary_search(sb.begin(), sb.end(), after[i]))  // not merely moved by a sort
-                            return fault(3, QStringLiteral("%1: record %2 (%3) was not listed").arg(shape).arg(i + 1).arg(callOf(after[i])));
+                            if (Fault f_ = fault(3, QStringLiteral("%1: record %2 (%3) was not listed").arg(shape).arg(i + 1).arg(callOf(after[i]))); f_.rule) return f_;
                     }
             }
             // A delete removes the contact its question named.
             if (removedAt >= 0 && changedAt < 0) {
                 const QString call = callOf(before[size_t(removedAt)]);
                 if (!call.isEmpty() && !std::any_of(prompts.begin(), prompts.end(), [&](const QString& p) { return p.contains(call, Qt::CaseInsensitive); }))
-                    return fault(3, QStringLiteral("%1 (%2): no question named it (%3)").arg(shape, call, prompts.join(QStringLiteral(" / ")).simplified()));
+                    if (Fault f_ = fault(3, QStringLiteral("%1 (%2): no question named it (%3)").arg(shape, call, prompts.join(QStringLiteral(" / ")).simplified())); f_.rule) return f_;
             }
             // A save writes the record shown, with the values its window showed.
             if (changedAt >= 0 && !markedByRow) {
@@ -1104,7 +1132,7 @@ struct Walker::Impl {
                     else if (bareText(rec.CALL).compare(bareText(dialogCallBefore), Qt::CaseInsensitive) != 0)
                         wrong = QStringLiteral("the add dialog showed \"%1\", the contact added is \"%2\"").arg(dialogCallBefore, bareText(rec.CALL));
                 }
-                if (!wrong.isEmpty()) return fault(3, shape + QStringLiteral(": ") + wrong);
+                if (!wrong.isEmpty()) if (Fault f_ = fault(3, shape + QStringLiteral(": ") + wrong); f_.rule) return f_;
             }
         }
         // 4. Every list shown and taking input highlights the record the card or editor shows,
@@ -1140,7 +1168,7 @@ struct Walker::Impl {
                 if (wrong.isEmpty()) wrong = dropped(popup ? &popup->loaded : nullptr, popup, popupRecBefore, popupPending, "the pop-up editor");
                 if (wrong.isEmpty() && cardTypedFor > 0 && cardRec > 0 && cardRec != cardTypedFor)
                     wrong = QStringLiteral("what was typed into the card for record %1 (%2) is gone: it shows record %3, unasked").arg(cardTypedFor).arg(cardTypedBox).arg(cardRec);
-                if (!wrong.isEmpty()) return fault(6, wrong);
+                if (!wrong.isEmpty()) if (Fault f_ = fault(6, wrong); f_.rule) return f_;
             }
             QString wrong;
             // The cell copy takes the cells clicked, not a record: its highlight is the cell's.
@@ -1152,13 +1180,13 @@ struct Walker::Impl {
                 const int line = hits->List1.List(hits->List1.ListIndex()).mid(4, 6).toInt();
                 if (line != cardRec) wrong = QStringLiteral("the hit list highlights record %1, the card shows record %2").arg(line).arg(cardRec);
             }
-            if (!wrong.isEmpty()) return fault(4, wrong);
+            if (!wrong.isEmpty()) if (Fault f_ = fault(4, wrong); f_.rule) return f_;
             // 5. Every row drawn shows, under each heading, the field of the record it names.
             for (auto [f, what] : {std::pair<ui::Form*, const char*>{list, "the list window"}, {detail, "the detailed list"}}) {
                 if (!f || !f->Visible()) continue;
                 auto& g = f == list ? list->MSHFlexGrid1 : detail->MSHFlexGrid1;
                 const QString bad = badRow(g, recs);
-                if (!bad.isEmpty()) return fault(5, QStringLiteral("%1, %2").arg(QString::fromUtf8(what), bad));
+                if (!bad.isEmpty()) if (Fault f_ = fault(5, QStringLiteral("%1, %2").arg(QString::fromUtf8(what), bad)); f_.rule) return f_;
             }
             // The card's typing: pending from a step that changed a card box, until a save or a question.
             if (now != log || askedAnything || (cardRec > 0 && cardRec != cardTypedFor)) cardTypedFor = 0;
@@ -1183,24 +1211,24 @@ struct Walker::Impl {
                     bool over = false;
                     for (ui::Form* g : a->loadedForms())
                         if (g != f && g->Visible() && g->Enabled() && shownSince.contains(g->name()) && shownSince[g->name()] >= from) over = true;
-                    if (!over) return fault(7, QStringLiteral("%1 \"%2\" is left disabled with no window over it").arg(f->name(), f->Caption()));
+                    if (!over) if (Fault f_ = fault(7, QStringLiteral("%1 \"%2\" is left disabled with no window over it").arg(f->name(), f->Caption())); f_.rule) return f_;
                     continue;
                 }
                 if (f->ControlBox && f->BorderStyle != 0) anyWay = true;
                 for (ui::Control* c : f->controls())
                     if (c->takesInput() && c->focusable()) anyWay = true;
             }
-            if (!anyShown) return fault(7, QStringLiteral("the program runs with no window shown"));
-            if (!anyWay) return fault(7, QStringLiteral("no window shown has a control that takes input"));
+            if (!anyShown) if (Fault f_ = fault(7, QStringLiteral("the program runs with no window shown")); f_.rule) return f_;
+            if (!anyWay) if (Fault f_ = fault(7, QStringLiteral("no window shown has a control that takes input")); f_.rule) return f_;
         }
         // 8. No success told for a save that changed nothing, no failure for one that stored.
         for (const auto& b : raised) {
             if (b.inputBox) continue;
             const QString text = b.title + QLatin1Char(' ') + b.prompt;
             if (tellsSuccess(text) && now == log && !tellsLogFailure(text))
-                return fault(8, QStringLiteral("\"%1\" told, and the log did not change").arg(b.prompt.simplified()));
+                if (Fault f_ = fault(8, QStringLiteral("\"%1\" told, and the log did not change").arg(b.prompt.simplified())); f_.rule) return f_;
             if (tellsLogFailure(text) && now != log && s.kind != Step::Restart)
-                return fault(8, QStringLiteral("\"%1\" told, and the log changed").arg(b.prompt.simplified()));
+                if (Fault f_ = fault(8, QStringLiteral("\"%1\" told, and the log changed").arg(b.prompt.simplified())); f_.rule) return f_;
         }
         if (ran) ++counts.done;
         if (qEnvironmentVariableIsSet("WALK_TRACE"))
@@ -1346,7 +1374,10 @@ Walker::Walker(QString stationDir, QString driveDir, Options options) : d(std::m
     d->station = std::move(stationDir);
     d->drive = std::move(driveDir);
     d->opt = options;
+    d->known = &known_;
 }
+
+int Walker::repeats() const { return repeats_ + d->repeats; }
 
 const Counts& Walker::counts() const { return d->counts; }
 const Reach& Walker::reach() const { return d->reach; }
@@ -1383,6 +1414,8 @@ Fault stepAndCheck(Walker::Impl& d, const Step& s, bool restartCheck, const Opti
         ++d.counts.restartChecks;
     }
     f.step = d.stepNo - 1;
+    // A walk may go on past a fault already told: the checks' memory follows the program.
+    if (f.rule != 0) d.log = readAll(logPath());
     return f;
 }
 }  // namespace
@@ -1392,7 +1425,7 @@ Fault Walker::walk(quint32 seed, int count, std::vector<Step>& steps) {
     std::mt19937 rng(seed);
     d->begin();
     d->counting = true;
-    d->reach.windowsAll = d->app() ? int(d->app()->registeredForms().size()) : d->reach.windowsAll;
+    if (d->app()) d->reach.windowsAll = d->app()->registeredForms();
     std::deque<Step> queued;  // the rest of a known road
     Fault found;
     for (int i = 0; i < count; ++i) {
@@ -1407,9 +1440,13 @@ Fault Walker::walk(quint32 seed, int count, std::vector<Step>& steps) {
             if (d->opt.roadEvery > 0 && rng() % quint32(d->opt.roadEvery) == 0 && d->app() && !d->app()->ended()) {
                 for (int tries = 0; tries < 6 && !onRoad; ++tries) {
                     std::vector<Step> r = road(kRoads[int(rng() % kRoads.size())], rng);
-                    if (r.empty()) continue;
-                    ui::Control* first = d->app()->findControl(r[0].form + QLatin1Char('.') + r[0].control);
-                    if (!first || !first->takesInput()) continue;
+                    // Begun at its first step that can be taken now (the title's "スタート" passed).
+                    auto takes = [&](const Step& k) {
+                        ui::Control* c = d->app()->findControl(k.form + QLatin1Char('.') + k.control);
+                        return c && c->takesInput();
+                    };
+                    for (int skip = 0; skip < 2 && !r.empty() && !takes(r[0]); ++skip) r.erase(r.begin());
+                    if (r.empty() || !takes(r[0])) continue;
                     for (Step& k : r) k.boxSeed = rng();
                     s = r[0];
                     queued.assign(r.begin() + 1, r.end());
@@ -1429,6 +1466,10 @@ Fault Walker::walk(quint32 seed, int count, std::vector<Step>& steps) {
         if (qEnvironmentVariableIsSet("WALK_TRACE")) std::fprintf(stderr, "%s\n", qPrintable(describe(s)));
         const bool restartCheck = (i + 1) % d->opt.restartCheckEvery == 0 || i + 1 == count;
         Fault f = stepAndCheck(*d, s, restartCheck, d->opt);
+        if (f.rule != 0 && known_.contains(signature(f))) {
+            ++repeats_;
+            continue;
+        }
         if (f.rule != 0) {
             found = f;
             break;
@@ -1443,10 +1484,20 @@ Fault Walker::replay(const std::vector<Step>& steps) {
     Options opt = d->opt;
     for (size_t i = 0; i < steps.size(); ++i) {
         Fault f = stepAndCheck(*d, steps[i], i + 1 == steps.size(), opt);
-        if (f.rule != 0) return f;
+        if (f.rule != 0 && !known_.contains(signature(f))) return f;
     }
     return {};
 }
+
+QString signature(const Fault& f) {
+    QString t = f.what;
+    t.replace(QRegularExpression(QStringLiteral("\"[^\"]*\"")), QStringLiteral("\"…\""));
+    t.replace(QRegularExpression(QStringLiteral("（[^）]*）|\\([^)]*\\)")), QStringLiteral("(…)"));
+    t.replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("#"));
+    return QString::number(f.rule) + QLatin1Char(' ') + t;
+}
+
+void Walker::tellKnown(const Fault& f) { known_.insert(signature(f)); }
 
 std::vector<Step> Walker::shrink(std::vector<Step> steps, const Fault& fault, int budget) {
     if (fault.step >= 0 && fault.step + 1 < int(steps.size())) steps.resize(size_t(fault.step + 1));

@@ -48,7 +48,7 @@ struct Counts {
 // buttons that save, delete, rewrite, sort, copy or print pressed, and the log's changes.
 struct Reach {
     std::set<QString> windows;          // every window seen shown
-    int windowsAll = 0;                 // the windows the program has
+    std::vector<QString> windowsAll;    // the windows the program has
     std::map<QString, int> pressed;     // by the button's name, each button of the table
     int steps = 0, logChanges = 0;
 };
@@ -96,6 +96,10 @@ public:
     // The shortest run of steps found that still breaks the same rule.
     std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault, int budget = 200);
     int stepsRun() const { return stepsRun_; }
+    // Faults already told: a walk goes on past a fault of the same kind (its signature) and
+    // stops at the first new one; the shrinking's replays step over them alike.
+    void tellKnown(const Fault& f);
+    int repeats() const;
     const Counts& counts() const;
     const Reach& reach() const;
     // The drive of the walk as its last step left it.
@@ -106,6 +110,11 @@ public:
 private:
     std::unique_ptr<Impl> d;
     int stepsRun_ = 0;
+    int repeats_ = 0;
+    std::set<QString> known_;
 };
+
+// A fault's kind: its rule and text with the numbers and quoted texts taken out.
+QString signature(const Fault& f);
 
 }  // namespace walk

@@ -13,7 +13,9 @@
 #include "drive_copy.h"
 #include "programs.h"
 
+#include "platform/fs/drives.h"
 #include "platform/ui/controls.h"
+#include "store/qslrec.h"
 #include "platform/ui/flexgrid.h"
 
 #include <QCoreApplication>
@@ -116,6 +118,18 @@ int probe(const QString& station, const QString& drive, const QString& scriptFil
     r.run(QStringLiteral("clock 2026-12-14 10:30:00\nanswer Yes\nstart PLOVANE\n") + QString::fromUtf8(f.readAll()));
     for (const QString& line : r.output()) std::printf("%s\n", qPrintable(line));
     for (const auto& b : r.services().dialogs.shown()) std::printf("box: %s | %s\n", qPrintable(b.title), qPrintable(b.prompt.simplified()));
+    // The log as it stands, one line a record.
+    for (const QString& winPath : {QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\JA1ABCQSLD.dat"), QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\JA1ABCQSLD.bak")}) {
+        QFile log(plat::fs::hostPath(winPath));
+        if (!log.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = log.readAll();
+        for (int i = 0; i + plovane::kQslRecLength <= bytes.size(); i += plovane::kQslRecLength) {
+            const plovane::QslRec rec = plovane::decodeQslRec(bytes.mid(i, plovane::kQslRecLength));
+            std::printf("record %d: %s|%s|%s|%s|%s|%s|%s|%s\n", i / plovane::kQslRecLength + 1, qPrintable(rec.CALL), qPrintable(rec.NAME), qPrintable(rec.CARDNO),
+                        qPrintable(rec.DATE), qPrintable(rec.TIME), qPrintable(rec.FLAGS), qPrintable(rec.MEMO1), qPrintable(rec.QTH1));
+        }
+        break;
+    }
     ui::Application* a = r.program();
     if (!a) return 1;
     for (ui::Form* form : a->loadedForms()) {
@@ -185,6 +199,7 @@ int main(int argc, char** argv) {
         const int ran = walker.stepsRun();
         const std::vector<walk::Step> shortest = walker.shrink(steps, f);
         const walk::Fault again = walker.replay(shortest);
+        walker.tellKnown(f);
         std::printf("fault %d: seed %u, after step %d: rule %s: %s\n", faults, walkSeed, f.step + 1, ruleName(f.rule), qPrintable(f.what));
         std::printf("  shortest run (%zu steps): %s\n", shortest.size(), again.rule == f.rule ? qPrintable(again.what) : "(did not show it again)");
         for (const walk::Step& s : shortest) std::printf("    %s\n", qPrintable(walk::describe(s)));
@@ -196,6 +211,6 @@ int main(int argc, char** argv) {
     std::printf("(steps taken: %d, message boxes answered: %d, steps that changed the log: %d, restarts: %d, full disks: %d, "
                 "restarts checked: %d; the counts include the shrinking's replays)\n",
                 c.done, c.boxes, c.logChanges, c.restarts, c.fullDisks, c.restartChecks);
-    std::printf("steps: %d, faults: %d\n", walker.stepsRun(), faults);
+    std::printf("steps: %d, faults: %d (and %d steps that showed a fault already told)\n", walker.stepsRun(), faults, walker.repeats());
     return faults == 0 ? 0 : 1;
 }
