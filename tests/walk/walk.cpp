@@ -236,6 +236,18 @@ std::vector<QByteArray> records(const QByteArray& log) {
     return r;
 }
 
+// The fields in which two records differ, as "NAME \"a\" to \"b\"".
+QString fieldsApart(const QByteArray& a, const QByteArray& b) {
+    QStringList out;
+    for (const plovane::QslField& f : plovane::kQslFields) {
+        const QByteArray x = a.mid(f.offset, f.width), y = b.mid(f.offset, f.width);
+        if (x != y)
+            out << QStringLiteral("bytes %1-%2 \"%3\" to \"%4\"").arg(f.offset).arg(f.offset + f.width - 1)
+                       .arg(plat::text::fromCp932(x), plat::text::fromCp932(y));
+    }
+    return out.join(QStringLiteral(", "));
+}
+
 QString callOf(const QByteArray& rec) { return plovane::trimmedField(plovane::decodeQslRec(rec).CALL); }
 
 // A success told for a save of a contact, and a failure of the log's write.
@@ -498,7 +510,9 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
         return a;
     };
     const int r = row();
-    const std::vector<Step> onRow = {st(S::Cell, "Form8", "MSHFlexGrid1", {}, r, 1)};
+    // The roads in the list mode begin with the way into it; the steps already behind the user
+    // are passed over when the road begins.
+    const std::vector<Step> onRow = then(listMode, {st(S::Cell, "Form8", "MSHFlexGrid1", {}, r, 1)});
     static const char* editorBoxes[] = {"Text2", "Text10", "Text14", "Text15", "Text17", "Text18", "Text9", "Text8", "Text5"};
     const char* box = editorBoxes[rng() % std::size(editorBoxes)];
     if (name == u"list mode") return listMode;
@@ -509,11 +523,11 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
         return then(onRow, {st(S::DblCell, "Form8", "MSHFlexGrid1", {}, r, 1), st(S::Type, "Form26", box, memo),
                             st(S::Click, "Form26", rng() % 2 ? "Command2" : "Command1")});
     if (name == u"add dialog")
-        return {st(S::Click, "Form15", "Command11"), st(S::Type, "Form6", "Text1", call, 0, 1), st(S::Key, "Form15", "Text1", {}, ui::vbKeyReturn),
-                st(S::Type, "Form15", "Text2", QStringLiteral("Jiro")), st(S::Click, "Form15", "Command3"), st(S::Click, "Form25", "Command1")};
-    if (name == u"calendar") return {st(S::Click, "Form15", "Label4"), st(S::Day, "Form16", "MonthView1", {}, int(rng() % 20) - 10)};
+        return then(onRow, {st(S::Click, "Form15", "Command11"), st(S::Type, "Form6", "Text1", call, 0, 1), st(S::Key, "Form15", "Text1", {}, ui::vbKeyReturn),
+                st(S::Type, "Form15", "Text2", QStringLiteral("Jiro")), st(S::Click, "Form15", "Command3"), st(S::Click, "Form25", "Command1")});
+    if (name == u"calendar") return then(onRow, {st(S::Click, "Form15", "Label4"), st(S::Day, "Form16", "MonthView1", {}, int(rng() % 20) - 10)});
     if (name == u"column moved") {
-        std::vector<Step> steps;
+        std::vector<Step> steps = listMode;
         for (int k = 1 + int(rng() % 6); k > 0; --k) steps.push_back(st(S::Cell, "Form8", "MSHFlexGrid1", {}, 0, 2 + int(rng() % 20)));
         return steps;
     }
@@ -522,11 +536,11 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
                             st(S::Click, "Form11", rng() % 2 ? "Option2" : "Option1"), st(S::Click, "Form11", "Command2")});
     if (name == u"backup window") return then(onRow, {st(S::Click, "Form15", "Command8")});
     if (name == u"single-column search")
-        return {st(S::Click, "Form10", "Check1"), st(S::Cell, "Form8", "MSHFlexGrid1", {}, row(), 1 + int(rng() % 4)),
-                st(S::Type, "Form20", "Text1", rng() % 2 ? QStringLiteral("ＪＡ") : QStringLiteral("JA1"), 0, 1)};
+        return then(listMode, {st(S::Click, "Form10", "Check1"), st(S::Cell, "Form8", "MSHFlexGrid1", {}, row(), 1 + int(rng() % 4)),
+                st(S::Type, "Form20", "Text1", rng() % 2 ? QStringLiteral("ＪＡ") : QStringLiteral("JA1"), 0, 1)});
     if (name == u"text search")
-        return {st(S::Click, "Form8", "Command10"), st(S::Type, "Form14", "Text1", rng() % 2 ? QStringLiteral("ＪＡ１") : QStringLiteral("JA1")),
-                st(S::Click, "Form14", rng() % 2 ? "Command1" : "Command3")};
+        return then(listMode, {st(S::Click, "Form8", "Command10"), st(S::Type, "Form14", "Text1", rng() % 2 ? QStringLiteral("ＪＡ１") : QStringLiteral("JA1")),
+                st(S::Click, "Form14", rng() % 2 ? "Command1" : "Command3")});
     if (name == u"detailed list paged") {
         std::vector<Step> steps = {st(S::Click, "Form1", "Command15"), st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1)};
         for (int k = 1 + int(rng() % 3); k > 0; --k) steps.push_back(st(S::Click, "Form7", rng() % 2 ? "Command2" : "Command8"));
@@ -548,15 +562,15 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
     if (name == u"bulk rewrite")
         return then(onRow, {st(S::Type, "Form15", rng() % 2 ? "Text10" : "Text9", rng() % 2 ? QStringLiteral("50") : QStringLiteral("CW")),
                             st(S::Click, "Form15", rng() % 2 ? "Command14" : "Command15")});
-    if (name == u"sort") return then(onRow, {st(S::Click, "Form15", "Command16"), st(S::Click, "Form17", "Command1"), st(S::Click, "Form18", "Command4")});
+    if (name == u"sort") return then(onRow, {st(S::Click, "Form15", "Command16"), st(S::Click, "Form18", "Command4")});
     if (name == u"delete") return then(onRow, {st(S::Click, "Form15", "Command7")});
     if (name == u"delete mark")
-        return {st(S::Click, "Form10", "Command8"), st(S::Cell, "Form8", "MSHFlexGrid1", {}, row(), 1), st(S::Click, "Form10", "Command8")};
+        return then(listMode, {st(S::Click, "Form10", "Command8"), st(S::Cell, "Form8", "MSHFlexGrid1", {}, row(), 1), st(S::Click, "Form10", "Command8")});
     if (name == u"detailed delete mark")
         return {st(S::Click, "Form1", "Command15"), st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1), st(S::Click, "Form7", "Command6")};
-    if (name == u"print") return {st(S::Click, "Form8", "Command4"), st(S::Click, "Form21", "Command1")};
-    if (name == u"statistics") return {st(S::Click, "Form10", "Command3")};
-    if (name == u"whole list") return {st(S::Click, "Form10", "Command1"), st(S::Click, "Form10", "Command6")};
+    if (name == u"print") return then(listMode, {st(S::Click, "Form8", "Command4"), st(S::Click, "Form21", "Command1")});
+    if (name == u"statistics") return then(listMode, {st(S::Click, "Form10", "Command3")});
+    if (name == u"whole list") return then(listMode, {st(S::Click, "Form10", "Command1"), st(S::Click, "Form10", "Command6")});
     if (name == u"paste") {
         static const char* targets[][2] = {{"Form15", "Text17"}, {"Form15", "Text2"}, {"Form1", "Text38"}, {"Form26", "Text17"}, {"Form1", "Text40"}};
         const auto* t = targets[rng() % std::size(targets)];
@@ -1078,6 +1092,7 @@ struct Walker::Impl {
                     shape = QStringLiteral("the log went from %1 to %2 contacts at record %3 (%4), with record %5 changed (%6 to %7)")
                                 .arg(before.size()).arg(after.size()).arg(i + 1).arg(callOf(longer[i])).arg(j + 1)
                                 .arg(j < shorter.size() ? callOf(shorter[j]) : QString(), j + 1 < longer.size() ? callOf(longer[j + 1]) : QString());
+                    if (j < shorter.size() && j + 1 < longer.size()) shape += QStringLiteral(": ") + fieldsApart(shorter[j], longer[j + 1]);
                 }
             } else {
                 many = true, shape = QStringLiteral("the log went from %1 to %2 contacts").arg(before.size()).arg(after.size());
@@ -1445,7 +1460,7 @@ Fault Walker::walk(quint32 seed, int count, std::vector<Step>& steps) {
                         ui::Control* c = d->app()->findControl(k.form + QLatin1Char('.') + k.control);
                         return c && c->takesInput();
                     };
-                    for (int skip = 0; skip < 2 && !r.empty() && !takes(r[0]); ++skip) r.erase(r.begin());
+                    while (!r.empty() && !takes(r[0])) r.erase(r.begin());
                     if (r.empty() || !takes(r[0])) continue;
                     for (Step& k : r) k.boxSeed = rng();
                     s = r[0];
