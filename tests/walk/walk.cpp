@@ -745,7 +745,7 @@ struct Walker::Impl {
         everEnabled.clear();
         diskFull = false;
         stepNo = 0;
-        cardTypedFor = 0;
+        cardTypedFor = editorTypedFor = popupTypedFor = 0;
         cardTypedBox.clear();
         runner->run(kClock + QStringLiteral("\nanswer Yes\nstart PLOVANE"));
         log = readAll(logPath());
@@ -962,6 +962,7 @@ struct Walker::Impl {
     int editorRecBefore = 0, popupRecBefore = 0, cardRecBefore = 0;
     bool editorPending = false, popupPending = false;  // typed and not saved
     int cardTypedFor = 0;                                // the card's record typed into, not saved
+    int editorTypedFor = 0, popupTypedFor = 0;           // the same for the two editors
     QString cardTypedBox;
     std::set<int> listedBefore;                          // the records the list window listed
 
@@ -987,8 +988,9 @@ struct Walker::Impl {
         editorRecBefore = editor && editor->Visible() && !editor->addMarkOn() ? editor->loaded.recno : 0;
         popupRecBefore = popup && popup->Visible() ? popup->loaded.recno : 0;
         cardRecBefore = main && main->Visible() ? main->shownRecord() : 0;
-        editorPending = editor && !editor->addMarkOn() && pendingIn(editor, editor->loaded, editorBefore);
-        popupPending = popup && pendingIn(popup, popup->loaded, popupBefore);
+        // Pending: the user typed into the record now shown, and the boxes differ from its load.
+        editorPending = editor && !editor->addMarkOn() && editorTypedFor > 0 && editorTypedFor == editorRecBefore && pendingIn(editor, editor->loaded, editorBefore);
+        popupPending = popup && popupTypedFor > 0 && popupTypedFor == popupRecBefore && pendingIn(popup, popup->loaded, popupBefore);
         dialogCallBefore = dialog && dialog->Visible() ? dialog->Label13.Caption() : QString();
         listedBefore.clear();
         if (list && list->Visible()) {
@@ -1212,6 +1214,16 @@ struct Walker::Impl {
                         && cardBefore.at(s.control) != after.at(s.control))
                         cardTypedFor = cardRec, cardTypedBox = s.control;
             }
+            auto* popupNow = static_cast<plovane::Form26*>(a->loadedForm(QStringLiteral("Form26")));
+            auto noteTyped = [&](const char* form, int& typedFor, int rec, const Boxes& boxesBefore) {
+                if (now != log || askedAnything || rec != typedFor) typedFor = 0;
+                if (s.form != QLatin1String(form) || rec <= 0 || now != log || askedAnything) return;
+                if (s.kind != Step::Type && s.kind != Step::Paste && s.kind != Step::Clear && s.kind != Step::Key) return;
+                const Boxes boxesAfter = boxesOf(a, form);
+                if (boxesBefore.contains(s.control) && boxesAfter.contains(s.control) && boxesBefore.at(s.control) != boxesAfter.at(s.control)) typedFor = rec;
+            };
+            noteTyped("Form15", editorTypedFor, editorRec, editorBefore);
+            noteTyped("Form26", popupTypedFor, popupNow && popupNow->Visible() ? popupNow->loaded.recno : 0, popupBefore);
         }
         // 7. No dead state.
         if (ui::Application* a = app(); a && !a->ended()) {
