@@ -16,6 +16,7 @@
 #include "platform/fs/drives.h"
 #include "platform/ui/controls.h"
 #include "store/qslrec.h"
+#include "platform/text/cp932.h"
 #include "platform/ui/flexgrid.h"
 
 #include <QCoreApplication>
@@ -125,8 +126,10 @@ int probe(const QString& station, const QString& drive, const QString& scriptFil
         const QByteArray bytes = log.readAll();
         for (int i = 0; i + plovane::kQslRecLength <= bytes.size(); i += plovane::kQslRecLength) {
             const plovane::QslRec rec = plovane::decodeQslRec(bytes.mid(i, plovane::kQslRecLength));
-            std::printf("record %d: %s|%s|%s|%s|%s|%s|%s|%s\n", i / plovane::kQslRecLength + 1, qPrintable(rec.CALL), qPrintable(rec.NAME), qPrintable(rec.CARDNO),
-                        qPrintable(rec.DATE), qPrintable(rec.TIME), qPrintable(rec.FLAGS), qPrintable(rec.MEMO1), qPrintable(rec.QTH1));
+            QByteArray shown = bytes.mid(i, plovane::kQslRecLength);
+            for (char& c : shown)
+                if (uchar(c) < 0x20) c = '~';
+            std::printf("record %d: %s\n", i / plovane::kQslRecLength + 1, qPrintable(plat::text::fromCp932(shown)));
         }
         break;
     }
