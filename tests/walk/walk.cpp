@@ -1106,7 +1106,13 @@ struct Walker::Impl {
                 if (Fault f_ = fault(2, QStringLiteral("the log changed at a step that is no save, delete, rewrite or sort: ") + shape); f_.rule) return f_;
             // 3. A change of many only after a question, and only of the records listed.
             if (many && !confirmedByBox) if (Fault f_ = fault(3, QStringLiteral("a save changed more than the record shown, unasked: ") + shape); f_.rule) return f_;
-            if (many && before.size() == after.size() && !listedBefore.empty() && (s.form == QLatin1String("Form15") || s.form == QLatin1String("Form26"))) {
+            // The bulk rewrites change the listed records that do not hold the value yet: one, many
+            // or none, each listed.
+            const bool bulk = (s.form == QLatin1String("Form15") || s.form == QLatin1String("Form26"))
+                && (s.control == QLatin1String("Command12") || s.control == QLatin1String("Command13") || s.control == QLatin1String("Command14") || s.control == QLatin1String("Command15"));
+            if (bulk && !confirmedByBox)
+                if (Fault f_ = fault(3, QStringLiteral("a rewrite of the listed contacts, unasked: ") + shape); f_.rule) return f_;
+            if ((many || bulk) && before.size() == after.size() && !listedBefore.empty() && (s.form == QLatin1String("Form15") || s.form == QLatin1String("Form26"))) {
                 for (size_t i = 0; i < before.size(); ++i)
                     if (before[i] != after[i] && !listedBefore.contains(int(i) + 1) && callOf(before[i]) == callOf(after[i])) {
                         auto sb = before;
@@ -1122,7 +1128,7 @@ struct Walker::Impl {
                     if (Fault f_ = fault(3, QStringLiteral("%1 (%2): no question named it (%3)").arg(shape, call, prompts.join(QStringLiteral(" / ")).simplified())); f_.rule) return f_;
             }
             // A save writes the record shown, with the values its window showed.
-            if (changedAt >= 0 && !markedByRow) {
+            if (changedAt >= 0 && !markedByRow && !bulk) {
                 const plovane::QslRec rec = plovane::decodeQslRec(after[size_t(changedAt)]);
                 const bool added = after.size() > before.size();
                 const bool moved = removedAt >= 0;
