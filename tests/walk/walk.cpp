@@ -1181,7 +1181,8 @@ struct Walker::Impl {
                     .arg(f == detail ? QStringLiteral("card") : QStringLiteral("editor")).arg(shownRec);
             };
             // 6. Typed values are not dropped by a step that loads another record unasked.
-            if (!askedAnything && now == log) {
+            // A restart stops the program: what was typed goes with it, as the user knows.
+            if (!askedAnything && now == log && s.kind != Step::Restart) {
                 auto dropped = [&](plovane::Form15::Loaded* loaded, ui::Form* f, int recBefore, bool pending, const char* what) -> QString {
                     if (!pending || !f || !f->Visible() || !loaded || recBefore <= 0 || loaded->recno <= 0 || loaded->recno == recBefore) return QString();
                     return QStringLiteral("what was typed into %1 for record %2 is gone: it shows record %3, unasked").arg(QString::fromUtf8(what)).arg(recBefore).arg(loaded->recno);

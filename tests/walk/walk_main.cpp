@@ -1,14 +1,17 @@
 // walk-test: random walks over what a user can do in the program's windows, from a station of
-// awkward contacts, with six checks after every step (walk.h). Prints "steps: N, faults: M" and,
-// for every fault, its walk's seed, the rule broken and the shortest run of steps that still
-// shows it.
+// awkward contacts, with nine checks after every step (walk.h). Prints "steps: N, faults: M", the
+// reach line and, for every fault of a kind not told before, its walk's seed, the rule broken and
+// the shortest run of steps that still shows it.
 //
 //   walk-test [STEPS] [--seed N] [--length L] [--keep DIR]
 //   walk-test --planted
+//   walk-test --probe SCRIPT
 //
 // The steps are taken as walks of L steps (300 without --length), each from the station, the
-// walk k seeded N + k; a walk ends at its first fault. --keep copies each fault's drive into DIR.
-// --planted checks that each check fails on a fault planted into a walk.
+// walk k seeded N + k; a walk ends at its first fault of a new kind. --keep copies each fault's
+// drive into DIR. --planted checks that each check fails on a fault planted into a known road.
+// --probe runs a scenario script on the station and prints the windows shown, their controls and
+// the log, for writing roads.
 #include "walk.h"
 #include "drive_copy.h"
 #include "programs.h"
