@@ -1240,6 +1240,10 @@ struct Walker::Impl {
                 anyShown = true;
                 if (!f->Enabled()) {
                     if (!everEnabled.contains(f->name())) continue;  // a notice that takes no input
+                    // While a contact is being added the list waits for the editor, its way on.
+                    if (f->name() == QLatin1String("Form8"))
+                        if (auto* e = static_cast<plovane::Form15*>(a->loadedForm(QStringLiteral("Form15"))); e && e->Visible() && e->Enabled() && e->addMarkOn())
+                            continue;
                     const auto since = disabledSince.find(f->name());
                     const int from = since == disabledSince.end() ? stepNo : since->second;
                     bool over = false;
