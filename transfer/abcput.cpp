@@ -218,6 +218,9 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     // The file first: a record that could not be written leaves the tables, the list and the
     // window as they were.
     if (path.isEmpty() || !LogFile(path).write(iNO, rec)) return false;
+    // The tables hold what the file now holds: presets kept blank stay blank there too, so a
+    // later rewrite of the whole log from the tables leaves this record's bytes alone.
+    row[QslCol::PRESETS] = logCell(rec, iNO, QslCol::PRESETS);
 
     for (ui::FlexGrid* table : {&lists.MSHFlexGrid2, &lists.MSHFlexGrid3}) {
         table->setCols(22);
@@ -246,7 +249,7 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     const QString keep21 = M.sREC[21];
     M.sREC = {row[QslCol::LISTNO], callCell, nameCell, card, date, time, rst, band, mode, dashedPostal, power,
               design, row[QslCol::JCC], postal, row[QslCol::QTH1], qth2, row[QslCol::GL], row[QslCol::MEMO1],
-              row[QslCol::MEMO2], flags, presets, keep21};
+              row[QslCol::MEMO2], flags, row[QslCol::PRESETS], keep21};
     shown = {iNO, Text40.Text(), Text12.Text(), nameCell, callCell, card, flags};
     rememberShownDateAndTime(date, row[QslCol::TIME]);
     shownBoxValues = recordBoxValues();

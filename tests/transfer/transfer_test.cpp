@@ -177,6 +177,20 @@ TEST_F(RecordTransfer, unchangedSave_leavesEveryRecordsBytesAlone) {
     EXPECT_EQ(M().sOWNCALL, "ZZ0XYZ") << "the second argument is left alone";
 }
 
+// The tables hold each saved record as the file holds it: a later rewrite of the whole log from
+// the tables (a sort, a save that moves a contact) must not change a record nobody saved since,
+// such as blank presets the card's boxes show as their defaults.
+TEST_F(RecordTransfer, save_leavesTheTablesHoldingTheRecordAsTheFileHoldsIt) {
+    for (int n = 1; n <= 3; ++n) {
+        get(n);
+        put(n, M().sOWNCALL);
+        const QslRow fromFile = rowFromRecord(stored(n), n);
+        for (const ui::FlexGrid* table : {&form<Form8>().MSHFlexGrid2, &form<Form8>().MSHFlexGrid3})
+            EXPECT_EQ(table->TextMatrix(n, QslCol::PRESETS), fromFile[QslCol::PRESETS]) << "record " << n;
+        EXPECT_EQ(trimmedField(recordFromRow(tableRow(form<Form8>().MSHFlexGrid2, n)).PRESETS), trimmedField(stored(n).PRESETS)) << "record " << n;
+    }
+}
+
 TEST_F(RecordTransfer, save_keepsReportsApart_andTheContactsTime) {
     M().sQSLI[13] = QStringLiteral("12");
     get(1);

@@ -12,14 +12,27 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/input.h"
 #include "store/qslrec.h"
+#include "store/checkedcopy.h"
+#include "store/logtables.h"
+#include "editor/form15.h"
+#include "editor/form25.h"
+#include "editor/form26.h"
+#include "lists/detail/form7.h"
+#include "lists/window/form10.h"
+#include "lists/window/form8.h"
+#include "mainwin/entry/form5.h"
+#include "mainwin/form1.h"
 #include "store/settings.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
+#include <deque>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -223,6 +236,18 @@ std::vector<QByteArray> records(const QByteArray& log) {
     return r;
 }
 
+// The fields in which two records differ, as "NAME \"a\" to \"b\"".
+QString fieldsApart(const QByteArray& a, const QByteArray& b) {
+    QStringList out;
+    for (const plovane::QslField& f : plovane::kQslFields) {
+        const QByteArray x = a.mid(f.offset, f.width), y = b.mid(f.offset, f.width);
+        if (x != y)
+            out << QStringLiteral("bytes %1-%2 \"%3\" to \"%4\"").arg(f.offset).arg(f.offset + f.width - 1)
+                       .arg(plat::text::fromCp932(x), plat::text::fromCp932(y));
+    }
+    return out.join(QStringLiteral(", "));
+}
+
 QString callOf(const QByteArray& rec) { return plovane::trimmedField(plovane::decodeQslRec(rec).CALL); }
 
 // A success told for a save of a contact, and a failure of the log's write.
@@ -252,24 +277,198 @@ QStringList shownTexts(ui::Application& app) {
     return texts;
 }
 
-bool showsCall(const QStringList& texts, const QString& call) {
-    if (call.isEmpty()) return true;
-    for (QString t : texts) {
-        t = t.trimmed();
-        while (!t.isEmpty() && !t[0].isLetterOrNumber()) t.remove(0, 1);  // the marks in front
-        if (t.compare(call, Qt::CaseInsensitive) == 0 || t.startsWith(call + QLatin1Char(' '), Qt::CaseInsensitive)) return true;
+
+
+// A text as the user reads it: without the blanks (half and full width) around it.
+QString bareText(QString t) {
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(u'\u3000'); };
+    while (!t.isEmpty() && blank(t.back())) t.chop(1);
+    while (!t.isEmpty() && blank(t.front())) t.remove(0, 1);
+    return t;
+}
+QString withoutMark(QString t, QChar mark) {
+    t = bareText(t);
+    while (!t.isEmpty() && (t[0] == mark || (mark == QLatin1Char('*') && t[0] == QChar(u'＊')))) t = bareText(t.mid(1));
+    return t;
+}
+
+// What a list heading names: the field of the record its column shows (-1: none known).
+int fieldOfHeading(const QString& heading) {
+    static const std::pair<const char*, int> headings[] = {
+        {"RecdNo", plovane::QslCol::RECNO}, {"↓ CALL", plovane::QslCol::CALL}, {"*Name", plovane::QslCol::NAME},
+        {"Card #", plovane::QslCol::CARDNO}, {"20' DATE", plovane::QslCol::DATE}, {"Time", plovane::QslCol::TIME},
+        {"Hrs", plovane::QslCol::HRS}, {"Mrs", plovane::QslCol::MRS}, {"MHz", plovane::QslCol::MHZ},
+        {"Mod", plovane::QslCol::MODE}, {"Out", plovane::QslCol::POWER}, {"H", plovane::QslCol::DESIGN},
+        {"JCC", plovane::QslCol::JCC}, {"〒", plovane::QslCol::POSTAL}, {"QTH1", plovane::QslCol::QTH1},
+        {"QTH2", plovane::QslCol::QTH2}, {"G.L", plovane::QslCol::GL}, {"G:L", plovane::QslCol::GL},
+        {"Memo1", plovane::QslCol::MEMO1}, {"Memo2", plovane::QslCol::MEMO2}};
+    const QString h = bareText(heading);
+    for (const auto& [text, field] : headings)
+        if (h == QString::fromUtf8(text)) return field;
+    return -1;
+}
+
+// The record's field col as the user would read it, to compare a drawn cell with.
+QString fieldText(const plovane::QslRec& rec, int col) {
+    using C = plovane::QslCol;
+    switch (col) {
+    case C::CALL: return bareText(rec.CALL);
+    case C::NAME: return withoutMark(rec.NAME, QLatin1Char('*'));
+    case C::CARDNO: return bareText(rec.CARDNO);
+    case C::DATE: return bareText(rec.DATE);
+    case C::TIME: return bareText(rec.TIME);
+    case C::HRS: return bareText(plovane::rstHis(rec));
+    case C::MRS: return bareText(plovane::rstMine(rec));
+    case C::MHZ: return bareText(rec.MHZ);
+    case C::MODE: return bareText(rec.MODE);
+    case C::POWER: return bareText(rec.POWER);
+    case C::DESIGN: return bareText(rec.DESIGN);
+    case C::JCC: return bareText(rec.JCC);
+    case C::POSTAL: return bareText(rec.POSTAL);
+    case C::QTH1: return bareText(rec.QTH1);
+    case C::QTH2: return bareText(rec.QTH2);
+    case C::GL: return bareText(rec.GL);
+    case C::MEMO1: return bareText(rec.MEMO1);
+    case C::MEMO2: return bareText(rec.MEMO2);
     }
-    return false;
+    return QString();
+}
+
+// A drawn cell shows the field: the same text, or the first part of it (a time without its
+// zone, a cut report, the design letter), or for the date its last part ("yy/mm/dd"); an empty
+// cell shows nothing wrong.
+bool cellShows(const QString& cellText, const plovane::QslRec& rec, int col, int recno) {
+    using C = plovane::QslCol;
+    QString cell = col == C::CALL ? bareText(plovane::bareCall(cellText)) : col == C::NAME ? withoutMark(cellText, QLatin1Char('*')) : bareText(cellText);
+    if (cell.isEmpty()) return true;
+    if (col == C::RECNO) return plovane::recnoOfCell(cell) == recno;
+    const QString field = fieldText(rec, col);
+    if (col == C::CARDNO) {
+        bool a = false, b = false;
+        const int x = cell.toInt(&a), y = field.toInt(&b);
+        if (a && b) return x == y;
+    }
+    if (col == C::DATE) return field.endsWith(cell);
+    return field == cell || field.startsWith(cell);
+}
+
+struct GridCheck {
+    int row = 0;
+    QString what;
+};
+
+// The record a drawn row names: a number in the column headed "RecdNo" or in a column without a
+// heading; of those, the one whose fields the row shows. 0 when the row names none.
+int rowRecord(const ui::FlexGrid& g, int row, const std::vector<QByteArray>& recs, QString* mismatch) {
+    std::vector<int> field(size_t(g.Cols()), -1), candidates;
+    for (int c = 0; c < g.Cols(); ++c) {
+        field[size_t(c)] = fieldOfHeading(g.TextMatrix(0, c));
+        const bool numberColumn = field[size_t(c)] == plovane::QslCol::RECNO || bareText(g.TextMatrix(0, c)).isEmpty();
+        if (!numberColumn) continue;
+        const QString t = bareText(g.TextMatrix(row, c));
+        bool ok = false;
+        const int n = t.toInt(&ok);
+        if (ok && n >= 1 && n <= int(recs.size()) && std::find(candidates.begin(), candidates.end(), n) == candidates.end()) candidates.push_back(n);
+    }
+    QString first;
+    for (int n : candidates) {
+        const plovane::QslRec rec = plovane::decodeQslRec(recs[size_t(n - 1)]);
+        QString wrong;
+        for (int c = 0; c < g.Cols() && wrong.isEmpty(); ++c) {
+            // The number column names the row's record or its place in the list (the detailed
+            // list numbers its hits under the same heading): it only offers the record.
+            if (field[size_t(c)] < 0 || field[size_t(c)] == plovane::QslCol::RECNO || g.ColWidth(c) == 0) continue;
+            if (!cellShows(g.TextMatrix(row, c), rec, field[size_t(c)], n))
+                wrong = QStringLiteral("under \"%1\" it shows \"%2\", record %3 holds \"%4\"")
+                            .arg(bareText(g.TextMatrix(0, c)), g.TextMatrix(row, c)).arg(n)
+                            .arg(field[size_t(c)] == plovane::QslCol::RECNO ? QString::number(n) : fieldText(rec, field[size_t(c)]));
+        }
+        if (wrong.isEmpty()) return n;
+        first += (first.isEmpty() ? QString() : QStringLiteral("; ")) + wrong;
+    }
+    if (mismatch) *mismatch = first;
+    return 0;
+}
+
+// Every drawn row of a list shows, under each heading, the field of the record it names.
+QString badRow(const ui::FlexGrid& g, const std::vector<QByteArray>& recs) {
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        QString wrong;
+        if (rowRecord(g, r, recs, &wrong) == 0 && !wrong.isEmpty()) return QStringLiteral("row %1: %2").arg(r).arg(wrong);
+    }
+    return QString();
+}
+
+bool gridActive(const ui::Form* f, const ui::FlexGrid* g) {
+    return f && g && f->Visible() && f->Enabled() && g->takesInput() && g->HighLight() != ui::flexHighlightNever;
+}
+
+// The editors' boxes and the record's fields they show.
+struct BoxField {
+    const char* box;
+    int col;
+};
+const BoxField kEditorBoxes[] = {
+    {"Text1", plovane::QslCol::CALL},  {"Text2", plovane::QslCol::NAME},  {"Text4", plovane::QslCol::DATE},
+    {"Text5", plovane::QslCol::TIME},  {"Text6", plovane::QslCol::HRS},   {"Text7", plovane::QslCol::MRS},
+    {"Text8", plovane::QslCol::MHZ},   {"Text9", plovane::QslCol::MODE},  {"Text10", plovane::QslCol::POWER},
+    {"Text11", plovane::QslCol::DESIGN}, {"Text12", plovane::QslCol::JCC}, {"Text13", plovane::QslCol::POSTAL},
+    {"Text14", plovane::QslCol::QTH1}, {"Text15", plovane::QslCol::QTH2}, {"Text16", plovane::QslCol::GL},
+    {"Text17", plovane::QslCol::MEMO1}, {"Text18", plovane::QslCol::MEMO2}};
+const BoxField kCardBoxes[] = {
+    {"Text12", plovane::QslCol::CALL}, {"Text40", plovane::QslCol::NAME}, {"Text30", plovane::QslCol::HRS},
+    {"Text31", plovane::QslCol::MRS},  {"Text32", plovane::QslCol::POSTAL}, {"Text33", plovane::QslCol::QTH1},
+    {"Text34", plovane::QslCol::QTH2}, {"Text36", plovane::QslCol::JCC}, {"Text37", plovane::QslCol::GL},
+    {"Text38", plovane::QslCol::MEMO1}, {"Text39", plovane::QslCol::MEMO2}};
+
+// A box shows the field: the same text, the date's last part, the time's first.
+bool boxShows(const QString& boxText, const plovane::QslRec& rec, int col) {
+    using C = plovane::QslCol;
+    const QString box = col == C::CALL ? withoutMark(QString(boxText).remove(QChar(u'↓')), QLatin1Char(' '))
+                      : col == C::NAME ? withoutMark(boxText, QLatin1Char('*')) : bareText(boxText);
+    const QString field = fieldText(rec, col);
+    if (col == C::DATE) return box.isEmpty() || field.endsWith(box);
+    if (col == C::TIME || col == C::DESIGN) return box.isEmpty() || field.startsWith(box);
+    return field == box;
+}
+
+using Boxes = std::map<QString, QString>;
+// The first box of a window whose text the record does not hold: "" when all agree.
+QString boxesDiffer(const plovane::QslRec& rec, const Boxes& boxes, const BoxField* table, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        const auto it = boxes.find(QString::fromUtf8(table[i].box));
+        if (it == boxes.end()) continue;
+        if (!boxShows(it->second, rec, table[i].col))
+            return QStringLiteral("%1 showed \"%2\", the record holds \"%3\"").arg(QString::fromUtf8(table[i].box), it->second, fieldText(rec, table[i].col));
+    }
+    return QString();
+}
+
+Boxes boxesOf(ui::Application* app, const char* form) {
+    Boxes b;
+    ui::Form* f = app && !app->ended() ? app->loadedForm(QString::fromUtf8(form)) : nullptr;
+    if (!f || !f->Visible()) return b;
+    for (ui::Control* c : f->controls())
+        if (auto* t = dynamic_cast<ui::TextBox*>(c)) b[c->name()] = t->Text();
+    return b;
 }
 
 }  // namespace
 
 QString describe(const Step& s) {
+    if (s.agree) {
+        Step plain = s;
+        plain.agree = false;
+        return describe(plain) + QStringLiteral("   # its boxes answered Yes or OK");
+    }
     const QString target = s.control.isEmpty() ? s.form : s.form + QLatin1Char('.') + s.control;
     switch (s.kind) {
     case Step::Click: return QStringLiteral("click ") + target;
     case Step::DblClick: return QStringLiteral("dblclick ") + target;
     case Step::RightClick: return QStringLiteral("press ") + target + QStringLiteral(" right");
+    case Step::MiddleClick: return QStringLiteral("press ") + target + QStringLiteral(" middle");
+    case Step::Paste: return QStringLiteral("paste %1 %2   # the clipboard holding it").arg(target, quoted(s.text));
+    case Step::RightCell: return QStringLiteral("cell %1 %2 %3 right").arg(target).arg(s.a).arg(s.b);
     case Step::Type:
         return QStringLiteral("type %1 %2").arg(target, quoted(s.text)) + (s.b == 1 ? QStringLiteral("\n    key %1 Enter").arg(target) : QString());
     case Step::Clear: return QStringLiteral("clear %1   # its text selected and deleted").arg(target);
@@ -287,6 +486,174 @@ QString describe(const Step& s) {
     case Step::DiskFree: return QStringLiteral("disk free");
     }
     return QString();
+}
+
+namespace {
+Step st(Step::Kind k, const char* form, const char* control = "", const QString& text = QString(), int a = 0, int b = 0) {
+    Step s{k, QString::fromUtf8(form), QString::fromUtf8(control), text, a, b};
+    s.agree = true;
+    return s;
+}
+}  // namespace
+
+// The known roads. Each begins where its first step can be taken; a step whose control does not
+// take input at its turn does nothing, and the walk goes on from wherever the road left it.
+std::vector<Step> road(const QString& name, std::mt19937& rng) {
+    auto row = [&] { return 1 + int(rng() % 12); };
+    static const QStringList calls = {QStringLiteral("ja2xyz"), QStringLiteral("JA1BB"), QStringLiteral("JA2BC"), QStringLiteral("ja3xyz"), QStringLiteral("JA5BF")};
+    static const QStringList memos = {QStringLiteral("via bureau"), QStringLiteral("ＱＳＬ　ＴＮＸ"), QStringLiteral("ﾒﾓ"), QStringLiteral("新しい局"), QStringLiteral("x")};
+    const QString call = calls[int(rng() % calls.size())], memo = memos[int(rng() % memos.size())];
+    using S = Step;
+    const std::vector<Step> listMode = {st(S::Click, "Form1", "Command15"), st(S::Click, "Form1", "Command28"), st(S::Click, "Form7", "Command7")};
+    auto then = [](std::vector<Step> a, const std::vector<Step>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const int r = row();
+    // The roads in the list mode begin with the way into it; the steps already behind the user
+    // are passed over when the road begins.
+    const std::vector<Step> onRow = then(listMode, {st(S::Cell, "Form8", "MSHFlexGrid1", {}, r, 1)});
+    static const char* editorBoxes[] = {"Text2", "Text10", "Text14", "Text15", "Text17", "Text18", "Text9", "Text8", "Text5"};
+    const char* box = editorBoxes[rng() % std::size(editorBoxes)];
+    if (name == u"list mode") return listMode;
+    if (name == u"editor on a row") return onRow;
+    if (name == u"editor correction")
+        return then(onRow, {st(S::Type, "Form15", box, memo), st(S::Click, "Form15", "Command1")});
+    if (name == u"pop-up editor")
+        return then(onRow, {st(S::DblCell, "Form8", "MSHFlexGrid1", {}, r, 1), st(S::Type, "Form26", box, memo),
+                            st(S::Click, "Form26", rng() % 2 ? "Command2" : "Command1")});
+    if (name == u"add dialog")
+        return then(onRow, {st(S::Click, "Form15", "Command11"), st(S::Type, "Form6", "Text1", call, 0, 1), st(S::Key, "Form15", "Text1", {}, ui::vbKeyReturn),
+                st(S::Type, "Form15", "Text2", QStringLiteral("Jiro")), st(S::Click, "Form15", "Command3"), st(S::Click, "Form25", "Command1")});
+    if (name == u"calendar") return then(onRow, {st(S::Click, "Form15", "Label4"), st(S::Day, "Form16", "MonthView1", {}, int(rng() % 20) - 10)});
+    if (name == u"column moved") {
+        std::vector<Step> steps = listMode;
+        for (int k = 1 + int(rng() % 6); k > 0; --k) steps.push_back(st(S::Cell, "Form8", "MSHFlexGrid1", {}, 0, 2 + int(rng() % 20)));
+        return steps;
+    }
+    if (name == u"cell copy")
+        return then(onRow, {st(S::Click, "Form15", "Check13"), st(S::Cell, "Form8", "MSHFlexGrid1", {}, row(), 1 + int(rng() % 18)),
+                            st(S::Click, "Form11", rng() % 2 ? "Option2" : "Option1"), st(S::Click, "Form11", "Command2")});
+    if (name == u"backup window") return then(onRow, {st(S::Click, "Form15", "Command8")});
+    if (name == u"single-column search")
+        return then(listMode, {st(S::Click, "Form10", "Check1"), st(S::Cell, "Form8", "MSHFlexGrid1", {}, row(), 1 + int(rng() % 4)),
+                st(S::Type, "Form20", "Text1", rng() % 2 ? QStringLiteral("ＪＡ") : QStringLiteral("JA1"), 0, 1)});
+    if (name == u"text search")
+        return then(listMode, {st(S::Click, "Form8", "Command10"), st(S::Type, "Form14", "Text1", rng() % 2 ? QStringLiteral("ＪＡ１") : QStringLiteral("JA1")),
+                st(S::Click, "Form14", rng() % 2 ? "Command1" : "Command3")});
+    if (name == u"detailed list paged") {
+        std::vector<Step> steps = {st(S::Click, "Form1", "Command15"), st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1)};
+        for (int k = 1 + int(rng() % 3); k > 0; --k) steps.push_back(st(S::Click, "Form7", rng() % 2 ? "Command2" : "Command8"));
+        return steps;
+    }
+    static const QStringList stored = {QStringLiteral("JA1BB"), QStringLiteral("ja3xyz"), QStringLiteral("JA1ABC/100"), QStringLiteral("JA2BC")};
+    const QString storedCall = stored[int(rng() % stored.size())];
+    const Step start = st(S::Click, "Form1", "Command15");  // "スタート" from the title
+    if (name == u"card correction")
+        return {start, st(S::Click, "Form1", "Command11"), st(S::Type, "Form6", "Text1", storedCall, 0, 1), st(S::Pick, "Form5", "List1", {}, int(rng() % 2)),
+                st(S::Type, "Form1", rng() % 2 ? "Text38" : "Text33", memo), st(S::Click, "Form1", "Command14")};
+    if (name == u"new card")
+        return {start, st(S::Click, "Form1", "Command5"), st(S::Type, "Form6", "Text1", call, 0, 1), st(S::Key, "Form1", "Text12", {}, ui::vbKeyReturn),
+                st(S::Type, "Form1", "Text38", memo, 0, 1), st(S::Click, "Form1", "Command2"), st(S::Click, "Form22", "Command1")};
+    if (name == u"hit list")
+        return {start, st(S::Click, "Form1", "Command11"), st(S::Type, "Form6", "Text1", storedCall, 0, 1), st(S::Pick, "Form5", "List1", {}, int(rng() % 3)),
+                st(S::Type, "Form1", "Text38", memo)};
+    if (name == u"detailed list") return {start, st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1)};
+    if (name == u"bulk rewrite")
+        return then(onRow, {st(S::Type, "Form15", rng() % 2 ? "Text10" : "Text9", rng() % 2 ? QStringLiteral("50") : QStringLiteral("CW")),
+                            st(S::Click, "Form15", rng() % 2 ? "Command14" : "Command15")});
+    if (name == u"sort") return then(onRow, {st(S::Click, "Form15", "Command16"), st(S::Click, "Form18", "Command4")});
+    if (name == u"delete") return then(onRow, {st(S::Click, "Form15", "Command7")});
+    if (name == u"delete mark")
+        return then(listMode, {st(S::Click, "Form10", "Command8"), st(S::Cell, "Form8", "MSHFlexGrid1", {}, row(), 1), st(S::Click, "Form10", "Command8")});
+    if (name == u"detailed delete mark")
+        return {st(S::Click, "Form1", "Command15"), st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1), st(S::Click, "Form7", "Command6")};
+    if (name == u"print") return then(listMode, {st(S::Click, "Form8", "Command4"), st(S::Click, "Form21", "Command1")});
+    if (name == u"statistics") return then(listMode, {st(S::Click, "Form10", "Command3")});
+    if (name == u"whole list") return then(listMode, {st(S::Click, "Form10", "Command1"), st(S::Click, "Form10", "Command6")});
+    if (name == u"paste") {
+        static const char* targets[][2] = {{"Form15", "Text17"}, {"Form15", "Text2"}, {"Form1", "Text38"}, {"Form26", "Text17"}, {"Form1", "Text40"}};
+        const auto* t = targets[rng() % std::size(targets)];
+        return {st(S::Paste, t[0], t[1], rng() % 2 ? QStringLiteral("via\tbureau") : QStringLiteral("line1\r\nline2"))};
+    }
+    return {};
+}
+
+namespace {
+const QStringList kRoads = {
+    QStringLiteral("list mode"), QStringLiteral("editor on a row"), QStringLiteral("editor correction"), QStringLiteral("pop-up editor"),
+    QStringLiteral("add dialog"), QStringLiteral("calendar"), QStringLiteral("column moved"), QStringLiteral("cell copy"),
+    QStringLiteral("backup window"), QStringLiteral("single-column search"), QStringLiteral("text search"),
+    QStringLiteral("detailed list paged"), QStringLiteral("card correction"), QStringLiteral("new card"), QStringLiteral("hit list"),
+    QStringLiteral("bulk rewrite"), QStringLiteral("sort"), QStringLiteral("delete"), QStringLiteral("delete mark"),
+    QStringLiteral("detailed delete mark"), QStringLiteral("detailed list"), QStringLiteral("print"), QStringLiteral("statistics"), QStringLiteral("whole list"),
+    QStringLiteral("paste"),
+};
+
+// The buttons whose job is to save, delete, rewrite, sort or convert: the only presses at which
+// the log may change. The name is the reach line's.
+struct ButtonJob {
+    const char* form;
+    const char* control;
+    const char* name;
+    bool changesLog;  // false: a copy or a print, counted for the reach only
+};
+const ButtonJob kButtons[] = {
+    {"Form1", "Command14", "card 訂正/保存", true},
+    {"Form22", "Command1", "card 保存", true},
+    {"Form15", "Command1", "editor 訂正保存", true},
+    {"Form15", "Command3", "editor 追加保存", true},
+    {"Form15", "Command7", "editor 削 除", true},
+    {"Form15", "Command14", "editor ST (power)", true},
+    {"Form15", "Command15", "editor ST (mode)", true},
+    {"Form15", "Command12", "editor 開 始", true},
+    {"Form15", "Command13", "editor 開 始 (連続)", true},
+    {"Form15", "Command16", "DT/Sot", true},
+    {"Form26", "Command1", "pop-up 新規保存", true},
+    {"Form26", "Command2", "pop-up 訂正保存", true},
+    {"Form26", "Command7", "pop-up 削 除", true},
+    {"Form26", "Command12", "pop-up 開 始", true},
+    {"Form26", "Command13", "pop-up 開 始 (連続)", true},
+    {"Form25", "Command1", "add dialog 保 存", true},
+    {"Form17", "Command1", "sort notice", true},
+    {"Form18", "Command2", "QSL解凍 (restore)", true},
+    {"Form18", "Command4", "SOT OK", true},
+    {"Form18", "Command1", "Data圧縮", false},
+    {"Form7", "Command6", "detailed 削印On/Off", true},
+    {"Form7", "Command3", "detailed QSL On/Off", true},
+    {"Form10", "Command8", "list 削印", true},
+    {"Form15", "Check13", "SCopy", false},
+    {"Form11", "Command2", "cell copy 転 送", false},
+    {"Form8", "Command4", "ListPrin", false},
+    {"Form21", "Command1", "List 印刷", false},
+    {"Form1", "Command4", "文面印刷", false},
+    {"Form1", "Command21", "画保存", false},
+    {"Form1", "Command22", "画戻し", false},
+};
+const ButtonJob* buttonJob(const QString& form, const QString& control) {
+    for (const ButtonJob& b : kButtons)
+        if (form == QLatin1String(b.form) && control == QLatin1String(b.control)) return &b;
+    return nullptr;
+}
+}  // namespace
+
+QString reachLine(const Reach& r) {
+    QStringList notPressed;
+    int pressed = 0;
+    for (const ButtonJob& b : kButtons) {
+        const auto it = r.pressed.find(QString::fromUtf8(b.name));
+        if (it != r.pressed.end() && it->second > 0) ++pressed;
+        else notPressed << QString::fromUtf8(b.name);
+    }
+    QStringList notShown;
+    for (const QString& w : r.windowsAll)
+        if (!r.windows.contains(w)) notShown << w;
+    return QStringLiteral("reach: windows %1 of %2%3; buttons pressed %4 of %5%6; log changes %7 per 1,000 steps (%8 in %9)")
+        .arg(r.windows.size()).arg(r.windowsAll.size())
+        .arg(notShown.isEmpty() ? QString() : QStringLiteral(" (not: ") + notShown.join(QStringLiteral(", ")) + QLatin1Char(')'))
+        .arg(pressed).arg(std::size(kButtons))
+        .arg(notPressed.isEmpty() ? QString() : QStringLiteral(" (not: ") + notPressed.join(QStringLiteral(", ")) + QLatin1Char(')'))
+        .arg(r.steps ? 1000.0 * r.logChanges / r.steps : 0.0, 0, 'f', 1).arg(r.logChanges).arg(r.steps);
 }
 
 bool prepareStation(const QString& dir, QString* error) {
@@ -347,6 +714,12 @@ struct Walker::Impl {
     }
 
     void answerBoxesBy(quint32 seed) { boxRng.seed(seed); }
+    bool agreeing = false;  // the step running answers every box Yes or OK
+    QString clipboard;      // what a paste step pastes
+    bool counting = false;  // a walk, not a replay: its windows and presses count for the reach
+    const std::set<QString>* known = nullptr;  // the faults already told
+    int repeats = 0;
+    Reach reach;
 
     bool begin() {
         input.reset();
@@ -357,11 +730,14 @@ struct Walker::Impl {
         auto& dialogs = runner->services().dialogs;
         dialogs.chooseAnswer = [this](const testing_support::MsgBoxRecord& r) {
             const auto b = buttonsOf(r.style);
+            if (agreeing)
+                for (int yes : {ui::vbYes, ui::vbOK, ui::vbRetry})
+                    if (std::find(b.begin(), b.end(), yes) != b.end()) return yes;
             return b[boxRng() % b.size()];
         };
         dialogs.chooseInput = [this](const testing_support::MsgBoxRecord&) {
             static const QStringList inputs = {QStringLiteral("JA1XYZ"), QString(), QStringLiteral("１２"), QStringLiteral("ｱｲｳ"), QStringLiteral("*")};
-            return inputs[int(boxRng() % inputs.size())];
+            return agreeing ? inputs[0] : inputs[int(boxRng() % inputs.size())];
         };
         answerBoxesBy(1);
         shownSince.clear();
@@ -369,6 +745,8 @@ struct Walker::Impl {
         everEnabled.clear();
         diskFull = false;
         stepNo = 0;
+        cardTypedFor = editorTypedFor = popupTypedFor = 0;
+        cardTypedBox.clear();
         runner->run(kClock + QStringLiteral("\nanswer Yes\nstart PLOVANE"));
         log = readAll(logPath());
         noteWindows();
@@ -403,13 +781,11 @@ struct Walker::Impl {
             add({Step::Restart});
             return out;
         }
-        // A window first, then what to do in it, so that the windows with few controls are
-        // reached as often as the main window with its many.
-        // The main window with its many boxes is taken less often than the windows it opens.
+        // A window first, each shown alike, then what to do in it, so that the windows with few
+        // controls are reached as often as the main window with its many.
         std::vector<ui::Form*> windows;
         for (ui::Form* f : a->loadedForms())
-            if (f->Visible() && f->Enabled())
-                for (int k = f->name() == QLatin1String("Form1") ? 1 : 3; k > 0; --k) windows.push_back(f);
+            if (f->Visible() && f->Enabled()) windows.push_back(f);
         if (!windows.empty()) {
             ui::Form* f = windows[rng() % windows.size()];
             if (f->ControlBox && f->BorderStyle != 0) add({Step::Close, f->name()});
@@ -429,7 +805,12 @@ struct Walker::Impl {
                     s.kind = Step::Key;
                     s.a = kKeys[rng() % std::size(kKeys)];
                     add(s, 2);
+                    // A paste of text holding a tab or a line end, as copied from another program.
+                    s.kind = Step::Paste;
+                    s.text = rng() % 2 ? QStringLiteral("via\tbureau") : QStringLiteral("ab\r\ncd");
+                    add(s);
                     if (c->onClick || c->onMouseDown) add({Step::Click, f->name(), c->name()});
+                    if (c->onMouseDown || c->onMouseUp) add({rng() % 2 ? Step::RightClick : Step::MiddleClick, f->name(), c->name()});
                     if (c->onDblClick) add({Step::DblClick, f->name(), c->name()});
                 } else if (auto* g = dynamic_cast<ui::FlexGrid*>(c)) {
                     if (g->Rows() > 0 && g->Cols() > 0) {
@@ -443,6 +824,9 @@ struct Walker::Impl {
                         s.a = int(rng() % g->Rows());
                         add(s);
                         s.kind = Step::ScrollGrid;
+                        s.a = int(rng() % g->Rows());
+                        add(s);
+                        s.kind = Step::RightCell;
                         s.a = int(rng() % g->Rows());
                         add(s);
                     }
@@ -471,13 +855,14 @@ struct Walker::Impl {
                     if (t->Enabled() && t->Interval() > 0) add({Step::Tick, f->name(), c->name()});
                 } else if (dynamic_cast<ui::CommandButton*>(c)) {
                     add(s, 5);
-                    if (c->onMouseDown || c->onMouseUp) add({Step::RightClick, f->name(), c->name()});
+                    add({rng() % 2 ? Step::RightClick : Step::MiddleClick, f->name(), c->name()});
                 } else if (dynamic_cast<ui::CheckBox*>(c) || dynamic_cast<ui::OptionButton*>(c)) {
                     add(s, 2);
-                    if (c->onMouseDown || c->onMouseUp) add({Step::RightClick, f->name(), c->name()});
+                    add({rng() % 2 ? Step::RightClick : Step::MiddleClick, f->name(), c->name()});
                 } else if (c->onClick || c->onMouseDown || c->onMouseUp) {
                     add(s);
                     if (c->onDblClick) add({Step::DblClick, f->name(), c->name()});
+                    if (c->onMouseDown || c->onMouseUp) add({rng() % 2 ? Step::RightClick : Step::MiddleClick, f->name(), c->name()});
                 }
             }
         }
@@ -494,6 +879,7 @@ struct Walker::Impl {
     // Runs a step through the user-input entry points; false when it could not be done now.
     bool run(const Step& s) {
         answerBoxesBy(s.boxSeed);
+        agreeing = s.agree;
         if (s.kind == Step::DiskFull) diskFull = true;
         if (s.kind == Step::DiskFree) diskFull = false;
         if (s.kind == Step::Restart) {
@@ -515,6 +901,19 @@ struct Walker::Impl {
         case Step::Click: return in().click(*c);
         case Step::DblClick: return in().dblClick(*c);
         case Step::RightClick: return in().click(*c, ui::vbRightButton);
+        case Step::MiddleClick: return in().click(*c, ui::vbMiddleButton);
+        case Step::Paste: {
+            clipboard = s.text;
+            in().readClipboard = [this] { return clipboard; };
+            return dynamic_cast<ui::TextBox*>(c) && in().paste(*c);
+        }
+        case Step::RightCell: {
+            auto* g = dynamic_cast<ui::FlexGrid*>(c);
+            if (!g || s.a >= g->Rows() || s.b >= g->Cols()) return false;
+            if (!in().mouseDownCell(*g, s.a, s.b, ui::vbRightButton)) return false;
+            in().release(*c, ui::vbRightButton);
+            return true;
+        }
         case Step::Type:
             if (!in().typeText(*c, s.text)) return false;
             if (s.b == 1 && c->takesInput()) in().key(*c, ui::vbKeyReturn);
@@ -557,74 +956,111 @@ struct Walker::Impl {
         }
     }
 
-    // The checks after a step; the first rule broken.
-    // The contact editor's boxes before the step, by name, when it is shown.
-    std::map<QString, QString> editorBoxes() {
-        std::map<QString, QString> boxes;
-        ui::Form* e = app() && !app()->ended() ? app()->loadedForm(QStringLiteral("Form15")) : nullptr;
-        if (!e || !e->Visible()) return boxes;
-        for (ui::Control* c : e->controls())
-            if (auto* t = dynamic_cast<ui::TextBox*>(c)) boxes[c->name()] = t->Text();
-        return boxes;
-    }
-    std::map<QString, QString> editorBefore;
-    bool pressedButton = false;  // the step's control is a button
+    // What the windows showed before the step, for the checks after it.
+    Boxes editorBefore, popupBefore, cardBefore;
+    QString dialogCallBefore;
+    int editorRecBefore = 0, popupRecBefore = 0, cardRecBefore = 0;
+    bool editorPending = false, popupPending = false;  // typed and not saved
+    int cardTypedFor = 0;                                // the card's record typed into, not saved
+    int editorTypedFor = 0, popupTypedFor = 0;           // the same for the two editors
+    QString cardTypedBox;
+    std::set<int> listedBefore;                          // the records the list window listed
 
-    // A record the contact editor saved holds what its boxes showed: "" or what differs.
-    static QString differsFromEditor(const plovane::QslRec& rec, const std::map<QString, QString>& boxes) {
-        auto bare = [](QString t) {
-            t = plovane::trimmedField(t);
-            while (!t.isEmpty() && (t[0] == QLatin1Char('*') || t[0] == QChar(u'＊'))) t.remove(0, 1);
-            return plovane::trimmedField(t);
-        };
-        const std::pair<const char*, QString plovane::QslRec::*> fields[] = {
-            {"Text2", &plovane::QslRec::NAME},  {"Text12", &plovane::QslRec::JCC},   {"Text14", &plovane::QslRec::QTH1},
-            {"Text15", &plovane::QslRec::QTH2}, {"Text16", &plovane::QslRec::GL},    {"Text17", &plovane::QslRec::MEMO1},
-            {"Text18", &plovane::QslRec::MEMO2}};
-        for (const auto& [box, member] : fields) {
-            const auto it = boxes.find(QString::fromUtf8(box));
-            if (it == boxes.end()) continue;
-            if (bare(rec.*member) != bare(it->second))
-                return QStringLiteral("%1 showed \"%2\", the record holds \"%3\"").arg(QString::fromUtf8(box), it->second, rec.*member);
+    static bool pendingIn(const ui::Form* f, const plovane::Form15::Loaded& loaded, const Boxes& boxes) {
+        if (!f || !f->Visible() || loaded.recno <= 0) return false;
+        for (int i = 1; i <= 18; ++i) {
+            const auto it = boxes.find(QStringLiteral("Text%1").arg(i));
+            if (it != boxes.end() && it->second != loaded.shown[size_t(i)]) return true;
         }
-        return QString();
+        return false;
+    }
+
+    void noteBefore() {
+        ui::Application* a = app() && !app()->ended() ? app() : nullptr;
+        editorBefore = boxesOf(a, "Form15");
+        popupBefore = boxesOf(a, "Form26");
+        cardBefore = boxesOf(a, "Form1");
+        auto* editor = a ? static_cast<plovane::Form15*>(a->loadedForm(QStringLiteral("Form15"))) : nullptr;
+        auto* popup = a ? static_cast<plovane::Form26*>(a->loadedForm(QStringLiteral("Form26"))) : nullptr;
+        auto* main = a ? static_cast<plovane::Form1*>(a->loadedForm(QStringLiteral("Form1"))) : nullptr;
+        auto* dialog = a ? static_cast<plovane::Form25*>(a->loadedForm(QStringLiteral("Form25"))) : nullptr;
+        auto* list = a ? static_cast<plovane::Form8*>(a->loadedForm(QStringLiteral("Form8"))) : nullptr;
+        editorRecBefore = editor && editor->Visible() && !editor->addMarkOn() ? editor->loaded.recno : 0;
+        popupRecBefore = popup && popup->Visible() ? popup->loaded.recno : 0;
+        cardRecBefore = main && main->Visible() ? main->shownRecord() : 0;
+        // Pending: the user typed into the record now shown, and the boxes differ from its load.
+        editorPending = editor && !editor->addMarkOn() && editorTypedFor > 0 && editorTypedFor == editorRecBefore && pendingIn(editor, editor->loaded, editorBefore);
+        popupPending = popup && popupTypedFor > 0 && popupTypedFor == popupRecBefore && pendingIn(popup, popup->loaded, popupBefore);
+        dialogCallBefore = dialog && dialog->Visible() ? dialog->Label13.Caption() : QString();
+        listedBefore.clear();
+        if (list && list->Visible()) {
+            const auto recs = records(log);
+            for (int r = list->MSHFlexGrid1.FixedRows(); r < list->MSHFlexGrid1.Rows(); ++r)
+                if (const int n = rowRecord(list->MSHFlexGrid1, r, recs, nullptr)) listedBefore.insert(n);
+        }
     }
 
     Fault check(const Step& s, bool ran, const QStringList& textsBefore) {
+        (void)textsBefore;
         const QByteArray now = readAll(logPath());
         const auto& shown = runner->services().dialogs.shown();
         std::vector<testing_support::MsgBoxRecord> raised(shown.begin() + qsizetype(shownBefore), shown.end());
-        auto fault = [&](int rule, const QString& what) { return Fault{rule, what, stepNo}; };
+        // A fault already told is counted and the other checks go on.
+        auto fault = [&](int rule, const QString& what) {
+            Fault f{rule, what, stepNo};
+            if (known && known->contains(signature(f))) {
+                ++repeats;
+                return Fault{};
+            }
+            return f;
+        };
         // 1. The log whole, every field whole, the settings whole.
         if (now != "<missing>") {
             if (now.size() % plovane::kQslRecLength != 0)
-                return fault(1, QStringLiteral("the log is %1 bytes, not a whole number of records").arg(now.size()));
+                if (Fault f_ = fault(1, QStringLiteral("the log is %1 bytes, not a whole number of records").arg(now.size())); f_.rule) return f_;
             const auto recs = records(now);
             for (size_t i = 0; i < recs.size(); ++i) {
                 QString which;
-                if (cutCharacter(recs[i], &which)) return fault(1, QStringLiteral("record %1: %2").arg(i + 1).arg(which));
+                if (cutCharacter(recs[i], &which)) if (Fault f_ = fault(1, QStringLiteral("record %1: %2").arg(i + 1).arg(which)); f_.rule) return f_;
             }
             std::array<QString, plovane::kStationItems + 1> own;
             if (plovane::wholeSettingsLines(stationPath(), plovane::kStationItems) != plovane::kStationItems)
-                return fault(1, QStringLiteral("the station file is not whole"));
+                if (Fault f_ = fault(1, QStringLiteral("the station file is not whole")); f_.rule) return f_;
             if (plovane::wholeSettingsLines(settingsPath(), plovane::kQslsetItems) != plovane::kQslsetItems)
-                return fault(1, QStringLiteral("the program settings file is not whole"));
+                if (Fault f_ = fault(1, QStringLiteral("the program settings file is not whole")); f_.rule) return f_;
             plovane::readSettingsFile(stationPath(), own, plovane::kStationItems);
             const int counted = own[10].trimmed().remove(QLatin1Char('"')).trimmed().toInt();
             if (counted != int(recs.size()))
-                return fault(1, QStringLiteral("the station file counts %1 contacts, the log holds %2").arg(counted).arg(recs.size()));
+                if (Fault f_ = fault(1, QStringLiteral("the station file counts %1 contacts, the log holds %2").arg(counted).arg(recs.size())); f_.rule) return f_;
         } else if (log != "<missing>") {
-            return fault(1, QStringLiteral("the log is gone"));
+            if (Fault f_ = fault(1, QStringLiteral("the log is gone")); f_.rule) return f_;
         }
-        // 2. The log changes only at a confirmed save, in the record shown.
+        // 1. (continued) Every log the program wrote passes the program's own whole-file check,
+        // the one the exit and the copies use.
+        if (now != log && now != "<missing>") {
+            plovane::Replacement r{logPath(), QString(), plovane::FileKind::Log, plovane::countedContacts(stationPath()), QString()};
+            const QStringList problems = plovane::sourceProblems(r);
+            if (!problems.isEmpty()) if (Fault f_ = fault(1, QStringLiteral("the program's own check refuses the log it wrote: ") + problems.join(u' ')); f_.rule) return f_;
+        }
         const bool confirmedByBox = std::any_of(raised.begin(), raised.end(), [](const auto& b) {
             const int style = b.style & 7;
             return !b.inputBox && style != ui::vbOKOnly && (b.answer == ui::vbYes || b.answer == ui::vbOK || b.answer == ui::vbRetry);
         });
-        if (now != log && s.kind != Step::Restart) {
+        const bool askedAnything = std::any_of(raised.begin(), raised.end(), [](const auto& b) { return b.inputBox || (b.style & 7) != ui::vbOKOnly; });
+        QStringList prompts;
+        for (const auto& b : raised) prompts << b.prompt;
+        const bool pressedJob = [&] {
+            const ButtonJob* job = buttonJob(s.form, s.control);
+            return ran && job && job->changesLog && (s.kind == Step::Click || (s.kind == Step::Key && (s.a == ui::vbKeyReturn || s.a == ui::vbKeySpace)));
+        }();
+        if (counting && ran)
+            if (const ButtonJob* job = buttonJob(s.form, s.control); job && (s.kind == Step::Click || s.kind == Step::Key)) ++reach.pressed[QString::fromUtf8(job->name)];
+        if (now != log && s.kind != Step::Restart && log != "<missing>" && now != "<missing>") {
             const auto before = records(log), after = records(now);
             QString shape;
-            int changedAt = -1;
+            int changedAt = -1;     // the record written (changed or added), in the log after
+            int removedAt = -1;     // the record removed, in the log before
+            bool many = false;
             if (before.size() == after.size()) {
                 std::vector<int> diff;
                 for (size_t i = 0; i < before.size(); ++i)
@@ -632,9 +1068,17 @@ struct Walker::Impl {
                 auto sb = before, sa = after;
                 std::sort(sb.begin(), sb.end());
                 std::sort(sa.begin(), sa.end());
+                std::vector<QByteArray> gone, come;
+                std::set_difference(sb.begin(), sb.end(), sa.begin(), sa.end(), std::back_inserter(gone));
+                std::set_difference(sa.begin(), sa.end(), sb.begin(), sb.end(), std::back_inserter(come));
                 if (diff.size() == 1) changedAt = diff[0], shape = QStringLiteral("record %1 changed").arg(diff[0] + 1);
-                else if (sb == sa) shape = QStringLiteral("records reordered");
-                else shape = QStringLiteral("%1 records changed").arg(diff.size());
+                else if (gone.empty()) shape = QStringLiteral("records reordered");
+                else if (gone.size() == 1) {
+                    // One record changed and moved in time.
+                    changedAt = int(std::find(after.begin(), after.end(), come[0]) - after.begin());
+                    removedAt = int(std::find(before.begin(), before.end(), gone[0]) - before.begin());
+                    shape = QStringLiteral("record %1 changed and moved to %2").arg(removedAt + 1).arg(changedAt + 1);
+                } else many = true, shape = QStringLiteral("%1 records changed").arg(gone.size());
             } else if (after.size() == before.size() + 1 || after.size() + 1 == before.size()) {
                 const auto& longer = after.size() > before.size() ? after : before;
                 const auto& shorter = after.size() > before.size() ? before : after;
@@ -642,53 +1086,153 @@ struct Walker::Impl {
                 while (i < shorter.size() && shorter[i] == longer[i]) ++i;
                 const bool oneApart = std::equal(shorter.begin() + qsizetype(i), shorter.end(), longer.begin() + qsizetype(i) + 1);
                 if (oneApart && after.size() > before.size()) changedAt = int(i), shape = QStringLiteral("contact %1 added").arg(i + 1);
-                else if (oneApart) shape = QStringLiteral("contact %1 deleted").arg(i + 1);
-                else shape = QStringLiteral("the log went from %1 to %2 contacts, with others changed").arg(before.size()).arg(after.size());
-            } else {
-                shape = QStringLiteral("the log went from %1 to %2 contacts").arg(before.size()).arg(after.size());
-            }
-            // A button pressed (a save button's press is the user's confirmation).
-            const bool confirmed = confirmedByBox || (pressedButton && (s.kind == Step::Click || s.kind == Step::Key));
-            if (!confirmed) return fault(2, QStringLiteral("the log changed without a save the user confirmed: ") + shape);
-            const bool many = shape.contains(QStringLiteral("records changed")) && changedAt < 0;
-            if (many && !confirmedByBox) return fault(2, QStringLiteral("a save changed more than the record shown: ") + shape);
-            if (changedAt >= 0) {
-                const QString call = callOf(after[size_t(changedAt)]);
-                const QStringList shownAfter = app() ? shownTexts(*app()) : QStringList();
-                QStringList prompts;
-                for (const auto& b : raised) prompts << b.prompt;
-                if (!showsCall(textsBefore, call) && !showsCall(shownAfter, call) && !std::any_of(prompts.begin(), prompts.end(), [&](const QString& p) { return p.contains(call, Qt::CaseInsensitive); }))
-                    return fault(2, QStringLiteral("%1: its call \"%2\" was shown in no box").arg(shape, call));
-                // Saved from the contact editor: with the values its boxes showed.
-                if (s.form == QLatin1String("Form15") && editorBefore.contains(QStringLiteral("Text1"))
-                    && showsCall({editorBefore[QStringLiteral("Text1")]}, call)) {
-                    const QString differs = differsFromEditor(plovane::decodeQslRec(after[size_t(changedAt)]), editorBefore);
-                    if (!differs.isEmpty()) return fault(2, shape + QStringLiteral(" from the contact editor: ") + differs);
+                else if (oneApart) removedAt = int(i), shape = QStringLiteral("contact %1 deleted").arg(i + 1);
+                else {
+                    size_t j = i + 1;
+                    while (j < shorter.size() && shorter[j] == longer[j + 1]) ++j;
+                    many = true;
+                    shape = QStringLiteral("the log went from %1 to %2 contacts at record %3 (%4), with record %5 changed (%6 to %7)")
+                                .arg(before.size()).arg(after.size()).arg(i + 1).arg(callOf(longer[i])).arg(j + 1)
+                                .arg(j < shorter.size() ? callOf(shorter[j]) : QString(), j + 1 < longer.size() ? callOf(longer[j + 1]) : QString());
+                    if (j < shorter.size() && j + 1 < longer.size()) shape += QStringLiteral(": ") + fieldsApart(shorter[j], longer[j + 1]);
                 }
+            } else {
+                many = true, shape = QStringLiteral("the log went from %1 to %2 contacts").arg(before.size()).arg(after.size());
+            }
+            // 2. Only a button whose job is to save, delete, rewrite, sort or convert changes the
+            // log; a row pressed in the delete-mark mode marks its contact once asked.
+            const bool markedByRow = (s.form == QLatin1String("Form8") || s.form == QLatin1String("Form7")) && (s.kind == Step::Cell || s.kind == Step::DblCell) && confirmedByBox && changedAt >= 0 && removedAt < 0;
+            if (!pressedJob && !markedByRow)
+                if (Fault f_ = fault(2, QStringLiteral("the log changed at a step that is no save, delete, rewrite or sort: ") + shape); f_.rule) return f_;
+            // 3. A change of many only after a question, and only of the records listed.
+            if (many && !confirmedByBox) if (Fault f_ = fault(3, QStringLiteral("a save changed more than the record shown, unasked: ") + shape); f_.rule) return f_;
+            // The bulk rewrites change the listed records that do not hold the value yet: one, many
+            // or none, each listed.
+            const bool bulk = (s.form == QLatin1String("Form15") || s.form == QLatin1String("Form26"))
+                && (s.control == QLatin1String("Command12") || s.control == QLatin1String("Command13") || s.control == QLatin1String("Command14") || s.control == QLatin1String("Command15"));
+            if (bulk && !confirmedByBox)
+                if (Fault f_ = fault(3, QStringLiteral("a rewrite of the listed contacts, unasked: ") + shape); f_.rule) return f_;
+            if ((many || bulk) && before.size() == after.size() && !listedBefore.empty() && (s.form == QLatin1String("Form15") || s.form == QLatin1String("Form26"))) {
+                for (size_t i = 0; i < before.size(); ++i)
+                    if (before[i] != after[i] && !listedBefore.contains(int(i) + 1) && callOf(before[i]) == callOf(after[i])) {
+                        auto sb = before;
+                        std::sort(sb.begin(), sb.end());
+                        if (!std::binary_search(sb.begin(), sb.end(), after[i]))  // not merely moved by a sort
+                            if (Fault f_ = fault(3, QStringLiteral("%1: record %2 (%3) was not listed").arg(shape).arg(i + 1).arg(callOf(after[i]))); f_.rule) return f_;
+                    }
+            }
+            // A delete removes the contact its question named.
+            if (removedAt >= 0 && changedAt < 0) {
+                const QString call = callOf(before[size_t(removedAt)]);
+                if (!call.isEmpty() && !std::any_of(prompts.begin(), prompts.end(), [&](const QString& p) { return p.contains(call, Qt::CaseInsensitive); }))
+                    if (Fault f_ = fault(3, QStringLiteral("%1 (%2): no question named it (%3)").arg(shape, call, prompts.join(QStringLiteral(" / ")).simplified())); f_.rule) return f_;
+            }
+            // A save writes the record shown, with the values its window showed.
+            if (changedAt >= 0 && !markedByRow && !bulk) {
+                const plovane::QslRec rec = plovane::decodeQslRec(after[size_t(changedAt)]);
+                const bool added = after.size() > before.size();
+                const bool moved = removedAt >= 0;
+                const int written = moved ? removedAt + 1 : changedAt + 1;  // the record's number before the save
+                QString wrong;
+                auto againstBoxes = [&](const Boxes& beforeStep, const Boxes& afterStep, const BoxField* table, size_t n, int shownRec, const char* window) {
+                    if (beforeStep.empty()) return;
+                    if (!added && shownRec > 0 && written != shownRec) {
+                        wrong = QStringLiteral("%1 showed record %2, the save wrote record %3").arg(QString::fromUtf8(window)).arg(shownRec).arg(written);
+                        return;
+                    }
+                    const QString differs = boxesDiffer(rec, beforeStep, table, n);
+                    if (!differs.isEmpty() && !boxesDiffer(rec, afterStep, table, n).isEmpty())
+                        wrong = QStringLiteral("%1: %2").arg(QString::fromUtf8(window), differs);
+                };
+                if (s.form == QLatin1String("Form15"))
+                    againstBoxes(editorBefore, boxesOf(app(), "Form15"), kEditorBoxes, std::size(kEditorBoxes), editorRecBefore, "the contact editor");
+                else if (s.form == QLatin1String("Form26"))
+                    againstBoxes(popupBefore, boxesOf(app(), "Form26"), kEditorBoxes, std::size(kEditorBoxes), s.control == QLatin1String("Command1") ? 0 : popupRecBefore, "the pop-up editor");
+                else if (s.form == QLatin1String("Form1") || s.form == QLatin1String("Form22"))
+                    againstBoxes(cardBefore, boxesOf(app(), "Form1"), kCardBoxes, std::size(kCardBoxes), s.form == QLatin1String("Form1") ? cardRecBefore : 0, "the card");
+                else if (s.form == QLatin1String("Form25") && !dialogCallBefore.isEmpty()) {
+                    if (!added) wrong = QStringLiteral("the add dialog's save changed record %1 and added none").arg(written);
+                    else if (bareText(rec.CALL).compare(bareText(dialogCallBefore), Qt::CaseInsensitive) != 0)
+                        wrong = QStringLiteral("the add dialog showed \"%1\", the contact added is \"%2\"").arg(dialogCallBefore, bareText(rec.CALL));
+                }
+                if (!wrong.isEmpty()) if (Fault f_ = fault(3, shape + QStringLiteral(": ") + wrong); f_.rule) return f_;
             }
         }
-        // 3. The line highlighted in the list is the contact the editor shows.
+        // 4. Every list shown and taking input highlights the record the card or editor shows,
+        // when it lists it.
         if (ui::Application* a = app(); a && !a->ended()) {
-            ui::Form* list = a->loadedForm(QStringLiteral("Form8"));
-            ui::Form* editor = a->loadedForm(QStringLiteral("Form15"));
-            auto* grid = list ? dynamic_cast<ui::FlexGrid*>(list->control(QStringLiteral("MSHFlexGrid1"))) : nullptr;
-            auto* callBox = editor ? dynamic_cast<ui::TextBox*>(editor->control(QStringLiteral("Text1"))) : nullptr;
-            if (grid && callBox && list->Visible() && editor->Visible() && grid->takesInput() && grid->Row() >= grid->FixedRows()
-                && grid->Row() < grid->Rows()) {
-                int callCol = -1;
-                for (int c = 0; c < grid->Cols() && callCol < 0; ++c)
-                    if (grid->TextMatrix(0, c).contains(QStringLiteral("CALL"), Qt::CaseInsensitive)) callCol = c;
-                QString boxCall = callBox->Text().trimmed();
-                while (!boxCall.isEmpty() && !boxCall[0].isLetterOrNumber()) boxCall.remove(0, 1);
-                QString rowCall = callCol >= 0 ? grid->TextMatrix(grid->Row(), callCol).trimmed() : QString();
-                while (!rowCall.isEmpty() && !rowCall[0].isLetterOrNumber()) rowCall.remove(0, 1);  // the received mark
-                auto* addMark = dynamic_cast<ui::Label*>(editor->control(QStringLiteral("Label1")));
-                const bool adding = addMark && addMark->BackColor() == 0x0000FF;
-                if (callCol >= 0 && !adding && !boxCall.isEmpty() && !rowCall.isEmpty() && rowCall.compare(boxCall, Qt::CaseInsensitive) != 0)
-                    return fault(3, QStringLiteral("the list highlights row %1 \"%2\", the editor shows \"%3\"").arg(grid->Row()).arg(rowCall, boxCall));
+            const auto recs = records(now);
+            auto* editor = static_cast<plovane::Form15*>(a->loadedForm(QStringLiteral("Form15")));
+            auto* main = static_cast<plovane::Form1*>(a->loadedForm(QStringLiteral("Form1")));
+            auto* list = static_cast<plovane::Form8*>(a->loadedForm(QStringLiteral("Form8")));
+            auto* detail = static_cast<plovane::Form7*>(a->loadedForm(QStringLiteral("Form7")));
+            auto* hits = static_cast<plovane::Form5*>(a->loadedForm(QStringLiteral("Form5")));
+            const int editorRec = editor && editor->Visible() && !editor->addMarkOn() ? editor->loaded.recno : 0;
+            const int cardRec = main && main->Visible() ? main->shownRecord() : 0;
+            auto gridHighlight = [&](ui::Form* f, ui::FlexGrid& g, int shownRec, const char* what) -> QString {
+                if (shownRec <= 0 || !gridActive(f, &g) || g.Row() < g.FixedRows() || g.Row() >= g.Rows()) return QString();
+                int at = -1;
+                for (int r = g.FixedRows(); r < g.Rows() && at < 0; ++r)
+                    if (rowRecord(g, r, recs, nullptr) == shownRec) at = r;
+                if (at < 0) return QString();  // the record is not listed
+                const int highlighted = rowRecord(g, g.Row(), recs, nullptr);
+                if (highlighted == shownRec || highlighted == 0) return QString();
+                return QStringLiteral("%1 highlights row %2 (record %3), the %4 shows record %5").arg(QString::fromUtf8(what)).arg(g.Row()).arg(highlighted)
+                    .arg(f == detail ? QStringLiteral("card") : QStringLiteral("editor")).arg(shownRec);
+            };
+            // 6. Typed values are not dropped by a step that loads another record unasked.
+            // A restart stops the program: what was typed goes with it, as the user knows.
+            if (!askedAnything && now == log && s.kind != Step::Restart) {
+                auto dropped = [&](plovane::Form15::Loaded* loaded, ui::Form* f, int recBefore, bool pending, const char* what) -> QString {
+                    if (!pending || !f || !f->Visible() || !loaded || recBefore <= 0 || loaded->recno <= 0 || loaded->recno == recBefore) return QString();
+                    return QStringLiteral("what was typed into %1 for record %2 is gone: it shows record %3, unasked").arg(QString::fromUtf8(what)).arg(recBefore).arg(loaded->recno);
+                };
+                auto* popup = static_cast<plovane::Form26*>(a->loadedForm(QStringLiteral("Form26")));
+                QString wrong = dropped(editor ? &editor->loaded : nullptr, editor, editorRecBefore, editorPending, "the contact editor");
+                if (wrong.isEmpty()) wrong = dropped(popup ? &popup->loaded : nullptr, popup, popupRecBefore, popupPending, "the pop-up editor");
+                if (wrong.isEmpty() && cardTypedFor > 0 && cardRec > 0 && cardRec != cardTypedFor)
+                    wrong = QStringLiteral("what was typed into the card for record %1 (%2) is gone: it shows record %3, unasked").arg(cardTypedFor).arg(cardTypedBox).arg(cardRec);
+                if (!wrong.isEmpty()) if (Fault f_ = fault(6, wrong); f_.rule) return f_;
             }
+            QString wrong;
+            // The cell copy takes the cells clicked, not a record: its highlight is the cell's.
+            const bool copying = editor && editor->Check13.Value() == ui::vbChecked;
+            if (list && editor && editor->Visible() && !copying) wrong = gridHighlight(list, list->MSHFlexGrid1, editorRec, "the list window");
+            if (wrong.isEmpty() && detail) wrong = gridHighlight(detail, detail->MSHFlexGrid1, cardRec, "the detailed list");
+            if (wrong.isEmpty() && hits && hits->Visible() && hits->Enabled() && hits->List1.takesInput() && cardRec > 0 && hits->holdsRecord(cardRec)
+                && hits->List1.ListIndex() >= 0) {
+                const int line = hits->List1.List(hits->List1.ListIndex()).mid(4, 6).toInt();
+                if (line != cardRec) wrong = QStringLiteral("the hit list highlights record %1, the card shows record %2").arg(line).arg(cardRec);
+            }
+            if (!wrong.isEmpty()) if (Fault f_ = fault(4, wrong); f_.rule) return f_;
+            // 5. Every row drawn shows, under each heading, the field of the record it names.
+            for (auto [f, what] : {std::pair<ui::Form*, const char*>{list, "the list window"}, {detail, "the detailed list"}}) {
+                if (!f || !f->Visible()) continue;
+                auto& g = f == list ? list->MSHFlexGrid1 : detail->MSHFlexGrid1;
+                const QString bad = badRow(g, recs);
+                if (!bad.isEmpty()) if (Fault f_ = fault(5, QStringLiteral("%1, %2").arg(QString::fromUtf8(what), bad)); f_.rule) return f_;
+            }
+            // The card's typing: pending from a step that changed a card box, until a save or a question.
+            if (now != log || askedAnything || (cardRec > 0 && cardRec != cardTypedFor)) cardTypedFor = 0;
+            if (s.form == QLatin1String("Form1") && (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear) && now == log && !askedAnything && cardRec > 0) {
+                const Boxes after = boxesOf(a, "Form1");
+                for (const BoxField& b : kCardBoxes)
+                    if (s.control == QLatin1String(b.box) && b.col != plovane::QslCol::CALL && cardBefore.contains(s.control) && after.contains(s.control)
+                        && cardBefore.at(s.control) != after.at(s.control))
+                        cardTypedFor = cardRec, cardTypedBox = s.control;
+            }
+            auto* popupNow = static_cast<plovane::Form26*>(a->loadedForm(QStringLiteral("Form26")));
+            auto noteTyped = [&](const char* form, int& typedFor, int rec, const Boxes& boxesBefore) {
+                if (now != log || askedAnything || rec != typedFor) typedFor = 0;
+                if (s.form != QLatin1String(form) || rec <= 0 || now != log || askedAnything) return;
+                if (s.kind != Step::Type && s.kind != Step::Paste && s.kind != Step::Clear && s.kind != Step::Key) return;
+                const Boxes boxesAfter = boxesOf(a, form);
+                if (boxesBefore.contains(s.control) && boxesAfter.contains(s.control) && boxesBefore.at(s.control) != boxesAfter.at(s.control)) typedFor = rec;
+            };
+            noteTyped("Form15", editorTypedFor, editorRec, editorBefore);
+            noteTyped("Form26", popupTypedFor, popupNow && popupNow->Visible() ? popupNow->loaded.recno : 0, popupBefore);
         }
-        // 4. No dead state.
+        // 7. No dead state.
         if (ui::Application* a = app(); a && !a->ended()) {
             bool anyShown = false, anyWay = false;
             for (ui::Form* f : a->loadedForms()) {
@@ -696,42 +1240,53 @@ struct Walker::Impl {
                 anyShown = true;
                 if (!f->Enabled()) {
                     if (!everEnabled.contains(f->name())) continue;  // a notice that takes no input
+                    // While a contact is being added the list waits for the editor, its way on.
+                    if (f->name() == QLatin1String("Form8"))
+                        if (auto* e = static_cast<plovane::Form15*>(a->loadedForm(QStringLiteral("Form15"))); e && e->Visible() && e->Enabled() && e->addMarkOn())
+                            continue;
                     const auto since = disabledSince.find(f->name());
                     const int from = since == disabledSince.end() ? stepNo : since->second;
                     bool over = false;
                     for (ui::Form* g : a->loadedForms())
                         if (g != f && g->Visible() && g->Enabled() && shownSince.contains(g->name()) && shownSince[g->name()] >= from) over = true;
-                    if (!over) return fault(4, QStringLiteral("%1 \"%2\" is left disabled with no window over it").arg(f->name(), f->Caption()));
+                    if (!over) if (Fault f_ = fault(7, QStringLiteral("%1 \"%2\" is left disabled with no window over it").arg(f->name(), f->Caption())); f_.rule) return f_;
                     continue;
                 }
                 if (f->ControlBox && f->BorderStyle != 0) anyWay = true;
                 for (ui::Control* c : f->controls())
                     if (c->takesInput() && c->focusable()) anyWay = true;
             }
-            if (!anyShown) return fault(4, QStringLiteral("the program runs with no window shown"));
-            if (!anyWay) return fault(4, QStringLiteral("no window shown has a control that takes input"));
+            if (!anyShown) if (Fault f_ = fault(7, QStringLiteral("the program runs with no window shown")); f_.rule) return f_;
+            if (!anyWay) if (Fault f_ = fault(7, QStringLiteral("no window shown has a control that takes input")); f_.rule) return f_;
         }
-        // 5. No success told for a save that changed nothing, no failure for one that stored.
+        // 8. No success told for a save that changed nothing, no failure for one that stored.
         for (const auto& b : raised) {
             if (b.inputBox) continue;
             const QString text = b.title + QLatin1Char(' ') + b.prompt;
             if (tellsSuccess(text) && now == log && !tellsLogFailure(text))
-                return fault(5, QStringLiteral("\"%1\" told, and the log did not change").arg(b.prompt.simplified()));
+                if (Fault f_ = fault(8, QStringLiteral("\"%1\" told, and the log did not change").arg(b.prompt.simplified())); f_.rule) return f_;
             if (tellsLogFailure(text) && now != log && s.kind != Step::Restart)
-                return fault(5, QStringLiteral("\"%1\" told, and the log changed").arg(b.prompt.simplified()));
+                if (Fault f_ = fault(8, QStringLiteral("\"%1\" told, and the log changed").arg(b.prompt.simplified())); f_.rule) return f_;
         }
         if (ran) ++counts.done;
         if (qEnvironmentVariableIsSet("WALK_TRACE"))
             for (const auto& b : raised) std::fprintf(stderr, "      box %s | %s -> %s\n", qPrintable(b.title.simplified()), qPrintable(b.prompt.simplified().left(60)), answerName(b.answer));
         counts.boxes += int(raised.size());
         if (now != log) ++counts.logChanges;
+        if (counting) {
+            ++reach.steps;
+            if (now != log && s.kind != Step::Restart) ++reach.logChanges;
+            if (ui::Application* a = app(); a && !a->ended())
+                for (ui::Form* f : a->loadedForms())
+                    if (f->Visible()) reach.windows.insert(f->name());
+        }
         if (s.kind == Step::Restart) ++counts.restarts;
         if (s.kind == Step::DiskFull) ++counts.fullDisks;
         log = now;
         return {};
     }
 
-    // 6. A start now, on a copy of the drive as this moment leaves it, finds the log as it is.
+    // 9. A start now, on a copy of the drive as this moment leaves it, finds the log as it is.
     Fault checkRestart() {
         const QByteArray expected = readAll(logPath());
         int fds[2];
@@ -773,7 +1328,7 @@ struct Walker::Impl {
         waitpid(child, &status, 0);
         if (!WIFEXITED(status)) got = "the start on the copy crashed";
         if (got.isEmpty()) return {};
-        return Fault{6, QString::fromUtf8(got), stepNo};
+        return Fault{9, QString::fromUtf8(got), stepNo};
     }
 
     void plant(Plant p) {
@@ -797,6 +1352,57 @@ struct Walker::Impl {
         case Plant::SuccessForNothing:
             if (app()) app()->runEvent([&] { app()->MsgBox(QStringLiteral("交信局追加完了"), ui::vbOKOnly); });
             break;
+        case Plant::FieldChangedBySave: {
+            // The record the save wrote gets another memo.
+            QByteArray bytes = readAll(logPath());
+            const auto before = records(log), after = records(bytes);
+            for (size_t i = 0; i < after.size() && i < before.size(); ++i)
+                if (after[i] != before[i]) {
+                    plovane::QslRec r = plovane::decodeQslRec(after[i]);
+                    r.MEMO2 = QStringLiteral("planted");
+                    bytes.replace(qsizetype(i) * plovane::kQslRecLength, plovane::kQslRecLength, plovane::encodeQslRec(r));
+                    plat::fs::writeFileAtomic(logPath(), bytes);
+                    break;
+                }
+            break;
+        }
+        case Plant::CellsSwapped:
+            if (app())
+                app()->runEvent([&] {
+                    auto& g = app()->form<plovane::Form8>().MSHFlexGrid1;
+                    const QString call = g.TextMatrix(2, plovane::QslCol::CALL);
+                    g.setTextMatrix(2, plovane::QslCol::CALL, g.TextMatrix(3, plovane::QslCol::CALL));
+                    g.setTextMatrix(3, plovane::QslCol::CALL, call);
+                });
+            break;
+        case Plant::HighlightMoved:
+            if (app())
+                app()->runEvent([&] {
+                    auto& g = app()->form<plovane::Form8>().MSHFlexGrid1;
+                    g.setRow(g.Row() == 5 ? 6 : 5);
+                });
+            break;
+        case Plant::TypedDropped:
+            if (app())
+                app()->runEvent([&] {
+                    auto& e = app()->form<plovane::Form15>();
+                    int other = e.loaded.recno == 7 ? 8 : 7;
+                    app()->form<plovane::Form10>().GETF15(other);
+                });
+            break;
+        case Plant::DeleteOfAnother: {
+            // The contact the question named put back, and the one after it removed instead.
+            const auto before = records(log), after = records(readAll(logPath()));
+            if (after.size() + 1 != before.size()) break;
+            size_t i = 0;
+            while (i < after.size() && after[i] == before[i]) ++i;
+            if (i + 1 >= before.size() || callOf(before[i]) == callOf(before[i + 1])) break;
+            QByteArray bytes;
+            for (size_t k = 0; k < before.size(); ++k)
+                if (k != i + 1) bytes += before[k];
+            plat::fs::writeFileAtomic(logPath(), bytes);
+            break;
+        }
         case Plant::None: break;
         }
     }
@@ -806,9 +1412,13 @@ Walker::Walker(QString stationDir, QString driveDir, Options options) : d(std::m
     d->station = std::move(stationDir);
     d->drive = std::move(driveDir);
     d->opt = options;
+    d->known = &known_;
 }
 
+int Walker::repeats() const { return repeats_ + d->repeats; }
+
 const Counts& Walker::counts() const { return d->counts; }
+const Reach& Walker::reach() const { return d->reach; }
 
 const QString& Walker::drive() const {
     if (d->runner) d->runner->run(QStringLiteral("disk free"));
@@ -826,8 +1436,7 @@ namespace {
 // Runs one step with its checks.
 Fault stepAndCheck(Walker::Impl& d, const Step& s, bool restartCheck, const Options& opt) {
     const QStringList before = d.app() ? shownTexts(*d.app()) : QStringList();
-    d.editorBefore = d.editorBoxes();
-    d.pressedButton = d.app() && dynamic_cast<ui::CommandButton*>(d.app()->findControl(s.form + QLatin1Char('.') + s.control));
+    d.noteBefore();
     d.shownBefore = d.runner->services().dialogs.shown().size();
     bool ran = false;
     try {
@@ -843,6 +1452,8 @@ Fault stepAndCheck(Walker::Impl& d, const Step& s, bool restartCheck, const Opti
         ++d.counts.restartChecks;
     }
     f.step = d.stepNo - 1;
+    // A walk may go on past a fault already told: the checks' memory follows the program.
+    if (f.rule != 0) d.log = readAll(logPath());
     return f;
 }
 }  // namespace
@@ -851,20 +1462,59 @@ Fault Walker::walk(quint32 seed, int count, std::vector<Step>& steps) {
     steps.clear();
     std::mt19937 rng(seed);
     d->begin();
+    d->counting = true;
+    if (d->app()) d->reach.windowsAll = d->app()->registeredForms();
+    std::deque<Step> queued;  // the rest of a known road
+    Fault found;
     for (int i = 0; i < count; ++i) {
-        auto options = d->choices(rng);
-        // Disk steps: a full disk lasts a few steps at most.
-        if (options.empty()) break;
-        Step s = options[rng() % options.size()];
-        if (s.kind == Step::DiskFull && i + 1 < count) s.a = qMax(s.a, 1);
+        Step s;
+        if (!queued.empty()) {
+            s = queued.front();
+            queued.pop_front();
+        } else {
+            bool onRoad = false;
+            // Now and then a known road into a state random steps rarely reach, begun where its
+            // first step can be taken.
+            if (d->opt.roadEvery > 0 && rng() % quint32(d->opt.roadEvery) == 0 && d->app() && !d->app()->ended()) {
+                for (int tries = 0; tries < 6 && !onRoad; ++tries) {
+                    std::vector<Step> r = road(kRoads[int(rng() % kRoads.size())], rng);
+                    // Begun at its first step that can be taken now (the title's "スタート" passed).
+                    auto takes = [&](const Step& k) {
+                        ui::Control* c = d->app()->findControl(k.form + QLatin1Char('.') + k.control);
+                        return c && c->takesInput();
+                    };
+                    while (!r.empty() && !takes(r[0])) r.erase(r.begin());
+                    if (r.empty() || !takes(r[0])) continue;
+                    for (Step& k : r) k.boxSeed = rng();
+                    s = r[0];
+                    queued.assign(r.begin() + 1, r.end());
+                    onRoad = true;
+                }
+            }
+            if (!onRoad) {
+                auto options = d->choices(rng);
+                if (options.empty()) break;
+                s = options[rng() % options.size()];
+                // Disk steps: a full disk lasts a few steps at most.
+                if (s.kind == Step::DiskFull && i + 1 < count) s.a = qMax(s.a, 1);
+            }
+        }
         steps.push_back(s);
         ++stepsRun_;
         if (qEnvironmentVariableIsSet("WALK_TRACE")) std::fprintf(stderr, "%s\n", qPrintable(describe(s)));
         const bool restartCheck = (i + 1) % d->opt.restartCheckEvery == 0 || i + 1 == count;
         Fault f = stepAndCheck(*d, s, restartCheck, d->opt);
-        if (f.rule != 0) return f;
+        if (f.rule != 0 && known_.contains(signature(f))) {
+            ++repeats_;
+            continue;
+        }
+        if (f.rule != 0) {
+            found = f;
+            break;
+        }
     }
-    return {};
+    d->counting = false;
+    return found;
 }
 
 Fault Walker::replay(const std::vector<Step>& steps) {
@@ -872,10 +1522,20 @@ Fault Walker::replay(const std::vector<Step>& steps) {
     Options opt = d->opt;
     for (size_t i = 0; i < steps.size(); ++i) {
         Fault f = stepAndCheck(*d, steps[i], i + 1 == steps.size(), opt);
-        if (f.rule != 0) return f;
+        if (f.rule != 0 && !known_.contains(signature(f))) return f;
     }
     return {};
 }
+
+QString signature(const Fault& f) {
+    QString t = f.what;
+    t.replace(QRegularExpression(QStringLiteral("\"[^\"]*\"")), QStringLiteral("\"…\""));
+    t.replace(QRegularExpression(QStringLiteral("（[^）]*）|\\([^)]*\\)")), QStringLiteral("(…)"));
+    t.replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("#"));
+    return QString::number(f.rule) + QLatin1Char(' ') + t;
+}
+
+void Walker::tellKnown(const Fault& f) { known_.insert(signature(f)); }
 
 std::vector<Step> Walker::shrink(std::vector<Step> steps, const Fault& fault, int budget) {
     if (fault.step >= 0 && fault.step + 1 < int(steps.size())) steps.resize(size_t(fault.step + 1));

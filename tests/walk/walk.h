@@ -1,8 +1,11 @@
 // A random walk over what a user can do in the program's windows, with what must always hold
-// checked after every step: the log whole, changed only by a confirmed save of the record shown,
-// the highlighted line the one the editor shows, no dead window, no success told for nothing, and
-// a restart finding the log as it was. A fault is given with the shortest run of steps that still
-// shows it.
+// checked after every step: the log whole by the program's own check; changed only at a button
+// whose job is to save, delete, rewrite, sort or convert; a save writing the record shown with the
+// values its window showed, a delete removing the contact its question named; every list
+// highlighting the record the card or editor shows; every row drawn showing the record it names;
+// typed values never dropped without a question; no dead window; no success told for nothing;
+// a restart finding the log as it was. A fault is given with the shortest run of steps that
+// still shows it.
 #pragma once
 
 #include "script_runner.h"
@@ -11,7 +14,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <random>
 #include <vector>
 
@@ -19,12 +24,13 @@ namespace walk {
 
 // One thing the user does. Replayed, a step whose control does not take input does nothing.
 struct Step {
-    enum Kind { Click, DblClick, RightClick, Type, Clear, Key, Pick, Cell, DblCell, Scroll, ScrollGrid, Day, Close, Tick, Restart, DiskFull, DiskFree };
+    enum Kind { Click, DblClick, RightClick, MiddleClick, Type, Clear, Paste, Key, Pick, Cell, DblCell, RightCell, Scroll, ScrollGrid, Day, Close, Tick, Restart, DiskFull, DiskFree };
     Kind kind = Click;
     QString form, control;  // control empty: the window itself
     QString text;           // what is typed
     int a = 0, b = 0;       // key code, index, row and column, value
     quint32 boxSeed = 0;    // picks the answers of the boxes the step raises
+    bool agree = false;     // every box the step raises answered Yes or OK (a known road's steps)
 };
 
 // What the user would write to repeat the step, as a scenario line.
@@ -38,14 +44,28 @@ struct Counts {
     int restarts = 0, fullDisks = 0, restartChecks = 0;
 };
 
+// How far the walks reached (the shrinking's replays not counted): the windows shown, the
+// buttons that save, delete, rewrite, sort, copy or print pressed, and the log's changes.
+struct Reach {
+    std::set<QString> windows;          // every window seen shown
+    std::vector<QString> windowsAll;    // the windows the program has
+    std::map<QString, int> pressed;     // by the button's name, each button of the table
+    int steps = 0, logChanges = 0;
+};
+// The reach line: windows reached of all, the buttons pressed and not, log changes per 1,000 steps.
+QString reachLine(const Reach& r);
+
 struct Fault {
-    int rule = 0;  // 1 .. 6, 0 for none
+    int rule = 0;  // 1 .. 9 (walk-test's ruleName), 0 for none
     QString what;
     int step = -1;  // index of the step after which it was seen
 };
 
 // A planted fault, for the test that each check can fail.
-enum class Plant { None, RecordBehindBack, DisabledWindowLeft, SuccessForNothing, CutLog };
+enum class Plant {
+    None, RecordBehindBack, DisabledWindowLeft, SuccessForNothing, CutLog,
+    FieldChangedBySave, CellsSwapped, HighlightMoved, TypedDropped, DeleteOfAnother
+};
 
 struct Options {
     int restartCheckEvery = 25;  // rule 6 is checked every so many steps and after the last
@@ -53,7 +73,12 @@ struct Options {
     bool diskSteps = true;       // a full disk may be a step
     Plant plant = Plant::None;
     int plantAt = -1;            // the step after which the planted fault is made
+    int roadEvery = 5;           // about one step in so many begins a known road (0: none)
 };
+
+// The known roads into states random steps rarely reach, by name ("list mode", "editor on a
+// row", ...): the steps of one from where the program stands, for the planted faults' walks.
+std::vector<Step> road(const QString& name, std::mt19937& rng);
 
 // The station the walks start from: laid out under dir once (set-up, then a log of awkward
 // contacts written between runs). False with the runner's output in *error.
@@ -71,7 +96,12 @@ public:
     // The shortest run of steps found that still breaks the same rule.
     std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault, int budget = 200);
     int stepsRun() const { return stepsRun_; }
+    // Faults already told: a walk goes on past a fault of the same kind (its signature) and
+    // stops at the first new one; the shrinking's replays step over them alike.
+    void tellKnown(const Fault& f);
+    int repeats() const;
     const Counts& counts() const;
+    const Reach& reach() const;
     // The drive of the walk as its last step left it.
     const QString& drive() const;
 
@@ -80,6 +110,11 @@ public:
 private:
     std::unique_ptr<Impl> d;
     int stepsRun_ = 0;
+    int repeats_ = 0;
+    std::set<QString> known_;
 };
+
+// A fault's kind: its rule and text with the numbers and quoted texts taken out.
+QString signature(const Fault& f);
 
 }  // namespace walk

@@ -1,16 +1,26 @@
 // walk-test: random walks over what a user can do in the program's windows, from a station of
-// awkward contacts, with six checks after every step (walk.h). Prints "steps: N, faults: M" and,
-// for every fault, its walk's seed, the rule broken and the shortest run of steps that still
-// shows it.
+// awkward contacts, with nine checks after every step (walk.h). Prints "steps: N, faults: M", the
+// reach line and, for every fault of a kind not told before, its walk's seed, the rule broken and
+// the shortest run of steps that still shows it.
 //
 //   walk-test [STEPS] [--seed N] [--length L] [--keep DIR]
 //   walk-test --planted
+//   walk-test --probe SCRIPT
 //
 // The steps are taken as walks of L steps (300 without --length), each from the station, the
-// walk k seeded N + k; a walk ends at its first fault. --keep copies each fault's drive into DIR.
-// --planted checks that each check fails on a fault planted into a walk.
+// walk k seeded N + k; a walk ends at its first fault of a new kind. --keep copies each fault's
+// drive into DIR. --planted checks that each check fails on a fault planted into a known road.
+// --probe runs a scenario script on the station and prints the windows shown, their controls and
+// the log, for writing roads.
 #include "walk.h"
 #include "drive_copy.h"
+#include "programs.h"
+
+#include "platform/fs/drives.h"
+#include "platform/ui/controls.h"
+#include "store/qslrec.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/flexgrid.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,57 +35,132 @@ namespace {
 
 const char* ruleName(int rule) {
     switch (rule) {
-    case 1: return "1 (the log and the settings whole)";
-    case 2: return "2 (the log changes only at a confirmed save of the record shown)";
-    case 3: return "3 (the line highlighted is the contact the editor shows)";
-    case 4: return "4 (no dead state)";
-    case 5: return "5 (no success told for nothing, no failure for a save that stored)";
-    case 6: return "6 (a restart opens the log as it was)";
+    case 1: return "1 (the log and the settings whole, by the program's own check)";
+    case 2: return "2 (the log changes only at a button that saves, deletes, rewrites or sorts)";
+    case 3: return "3 (a save writes the record shown with the values shown; a delete removes the contact named)";
+    case 4: return "4 (every list highlights the record the card or editor shows)";
+    case 5: return "5 (every row drawn shows the record it names under each heading)";
+    case 6: return "6 (typed values are not dropped without a question)";
+    case 7: return "7 (no dead state)";
+    case 8: return "8 (no success told for nothing, no failure for a save that stored)";
+    case 9: return "9 (a restart opens the log as it was)";
     }
     return "?";
 }
 
-// Each check fails on its planted fault: walks of a fixed seed with one fault made after a step.
+// Each check fails on its planted fault: a known road with one fault made after one of its steps.
 int planted(const QString& station, const QString& drive) {
+    using S = walk::Step;
+    auto step = [](S::Kind k, const char* form, const char* control, const QString& text = QString(), int a = 0, int b = 0) {
+        S s{k, QString::fromUtf8(form), QString::fromUtf8(control), text, a, b};
+        s.agree = true;
+        return s;
+    };
+    const std::vector<S> listMode = {step(S::Click, "Form1", "Command28"), step(S::Click, "Form7", "Command7")};
+    auto with = [&](std::vector<S> more) {
+        std::vector<S> all = listMode;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const S onRow = step(S::Cell, "Form8", "MSHFlexGrid1", QString(), 3, 1);
     struct Case {
         walk::Plant plant;
         int rule;
+        std::vector<S> steps;
         const char* what;
     };
     const Case cases[] = {
-        {walk::Plant::RecordBehindBack, 2, "a record changed behind the program's back"},
-        {walk::Plant::CutLog, 1, "the log cut short of a whole record"},
-        {walk::Plant::DisabledWindowLeft, 4, "the main window left disabled"},
-        {walk::Plant::SuccessForNothing, 5, "a success told for a save that changed nothing"},
+        {walk::Plant::FieldChangedBySave, 3, with({onRow, step(S::Type, "Form15", "Text17", QStringLiteral("via bureau")), step(S::Click, "Form15", "Command1")}),
+         "a field changed by the editor's save"},
+        {walk::Plant::RecordBehindBack, 2, with({step(S::Click, "Form8", "Command2")}), "a record changed at a button that saves nothing"},
+        {walk::Plant::CellsSwapped, 5, listMode, "two cells swapped in a drawn row"},
+        {walk::Plant::HighlightMoved, 4, with({onRow}), "the list's highlight moved off the record the editor shows"},
+        {walk::Plant::TypedDropped, 6, with({onRow, step(S::Type, "Form15", "Text17", QStringLiteral("x")), step(S::Key, "Form15", "Text17", QString(), ui::vbKeyRight)}),
+         "typed values dropped by another record loaded"},
+        {walk::Plant::DeleteOfAnother, 3, with({onRow, step(S::Click, "Form15", "Command7")}), "a delete of another contact than named"},
+        {walk::Plant::CutLog, 1, listMode, "the log cut short of a whole record"},
+        {walk::Plant::DisabledWindowLeft, 7, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
+         "the main window left disabled"},
+        {walk::Plant::SuccessForNothing, 8, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)}, "a success told for a save that changed nothing"},
     };
     int failures = 0;
     for (const Case& c : cases) {
         walk::Options o;
         o.plant = c.plant;
-        o.plantAt = 5;
+        o.plantAt = int(c.steps.size()) - 1 - (c.plant == walk::Plant::DisabledWindowLeft);
         o.restartSteps = o.diskSteps = false;
+        o.restartCheckEvery = 1000;
         walk::Walker w(station, drive, o);
-        std::vector<walk::Step> steps;
-        const walk::Fault f = w.walk(7, 10, steps);
-        const bool ok = f.rule == c.rule && f.step >= 5;
+        const walk::Fault f = w.replay(c.steps);
+        const bool ok = f.rule == c.rule && f.step >= o.plantAt;
         std::printf("%s: %s (rule %d after step %d: %s)\n", ok ? "caught" : "MISSED", c.what, f.rule, f.step + 1, qPrintable(f.what));
         failures += !ok;
     }
-    // The restart check: a log the next start would not open as it is, planted by cutting the
-    // copy the start reads, is caught by rule 1 on the walk and the copy's start alike; here a
-    // clean walk must pass rule 6.
+    // The restart check passes a clean road, a start checked after every step.
     {
         walk::Options o;
-        o.restartCheckEvery = 3;
+        o.restartCheckEvery = 1;
         o.restartSteps = o.diskSteps = false;
         walk::Walker w(station, drive, o);
-        std::vector<walk::Step> steps;
-        const walk::Fault f = w.walk(7, 9, steps);
-        std::printf("%s: a clean walk of 9 steps with a restart checked every 3 (%s)\n", f.rule == 0 ? "passed" : "FAULT", qPrintable(f.what));
+        const walk::Fault f = w.replay(with({onRow}));
+        std::printf("%s: a clean road with a restart checked after its last step (%s)\n", f.rule == 0 ? "passed" : "FAULT", qPrintable(f.what));
         failures += f.rule != 0;
     }
     std::printf("planted: %d missed\n", failures);
     return failures == 0 ? 0 : 1;
+}
+
+// What the windows shown hold after a script run on the station: each window, and each of its
+// controls on screen with its caption or text and whether it takes input. For writing roads.
+int probe(const QString& station, const QString& drive, const QString& scriptFile) {
+    QFile f(scriptFile);
+    if (!f.open(QIODevice::ReadOnly)) return 2;
+    testing_support::copyDriveTree(station, drive);
+    testing_support::ScriptRunner r(drive);
+    testing_support::registerPrograms(r);
+    r.services().dialogs.autoAnswerOk = true;
+    r.run(QStringLiteral("clock 2026-12-14 10:30:00\nanswer Yes\nstart PLOVANE\n") + QString::fromUtf8(f.readAll()));
+    for (const QString& line : r.output()) std::printf("%s\n", qPrintable(line));
+    for (const auto& b : r.services().dialogs.shown()) std::printf("box: %s | %s\n", qPrintable(b.title), qPrintable(b.prompt.simplified()));
+    // The log as it stands, one line a record.
+    for (const QString& winPath : {QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\JA1ABCQSLD.dat"), QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\JA1ABCQSLD.bak")}) {
+        QFile log(plat::fs::hostPath(winPath));
+        if (!log.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = log.readAll();
+        for (int i = 0; i + plovane::kQslRecLength <= bytes.size(); i += plovane::kQslRecLength) {
+            const plovane::QslRec rec = plovane::decodeQslRec(bytes.mid(i, plovane::kQslRecLength));
+            QByteArray shown = bytes.mid(i, plovane::kQslRecLength);
+            for (char& c : shown)
+                if (uchar(c) < 0x20) c = '~';
+            std::printf("record %d: %s\n", i / plovane::kQslRecLength + 1, qPrintable(plat::text::fromCp932(shown)));
+        }
+        break;
+    }
+    ui::Application* a = r.program();
+    if (!a) return 1;
+    for (ui::Form* form : a->loadedForms()) {
+        std::printf("== %s \"%s\" visible %d enabled %d\n", qPrintable(form->name()), qPrintable(form->Caption()), form->Visible(), form->Enabled());
+        if (!form->Visible()) continue;
+        for (ui::Control* c : form->controls()) {
+            if (!c->shownOnScreen()) continue;
+            QString text;
+            if (auto* t = dynamic_cast<ui::TextBox*>(c)) text = t->Text();
+            else if (auto* l = dynamic_cast<ui::Label*>(c)) text = l->Caption();
+            else if (auto* b = dynamic_cast<ui::CommandButton*>(c)) text = b->Caption();
+            else if (auto* k = dynamic_cast<ui::CheckBox*>(c)) text = k->Caption();
+            else if (auto* o = dynamic_cast<ui::OptionButton*>(c)) text = o->Caption();
+            else if (auto* g = dynamic_cast<ui::FlexGrid*>(c)) {
+                text = QStringLiteral("rows %1 cols %2 row %3:").arg(g->Rows()).arg(g->Cols()).arg(g->Row());
+                for (int row : {0, 1, g->Row()})
+                    if (row < g->Rows()) {
+                        text += QStringLiteral("\n      ");
+                        for (int col = 0; col < g->Cols(); ++col) text += g->TextMatrix(row, col) + QLatin1Char('|');
+                    }
+            } else if (auto* l = dynamic_cast<ui::ListControl*>(c)) text = QStringLiteral("%1 lines, at %2: %3").arg(l->ListCount()).arg(l->ListIndex()).arg(l->List(l->ListIndex()));
+            std::printf("  %s %s %s \"%s\"\n", c->takesInput() ? "+" : "-", c->kind(), qPrintable(c->name()), qPrintable(text.left(400)));
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -87,11 +172,13 @@ int main(int argc, char** argv) {
     quint32 seed = std::random_device{}();
     QString keep;
     bool plantedOnly = false;
+    QString probeScript;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--seed") && i + 1 < args.size()) seed = args[++i].toUInt();
         else if (args[i] == QLatin1String("--length") && i + 1 < args.size()) length = args[++i].toInt();
         else if (args[i] == QLatin1String("--keep") && i + 1 < args.size()) keep = args[++i];
         else if (args[i] == QLatin1String("--planted")) plantedOnly = true;
+        else if (args[i] == QLatin1String("--probe") && i + 1 < args.size()) probeScript = args[++i];
         else total = args[i].toInt();
     }
     QTemporaryDir temp;
@@ -102,6 +189,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (plantedOnly) return planted(station, drive);
+    if (!probeScript.isEmpty()) return probe(station, drive, probeScript);
 
     std::printf("seed %u\n", seed);
     std::fflush(stdout);
@@ -117,16 +205,18 @@ int main(int argc, char** argv) {
         const int ran = walker.stepsRun();
         const std::vector<walk::Step> shortest = walker.shrink(steps, f);
         const walk::Fault again = walker.replay(shortest);
+        walker.tellKnown(f);
         std::printf("fault %d: seed %u, after step %d: rule %s: %s\n", faults, walkSeed, f.step + 1, ruleName(f.rule), qPrintable(f.what));
         std::printf("  shortest run (%zu steps): %s\n", shortest.size(), again.rule == f.rule ? qPrintable(again.what) : "(did not show it again)");
         for (const walk::Step& s : shortest) std::printf("    %s\n", qPrintable(walk::describe(s)));
         std::fflush(stdout);
         (void)ran;
     }
+    std::printf("%s\n", qPrintable(walk::reachLine(walker.reach())));
     const walk::Counts& c = walker.counts();
     std::printf("(steps taken: %d, message boxes answered: %d, steps that changed the log: %d, restarts: %d, full disks: %d, "
                 "restarts checked: %d; the counts include the shrinking's replays)\n",
                 c.done, c.boxes, c.logChanges, c.restarts, c.fullDisks, c.restartChecks);
-    std::printf("steps: %d, faults: %d\n", walker.stepsRun(), faults);
+    std::printf("steps: %d, faults: %d (and %d steps that showed a fault already told)\n", walker.stepsRun(), faults, walker.repeats());
     return faults == 0 ? 0 : 1;
 }
