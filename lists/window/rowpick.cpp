@@ -146,9 +146,13 @@ void Form8::MSHFlexGrid1_Click()
         return editorCaptionEnd();
     }
     P.form<Form10>().Frame1.setCaption(QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(M.iRECCNT) + QStringLiteral("件"));
-    Form15& editor = P.form<Form15>();
-    editor.Check8.setValue(ui::vbUnchecked);
-    editor.Check9.setValue(ui::vbChecked);
+    // The flags a row's record starts from; a heading click loads no record, so the editor keeps
+    // the flags of the contact it shows.
+    if (M.iMROW >= g.FixedRows()) {
+        Form15& editor = P.form<Form15>();
+        editor.Check8.setValue(ui::vbUnchecked);
+        editor.Check9.setValue(ui::vbChecked);
+    }
     dispatchClick();
 }
 

@@ -7,6 +7,7 @@
 #include "editor/form11.h"
 #include "editor/form25.h"
 #include "editor/form26.h"
+#include "editor/recordcontrols.h"
 #include "lists/window/print/form21.h"
 #include "mainwin/entry/form6.h"
 #include "store/logtables.h"
@@ -391,6 +392,23 @@ TEST_F(ColumnsMoved, movedBack_cellCopyTakesTheRowsOwnCells)
     ASSERT_FALSE(grid().colsMoved());
     write(Writer::CellCopyRow);
     everyDrawnCellUnderItsHeading();
+}
+
+}  // namespace
+
+namespace {
+
+// A heading click loads no record: the editor keeps the flags of the contact it shows (here
+// record 705, opened after an add), and a later row click finds no typing to ask about.
+TEST_F(ColumnsMoved, headingClick_leavesTheEditorsFlagsAsLoaded)
+{
+    write(Writer::Add);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(e().loaded.recno, 705);
+    const auto flags = e().loaded.checks;
+    move({3});
+    EXPECT_EQ(recordControls(e()).flagValues(), flags);
+    EXPECT_FALSE(e().typingPending());
 }
 
 }  // namespace
