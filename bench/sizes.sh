@@ -40,4 +40,8 @@ for n in 10000 100000 300000; do
     run datesort_$n.txt "$dir/bench_datesort" --records=$n --benchmark_filter='sortAndRewrite|sortOfAnOrderedLog|plainWrite'
     run deletemark_$n.txt "$dir/bench_deletemark" --records=$n --benchmark_filter='DeleteMark'
     run detailpaging_$n.txt "$dir/bench_detailpaging" --records=$n
+    # Brondaxel's conversion of an export of as many lines, first in its process, beside its floor
+    # (the export read and decoded).
+    run conversion_$n.txt "$dir/bench_conversion" --records=$n --benchmark_filter='conversionOfTheExport'
+    run conversion_floor_$n.txt "$dir/bench_conversion" --records=$n --benchmark_filter='readAndDecode'
 done

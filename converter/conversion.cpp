@@ -31,16 +31,6 @@ constexpr ui::Color kRed = 0x0000FF;
 const QString kStopTitle = QStringLiteral("  ★変換中止");
 constexpr int kNewestWindow = 500;  // the newest records the lists open on
 
-// The records of every contact of the export, or the reason why the export cannot be converted.
-struct Converted {
-    std::vector<QByteArray> records;
-    std::vector<QString> qths;  // each contact's QTH as exported, for the JCC pass
-    QString problem;
-    // One line for each contact whose texts the log keeps shorter than exported.
-    QStringList cuts;
-    QByteArray fingerprint;  // of the export converted
-};
-
 // Where a contact's item stands, for the messages: the line and the item's column.
 QString placeOf(const LogListRead& read, size_t contact, int column)
 {
@@ -58,33 +48,6 @@ QString cutLine(const LogListRead& read, size_t contact, const std::vector<Field
         fields << QStringLiteral("%1「%2」→「%3」").arg(columnName(cut.column), shownValue(cut.exported), shownValue(cut.kept));
     return QStringLiteral("%1 行目：").arg(read.lines[contact][size_t(cuts.front().column - 1)])
            + fields.join(QStringLiteral("、"));
-}
-
-Converted convertExport(const QString& logList, const QString& power, int thisYear)
-{
-    const LogListRead read = readLogList(logList);
-    Converted converted;
-    converted.fingerprint = read.fingerprint;
-    if (!read.problem.isEmpty()) {
-        converted.problem = read.problem;
-        return converted;
-    }
-    if (read.contacts.empty()) {
-        converted.problem = QStringLiteral("LogList.csv に交信がありません。");
-        return converted;
-    }
-    for (size_t n = 0; n < read.contacts.size(); ++n) {
-        const ContactConversion contact = convertContact(read.contacts[n], power, thisYear);
-        if (!contact.record) {
-            converted.problem = placeOf(read, n, contact.problem.column) + QStringLiteral("の") + contact.problem.reason
-                                + QStringLiteral("。");
-            return converted;
-        }
-        converted.records.push_back(plovane::encodeQslRec(*contact.record));
-        converted.qths.push_back(plat::text::Trim(read.contacts[n][11]));
-        if (!contact.cuts.empty()) converted.cuts << cutLine(read, n, contact.cuts);
-    }
-    return converted;
 }
 
 // The word at the end of a conversion that kept texts shorter than exported: how many contacts,
@@ -109,6 +72,38 @@ QByteArray joined(const std::vector<QByteArray>& records)
 }
 
 }  // namespace
+
+ConvertedExport convertExport(const QString& logList, const QString& power, int thisYear)
+{
+    LogListRead read = readLogList(logList);
+    ConvertedExport converted;
+    converted.fingerprint = read.fingerprint;
+    if (!read.problem.isEmpty()) {
+        converted.problem = read.problem;
+        return converted;
+    }
+    if (read.contacts.empty()) {
+        converted.problem = QStringLiteral("LogList.csv に交信がありません。");
+        return converted;
+    }
+    converted.records.reserve(read.contacts.size());
+    converted.qths.reserve(read.contacts.size());
+    for (size_t n = 0; n < read.contacts.size(); ++n) {
+        const ContactConversion contact = convertContact(read.contacts[n], power, thisYear);
+        if (!contact.record) {
+            converted.problem = placeOf(read, n, contact.problem.column) + QStringLiteral("の") + contact.problem.reason
+                                + QStringLiteral("。");
+            return converted;
+        }
+        converted.records.push_back(plovane::encodeQslRec(*contact.record));
+        converted.qths.push_back(plat::text::Trim(read.contacts[n][11]));
+        // A contact converted is needed no more (its lines stay for the messages): its memory
+        // goes back before the next contact's record is made.
+        read.contacts[n] = {};
+        if (!contact.cuts.empty()) converted.cuts << cutLine(read, n, contact.cuts);
+    }
+    return converted;
+}
 
 // The JCC city list of the layout's install folder into sJCCA, whatever the main program's block
 // index holds. An empty text when it was read whole, else what is wrong with it.
@@ -167,7 +162,7 @@ void Form1::Command1_Click()
     const QString stationBak = plovane::stationPath(M.sTMPDIR, ownCall, QString::fromUtf16(plovane::kStationBakBase));
     if (const QStringList problems = plovane::stationFileProblems(stationBak); !problems.isEmpty())
         return stopConversion(problems.join(u'\r') + QStringLiteral("。"));
-    Converted converted = convertExport(logListPath(M), Text21.Text(), plat::text::Year(P.services().clock->Date()));
+    ConvertedExport converted = convertExport(logListPath(M), Text21.Text(), plat::text::Year(P.services().clock->Date()));
     if (!converted.problem.isEmpty()) return stopConversion(converted.problem);
     const QString listProblem = readCityList();
     if (listProblem.isEmpty()) assignJccNumbers(converted.records, converted.qths, M.sJCCA, chosenSuffix(), Text21.Text());

@@ -124,6 +124,7 @@ bool isBlank(QChar c)
 LineItems splitExportLine(QStringView line, int number)
 {
     LineItems out;
+    out.items.reserve(kHamlogLineItems);
     qsizetype pos = 0;
     while (true) {
         while (pos < line.size() && isBlank(line[pos])) ++pos;
@@ -273,24 +274,41 @@ LogListRead readLogList(const QString& winPath)
     bytes.truncate(endOfText(bytes));
     const auto text = exportText(bytes, read.problem);
     if (!text) return read;
+    bytes = QByteArray();  // read whole into the text
     // Items of a contact spread over lines, and the line of each.
     QStringList pending;
     QList<int> pendingLines;
     std::vector<ContactForm> forms;
-    const auto take = [&](const QStringList& items, const QList<int>& lines, ContactForm form) {
-        ExportContact contact;
-        ExportLines at;
-        std::copy_n(items.begin(), kExportColumns, contact.begin());
-        std::copy_n(lines.begin(), kExportColumns, at.begin());
-        read.contacts.push_back(contact);
+    // The items are moved into the contact: an export holds hundreds of thousands of them.
+    const auto take = [&](QStringList& items, qsizetype first, ExportLines at, ContactForm form) {
+        ExportContact& contact = read.contacts.emplace_back();
+        for (qsizetype k = 0; k < kExportColumns; ++k) contact[size_t(k)] = std::move(items[first + k]);
         read.lines.push_back(at);
         forms.push_back(form);
     };
-    const QStringList lines = plat::fs::splitLines(*text);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const int number = int(i + 1);
-        if (blankLine(lines[i])) continue;
-        const LineItems line = splitExportLine(lines[i], number);
+    const auto sameLine = [](int number) {
+        ExportLines at;
+        at.fill(number);
+        return at;
+    };
+    // A HAMLOG export is one contact a line: room for that many, counted by the line ends.
+    const qsizetype lineEnds = text->count(u'\n') + 1;
+    read.contacts.reserve(size_t(lineEnds));
+    read.lines.reserve(size_t(lineEnds));
+    forms.reserve(size_t(lineEnds));
+    // Lines split at CRLF, LF or CR, each read where it stands in the text; a line end after the
+    // last line adds no empty line.
+    const QStringView all(*text);
+    qsizetype pos = 0;
+    for (int number = 1; pos < all.size(); ++number) {
+        qsizetype end = pos;
+        while (end < all.size() && all[end] != u'\r' && all[end] != u'\n') ++end;
+        const QStringView lineText = all.mid(pos, end - pos);
+        pos = end;
+        if (pos < all.size() && all[pos] == u'\r') ++pos;
+        if (pos < all.size() && all[pos] == u'\n') ++pos;
+        if (blankLine(lineText)) continue;
+        LineItems line = splitExportLine(lineText, number);
         if (!line.problem.isEmpty()) {
             read.problem = line.problem;
             return read;
@@ -313,8 +331,7 @@ LogListRead readLogList(const QString& winPath)
             for (qsizetype item = kExportColumns - 1; item < count; item += hamlog ? 1 : kExportColumns)
                 if (read.problem = setAsideControl(line.items[item], number, item + 1); !read.problem.isEmpty()) return read;
             for (qsizetype c = 0; c < (hamlog ? 1 : count / kExportColumns); ++c)
-                take(line.items.mid(c * kExportColumns, kExportColumns), QList<int>(kExportColumns, number),
-                     {hamlog ? kHamlogLineItems : kExportColumns, number, false});
+                take(line.items, c * kExportColumns, sameLine(number), {hamlog ? kHamlogLineItems : kExportColumns, number, false});
             continue;
         }
         // A contact read over lines ends with a line's last item: a line whose items run past the
@@ -332,7 +349,9 @@ LogListRead readLogList(const QString& winPath)
         pendingLines += QList<int>(count, number);
         if (pending.size() == kExportColumns) {
             if (read.problem = setAsideControl(pending.back(), number, count); !read.problem.isEmpty()) return read;
-            take(pending, pendingLines, {kExportColumns, pendingLines.front(), pendingLines.front() != number});
+            ExportLines at;
+            std::copy_n(pendingLines.begin(), kExportColumns, at.begin());
+            take(pending, 0, at, {kExportColumns, pendingLines.front(), pendingLines.front() != number});
             pending.clear();
             pendingLines.clear();
         }
@@ -490,6 +509,8 @@ ContactConversion convertContact(const ExportContact& exported, const QString& p
 {
     ContactConversion out;
     const ExportContact csv = withAsciiFolded(exported);
+    // The date, time and band as the record stores them, each read once when its column is checked.
+    std::optional<QString> date, time, band;
     // The columns that reach the record, in column order, so the first bad one is named.
     for (int column : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
         const QString& item = csv[size_t(column - 1)];
@@ -516,11 +537,11 @@ ContactConversion convertContact(const ExportContact& exported, const QString& p
                                        .arg(columnName(column), shownValue(item))};
             return out;
         }
-        if (column == 2 && !logDate(item, thisYear)) {
+        if (column == 2 && !(date = logDate(item, thisYear))) {
             out.problem = {column, QStringLiteral("日付「%1」が日付として読めません").arg(shownValue(item))};
             return out;
         }
-        if (column == 3 && !logTime(item)) {
+        if (column == 3 && !(time = logTime(item))) {
             out.problem = {column, QStringLiteral("時刻「%1」が時刻（hh:mm と J か U）として読めません").arg(shownValue(item))};
             return out;
         }
@@ -539,7 +560,7 @@ ContactConversion convertContact(const ExportContact& exported, const QString& p
                                        .arg(columnName(column), shownValue(item))};
             return out;
         }
-        if (column == 6 && !logBand(Trim(item))) {
+        if (column == 6 && !(band = logBand(Trim(item)))) {
             out.problem = {column, QStringLiteral("周波数「%1」がバンドとして読めません（MHz の数か「V/U」で、ログの周波数欄 %2 文字に"
                                                   "入らないものは 1.9、3.5、7、10、14、18、21、24、28、50、144、430、1200、2400、"
                                                   "5600 のバンドの中の周波数だけを記録できます）")
@@ -552,10 +573,10 @@ ContactConversion convertContact(const ExportContact& exported, const QString& p
     rec.CALL = Trim(csv[0]);
     rec.NAME = Trim(csv[10]);
     rec.CARDNO = QStringLiteral("THMDNo");
-    rec.DATE = *logDate(csv[1], thisYear);
-    rec.TIME = *logTime(csv[2]);
+    rec.DATE = *date;
+    rec.TIME = *time;
     rec.RST = plovane::rstField(Trim(csv[3]), Trim(csv[4]));
-    rec.MHZ = *logBand(Trim(csv[5]));
+    rec.MHZ = *band;
     rec.MODE = Trim(csv[6]);
     rec.POWER = alignedRight(Trim(power), 3);
     rec.JCC = Trim(csv[7]);

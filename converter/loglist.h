@@ -3,7 +3,9 @@
 
 #include "store/qslrec.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
@@ -81,6 +83,18 @@ struct ContactConversion {
     std::vector<FieldCut> cuts;
 };
 ContactConversion convertContact(const ExportContact& csv, const QString& power, int thisYear);
+
+// The records of every contact of the export at logList (a Windows path) converted with the
+// power text of the window, or the reason why the export cannot be converted.
+struct ConvertedExport {
+    std::vector<QByteArray> records;
+    std::vector<QString> qths;  // each contact's QTH as exported, for the JCC pass
+    QString problem;
+    // One line for each contact whose texts the log keeps shorter than exported.
+    QStringList cuts;
+    QByteArray fingerprint;  // of the export converted
+};
+ConvertedExport convertExport(const QString& logList, const QString& power, int thisYear);
 
 // A value as the messages quote it: whole up to 40 characters, else its first 40 and "…", so
 // that a huge item never makes a huge message.
