@@ -4,7 +4,12 @@
 
 #include "lifecycle/messages.h"
 #include "platform/fs/lookup.h"
+#include "platform/fs/drives.h"
 #include "store/folders.h"
+
+#include <QFile>
+
+#include <algorithm>
 
 namespace plovane::lifecycle {
 
@@ -61,6 +66,31 @@ QString runUnpackBatch(Plovane& P)
         if (!plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(name)))
             return QString::fromUtf16(name) + QStringLiteral(" が解凍されていません");
     return QString();
+}
+
+QString archiveFault(const QString& winPath)
+{
+    QFile file(plat::fs::hostPath(winPath));
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("読めません");
+    const qint64 size = file.size();
+    if (size == 0) return QStringLiteral("0 バイトです");
+    // The end record is 22 bytes and may be followed by a comment of up to 65,535 bytes.
+    constexpr qint64 kEndRecord = 22;
+    const qint64 tail = std::min<qint64>(size, kEndRecord + 65535);
+    if (!file.seek(size - tail)) return QStringLiteral("読めません");
+    const QByteArray bytes = file.read(tail);
+    if (bytes.size() != tail) return QStringLiteral("読めません");
+    const auto u16 = [&](qsizetype at) { return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8; };
+    const auto u32 = [&](qsizetype at) { return u16(at) | u16(at + 2) << 16; };
+    for (qsizetype at = bytes.size() - kEndRecord; at >= 0; --at) {
+        if (bytes[at] != 'P' || bytes[at + 1] != 'K' || bytes[at + 2] != 5 || bytes[at + 3] != 6) continue;
+        const qint64 endAt = size - tail + at;
+        const qint64 dirSize = u32(at + 12), dirAt = u32(at + 16), comment = u16(at + 20);
+        // A zip64 archive keeps the directory's place in its own record; the end record says 0xFFFFFFFF.
+        const bool zip64 = dirSize == 0xFFFFFFFFu || dirAt == 0xFFFFFFFFu;
+        if (at + kEndRecord + comment == bytes.size() && (zip64 || dirAt + dirSize <= endAt)) return QString();
+    }
+    return QStringLiteral("%1 バイトで、終わりの部分がありません（途中で切れています）").arg(size);
 }
 
 }  // namespace plovane::lifecycle

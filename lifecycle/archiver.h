@@ -26,4 +26,9 @@ QString runPackBatch(Plovane& P);
 // replaces nothing unless all three came out of the archive.
 QString runUnpackBatch(Plovane& P);
 
+// "" when the zip archive at winPath is whole (its end record found, the directory it names lying
+// inside the file), otherwise what is wrong with it, for the user. An empty or cut archive has no
+// end record: the archiver writes it last.
+QString archiveFault(const QString& winPath);
+
 }  // namespace plovane::lifecycle

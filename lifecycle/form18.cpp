@@ -157,6 +157,12 @@ bool copyArchiveForToday(Plovane& P) {
     if (!plat::fs::FileExists(archive)) return true;
     const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
     const QString dated = M.sPFDIR + datedArchiveName(today);
+    // A damaged archive (a pack cut short by a full disk or a kill) never replaces the day's copy.
+    if (const QString fault = archiveFault(archive); !fault.isEmpty()) {
+        const Message m = archiveNotWhole(archive, fault, dated);
+        P.MsgBox(m.prompt, m.style, m.title);
+        return false;
+    }
     if (plat::fs::FileCopy(archive, dated)) return true;
     const Message m = datedArchiveCopyFailed(dated);
     P.MsgBox(m.prompt, m.style, m.title);

@@ -126,13 +126,13 @@ Message stationWithoutSettingsCopy(const QString& settingsCopy, const QStringLis
             kQuestion};
 }
 
-Message stationBesideUnsavedSetUp(const QString& setUpFile, const QString& call, const QStringList& stationFiles,
-                                  const QStringList& copies)
+Message stationBesideUnsavedSetUp(const QString& setUpFile, const QString& call, const QString& folder,
+                                  const QStringList& stationFiles, const QStringList& copies)
 {
     const QString station = call.isEmpty() ? QStringLiteral("局の") : QStringLiteral("局 %1 の").arg(call);
     return {QStringLiteral(" ★初期設定の途中のファイル"),
             QStringLiteral("%1 は初期設定が保存されないまま残ったファイルで、どの局も指していません。"
-                           "作業フォルダには%2 DATA があります。\r").arg(setUpFile, station)
+                           "%3には%2 DATA があります。\r").arg(setUpFile, station, folder)
                 + stationFiles.join(u'\r') + u'\r' + whereCopiesLie(copies)
                 + QStringLiteral("\r新しい局の初期設定に進みますか？（はい：初期設定に進みます。保存すると、作業フォルダのファイルは"
                                  "日付の名前のフォルダへ移します／いいえ：起動を中止し、ファイルはそのままにします。"
@@ -286,6 +286,14 @@ Message datedArchiveCopyFailed(const QString& path)
 {
     return {QStringLiteral(" ★ DATA 控え"),
             QStringLiteral("圧縮ファイルの今日の控えを作れませんでした。\r%1\r作業フォルダの QSLIDSBK.zip はそのままです　Yes（OK) ").arg(path),
+            kWarn};
+}
+
+Message archiveNotWhole(const QString& archive, const QString& fault, const QString& dated)
+{
+    return {QStringLiteral(" ★ DATA 控え"),
+            QStringLiteral("圧縮ファイル %1 は壊れています（%2）。\r今日の控え %3 には写しません（今までの控えはそのままです）　Yes（OK) ")
+                .arg(archive, fault, dated),
             kWarn};
 }
 

@@ -55,10 +55,10 @@ Message installSetIncomplete(const QString& marker, const QStringList& stationFi
 // to the set-up of a new station, No ends the start with the files as they are.
 Message stationWithoutSettingsCopy(const QString& settingsCopy, const QStringList& stationFiles, const QStringList& copies);
 // The install folder's program settings name no station ("SETUP": a set-up begun and never
-// saved) while the work folder holds station `call`'s files (call empty: station files without
-// their settings copy): the set-up is offered only after the user is told, Yes or No.
-Message stationBesideUnsavedSetUp(const QString& setUpFile, const QString& call, const QStringList& stationFiles,
-                                  const QStringList& copies);
+// saved) while `folder` (the work folder, the install folder or both) holds station `call`'s
+// files: the set-up is offered only after the user is told, Yes or No.
+Message stationBesideUnsavedSetUp(const QString& setUpFile, const QString& call, const QString& folder,
+                                  const QStringList& stationFiles, const QStringList& copies);
 // The set-up moved `files` files of an earlier station (or set-up) into `folder` to make room for
 // the new station; logs: the logs among them, each with its new path and count.
 // from: the folders they lay in ("作業フォルダ", "インストールフォルダ" or both).
@@ -107,6 +107,8 @@ Message packDone();
 Message packFailed(const QString& reason);
 // Today's dated copy of the archive (its path) could not be made.
 Message datedArchiveCopyFailed(const QString& path);
+// The work folder's archive is damaged: the dated copy is not replaced by it.
+Message archiveNotWhole(const QString& archive, const QString& fault, const QString& dated);
 // The between-run copies in the work folder could not be refreshed from this working file.
 Message betweenRunCopyFailed(const QString& file);
 // The restore: no archive, the unpack question, and using the unpacked data.

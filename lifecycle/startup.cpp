@@ -214,7 +214,24 @@ void StartUp::askAboutStationBesideUnsavedSetUp(const QString& setUpFile)
     if (call.isEmpty() && (found.isEmpty() || leftByAnUnfinishedSetUp(found))) return;
     QStringList described = describedStationFiles(found);
     if (!call.isEmpty()) described.prepend(settingsCopy);
-    const Message m = stationBesideUnsavedSetUp(setUpFile, call, described,
+    // Without the settings copy, the files themselves say where they lie and whose they are.
+    bool inWork = !call.isEmpty(), inInstall = false;
+    QStringList calls;
+    for (const QString& path : found) {
+        (path.startsWith(M.sAPPDIR, Qt::CaseInsensitive) ? inInstall : inWork) = true;
+        if (!call.isEmpty()) continue;
+        const QString name = path.mid(path.lastIndexOf(u'\\') + 1);
+        for (const char16_t* base : {kLogBakBase, kLogDatBase, kStationBakBase, kStationIniBase})
+            if (name.endsWith(QString::fromUtf16(base), Qt::CaseInsensitive)) {
+                const QString owner = name.chopped(QStringView(base).size());
+                if (!owner.isEmpty() && !calls.contains(owner)) calls << owner;
+            }
+    }
+    if (call.isEmpty()) call = calls.join(QStringLiteral("・"));
+    const QString folder = inWork && inInstall ? QStringLiteral("作業フォルダとインストールフォルダ")
+                           : inInstall          ? QStringLiteral("インストールフォルダ")
+                                                : QStringLiteral("作業フォルダ");
+    const Message m = stationBesideUnsavedSetUp(setUpFile, call, folder, described,
                                                 stationCopies(M.sPFDIR, M.sTMPDIR, QString(), {settingsCopy, {}, {}}));
     if (P.MsgBox(m.prompt, m.style, m.title) != ui::vbYes) endProgram();
 }

@@ -87,7 +87,8 @@ int archiverStandIn(const testing_support::StartedProgram& p) {
         if (!plat::fs::DirExists(kArchiveFolder)) plat::fs::MkDir(kArchiveFolder.chopped(1));
         for (const char* name : {"QSLS.bak", "QSLI.bak", "QSLD.bak"})
             if (!copy(kWinWork + name, kArchiveFolder + name)) return 1;
-        return plat::fs::writeFileAtomic(kWinWork + QStringLiteral("QSLIDSBK.zip"), "PK") ? 0 : 1;
+        // A whole archive of no entries: its end record alone.
+        return plat::fs::writeFileAtomic(kWinWork + QStringLiteral("QSLIDSBK.zip"), QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')) ? 0 : 1;
     }
     if (p.path.endsWith(QStringLiteral("QSLDIFF64.bat"))) {
         const bool ok = copy(kArchiveFolder + "QSLS.bak", kWinWork + "QSLSET.bak") &&

@@ -23,6 +23,14 @@ const QString kDated = QStringLiteral("Program Files (x86)/2024-05-01QSLIDSBK.zi
 const QString kKept = QStringLiteral("Program Files (x86)/QSLTMP 2024-05-01/");
 const QStringList kStage = {kWork + "QSLS.bak", kWork + "QSLI.bak", kWork + "QSLD.bak"};
 
+// A whole archive of no entries, told apart by its comment.
+QByteArray zip(const QByteArray& comment) {
+    QByteArray end("PK\x05\x06", 4);
+    end.append(16, '\0');
+    end.append(char(comment.size() & 0xFF)).append(char(comment.size() >> 8));
+    return end + comment;
+}
+
 class BackupTest : public StationDrive {
 protected:
     void SetUp() override {
@@ -43,7 +51,7 @@ protected:
     void packBatchWorks() {
         svc.shell.onRun = [this](const testing_support::StartedProgram&) {
             packedLog = contents(kWork + "QSLD.bak");
-            makeFile(kArchive, "PK new");
+            makeFile(kArchive, zip("PK new"));
             return 0;
         };
     }
@@ -98,29 +106,81 @@ TEST_F(BackupTest, opens_besideTheEditorInBackupMode_andClosesOnTheSecondClick) 
 }
 
 TEST_F(BackupTest, eitherClick_makesTodaysDatedCopy_replacingOneOfTheSameDay_andRemovesTheStage) {
-    makeFile(kArchive, "PK 1");
+    makeFile(kArchive, zip("PK 1"));
     makeFile(kDated, "PK earlier today");
     for (const QString& stage : kStage) makeFile(stage);
     toggle();
-    EXPECT_EQ(contents(kDated), "PK 1");
+    EXPECT_EQ(contents(kDated), zip("PK 1"));
     for (const QString& stage : kStage) EXPECT_FALSE(present(stage));
-    makeFile(kArchive, "PK 2");
+    makeFile(kArchive, zip("PK 2"));
     M().sSORTST = "SOT";
     toggle();
-    EXPECT_EQ(contents(kDated), "PK 2");
+    EXPECT_EQ(contents(kDated), zip("PK 2"));
     EXPECT_EQ(M().sSORTST, "OFF");
+}
+
+// An archive cut short (a pack on a full disk, a kill) never replaces the day's good copy, by the
+// button's click or by the pack; the user is told which file is damaged and that the copy stays.
+TEST_F(BackupTest, damagedArchive_neverReplacesTodaysCopy_andIsSaid) {
+    const QByteArray whole = zip("PK earlier today");
+    QByteArray withEntry("PK\x03\x04 entry", 10);
+    withEntry += QByteArray("PK\x01\x02 dir", 8);
+    QByteArray end("PK\x05\x06", 4);
+    end.append(8, '\0');
+    end.append(char(8)).append(3, '\0').append(char(10)).append(3, '\0').append(2, '\0');
+    const struct { const char* what; QByteArray bytes; } damaged[] = {
+        {"empty", QByteArray()},
+        {"cut before its end record", (withEntry + end).left(20)},
+        {"cut inside its end record", (withEntry + end).chopped(3)},
+        {"zero-filled", QByteArray(4096, '\0')},
+        {"end record naming a directory past it", QByteArray("PK\x03\x04", 4) + end},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.what);
+        makeFile(kArchive, c.bytes);
+        makeFile(kDated, whole);
+        const size_t before = svc.dialogs.shown().size();
+        answer({ui::vbOK});
+        toggle();
+        EXPECT_EQ(contents(kDated), whole);
+        ASSERT_EQ(svc.dialogs.shown().size(), before + 1);
+        EXPECT_EQ(lastTitle(), " ★ DATA 控え");
+        EXPECT_TRUE(lastPrompt().startsWith("圧縮ファイル C:\\Program Files (x86)\\QSLTMP\\QSLIDSBK.zip は壊れています（"))
+            << lastPrompt().toStdString();
+        EXPECT_TRUE(lastPrompt().contains("C:\\Program Files (x86)\\2024-05-01QSLIDSBK.zip")) << lastPrompt().toStdString();
+        answer({ui::vbOK});  // closing the window tries the copy again
+        toggle();
+        EXPECT_EQ(contents(kDated), whole);
+    }
+    // The whole archive after its entries and directory is copied.
+    makeFile(kArchive, withEntry + end);
+    toggle();
+    EXPECT_EQ(contents(kDated), withEntry + end);
+    toggle();
+
+    // The pack's archive, left empty by the batch: the day's copy stays.
+    svc.shell.onRun = [this](const testing_support::StartedProgram&) {
+        makeFile(kArchive, QByteArray());
+        return 0;
+    };
+    toggle();
+    answer({ui::vbYes, ui::vbYes, ui::vbOK});
+    ASSERT_TRUE(input->click(window().Command1));
+    EXPECT_EQ(lastTitle(), " ★ DATA 控え");
+    EXPECT_TRUE(lastPrompt().contains("0 バイトです")) << lastPrompt().toStdString();
+    EXPECT_EQ(contents(kDated), withEntry + end);
 }
 
 // Today's dated copy that cannot be made (a folder in its place) is said, naming it, by the
 // button's click and by the pack alike; the archive in the work folder stays as it is.
 TEST_F(BackupTest, datedCopyThatCannotBeMade_isSaidByTheClickAndByThePack) {
-    makeFile(kArchive, "PK 1");
+    makeFile(kArchive, zip("PK 1"));
     makeFolder(kDated + "/blocker");
     answer({ui::vbOK});
     toggle();
     EXPECT_EQ(lastTitle(), " ★ DATA 控え");
     EXPECT_TRUE(lastPrompt().contains("C:\\Program Files (x86)\\2024-05-01QSLIDSBK.zip")) << lastPrompt().toStdString();
-    EXPECT_EQ(contents(kArchive), "PK 1");
+    EXPECT_EQ(contents(kArchive), zip("PK 1"));
 
     packBatchWorks();
     const size_t before = svc.dialogs.shown().size();
@@ -128,7 +188,7 @@ TEST_F(BackupTest, datedCopyThatCannotBeMade_isSaidByTheClickAndByThePack) {
     ASSERT_TRUE(input->click(window().Command1));
     ASSERT_EQ(svc.dialogs.shown().size(), before + 3);
     EXPECT_EQ(lastTitle(), " ★ DATA 控え");
-    EXPECT_EQ(contents(kArchive), "PK new");
+    EXPECT_EQ(contents(kArchive), zip("PK new"));
 }
 
 TEST_F(BackupTest, archiverMissing_offersItsInstallBatch) {
@@ -156,7 +216,7 @@ TEST_F(BackupTest, pack_stagesTheTrio_packsIt_keepsTheDatedCopyAndTheBetweenRunC
     EXPECT_EQ(lastPrompt(), " Dataを圧縮保存？ ( OK ) ");
     EXPECT_EQ(packedLog, contents(kApp + kCall + "QSLD.dat"));
     EXPECT_EQ(svc.shell.started.back().path, "C:\\Program Files (x86)\\PLOVANE\\QSLDIBK64.bat");
-    EXPECT_EQ(contents(kDated), "PK new");
+    EXPECT_EQ(contents(kDated), zip("PK new"));
     for (const QString& stage : kStage) EXPECT_FALSE(present(stage)) << stage.toStdString();
     EXPECT_EQ(contents(kWork + "QSLSET.bak"), contents(kApp + "QSLSET.ini"));
     EXPECT_EQ(contents(kWork + kCall + "QSLD.bak"), contents(kApp + kCall + "QSLD.dat"));
@@ -177,14 +237,14 @@ TEST_F(BackupTest, pack_noAfterTheBatch_removesTheStage_andKeepsTheCopiesAsTheyW
 }
 
 TEST_F(BackupTest, pack_batchFails_saysSo_keepsTheOldArchive_andRemovesTheStage) {
-    makeFile(kArchive, "PK old");
+    makeFile(kArchive, zip("PK old"));
     svc.shell.runResult = 1;
     toggle();
     answer({ui::vbYes, ui::vbOK});
     input->click(window().Command1);
     EXPECT_EQ(lastTitle(), " ★BAC UP 失敗");
     EXPECT_TRUE(lastPrompt().contains("圧縮バッチの終了コード 1"));
-    EXPECT_EQ(contents(kArchive), "PK old");
+    EXPECT_EQ(contents(kArchive), zip("PK old"));
     for (const QString& stage : kStage) EXPECT_FALSE(present(stage));
     EXPECT_FALSE(program->isLoaded("Form18"));
 }
@@ -218,7 +278,7 @@ TEST_F(BackupTest, restore_withoutArchive_onlySaysSo) {
 }
 
 TEST_F(BackupTest, restore_putsTheUnpackedTrioInPlace_keepsTheReplacedOnes_andReloads) {
-    makeFile(kArchive, "PK");
+    makeFile(kArchive, zip("PK"));
     const QByteArray oldLog = contents(kApp + kCall + "QSLD.dat");
     const QByteArray oldSettings = contents(kApp + "QSLSET.ini");
     unpackBatchGives(twoRestored());
@@ -255,7 +315,7 @@ TEST_F(BackupTest, restore_putsTheUnpackedTrioInPlace_keepsTheReplacedOnes_andRe
 // After the restore no window goes on with the log from before: the contact editor (holding a
 // typed value of an old record) is closed, and the list shows the restored records only.
 TEST_F(BackupTest, restore_leavesNoWindowWithTheOldLog) {
-    makeFile(kArchive, "PK");
+    makeFile(kArchive, zip("PK"));
     form<Form15>().Text10.setText("50");
     form<Form15>().Show();
     unpackBatchGives(twoRestored());
@@ -280,7 +340,7 @@ class RestoreListSize : public BackupTest, public ::testing::WithParamInterface<
 
 // The bar takes the restored list size; the list then holds the restored records whatever it is.
 TEST_P(RestoreListSize, barFollowsTheRestoredListSize_andTheListTheRestoredLog) {
-    makeFile(kArchive, "PK");
+    makeFile(kArchive, zip("PK"));
     unpackBatchGives(twoRestored(), kCall, QString::fromUtf8(GetParam().item));
     toggle();
     answer({ui::vbYes, ui::vbYes});
@@ -296,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, RestoreListSize,
                                            ListSizeCase{"1E30", "1E30"}));
 
 TEST_F(BackupTest, restore_noToUsingTheUnpackedData_refreshesTheBetweenRunCopiesOnly) {
-    makeFile(kArchive, "PK");
+    makeFile(kArchive, zip("PK"));
     const QByteArray log = contents(kApp + kCall + "QSLD.dat");
     unpackBatchGives(twoRestored());
     toggle();
@@ -311,7 +371,7 @@ TEST_F(BackupTest, restore_noToUsingTheUnpackedData_refreshesTheBetweenRunCopies
 }
 
 TEST_F(BackupTest, restore_unpackFailsOrAnotherStationsArchive_changesNothingAndSaysSo) {
-    makeFile(kArchive, "PK");
+    makeFile(kArchive, zip("PK"));
     const QByteArray log = contents(kApp + kCall + "QSLD.dat");
     svc.shell.runResult = 2;
     toggle();
@@ -343,7 +403,7 @@ struct DamagedArchive {
 class RestoreDamagedArchive : public BackupTest, public ::testing::WithParamInterface<DamagedArchive> {};
 
 TEST_P(RestoreDamagedArchive, isRefusedWithTheReason_andTheLogStaysInPlace) {
-    makeFile(kArchive, "PK");
+    makeFile(kArchive, zip("PK"));
     const QByteArray log = contents(kApp + kCall + "QSLD.dat");
     const DamagedArchive d = GetParam();
     std::vector<QslRec> records;
@@ -391,7 +451,7 @@ protected:
         return logBytes(records) + QByteArray(GetParam().zeroRecords * kQslRecLength, '\0');
     }
     void restoreAnswering(int last) {
-        makeFile(kArchive, "PK");
+        makeFile(kArchive, zip("PK"));
         unpackBatchGivesLog(unpackedLog(), GetParam().counted);
         toggle();
         answer({ui::vbYes, ui::vbYes, last});

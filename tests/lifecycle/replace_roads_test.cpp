@@ -83,7 +83,7 @@ protected:
             makeFile(kWork + name + ".bak", contents(kApp + name + ".ini"));
         makeFile(kWork + kCall + "QSLD.bak", contents(kApp + kCall + "QSLD.dat"));
         for (const QString& base : stationPictureBases()) makeFile(kWork + kCall + base, contents(kApp + kCall + base));
-        makeFile(kWork + "QSLIDSBK.zip", "PK old");
+        makeFile(kWork + "QSLIDSBK.zip", QByteArray("PK\x05\x06", 4) + QByteArray(16, '\0') + QByteArray("\x06\0PK old", 8));
     }
 
     void damageSource()
@@ -129,7 +129,7 @@ protected:
             break;
         case Road::Pack:
             svc.shell.onRun = [this](const testing_support::StartedProgram&) {
-                makeFile(kWork + "QSLIDSBK.zip", "PK new");
+                makeFile(kWork + "QSLIDSBK.zip", QByteArray("PK\x05\x06", 4) + QByteArray(16, '\0') + QByteArray("\x06\0PK new", 8));
                 return 0;
             };
             program->runEvent([&] { lifecycle::toggleBackupWindow(*program); });

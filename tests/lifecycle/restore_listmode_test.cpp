@@ -48,7 +48,7 @@ protected:
     }
     // "圧縮/解凍BucUP" of the contact editor, then "QSL解凍" with Yes to both questions.
     void restore() {
-        makeFile(kArchive, "PK");
+        makeFile(kArchive, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));  // a whole archive of no entries
         unpackBatchGivesTheRestoredLog();
         ASSERT_TRUE(input->click(form<Form15>().Command8));
         svc.dialogs.queueAnswer(ui::vbYes);

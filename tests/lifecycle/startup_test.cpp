@@ -451,4 +451,19 @@ TEST_F(StartUpTest, setUpBegunAndNeverSaved_showsTheSetUpScreenAgain) {
     EXPECT_EQ(M().sMODE2, "F0");
 }
 
+// The station's files left running in the install folder beside program settings naming no
+// station: the box names the folder they lie in and the station they belong to.
+TEST_F(StartUpTest, setUpBesideAStationLeftRunning_namesTheInstallFolderAndTheCall) {
+    installArchiver();
+    leaveStationRunning(contacts(2), {{1, QStringLiteral("SETUP")}});
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbNo);
+    start();
+    QString prompt;
+    for (const auto& box : svc.dialogs.shown())
+        if (box.title == " ★初期設定の途中のファイル") prompt = box.prompt;
+    EXPECT_TRUE(prompt.contains("インストールフォルダには局 JA1ZZZ の DATA があります。\r")) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains("除けてから起動すると、局 JA1ZZZ の DATA で起動します")) << prompt.toStdString();
+}
+
 }  // namespace

@@ -509,6 +509,13 @@ bool ScriptRunner::writeFile(const QStringList& w) {
         // Every byte the same, as erased flash (0xFF) or a zeroed block reads back.
         const QByteArray bytes(w[3].toInt(), char(w[4].toInt(nullptr, 16)));
         ok = bytes.size() > 0 && plat::fs::writeFileAtomic(w[2], bytes);
+    } else if (w[1] == QLatin1String("zip") && w.size() >= 4) {
+        // A whole archive of no entries, its comment the text, as the archiver writes one.
+        const QByteArray comment = w[3].toUtf8();
+        QByteArray bytes("PK\x05\x06", 4);
+        bytes.append(16, '\0');
+        bytes.append(char(comment.size() & 0xFF)).append(char((comment.size() >> 8) & 0xFF));
+        ok = comment.size() < 0x10000 && plat::fs::writeFileAtomic(w[2], bytes + comment);
     } else if (w[1] == QLatin1String("random") && w.size() >= 4) {
         // Bytes that are no file of the program, as a damaged disk leaves them; the same every run.
         std::mt19937 random(20261215);
