@@ -398,15 +398,18 @@ TEST_F(ColumnsMoved, movedBack_cellCopyTakesTheRowsOwnCells)
 
 namespace {
 
-// A heading click loads no record: the editor keeps the flags of the contact it shows (here
-// record 705, opened after an add), and a later row click finds no typing to ask about.
+// A heading click loads no record: the click on the first heading, which puts the last moved
+// column back, leaves the editor on the contact it shows (here record 705, opened after an add)
+// with its flags as loaded, and a later row click finds no typing to ask about.
 TEST_F(ColumnsMoved, headingClick_leavesTheEditorsFlagsAsLoaded)
 {
+    move({21});
     write(Writer::Add);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(e().loaded.recno, 705);
     const auto flags = e().loaded.checks;
-    move({3});
+    move({1});
+    ASSERT_TRUE(e().Visible());
     EXPECT_EQ(recordControls(e()).flagValues(), flags);
     EXPECT_FALSE(e().typingPending());
 }
