@@ -76,6 +76,12 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
         Text1.SetFocus();
         return closingReset();
     }
+    // Every outcome below (the newest contact loaded, first-contact defaults, the editor closed for
+    // a short key) replaces the other boxes: typing in them is kept unless the user lets it go.
+    if (!TrimWide(Text1.Text()).isEmpty() && !maySearchOverTyping(UCase(TrimWide(Text1.Text())))) {
+        Text1.SetFocus();
+        return closingReset();
+    }
     const bool adding = M.sMODE == tag::F15HK;
     if (!adding) M.sMODE = tag::F15;
     Command3.setEnabled(adding);

@@ -82,6 +82,9 @@ void Form15::Check13_Click() {
         setHeight(kEditorHeight);
     }
     plainCells(g);
+    // The copy clicks moved the list's row to the cells copied from; the list marks the
+    // editor's contact again.
+    if (Check13.Value() != ui::vbChecked) lists.markEditorsRecord();
     lists.setEnabled(true);
 }
 

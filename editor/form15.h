@@ -152,10 +152,15 @@ public:
     void closeWindowsOfRecord();
     // True when the boxes hold typing not yet saved: what the user changed since the record (or
     // the model of a contact being added) was loaded.
-    bool typingPending() const;
+    // the call box is left out when it holds the key of a call search.
+    bool typingPending(bool besideCallBox = false) const;
     // Before a record is loaded over the boxes (another, or the one in hand afresh): typing not
     // yet saved is dropped only after the user's Yes. True when the step may go on.
     bool mayPutInHand(int recno);
+    // The same question before the call search (Enter in the call box) loads over the other boxes.
+    bool maySearchOverTyping(const QString& key);
+    // The one question of the three: what is held, then the step named; No shows the editor again.
+    bool askDropTyping(const QString& step);
     // The call heading's prompt closed without a call, the heading as before it opened.
     void closeCallPrompt();
     bool addMarkOn() const;

@@ -85,10 +85,10 @@ void Form15::closeWindowsOfRecord() {
     P.Unload(QString::fromUtf8(Form26::kName));
 }
 
-bool Form15::typingPending() const {
+bool Form15::typingPending(bool besideCallBox) const {
     if (!Visible() || (loaded.recno < 1 && !boxesHoldAnAdd)) return false;
     const RecordControls c = recordControls(const_cast<Form15&>(*this));
-    for (int n = 1; n <= 22; ++n)
+    for (int n = besideCallBox ? 2 : 1; n <= 22; ++n)
         if (c.box(n).Text() != loaded.shown[size_t(n)]) return true;
     return boxesHoldAnAdd || c.flagValues() != loaded.checks;
 }
@@ -96,10 +96,22 @@ bool Form15::typingPending() const {
 bool Form15::mayPutInHand(int recno) {
     // Also the record in hand itself: opened again, it is loaded afresh over the typing.
     if (!typingPending()) return true;
+    return askDropTyping(QStringLiteral("保存せずに記録番号 %1 を開きますか？（いいえ：入力を続けます）").arg(sixDigits(recno)));
+}
+
+bool Form15::maySearchOverTyping(const QString& key) {
+    // The call box holds the key itself; only the other boxes' typing would be lost. During an
+    // add the search is the add's own step and brings the model it asks for.
+    const bool adding = addMarkOn() || boxesHoldAnAdd || M.sMODE == tag::F15HK;
+    if (adding || !typingPending(true)) return true;
+    return askDropTyping(QStringLiteral("保存せずに %1 を検索しますか？（いいえ：入力を続けます）").arg(key));
+}
+
+bool Form15::askDropTyping(const QString& step) {
     const bool adding = addMarkOn() || boxesHoldAnAdd || M.sMODE == tag::F15HK;
     const QString held = adding ? QStringLiteral("追加する交信の入力はまだ保存されていません。\n")
                                 : QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。\n").arg(sixDigits(loaded.recno));
-    const QString prompt = held + QStringLiteral("保存せずに記録番号 %1 を開きますか？（いいえ：入力を続けます）").arg(sixDigits(recno));
+    const QString prompt = held + step;
     const bool yes = P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 入力中の交信")) == ui::vbYes;
     if (!yes) Show();
     return yes;

@@ -239,8 +239,20 @@ bool Form8::fillEditor(int& iNO)
 
 void Form8::plainEnd()
 {
+    markEditorsRecord();
     Show();
     setBusy(P, false);
+}
+
+// Whatever a click did (opened a record, opened nothing, or only moved the grid's row), the list
+// ends marking the contact the editor shows. While cells are being copied the cells picked are
+// the selection, and an add in hand has no stored row to mark.
+void Form8::markEditorsRecord()
+{
+    auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
+    if (!editor || !editor->Visible() || editor->loaded.recno < 1) return;
+    if (editor->Check13.Value() == ui::vbChecked) return;
+    markRecordInHand(M, MSHFlexGrid1, editor->loaded.recno);
 }
 
 void Form8::selectionEnd()
