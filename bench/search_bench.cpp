@@ -188,6 +188,23 @@ void listWholeLog(BigLog& log)
     fillList(log.tables().MSHFlexGrid1, log.tables().MSHFlexGrid2, all, RowStyle::Listing, {.byRecord = true});
 }
 
+// Times step over the whole log listed: first after a fresh load (each run), or repeated once
+// warmed up.
+template <class Step>
+void timeOverListedLog(benchmark::State& state, BigLog& log, bool first, const Step& step)
+{
+    if (!first) step();
+    for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            log.reload();
+            listWholeLog(log);
+            state.ResumeTiming();
+        }
+        step();
+    }
+}
+
 void BM_TextSearchManyHits(benchmark::State& state)
 {
     BigLog& log = bigLog();
@@ -203,16 +220,7 @@ void BM_TextSearchManyHits(benchmark::State& state)
         if (c.exact) log.program->runEvent([&] { search.Command1_Click(); });
         else log.program->runEvent([&] { search.Command3_Click(); });
     };
-    if (!first) run();
-    for (auto _ : state) {
-        if (first) {
-            state.PauseTiming();
-            log.reload();
-            listWholeLog(log);
-            state.ResumeTiming();
-        }
-        run();
-    }
+    timeOverListedLog(state, log, first, run);
     state.counters["hits"] = double(search.List1.ListCount());
     state.counters["peak_MB"] = benchlog::peakMB();
 }
@@ -234,16 +242,7 @@ void BM_PlainPassOverListedCells(benchmark::State& state)
         for (int c = list.FixedCols(); c < list.Cols(); ++c)
             for (int r = list.FixedRows(); r < list.Rows(); ++r) chars += size_t(list.cellView(r, c, buf).size());
     };
-    if (!first) pass();
-    for (auto _ : state) {
-        if (first) {
-            state.PauseTiming();
-            log.reload();
-            listWholeLog(log);
-            state.ResumeTiming();
-        }
-        pass();
-    }
+    timeOverListedLog(state, log, first, pass);
     benchmark::DoNotOptimize(chars);
     state.SetLabel(first ? "first after the load" : "repeated");
     state.counters["peak_MB"] = benchlog::peakMB();
