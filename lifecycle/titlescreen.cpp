@@ -146,6 +146,9 @@ void StartUp::titleTexts()
     f.Text43.setText(QString::number(count()));
     f.Label33.setCaption(sixDigits(count()));
     f.Label33.setForeColor(kBlue);
+    // The title's sample contact stands over the record the load showed: the card shows no
+    // stored record until "スタート" shows one, and no correction may store the sample over it.
+    f.forgetShownRecord();
     f.Label49.setCaption(Trim(M.sVER));
     f.Label79.setCaption(blankNumber(count()));
     f.Command25.setCaption(M.sQSLI[kEraName]);

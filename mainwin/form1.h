@@ -517,11 +517,15 @@ public:
     // and a correction offered goes (the search modes offer each hit they show, and keep it).
     void leaveShownCard();
     void withdrawCorrection();  // "訂正/保存" and its status put away
-    // A step that would put another record on the card (or open the detailed list over it) while
-    // a correction is offered and the user has changed what the card showed asks first: true when
-    // the step may go on (nothing typed, or Yes: the typed values go with the card), false to stay.
+    // The gate of every step that puts another record on the card, or an emptied or new card, or
+    // opens the detailed list over it: when the user has changed what the card showed of a stored
+    // record (typingPending), it asks first. True when the step may go on (nothing typed, or Yes:
+    // the typed values go with the card), false to stay (No: the typing stays, "訂正/保存" offered).
     // step: what the question names ("詳細 List を開きますか"), title: the box's title.
     bool mayLeaveCorrection(const QString& step, const QString& title);
+    // The boxes a save reads differ from the stored record the card shows (as ABCGET or the last
+    // save put it there).
+    bool typingPending() const;
     // The boxes a save reads, as they stand; kept when the card shows a record, so that what the
     // user changed since is known.
     QStringList recordBoxValues() const;

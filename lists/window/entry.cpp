@@ -3,6 +3,7 @@
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "lists/window/listmode.h"
+#include "mainwin/form1.h"
 
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"
@@ -80,6 +81,11 @@ void setRange(ui::VScrollBar& bar, int min, int max, int value)
 void Form7::Command7_Click()
 {
     Module1& M = P.module1;
+    // The list mode closes the main window: a correction typed on its card is not dropped without
+    // a question.
+    if (auto* main = static_cast<Form1*>(P.loadedForm(QStringLiteral("Form1")));
+        main && !main->mayLeaveCorrection(QStringLiteral("List(B) を開きますか"), QStringLiteral(" List(B) ")))
+        return;
     setBusy(P, true);
     applyLayout(M, M.sBITS);
     const QString station = stationFilePath(M);

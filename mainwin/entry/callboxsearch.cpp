@@ -34,6 +34,8 @@ void Form1::Label85_MouseDown() { pressCallBox(false); }
 
 void Form1::pressCallBox(bool firstBox) {
     P.Beep();
+    // Either way another card takes the boxes: a correction typed on the card is asked about first.
+    if (!mayLeaveCorrection(QStringLiteral("コールを検索しますか"), QStringLiteral("CALL 検索"))) return;
     // A record jump leaves the mode tag of the call-box search too; the press then brings back
     // the record kept by a switching-on, and when none kept one in this run (the station item
     // still holds another run's or the template's value) it switches the search on.

@@ -35,18 +35,27 @@ QStringList Form1::recordBoxValues() const {
     values << Combo1.Text() << Combo2.Text() << typedCardNumber;
     for (const ui::CheckBox* box : {&Check1, &Check2, &Check5, &Check6, &Check7, &Check8, &Check9, &Check10, &Check11, &Check12})
         values << QString::number(box->Value());
-    for (const ui::Label* label : {&Label35, &Label59, &Label60, &Label61, &Label67}) values << label->Caption();
+    // The design and the preset numbers as the save reads them: a label the postal view rewrote
+    // as "4" holds what ABCGET showed as " 4".
+    for (const ui::Label* label : {&Label35, &Label59, &Label60, &Label61, &Label67}) values << label->Caption().trimmed();
     return values;
 }
 
+bool Form1::typingPending() const { return correctableRecord() != 0 && recordBoxValues() != shownBoxValues; }
+
 bool Form1::mayLeaveCorrection(const QString& step, const QString& title) {
+    // Whether "訂正/保存" is offered yet or not ("DATA入力" offers it at any time), what the user
+    // changed on a stored record is a correction they may still save.
+    if (!typingPending()) return true;
     const int recno = correctableRecord();
-    if (recno == 0 || !Command14.Visible()) return true;
-    if (recordBoxValues() == shownBoxValues) return true;
     const QString prompt = QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。\n"
                                           "訂正を保存せずに%2？（いいえ：訂正を続けます）")
                                .arg(sixDigits(recno), step);
-    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) != ui::vbYes) return false;
+    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) != ui::vbYes) {
+        // Kept: the correction goes on, with its save at hand.
+        if (!Command14.Visible()) offerCorrectionSave(QStringLiteral(" 訂正/保存 "));
+        return false;
+    }
     // Given up: the steps the one asked for takes on its way (the browser it moves) do not ask again.
     shownBoxValues = recordBoxValues();
     return true;

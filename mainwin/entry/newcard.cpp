@@ -36,6 +36,8 @@ void Form1::wireCallSearch() {
 }
 
 void Form1::Command5_Click() {
+    // A new card empties the card: a correction typed on it is not dropped without a question.
+    if (!mayLeaveCorrection(QStringLiteral("新しい交信を入力しますか"), QStringLiteral("新規発行"))) return;
     P.Unload(QStringLiteral("Form7"));
     setTop(windowPlaceItem(M.sQSLI[kWindowTop]));
     setLeft(windowPlaceItem(M.sQSLI[kWindowLeft]));

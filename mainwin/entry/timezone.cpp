@@ -127,7 +127,11 @@ void Form1::pressClockBox(bool twelve) {
     Check14.setValue(ui::vbUnchecked);
     M.sQSLI[kClockMode] = clockPrefix(twelve);
     M.sCLOCK = clockPrefix(twelve);
+    // The clock form only shows the same date and time anew: a card the user had not changed
+    // still holds its record unchanged.
+    const bool untouched = !typingPending();
     rewriteInClockForm(twelve);
+    if (untouched) shownBoxValues = recordBoxValues();
 }
 
 // A JST contact shows its date with the century on the card face and short in the entry panel;

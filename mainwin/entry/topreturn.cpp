@@ -42,6 +42,10 @@ void Form1::Command3_Click()
     // next start blame the disk and refuse every save, so the user is told which marker is
     // missing and the card screen, its folders and its windows stay as they are.
     if (!findFoldersOrTell(false)) return;
+    // The title screen empties the card (the large view is left first, the card kept): a correction
+    // typed on it is not dropped without a question.
+    if (Picture2.Height() <= kLargePictureHeight && !mayLeaveCorrection(QStringLiteral("TOP に戻りますか"), QStringLiteral("TOP")))
+        return;
     M.sQSLI[kBits] = M.sBITS;
     for (const char* name : {"Form3", "Form4", "Form5", "Form12"}) P.Unload(QString::fromLatin1(name));
     rebuildStationFileNames(M);

@@ -56,6 +56,7 @@ TEST_F(DeleteMark, setOrCleared_overUnsavedEditsOnTheCard_changesOnlyTheNamesMar
     startWith(20);
     openList();
     for (const bool clearing : {false, true}) {
+        if (clearing) svc.dialogs.queueAnswer(ui::vbYes);  // the first round's typing is given up
         pick(5);
         const QByteArray before = logFileBytes();
         f().Text28.setText(QStringLiteral("99/01/01"));  // typed, not saved

@@ -206,6 +206,7 @@ TEST_F(Opening, putsTheMainWindowIntoItsCardIssuingState)
     form<Form4>();
     f().Check2.setValue(ui::vbChecked);
     f().Frame3.setVisible(true);
+    svc.dialogs.queueAnswer(ui::vbYes);  // the box ticked over the record shown is given up
     openList();
     EXPECT_FALSE(f().Frame3.Visible());
     EXPECT_TRUE(f().Frame1.Visible());

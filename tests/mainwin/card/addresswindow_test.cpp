@@ -75,6 +75,7 @@ TEST_F(AddressWindowOpening, fromTheEntryPanel_narrowsTheMainWindow_andPlacesThe
 TEST_F(AddressWindowOpening, closing_showsTheRecordKeptInTheTag) {
     pressFrame();
     f().Tag = QStringLiteral("5");
+    svc.dialogs.queueAnswer(ui::vbYes);  // the address typed over record 12 is given up
     pressFrame();
     EXPECT_EQ(f().HScroll2.Value(), 5);
     EXPECT_EQ(M().iRECNO, 5);
@@ -86,6 +87,7 @@ TEST_F(AddressWindowOpening, closing_showsTheRecordKeptInTheTag) {
 TEST_F(AddressWindowOpening, closing_afterTheWatchTicked_showsTheRecordItOpenedOn) {
     ASSERT_TRUE(input->mouseDown(f().Text43));
     f().Text43.setText(QStringLiteral("9"));
+    svc.dialogs.queueAnswer(ui::vbYes);  // the address typed over record 12 is given up
     ASSERT_TRUE(input->key(f().Text43, ui::vbKeyReturn));
     ASSERT_EQ(M().iRECNO, 9);
     pressFrame();
@@ -111,6 +113,7 @@ TEST_F(AddressWindowOpening, fromTheLargeView_keepsTheMainWindowsHeight_andReads
     f().setLeft(6000);
     const int top = f().Top();
     const int height = f().Height();
+    svc.dialogs.queueAnswer(ui::vbYes);  // the address typed over record 12 is given up
     pressFrame();
     ASSERT_NE(address(), nullptr);
     EXPECT_EQ(f().Width(), 11280);

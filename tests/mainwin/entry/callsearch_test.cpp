@@ -165,6 +165,7 @@ TEST_F(CallSearch, newStation_getsTheNewCardDefaults) {
 TEST_F(CallSearch, newStationWithTheNoCardBoxTicked_showsCardNO) {
     Form1& f = f1();
     f.Check8.setValue(ui::vbChecked);
+    svc.dialogs.queueAnswer(ui::vbYes);  // the box ticked over the record shown is given up
     cardSearch("JA9NEW");
     EXPECT_EQ(f.Text6.Text(), "CardNO");
     EXPECT_EQ(f.Label112.Caption(), "CardNO");

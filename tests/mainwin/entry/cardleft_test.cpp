@@ -64,6 +64,59 @@ TEST_F(CardLeft, saveWindow_closesWithItsCard_andAfterItStoresNothing) {
     }
 }
 
+// A record only shown (no correction offered yet) and typed over without Enter: every road that
+// would put another record, an emptied card or a new card into the boxes asks first. No keeps the
+// typing on the card with its save offered; Yes goes on. Before, only a correction already offered
+// was asked about, and these roads dropped the typing unasked.
+TEST_F(CardLeft, typingOverARecordOnlyShown_isAskedAboutByEveryRoadThatReplacesIt) {
+    struct Road {
+        const char* name;
+        std::function<void()> take;
+        std::function<void()> back;  // after Yes, to browsing again
+    };
+    const auto none = [] {};
+    const Road roads[] = {
+        {"T", [&] { ASSERT_TRUE(input->mouseDown(f().Option2)); }, none},
+        {"E", [&] { ASSERT_TRUE(input->mouseDown(f().Option3)); }, none},
+        {"record browser", [&] { ASSERT_TRUE(input->scroll(f().HScroll2, 3)); }, none},
+        {"record-number jump", [&] {
+             ASSERT_TRUE(input->mouseDown(f().Text43));
+             typeAndEnter(f().Text43, QStringLiteral("7"));
+         }, none},
+        {"新規発行", [&] { ASSERT_TRUE(input->click(f().Command5)); }, [&] { ASSERT_TRUE(input->click(f().Command5)); }},
+        {"call box 1", [&] { ASSERT_TRUE(input->mouseDown(f().Label84)); }, [&] { ASSERT_TRUE(input->mouseDown(f().Label84)); }},
+        {"press in the call box", [&] { ASSERT_TRUE(input->mouseDown(f().Text12)); },
+         [&] { ASSERT_TRUE(input->mouseDown(f().Command24)); }},
+        {"TOP", [&] { ASSERT_TRUE(input->click(f().Command3)); }, [&] { openCard(); }},
+        {"詳細 List", [&] { ASSERT_TRUE(input->click(f().Command28)); }, none},
+    };
+    const QByteArray before = logBytes();
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        browseTo(5);
+        ASSERT_FALSE(f().Command14.Visible());
+        f().Text38.setText(QString());
+        ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("typed memo")));
+
+        const size_t asked = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbNo);
+        road.take();
+        ASSERT_EQ(svc.dialogs.shown().size(), asked + 1);
+        EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(QStringLiteral("記録番号 000005 の訂正はまだ保存されていません。")))
+            << svc.dialogs.shown().back().prompt.toStdString();
+        EXPECT_EQ(f().shown.recno, 5);
+        EXPECT_EQ(f().Text38.Text(), "typed memo");
+        EXPECT_EQ(f().Text40.Text(), "山田");
+        EXPECT_TRUE(f().Command14.Visible() && f().Command14.Enabled()) << "the kept typing can be saved";
+
+        svc.dialogs.queueAnswer(ui::vbYes);
+        road.take();
+        EXPECT_NE(f().shown.recno == 5 ? f().Text38.Text() : QString(), "typed memo");
+        road.back();
+    }
+    EXPECT_EQ(logBytes(), before);
+}
+
 // "TOP" empties the contact fields of the record shown; "Help B" brings the card face back with
 // them empty. No correction is offered or written for that card until a record is shown again
 // whole, and then it keeps what the user did not change.
@@ -72,6 +125,7 @@ TEST_F(CardLeft, cardEmptiedByTop_isNoRecordToCorrect_untilARecordIsShownAgain) 
     memo("offered before TOP");
     ASSERT_TRUE(f().Command14.Visible());
     const QByteArray before = logBytes();
+    svc.dialogs.queueAnswer(ui::vbYes);  // the memo is given up
     ASSERT_TRUE(input->click(f().Command3));
     ASSERT_TRUE(f().Frame3.Visible());
     ASSERT_TRUE(input->click(f().Command30));  // "Help B" on the title screen: the card face again

@@ -328,9 +328,12 @@ TEST_F(CardSaves, cardSearchsNameMark_isNotStored_aNameGivenOrNoneIs) {
 TEST_F(CardSaves, nameBeginningWithTheDeleteMark_isNotStored_byTheNewCardNorTheCorrection) {
     const QString says = QStringLiteral("」は「*」で始まっています。");
     int records = M().iRECCNT;
+    bool refusedBefore = false;
     for (const char* typed : {"*太郎", " *Hana"}) {
         const QString name = QString::fromUtf8(typed).trimmed();
         SCOPED_TRACE(typed);
+        if (refusedBefore) svc.dialogs.queueAnswer(ui::vbYes);  // the refused correction is given up
+        refusedBefore = true;
         cardSearch("jq3new");
         typeAndEnter(f().Text41, QString::fromUtf8(typed));
         memo("marked name");

@@ -101,6 +101,7 @@ TEST_F(Navigation, first_whenAlreadyShown_showsTheRecordAgainWithoutTheChangeSte
     ASSERT_TRUE(input->click(f.Option2));
     f.Text12.setText(QStringLiteral("typed"));
     f.Command2.setEnabled(true);
+    svc.dialogs.queueAnswer(ui::vbYes);  // the typed call is given up
     ASSERT_TRUE(input->mouseDown(f.Option2));
     EXPECT_EQ(f.Text12.Text(), "JA1AAA");
     EXPECT_TRUE(f.Command2.Enabled()) << "the change step did not run";

@@ -175,8 +175,9 @@ TEST_F(TopReturn, installMarkerGone_namesTheMarkers_andKeepsTheFoldersAndTheCard
 
     // The marker back: "TOP" goes to the title screen in the (x86) layout.
     makeFile(kApp + QStringLiteral("kousin.jpg"), QByteArray("marker"));
+    svc.dialogs.queueAnswer(ui::vbYes);  // the card's typing is given up
     pressTop();
-    EXPECT_EQ(svc.dialogs.shown().size(), shown + 1);
+    EXPECT_EQ(svc.dialogs.shown().size(), shown + 2);
     EXPECT_TRUE(f().Frame3.Visible());
     EXPECT_EQ(M().sBITS, "64");
     EXPECT_EQ(item(2), "64");
