@@ -121,6 +121,20 @@ void QtView::formChanged(ui::Form& f, ui::Prop p) {
 void QtView::controlChanged(ui::Control& c, ui::Prop p) {
     // Changes made while a form is being built arrive before formLoaded: its design is read then.
     if (Adapter* a = adapterOf(c)) a->sync(p);
+    // A caption's room runs to the next control shown beside it: one that appears, goes or moves
+    // changes that room (a status label that sizes itself would run under a button shown after its
+    // caption was set).
+    if (p == ui::Prop::Visible || p == ui::Prop::Geometry) refitRoomBefore(c);
+}
+
+void QtView::refitRoomBefore(const ui::Control& c) {
+    if (!widgetOf(c.form())) return;
+    for (ui::Control* o : c.form().controls()) {
+        if (o == &c || o->container() != c.container() || o->Left() >= c.Left()) continue;
+        if (!dynamic_cast<ui::Label*>(o) && !dynamic_cast<ui::CheckBox*>(o) && !dynamic_cast<ui::OptionButton*>(o)) continue;
+        if (o->Top() >= c.Top() + c.Height() || c.Top() >= o->Top() + o->Height()) continue;
+        if (Adapter* a = adapterOf(*o)) a->sync(ui::Prop::Geometry);
+    }
 }
 
 void QtView::programEnded() {

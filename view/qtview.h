@@ -78,6 +78,8 @@ private:
     // The shown window of the program that was active last, if any.
     QWidget* lastActiveShown() const;
     void dropForm(ui::Form& f);
+    // The captions before c on its row that are fitted to the room up to it, fitted again.
+    void refitRoomBefore(const ui::Control& c);
 
     class WindowDrag;
 

@@ -6,6 +6,7 @@
 #include "view/formwindow.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QScreen>
@@ -175,12 +176,13 @@ struct HitListOnScreen {
     QListWidget* list = nullptr;
     ui::Control* recordBox = nullptr;
 
-    // Empty when the list stands as the tests expect it, else what went wrong.
-    std::string open()
+    // Empty when the list stands as the tests expect it, else what went wrong; `before` runs first
+    // (a screen size).
+    std::string open(const QString& before = QString())
     {
         const QString start = scenario(QStringLiteral("one-press-new-card-and-typed-time-30.script"), QStringLiteral("pick Form5.List1 2"));
         if (start.isEmpty()) return "the scenario was not found";
-        if (!run.run(start)) return run.failureText();
+        if (!run.run(before + start)) return run.failureText();
         if (!windowManagerCaughtUp()) return "the window manager did not catch up";
         list = qobject_cast<QListWidget*>(run.widget(QStringLiteral("Form5.List1")));
         if (!list || !list->isVisible() || list->count() != 3) return "the hit list of three lines is not shown";
@@ -258,6 +260,32 @@ TEST(WindowManagerView, hitList_afterACorrection_oneClickLoadsTheLine_andTheNext
     EXPECT_TRUE(on.run.run(record.arg(QStringLiteral("2233"), QStringLiteral("0000122018/06/0212:34"), QStringLiteral("memo 12")) +
                            record.arg(QStringLiteral("4872"), QStringLiteral("0000252022/10/1512:34"), QStringLiteral("memo 25"))))
         << on.run.failureText();
+}
+
+// At 1024 x 768, a line picked in the hit list puts the status " 訂正/保存 " up, then its button
+// beside it: the status label, sized to its caption when the caption was set, moves clear of the
+// button that appeared after (it was cut by it: "訂正/保有").
+TEST(WindowManagerSmallScreen, correctionStatus_standsClearOfTheButtonThatAppearsBesideIt) {
+    if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
+    if (QGuiApplication::primaryScreen()->size() != QSize(1024, 768)) GTEST_SKIP() << "runs on a screen of 1024 x 768";
+    HitListOnScreen on;
+    const std::string problem = on.open(QStringLiteral("screen 1024 X 768\n"));
+    ASSERT_TRUE(problem.empty()) << problem;
+    ASSERT_TRUE(on.clickLine(1));
+    ASSERT_TRUE(on.shows("000025")) << on.shownRecord().toStdString();
+    ASSERT_TRUE(windowManagerCaughtUp());
+    QWidget* status = on.run.widget(QStringLiteral("Form1.Label21"));
+    QWidget* button = on.run.widget(QStringLiteral("Form1.Command14"));
+    ASSERT_TRUE(status && button);
+    ASSERT_EQ(static_cast<QLabel*>(status)->text(), " 訂正/保存 ");
+    ASSERT_TRUE(status->isVisible() && button->isVisible());
+    ASSERT_EQ(status->parentWidget(), button->parentWidget());
+    EXPECT_FALSE(status->geometry().intersects(button->geometry()))
+        << "status " << status->geometry().x() << "+" << status->width() << ", button from " << button->geometry().x();
+    // The whole caption in the label's own room.
+    EXPECT_LE(QFontMetrics(status->font()).horizontalAdvance(QStringLiteral(" 訂正/保存 ")), status->contentsRect().width());
+    on.run.shot(QStringLiteral("correction-status"));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(VIEW_SHOTS "/window-manager/screen-correction-status.png"));
 }
 
 }  // namespace
