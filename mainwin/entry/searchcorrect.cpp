@@ -63,10 +63,15 @@ void Form1::wireSearchAndCorrect() {
 
 void Form1::Command11_MouseDown() {
     P.Beep();
-    hourglass(P, true);
     // A log this small is looked through without a search.
-    if (M.iRECCNT > 5) {
-        const ui::Form* hits = P.loadedForm(QString::fromUtf8(Form5::kName));
+    if (M.iRECCNT <= 5) return;
+    const ui::Form* hits = P.loadedForm(QString::fromUtf8(Form5::kName));
+    const bool leaving = Label85.BackColor() == kLightGreen || (hits && hits->Visible());
+    // Leaving, the record kept on entering takes the card back: a correction typed on the hit shown
+    // is not dropped without a question. (Entering searches the call typed in the call box.)
+    if (leaving && !mayLeaveCorrection(QStringLiteral("検索/訂正を終わりますか"), QStringLiteral("検索/訂正"))) return;
+    hourglass(P, true);
+    {
         if (Label85.BackColor() == kLightGreen) {
             P.Beep();
             leaveSearchAndCorrect();
@@ -278,9 +283,12 @@ void Form1::leaveSearchAndCorrect() {
 }
 
 void Form1::Label21_MouseDown() {
-    P.Unload(QStringLiteral("Form5"));
     // Only a number naming a record of this log is gone back to.
     const int back = recordToGoBackTo();
+    if (back >= 1 && back <= M.iRECCNT &&
+        !mayLeaveCorrection(QStringLiteral("記録番号 %1 を表示しますか").arg(sixDigits(back)), QStringLiteral("訂正保存")))
+        return;
+    P.Unload(QStringLiteral("Form5"));
     if (back >= 1 && back <= M.iRECCNT) {
         M.iRECNO = back;
         ABCGET(M.iRECNO, M.sOWNCALL);

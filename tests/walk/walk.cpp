@@ -1212,8 +1212,10 @@ struct Walker::Impl {
                 const QString bad = badRow(g, recs);
                 if (!bad.isEmpty()) if (Fault f_ = fault(5, QStringLiteral("%1, %2").arg(QString::fromUtf8(what), bad)); f_.rule) return f_;
             }
-            // The card's typing: pending from a step that changed a card box, until a save or a question.
-            if (now != log || askedAnything || (cardRec > 0 && cardRec != cardTypedFor)) cardTypedFor = 0;
+            // The card's typing: pending from a step that changed a card box, until a save, a question
+            // or a restart (which stops the program, and the typing with it).
+            const bool restarted = s.kind == Step::Restart;
+            if (now != log || askedAnything || restarted || (cardRec > 0 && cardRec != cardTypedFor)) cardTypedFor = 0;
             if (s.form == QLatin1String("Form1") && (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear) && now == log && !askedAnything && cardRec > 0) {
                 const Boxes after = boxesOf(a, "Form1");
                 for (const BoxField& b : kCardBoxes)
@@ -1223,7 +1225,7 @@ struct Walker::Impl {
             }
             auto* popupNow = static_cast<plovane::Form26*>(a->loadedForm(QStringLiteral("Form26")));
             auto noteTyped = [&](const char* form, int& typedFor, int rec, const Boxes& boxesBefore) {
-                if (now != log || askedAnything || rec != typedFor) typedFor = 0;
+                if (now != log || askedAnything || restarted || rec != typedFor) typedFor = 0;
                 if (s.form != QLatin1String(form) || rec <= 0 || now != log || askedAnything) return;
                 if (s.kind != Step::Type && s.kind != Step::Paste && s.kind != Step::Clear && s.kind != Step::Key) return;
                 const Boxes boxesAfter = boxesOf(a, form);

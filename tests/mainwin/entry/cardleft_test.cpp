@@ -109,12 +109,43 @@ TEST_F(CardLeft, typingOverARecordOnlyShown_isAskedAboutByEveryRoadThatReplacesI
         EXPECT_EQ(f().Text40.Text(), "山田");
         EXPECT_TRUE(f().Command14.Visible() && f().Command14.Enabled()) << "the kept typing can be saved";
 
+        // Yes: the step goes on (the question is not asked again on its way).
         svc.dialogs.queueAnswer(ui::vbYes);
         road.take();
-        EXPECT_NE(f().shown.recno == 5 ? f().Text38.Text() : QString(), "typed memo");
+        ASSERT_GE(svc.dialogs.shown().size(), asked + 2);
+        EXPECT_EQ(svc.dialogs.shown()[asked + 1].title, svc.dialogs.shown()[asked].title);
+        if (svc.dialogs.shown().size() > asked + 2)
+            EXPECT_FALSE(svc.dialogs.shown()[asked + 2].prompt.contains(QStringLiteral("まだ保存されていません")));
         road.back();
     }
     EXPECT_EQ(logBytes(), before);
+}
+
+// In the search and correction mode, a hit shown and typed over: "検索/訂正" pressed again and the
+// status label's press, which go back to the record kept on entering, ask first as well.
+TEST_F(CardLeft, typingOverASearchHit_isAskedAboutByTheWaysBack) {
+    const std::pair<const char*, ui::Control*> ways[] = {{"検索/訂正", &f().Command11}, {"status label", &f().Label21}};
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        browseTo(5);
+        ASSERT_TRUE(input->mouseDown(f().Command11));
+        const int hit = f().shown.recno;
+        ASSERT_GT(hit, 0);
+        ASSERT_TRUE(f().Label21.Visible());
+        f().Text38.setText(QString());
+        ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("typed memo")));
+        const size_t asked = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbNo);
+        ASSERT_TRUE(input->mouseDown(*way));
+        ASSERT_EQ(svc.dialogs.shown().size(), asked + 1);
+        EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(
+            QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。").arg(hit, 6, 10, QLatin1Char('0'))))
+            << svc.dialogs.shown().back().prompt.toStdString();
+        EXPECT_EQ(f().shown.recno, hit);
+        EXPECT_EQ(f().Text38.Text(), "typed memo");
+        svc.dialogs.queueAnswer(ui::vbYes);
+        ASSERT_TRUE(input->mouseDown(f().Command11));  // out of the mode, the typing given up
+    }
 }
 
 // "TOP" empties the contact fields of the record shown; "Help B" brings the card face back with
