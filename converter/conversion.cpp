@@ -32,22 +32,21 @@ const QString kStopTitle = QStringLiteral("  ★変換中止");
 constexpr int kNewestWindow = 500;  // the newest records the lists open on
 
 // Where a contact's item stands, for the messages: the line and the item's column.
-QString placeOf(const LogListRead& read, size_t contact, int column)
+QString placeOf(const ExportLines& lines, size_t contact, int column)
 {
     return QStringLiteral("LogList.csv の %1 行目（%2 件目の交信の %3 項目目）")
-        .arg(read.lines[contact][size_t(column - 1)])
+        .arg(lines[size_t(column - 1)])
         .arg(contact + 1)
         .arg(column);
 }
 
 // "12 行目：モード「RTTY」→「RTT」、周波数「14.074」→「14.0」"
-QString cutLine(const LogListRead& read, size_t contact, const std::vector<FieldCut>& cuts)
+QString cutLine(const ExportLines& lines, const std::vector<FieldCut>& cuts)
 {
     QStringList fields;
     for (const FieldCut& cut : cuts)
         fields << QStringLiteral("%1「%2」→「%3」").arg(columnName(cut.column), shownValue(cut.exported), shownValue(cut.kept));
-    return QStringLiteral("%1 行目：").arg(read.lines[contact][size_t(cuts.front().column - 1)])
-           + fields.join(QStringLiteral("、"));
+    return QStringLiteral("%1 行目：").arg(lines[size_t(cuts.front().column - 1)]) + fields.join(QStringLiteral("、"));
 }
 
 // The word at the end of a conversion that kept texts shorter than exported: how many contacts,
@@ -75,32 +74,33 @@ QByteArray joined(const std::vector<QByteArray>& records)
 
 ConvertedExport convertExport(const QString& logList, const QString& power, int thisYear)
 {
-    LogListRead read = readLogList(logList);
     ConvertedExport converted;
-    converted.fingerprint = read.fingerprint;
-    if (!read.problem.isEmpty()) {
-        converted.problem = read.problem;
-        return converted;
-    }
-    if (read.contacts.empty()) {
-        converted.problem = QStringLiteral("LogList.csv に交信がありません。");
-        return converted;
-    }
-    converted.records.reserve(read.contacts.size());
-    converted.qths.reserve(read.contacts.size());
-    for (size_t n = 0; n < read.contacts.size(); ++n) {
-        const ContactConversion contact = convertContact(read.contacts[n], power, thisYear);
+    // Each contact is made into its record as it is read, so that no contact outlives its record.
+    // The first contact that cannot be converted is told only once the whole file has been read:
+    // what keeps the file from being read is told first.
+    size_t contacts = 0;
+    QString contactProblem;
+    const LogListRead read = readLogList(logList, [&](const ExportContact& exported, const ExportLines& lines) {
+        const size_t n = contacts++;
+        if (!contactProblem.isEmpty()) return;
+        const ContactConversion contact = convertContact(exported, power, thisYear);
         if (!contact.record) {
-            converted.problem = placeOf(read, n, contact.problem.column) + QStringLiteral("の") + contact.problem.reason
-                                + QStringLiteral("。");
-            return converted;
+            contactProblem = placeOf(lines, n, contact.problem.column) + QStringLiteral("の") + contact.problem.reason
+                             + QStringLiteral("。");
+            return;
         }
         converted.records.push_back(plovane::encodeQslRec(*contact.record));
-        converted.qths.push_back(plat::text::Trim(read.contacts[n][11]));
-        // A contact converted is needed no more (its lines stay for the messages): its memory
-        // goes back before the next contact's record is made.
-        read.contacts[n] = {};
-        if (!contact.cuts.empty()) converted.cuts << cutLine(read, n, contact.cuts);
+        converted.qths.push_back(plat::text::Trim(exported[11]));
+        if (!contact.cuts.empty()) converted.cuts << cutLine(lines, contact.cuts);
+    });
+    converted.fingerprint = read.fingerprint;
+    if (!read.problem.isEmpty()) converted.problem = read.problem;
+    else if (contacts == 0) converted.problem = QStringLiteral("LogList.csv に交信がありません。");
+    else converted.problem = contactProblem;
+    if (!converted.problem.isEmpty()) {
+        converted.records = {};
+        converted.qths = {};
+        converted.cuts = {};
     }
     return converted;
 }

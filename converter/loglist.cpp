@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <functional>
 
 namespace brondaxel {
 
@@ -110,10 +111,20 @@ QString atLine(int line)
     return QStringLiteral("LogList.csv の %1 行目").arg(line);
 }
 
-// The items of one line, or what keeps the line from being read (naming the item).
+// The items of a line, their texts kept from line to line: an export holds hundreds of
+// thousands of items, and a text refilled within its room is no new allocation.
 struct LineItems {
-    QStringList items;
-    QString problem;
+    std::vector<QString> texts;
+    qsizetype count = 0;
+
+    // The next item of the line, empty.
+    QString& next()
+    {
+        if (size_t(count) == texts.size()) texts.emplace_back();
+        QString& text = texts[size_t(count++)];
+        text.truncate(0);
+        return text;
+    }
 };
 
 bool isBlank(QChar c)
@@ -121,53 +132,49 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
-LineItems splitExportLine(QStringView line, int number)
+// The items of one line into items, or what keeps the line from being read (naming the item).
+QString splitExportLine(QStringView line, int number, LineItems& items)
 {
-    LineItems out;
-    out.items.reserve(kHamlogLineItems);
+    items.count = 0;
     qsizetype pos = 0;
     while (true) {
         while (pos < line.size() && isBlank(line[pos])) ++pos;
-        const int item = int(out.items.size()) + 1;
+        const int item = int(items.count) + 1;
         if (pos < line.size() && line[pos] == u'"') {
-            QString text;
+            QString& text = items.next();
             ++pos;
             while (true) {
-                if (pos >= line.size()) {
-                    out.problem = atLine(number) + QStringLiteral("の %1 項目目の引用符（\"）が行の終わりまでに閉じていません。").arg(item);
-                    return out;
+                const qsizetype quote = line.indexOf(u'"', pos);
+                if (quote < 0)
+                    return atLine(number) + QStringLiteral("の %1 項目目の引用符（\"）が行の終わりまでに閉じていません。").arg(item);
+                text.append(line.sliced(pos, quote - pos));
+                pos = quote;
+                if (pos + 1 < line.size() && line[pos + 1] == u'"') {
+                    text += u'"';
+                    pos += 2;
+                    continue;
                 }
-                if (line[pos] == u'"') {
-                    if (pos + 1 < line.size() && line[pos + 1] == u'"') {
-                        text += u'"';
-                        pos += 2;
-                        continue;
-                    }
-                    ++pos;
-                    break;
-                }
-                text += line[pos++];
+                ++pos;
+                break;
             }
             while (pos < line.size() && isBlank(line[pos])) ++pos;
             if (pos < line.size() && line[pos] != u',') {
                 const qsizetype comma = line.indexOf(u',', pos);
-                out.problem = atLine(number)
-                              + QStringLiteral("の %1 項目目で、閉じた引用符（\"）のあとに「%2」があります"
-                                               "（項目の中の引用符は \"\" と二つ重ねて書きます）。")
-                                    .arg(item)
-                                    .arg(shownValue(line.mid(pos, comma < 0 ? -1 : comma - pos).toString()));
-                return out;
+                return atLine(number)
+                       + QStringLiteral("の %1 項目目で、閉じた引用符（\"）のあとに「%2」があります"
+                                        "（項目の中の引用符は \"\" と二つ重ねて書きます）。")
+                             .arg(item)
+                             .arg(shownValue(line.mid(pos, comma < 0 ? -1 : comma - pos).toString()));
             }
-            out.items.append(text);
         } else {
             qsizetype end = line.indexOf(u',', pos);
             if (end < 0) end = line.size();
             qsizetype last = end;
             while (last > pos && isBlank(line[last - 1])) --last;
-            out.items.append(line.mid(pos, last - pos).toString());
+            items.next().append(line.sliced(pos, last - pos));
             pos = end;
         }
-        if (pos >= line.size()) return out;
+        if (pos >= line.size()) return {};
         ++pos;  // the comma
     }
 }
@@ -261,7 +268,7 @@ QByteArray fileFingerprint(const QString& winPath)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
 }
 
-LogListRead readLogList(const QString& winPath)
+LogListRead readLogList(const QString& winPath, const std::function<void(const ExportContact&, const ExportLines&)>& onContact)
 {
     LogListRead read;
     QFile file(plat::fs::hostPath(winPath));
@@ -279,12 +286,13 @@ LogListRead readLogList(const QString& winPath)
     QStringList pending;
     QList<int> pendingLines;
     std::vector<ContactForm> forms;
-    // The items are moved into the contact: an export holds hundreds of thousands of them.
-    const auto take = [&](QStringList& items, qsizetype first, ExportLines at, ContactForm form) {
-        ExportContact& contact = read.contacts.emplace_back();
-        for (qsizetype k = 0; k < kExportColumns; ++k) contact[size_t(k)] = std::move(items[first + k]);
-        read.lines.push_back(at);
+    LineItems line;
+    // The contact handed on: its texts change places with the line's, so that both keep their room.
+    ExportContact contact;
+    const auto take = [&](QString* items, ExportLines at, ContactForm form) {
+        for (size_t k = 0; k < size_t(kExportColumns); ++k) std::swap(contact[k], items[k]);
         forms.push_back(form);
+        onContact(contact, at);
     };
     const auto sameLine = [](int number) {
         ExportLines at;
@@ -292,10 +300,7 @@ LogListRead readLogList(const QString& winPath)
         return at;
     };
     // A HAMLOG export is one contact a line: room for that many, counted by the line ends.
-    const qsizetype lineEnds = text->count(u'\n') + 1;
-    read.contacts.reserve(size_t(lineEnds));
-    read.lines.reserve(size_t(lineEnds));
-    forms.reserve(size_t(lineEnds));
+    forms.reserve(size_t(text->count(u'\n') + 1));
     // Lines split at CRLF, LF or CR, each read where it stands in the text; a line end after the
     // last line adds no empty line.
     const QStringView all(*text);
@@ -308,12 +313,8 @@ LogListRead readLogList(const QString& winPath)
         if (pos < all.size() && all[pos] == u'\r') ++pos;
         if (pos < all.size() && all[pos] == u'\n') ++pos;
         if (blankLine(lineText)) continue;
-        LineItems line = splitExportLine(lineText, number);
-        if (!line.problem.isEmpty()) {
-            read.problem = line.problem;
-            return read;
-        }
-        const qsizetype count = line.items.size();
+        if (read.problem = splitExportLine(lineText, number, line); !read.problem.isEmpty()) return read;
+        const qsizetype count = line.count;
         if (count >= kExportColumns) {
             if (!pending.isEmpty()) {
                 read.problem = leftOver(pending, pendingLines, number);
@@ -329,9 +330,9 @@ LogListRead readLogList(const QString& winPath)
             // HAMLOG's sixteenth item is set aside; every fifteen items of a longer line are a contact.
             const bool hamlog = count == kHamlogLineItems;
             for (qsizetype item = kExportColumns - 1; item < count; item += hamlog ? 1 : kExportColumns)
-                if (read.problem = setAsideControl(line.items[item], number, item + 1); !read.problem.isEmpty()) return read;
+                if (read.problem = setAsideControl(line.texts[size_t(item)], number, item + 1); !read.problem.isEmpty()) return read;
             for (qsizetype c = 0; c < (hamlog ? 1 : count / kExportColumns); ++c)
-                take(line.items, c * kExportColumns, sameLine(number), {hamlog ? kHamlogLineItems : kExportColumns, number, false});
+                take(line.texts.data() + c * kExportColumns, sameLine(number), {hamlog ? kHamlogLineItems : kExportColumns, number, false});
             continue;
         }
         // A contact read over lines ends with a line's last item: a line whose items run past the
@@ -345,13 +346,13 @@ LogListRead readLogList(const QString& winPath)
                                  .arg(pending.size() + count - kExportColumns);
             return read;
         }
-        pending += line.items;
+        for (qsizetype item = 0; item < count; ++item) pending.append(line.texts[size_t(item)]);
         pendingLines += QList<int>(count, number);
         if (pending.size() == kExportColumns) {
             if (read.problem = setAsideControl(pending.back(), number, count); !read.problem.isEmpty()) return read;
             ExportLines at;
             std::copy_n(pendingLines.begin(), kExportColumns, at.begin());
-            take(pending, 0, at, {kExportColumns, pendingLines.front(), pendingLines.front() != number});
+            take(pending.data(), at, {kExportColumns, pendingLines.front(), pendingLines.front() != number});
             pending.clear();
             pendingLines.clear();
         }
