@@ -381,11 +381,63 @@ QString routeFlags(const QString& route)
 namespace {
 // The last year the system's two-digit years name (they run from 1930 to 2029).
 constexpr int kLastYearOfTwoDigits = 2029;
+
+// A year written with one or two digits, in the hundred years that end with 2029 (or with this
+// year once that is later).
+int fullYear(int written, int thisYear)
+{
+    const int lastYear = std::max(thisYear, kLastYearOfTwoDigits);
+    int year = written + lastYear - lastYear % 100;
+    if (year > lastYear) year -= 100;
+    return year;
+}
+
+std::optional<QString> dateText(int year, int month, int day)
+{
+    if (!QDate::isValid(year, month, day)) return std::nullopt;
+    char text[11];
+    const auto put = [&](int at, int value, int digits) {
+        for (int k = digits - 1; k >= 0; --k, value /= 10) text[at + k] = char('0' + value % 10);
+    };
+    put(0, year, 4);
+    text[4] = '/';
+    put(5, month, 2);
+    text[7] = '/';
+    put(8, day, 2);
+    return QString::fromLatin1(text, 10);
+}
+
+// The form HAMLOG writes, "yy/mm/dd" or "yyyy/mm/dd" (a year from 1900), read without the general
+// date reader when it is a calendar day: the reader takes every such day, and reads its numbers
+// as the pattern below does. Any other text, and a day that is none, goes the general way.
+std::optional<QString> hamlogDate(const QString& t, int thisYear)
+{
+    const qsizetype yearDigits = t.size() - 6;
+    if (yearDigits != 2 && yearDigits != 4) return std::nullopt;
+    int number[3] = {0, 0, 0};
+    int part = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (i == yearDigits || i == yearDigits + 3) {
+            if (c != u'/') return std::nullopt;
+            ++part;
+        } else if (c >= u'0' && c <= u'9') {
+            number[part] = number[part] * 10 + (c - u'0');
+        } else {
+            return std::nullopt;
+        }
+    }
+    int year = number[0];
+    if (yearDigits == 2) year = fullYear(year, thisYear);
+    else if (year < 1900) return std::nullopt;
+    return dateText(year, number[1], number[2]);
+}
 }  // namespace
 
 std::optional<QString> logDate(const QString& text, int thisYear)
 {
     const QString t = Trim(text);
+    if (auto date = hamlogDate(t, thisYear)) return date;
     const auto date = plat::text::CDate(t);
     // A time alone reads as a time of the day before the calendar's first day (1899/12/30).
     if (!date || *date < 1.0) return std::nullopt;
@@ -396,16 +448,9 @@ std::optional<QString> logDate(const QString& text, int thisYear)
     const QRegularExpressionMatch m = written.match(t);
     if (!m.hasMatch()) return std::nullopt;
     int year = m.captured(1).toInt();
-    if (m.capturedLength(1) <= 2) {
-        const int lastYear = std::max(thisYear, kLastYearOfTwoDigits);
-        year += lastYear - lastYear % 100;
-        if (year > lastYear) year -= 100;
-    } else if (year < 100) {
-        return std::nullopt;  // "0099": no year of the log's dates, and no two-digit year either
-    }
-    const int month = m.captured(2).toInt(), day = m.captured(3).toInt();
-    if (!QDate::isValid(year, month, day)) return std::nullopt;
-    return QStringLiteral("%1/%2/%3").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0'));
+    if (m.capturedLength(1) <= 2) year = fullYear(year, thisYear);
+    else if (year < 100) return std::nullopt;  // "0099": no year of the log's dates, and no two-digit year either
+    return dateText(year, m.captured(2).toInt(), m.captured(3).toInt());
 }
 
 std::optional<QString> logTime(const QString& text)
