@@ -2,6 +2,7 @@
 #include "platform/text/cp932.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -228,7 +229,10 @@ int fromCp932Into(const char* bytes, int n, char16_t* out) {
     return table.decode(in, n, out);
 }
 
-int cp932Width(const QString& text) { return static_cast<int>(toCp932(text).size()); }
+int cp932Width(const QString& text) {
+    if (allAscii(text)) return static_cast<int>(text.size());  // one byte a character
+    return static_cast<int>(toCp932(text).size());
+}
 
 QString cutToCp932Width(const QString& text, int maxBytes) {
     return text.left(fitInto(text, toCp932(text), maxBytes).units);
@@ -236,9 +240,10 @@ QString cutToCp932Width(const QString& text, int maxBytes) {
 
 QByteArray cp932Field(const QString& text, int width) {
     if (width <= 0) return {};
-    if (allAscii(text)) {
-        QByteArray field = text.left(width).toLatin1();
-        field.append(width - field.size(), ' ');
+    if (allAscii(text)) {  // one byte a character, straight into the field
+        QByteArray field(width, ' ');
+        const qsizetype n = std::min<qsizetype>(text.size(), width);
+        for (qsizetype i = 0; i < n; ++i) field[i] = static_cast<char>(text[i].unicode());
         return field;
     }
     QByteArray encoded = toCp932(text);

@@ -104,3 +104,14 @@ TEST(Cp932, field_isCutThenPaddedWithBlanksToTheWidth) {
     EXPECT_EQ(cp932Field(q(u"漢字"), 4), bytes("\x8A\xBF\x8E\x9A"));
     EXPECT_EQ(cp932Field(q(u"ab"), 0), QByteArray());
 }
+
+// Plain ASCII goes into a field without the converter: cut at the width, padded to it, control
+// bytes as they stand.
+TEST(Cp932, field_plainAsciiIsCutAtTheWidthLikeAnyText) {
+    EXPECT_EQ(cp932Field(q(u"abcdef"), 4), bytes("abcd"));
+    EXPECT_EQ(cp932Field(q(u"abcd"), 4), bytes("abcd"));
+    EXPECT_EQ(cp932Field(q(u""), 3), bytes("   "));
+    EXPECT_EQ(cp932Field(q(u"a\tb"), 5), bytes("a\tb  "));
+    EXPECT_EQ(cp932Field(QString(QChar(0)) + u'x', 3), QByteArray("\0x ", 3));
+    EXPECT_EQ(cp932Field(q(u"a\x7F"), 2), bytes("a\x7F"));
+}
