@@ -72,9 +72,27 @@ QString matchJcc(const QString& qth, const QString& suffix, const std::vector<Jc
 
 namespace {
 
+// The shortest JCC (or JCG) code a record keeps: a record with one is passed over.
+constexpr int kShortestCode = 4;
+
 bool takenUp(const plovane::QslRec& rec, const QString& qth)
 {
-    return Len(Trim(rec.JCC)) < 4 && !Trim(qth).isEmpty();
+    return Len(Trim(rec.JCC)) < kShortestCode && !Trim(qth).isEmpty();
+}
+
+// True when the record's JCC field holds a code, known from its bytes without reading the record
+// whole: a field of ASCII bytes reads as those bytes. False also when the bytes cannot tell (a
+// double-byte character, a short record); the record is then read whole.
+bool codeInBytes(const QByteArray& bytes)
+{
+    const plovane::QslField& field = plovane::qslField(&plovane::QslRec::JCC);
+    if (bytes.size() < field.offset + field.width) return false;
+    const char* from = bytes.constData() + field.offset;
+    const char* to = from + field.width;
+    if (std::any_of(from, to, [](char b) { return static_cast<unsigned char>(b) >= 0x80; })) return false;
+    while (from < to && *from == ' ') ++from;
+    while (to > from && to[-1] == ' ') --to;
+    return to - from >= kShortestCode;
 }
 
 // Every field trimmed and in its stored form; the whole name is kept.
@@ -100,6 +118,8 @@ void assignJccNumbers(std::vector<QByteArray>& records, std::span<const QString>
     std::array<std::optional<std::vector<JccEntry>>, 10> byArea;
     for (size_t n = 0; n < records.size(); ++n) {
         QByteArray& bytes = records[n];
+        // Most records have a code or no QTH: they are passed over without being read whole.
+        if (codeInBytes(bytes) || (n < qths.size() && Trim(qths[n]).isEmpty())) continue;
         const plovane::QslRec read = plovane::decodeQslRec(bytes);
         // The address as exported: the record's field keeps only its first 16 bytes.
         const QString qth = n < qths.size() ? qths[n] : read.QTH1;

@@ -63,6 +63,8 @@ std::optional<QString> exportText(const QByteArray& bytes, QString& unreadable)
 // would be written as "?").
 bool fitsCodePage(const QString& text)
 {
+    // Plain ASCII is the code page's own first half.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) return true;
     return plat::text::toCp932(text).count('?') == text.count(u'?');
 }
 
@@ -455,21 +457,25 @@ std::optional<QString> logDate(const QString& text, int thisYear)
 
 std::optional<QString> logTime(const QString& text)
 {
-    QString t = Trim(text);
-    QString zone;
-    if (!t.isEmpty() && (t.back() == u'J' || t.back() == u'U' || t.back() == u'j' || t.back() == u'u')) {
-        zone = t.back().toUpper();
-        t.chop(1);
-    }
+    QStringView t = plat::text::TrimView(text);
     // The zone letter says which clock the time is on; the record keeps it, and the flags follow it.
-    if (zone.isEmpty()) return std::nullopt;
+    if (t.isEmpty()) return std::nullopt;
+    const char16_t zone = t.back().unicode();
+    if (zone != u'J' && zone != u'U' && zone != u'j' && zone != u'u') return std::nullopt;
+    t.chop(1);
     const qsizetype colon = t.indexOf(u':');
     if (colon < 1 || colon > 2 || t.size() != colon + 3) return std::nullopt;
-    for (qsizetype i = 0; i < t.size(); ++i)
-        if (i != colon && (t[i] < u'0' || t[i] > u'9')) return std::nullopt;
-    const int hour = t.left(colon).toInt(), minute = t.mid(colon + 1).toInt();
+    int hour = 0, minute = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (i == colon) continue;
+        if (t[i] < u'0' || t[i] > u'9') return std::nullopt;
+        int& part = i < colon ? hour : minute;
+        part = part * 10 + (t[i].unicode() - u'0');
+    }
     if (hour > 23 || minute > 59) return std::nullopt;
-    return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0')) + zone;
+    const char stored[6] = {char('0' + hour / 10), char('0' + hour % 10), ':', char('0' + minute / 10), char('0' + minute % 10),
+                            zone == u'J' || zone == u'j' ? 'J' : 'U'};
+    return QString::fromLatin1(stored, 6);
 }
 
 std::optional<QString> powerProblem(const QString& power)
@@ -541,9 +547,10 @@ std::optional<QString> logBand(const QString& band)
 {
     const int width = plovane::qslField(&plovane::QslRec::MHZ).width;
     if (band.isEmpty() || satelliteBands(band)) return alignedRight(band, width);
-    if (!decimalBand(band) || band.toDouble() <= 0) return std::nullopt;
-    if (plovane::bytesOverField(band, &plovane::QslRec::MHZ) == 0) return alignedRight(band, width);
+    if (!decimalBand(band)) return std::nullopt;
     const double mhz = band.toDouble();
+    if (mhz <= 0) return std::nullopt;
+    if (plovane::bytesOverField(band, &plovane::QslRec::MHZ) == 0) return alignedRight(band, width);
     for (const AmateurBand& b : kAmateurBands)
         if (mhz >= b.from && mhz <= b.to) return alignedRight(QString::fromLatin1(b.name), width);
     return std::nullopt;
