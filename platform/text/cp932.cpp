@@ -111,17 +111,17 @@ QByteArray toCp932(const QString& text) {
     thread_local std::vector<std::uint16_t> known(0x10000, 0);
     const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
     const auto n = static_cast<size_t>(text.size());
-    QByteArray out;
-    out.reserve(text.size() * 2);
+    QByteArray out(text.size() * 2, Qt::Uninitialized);  // at most two bytes per UTF-16 unit
+    char* o = out.data();
     for (size_t i = 0; i < n;) {
         const char16_t c = units[i];
         if (c < 0x80) {
-            out.append(static_cast<char>(c));
+            *o++ = static_cast<char>(c);
             ++i;
             continue;
         }
         if (QChar::isSurrogate(c)) {
-            out.append('?');
+            *o++ = '?';
             i += unitsOfCharAt(units + i, n - i);
             continue;
         }
@@ -131,10 +131,11 @@ QByteArray toCp932(const QString& text) {
             bytes = one.size() == 2 ? static_cast<std::uint16_t>(static_cast<unsigned char>(one[0]) << 8 | static_cast<unsigned char>(one[1]))
                                     : static_cast<unsigned char>(one.isEmpty() ? '?' : one[0]);
         }
-        if (bytes >= 0x100) out.append(static_cast<char>(bytes >> 8));
-        out.append(static_cast<char>(bytes & 0xFF));
+        if (bytes >= 0x100) *o++ = static_cast<char>(bytes >> 8);
+        *o++ = static_cast<char>(bytes & 0xFF);
         ++i;
     }
+    out.truncate(o - out.data());
     return out;
 }
 
