@@ -548,9 +548,13 @@ std::optional<QString> logBand(const QString& band)
     const int width = plovane::qslField(&plovane::QslRec::MHZ).width;
     if (band.isEmpty() || satelliteBands(band)) return alignedRight(band, width);
     if (!decimalBand(band)) return std::nullopt;
+    // A number that fits the field is too short to round to 0: it is above 0 when a digit is.
+    if (plovane::bytesOverField(band, &plovane::QslRec::MHZ) == 0) {
+        if (std::none_of(band.begin(), band.end(), [](QChar c) { return c >= u'1' && c <= u'9'; })) return std::nullopt;
+        return alignedRight(band, width);
+    }
     const double mhz = band.toDouble();
     if (mhz <= 0) return std::nullopt;
-    if (plovane::bytesOverField(band, &plovane::QslRec::MHZ) == 0) return alignedRight(band, width);
     for (const AmateurBand& b : kAmateurBands)
         if (mhz >= b.from && mhz <= b.to) return alignedRight(QString::fromLatin1(b.name), width);
     return std::nullopt;
