@@ -62,14 +62,6 @@ QString cutsText(const QStringList& cuts)
     return text;
 }
 
-QByteArray joined(const std::vector<QByteArray>& records)
-{
-    QByteArray bytes;
-    bytes.reserve(qsizetype(records.size()) * plovane::kQslRecLength);
-    for (const QByteArray& record : records) bytes += record;
-    return bytes;
-}
-
 }  // namespace
 
 ConvertedExport convertExport(const QString& logList, const QString& power, int thisYear)
@@ -89,7 +81,7 @@ ConvertedExport convertExport(const QString& logList, const QString& power, int 
                              + QStringLiteral("。");
             return;
         }
-        converted.records.push_back(plovane::encodeQslRec(*contact.record));
+        converted.log += plovane::encodeQslRec(*contact.record);
         converted.qths.push_back(plat::text::Trim(exported[11]));
         if (!contact.cuts.empty()) converted.cuts << cutLine(lines, contact.cuts);
     });
@@ -98,7 +90,7 @@ ConvertedExport convertExport(const QString& logList, const QString& power, int 
     else if (contacts == 0) converted.problem = QStringLiteral("LogList.csv に交信がありません。");
     else converted.problem = contactProblem;
     if (!converted.problem.isEmpty()) {
-        converted.records = {};
+        converted.log = {};
         converted.qths = {};
         converted.cuts = {};
     }
@@ -165,15 +157,16 @@ void Form1::Command1_Click()
     ConvertedExport converted = convertExport(logListPath(M), Text21.Text(), plat::text::Year(P.services().clock->Date()));
     if (!converted.problem.isEmpty()) return stopConversion(converted.problem);
     const QString listProblem = readCityList();
-    if (listProblem.isEmpty()) assignJccNumbers(converted.records, converted.qths, M.sJCCA, chosenSuffix(), Text21.Text());
+    if (listProblem.isEmpty()) assignJccNumbers(converted.log, converted.qths, M.sJCCA, chosenSuffix(), Text21.Text());
     QString kept;
     if (!keepReplacedLog(logBak, kept))
         return stopConversion(QStringLiteral("今のログ %1 を %2 に残せません。").arg(logBak, kept));
-    if (!writeCountedLog(logBak, stationBak, converted.records))
+    if (!writeCountedLog(logBak, stationBak, converted.log))
         return stopConversion(QStringLiteral("%1 か %2 に書き込めません。").arg(logBak, stationBak));
     M.convertedExport = converted.fingerprint;
-    const bool pagesReset = resetListPages(int(converted.records.size()));
-    reportConversion(int(converted.records.size()), listProblem.isEmpty());
+    const int count = int(converted.log.size() / plovane::kQslRecLength);
+    const bool pagesReset = resetListPages(count);
+    reportConversion(count, listProblem.isEmpty());
     if (!pagesReset)
         P.MsgBox(QStringLiteral("ログは変換しましたが、%1 の一覧の範囲を新しいログに合わせて書けませんでした。"
                                 "PLOVANE の一覧は新しいログの範囲で開きます。")
@@ -200,9 +193,9 @@ bool Form1::keepReplacedLog(const QString& logBak, QString& kept)
 }
 
 // The log holds exactly the exported contacts, written whole or not at all.
-bool Form1::writeLog(const QString& logBak, const std::vector<QByteArray>& records)
+bool Form1::writeLog(const QString& logBak, const QByteArray& log)
 {
-    return plat::fs::writeFileAtomic(logBak, joined(records));
+    return plat::fs::writeFileAtomic(logBak, log);
 }
 
 // The JCC line claims the codes only when the pass ran: without a whole city list the contacts

@@ -89,7 +89,7 @@ ContactConversion convertContact(const ExportContact& csv, const QString& power,
 // The records of every contact of the export at logList (a Windows path) converted with the
 // power text of the window, or the reason why the export cannot be converted.
 struct ConvertedExport {
-    std::vector<QByteArray> records;
+    QByteArray log;             // the records one after another, 203 bytes each, as the log holds them
     std::vector<QString> qths;  // each contact's QTH as exported, for the JCC pass
     QString problem;
     // One line for each contact whose texts the log keeps shorter than exported.
