@@ -72,7 +72,11 @@ ConvertedExport convertExport(const QString& logList, const QString& power, int 
     // what keeps the file from being read is told first.
     size_t contacts = 0;
     QString contactProblem;
-    const LogListRead read = readLogList(logList, [&](const ExportContact& exported, const ExportLines& lines) {
+    const auto room = [&](qsizetype lines) {
+        converted.log.reserve(lines * plovane::kQslRecLength);
+        converted.qths.reserve(size_t(lines));
+    };
+    const LogListRead read = readLogList(logList, room, [&](const ExportContact& exported, const ExportLines& lines) {
         const size_t n = contacts++;
         if (!contactProblem.isEmpty()) return;
         const ContactConversion contact = convertContact(exported, power, thisYear);

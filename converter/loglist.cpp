@@ -270,7 +270,8 @@ QByteArray fileFingerprint(const QString& winPath)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
 }
 
-LogListRead readLogList(const QString& winPath, const std::function<void(const ExportContact&, const ExportLines&)>& onContact)
+LogListRead readLogList(const QString& winPath, const std::function<void(qsizetype)>& onLines,
+                        const std::function<void(const ExportContact&, const ExportLines&)>& onContact)
 {
     LogListRead read;
     QFile file(plat::fs::hostPath(winPath));
@@ -302,7 +303,9 @@ LogListRead readLogList(const QString& winPath, const std::function<void(const E
         return at;
     };
     // A HAMLOG export is one contact a line: room for that many, counted by the line ends.
-    forms.reserve(size_t(text->count(u'\n') + 1));
+    const qsizetype lines = text->count(u'\n') + 1;
+    forms.reserve(size_t(lines));
+    onLines(lines);
     // Lines split at CRLF, LF or CR, each read where it stands in the text; a line end after the
     // last line adds no empty line.
     const QStringView all(*text);

@@ -46,7 +46,9 @@ struct LogListRead {
 // character are read as U+FFFD. Each contact is handed to onContact as soon as it is read, with
 // the line each of its items begins on (the reader fills the same contact again for the next
 // one: a copy keeps what is needed). A problem found later in the file still refuses the file.
-LogListRead readLogList(const QString& winPath,
+// Before the first contact, onLines is told the count of the text's line ends and one: a HAMLOG
+// export holds a contact a line, so a reader of the contacts can take its room once.
+LogListRead readLogList(const QString& winPath, const std::function<void(qsizetype)>& onLines,
                         const std::function<void(const ExportContact&, const ExportLines&)>& onContact);
 
 // The SHA-1 of a file's bytes; empty when it cannot be read.
