@@ -1,7 +1,7 @@
 // Brondaxel's conversion of a generated HAMLOG export (100,000 lines, or --records=N): the export
-// read into contacts, each contact made into its record, the JCC pass over the records, and the
-// log's bytes joined as the conversion writes them. Beside it the floor: the export's bytes read
-// and decoded from CP932, the least any conversion does.
+// read contact by contact, each contact made into its record in the log's bytes, and the JCC pass
+// over the records, up to the bytes the conversion writes. Beside it the floor: the export's bytes
+// read and decoded from CP932, the least any conversion does.
 #include "bench/biglog.h"
 #include "converter/jccpass.h"
 #include "converter/loglist.h"
@@ -68,14 +68,9 @@ void conversionOfTheExport(benchmark::State& state)
     std::vector<QString> cityLines(plovane::jcc::kCityListLines + 1);
     for (auto _ : state) {
         brondaxel::ConvertedExport converted = brondaxel::convertExport(kExport, QStringLiteral("100"), 2024);
-        if (!converted.problem.isEmpty() || int(converted.records.size()) != kRecords) std::abort();
-        std::vector<QByteArray>& records = converted.records;
-        const std::vector<QString>& qths = converted.qths;
-        brondaxel::assignJccNumbers(records, qths, cityLines, QStringLiteral("区"), QStringLiteral("100"));
-        QByteArray log;
-        log.reserve(qsizetype(records.size()) * plovane::kQslRecLength);
-        for (const QByteArray& r : records) log += r;
-        benchmark::DoNotOptimize(log.data());
+        if (!converted.problem.isEmpty() || converted.log.size() != qsizetype(kRecords) * plovane::kQslRecLength) std::abort();
+        brondaxel::assignJccNumbers(converted.log, converted.qths, cityLines, QStringLiteral("区"), QStringLiteral("100"));
+        benchmark::DoNotOptimize(converted.log.data());
     }
     state.counters["peak_MB"] = benchlog::peakMB();
 }

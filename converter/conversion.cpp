@@ -32,22 +32,21 @@ const QString kStopTitle = QStringLiteral("  ★変換中止");
 constexpr int kNewestWindow = 500;  // the newest records the lists open on
 
 // Where a contact's item stands, for the messages: the line and the item's column.
-QString placeOf(const LogListRead& read, size_t contact, int column)
+QString placeOf(const ExportLines& lines, size_t contact, int column)
 {
     return QStringLiteral("LogList.csv の %1 行目（%2 件目の交信の %3 項目目）")
-        .arg(read.lines[contact][size_t(column - 1)])
+        .arg(lines[size_t(column - 1)])
         .arg(contact + 1)
         .arg(column);
 }
 
 // "12 行目：モード「RTTY」→「RTT」、周波数「14.074」→「14.0」"
-QString cutLine(const LogListRead& read, size_t contact, const std::vector<FieldCut>& cuts)
+QString cutLine(const ExportLines& lines, const std::vector<FieldCut>& cuts)
 {
     QStringList fields;
     for (const FieldCut& cut : cuts)
         fields << QStringLiteral("%1「%2」→「%3」").arg(columnName(cut.column), shownValue(cut.exported), shownValue(cut.kept));
-    return QStringLiteral("%1 行目：").arg(read.lines[contact][size_t(cuts.front().column - 1)])
-           + fields.join(QStringLiteral("、"));
+    return QStringLiteral("%1 行目：").arg(lines[size_t(cuts.front().column - 1)]) + fields.join(QStringLiteral("、"));
 }
 
 // The word at the end of a conversion that kept texts shorter than exported: how many contacts,
@@ -63,44 +62,41 @@ QString cutsText(const QStringList& cuts)
     return text;
 }
 
-QByteArray joined(const std::vector<QByteArray>& records)
-{
-    QByteArray bytes;
-    bytes.reserve(qsizetype(records.size()) * plovane::kQslRecLength);
-    for (const QByteArray& record : records) bytes += record;
-    return bytes;
-}
-
 }  // namespace
 
 ConvertedExport convertExport(const QString& logList, const QString& power, int thisYear)
 {
-    LogListRead read = readLogList(logList);
     ConvertedExport converted;
-    converted.fingerprint = read.fingerprint;
-    if (!read.problem.isEmpty()) {
-        converted.problem = read.problem;
-        return converted;
-    }
-    if (read.contacts.empty()) {
-        converted.problem = QStringLiteral("LogList.csv に交信がありません。");
-        return converted;
-    }
-    converted.records.reserve(read.contacts.size());
-    converted.qths.reserve(read.contacts.size());
-    for (size_t n = 0; n < read.contacts.size(); ++n) {
-        const ContactConversion contact = convertContact(read.contacts[n], power, thisYear);
+    // Each contact is made into its record as it is read, so that no contact outlives its record.
+    // The first contact that cannot be converted is told only once the whole file has been read:
+    // what keeps the file from being read is told first.
+    size_t contacts = 0;
+    QString contactProblem;
+    const auto room = [&](qsizetype lines) {
+        converted.log.reserve(lines * plovane::kQslRecLength);
+        converted.qths.reserve(size_t(lines));
+    };
+    const LogListRead read = readLogList(logList, room, [&](const ExportContact& exported, const ExportLines& lines) {
+        const size_t n = contacts++;
+        if (!contactProblem.isEmpty()) return;
+        const ContactConversion contact = convertContact(exported, power, thisYear);
         if (!contact.record) {
-            converted.problem = placeOf(read, n, contact.problem.column) + QStringLiteral("の") + contact.problem.reason
-                                + QStringLiteral("。");
-            return converted;
+            contactProblem = placeOf(lines, n, contact.problem.column) + QStringLiteral("の") + contact.problem.reason
+                             + QStringLiteral("。");
+            return;
         }
-        converted.records.push_back(plovane::encodeQslRec(*contact.record));
-        converted.qths.push_back(plat::text::Trim(read.contacts[n][11]));
-        // A contact converted is needed no more (its lines stay for the messages): its memory
-        // goes back before the next contact's record is made.
-        read.contacts[n] = {};
-        if (!contact.cuts.empty()) converted.cuts << cutLine(read, n, contact.cuts);
+        converted.log += plovane::encodeQslRec(*contact.record);
+        converted.qths.push_back(plat::text::Trim(exported[11]));
+        if (!contact.cuts.empty()) converted.cuts << cutLine(lines, contact.cuts);
+    });
+    converted.fingerprint = read.fingerprint;
+    if (!read.problem.isEmpty()) converted.problem = read.problem;
+    else if (contacts == 0) converted.problem = QStringLiteral("LogList.csv に交信がありません。");
+    else converted.problem = contactProblem;
+    if (!converted.problem.isEmpty()) {
+        converted.log = {};
+        converted.qths = {};
+        converted.cuts = {};
     }
     return converted;
 }
@@ -165,15 +161,16 @@ void Form1::Command1_Click()
     ConvertedExport converted = convertExport(logListPath(M), Text21.Text(), plat::text::Year(P.services().clock->Date()));
     if (!converted.problem.isEmpty()) return stopConversion(converted.problem);
     const QString listProblem = readCityList();
-    if (listProblem.isEmpty()) assignJccNumbers(converted.records, converted.qths, M.sJCCA, chosenSuffix(), Text21.Text());
+    if (listProblem.isEmpty()) assignJccNumbers(converted.log, converted.qths, M.sJCCA, chosenSuffix(), Text21.Text());
     QString kept;
     if (!keepReplacedLog(logBak, kept))
         return stopConversion(QStringLiteral("今のログ %1 を %2 に残せません。").arg(logBak, kept));
-    if (!writeCountedLog(logBak, stationBak, converted.records))
+    if (!writeCountedLog(logBak, stationBak, converted.log))
         return stopConversion(QStringLiteral("%1 か %2 に書き込めません。").arg(logBak, stationBak));
     M.convertedExport = converted.fingerprint;
-    const bool pagesReset = resetListPages(int(converted.records.size()));
-    reportConversion(int(converted.records.size()), listProblem.isEmpty());
+    const int count = int(converted.log.size() / plovane::kQslRecLength);
+    const bool pagesReset = resetListPages(count);
+    reportConversion(count, listProblem.isEmpty());
     if (!pagesReset)
         P.MsgBox(QStringLiteral("ログは変換しましたが、%1 の一覧の範囲を新しいログに合わせて書けませんでした。"
                                 "PLOVANE の一覧は新しいログの範囲で開きます。")
@@ -200,9 +197,9 @@ bool Form1::keepReplacedLog(const QString& logBak, QString& kept)
 }
 
 // The log holds exactly the exported contacts, written whole or not at all.
-bool Form1::writeLog(const QString& logBak, const std::vector<QByteArray>& records)
+bool Form1::writeLog(const QString& logBak, const QByteArray& log)
 {
-    return plat::fs::writeFileAtomic(logBak, joined(records));
+    return plat::fs::writeFileAtomic(logBak, log);
 }
 
 // The JCC line claims the codes only when the pass ran: without a whole city list the contacts

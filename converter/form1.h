@@ -99,8 +99,8 @@ public:
     QString chosenSuffix() const;
     bool resetListPages(int count);
     bool keepReplacedLog(const QString& logBak, QString& kept);
-    bool writeLog(const QString& logBak, const std::vector<QByteArray>& records);
-    bool writeCountedLog(const QString& logBak, const QString& stationBak, const std::vector<QByteArray>& records);
+    bool writeLog(const QString& logBak, const QByteArray& log);
+    bool writeCountedLog(const QString& logBak, const QString& stationBak, const QByteArray& log);
     void reportConversion(int count, bool jccAssigned);
     void stopConversion(const QString& problem);
 

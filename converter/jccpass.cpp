@@ -72,9 +72,27 @@ QString matchJcc(const QString& qth, const QString& suffix, const std::vector<Jc
 
 namespace {
 
+// The shortest JCC (or JCG) code a record keeps: a record with one is passed over.
+constexpr int kShortestCode = 4;
+
 bool takenUp(const plovane::QslRec& rec, const QString& qth)
 {
-    return Len(Trim(rec.JCC)) < 4 && !Trim(qth).isEmpty();
+    return Len(Trim(rec.JCC)) < kShortestCode && !Trim(qth).isEmpty();
+}
+
+// True when the record's JCC field holds a code, known from its bytes without reading the record
+// whole: a field of ASCII bytes reads as those bytes. False also when the bytes cannot tell (a
+// double-byte character, a short record); the record is then read whole.
+bool codeInBytes(QByteArrayView bytes)
+{
+    const plovane::QslField& field = plovane::qslField(&plovane::QslRec::JCC);
+    if (bytes.size() < field.offset + field.width) return false;
+    const char* from = bytes.constData() + field.offset;
+    const char* to = from + field.width;
+    if (std::any_of(from, to, [](char b) { return static_cast<unsigned char>(b) >= 0x80; })) return false;
+    while (from < to && *from == ' ') ++from;
+    while (to > from && to[-1] == ' ') --to;
+    return to - from >= kShortestCode;
 }
 
 // Every field trimmed and in its stored form; the whole name is kept.
@@ -91,24 +109,59 @@ plovane::QslRec writtenBack(const plovane::QslRec& read, const QString& code, co
     return rec;
 }
 
+// The pass over records one by one: each area's entries are taken from the list once, not once a
+// contact.
+class JccPass {
+public:
+    JccPass(std::span<const QString> cityLines, const QString& suffix, const QString& power)
+        : cityLines_(cityLines), suffix_(suffix), power_(power)
+    {
+    }
+
+    // The record written back with its code, or none when the pass leaves it as it is. qth is the
+    // address as exported (the record's field keeps only its first 16 bytes); without it, the
+    // record's own.
+    std::optional<QByteArray> rewritten(QByteArrayView bytes, const QString* exportedQth)
+    {
+        // Most records have a code or no QTH: they are passed over without being read whole.
+        if (codeInBytes(bytes) || (exportedQth && Trim(*exportedQth).isEmpty())) return std::nullopt;
+        const plovane::QslRec read = plovane::decodeQslRec(bytes.toByteArray());
+        const QString qth = exportedQth ? *exportedQth : read.QTH1;
+        if (!takenUp(read, qth)) return std::nullopt;
+        const int area = callAreaDigit(Trim(read.CALL));
+        auto& entries = byArea_[size_t(area)];
+        if (!entries) entries = areaEntries(cityLines_, area);
+        const QString code = matchJcc(Trim(qth), suffix_, *entries);
+        return plovane::encodeQslRec(writtenBack(read, code, power_));
+    }
+
+private:
+    std::span<const QString> cityLines_;
+    const QString& suffix_;
+    const QString& power_;
+    std::array<std::optional<std::vector<JccEntry>>, 10> byArea_;
+};
+
 }  // namespace
 
 void assignJccNumbers(std::vector<QByteArray>& records, std::span<const QString> qths, std::span<const QString> cityLines,
                       const QString& suffix, const QString& power)
 {
-    // Each area's entries are taken from the list once, not once a contact.
-    std::array<std::optional<std::vector<JccEntry>>, 10> byArea;
-    for (size_t n = 0; n < records.size(); ++n) {
-        QByteArray& bytes = records[n];
-        const plovane::QslRec read = plovane::decodeQslRec(bytes);
-        // The address as exported: the record's field keeps only its first 16 bytes.
-        const QString qth = n < qths.size() ? qths[n] : read.QTH1;
-        if (!takenUp(read, qth)) continue;
-        const int area = callAreaDigit(Trim(read.CALL));
-        auto& entries = byArea[size_t(area)];
-        if (!entries) entries = areaEntries(cityLines, area);
-        const QString code = matchJcc(Trim(qth), suffix, *entries);
-        bytes = plovane::encodeQslRec(writtenBack(read, code, power));
+    JccPass pass(cityLines, suffix, power);
+    for (size_t n = 0; n < records.size(); ++n)
+        if (auto bytes = pass.rewritten(records[n], n < qths.size() ? &qths[n] : nullptr)) records[n] = *bytes;
+}
+
+void assignJccNumbers(QByteArray& log, std::span<const QString> qths, std::span<const QString> cityLines, const QString& suffix,
+                      const QString& power)
+{
+    JccPass pass(cityLines, suffix, power);
+    const auto records = size_t(log.size() / plovane::kQslRecLength);
+    for (size_t n = 0; n < records; ++n) {
+        const qsizetype at = qsizetype(n) * plovane::kQslRecLength;
+        const QByteArrayView record(log.constData() + at, plovane::kQslRecLength);
+        if (auto bytes = pass.rewritten(record, n < qths.size() ? &qths[n] : nullptr))
+            std::copy_n(bytes->constData(), plovane::kQslRecLength, log.data() + at);
     }
 }
 

@@ -43,5 +43,8 @@ QString matchJcc(const QString& qth, const QString& suffix, const std::vector<Jc
 // program's conventions with the window's power text.
 void assignJccNumbers(std::vector<QByteArray>& records, std::span<const QString> qths, std::span<const QString> cityLines,
                       const QString& suffix, const QString& power);
+// The same over a whole log: its records one after another, 203 bytes each.
+void assignJccNumbers(QByteArray& log, std::span<const QString> qths, std::span<const QString> cityLines, const QString& suffix,
+                      const QString& power);
 
 }  // namespace brondaxel

@@ -16,19 +16,19 @@ namespace brondaxel {
 // log (and put back when the log cannot be written), a larger one after it: at every moment the log
 // holds at least as many records as counted. A larger count that cannot be written leaves the old
 // one below the log, which the start takes and counts anew, so the conversion stands.
-bool Form1::writeCountedLog(const QString& logBak, const QString& stationBak, const std::vector<QByteArray>& records)
+bool Form1::writeCountedLog(const QString& logBak, const QString& stationBak, const QByteArray& log)
 {
     std::array<QString, plovane::kStationItems + 1> station;
     if (!plovane::readSettingsFile(stationBak, station, plovane::kStationItems)) return false;
     const QString before = station[plovane::kRecordCount];
-    const int count = int(records.size());
+    const int count = int(log.size() / plovane::kQslRecLength);
     const bool fewer = plovane::recordNumberItem(before) > count;
     const auto writeCount = [&](const QString& item) {
         station[plovane::kRecordCount] = item;
         return plovane::writeSettingsFile(stationBak, station, plovane::kStationItems);
     };
     if (fewer && !writeCount(plovane::blankNumber(count))) return false;
-    if (!writeLog(logBak, records)) {
+    if (!writeLog(logBak, log)) {
         if (fewer) writeCount(before);
         return false;
     }

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <functional>
 
 namespace brondaxel {
 
@@ -62,6 +63,8 @@ std::optional<QString> exportText(const QByteArray& bytes, QString& unreadable)
 // would be written as "?").
 bool fitsCodePage(const QString& text)
 {
+    // Plain ASCII is the code page's own first half.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) return true;
     return plat::text::toCp932(text).count('?') == text.count(u'?');
 }
 
@@ -110,10 +113,20 @@ QString atLine(int line)
     return QStringLiteral("LogList.csv の %1 行目").arg(line);
 }
 
-// The items of one line, or what keeps the line from being read (naming the item).
+// The items of a line, their texts kept from line to line: an export holds hundreds of
+// thousands of items, and a text refilled within its room is no new allocation.
 struct LineItems {
-    QStringList items;
-    QString problem;
+    std::vector<QString> texts;
+    qsizetype count = 0;
+
+    // The next item of the line, empty.
+    QString& next()
+    {
+        if (size_t(count) == texts.size()) texts.emplace_back();
+        QString& text = texts[size_t(count++)];
+        text.truncate(0);
+        return text;
+    }
 };
 
 bool isBlank(QChar c)
@@ -121,53 +134,49 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
-LineItems splitExportLine(QStringView line, int number)
+// The items of one line into items, or what keeps the line from being read (naming the item).
+QString splitExportLine(QStringView line, int number, LineItems& items)
 {
-    LineItems out;
-    out.items.reserve(kHamlogLineItems);
+    items.count = 0;
     qsizetype pos = 0;
     while (true) {
         while (pos < line.size() && isBlank(line[pos])) ++pos;
-        const int item = int(out.items.size()) + 1;
+        const int item = int(items.count) + 1;
         if (pos < line.size() && line[pos] == u'"') {
-            QString text;
+            QString& text = items.next();
             ++pos;
             while (true) {
-                if (pos >= line.size()) {
-                    out.problem = atLine(number) + QStringLiteral("の %1 項目目の引用符（\"）が行の終わりまでに閉じていません。").arg(item);
-                    return out;
+                const qsizetype quote = line.indexOf(u'"', pos);
+                if (quote < 0)
+                    return atLine(number) + QStringLiteral("の %1 項目目の引用符（\"）が行の終わりまでに閉じていません。").arg(item);
+                text.append(line.sliced(pos, quote - pos));
+                pos = quote;
+                if (pos + 1 < line.size() && line[pos + 1] == u'"') {
+                    text += u'"';
+                    pos += 2;
+                    continue;
                 }
-                if (line[pos] == u'"') {
-                    if (pos + 1 < line.size() && line[pos + 1] == u'"') {
-                        text += u'"';
-                        pos += 2;
-                        continue;
-                    }
-                    ++pos;
-                    break;
-                }
-                text += line[pos++];
+                ++pos;
+                break;
             }
             while (pos < line.size() && isBlank(line[pos])) ++pos;
             if (pos < line.size() && line[pos] != u',') {
                 const qsizetype comma = line.indexOf(u',', pos);
-                out.problem = atLine(number)
-                              + QStringLiteral("の %1 項目目で、閉じた引用符（\"）のあとに「%2」があります"
-                                               "（項目の中の引用符は \"\" と二つ重ねて書きます）。")
-                                    .arg(item)
-                                    .arg(shownValue(line.mid(pos, comma < 0 ? -1 : comma - pos).toString()));
-                return out;
+                return atLine(number)
+                       + QStringLiteral("の %1 項目目で、閉じた引用符（\"）のあとに「%2」があります"
+                                        "（項目の中の引用符は \"\" と二つ重ねて書きます）。")
+                             .arg(item)
+                             .arg(shownValue(line.mid(pos, comma < 0 ? -1 : comma - pos).toString()));
             }
-            out.items.append(text);
         } else {
             qsizetype end = line.indexOf(u',', pos);
             if (end < 0) end = line.size();
             qsizetype last = end;
             while (last > pos && isBlank(line[last - 1])) --last;
-            out.items.append(line.mid(pos, last - pos).toString());
+            items.next().append(line.sliced(pos, last - pos));
             pos = end;
         }
-        if (pos >= line.size()) return out;
+        if (pos >= line.size()) return {};
         ++pos;  // the comma
     }
 }
@@ -261,7 +270,8 @@ QByteArray fileFingerprint(const QString& winPath)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
 }
 
-LogListRead readLogList(const QString& winPath)
+LogListRead readLogList(const QString& winPath, const std::function<void(qsizetype)>& onLines,
+                        const std::function<void(const ExportContact&, const ExportLines&)>& onContact)
 {
     LogListRead read;
     QFile file(plat::fs::hostPath(winPath));
@@ -279,12 +289,13 @@ LogListRead readLogList(const QString& winPath)
     QStringList pending;
     QList<int> pendingLines;
     std::vector<ContactForm> forms;
-    // The items are moved into the contact: an export holds hundreds of thousands of them.
-    const auto take = [&](QStringList& items, qsizetype first, ExportLines at, ContactForm form) {
-        ExportContact& contact = read.contacts.emplace_back();
-        for (qsizetype k = 0; k < kExportColumns; ++k) contact[size_t(k)] = std::move(items[first + k]);
-        read.lines.push_back(at);
+    LineItems line;
+    // The contact handed on: its texts change places with the line's, so that both keep their room.
+    ExportContact contact;
+    const auto take = [&](QString* items, ExportLines at, ContactForm form) {
+        for (size_t k = 0; k < size_t(kExportColumns); ++k) std::swap(contact[k], items[k]);
         forms.push_back(form);
+        onContact(contact, at);
     };
     const auto sameLine = [](int number) {
         ExportLines at;
@@ -292,10 +303,9 @@ LogListRead readLogList(const QString& winPath)
         return at;
     };
     // A HAMLOG export is one contact a line: room for that many, counted by the line ends.
-    const qsizetype lineEnds = text->count(u'\n') + 1;
-    read.contacts.reserve(size_t(lineEnds));
-    read.lines.reserve(size_t(lineEnds));
-    forms.reserve(size_t(lineEnds));
+    const qsizetype lines = text->count(u'\n') + 1;
+    forms.reserve(size_t(lines));
+    onLines(lines);
     // Lines split at CRLF, LF or CR, each read where it stands in the text; a line end after the
     // last line adds no empty line.
     const QStringView all(*text);
@@ -308,12 +318,8 @@ LogListRead readLogList(const QString& winPath)
         if (pos < all.size() && all[pos] == u'\r') ++pos;
         if (pos < all.size() && all[pos] == u'\n') ++pos;
         if (blankLine(lineText)) continue;
-        LineItems line = splitExportLine(lineText, number);
-        if (!line.problem.isEmpty()) {
-            read.problem = line.problem;
-            return read;
-        }
-        const qsizetype count = line.items.size();
+        if (read.problem = splitExportLine(lineText, number, line); !read.problem.isEmpty()) return read;
+        const qsizetype count = line.count;
         if (count >= kExportColumns) {
             if (!pending.isEmpty()) {
                 read.problem = leftOver(pending, pendingLines, number);
@@ -329,9 +335,9 @@ LogListRead readLogList(const QString& winPath)
             // HAMLOG's sixteenth item is set aside; every fifteen items of a longer line are a contact.
             const bool hamlog = count == kHamlogLineItems;
             for (qsizetype item = kExportColumns - 1; item < count; item += hamlog ? 1 : kExportColumns)
-                if (read.problem = setAsideControl(line.items[item], number, item + 1); !read.problem.isEmpty()) return read;
+                if (read.problem = setAsideControl(line.texts[size_t(item)], number, item + 1); !read.problem.isEmpty()) return read;
             for (qsizetype c = 0; c < (hamlog ? 1 : count / kExportColumns); ++c)
-                take(line.items, c * kExportColumns, sameLine(number), {hamlog ? kHamlogLineItems : kExportColumns, number, false});
+                take(line.texts.data() + c * kExportColumns, sameLine(number), {hamlog ? kHamlogLineItems : kExportColumns, number, false});
             continue;
         }
         // A contact read over lines ends with a line's last item: a line whose items run past the
@@ -345,13 +351,13 @@ LogListRead readLogList(const QString& winPath)
                                  .arg(pending.size() + count - kExportColumns);
             return read;
         }
-        pending += line.items;
+        for (qsizetype item = 0; item < count; ++item) pending.append(line.texts[size_t(item)]);
         pendingLines += QList<int>(count, number);
         if (pending.size() == kExportColumns) {
             if (read.problem = setAsideControl(pending.back(), number, count); !read.problem.isEmpty()) return read;
             ExportLines at;
             std::copy_n(pendingLines.begin(), kExportColumns, at.begin());
-            take(pending, 0, at, {kExportColumns, pendingLines.front(), pendingLines.front() != number});
+            take(pending.data(), at, {kExportColumns, pendingLines.front(), pendingLines.front() != number});
             pending.clear();
             pendingLines.clear();
         }
@@ -380,11 +386,63 @@ QString routeFlags(const QString& route)
 namespace {
 // The last year the system's two-digit years name (they run from 1930 to 2029).
 constexpr int kLastYearOfTwoDigits = 2029;
+
+// A year written with one or two digits, in the hundred years that end with 2029 (or with this
+// year once that is later).
+int fullYear(int written, int thisYear)
+{
+    const int lastYear = std::max(thisYear, kLastYearOfTwoDigits);
+    int year = written + lastYear - lastYear % 100;
+    if (year > lastYear) year -= 100;
+    return year;
+}
+
+std::optional<QString> dateText(int year, int month, int day)
+{
+    if (!QDate::isValid(year, month, day)) return std::nullopt;
+    char text[11];
+    const auto put = [&](int at, int value, int digits) {
+        for (int k = digits - 1; k >= 0; --k, value /= 10) text[at + k] = char('0' + value % 10);
+    };
+    put(0, year, 4);
+    text[4] = '/';
+    put(5, month, 2);
+    text[7] = '/';
+    put(8, day, 2);
+    return QString::fromLatin1(text, 10);
+}
+
+// The form HAMLOG writes, "yy/mm/dd" or "yyyy/mm/dd" (a year from 1900), read without the general
+// date reader when it is a calendar day: the reader takes every such day, and reads its numbers
+// as the pattern below does. Any other text, and a day that is none, goes the general way.
+std::optional<QString> hamlogDate(const QString& t, int thisYear)
+{
+    const qsizetype yearDigits = t.size() - 6;
+    if (yearDigits != 2 && yearDigits != 4) return std::nullopt;
+    int number[3] = {0, 0, 0};
+    int part = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (i == yearDigits || i == yearDigits + 3) {
+            if (c != u'/') return std::nullopt;
+            ++part;
+        } else if (c >= u'0' && c <= u'9') {
+            number[part] = number[part] * 10 + (c - u'0');
+        } else {
+            return std::nullopt;
+        }
+    }
+    int year = number[0];
+    if (yearDigits == 2) year = fullYear(year, thisYear);
+    else if (year < 1900) return std::nullopt;
+    return dateText(year, number[1], number[2]);
+}
 }  // namespace
 
 std::optional<QString> logDate(const QString& text, int thisYear)
 {
     const QString t = Trim(text);
+    if (auto date = hamlogDate(t, thisYear)) return date;
     const auto date = plat::text::CDate(t);
     // A time alone reads as a time of the day before the calendar's first day (1899/12/30).
     if (!date || *date < 1.0) return std::nullopt;
@@ -395,35 +453,32 @@ std::optional<QString> logDate(const QString& text, int thisYear)
     const QRegularExpressionMatch m = written.match(t);
     if (!m.hasMatch()) return std::nullopt;
     int year = m.captured(1).toInt();
-    if (m.capturedLength(1) <= 2) {
-        const int lastYear = std::max(thisYear, kLastYearOfTwoDigits);
-        year += lastYear - lastYear % 100;
-        if (year > lastYear) year -= 100;
-    } else if (year < 100) {
-        return std::nullopt;  // "0099": no year of the log's dates, and no two-digit year either
-    }
-    const int month = m.captured(2).toInt(), day = m.captured(3).toInt();
-    if (!QDate::isValid(year, month, day)) return std::nullopt;
-    return QStringLiteral("%1/%2/%3").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0'));
+    if (m.capturedLength(1) <= 2) year = fullYear(year, thisYear);
+    else if (year < 100) return std::nullopt;  // "0099": no year of the log's dates, and no two-digit year either
+    return dateText(year, m.captured(2).toInt(), m.captured(3).toInt());
 }
 
 std::optional<QString> logTime(const QString& text)
 {
-    QString t = Trim(text);
-    QString zone;
-    if (!t.isEmpty() && (t.back() == u'J' || t.back() == u'U' || t.back() == u'j' || t.back() == u'u')) {
-        zone = t.back().toUpper();
-        t.chop(1);
-    }
+    QStringView t = plat::text::TrimView(text);
     // The zone letter says which clock the time is on; the record keeps it, and the flags follow it.
-    if (zone.isEmpty()) return std::nullopt;
+    if (t.isEmpty()) return std::nullopt;
+    const char16_t zone = t.back().unicode();
+    if (zone != u'J' && zone != u'U' && zone != u'j' && zone != u'u') return std::nullopt;
+    t.chop(1);
     const qsizetype colon = t.indexOf(u':');
     if (colon < 1 || colon > 2 || t.size() != colon + 3) return std::nullopt;
-    for (qsizetype i = 0; i < t.size(); ++i)
-        if (i != colon && (t[i] < u'0' || t[i] > u'9')) return std::nullopt;
-    const int hour = t.left(colon).toInt(), minute = t.mid(colon + 1).toInt();
+    int hour = 0, minute = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (i == colon) continue;
+        if (t[i] < u'0' || t[i] > u'9') return std::nullopt;
+        int& part = i < colon ? hour : minute;
+        part = part * 10 + (t[i].unicode() - u'0');
+    }
     if (hour > 23 || minute > 59) return std::nullopt;
-    return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0')) + zone;
+    const char stored[6] = {char('0' + hour / 10), char('0' + hour % 10), ':', char('0' + minute / 10), char('0' + minute % 10),
+                            zone == u'J' || zone == u'j' ? 'J' : 'U'};
+    return QString::fromLatin1(stored, 6);
 }
 
 std::optional<QString> powerProblem(const QString& power)
@@ -495,9 +550,14 @@ std::optional<QString> logBand(const QString& band)
 {
     const int width = plovane::qslField(&plovane::QslRec::MHZ).width;
     if (band.isEmpty() || satelliteBands(band)) return alignedRight(band, width);
-    if (!decimalBand(band) || band.toDouble() <= 0) return std::nullopt;
-    if (plovane::bytesOverField(band, &plovane::QslRec::MHZ) == 0) return alignedRight(band, width);
+    if (!decimalBand(band)) return std::nullopt;
+    // A number that fits the field is too short to round to 0: it is above 0 when a digit is.
+    if (plovane::bytesOverField(band, &plovane::QslRec::MHZ) == 0) {
+        if (std::none_of(band.begin(), band.end(), [](QChar c) { return c >= u'1' && c <= u'9'; })) return std::nullopt;
+        return alignedRight(band, width);
+    }
     const double mhz = band.toDouble();
+    if (mhz <= 0) return std::nullopt;
     for (const AmateurBand& b : kAmateurBands)
         if (mhz >= b.from && mhz <= b.to) return alignedRight(QString::fromLatin1(b.name), width);
     return std::nullopt;

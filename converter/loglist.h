@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,8 +22,6 @@ using ExportContact = std::array<QString, kExportColumns>;
 using ExportLines = std::array<int, kExportColumns>;
 
 struct LogListRead {
-    std::vector<ExportContact> contacts;
-    std::vector<ExportLines> lines;  // one for each contact
     // Why the file cannot be read into contacts, naming the line; empty when it can.
     QString problem;
     // The SHA-1 of the file's bytes as read, to know the export again.
@@ -44,8 +43,13 @@ struct LogListRead {
 // line ends and further marks follow ends the file, no part of the text. The export is Shift-JIS
 // (CP932); a file is read as UTF-8 when it begins with UTF-8's byte-order mark, or when it is no
 // Shift-JIS text and its bytes are whole UTF-8. UTF-16 is not read. Bytes that are no Shift-JIS
-// character are read as U+FFFD.
-LogListRead readLogList(const QString& winPath);
+// character are read as U+FFFD. Each contact is handed to onContact as soon as it is read, with
+// the line each of its items begins on (the reader fills the same contact again for the next
+// one: a copy keeps what is needed). A problem found later in the file still refuses the file.
+// Before the first contact, onLines is told the count of the text's line ends and one: a HAMLOG
+// export holds a contact a line, so a reader of the contacts can take its room once.
+LogListRead readLogList(const QString& winPath, const std::function<void(qsizetype)>& onLines,
+                        const std::function<void(const ExportContact&, const ExportLines&)>& onContact);
 
 // The SHA-1 of a file's bytes; empty when it cannot be read.
 QByteArray fileFingerprint(const QString& winPath);
@@ -87,7 +91,7 @@ ContactConversion convertContact(const ExportContact& csv, const QString& power,
 // The records of every contact of the export at logList (a Windows path) converted with the
 // power text of the window, or the reason why the export cannot be converted.
 struct ConvertedExport {
-    std::vector<QByteArray> records;
+    QByteArray log;             // the records one after another, 203 bytes each, as the log holds them
     std::vector<QString> qths;  // each contact's QTH as exported, for the JCC pass
     QString problem;
     // One line for each contact whose texts the log keeps shorter than exported.

@@ -2,11 +2,13 @@
 #include "platform/text/cp932.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <iconv.h>
+#include <vector>
 
 namespace plat::text {
 namespace {
@@ -74,21 +76,20 @@ bool allAscii(const QByteArray& bytes) {
         if (static_cast<unsigned char>(b) >= 0x80) return false;
     return true;
 }
-}  // namespace
 
-QByteArray toCp932(const QString& text) {
-    if (allAscii(text)) return text.toLatin1();
+// The converter's bytes for units[0, n): a character the code page lacks (or a broken surrogate)
+// is written as "?".
+QByteArray converted(const char16_t* units, size_t n) {
     thread_local Converter encoder("CP932", kUtf16);
     iconv_t cd = encoder.fresh();
-    QByteArray out(text.size() * 2, '\0');  // at most two bytes per UTF-16 unit
-    auto* in = reinterpret_cast<char*>(const_cast<char16_t*>(reinterpret_cast<const char16_t*>(text.utf16())));
-    size_t inLeft = static_cast<size_t>(text.size()) * 2;
+    QByteArray out(static_cast<qsizetype>(n) * 2, '\0');  // at most two bytes per UTF-16 unit
+    auto* in = reinterpret_cast<char*>(const_cast<char16_t*>(units));
+    size_t inLeft = n * 2;
     char* o = out.data();
     size_t outLeft = static_cast<size_t>(out.size());
     while (inLeft > 0) {
         if (iconv(cd, &in, &inLeft, &o, &outLeft) != static_cast<size_t>(-1)) break;
         if (errno != EILSEQ && errno != EINVAL) break;
-        // A character the code page lacks (or a broken surrogate) is written as "?".
         size_t skip = 2 * unitsOfCharAt(reinterpret_cast<const char16_t*>(in), inLeft / 2);
         *o++ = '?';
         --outLeft;
@@ -96,6 +97,45 @@ QByteArray toCp932(const QString& text) {
         inLeft -= skip;
     }
     out.truncate(static_cast<int>(o - out.data()));
+    return out;
+}
+
+}  // namespace
+
+QByteArray toCp932(const QString& text) {
+    if (allAscii(text)) return text.toLatin1();
+    // The code page has no shift states: a text's bytes are its characters' bytes one after
+    // another. Each character of the basic plane is taken through the converter once a thread and
+    // kept (0: not yet; below 0x100 one byte, else two); a surrogate, half a character or one of
+    // another plane, is none of the code page's: "?".
+    thread_local std::vector<std::uint16_t> known(0x10000, 0);
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const auto n = static_cast<size_t>(text.size());
+    QByteArray out(text.size() * 2, Qt::Uninitialized);  // at most two bytes per UTF-16 unit
+    char* o = out.data();
+    for (size_t i = 0; i < n;) {
+        const char16_t c = units[i];
+        if (c < 0x80) {
+            *o++ = static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        if (QChar::isSurrogate(c)) {
+            *o++ = '?';
+            i += unitsOfCharAt(units + i, n - i);
+            continue;
+        }
+        std::uint16_t& bytes = known[c];
+        if (bytes == 0) {
+            const QByteArray one = converted(&c, 1);
+            bytes = one.size() == 2 ? static_cast<std::uint16_t>(static_cast<unsigned char>(one[0]) << 8 | static_cast<unsigned char>(one[1]))
+                                    : static_cast<unsigned char>(one.isEmpty() ? '?' : one[0]);
+        }
+        if (bytes >= 0x100) *o++ = static_cast<char>(bytes >> 8);
+        *o++ = static_cast<char>(bytes & 0xFF);
+        ++i;
+    }
+    out.truncate(o - out.data());
     return out;
 }
 
@@ -228,7 +268,10 @@ int fromCp932Into(const char* bytes, int n, char16_t* out) {
     return table.decode(in, n, out);
 }
 
-int cp932Width(const QString& text) { return static_cast<int>(toCp932(text).size()); }
+int cp932Width(const QString& text) {
+    if (allAscii(text)) return static_cast<int>(text.size());  // one byte a character
+    return static_cast<int>(toCp932(text).size());
+}
 
 QString cutToCp932Width(const QString& text, int maxBytes) {
     return text.left(fitInto(text, toCp932(text), maxBytes).units);
@@ -236,9 +279,10 @@ QString cutToCp932Width(const QString& text, int maxBytes) {
 
 QByteArray cp932Field(const QString& text, int width) {
     if (width <= 0) return {};
-    if (allAscii(text)) {
-        QByteArray field = text.left(width).toLatin1();
-        field.append(width - field.size(), ' ');
+    if (allAscii(text)) {  // one byte a character, straight into the field
+        QByteArray field(width, ' ');
+        const qsizetype n = std::min<qsizetype>(text.size(), width);
+        for (qsizetype i = 0; i < n; ++i) field[i] = static_cast<char>(text[i].unicode());
         return field;
     }
     QByteArray encoded = toCp932(text);

@@ -1,6 +1,8 @@
 // The narrow conversion of the ASCII forms.
 #include "platform/text/narrow.h"
 
+#include <algorithm>
+
 namespace plat::text {
 
 QChar NarrowAscii(QChar c) {
@@ -16,6 +18,9 @@ int NarrowAsciiKey(int keyAscii) {
 }
 
 QString NarrowAscii(const QString& s) {
+    // Most texts hold no such character: they are returned as they are, without a copy.
+    const auto wide = std::find_if(s.begin(), s.end(), [](QChar c) { return NarrowAscii(c) != c; });
+    if (wide == s.end()) return s;
     QString out = s;
     for (QChar& c : out) c = NarrowAscii(c);
     return out;

@@ -190,6 +190,43 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
         EXPECT_EQ(entries("Program Files (x86)"), QStringList({"PLOVANE", "QSLTMP"})) << "nothing kept aside";
     }
 }
+// Contacts are converted as they are read, yet what keeps the file from being read is told before
+// a contact that cannot be converted, wherever each stands; of the contacts, the first is told.
+TEST_F(BadExport, aFileThatCannotBeRead_isToldBeforeAContactThatCannotBeConverted)
+{
+    const QByteArray good = cp932(kGood);
+    const QByteArray badDate = cp932(QString(kGood).replace("24/05/03", "24/13/01"));
+    const QByteArray badTime = cp932(QString(kGood).replace("12:34J", "24:00J"));
+    const struct Case {
+        const char* what;
+        QByteArray file;
+        QString message;
+    } cases[] = {
+        {"a quote left open after a bad date", badDate + "\r\n" + good + "\r\nJA1XYZ,\"24/05/03\r\n",
+         "LogList.csv の 3 行目の 2 項目目の引用符（\"）が行の終わりまでに閉じていません。"},
+        {"a contact cut short after a bad time", good + "\r\n" + badTime + "\r\nJA1BBB,24/05/03\r\n",
+         "LogList.csv の 3 行目から始まる最後の交信が途中で切れています（15 項目のうち 2 項目）。"},
+        {"a line of another count after a bad date", badDate + "\r\n" + good + ",x\r\n" + good + ",y\r\n",
+         "LogList.csv の 1 行目の交信は 15 項目で、ほかの行の交信の 16 項目と数が違います。項目がずれていないか確かめてください"
+         "（項目の中のコンマ（,）は、項目を引用符（\"）で囲まないと項目の区切りになります）。"},
+        {"a bad time after a bad date: the first", good + "\r\n" + badTime + "\r\n" + badDate + "\r\n",
+         "LogList.csv の 2 行目（2 件目の交信の 3 項目目）の時刻「24:00J」が時刻（hh:mm と J か U）として読めません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshProgram();
+        makeFile(kWork + "JA1ABCQSLD.bak", kOldLog);
+        makeFile(kApp + "LogList.csv", c.file);
+        svc.dialogs.queueAnswer(ui::vbOK);
+        start();
+        f().Text21.setText("10");
+        ASSERT_TRUE(input->click(f().Command1));
+        ASSERT_FALSE(svc.dialogs.shown().empty());
+        EXPECT_EQ(svc.dialogs.shown().back().prompt, c.message + "\r変換しませんでした。");
+        EXPECT_EQ(logBak(), kOldLog);
+    }
+}
+
 
 // Exports as HAMLOG writes them convert contact by contact: one contact a line of 15 items (the
 // reference, converted as it always was) or of 16, two contacts on a line of 30, doubled quotes,

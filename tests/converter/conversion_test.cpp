@@ -144,6 +144,36 @@ TEST(ContactRecord, convertContact_fieldRules)
     }
 }
 
+// The export's own date forms ("yy/mm/dd", "yyyy/mm/dd") are read without the general date
+// reader, and must give what it gives: the two-digit years' hundred, leap days, days that are
+// none, the years the reader does not take, and the forms that still go the general way.
+TEST(ContactRecord, logDate_hamlogFormsAsTheGeneralReaderReadsThem)
+{
+    const struct Case {
+        const char* text;
+        int thisYear;
+        const char* expected;  // "" for no date
+    } cases[] = {
+        {"24/05/03", 2024, "2024/05/03"},   {"2024/05/03", 2024, "2024/05/03"}, {"29/12/31", 2024, "2029/12/31"},
+        {"30/01/01", 2024, "1930/01/01"},   {"30/01/01", 2031, "2030/01/01"},   {"99/12/31", 2101, "2099/12/31"},
+        {"00/02/29", 2024, "2000/02/29"},   {"00/02/29", 2101, ""},             {"23/02/29", 2024, ""},
+        {"24/02/29", 2024, "2024/02/29"},   {"2000/02/29", 2024, "2000/02/29"}, {"1900/02/29", 2024, ""},
+        {"2100/02/29", 2024, ""},           {"1900/01/01", 2024, "1900/01/01"}, {"1899/12/31", 2024, "1899/12/31"},
+        {"1899/12/30", 2024, ""},           {"0100/01/01", 2024, ""},           {"0099/12/31", 2024, ""},
+        {"9999/12/31", 2024, "9999/12/31"}, {"24/13/01", 2024, ""},             {"24/00/10", 2024, ""},
+        {"24/04/31", 2024, ""},             {"24/05/00", 2024, ""},             {"13/24/01", 2024, ""},
+        {" 24/05/03 ", 2024, "2024/05/03"}, {"24-05-03", 2024, "2024/05/03"},   {"2024/5/3", 2024, "2024/05/03"},
+        {"24/05/3", 2024, "2024/05/03"},    {"24/05/03 12:34", 2024, "2024/05/03"}, {"24/05/03J", 2024, ""},
+        {"12:34", 2024, ""},                {"２０２４/05/03", 2024, ""},        {"+24/05/03", 2024, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.thisYear));
+        const auto date = brondaxel::logDate(QString::fromUtf8(c.text), c.thisYear);
+        EXPECT_EQ(date.value_or(QString()), QString::fromUtf8(c.expected));
+        EXPECT_EQ(date.has_value(), *c.expected != '\0');
+    }
+}
+
 // A contact over lines of fewer items is counted across them; a line of thirty items is two
 // contacts.
 TEST_F(Conversion, conversion_itemsCountedAcrossLines_quotedCommaStaysInItsItem)

@@ -4,6 +4,7 @@
 #include "tests/support/qstring_print.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 using namespace plat::text;
 
@@ -103,4 +104,54 @@ TEST(Cp932, field_isCutThenPaddedWithBlanksToTheWidth) {
     EXPECT_EQ(cp932Field(q(u"ab"), 4), bytes("ab  "));
     EXPECT_EQ(cp932Field(q(u"漢字"), 4), bytes("\x8A\xBF\x8E\x9A"));
     EXPECT_EQ(cp932Field(q(u"ab"), 0), QByteArray());
+}
+
+// Plain ASCII goes into a field without the converter: cut at the width, padded to it, control
+// bytes as they stand.
+TEST(Cp932, field_plainAsciiIsCutAtTheWidthLikeAnyText) {
+    EXPECT_EQ(cp932Field(q(u"abcdef"), 4), bytes("abcd"));
+    EXPECT_EQ(cp932Field(q(u"abcd"), 4), bytes("abcd"));
+    EXPECT_EQ(cp932Field(q(u""), 3), bytes("   "));
+    EXPECT_EQ(cp932Field(q(u"a\tb"), 5), bytes("a\tb  "));
+    EXPECT_EQ(cp932Field(QString(QChar(0)) + u'x', 3), QByteArray("\0x ", 3));
+    EXPECT_EQ(cp932Field(q(u"a\x7F"), 2), bytes("a\x7F"));
+}
+
+// The glibc converter on a whole text, as the encoder once took every text: the reference the
+// character-by-character encoder must give byte for byte.
+static QByteArray byTheConverter(const QString& text) {
+    iconv_t cd = iconv_open("CP932", "UTF-16LE");
+    QByteArray out(text.size() * 2, '\0');
+    auto* in = reinterpret_cast<char*>(const_cast<char16_t*>(reinterpret_cast<const char16_t*>(text.utf16())));
+    size_t inLeft = size_t(text.size()) * 2, outLeft = size_t(out.size());
+    char* o = out.data();
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &o, &outLeft) != size_t(-1)) break;
+        const auto* at = reinterpret_cast<const char16_t*>(in);
+        const size_t skip = inLeft >= 4 && QChar::isHighSurrogate(at[0]) && QChar::isLowSurrogate(at[1]) ? 4 : 2;
+        *o++ = '?';
+        --outLeft;
+        in += skip;
+        inLeft -= skip;
+    }
+    iconv_close(cd);
+    out.truncate(o - out.data());
+    return out;
+}
+
+TEST(Cp932, encode_everyCharacterAndMixedTexts_asTheConverterEncodesThemWhole) {
+    int differing = 0;
+    QString all;
+    for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+        if (QChar::isSurrogate(c)) continue;
+        const QString one = QChar(char16_t(c));
+        all += one;
+        if (toCp932(one) != byTheConverter(one) && ++differing <= 5) ADD_FAILURE() << "U+" << std::hex << unsigned(c);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(toCp932(all), byTheConverter(all));
+    const char16_t loneHigh[] = {u'a', 0xD83D, u'b', 0}, loneLow[] = {u'漢', 0xDE00, 0}, highAtEnd[] = {u'字', 0xD83D, 0};
+    for (const QString& text : {q(u"東京都千代田区 Taro ｱｲｳ ～－¥"), q(u"😀漢😀"), q(u"a😀"), q(loneHigh), q(loneLow), q(highAtEnd),
+                                q(u"\u00A5\u203E\u2212\u301C\uFF5E\u2016\u00A6"), q(u"①Ⅰ㈱髙﨑")})
+        EXPECT_EQ(toCp932(text), byTheConverter(text)) << text.toStdString();
 }

@@ -1,4 +1,5 @@
 // Tests of the runtime's string functions.
+#include "platform/text/narrow.h"
 #include "platform/text/vbstring.h"
 
 #include "tests/support/qstring_print.h"
@@ -93,4 +94,18 @@ TEST(VbString, chrAndAsc_useAsciiAndCp932Codes) {
     }
     EXPECT_EQ(Asc(q(u"ABC")), 65);
     EXPECT_EQ(Asc(QString()), 0);
+}
+
+// Full-width letters, digits and signs and the ideographic space are narrowed wherever they
+// stand; every other text comes back as it was.
+TEST(NarrowAscii, narrowsOnlyTheFullWidthAsciiForms) {
+    const struct {
+        const char16_t* text;
+        const char16_t* narrowed;
+    } cases[] = {
+        {u"", u""},          {u"JA1ABC", u"JA1ABC"}, {u"ＪＡ１ａｂｃ", u"JA1abc"}, {u"東京都", u"東京都"},
+        {u"ｱｲ", u"ｱｲ"},      {u"A　B", u"A B"},     {u"！～", u"!~"},            {u"\uFF00\uFF5F", u"\uFF00\uFF5F"},
+        {u"漢字Ｘ", u"漢字X"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NarrowAscii(q(c.text)), q(c.narrowed));
 }
