@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -30,7 +31,13 @@ bool upperLetter(char c) { return c >= 'A' && c <= 'Z'; }
 // writer that cut a text by characters leaves it, and every reader drops it.
 bool decodes(const char* field, int width)
 {
-    for (int at = 0; at < width; ++at) {
+    int at = 0;
+    // Eight single bytes at a time while there are only such (most fields hold ASCII only).
+    for (std::uint64_t eight; at + 8 <= width; at += 8) {
+        std::memcpy(&eight, field + at, 8);
+        if (eight & 0x8080808080808080u) break;
+    }
+    for (; at < width; ++at) {
         const uchar b = uchar(field[at]);
         if (b < 0x80 || (b >= 0xA1 && b <= 0xDF)) continue;
         if (b == 0x80 || b == 0xA0 || b >= 0xFD) return false;
