@@ -112,42 +112,65 @@ private:
 };
 
 // The records of rows 1 to n when every one of them reads as its origin record (origin[k], k when
-// not given) in the file now, stored: it still holds the cells the load made from that record's
-// very bytes, or (a row written since, by a save or a rewrite) it says what that record says. Each
-// row then takes that record, the first StoredRecords would find for it, as a piece of stored;
-// row `given` takes givenBytes. Runs of records that lie one after another in stored and in the
-// new order are one piece. False as soon as a row is not such a row.
-bool recordsAsLoaded(QByteArrayView stored, const ui::FlexGrid& log, int n, const std::vector<int>& origin, int given,
-                     QByteArrayView givenBytes, std::vector<QByteArrayView>& pieces)
+// not given) in the file now: it still holds the cells the load made from that record's very
+// bytes, or (a row written since, by a save or a rewrite) it says what that record says. Each row
+// then takes that record, the first StoredRecords would find for it; row `given` takes
+// givenBytes. The file is gone through in its own order a piece at a time, not held whole: a row
+// as loaded is written from the bytes the load holds, the few others from copies of their
+// records kept in kept. pieces: the records in the new order, a run that lies in one piece of
+// memory one piece. False as soon as a row is not such a row.
+bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, const std::vector<int>& origin, int given,
+                     QByteArrayView givenBytes, std::vector<QByteArrayView>& pieces, std::vector<QByteArray>& kept)
 {
-    const int count = int(stored.size() / kQslRecLength);
-    std::vector<bool> taken(size_t(count) + 1, false);
-    pieces.clear();
-    const auto add = [&pieces](QByteArrayView piece) {
-        if (!pieces.empty() && pieces.back().data() + pieces.back().size() == piece.data())
-            pieces.back() = QByteArrayView(pieces.back().data(), pieces.back().size() + piece.size());
-        else
-            pieces.push_back(piece);
-    };
+    std::vector<int> rowOf;  // rowOf[o]: the row whose origin is record o
     for (int k = 1; k <= n; ++k) {
-        if (k == given) {
-            add(givenBytes);
-            continue;
-        }
+        if (k == given) continue;
         const int o = k < int(origin.size()) ? origin[size_t(k)] : k;
-        if (o < 1 || o > count || taken[size_t(o)]) return false;
-        taken[size_t(o)] = true;
-        const QByteArrayView record = stored.sliced(qsizetype(o - 1) * kQslRecLength, kQslRecLength);
-        if (loadedRecord(log, k) != record) {
-            // The same test StoredRecords makes first: its own bytes, or what the rewrite
-            // would make of them.
-            const QByteArray rebuilt = encodeQslRec(recordFromRow(tableRow(log, k)));
-            if (record != rebuilt) {
-                const QByteArray bytes = record.toByteArray();
-                if (encodeQslRec(recordFromRow(rowFromRecord(decodeQslRec(bytes), o))) != rebuilt) return false;
+        if (o < 1) return false;
+        if (size_t(o) >= rowOf.size()) rowOf.resize(size_t(o) + 1, 0);
+        if (rowOf[size_t(o)] != 0) return false;
+        rowOf[size_t(o)] = k;
+    }
+    QFile file(plat::fs::hostPath(winPath));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    std::vector<QByteArrayView> records(size_t(n) + 1);
+    constexpr qsizetype kPiece = 4096 * kQslRecLength;
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    qsizetype held = 0;
+    int o = 0, placed = 0;
+    for (qint64 got; size_t(o) + 1 < rowOf.size() && (got = file.read(piece.data() + held, kPiece - held)) > 0;) {
+        held += got;
+        const qsizetype whole = held / kQslRecLength * kQslRecLength;
+        for (qsizetype at = 0; at < whole && size_t(o) + 1 < rowOf.size(); at += kQslRecLength) {
+            const int k = rowOf[size_t(++o)];
+            if (k == 0) continue;
+            const QByteArrayView record(piece.constData() + at, kQslRecLength);
+            const QByteArrayView loaded = loadedRecord(log, k);
+            if (loaded == record) {
+                records[size_t(k)] = loaded;
+            } else {
+                // The same test StoredRecords makes first: its own bytes, or what the rewrite
+                // would make of them.
+                const QByteArray rebuilt = encodeQslRec(recordFromRow(tableRow(log, k)));
+                QByteArray stored = record.toByteArray();
+                if (stored != rebuilt && encodeQslRec(recordFromRow(rowFromRecord(decodeQslRec(stored), o))) != rebuilt) return false;
+                kept.push_back(std::move(stored));
+                records[size_t(k)] = kept.back();  // a moved array keeps its bytes where they are
             }
+            ++placed;
         }
-        add(record);
+        std::memmove(piece.data(), piece.constData() + whole, size_t(held - whole));
+        held -= whole;
+    }
+    if (placed != n - (given >= 1 && given <= n ? 1 : 0)) return false;
+    if (given >= 1 && given <= n) records[size_t(given)] = givenBytes;
+    pieces.clear();
+    for (int k = 1; k <= n; ++k) {
+        const QByteArrayView record = records[size_t(k)];
+        if (!pieces.empty() && pieces.back().data() + pieces.back().size() == record.data())
+            pieces.back() = QByteArrayView(pieces.back().data(), pieces.back().size() + record.size());
+        else
+            pieces.push_back(record);
     }
     return true;
 }
@@ -264,13 +287,9 @@ bool rewriteLogFile(const QString& winPath, const ui::FlexGrid& log, int n, cons
     const int given = saved.bytes.size() == kQslRecLength && saved.at >= 1 && saved.at <= n ? saved.at : 0;
     // The file is the count's records and nothing after them: a record left behind the count
     // would come back as a contact at the next start.
-    bool asLoaded = false, written = false;
-    readLogAsLoaded(winPath, [&](QByteArrayView stored) {
-        std::vector<QByteArrayView> pieces;
-        asLoaded = recordsAsLoaded(stored, log, n, origin, given, saved.bytes, pieces);
-        if (asLoaded) written = plat::fs::writeFileAtomic(winPath, pieces);
-    });
-    if (asLoaded) return written;
+    std::vector<QByteArrayView> pieces;
+    std::vector<QByteArray> kept;
+    if (recordsAsLoaded(winPath, log, n, origin, given, saved.bytes, pieces, kept)) return plat::fs::writeFileAtomic(winPath, pieces);
     QByteArray bytes = StoredRecords(winPath).recordsFor(log, n, origin, given);
     if (given) bytes.replace(qsizetype(given - 1) * kQslRecLength, kQslRecLength, saved.bytes);
     return plat::fs::writeFileAtomic(winPath, bytes);
