@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QStringList>
-#include <algorithm>
 
 namespace plovane {
 
@@ -239,9 +238,7 @@ void countDeleteMarks(const ui::FlexGrid& log, int count, std::array<QString, 20
     int marked = 0;
     QString list;
     ui::CellBuffer buf;
-    // Only the rows that may hold the mark in any cell are read: the log's source tells the
-    // others by their records' bytes, without a cell made or decoded.
-    for (int n : log.rowsThatMayHold(1, std::min(count, log.Rows() - 1), QStringView(&kDeleteMark, 1))) {
+    for (int n = 1; n <= count && n < log.Rows(); ++n) {
         if (n == removed || !log.cellView(n, QslCol::NAME, buf).startsWith(kDeleteMark)) continue;
         ++marked;
         list += sixDigits(removed > 0 && n > removed ? n - 1 : n) + u'/';
