@@ -127,6 +127,16 @@ void workCopyOfTheLog(benchmark::State& state) {
 }
 BENCHMARK(workCopyOfTheLog)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// What every save ends with, and the exit makes the same way: the settings written, the log
+// checked whole and, when it is, the three files copied into the work folder.
+void checkedCopiesAfterASave(benchmark::State& state) {
+    BigLog big;
+    for (auto _ : state)
+        big.program->runEvent([&] { editor::storeSettingsAndCopiesAfter(*big.program, QStringLiteral("訂正（1 番）")); });
+    state.counters["peak_MB"] = benchlog::peakMB();
+}
+BENCHMARK(checkedCopiesAfterASave)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 int main(int argc, char** argv)

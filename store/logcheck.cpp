@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -30,12 +31,21 @@ bool upperLetter(char c) { return c >= 'A' && c <= 'Z'; }
 // writer that cut a text by characters leaves it, and every reader drops it.
 bool decodes(const char* field, int width)
 {
-    for (int at = 0; at < width; ++at) {
-        const uchar b = uchar(field[at]);
+    for (int at = 0; at < width;) {
+        // Eight single bytes at a time where there are only such (most of a field is ASCII).
+        std::uint64_t eight;
+        if (at + 8 <= width) {
+            std::memcpy(&eight, field + at, 8);
+            if (!(eight & 0x8080808080808080u)) {
+                at += 8;
+                continue;
+            }
+        }
+        const uchar b = uchar(field[at++]);
         if (b < 0x80 || (b >= 0xA1 && b <= 0xDF)) continue;
         if (b == 0x80 || b == 0xA0 || b >= 0xFD) return false;
-        if (at + 1 == width) return true;
-        const uchar trail = uchar(field[++at]);
+        if (at == width) return true;
+        const uchar trail = uchar(field[at++]);
         if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return false;
     }
     return true;

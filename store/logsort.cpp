@@ -114,11 +114,13 @@ private:
 // The records of rows 1 to n when every one of them reads as its origin record (origin[k], k when
 // not given) in the file now: it still holds the cells the load made from that record's very
 // bytes, or (a row written since, by a save or a rewrite) it says what that record says. Each row
-// then takes that record, the first StoredRecords would find for it, and those bytes are written.
-// Row `given` (the caller has its record) is left out. The file is gone through in its own order
-// a piece at a time, not held whole. False, out undefined, as soon as a row is not such a row.
+// then takes that record, the first StoredRecords would find for it; row `given` takes
+// givenBytes. The file is gone through in its own order a piece at a time, not held whole: a row
+// as loaded is written from the bytes the load holds, the few others from copies of their
+// records kept in kept. pieces: the records in the new order, a run that lies in one piece of
+// memory one piece. False as soon as a row is not such a row.
 bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, const std::vector<int>& origin, int given,
-                     QByteArray& out)
+                     QByteArrayView givenBytes, std::vector<QByteArrayView>& pieces, std::vector<QByteArray>& kept)
 {
     std::vector<int> rowOf;  // rowOf[o]: the row whose origin is record o
     for (int k = 1; k <= n; ++k) {
@@ -131,51 +133,100 @@ bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, con
     }
     QFile file(plat::fs::hostPath(winPath));
     if (!file.open(QIODevice::ReadOnly)) return false;
-    out = QByteArray(qsizetype(n) * kQslRecLength, Qt::Uninitialized);
+    std::vector<QByteArrayView> records(size_t(n) + 1);
     constexpr qsizetype kPiece = 4096 * kQslRecLength;
     QByteArray piece(kPiece, Qt::Uninitialized);
     qsizetype held = 0;
     int o = 0, placed = 0;
-    for (qint64 got; (got = file.read(piece.data() + held, kPiece - held)) > 0;) {
+    for (qint64 got; size_t(o) + 1 < rowOf.size() && (got = file.read(piece.data() + held, kPiece - held)) > 0;) {
         held += got;
         const qsizetype whole = held / kQslRecLength * kQslRecLength;
-        for (qsizetype at = 0; at < whole; at += kQslRecLength) {
-            if (size_t(++o) >= rowOf.size()) break;
-            const int k = rowOf[size_t(o)];
+        for (qsizetype at = 0; at < whole && size_t(o) + 1 < rowOf.size(); at += kQslRecLength) {
+            const int k = rowOf[size_t(++o)];
             if (k == 0) continue;
             const QByteArrayView record(piece.constData() + at, kQslRecLength);
-            if (loadedRecord(log, k) != record) {
+            const QByteArrayView loaded = loadedRecord(log, k);
+            if (loaded == record) {
+                records[size_t(k)] = loaded;
+            } else {
                 // The same test StoredRecords makes first: its own bytes, or what the rewrite
                 // would make of them.
                 const QByteArray rebuilt = encodeQslRec(recordFromRow(tableRow(log, k)));
-                if (record != rebuilt) {
-                    const QByteArray stored = record.toByteArray();
-                    if (encodeQslRec(recordFromRow(rowFromRecord(decodeQslRec(stored), o))) != rebuilt) return false;
-                }
+                QByteArray stored = record.toByteArray();
+                if (stored != rebuilt && encodeQslRec(recordFromRow(rowFromRecord(decodeQslRec(stored), o))) != rebuilt) return false;
+                kept.push_back(std::move(stored));
+                records[size_t(k)] = kept.back();  // a moved array keeps its bytes where they are
             }
-            std::memcpy(out.data() + qsizetype(k - 1) * kQslRecLength, record.data(), kQslRecLength);
             ++placed;
         }
-        if (size_t(o) >= rowOf.size()) break;
         std::memmove(piece.data(), piece.constData() + whole, size_t(held - whole));
         held -= whole;
     }
-    return placed == n - (given >= 1 && given <= n ? 1 : 0);
+    if (placed != n - (given >= 1 && given <= n ? 1 : 0)) return false;
+    if (given >= 1 && given <= n) records[size_t(given)] = givenBytes;
+    pieces.clear();
+    for (int k = 1; k <= n; ++k) {
+        const QByteArrayView record = records[size_t(k)];
+        if (!pieces.empty() && pieces.back().data() + pieces.back().size() == record.data())
+            pieces.back() = QByteArrayView(pieces.back().data(), pieces.back().size() + record.size());
+        else
+            pieces.push_back(record);
+    }
+    return true;
 }
 
-// Column col of rows 1 to n numbered k by number(k). Written as a column of its own, so the rows
-// the table shares with its copy and the lists are not copied for it (nor the cells of rows nobody
-// read yet made for the copy), and rows keep being the records they were loaded from.
-void renumber(ui::FlexGrid& log, int col, int n, QString (*number)(int))
+// The list number's text of row k written into out (room for twelve): sixDigits(k).
+QStringView listNumberInto(int k, char16_t* out)
 {
-    std::vector<QString> texts(static_cast<size_t>(n));
-    bool same = true;
+    if (sixDigitsInto(k, out)) return QStringView(out, 6);
+    const QString text = sixDigits(k);
+    std::copy(text.utf16(), text.utf16() + text.size(), out);
+    return QStringView(out, text.size());
+}
+
+// Column col of rows 1 to n numbered k by number(k). The numbers are compared where they lie and
+// only the run of rows from the first that differs to the last is written: a save that moves one
+// contact renumbers the rows between its old and its new place. Written as a column of its own,
+// so the rows the table shares with its copy and the lists are not copied for it (nor the cells of
+// rows nobody read yet made for the copy), and rows keep being the records they were loaded from.
+void renumber(ui::FlexGrid& log, int col, int n, QStringView (*number)(int, char16_t*))
+{
     ui::CellBuffer buf;  // the cells compared are read, not made
-    for (int k = 1; k <= n; ++k) {
-        texts[size_t(k - 1)] = number(k);
-        same = same && log.cellView(k, col, buf) == texts[size_t(k - 1)];
+    char16_t text[12];
+    int first = 0, last = 0;
+    for (int k = 1; k <= n; ++k)
+        if (log.cellView(k, col, buf) != number(k, text)) {
+            if (first == 0) first = k;
+            last = k;
+        }
+    if (first == 0) return;
+    std::vector<QString> texts;
+    texts.reserve(size_t(last - first + 1));
+    for (int k = first; k <= last; ++k) texts.push_back(number(k, text).toString());
+    log.setColumnTexts(col, first, std::move(texts));
+}
+
+// Elements 1 on of order put in the order before gives, equal ones keeping theirs: the runs
+// already in order are found and merged, neighbours first, so a log in order costs one pass and
+// one with a contact out of place (a save that moved it) one merge.
+template <class Before>
+void sortStably(std::vector<int>& order, const Before& before)
+{
+    std::vector<size_t> runs;  // where each run starts, then the end
+    for (size_t i = 1; i < order.size(); ++i)
+        if (i == 1 || before(order[i], order[i - 1])) runs.push_back(i);
+    runs.push_back(order.size());
+    while (runs.size() > 2) {
+        std::vector<size_t> merged;
+        for (size_t r = 0; r + 1 < runs.size(); r += 2) {
+            merged.push_back(runs[r]);
+            if (r + 2 < runs.size())
+                std::inplace_merge(order.begin() + qsizetype(runs[r]), order.begin() + qsizetype(runs[r + 1]),
+                                   order.begin() + qsizetype(runs[r + 2]), before);
+        }
+        merged.push_back(order.size());
+        runs = std::move(merged);
     }
-    if (!same) log.setColumnTexts(col, 1, std::move(texts));
 }
 
 }  // namespace
@@ -210,11 +261,8 @@ std::vector<int> timeOrder(const ui::FlexGrid& log, int n)
             if (const int c = QString::compare(log.cell(a, col), log.cell(b, col), Qt::CaseInsensitive)) return c < 0;
         return false;
     };
-    if (plain) {
-        if (!std::is_sorted(order.begin() + 1, order.end(), packedBefore)) std::stable_sort(order.begin() + 1, order.end(), packedBefore);
-    } else if (!std::is_sorted(order.begin() + 1, order.end(), textBefore)) {
-        std::stable_sort(order.begin() + 1, order.end(), textBefore);
-    }
+    if (plain) sortStably(order, packedBefore);
+    else sortStably(order, textBefore);
     return order;
 }
 
@@ -224,8 +272,8 @@ void putRowsInOrder(ui::FlexGrid& log, ui::FlexGrid& copy, int n, const std::vec
     copy.setRedraw(false);
     copy.setCols(kQslRowCells);
     if (order) log.applyRowOrder(1, std::vector<int>(order->begin() + 1, order->end()));
-    renumber(log, QslCol::LISTNO, n, sixDigits);
-    renumber(log, QslCol::RECNO, n, blankNumber);
+    renumber(log, QslCol::LISTNO, n, listNumberInto);
+    renumber(log, QslCol::RECNO, n, blankNumberInto);
     copy.copyTextsFrom(log);
     copy.setRows(n + 2);
     copy.setRedraw(true);
@@ -236,12 +284,14 @@ bool rewriteLogFile(const QString& winPath, const ui::FlexGrid& log, int n, cons
                     const FileRecord& saved)
 {
     if (winPath.isEmpty()) return false;
-    QByteArray bytes;
-    const int given = saved.bytes.size() == kQslRecLength ? saved.at : 0;
-    if (!recordsAsLoaded(winPath, log, n, origin, given, bytes)) bytes = StoredRecords(winPath).recordsFor(log, n, origin, given);
-    if (given >= 1 && given <= n) bytes.replace(qsizetype(given - 1) * kQslRecLength, kQslRecLength, saved.bytes);
+    const int given = saved.bytes.size() == kQslRecLength && saved.at >= 1 && saved.at <= n ? saved.at : 0;
     // The file is the count's records and nothing after them: a record left behind the count
     // would come back as a contact at the next start.
+    std::vector<QByteArrayView> pieces;
+    std::vector<QByteArray> kept;
+    if (recordsAsLoaded(winPath, log, n, origin, given, saved.bytes, pieces, kept)) return plat::fs::writeFileAtomic(winPath, pieces);
+    QByteArray bytes = StoredRecords(winPath).recordsFor(log, n, origin, given);
+    if (given) bytes.replace(qsizetype(given - 1) * kQslRecLength, kQslRecLength, saved.bytes);
     return plat::fs::writeFileAtomic(winPath, bytes);
 }
 

@@ -49,7 +49,25 @@ QString sixDigits(int n)
     return text;
 }
 
-QString blankNumber(int n) { return u' ' + QString::number(n); }
+QString blankNumber(int n)
+{
+    char16_t text[12];
+    return blankNumberInto(n, text).toString();
+}
+
+QStringView blankNumberInto(int n, char16_t* out)
+{
+    char16_t digits[10];
+    int count = 0;
+    unsigned magnitude = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do digits[count++] = char16_t(u'0' + magnitude % 10);
+    while ((magnitude /= 10) != 0);
+    qsizetype size = 0;
+    out[size++] = u' ';
+    if (n < 0) out[size++] = u'-';
+    while (count > 0) out[size++] = digits[--count];
+    return QStringView(out, size);
+}
 
 bool sixDigitsInto(int n, char16_t* out)
 {

@@ -55,6 +55,8 @@ QString blankNumber(int n);
 // The same six digits written into out (room for six) without making a text; false, with
 // nothing written, for a number that has no six-digit form.
 bool sixDigitsInto(int n, char16_t* out);
+// blankNumber's text written into out (room for twelve) without making a text.
+QStringView blankNumberInto(int n, char16_t* out);
 // A card number a card was issued under: digits only, not all zeros ("CardNO", "NoCard" and an
 // empty cell are none).
 bool isCardNumber(const QString& cell);

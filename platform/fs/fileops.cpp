@@ -126,11 +126,24 @@ bool commitWhole(QSaveFile& out)
 
 bool writeFileAtomic(const QString& winPath, const QByteArray& bytes)
 {
+    const QByteArrayView whole(bytes);
+    return writeFileAtomic(winPath, std::span<const QByteArrayView>(&whole, 1));
+}
+
+bool writeFileAtomic(const QString& winPath, std::span<const QByteArrayView> pieces)
+{
     const QString host = hostPathBelowRoot(winPath);
     if (host.isEmpty())
         return false;
     QSaveFile out(host);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && commitWhole(out);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    // A large piece goes to the file in one write of its own; small ones gather in the file's
+    // write buffer first.
+    for (const QByteArrayView piece : pieces)
+        if (!piece.isEmpty() && out.write(piece.data(), piece.size()) != piece.size())
+            return false;  // QSaveFile drops its temporary file on destruction
+    return commitWhole(out);
 }
 
 bool SameBytes(const QString& a, const QString& b)

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <span>
 
 class QSaveFile;
 
@@ -16,6 +19,10 @@ bool commitWhole(QSaveFile& out);
 // then renamed over the old one, so a failed or interrupted write leaves the old file whole.
 // False when the folder is missing or the write fails. The text-file writers go through it.
 bool writeFileAtomic(const QString& winPath, const QByteArray& bytes);
+// The same with the file's bytes given as pieces, written one after another: a file made of
+// parts that lie elsewhere (a log's records in a new order) is written without first being
+// copied whole into one buffer.
+bool writeFileAtomic(const QString& winPath, std::span<const QByteArrayView> pieces);
 
 // Copies the file src to dst, replacing dst as Windows' FileCopy does. The copy goes to a
 // temporary file beside dst first and is renamed into place, so an interrupted copy never

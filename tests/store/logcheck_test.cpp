@@ -40,6 +40,12 @@ TEST_F(LogCheckTest, everyRecordOutOfForm_isCounted_controlBytesInTextAreNot)
     unitSeparatorLast[kQslRecLength - 1] = '\x1F';
     QByteArray undefinedByte = wholeRecord(2);
     undefinedByte[12] = '\xFD';
+    // Past a run of ASCII that a check may pass over eight bytes at a time, and a Japanese
+    // character after it.
+    QslRec longMemo = decodeQslRec(wholeRecord(3));
+    longMemo.MEMO1 = QStringLiteral("ABCDEFGHIJ山KLMNOPQRSTUVWXYZ");
+    QByteArray undefinedAfterRuns = encodeQslRec(longMemo);
+    undefinedAfterRuns[qslField(&QslRec::MEMO1).offset + 12 + 9] = '\xFD';
     QByteArray tabInFlags = wholeRecord(3);
     tabInFlags[qslField(&QslRec::FLAGS).offset + 1] = '\t';
     const struct Case {
@@ -53,6 +59,8 @@ TEST_F(LogCheckTest, everyRecordOutOfForm_isCounted_controlBytesInTextAreNot)
         {"a unit separator as the third record's last byte", wholeRecord(1) + wholeRecord(2) + unitSeparatorLast, 0, 0},
         {"a byte no code page defines in the second record's name", wholeRecord(1) + undefinedByte + wholeRecord(3), 1, 2},
         {"a tab among the third record's flags", wholeRecord(1) + wholeRecord(2) + tabInFlags, 1, 3},
+        {"a long memo of ASCII and Japanese, whole", wholeRecord(1) + encodeQslRec(longMemo), 0, 0},
+        {"a byte no code page defines after runs of ASCII in the third record's memo", wholeRecord(1) + wholeRecord(2) + undefinedAfterRuns, 1, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -61,6 +61,26 @@ TEST_F(FsAtomicWrite, fileCopy_failsHalfWay_keepsOldTargetWhole)
     EXPECT_EQ(entries("QSLTMP"), QStringList{"ZZ0XYZQSLD.bak"});
 }
 
+// A file given in pieces (small ones gathered, large ones written on their own) holds them one
+// after another; a write that fails at any piece leaves the old file whole.
+TEST_F(FsAtomicWrite, writeFileAtomic_inPieces_writesThemInOrder_orKeepsOldFileWhole)
+{
+    makeFile("PLOVANE/ZZ0XYZQSLD.dat", oldContent);
+    const QByteArray small(203, 'a'), large(1 << 17, 'b'), tail("end");
+    const QByteArrayView pieces[] = {small, large, small, {}, tail};
+    ASSERT_TRUE(writeFileAtomic("C:\\PLOVANE\\ZZ0XYZQSLD.dat", pieces));
+    EXPECT_EQ(contents("PLOVANE/ZZ0XYZQSLD.dat"), small + large + small + tail);
+
+    // Past the disk's room at a large piece, and with small pieces only (in the buffer's flush).
+    const QByteArrayView smallOnes[] = {small, small, small, small, small, small};
+    for (const std::span<const QByteArrayView> tooMuch : {std::span<const QByteArrayView>(pieces), std::span<const QByteArrayView>(smallOnes)}) {
+        makeFile("PLOVANE/ZZ0XYZQSLD.dat", oldContent);
+        EXPECT_FALSE(underFileSizeLimit([&] { return writeFileAtomic("C:\\PLOVANE\\ZZ0XYZQSLD.dat", tooMuch); }));
+        EXPECT_EQ(contents("PLOVANE/ZZ0XYZQSLD.dat"), oldContent);
+    }
+    EXPECT_EQ(entries("PLOVANE"), QStringList{"ZZ0XYZQSLD.dat"});
+}
+
 TEST_F(FsAtomicWrite, writeFileAtomic_readOnlyFolder_keepsOldFile)
 {
     if (geteuid() == 0)
