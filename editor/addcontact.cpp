@@ -177,6 +177,11 @@ void Form15::beginAdd() {
     recnoBeforeAdd = before;
 }
 
+void Form15::takeHandedCall(const QString& call) {
+    Text1.setText(call);
+    if (addMarkOn() && loaded.held) loaded.shown[1] = call;
+}
+
 void Form15::Command3_Click() {
     ui::Hourglass busy(P);
     P.Beep();

@@ -182,6 +182,9 @@ public:
     // The editor prepared for a new contact, as "新規追加" does, also for a call handed over by
     // the call heading's prompt.
     void beginAdd();
+    // The call the prompt hands over goes into the call box. While adding it is part of the add's
+    // start, not typing over it: nothing is asked for it alone.
+    void takeHandedCall(const QString& call);
     void Command3_Click();
     void openAddDialog();
     double stampNow();

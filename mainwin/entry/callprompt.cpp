@@ -210,7 +210,7 @@ void Form6::handToContactEditor(bool adding) {
         editor.Command1.setEnabled(false);
         editor.Command3.setEnabled(true);
     }
-    editor.Text1.setText(M.sFINDCALL);
+    editor.takeHandedCall(M.sFINDCALL);
     editor.Text1.setSelStart(int(M.sFINDCALL.size()));
     editor.Text1.SetFocus();
     if (adding) P.Unload(*this);
