@@ -166,6 +166,8 @@ public:
     // handed over, or none yet for "新規追加").
     bool maySearchOverTyping(const QString& key);
     bool mayBeginAdd(const QString& call = QString());
+    // The same before a step of another window closes the editor over typing not yet saved.
+    bool mayClose();
     // The one question of the three: what is held, then the step named; No shows the editor again.
     bool askDropTyping(const QString& step);
     // The call heading's prompt closed without a call, the heading as before it opened.

@@ -114,6 +114,11 @@ bool Form15::mayBeginAdd(const QString& call) {
                              .arg(call.isEmpty() ? what : QLatin1Char(' ') + what + QLatin1Char(' ')));
 }
 
+bool Form15::mayClose() {
+    if (!typingPending()) return true;
+    return askDropTyping(QStringLiteral("保存せずに閉じますか？（いいえ：入力を続けます）"));
+}
+
 bool Form15::askDropTyping(const QString& step) {
     // What the boxes hold: a contact being added, a correction of the record in hand, or typing
     // over the defaults of a call without contacts (no record). The call heading's mode alone is

@@ -9,6 +9,7 @@
 #include "editor/form25.h"
 #include "editor/form26.h"
 #include "mainwin/entry/form6.h"
+#include "mainwin/form1.h"
 #include "store/logtables.h"
 
 #include <functional>
@@ -447,6 +448,37 @@ TEST_F(RecordInHand, rowClickOpeningNothing_leavesTheShownFlags)
     svc.dialogs.queueAnswer(ui::vbYes);
     svc.dialogs.queueAnswer(ui::vbYes);
     ASSERT_TRUE(input->click(e().Command1));
+    expectLogUnchanged();
+}
+
+}  // namespace
+
+namespace {
+
+// "TOP/修正" ends the list mode on the contact the editor holds (a call search may have loaded
+// another than the row last clicked), and asks before it closes the editor over typing.
+TEST_F(RecordInHand, topToMainWindow_opensTheRecordInHand_andAsksForTyping)
+{
+    openEditor(3);
+    ASSERT_TRUE(retype(e().Text1, QStringLiteral("JA1AAE")));
+    ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+    ASSERT_EQ(e().loaded.recno, 4);
+    ASSERT_TRUE(retype(e().Text17, QStringLiteral("memo typed")));
+    svc.dialogs.queueAnswer(ui::vbNo);
+    const size_t before = boxes().size();
+    ASSERT_TRUE(input->click(w().Command3));
+    ASSERT_EQ(boxes().size(), before + 1);
+    EXPECT_EQ(boxes().back().prompt,
+              QStringLiteral("記録番号 000004 の訂正はまだ保存されていません。\n保存せずに閉じますか？（いいえ：入力を続けます）"));
+    EXPECT_TRUE(shown("Form15"));
+    EXPECT_TRUE(shown("Form8"));
+    EXPECT_EQ(e().Text17.Text(), QStringLiteral("memo typed"));
+
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(w().Command3));
+    EXPECT_FALSE(program->isLoaded("Form15"));
+    EXPECT_EQ(form<Form1>().Text43.Text(), QStringLiteral("000004"));
+    EXPECT_EQ(M().iRECNO, 4);
     expectLogUnchanged();
 }
 
