@@ -344,10 +344,11 @@ void Form8::Command3_Click()
     if (Form26::refuseListPick(P)) return;
     // The contact editor closes: typing in it not yet saved goes only after the user's Yes. The
     // main window opens on the contact the editor holds, which a call search may have loaded in
-    // place of the row last clicked; the list marks that one.
+    // place of the row last clicked; the list marks that one. A pick cleared (the corner clicked)
+    // still returns on the newest record.
     if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName))); editor && editor->Visible()) {
         if (!editor->mayClose()) return;
-        if (editor->loaded.recno > 0) M.sPKREC = QString::number(editor->loaded.recno);
+        if (editor->loaded.recno > 0 && num(M.sPKREC) > 0) M.sPKREC = QString::number(editor->loaded.recno);
     }
     setBusy(P, true);
     M.sMODE2 = QStringLiteral("List8");

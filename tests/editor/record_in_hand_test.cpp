@@ -158,6 +158,9 @@ protected:
         if (road == "rowClick") {
             svc.dialogs.queueAnswer(ui::vbYes);  // the typing is given up
             pick(1);  // the station's one contact, the add's model
+        } else if (road == "top") {
+            svc.dialogs.queueAnswer(ui::vbYes);  // the contact to add is given up
+            ASSERT_TRUE(input->click(w().Command3));
         } else if (road == "listSearch") {
             ASSERT_TRUE(input->mouseDown(bar().Text1));
         } else {
@@ -481,5 +484,51 @@ TEST_F(RecordInHand, topToMainWindow_opensTheRecordInHand_andAsksForTyping)
     EXPECT_EQ(M().iRECNO, 4);
     expectLogUnchanged();
 }
+
+}  // namespace
+
+namespace {
+
+// A step of the list window that closes the contact editor asks before typing in it goes: No keeps
+// the editor, its record and the typing, and the list as it was.
+class ClosingStep : public RecordInHand, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ClosingStep, asksBeforeTheEditorCloses)
+{
+    openEditor(3);
+    ASSERT_TRUE(retype(e().Text17, QStringLiteral("memo typed")));
+    svc.dialogs.queueAnswer(ui::vbNo);
+    const size_t before = boxes().size();
+    const std::string& step = GetParam();
+    if (step == "headingClick") {
+        pick(0, 5);
+    } else {
+        const std::map<std::string, ui::CommandButton*> buttons = {
+            {"pageBack", &w().Command7}, {"pageOn", &w().Command9}, {"firstPage", &bar().Command11},
+            {"lastPage", &bar().Command12}, {"deleteMarkList", &bar().Command8}, {"clsX", &bar().Command5},
+            {"qslSearch", &w().Command1}, {"rowsPerPage", &w().Command2}, {"rowsPerPageBack", &w().Command6}};
+        ASSERT_TRUE(buttons.count(step)) << step;
+        ui::CommandButton& button = *buttons.at(step);
+        // The page steps are offered on a longer log; on this one they would list it whole.
+        if (step == "pageBack" || step == "pageOn" || step == "firstPage" || step == "lastPage")
+            program->runEvent([&] {
+                button.setVisible(true);
+                button.setEnabled(true);
+            });
+        ASSERT_TRUE(input->click(button)) << step;
+    }
+    ASSERT_EQ(boxes().size(), before + 1);
+    EXPECT_EQ(boxes().back().prompt,
+              QStringLiteral("記録番号 000003 の訂正はまだ保存されていません。\n保存せずに閉じますか？（いいえ：入力を続けます）"));
+    EXPECT_TRUE(shown("Form15"));
+    EXPECT_EQ(e().loaded.recno, 3);
+    EXPECT_EQ(e().Text17.Text(), QStringLiteral("memo typed"));
+    EXPECT_EQ(grid().Row(), 3);
+    expectLogUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ClosingStep,
+                         ::testing::Values("headingClick", "pageBack", "pageOn", "firstPage", "lastPage", "deleteMarkList",
+                                           "clsX", "qslSearch", "rowsPerPage", "rowsPerPageBack"));
 
 }  // namespace
