@@ -109,9 +109,8 @@ bool Form15::maySearchOverTyping(const QString& key) {
 
 bool Form15::mayBeginAdd(const QString& call) {
     if (!typingPending()) return true;
-    const QString what = call.isEmpty() ? QStringLiteral("新しい交信") : call;
-    return askDropTyping(QStringLiteral("保存せずに%1の追加を始めますか？（いいえ：入力を続けます）")
-                             .arg(call.isEmpty() ? what : QLatin1Char(' ') + what + QLatin1Char(' ')));
+    const QString what = call.isEmpty() ? QStringLiteral("新しい交信") : QStringLiteral(" %1 ").arg(call);
+    return askDropTyping(QStringLiteral("保存せずに%1の追加を始めますか？（いいえ：入力を続けます）").arg(what));
 }
 
 bool Form15::mayClose() {
