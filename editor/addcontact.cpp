@@ -99,7 +99,11 @@ void Form15::Command11_Click() {
     P.Beep();
     ui::Form* open = P.loadedForm(QString::fromUtf8(Form6::kName));
     if (open && open->Visible()) {
-        // A second press abandons the add and shows the editor's record again.
+        // A second press abandons the add and shows the editor's record again: the record the
+        // editor had loaded, not iRECNO, which a picker step may have set to an item. Typing over
+        // it (the call heading's prompt leaves the boxes open) is asked for first.
+        const int back = loaded.recno > 0 ? loaded.recno : recnoBeforeAdd > 0 ? recnoBeforeAdd : M.iRECCNT;
+        if (!mayPutInHand(back)) return;
         P.Unload(*open);
         for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &Label2, &Label3, &Text1, &Text2, &Text3})
             c->setBackColor(kWhite);
@@ -117,11 +121,12 @@ void Form15::Command11_Click() {
         lists.MSHFlexGrid1.setEnabled(true);
         lists.MSHFlexGrid1.SetFocus();
         M.sMODE = tag::F15;
-        // The record the editor had loaded, not iRECNO, which a picker step may have set to an item.
-        M.iRECNO = loaded.recno > 0 ? loaded.recno : recnoBeforeAdd > 0 ? recnoBeforeAdd : M.iRECCNT;
+        M.iRECNO = back;
         P.form<Form10>().GETF15(M.iRECNO);
         return;
     }
+    // The add empties the boxes: typing not yet saved goes only after the user's Yes.
+    if (!mayBeginAdd()) return;
     // The calendar has nothing to give a contact that is stamped with the moment of its save; it
     // closes before the list is greyed, so nothing gives the grid back under a later prompt.
     P.Unload(QStringLiteral("Form16"));
@@ -165,6 +170,16 @@ void Form15::beginAdd() {
     Check9.setValue(ui::vbChecked);
     applyMarkRule(true);
     M.sMODE = tag::F15HK;
+    // The boxes as the add left them: typing over them is asked for before a search or a row
+    // loads a model over it. The record shown before stays the one to go back to.
+    const int before = recnoBeforeAdd;
+    rememberLoaded(0);
+    recnoBeforeAdd = before;
+}
+
+void Form15::takeHandedCall(const QString& call) {
+    Text1.setText(call);
+    if (addMarkOn() && loaded.held) loaded.shown[1] = call;
 }
 
 void Form15::Command3_Click() {

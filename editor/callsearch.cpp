@@ -40,8 +40,11 @@ void fillNoHistory(Form15& e, Plovane& P, const QString& key) {
     for (ui::TextBox* t : {&e.Text12, &e.Text13, &e.Text14, &e.Text15, &e.Text16, &e.Text17, &e.Text18}) t->setText(QString());
     e.Check8.setValue(ui::vbChecked);
     for (ui::CheckBox* c : {&e.Check9, &e.Check10, &e.Check11, &e.Check12}) c->setValue(ui::vbUnchecked);
-    // No stored record stands behind these boxes: a correction save has nothing to write.
-    e.loaded.recno = 0;
+    // No stored record stands behind these boxes: a correction save has nothing to write, and
+    // neither the zone boxes nor the card boxes take anything from the record shown before. What
+    // was put here is remembered: typing over it is asked for before a later load.
+    e.loaded = {};
+    e.rememberLoaded(0);
     e.Text2.setSelStart(int(e.Text2.Text().size()));
     e.Text2.SetFocus();
 }

@@ -130,6 +130,10 @@ public:
         bool zoneJst = true;            // the record's zone as loaded
         QString keptCard;               // the card number the no-card box put aside
         std::array<int, 13> checks{};   // Check1 to Check12 as loaded
+        // True once the program filled the boxes (a record loaded, an add begun, the defaults of a
+        // call without contacts): shown and checks then hold what it put there, also without a
+        // record, and typing is measured against them.
+        bool held = false;
     };
     Loaded loaded;
     // True while the load places the band and mode pickers: the pickers then only move.
@@ -150,15 +154,20 @@ public:
     // The record in hand changes (a load or the editor's close): the windows tied to the one
     // before (the add dialog, the pop-up editor) go with it.
     void closeWindowsOfRecord();
-    // True when the boxes hold typing not yet saved: what the user changed since the record (or
-    // the model of a contact being added) was loaded.
-    // the call box is left out when it holds the key of a call search.
+    // True when the boxes hold typing not yet saved: what the user changed since the program last
+    // filled them (a record loaded, an add begun, the defaults of a call without contacts). The
+    // call box is left out when it holds the key of a call search.
     bool typingPending(bool besideCallBox = false) const;
     // Before a record is loaded over the boxes (another, or the one in hand afresh): typing not
     // yet saved is dropped only after the user's Yes. True when the step may go on.
     bool mayPutInHand(int recno);
-    // The same question before the call search (Enter in the call box) loads over the other boxes.
+    // The same question before the call search (Enter in the call box) loads over the other boxes,
+    // also while adding, and before an add empties them for a new contact (the call the prompt
+    // handed over, or none yet for "新規追加").
     bool maySearchOverTyping(const QString& key);
+    bool mayBeginAdd(const QString& call = QString());
+    // The same before a step of another window closes the editor over typing not yet saved.
+    bool mayClose();
     // The one question of the three: what is held, then the step named; No shows the editor again.
     bool askDropTyping(const QString& step);
     // The call heading's prompt closed without a call, the heading as before it opened.
@@ -175,6 +184,9 @@ public:
     // The editor prepared for a new contact, as "新規追加" does, also for a call handed over by
     // the call heading's prompt.
     void beginAdd();
+    // The call the prompt hands over goes into the call box. While adding it is part of the add's
+    // start, not typing over it: nothing is asked for it alone.
+    void takeHandedCall(const QString& call);
     void Command3_Click();
     void openAddDialog();
     double stampNow();

@@ -86,7 +86,7 @@ void Form15::closeWindowsOfRecord() {
 }
 
 bool Form15::typingPending(bool besideCallBox) const {
-    if (!Visible() || (loaded.recno < 1 && !boxesHoldAnAdd)) return false;
+    if (!Visible() || (!loaded.held && !boxesHoldAnAdd)) return false;
     const RecordControls c = recordControls(const_cast<Form15&>(*this));
     for (int n = besideCallBox ? 2 : 1; n <= 22; ++n)
         if (c.box(n).Text() != loaded.shown[size_t(n)]) return true;
@@ -100,17 +100,32 @@ bool Form15::mayPutInHand(int recno) {
 }
 
 bool Form15::maySearchOverTyping(const QString& key) {
-    // The call box holds the key itself; only the other boxes' typing would be lost. During an
-    // add the search is the add's own step and brings the model it asks for.
-    const bool adding = addMarkOn() || boxesHoldAnAdd || M.sMODE == tag::F15HK;
-    if (adding || !typingPending(true)) return true;
+    // The call box holds the key itself; only the other boxes' typing would be lost. While adding
+    // the search brings the model it asks for: over the boxes as the add (or its last model) left
+    // them nothing is asked, over typing it is.
+    if (!typingPending(true)) return true;
     return askDropTyping(QStringLiteral("保存せずに %1 を検索しますか？（いいえ：入力を続けます）").arg(key));
 }
 
+bool Form15::mayBeginAdd(const QString& call) {
+    if (!typingPending()) return true;
+    const QString what = call.isEmpty() ? QStringLiteral("新しい交信") : QStringLiteral(" %1 ").arg(call);
+    return askDropTyping(QStringLiteral("保存せずに%1の追加を始めますか？（いいえ：入力を続けます）").arg(what));
+}
+
+bool Form15::mayClose() {
+    if (!typingPending()) return true;
+    return askDropTyping(QStringLiteral("保存せずに閉じますか？（いいえ：入力を続けます）"));
+}
+
 bool Form15::askDropTyping(const QString& step) {
-    const bool adding = addMarkOn() || boxesHoldAnAdd || M.sMODE == tag::F15HK;
-    const QString held = adding ? QStringLiteral("追加する交信の入力はまだ保存されていません。\n")
-                                : QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。\n").arg(sixDigits(loaded.recno));
+    // What the boxes hold: a contact being added, a correction of the record in hand, or typing
+    // over the defaults of a call without contacts (no record). The call heading's mode alone is
+    // no add: the boxes still hold the record until a call is handed over.
+    const bool adding = addMarkOn() || boxesHoldAnAdd;
+    const QString held = adding               ? QStringLiteral("追加する交信の入力はまだ保存されていません。\n")
+                         : loaded.recno > 0 ? QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。\n").arg(sixDigits(loaded.recno))
+                                            : QStringLiteral("入力した内容はまだ保存されていません。\n");
     const QString prompt = held + step;
     const bool yes = P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 入力中の交信")) == ui::vbYes;
     if (!yes) Show();

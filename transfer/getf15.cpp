@@ -95,6 +95,7 @@ void rememberShown(Plovane& P, const RecordControls& e, Form15::Loaded& loaded, 
     loaded.dateHeading = e.Label4->Caption();
     loaded.zoneJst = e.on(3);
     loaded.checks = e.flagValues();
+    loaded.held = true;
 }
 
 void showCallAndName(const RecordControls& e, const QslRow& row, bool cardHeading) {

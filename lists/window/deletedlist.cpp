@@ -34,6 +34,7 @@ void Form10::Command8_MouseDown(int Button, int, double, double)
 void Form10::Command8_Click()
 {
     P.Beep();
+    if (!editorMayClose(P)) return;
     setBusy(P, true);
     hideWindows(P, {"Form9", "Form11", "Form13", "Form14"});
     closeWindows(P, {"Form15"});

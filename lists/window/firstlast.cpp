@@ -39,6 +39,7 @@ void Form10::firstOrLastPage(bool last)
     // LAST keeps the moved columns where the user moved them; TOP drops the moves, and with them
     // the columns go back to their own places.
     if (!last) P.Beep();
+    if (!editorMayClose(P)) return;
     closeWindows(P, {"Form9", "Form14", "Form15", "Form20"});
     setBusy(P, true);
     const int count = M.iRECCNT;

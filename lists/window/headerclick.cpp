@@ -141,6 +141,8 @@ void Form8::moveColumnToFront(int col)
     g.setVisible(true);
     g.setEnabled(true);
     if (M.iCOLSLEN > 2 * (kMostMoves - 1)) return editorCaptionEnd();
+    // The move closes the contact editor (its save would read the moved columns).
+    if (!editorMayClose(P)) return editorCaptionEnd();
     M.iCOLSLEN += 2;
     ++M.iCOLSHIFT;
     M.sCOLSEL += Format(double(col), QStringLiteral("0#"));

@@ -84,6 +84,7 @@ void Form8::MSHFlexGrid1_MouseMove(int, int, double, double)
 void Form8::Command1_Click()
 {
     P.Beep();
+    if (!editorMayClose(P)) return;
     closeWindows(P, {"Form9", "Form13", "Form15", "Form21"});
     ui::FlexGrid& g = MSHFlexGrid1;
     if (g.BackColorFixed() == kNormalHeading) {

@@ -1,5 +1,6 @@
 // The list mode's shared steps: layouts, row forms and fills, sizing tables, windows closed.
 #include "lists/window/listmode.h"
+#include "editor/form15.h"
 
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
@@ -54,6 +55,12 @@ QString sixOf(const QString& text) { return Format(text, QStringLiteral("00000#"
 void closeWindows(Plovane& P, std::initializer_list<const char*> names)
 {
     for (const char* name : names) unloadIfLoaded(P, name);
+}
+
+bool editorMayClose(Plovane& P)
+{
+    auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
+    return !editor || !editor->Visible() || editor->mayClose();
 }
 
 void hideWindows(Plovane& P, std::initializer_list<const char*> names)

@@ -48,6 +48,9 @@ QString sixOf(const QString& text);
 // Closes (unloads) or hides each named window that is loaded. Hiding the text search ends its
 // mode, as closing it does.
 void closeWindows(Plovane& P, std::initializer_list<const char*> names);
+// A step of the list window that closes the contact editor: typing in it not yet saved goes only
+// after the user's Yes. True when the step may go on; asked before the step changes anything.
+bool editorMayClose(Plovane& P);
 void hideWindows(Plovane& P, std::initializer_list<const char*> names);
 bool isShown(Plovane& P, const char* name);
 

@@ -57,6 +57,7 @@ void Form8::resetListForWindow()
 void Form8::Command7_Click()
 {
     P.Beep();
+    if (!editorMayClose(P)) return;
     setBusy(P, true);
     Form10& bar = P.form<Form10>();
     const int count = M.iRECCNT;
@@ -100,6 +101,7 @@ void Form8::Command7_Click()
 void Form8::Command9_Click()
 {
     P.Beep();
+    if (!editorMayClose(P)) return;
     setBusy(P, true);
     closeWindows(P, {"Form9", "Form14", "Form15"});
     Form10& bar = P.form<Form10>();

@@ -56,6 +56,7 @@ void rebuildLogFromCopy(ui::FlexGrid& log, ui::FlexGrid& copy, int count)
 void Form10::Command5_Click()
 {
     P.Beep();
+    if (!editorMayClose(P)) return;
     closeWindows(P, {"Form9", "Form11", "Form16", "Form15", "Form13", "Form14", "Form17", "Form20", "Form21"});
     M.sCOLSEL.clear();
     M.iCOLSLEN = 0;

@@ -146,13 +146,6 @@ void Form8::MSHFlexGrid1_Click()
         return editorCaptionEnd();
     }
     P.form<Form10>().Frame1.setCaption(QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(M.iRECCNT) + QStringLiteral("件"));
-    // The flags a row's record starts from; a heading click loads no record, so the editor keeps
-    // the flags of the contact it shows.
-    if (M.iMROW >= g.FixedRows()) {
-        Form15& editor = P.form<Form15>();
-        editor.Check8.setValue(ui::vbUnchecked);
-        editor.Check9.setValue(ui::vbChecked);
-    }
     dispatchClick();
 }
 
@@ -233,6 +226,14 @@ bool Form8::editorFitsUnderList() const { return Top() != 0; }
 bool Form8::fillEditor(int& iNO)
 {
     if (!editorFitsUnderList()) return false;
+    // The flags a picked record starts from, set only when a record is put in hand: a click that
+    // opens nothing (a heading, an empty row, a list too tall for the editor, a question answered
+    // No) leaves the contact shown with its own flags, which a save would otherwise store.
+    if (iNO >= 1 && iNO <= M.iRECCNT) {
+        Form15& editor = P.form<Form15>();
+        editor.Check8.setValue(ui::vbUnchecked);
+        editor.Check9.setValue(ui::vbChecked);
+    }
     P.form<Form10>().GETF15(iNO);
     return true;
 }
@@ -341,6 +342,14 @@ void Form8::Command3_Click()
     P.Beep();
     // The pop-up editor waits to be saved or closed: the list mode does not end under it.
     if (Form26::refuseListPick(P)) return;
+    // The contact editor closes: typing in it not yet saved goes only after the user's Yes. The
+    // main window opens on the contact the editor holds, which a call search may have loaded in
+    // place of the row last clicked; the list marks that one. A pick cleared (the corner clicked)
+    // still returns on the newest record.
+    if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName))); editor && editor->Visible()) {
+        if (!editor->mayClose()) return;
+        if (editor->loaded.recno > 0 && num(M.sPKREC) > 0) M.sPKREC = QString::number(editor->loaded.recno);
+    }
     setBusy(P, true);
     M.sMODE2 = QStringLiteral("List8");
     Hide();

@@ -29,6 +29,7 @@ void closeForRowSteps(Plovane& P)
 void Form8::Command2_Click()
 {
     P.Beep();
+    if (!editorMayClose(P)) return;
     setBusy(P, true);
     closeForRowSteps(P);
     Form10& bar = P.form<Form10>();
@@ -70,6 +71,7 @@ void Form8::Command6_Click()
 {
     P.Beep();
     if (Label13.Caption() != u"10") {
+        if (!editorMayClose(P)) return;
         setBusy(P, true);
         closeForRowSteps(P);
         closeWindows(P, {"Form13"});

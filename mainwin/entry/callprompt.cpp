@@ -197,8 +197,12 @@ void Form6::handToContactEditor(bool adding) {
     Form8& list = P.form<Form8>();
     // A call for another contact begins an add as "新規追加" does, also when the prompt came from
     // the call heading: the boxes leave the record they showed, which neither save nor delete may
-    // then reach under the new call.
-    if (adding && !editor.addMarkOn()) editor.beginAdd();
+    // then reach under the new call. Typing in them not yet saved goes only after the user's Yes;
+    // No gives the call up as Esc does.
+    if (adding && !editor.addMarkOn()) {
+        if (!editor.mayBeginAdd(M.sFINDCALL)) return leaveWithoutCall();
+        editor.beginAdd();
+    }
     if (!adding) P.Unload(*this);
     editor.setEnabled(true);
     list.setEnabled(!adding);
@@ -206,7 +210,7 @@ void Form6::handToContactEditor(bool adding) {
         editor.Command1.setEnabled(false);
         editor.Command3.setEnabled(true);
     }
-    editor.Text1.setText(M.sFINDCALL);
+    editor.takeHandedCall(M.sFINDCALL);
     editor.Text1.setSelStart(int(M.sFINDCALL.size()));
     editor.Text1.SetFocus();
     if (adding) P.Unload(*this);

@@ -9,6 +9,7 @@
 #include "editor/form25.h"
 #include "editor/form26.h"
 #include "mainwin/entry/form6.h"
+#include "mainwin/form1.h"
 #include "store/logtables.h"
 
 #include <functional>
@@ -157,6 +158,9 @@ protected:
         if (road == "rowClick") {
             svc.dialogs.queueAnswer(ui::vbYes);  // the typing is given up
             pick(1);  // the station's one contact, the add's model
+        } else if (road == "top") {
+            svc.dialogs.queueAnswer(ui::vbYes);  // the contact to add is given up
+            ASSERT_TRUE(input->click(w().Command3));
         } else if (road == "listSearch") {
             ASSERT_TRUE(input->mouseDown(bar().Text1));
         } else {
@@ -300,5 +304,231 @@ TEST_F(RecordInHand, calendar_goesWhenTheEditorHidesOrAnAddBegins)
     EXPECT_FALSE(program->isLoaded("Form16"));
     EXPECT_TRUE(grid().Enabled());
 }
+
+}  // namespace
+
+namespace {
+
+// A memo typed into record 3 and not saved, then the step named: every road that would put other
+// values in the boxes asks first; No keeps the memo and record 3 in hand.
+class OverTyping : public RecordInHand, public ::testing::WithParamInterface<std::string> {
+protected:
+    // The step taken with No queued for its question; the prompt (if any) given the call.
+    void take()
+    {
+        const std::string& road = GetParam();
+        svc.dialogs.queueAnswer(ui::vbNo);
+        if (road == "callHeadingPrompt") {
+            ASSERT_TRUE(input->mouseDown(e().Label1));
+            ASSERT_TRUE(input->typeText(form<Form6>().Text1, QStringLiteral("ja1aae")));
+            ASSERT_TRUE(input->key(form<Form6>().Text1, ui::vbKeyReturn));
+        } else if (road == "callBoxWhileHeadingPromptOpen") {
+            ASSERT_TRUE(input->mouseDown(e().Label1));
+            ASSERT_TRUE(shown("Form6"));
+            ASSERT_TRUE(retype(e().Text1, QStringLiteral("JA1AAE")));
+            ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+        } else if (road == "newContact") {
+            ASSERT_TRUE(input->click(e().Command11));
+        } else if (road == "newContactWhileHeadingPromptOpen") {
+            ASSERT_TRUE(input->mouseDown(e().Label1));
+            ASSERT_TRUE(shown("Form6"));
+            ASSERT_TRUE(input->click(e().Command11));
+        } else {
+            FAIL() << road;
+        }
+    }
+};
+
+TEST_P(OverTyping, asksBeforeTheBoxesChange)
+{
+    openEditor(3);
+    const QString call = e().Text1.Text();
+    ASSERT_TRUE(retype(e().Text17, QStringLiteral("memo typed")));
+    const size_t before = boxes().size();
+    take();
+    ASSERT_EQ(boxes().size(), before + 1) << "one question";
+    EXPECT_TRUE(boxes().back().prompt.startsWith(QStringLiteral("記録番号 000003 の訂正はまだ保存されていません。\n")))
+        << boxes().back().prompt.toStdString();
+    EXPECT_EQ(e().Text17.Text(), QStringLiteral("memo typed"));
+    EXPECT_EQ(e().loaded.recno, 3);
+    EXPECT_NE(e().Label1.BackColor(), 0x0000FFu) << "no add begun";
+    EXPECT_TRUE(e().Enabled());
+    EXPECT_TRUE(w().Enabled());
+    EXPECT_EQ(grid().Row(), 3);
+    if (GetParam() != "callBoxWhileHeadingPromptOpen") EXPECT_EQ(e().Text1.Text(), call);
+    expectLogUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, OverTyping,
+                         ::testing::Values("callHeadingPrompt", "callBoxWhileHeadingPromptOpen", "newContact",
+                                           "newContactWhileHeadingPromptOpen"));
+
+}  // namespace
+
+namespace {
+
+// While adding, the call search brings the model it asks for; typing over the model (or over the
+// defaults of a call with no contacts) is not dropped by a later search or row click without a
+// question.
+TEST_F(RecordInHand, addAndNoHit_typingOverTheModelOrDefaults_isAskedFor)
+{
+    openEditor(1);
+    callAtPrompt([&] { ASSERT_TRUE(input->click(e().Command11)); }, QStringLiteral("ja1aac"));
+    ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+    ASSERT_EQ(e().loaded.recno, 2) << "the model";
+    ASSERT_TRUE(retype(e().Text2, QStringLiteral("Jiro")));
+    ASSERT_TRUE(retype(e().Text1, QStringLiteral("JA1AAE")));
+    svc.dialogs.queueAnswer(ui::vbNo);
+    size_t before = boxes().size();
+    ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+    ASSERT_EQ(boxes().size(), before + 1);
+    EXPECT_EQ(boxes().back().prompt,
+              QStringLiteral("追加する交信の入力はまだ保存されていません。\n保存せずに JA1AAE を検索しますか？（いいえ：入力を続けます）"));
+    EXPECT_EQ(e().Text2.Text(), QStringLiteral("Jiro"));
+    EXPECT_EQ(e().loaded.recno, 2);
+
+    // A call without contacts: the first-contact defaults, no record in hand. A name typed over
+    // them is asked for before the next search loads a record, and kept on No.
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(retype(e().Text1, QStringLiteral("JA9ZZZ")));
+    ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+    ASSERT_EQ(e().loaded.recno, 0);
+    ASSERT_EQ(e().Text2.Text(), QStringLiteral(" 交信無"));
+    ASSERT_TRUE(retype(e().Text2, QStringLiteral("Taro")));
+    ASSERT_TRUE(retype(e().Text1, QStringLiteral("JA1AAE")));
+    svc.dialogs.queueAnswer(ui::vbNo);
+    before = boxes().size();
+    ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+    ASSERT_EQ(boxes().size(), before + 1);
+    EXPECT_EQ(e().Text2.Text(), QStringLiteral("Taro"));
+    EXPECT_EQ(e().loaded.recno, 0);
+    expectLogUnchanged();
+}
+
+// The same after a correction's call search finds nothing: the name typed over the defaults is
+// asked for before another search loads a record or an add empties the boxes.
+TEST_F(RecordInHand, noHitSearch_typingOverTheDefaults_isAskedFor)
+{
+    openEditor(3);
+    ASSERT_TRUE(retype(e().Text1, QStringLiteral("JA9ZZZ")));
+    ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+    ASSERT_EQ(e().loaded.recno, 0);
+    ASSERT_TRUE(retype(e().Text2, QStringLiteral("Taro")));
+    const QString held = QStringLiteral("入力した内容はまだ保存されていません。\n");
+    ASSERT_TRUE(retype(e().Text1, QStringLiteral("JA1AAE")));
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+    EXPECT_EQ(boxes().back().prompt, held + QStringLiteral("保存せずに JA1AAE を検索しますか？（いいえ：入力を続けます）"));
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(e().Command11));
+    EXPECT_EQ(boxes().back().prompt, held + QStringLiteral("保存せずに新しい交信の追加を始めますか？（いいえ：入力を続けます）"));
+    EXPECT_FALSE(shown("Form6"));
+    EXPECT_EQ(e().Text2.Text(), QStringLiteral("Taro"));
+    EXPECT_EQ(e().loaded.recno, 0);
+    expectLogUnchanged();
+}
+
+// A row click that opens no record (the list too tall for the editor to open beside it, an empty
+// row) leaves the flags of the contact shown as they are: a save then stores them as loaded.
+TEST_F(RecordInHand, rowClickOpeningNothing_leavesTheShownFlags)
+{
+    openEditor(3);
+    const auto flags = [&] {
+        std::array<int, 13> v{};
+        const ui::CheckBox* c[] = {&e().Check1, &e().Check2, &e().Check3, &e().Check4, &e().Check5, &e().Check6,
+                                   &e().Check7, &e().Check8, &e().Check9, &e().Check10, &e().Check11, &e().Check12};
+        for (int n = 1; n <= 12; ++n) v[size_t(n)] = c[n - 1]->Value();
+        return v;
+    };
+    const auto loadedFlags = flags();
+    ASSERT_TRUE(loadedFlags[8] != ui::vbUnchecked || loadedFlags[9] != ui::vbChecked) << "a record unlike the defaults";
+    program->runEvent([&] { w().Label13.setCaption(QStringLiteral("40")); });
+    pick(5);
+    ASSERT_EQ(e().loaded.recno, 3) << "nothing opened";
+    EXPECT_EQ(flags(), loadedFlags);
+    EXPECT_EQ(grid().Row(), 3);
+    EXPECT_FALSE(e().typingPending());
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(e().Command1));
+    expectLogUnchanged();
+}
+
+}  // namespace
+
+namespace {
+
+// "TOP/修正" ends the list mode on the contact the editor holds (a call search may have loaded
+// another than the row last clicked), and asks before it closes the editor over typing.
+TEST_F(RecordInHand, topToMainWindow_opensTheRecordInHand_andAsksForTyping)
+{
+    openEditor(3);
+    ASSERT_TRUE(retype(e().Text1, QStringLiteral("JA1AAE")));
+    ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+    ASSERT_EQ(e().loaded.recno, 4);
+    ASSERT_TRUE(retype(e().Text17, QStringLiteral("memo typed")));
+    svc.dialogs.queueAnswer(ui::vbNo);
+    const size_t before = boxes().size();
+    ASSERT_TRUE(input->click(w().Command3));
+    ASSERT_EQ(boxes().size(), before + 1);
+    EXPECT_EQ(boxes().back().prompt,
+              QStringLiteral("記録番号 000004 の訂正はまだ保存されていません。\n保存せずに閉じますか？（いいえ：入力を続けます）"));
+    EXPECT_TRUE(shown("Form15"));
+    EXPECT_TRUE(shown("Form8"));
+    EXPECT_EQ(e().Text17.Text(), QStringLiteral("memo typed"));
+
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(w().Command3));
+    EXPECT_FALSE(program->isLoaded("Form15"));
+    EXPECT_EQ(form<Form1>().Text43.Text(), QStringLiteral("000004"));
+    EXPECT_EQ(M().iRECNO, 4);
+    expectLogUnchanged();
+}
+
+}  // namespace
+
+namespace {
+
+// A step of the list window that closes the contact editor asks before typing in it goes: No keeps
+// the editor, its record and the typing, and the list as it was.
+class ClosingStep : public RecordInHand, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ClosingStep, asksBeforeTheEditorCloses)
+{
+    openEditor(3);
+    ASSERT_TRUE(retype(e().Text17, QStringLiteral("memo typed")));
+    svc.dialogs.queueAnswer(ui::vbNo);
+    const size_t before = boxes().size();
+    const std::string& step = GetParam();
+    if (step == "headingClick") {
+        pick(0, 5);
+    } else {
+        const std::map<std::string, ui::CommandButton*> buttons = {
+            {"pageBack", &w().Command7}, {"pageOn", &w().Command9}, {"firstPage", &bar().Command11},
+            {"lastPage", &bar().Command12}, {"deleteMarkList", &bar().Command8}, {"clsX", &bar().Command5},
+            {"qslSearch", &w().Command1}, {"rowsPerPage", &w().Command2}, {"rowsPerPageBack", &w().Command6}};
+        ASSERT_TRUE(buttons.count(step)) << step;
+        ui::CommandButton& button = *buttons.at(step);
+        // The page steps are offered on a longer log; on this one they would list it whole.
+        if (step == "pageBack" || step == "pageOn" || step == "firstPage" || step == "lastPage")
+            program->runEvent([&] {
+                button.setVisible(true);
+                button.setEnabled(true);
+            });
+        ASSERT_TRUE(input->click(button)) << step;
+    }
+    ASSERT_EQ(boxes().size(), before + 1);
+    EXPECT_EQ(boxes().back().prompt,
+              QStringLiteral("記録番号 000003 の訂正はまだ保存されていません。\n保存せずに閉じますか？（いいえ：入力を続けます）"));
+    EXPECT_TRUE(shown("Form15"));
+    EXPECT_EQ(e().loaded.recno, 3);
+    EXPECT_EQ(e().Text17.Text(), QStringLiteral("memo typed"));
+    EXPECT_EQ(grid().Row(), 3);
+    expectLogUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ClosingStep,
+                         ::testing::Values("headingClick", "pageBack", "pageOn", "firstPage", "lastPage", "deleteMarkList",
+                                           "clsX", "qslSearch", "rowsPerPage", "rowsPerPageBack"));
 
 }  // namespace
