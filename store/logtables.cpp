@@ -210,7 +210,7 @@ QString callCell(const QString& call, bool received)
     return (received ? QString(kReceivedMark) : QStringLiteral("  ")) + call;
 }
 
-bool isDeletedCell(QStringView nameCell)
+bool isDeletedCell(const QString& nameCell)
 {
     return nameCell.startsWith(kDeleteMark);
 }
@@ -221,7 +221,7 @@ void countDeleteMarks(const ui::FlexGrid& log, int count, std::array<QString, 20
     QString list;
     ui::CellBuffer buf;
     for (int n = 1; n <= count && n < log.Rows(); ++n) {
-        if (n == removed || !isDeletedCell(log.cellView(n, QslCol::NAME, buf))) continue;
+        if (n == removed || !log.cellView(n, QslCol::NAME, buf).startsWith(kDeleteMark)) continue;
         ++marked;
         list += sixDigits(removed > 0 && n > removed ? n - 1 : n) + u'/';
     }

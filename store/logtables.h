@@ -97,7 +97,7 @@ QString bareCall(const QString& callCell);
 // "↓" and the call for a received card, else two blanks and the call. The lists' exact search
 // compares cells by this form.
 QString callCell(const QString& call, bool received);
-bool isDeletedCell(QStringView nameCell);      // first character is the delete mark
+bool isDeletedCell(const QString& nameCell);   // first character is the delete mark
 int recnoOfCell(const QString& recnoCell);     // numeric value, 0 when not a number
 
 // The station file's delete-mark items for rows 1 to count of the log table, as the start counts

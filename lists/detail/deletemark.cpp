@@ -256,10 +256,8 @@ void Form7::recountMarks()
     const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
     M.sQSLI[kDeletedCount] = M.sQSLI[kDeletedList] = M.sQSLI[kDeletedList2] = QString();
     int marked = 0;
-    // The names are read without being made: a cell made for every record would be kept.
-    ui::CellBuffer buf;
     for (int n = 1; n <= M.iRECCNT; ++n) {
-        if (!isDeletedCell(log.cellView(n, QslCol::NAME, buf))) continue;
+        if (!isDeletedCell(log.cell(n, QslCol::NAME))) continue;
         M.sQSLI[kDeletedCount] = Str(++marked);
         M.sQSLI[kDeletedList] += sixDigits(n) + u'/';
         M.sQSLI[kDeletedList2] += sixDigits(n) + u'/';
