@@ -373,7 +373,7 @@ std::unique_ptr<LogFileBytes> readLogFileBytes(const QString& logPath)
 {
     class Held : public LogFileBytes {
     public:
-        Held(size_t size) : memory_(size), size_(qsizetype(size)) {}
+        explicit Held(size_t size) : memory_(size), size_(qsizetype(size)) {}
         char* data() override { return memory_.data(); }
         qsizetype size() const override { return size_; }
 
