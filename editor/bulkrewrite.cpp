@@ -13,11 +13,12 @@
 #include "platform/text/vbstring.h"
 #include "store/checkedcopy.h"
 #include "store/fieldbox.h"
+#include "store/logtables.h"
 #include "store/folders.h"
 #include "store/modetags.h"
 
-#include <QFile>
 #include <algorithm>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -97,14 +98,13 @@ std::vector<Listed> listedRows(Plovane& P, bool stopAtEmpty, bool* stopped = nul
 // cannot be written; the file is then as it was.
 bool writeFieldsIntoLog(Plovane& P, const std::vector<Listed>& rows, const std::vector<FieldValue>& values) {
     const QString path = logFilePath(P.module1);
-    QFile file(path.isEmpty() ? QString() : plat::fs::hostPath(path));
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    const std::unique_ptr<LogFileBytes> file = readLogFileBytes(path);
+    if (!file) {
         tell(P, QStringLiteral("ログファイル %1 を読めません。どの記録も書き換えていません。").arg(path));
         return false;
     }
-    QByteArray bytes = file.readAll();
-    file.close();
-    const int count = int(bytes.size() / kQslRecLength);
+    char* const bytes = file->data();
+    const int count = int(file->size() / kQslRecLength);
     struct Patch {
         int offset, width;
         QString trimmed;
@@ -125,13 +125,13 @@ bool writeFieldsIntoLog(Plovane& P, const std::vector<Listed>& rows, const std::
         }
         const qsizetype at = qsizetype(l.recno - 1) * kQslRecLength;
         for (const Patch& p : patches) {
-            const qsizetype from = at + p.offset;
-            if (bytes.mid(from, p.width) == p.field) continue;
-            if (trimmedField(fromCp932(bytes.mid(from, p.width))) == p.trimmed) continue;
-            bytes.replace(from, p.width, p.field);
+            const QByteArrayView stored(bytes + at + p.offset, p.width);
+            if (stored == p.field) continue;
+            if (trimmedField(fromCp932(stored.toByteArray())) == p.trimmed) continue;
+            std::copy(p.field.begin(), p.field.end(), bytes + at + p.offset);
         }
     }
-    if (plat::fs::writeFileAtomic(path, bytes)) return true;
+    if (plat::fs::writeFileAtomic(path, file->whole())) return true;
     tell(P, QStringLiteral("ログファイル %1 に書き込めません。どの記録も書き換えていません。").arg(path));
     return false;
 }

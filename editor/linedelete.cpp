@@ -10,9 +10,11 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "store/logtables.h"
 
-#include <QFile>
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace plovane {
 
@@ -24,15 +26,13 @@ namespace {
 // The log file without record n, written whole in one step. False, with the file as it was,
 // when it cannot be read or replaced.
 bool removeRecord(const QString& winPath, int n, int count) {
-    QFile file(plat::fs::hostPath(winPath));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QByteArray bytes = file.readAll();
-    file.close();
+    const std::unique_ptr<LogFileBytes> file = readLogFileBytes(winPath);
     const qsizetype at = qsizetype(n - 1) * kQslRecLength;
-    if (bytes.size() < qsizetype(count) * kQslRecLength) return false;
-    bytes.remove(at, kQslRecLength);
-    bytes.truncate(qsizetype(count - 1) * kQslRecLength);
-    return plat::fs::writeFileAtomic(winPath, bytes);
+    const qsizetype kept = qsizetype(count - 1) * kQslRecLength;
+    if (!file || file->size() < qsizetype(count) * kQslRecLength) return false;
+    char* const bytes = file->data();
+    std::memmove(bytes + at, bytes + at + kQslRecLength, size_t(kept - at));
+    return plat::fs::writeFileAtomic(winPath, QByteArray::fromRawData(bytes, kept));
 }
 
 }  // namespace

@@ -369,6 +369,31 @@ private:
 
 }  // namespace
 
+std::unique_ptr<LogFileBytes> readLogFileBytes(const QString& logPath)
+{
+    class Held : public LogFileBytes {
+    public:
+        explicit Held(size_t size) : memory_(size), size_(qsizetype(size)) {}
+        char* data() override { return memory_.data(); }
+        qsizetype size() const override { return size_; }
+
+    private:
+        FileMemory memory_;
+        const qsizetype size_;
+    };
+    QFile file(plat::fs::hostPath(logPath));
+    if (logPath.isEmpty() || !file.open(QIODevice::ReadOnly)) return nullptr;
+    const qint64 whole = file.size();
+    auto bytes = std::make_unique<Held>(size_t(whole));
+    qint64 got = 0;
+    while (got < whole) {
+        const qint64 n = file.read(bytes->data() + got, whole - got);
+        if (n <= 0) return nullptr;
+        got += n;
+    }
+    return bytes;
+}
+
 void readLogAsLoaded(const QString& logPath, const std::function<void(QByteArrayView records)>& use)
 {
     const LogBytes bytes = logBytes(logPath);

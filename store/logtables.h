@@ -156,6 +156,20 @@ public:
 };
 std::shared_ptr<const LogRecords> readLogRecords(const QString& logPath, int first, int last);
 
+// Every byte of the log file (a cut-off last record too), read in one read into memory taken as
+// loadLogTables takes the log's, to be changed in place and written back whole: a rewrite of a
+// few records reads tens of MB, and fresh memory for them costs more than the read itself.
+class LogFileBytes {
+public:
+    virtual ~LogFileBytes() = default;
+    virtual char* data() = 0;
+    virtual qsizetype size() const = 0;
+    // The bytes as they now are, without a copy, for the whole-file write; valid while this lives.
+    QByteArray whole() { return QByteArray::fromRawData(data(), size()); }
+};
+// Null when the file cannot be opened or is not read to its end.
+std::unique_ptr<LogFileBytes> readLogFileBytes(const QString& logPath);
+
 // The bytes of the record loadLogTables made row `row` of table from, while the row's cells 1 to
 // 20 (all a record is built from) are still the ones made from them; empty otherwise (a row
 // written since, or one that came from no log file).

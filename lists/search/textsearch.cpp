@@ -73,17 +73,26 @@ std::vector<std::pair<int, int>> cellsWhere(const ui::FlexGrid& list, const QStr
     return hits;
 }
 
-// A cell's text read without making the cell: a search over a long list would otherwise make and
-// keep the cells of every hit line.
-QString cellText(const ui::FlexGrid& list, int row, int col)
-{
-    ui::CellBuffer buf;
-    return list.cellView(row, col, buf).toString();
-}
+// A hit line's cells, appended to the line each with what follows it, read without making the
+// cells: a search over a long list would otherwise make and keep the cells of every hit line.
+class CellsOf {
+public:
+    CellsOf(const ui::FlexGrid& list, int row) : list_(list), row_(row) {}
+    void text(int col, QString& line, QStringView after) const { line.append(list_.cellView(row_, col, buf_)).append(after); }
+    void sixDigits(int col, QString& line, QStringView after) const
+    {
+        line.append(sixOf(list_.cellView(row_, col, buf_).toString())).append(after);
+    }
+
+private:
+    const ui::FlexGrid& list_;
+    const int row_;
+    mutable ui::CellBuffer buf_;
+};
 
 // Each hit in turn becomes the list's current cell, scrolled to the top, and gets a numbered line
-// in lines; the row each line stands for goes to *shown, the last hit's row to *lastRow. Gives the
-// number of hits.
+// in lines (lineOf appends the row's part of it); the row each line stands for goes to *shown, the
+// last hit's row to *lastRow. Gives the number of hits.
 template <class Line>
 int listHits(ui::FlexGrid& list, ui::ListBox& lines, std::vector<Form14::HitRow>* shown,
              const std::vector<std::pair<int, int>>& hits, int* lastRow, int recnoColumn, const Line& lineOf)
@@ -97,7 +106,11 @@ int listHits(ui::FlexGrid& list, ui::ListBox& lines, std::vector<Form14::HitRow>
         list.setRow(r);
         list.setTopRow(r);
         *lastRow = r;
-        added.append(plat::text::Format(++n, QStringLiteral("0000#")) + u' ' + lineOf(r));
+        QString line = plat::text::Format(++n, QStringLiteral("0000#"));
+        line.reserve(64);
+        line.append(u' ');
+        lineOf(r, line);
+        added.append(std::move(line));
         ui::CellBuffer buf;
         shown->push_back({r, plat::text::TrimView(list.cellView(r, recnoColumn, buf)).toString()});
     }
@@ -261,10 +274,13 @@ void Form14::Command1_Click()
     int lastRow = 0;
     if (M.sSRCHST == u"XXXXX") {
         hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Equals(text)), &lastRow,
-                        QslCol::RECNO, [&](int r) {
-            const auto at = [&](int column) { return cellText(list, r, column); };
-            return sixOf(at(QslCol::RECNO)) + u' ' + sixOf(at(QslCol::CARDNO)) + u' ' + at(QslCol::CALL)
-                   + QString(6, u' ') + at(QslCol::DATE) + QString(3, u' ') + at(QslCol::TIME);
+                        QslCol::RECNO, [&](int r, QString& line) {
+            const CellsOf cells(list, r);
+            cells.sixDigits(QslCol::RECNO, line, u" ");
+            cells.sixDigits(QslCol::CARDNO, line, u" ");
+            cells.text(QslCol::CALL, line, u"      ");
+            cells.text(QslCol::DATE, line, u"   ");
+            cells.text(QslCol::TIME, line, u"");
         });
     }
     window.Label4.setBackColor(kGrey);
@@ -297,9 +313,11 @@ void Form14::Command3_Click()
         int hits = 0;
         int lastRow = 0;
         hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Contains(text)), &lastRow,
-                        QslCol::RECNO, [&](int r) {
-            const auto at = [&](int column) { return cellText(list, r, column); };
-            return sixOf(at(QslCol::LISTNO)) + u' ' + sixOf(at(QslCol::CARDNO)) + u' ' + at(QslCol::CALL);
+                        QslCol::RECNO, [&](int r, QString& line) {
+            const CellsOf cells(list, r);
+            cells.sixDigits(QslCol::LISTNO, line, u" ");
+            cells.sixDigits(QslCol::CARDNO, line, u" ");
+            cells.text(QslCol::CALL, line, u"");
         });
         if (hits > 0) {
             Label1.setCaption(countLine(hits));

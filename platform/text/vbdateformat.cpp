@@ -20,7 +20,14 @@ double dayOf(double date) { return DateSerial(Year(date), Month(date), Day(date)
 
 int dayOfYear(double date) { return static_cast<int>(dayOf(date) - DateSerial(Year(date), 1, 0)); }
 
-bool isTokenLetter(QChar c) { return QStringLiteral("ymdhnsgea").contains(c.toLower()); }
+// No character but these ASCII letters, in either case, lowers to one of them.
+bool isTokenLetter(QChar c)
+{
+    switch (char16_t(c.unicode() | 0x20)) {
+    case u'y': case u'm': case u'd': case u'h': case u'n': case u's': case u'g': case u'e': case u'a': return true;
+    default: return false;
+    }
+}
 
 // Where the quoted literal opened at `open` ends (the pattern's end when it is not closed).
 qsizetype closingQuote(const QString& pattern, qsizetype open) {

@@ -60,32 +60,34 @@ Digits roundedDigits(double value, int fractionDigits) {
 bool isPlaceholder(QChar c) { return c == u'0' || c == u'#'; }
 
 // Integer digits into the placeholders from the right; digits beyond the placeholders go where the
-// leftmost one stands, so a number is never cut.
-QString fillInteger(const QString& pattern, const QString& digits) {
+// leftmost one stands, so a number is never cut. Built from its end, then turned round.
+QString fillInteger(QStringView pattern, const QString& digits) {
     qsizetype leftmost = -1;
     for (qsizetype i = 0; i < pattern.size() && leftmost < 0; ++i)
         if (isPlaceholder(pattern[i])) leftmost = i;
     QString out;
+    out.reserve(pattern.size() + digits.size());
     qsizetype next = digits.size();  // digits[next - 1] is the next one to place
     for (qsizetype i = pattern.size() - 1; i >= 0; --i) {
-        QChar p = pattern[i];
+        const QChar p = pattern[i];
         if (!isPlaceholder(p)) {
-            out.prepend(p);
+            out.append(p);
         } else if (i == leftmost) {
-            out.prepend(next > 0 ? digits.left(next) : QString(p == u'0' ? QStringLiteral("0") : QString()));
-            next = 0;
+            if (next == 0 && p == u'0') out.append(u'0');
+            while (next > 0) out.append(digits[--next]);
         } else if (next > 0) {
-            out.prepend(digits[--next]);
+            out.append(digits[--next]);
         } else if (p == u'0') {
-            out.prepend(u'0');
+            out.append(u'0');
         }
     }
+    std::reverse(out.begin(), out.end());
     if (leftmost < 0) out.append(digits);  // no placeholder before the point: digits still show
     return out;
 }
 
 // Fraction digits into the placeholders from the left; "#" places drop trailing zeros.
-QString fillFraction(const QString& pattern, const QString& digits) {
+QString fillFraction(QStringView pattern, const QString& digits) {
     qsizetype keep = digits.size();
     for (qsizetype i = pattern.size() - 1; i >= 0 && keep > 0; --i) {
         if (!isPlaceholder(pattern[i])) continue;
@@ -101,10 +103,10 @@ QString fillFraction(const QString& pattern, const QString& digits) {
     return out;
 }
 
-QString formatNumber(double value, const QString& pattern) {
-    qsizetype point = pattern.indexOf(u'.');
-    QString intPattern = point < 0 ? pattern : pattern.left(point);
-    QString fracPattern = point < 0 ? QString() : pattern.mid(point + 1);
+QString formatNumber(double value, QStringView pattern) {
+    const qsizetype point = pattern.indexOf(u'.');
+    const QStringView intPattern = point < 0 ? pattern : pattern.left(point);
+    const QStringView fracPattern = point < 0 ? QStringView() : pattern.mid(point + 1);
     int places = static_cast<int>(std::count_if(fracPattern.begin(), fracPattern.end(), isPlaceholder));
     Digits digits = roundedDigits(value, places);
     QString text = fillInteger(intPattern, digits.integer);

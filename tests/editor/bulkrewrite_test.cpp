@@ -316,6 +316,30 @@ TEST_F(BulkRewrite, logFileThatCannotBeReplaced_isToldAndLeavesTablesAsTheyWere)
     expectNothingChanged();
 }
 
+// The rewrite writes back every byte it did not change: bytes after the last whole record (a
+// record cut short) stay, and a second rewrite, reading the log into the memory the first one
+// read it into, carries nothing of that read.
+TEST_F(BulkRewrite, bytesAfterTheLastWholeRecord_stay_andASecondRewriteReadsTheLogAnew) {
+    searchAndOpen();
+    const QString log = lifecycle_testing::kApp + kCall + QStringLiteral("QSLD.dat");
+    const QByteArray tail = QByteArray("JA1CUT    ", 10) + QByteArray(40, '\x01');
+    makeFile(log, before + tail);
+    before += tail;
+    for (const char* power : {"20", "5"}) {
+        SCOPED_TRACE(power);
+        ASSERT_TRUE(retype(e().Text10, QString::fromLatin1(power)));
+        svc.dialogs.queueAnswer(ui::vbYes);
+        ASSERT_TRUE(input->click(e().Command14));
+        expectOnlyListedChanged({{QslCol::POWER, QString::fromLatin1(power)}});
+        EXPECT_EQ(logFile().right(tail.size()), tail);
+        before = logFile();
+        logTable = rows(lists().MSHFlexGrid2, 300);
+        copyTable = rows(lists().MSHFlexGrid3, 300);
+        listed = rows(list(), 30);
+        if (!e().Visible()) pickRow(1);
+    }
+}
+
 // The presets' rewrite copies the working log over the work folder's between-run copy first: a
 // working log cut short, emptied or garbled during the run never replaces that good copy, is
 // named, and nothing is rewritten. One start per damage: each leaves its own drive.
