@@ -5,6 +5,7 @@
 #include "lists/search/sizing.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
+#include "lists/window/listmode.h"
 #include "editor/form15.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -110,6 +111,7 @@ void Form10::Label2_MouseDown(int, int, double, double)
 
 void Form10::Text1_MouseDown(int, int, double, double)
 {
+    if (!listmode::editorMayClose(P)) return;
     P.Beep();
     P.Unload(QStringLiteral("Form15"));
     setWidth(kBarWidth);
@@ -162,6 +164,7 @@ void Form10::Label3_Click()
 
 void Form10::Text2_MouseDown(int, int, double, double)
 {
+    if (!listmode::editorMayClose(P)) return;
     P.Unload(QStringLiteral("Form9"));
     P.Unload(QStringLiteral("Form15"));
     clearRangeLabels();
@@ -210,6 +213,7 @@ void Form10::Label4_Click()
 // The card criterion toggles between "X" and "↓"; the please-wait notice shows at once.
 void Form10::Label9_MouseDown(int, int, double, double)
 {
+    if (!listmode::editorMayClose(P)) return;
     unloadIfShown(P, "Form9");
     unloadIfShown(P, "Form15");
     Form8& window = P.form<Form8>();

@@ -8,6 +8,7 @@
 #include "lists/search/sizing.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
+#include "lists/window/listmode.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -44,6 +45,7 @@ void Form10::Command6_Click()
         return;
     }
     if (refuseUnsearchableColumn()) return;
+    if (!listmode::editorMayClose(P)) return;
     ui::Hourglass busy(P);
     P.Unload(QStringLiteral("Form13"));
     P.Unload(QStringLiteral("Form15"));

@@ -5,6 +5,7 @@
 #include "lists/search/form14.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
+#include "lists/window/listmode.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -158,6 +159,7 @@ void Form8::wireTextSearch()
 // filled without criteria.
 void Form8::Command10_MouseDown(int, int, double, double)
 {
+    if (!listmode::editorMayClose(P)) return;
     P.Beep();
     for (const char* name : {"Form4", "Form11", "Form13", "Form15", "Form20"}) P.Unload(QString::fromLatin1(name));
     ui::Hourglass busy(P);

@@ -31,6 +31,7 @@ int currentYear(Plovane& P)
 
 void Form10::Command1_Click()
 {
+    if (!listmode::editorMayClose(P)) return;
     P.Beep();
     M.sMODE = tag::GR;
     for (const char* name : {"Form9", "Form14", "Form15", "Form20"}) P.Unload(QString::fromLatin1(name));

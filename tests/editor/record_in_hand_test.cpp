@@ -185,6 +185,8 @@ TEST_P(AddDialogRoad, addDialog_goesWithItsContact)
     ASSERT_TRUE(retype(e().Text2, QStringLiteral("Jiro")));
     ASSERT_TRUE(input->click(e().Command3));
     ASSERT_TRUE(shown("Form25"));
+    // The contact to add is typing: "再 検 索" closes the editor only once it is given up.
+    if (GetParam() == "reSearch") svc.dialogs.queueAnswer(ui::vbYes);
     take();
     EXPECT_FALSE(program->isLoaded("Form25"));
     expectLogUnchanged();
@@ -502,11 +504,17 @@ TEST_P(ClosingStep, asksBeforeTheEditorCloses)
     const std::string& step = GetParam();
     if (step == "headingClick") {
         pick(0, 5);
+    } else if (step == "criteriaBox" || step == "jccBox" || step == "cardCriterion") {
+        ui::Control& box = step == "criteriaBox" ? static_cast<ui::Control&>(bar().Text1)
+                           : step == "jccBox"  ? static_cast<ui::Control&>(bar().Text2)
+                                                 : static_cast<ui::Control&>(bar().Label9);
+        ASSERT_TRUE(input->mouseDown(box)) << step;
     } else {
         const std::map<std::string, ui::CommandButton*> buttons = {
             {"pageBack", &w().Command7}, {"pageOn", &w().Command9}, {"firstPage", &bar().Command11},
             {"lastPage", &bar().Command12}, {"deleteMarkList", &bar().Command8}, {"clsX", &bar().Command5},
-            {"qslSearch", &w().Command1}, {"rowsPerPage", &w().Command2}, {"rowsPerPageBack", &w().Command6}};
+            {"qslSearch", &w().Command1}, {"rowsPerPage", &w().Command2}, {"rowsPerPageBack", &w().Command6},
+            {"searchAgain", &bar().Command6}, {"wholeList", &bar().Command1}, {"textSearch", &w().Command10}};
         ASSERT_TRUE(buttons.count(step)) << step;
         ui::CommandButton& button = *buttons.at(step);
         // The page steps are offered on a longer log; on this one they would list it whole.
@@ -529,6 +537,7 @@ TEST_P(ClosingStep, asksBeforeTheEditorCloses)
 
 INSTANTIATE_TEST_SUITE_P(Steps, ClosingStep,
                          ::testing::Values("headingClick", "pageBack", "pageOn", "firstPage", "lastPage", "deleteMarkList",
-                                           "clsX", "qslSearch", "rowsPerPage", "rowsPerPageBack"));
+                                           "clsX", "qslSearch", "rowsPerPage", "rowsPerPageBack", "searchAgain",
+                                           "wholeList", "textSearch", "criteriaBox", "jccBox", "cardCriterion"));
 
 }  // namespace
