@@ -111,6 +111,8 @@ void Form1::Text12_KeyPress(int& KeyAscii) {
         Text12.SetFocus();
         return;
     }
+    // The hit found replaces the card: what was changed beside the call is asked for.
+    if (!maySearchOverTyping(QStringLiteral("コールを検索しますか"), QStringLiteral("CALL 検索"))) return;
     prepareCallSearch();
     const int hits = scanForCall();
 

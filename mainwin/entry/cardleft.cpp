@@ -26,12 +26,19 @@ void Form1::withdrawCorrection() {
     hideCorrectionStatus();
 }
 
+namespace {
+
+constexpr int kCallBoxValue = 6;  // Text12's place among the values below
+
+}  // namespace
+
 QStringList Form1::recordBoxValues() const {
     QStringList values;
     for (const ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text8, &Text12, &Text28, &Text29, &Text30,
                                    &Text31, &Text32, &Text33, &Text34, &Text35, &Text36, &Text37, &Text38, &Text39, &Text40,
                                    &Text41})
         values << box->Text();
+    Q_ASSERT(values[kCallBoxValue] == Text12.Text());
     values << Combo1.Text() << Combo2.Text() << typedCardNumber;
     for (const ui::CheckBox* box : {&Check1, &Check2, &Check5, &Check6, &Check7, &Check8, &Check9, &Check10, &Check11, &Check12})
         values << QString::number(box->Value());
@@ -59,6 +66,14 @@ bool Form1::mayLeaveCorrection(const QString& step, const QString& title) {
     // Given up: the steps the one asked for takes on its way (the browser it moves) do not ask again.
     shownBoxValues = recordBoxValues();
     return true;
+}
+
+bool Form1::maySearchOverTyping(const QString& step, const QString& title) {
+    if (!typingPending()) return true;
+    QStringList values = recordBoxValues();
+    values[kCallBoxValue] = shownBoxValues.value(kCallBoxValue);
+    if (values == shownBoxValues) return true;
+    return mayLeaveCorrection(step, title);
 }
 
 void Form1::leaveIssuedCard() {

@@ -70,6 +70,9 @@ void Form1::Command11_MouseDown() {
     // Leaving, the record kept on entering takes the card back: a correction typed on the hit shown
     // is not dropped without a question. (Entering searches the call typed in the call box.)
     if (leaving && !mayLeaveCorrection(QStringLiteral("検索/訂正を終わりますか"), QStringLiteral("検索/訂正"))) return;
+    // Entering searches the call in the call box, and its hit replaces the card: what was changed
+    // beside the call is asked for.
+    if (!leaving && !maySearchOverTyping(QStringLiteral("検索/訂正を始めますか"), QStringLiteral("検索/訂正"))) return;
     hourglass(P, true);
     {
         if (Label85.BackColor() == kLightGreen) {

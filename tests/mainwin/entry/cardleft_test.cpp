@@ -89,6 +89,11 @@ TEST_F(CardLeft, typingOverARecordOnlyShown_isAskedAboutByEveryRoadThatReplacesI
          [&] { ASSERT_TRUE(input->mouseDown(f().Command24)); }},
         {"TOP", [&] { ASSERT_TRUE(input->click(f().Command3)); }, [&] { openCard(); }},
         {"詳細 List", [&] { ASSERT_TRUE(input->click(f().Command28)); }, none},
+        // The searches by the call in the call box: the call is their key, the memo a correction.
+        {"検索/訂正 entered", [&] { ASSERT_TRUE(input->mouseDown(f().Command11)); },
+         [&] { ASSERT_TRUE(input->mouseDown(f().Command11)); }},
+        {"Enter in the call box", [&] { ASSERT_TRUE(input->key(f().Text12, ui::vbKeyReturn)); },
+         [&] { ASSERT_TRUE(input->mouseDown(f().Command24)); }},
     };
     const QByteArray before = logBytes();
     for (const Road& road : roads) {

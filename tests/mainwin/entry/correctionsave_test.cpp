@@ -110,7 +110,10 @@ TEST_F(CorrectionSave, yes_writesTheRecordShown_whateverTheNumberBoxHolds) {
 
 TEST_F(CorrectionSave, no_writesNoRecord_endsTheCorrection_andKeepsWhatWasTyped) {
     Form1& f = corrected(6);
-    ASSERT_TRUE(input->mouseDown(f.Command11));  // search-and-correct: the shown record is the only hit
+    // Search-and-correct: the shown record is the only hit, shown afresh once the QTH typed before
+    // is given up at the question.
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->mouseDown(f.Command11));
     f.Text33.setText(QStringLiteral("東京都"));
     f.Text12.setText(QStringLiteral("JR2BBX"));
     f.Check8.setValue(ui::vbChecked);
