@@ -22,6 +22,22 @@ protected:
         svc.clock.now = plat::text::DateSerial(2024, 5, 3);
     }
     QByteArray cp932(const QString& text) { return plat::text::toCp932(text); }
+    // A fresh program with an old log converts `file` at `power`: the start's box answered, the
+    // refusal's box is the last shown and says `message`; the old log stays.
+    void convertRefused(const QByteArray& file, const QString& power, const QString& message)
+    {
+        freshProgram();
+        makeFile(kWork + "JA1ABCQSLD.bak", kOldLog);
+        makeFile(kApp + "LogList.csv", file);
+        svc.dialogs.queueAnswer(ui::vbOK);
+        start();
+        f().Text21.setText(power);
+        ASSERT_TRUE(input->click(f().Command1));
+        ASSERT_FALSE(svc.dialogs.shown().empty());
+        EXPECT_EQ(svc.dialogs.shown().back().prompt, message + "\r変換しませんでした。");
+        EXPECT_EQ(svc.dialogs.shown().back().title, "  ★変換中止");
+        EXPECT_EQ(logBak(), kOldLog);
+    }
 };
 
 TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
@@ -174,17 +190,8 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        freshProgram();
-        makeFile(kWork + "JA1ABCQSLD.bak", kOldLog);
-        makeFile(kApp + "LogList.csv", c.file);
-        svc.dialogs.queueAnswer(ui::vbOK);
-        start();
-        f().Text21.setText(c.power);
-        ASSERT_TRUE(input->click(f().Command1));
-        ASSERT_FALSE(svc.dialogs.shown().empty());
-        EXPECT_EQ(svc.dialogs.shown().back().prompt, c.message + "\r変換しませんでした。");
-        EXPECT_EQ(svc.dialogs.shown().back().title, "  ★変換中止");
-        EXPECT_EQ(logBak(), kOldLog);
+        convertRefused(c.file, c.power, c.message);
+        if (HasFatalFailure()) return;
         EXPECT_EQ(f().Label2.Caption(), " 変 換 開 始 ");
         EXPECT_FALSE(program->ended());
         EXPECT_EQ(entries("Program Files (x86)"), QStringList({"PLOVANE", "QSLTMP"})) << "nothing kept aside";
@@ -214,16 +221,7 @@ TEST_F(BadExport, aFileThatCannotBeRead_isToldBeforeAContactThatCannotBeConverte
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        freshProgram();
-        makeFile(kWork + "JA1ABCQSLD.bak", kOldLog);
-        makeFile(kApp + "LogList.csv", c.file);
-        svc.dialogs.queueAnswer(ui::vbOK);
-        start();
-        f().Text21.setText("10");
-        ASSERT_TRUE(input->click(f().Command1));
-        ASSERT_FALSE(svc.dialogs.shown().empty());
-        EXPECT_EQ(svc.dialogs.shown().back().prompt, c.message + "\r変換しませんでした。");
-        EXPECT_EQ(logBak(), kOldLog);
+        convertRefused(c.file, "10", c.message);
     }
 }
 
