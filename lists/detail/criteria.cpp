@@ -265,6 +265,8 @@ void Form7::Frame2_MouseMove(int Button, int Shift, double X, double Y)
 
 void Form7::Label10_Click()
 {
+    // The whole search puts the newest record on the card: a correction typed there is asked for.
+    if (!P.form<Form1>().mayLeaveCorrection(QStringLiteral("全検索しますか"), QStringLiteral("詳細 List"))) return;
     unloadIfLoaded(P, "Form9");
     setBusy(P, true);
     rebuildStationFileNames(M);

@@ -3,6 +3,7 @@
 // offered on the card before with it; a browsed record turned into a new contact by its name can
 // be given up.
 #include "card_writes_fixture.h"
+#include "lists/detail/form7.h"
 
 #include <functional>
 
@@ -124,6 +125,27 @@ TEST_F(CardLeft, typingOverARecordOnlyShown_isAskedAboutByEveryRoadThatReplacesI
         road.back();
     }
     EXPECT_EQ(logBytes(), before);
+}
+
+// The detailed list's "全 検 索" puts the newest record on the card again, also when the card shows
+// it already: what was typed there is asked for first, and No keeps it.
+TEST_F(CardLeft, detailedListsWholeSearch_asksForTypingOnTheCard) {
+    ASSERT_TRUE(input->click(f().Command28));
+    ASSERT_TRUE(form<Form7>().Visible());
+    const int shownRecord = f().shown.recno;
+    ASSERT_GT(shownRecord, 0);
+    f().Text38.setText(QString());
+    ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("typed memo")));
+    const size_t asked = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(form<Form7>().Label10));
+    ASSERT_EQ(svc.dialogs.shown().size(), asked + 1);
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(
+        QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。").arg(shownRecord, 6, 10, QLatin1Char('0'))));
+    EXPECT_EQ(f().Text38.Text(), "typed memo");
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(form<Form7>().Label10));
+    EXPECT_NE(f().Text38.Text(), "typed memo");
 }
 
 // In the search and correction mode, a hit shown and typed over: "検索/訂正" pressed again and the
