@@ -57,6 +57,10 @@ void Form1::Label91_MouseMove(int, int, double, double) { Label91.setBackColor(k
 void Form1::pressJccButton(bool fromLabel) {
     P.Beep();
     if (jccPickerShown(P)) {
+        // Closing shows the stored record again: what was typed beside the place and its number
+        // (which the press emptied) is asked for first, and on No the picker stays.
+        if (!mayLeaveTypingBeside({&Text33, &Text36}, QStringLiteral("JCC の選択を閉じますか"), QStringLiteral("JCC")))
+            return;
         closeJccPicker(fromLabel);
         return;
     }

@@ -523,9 +523,10 @@ public:
     // the typed values go with the card), false to stay (No: the typing stays, "訂正/保存" offered).
     // step: what the question names ("詳細 List を開きますか"), title: the box's title.
     bool mayLeaveCorrection(const QString& step, const QString& title);
-    // The same gate for a search by the call in the call box: the call typed there is the search's
-    // key, not a correction, so only what was changed in the other boxes is asked for.
-    bool maySearchOverTyping(const QString& step, const QString& title);
+    // The same gate for a step whose own boxes (keys) are not a correction: a search by the call
+    // typed in the call box, the JCC picker closed after its press emptied the place and its
+    // number. Only what was changed in the other boxes is asked for.
+    bool mayLeaveTypingBeside(std::initializer_list<const ui::TextBox*> keys, const QString& step, const QString& title);
     // The boxes a save reads differ from the stored record the card shows (as ABCGET or the last
     // save put it there).
     bool typingPending() const;

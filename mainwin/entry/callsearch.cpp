@@ -112,7 +112,7 @@ void Form1::Text12_KeyPress(int& KeyAscii) {
         return;
     }
     // The hit found replaces the card: what was changed beside the call is asked for.
-    if (!maySearchOverTyping(QStringLiteral("コールを検索しますか"), QStringLiteral("CALL 検索"))) return;
+    if (!mayLeaveTypingBeside({&Text12}, QStringLiteral("コールを検索しますか"), QStringLiteral("CALL 検索"))) return;
     prepareCallSearch();
     const int hits = scanForCall();
 

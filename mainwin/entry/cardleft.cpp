@@ -7,6 +7,9 @@
 #include "store/logtables.h"
 #include "store/modetags.h"
 
+#include <algorithm>
+#include <array>
+
 namespace plovane {
 
 void Form1::forgetShownRecord() {
@@ -28,17 +31,18 @@ void Form1::withdrawCorrection() {
 
 namespace {
 
-constexpr int kCallBoxValue = 6;  // Text12's place among the values below
+// The text boxes a save reads, in the order their values are kept.
+std::array<const ui::TextBox*, 21> recordTextBoxes(const Form1& f) {
+    return {&f.Text1,  &f.Text2,  &f.Text3,  &f.Text4,  &f.Text5,  &f.Text8,  &f.Text12,
+            &f.Text28, &f.Text29, &f.Text30, &f.Text31, &f.Text32, &f.Text33, &f.Text34,
+            &f.Text35, &f.Text36, &f.Text37, &f.Text38, &f.Text39, &f.Text40, &f.Text41};
+}
 
 }  // namespace
 
 QStringList Form1::recordBoxValues() const {
     QStringList values;
-    for (const ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text8, &Text12, &Text28, &Text29, &Text30,
-                                   &Text31, &Text32, &Text33, &Text34, &Text35, &Text36, &Text37, &Text38, &Text39, &Text40,
-                                   &Text41})
-        values << box->Text();
-    Q_ASSERT(values[kCallBoxValue] == Text12.Text());
+    for (const ui::TextBox* box : recordTextBoxes(*this)) values << box->Text();
     values << Combo1.Text() << Combo2.Text() << typedCardNumber;
     for (const ui::CheckBox* box : {&Check1, &Check2, &Check5, &Check6, &Check7, &Check8, &Check9, &Check10, &Check11, &Check12})
         values << QString::number(box->Value());
@@ -68,10 +72,15 @@ bool Form1::mayLeaveCorrection(const QString& step, const QString& title) {
     return true;
 }
 
-bool Form1::maySearchOverTyping(const QString& step, const QString& title) {
+bool Form1::mayLeaveTypingBeside(std::initializer_list<const ui::TextBox*> keys, const QString& step, const QString& title) {
     if (!typingPending()) return true;
     QStringList values = recordBoxValues();
-    values[kCallBoxValue] = shownBoxValues.value(kCallBoxValue);
+    const auto boxes = recordTextBoxes(*this);
+    for (const ui::TextBox* key : keys) {
+        const auto place = int(std::find(boxes.begin(), boxes.end(), key) - boxes.begin());
+        Q_ASSERT(place < int(boxes.size()));
+        values[place] = shownBoxValues.value(place);
+    }
     if (values == shownBoxValues) return true;
     return mayLeaveCorrection(step, title);
 }

@@ -72,7 +72,7 @@ void Form1::Command11_MouseDown() {
     if (leaving && !mayLeaveCorrection(QStringLiteral("検索/訂正を終わりますか"), QStringLiteral("検索/訂正"))) return;
     // Entering searches the call in the call box, and its hit replaces the card: what was changed
     // beside the call is asked for.
-    if (!leaving && !maySearchOverTyping(QStringLiteral("検索/訂正を始めますか"), QStringLiteral("検索/訂正"))) return;
+    if (!leaving && !mayLeaveTypingBeside({&Text12}, QStringLiteral("検索/訂正を始めますか"), QStringLiteral("検索/訂正"))) return;
     hourglass(P, true);
     {
         if (Label85.BackColor() == kLightGreen) {

@@ -74,6 +74,7 @@ TEST_F(JccLookupTest, portableCalls_takeTheAreaFromTheirLastCharacter)
         f().Text12.setText(QString::fromUtf8(c.call));
         ASSERT_TRUE(input->click(f().Command29));
         EXPECT_EQ(picker().List2.items(), blockLines(c.first, c.last)) << c.call;
+        svc.dialogs.queueAnswer(ui::vbYes);  // the call set over the record is given up
         ASSERT_TRUE(input->click(f().Command29));  // closes it again
         ASSERT_FALSE(program->isLoaded("Form4")) << c.call;
     }

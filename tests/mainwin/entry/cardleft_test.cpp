@@ -148,6 +148,37 @@ TEST_F(CardLeft, detailedListsWholeSearch_asksForTypingOnTheCard) {
     EXPECT_NE(f().Text38.Text(), "typed memo");
 }
 
+// The JCC button's second press closes its picker and shows the stored record again. The place and
+// its number the first press emptied are the program's own: closing with nothing else changed asks
+// nothing; a memo typed beside them is asked for, and No keeps it with the picker open.
+TEST_F(CardLeft, jccPickerClosed_asksOnlyForTypingBesideThePlaceAndItsNumber) {
+    browseTo(5);
+    const QString qth = f().Text33.Text();
+    ASSERT_TRUE(input->mouseDown(f().Command29));
+    ASSERT_TRUE(program->isLoaded("Form4"));
+    size_t asked = svc.dialogs.shown().size();
+    ASSERT_TRUE(input->mouseDown(f().Command29));
+    EXPECT_EQ(svc.dialogs.shown().size(), asked);
+    EXPECT_FALSE(program->isLoaded("Form4"));
+    EXPECT_EQ(f().Text33.Text(), qth);
+
+    ASSERT_TRUE(input->mouseDown(f().Command29));
+    f().Text38.setText(QString());
+    ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("typed memo")));
+    asked = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->mouseDown(f().Command29));
+    ASSERT_EQ(svc.dialogs.shown().size(), asked + 1);
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(QStringLiteral("記録番号 000005 の訂正はまだ保存されていません。")));
+    EXPECT_TRUE(program->isLoaded("Form4"));
+    EXPECT_EQ(f().Text38.Text(), "typed memo");
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->mouseDown(f().Command29));
+    EXPECT_FALSE(program->isLoaded("Form4"));
+    EXPECT_EQ(f().Text33.Text(), qth);
+    EXPECT_EQ(f().shown.recno, 5);
+}
+
 // In the search and correction mode, a hit shown and typed over: "検索/訂正" pressed again and the
 // status label's press, which go back to the record kept on entering, ask first as well.
 TEST_F(CardLeft, typingOverASearchHit_isAskedAboutByTheWaysBack) {
