@@ -145,6 +145,8 @@ void Form7::Command4_MouseDown(int Button, int Shift, double X, double Y) { star
 // "CLS": the list closed, nothing picked, no criteria, the main window browsing from the newest.
 void Form7::Command4_Click()
 {
+    // Closing puts the newest record on the card: a correction typed there is asked for.
+    if (!P.form<Form1>().mayLeaveCorrection(QStringLiteral("詳細 List を閉じますか"), QStringLiteral("詳細 List"))) return;
     setBusy(P, true);
     unloadIfLoaded(P, "Form4");
     unloadIfLoaded(P, "Form5");

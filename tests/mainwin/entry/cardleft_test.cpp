@@ -127,25 +127,33 @@ TEST_F(CardLeft, typingOverARecordOnlyShown_isAskedAboutByEveryRoadThatReplacesI
     EXPECT_EQ(logBytes(), before);
 }
 
-// The detailed list's "全 検 索" puts the newest record on the card again, also when the card shows
-// it already: what was typed there is asked for first, and No keeps it.
-TEST_F(CardLeft, detailedListsWholeSearch_asksForTypingOnTheCard) {
-    ASSERT_TRUE(input->click(f().Command28));
-    ASSERT_TRUE(form<Form7>().Visible());
-    const int shownRecord = f().shown.recno;
-    ASSERT_GT(shownRecord, 0);
-    f().Text38.setText(QString());
-    ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("typed memo")));
-    const size_t asked = svc.dialogs.shown().size();
-    svc.dialogs.queueAnswer(ui::vbNo);
-    ASSERT_TRUE(input->click(form<Form7>().Label10));
-    ASSERT_EQ(svc.dialogs.shown().size(), asked + 1);
-    EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(
-        QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。").arg(shownRecord, 6, 10, QLatin1Char('0'))));
-    EXPECT_EQ(f().Text38.Text(), "typed memo");
-    svc.dialogs.queueAnswer(ui::vbYes);
-    ASSERT_TRUE(input->click(form<Form7>().Label10));
-    EXPECT_NE(f().Text38.Text(), "typed memo");
+// The detailed list's "全 検 索" and its "CLS" put the newest record on the card again, also when the
+// card shows it already: what was typed there is asked for first, and No keeps it.
+TEST_F(CardLeft, detailedListsStepsShowingTheNewestRecord_askForTypingOnTheCard) {
+    const std::pair<const char*, std::function<ui::Control&()>> steps[] = {
+        {"全 検 索", [&]() -> ui::Control& { return form<Form7>().Label10; }},
+        {"CLS", [&]() -> ui::Control& { return form<Form7>().Command4; }}};
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(input->click(f().Command28));
+        ASSERT_TRUE(form<Form7>().Visible());
+        const int shownRecord = f().shown.recno;
+        ASSERT_GT(shownRecord, 0);
+        f().Text38.setText(QString());
+        ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("typed memo")));
+        const size_t asked = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbNo);
+        ASSERT_TRUE(input->click(step()));
+        ASSERT_EQ(svc.dialogs.shown().size(), asked + 1);
+        EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(
+            QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。").arg(shownRecord, 6, 10, QLatin1Char('0'))));
+        EXPECT_EQ(f().Text38.Text(), "typed memo");
+        EXPECT_TRUE(form<Form7>().Visible());
+        svc.dialogs.queueAnswer(ui::vbYes);
+        ASSERT_TRUE(input->click(step()));
+        EXPECT_NE(f().Text38.Text(), "typed memo");
+        if (program->isLoaded("Form7") && form<Form7>().Visible()) ASSERT_TRUE(input->click(form<Form7>().Command4));
+    }
 }
 
 // The JCC button's second press closes its picker and shows the stored record again. The place and
