@@ -24,6 +24,7 @@ public:
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void Command1_Click();  // "CLS"
     void List1_MouseDown(int Button, int Shift, double X, double Y);  // loads the selected hit
+    void List1_KeyUp(int& KeyCode, int Shift);  // Up/Down moved the selection: its hit is loaded
     void loadHitLine(const QString& line);
     // The card shows record recno (transfer/abcget.cpp): its line highlighted, or none.
     void highlightRecord(int recno);

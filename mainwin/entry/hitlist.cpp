@@ -7,6 +7,7 @@
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
+#include "platform/ui/input.h"
 #include "store/folders.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
@@ -31,6 +32,7 @@ void Form5::wireCallSearch() {
     onMouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
     Command1.onClick = [this] { Command1_Click(); };
     List1.onMouseDown = [this](int b, int s, double x, double y) { List1_MouseDown(b, s, x, y); };
+    List1.onKeyUp = [this](int& k, int s) { List1_KeyUp(k, s); };
 }
 
 void Form5::Form_MouseMove(int, int, double, double) { List1.SetFocus(); }
@@ -102,6 +104,15 @@ void Form5::List1_MouseDown(int, int, double, double) {
         main.HScroll2.setEnabled(false);
     }
     main.Command5.setEnabled(false);
+}
+
+// Up and Down move the selection: the line selected is loaded as a press on it loads it, so the
+// line highlighted is always the card's record (or, answered No, the card's line is selected again).
+void Form5::List1_KeyUp(int& KeyCode, int) {
+    if (KeyCode != ui::vbKeyUp && KeyCode != ui::vbKeyDown) return;
+    const QString line = List1.Text();
+    if (line.isEmpty() || recnoOfLine(line) == P.form<Form1>().shownRecord()) return;
+    List1_MouseDown(ui::vbLeftButton, 0, 0, 0);
 }
 
 // The line of the record the card shows is the one highlighted; none when the card shows a record

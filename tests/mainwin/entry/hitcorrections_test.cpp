@@ -61,6 +61,31 @@ TEST_F(HitCorrections, afterACorrectionFromTheList_onePressOnAnotherLine_loadsIt
         if (n != 3) EXPECT_EQ(after.mid((n - 1) * kQslRecLength, kQslRecLength), before.mid((n - 1) * kQslRecLength, kQslRecLength)) << n;
 }
 
+// Down and Up in the list move its selection: the card follows, and the next correction writes the
+// line's record. Typed over, the question comes first, and No puts the card's line back.
+TEST_F(HitCorrections, keysMovingTheSelection_loadTheLine_orAskFirst) {
+    cardSearch("jh1xyz");
+    pressLine(0);
+    expectShowing(11);
+    ASSERT_TRUE(input->key(hits().List1, ui::vbKeyDown));
+    expectShowing(7);
+    ASSERT_TRUE(input->key(hits().List1, ui::vbKeyDown));
+    expectShowing(3);
+    ASSERT_TRUE(input->key(hits().List1, ui::vbKeyUp));
+    expectShowing(7);
+
+    memo("typed");
+    const size_t asked = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->key(hits().List1, ui::vbKeyDown));
+    ASSERT_EQ(svc.dialogs.shown().size(), asked + 1);
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(QStringLiteral("記録番号 000007 の訂正はまだ保存されていません。")));
+    expectShowing(7);
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(7, &QslRec::MEMO1), "typed");
+    EXPECT_EQ(stored(3, &QslRec::MEMO1), "");
+}
+
 // A record jump with the list open shows a record the list does not hold: no line is highlighted,
 // the number box names the record shown, and a press on a line loads that line.
 TEST_F(HitCorrections, recordJumpWithTheListOpen_highlightsNoLine_andAPressLoadsTheLine) {
