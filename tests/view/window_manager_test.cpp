@@ -227,6 +227,28 @@ TEST(WindowManagerView, hitList_oneClickOnALine_loadsThatLine) {
     on.run.shot(QStringLiteral("hit-list-clicked"));
 }
 
+// Down and Up typed on the keyboard in the hit list move its selection, and the card follows: the
+// line highlighted is always the contact the card shows.
+TEST(WindowManagerView, hitList_keysMovingTheSelection_loadTheLine) {
+    if (!underWindowManager()) GTEST_SKIP() << "runs under with-window-manager.sh";
+    HitListOnScreen on;
+    const std::string problem = on.open();
+    ASSERT_TRUE(problem.empty()) << problem;
+    ASSERT_TRUE(on.clickLine(0));
+    ASSERT_TRUE(on.shows("000028")) << on.shownRecord().toStdString();
+    const struct {
+        const char* key;
+        int line;
+        const char* record;
+    } keys[] = {{"Down", 1, "000025"}, {"Down", 2, "000012"}, {"Up", 1, "000025"}};
+    for (const auto& k : keys) {
+        ASSERT_TRUE(pressKeys({QString::fromLatin1(k.key)})) << k.key;
+        EXPECT_TRUE(on.shows(k.record)) << k.key << " to line " << k.line << ": the card shows " << on.shownRecord().toStdString();
+        EXPECT_EQ(on.list->currentRow(), k.line);
+    }
+    on.run.shot(QStringLiteral("hit-list-keys"));
+}
+
 // A correction saved from the hit list leaves the list open; one click of the mouse on another
 // line then loads that line, and the next correction writes the record clicked, not the one saved
 // before.
