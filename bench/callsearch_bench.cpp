@@ -80,6 +80,11 @@ BENCHMARK(BM_CallSearch_twoHits)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CallSearch_noHit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CallSearch_hitLimit)->Unit(benchmark::kMillisecond);
 
+// The same searches, each the first in its process (run one at a time with a filter): the first
+// search after the load is the one that reads every row's call for the first time.
+BENCHMARK(BM_CallSearch_noHit)->Name("BM_FirstCallSearch_noHit")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CallSearch_twoHits)->Name("BM_FirstCallSearch_twoHits")->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -110,8 +110,10 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
     list.setCols(kQslRowCells);
     list.setRows(logTableRows(M.iRECCNT));
     const ui::FlexGrid& log = lists.MSHFlexGrid2;
+    // Each call compared as its record holds it: no cell made and kept for every row of the log.
+    ui::CellBuffer buf;
     for (int r = M.iRECCNT; r >= 1; --r) {
-        if (!TrimWide(log.cell(r, QslCol::CALL)).contains(key, Qt::CaseInsensitive)) continue;
+        if (!TrimWideView(log.cellView(r, QslCol::CALL, buf)).contains(key, Qt::CaseInsensitive)) continue;
         QslRow hit = tableRow(log, r);
         hit[QslCol::LISTNO] = sixDigits(++M.iLSTROWS);
         hit[QslCol::DATE] = TrimWide(Mid(hit[QslCol::DATE], 3, 8));

@@ -199,8 +199,11 @@ int Form1::scanForCall() {
     ui::ListBox& lines = P.form<Form5>().List1;
     int hits = 0;
     int row = M.iRECCNT;
+    // Each call is compared as its record holds it, no cell made and kept for it: the first
+    // search after the load would otherwise make a cell for every row of the log.
+    ui::CellBuffer buf;
     for (; row >= 1; --row) {
-        if (!containsKey(comparedCall(log.cell(row, QslCol::CALL)), M.sFINDCALL)) continue;
+        if (!containsKey(comparedCall(log.cellView(row, QslCol::CALL, buf)), M.sFINDCALL)) continue;
         if (++hits > kHitLimit) {
             hits = kHitLimit;
             break;
