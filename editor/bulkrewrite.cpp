@@ -161,11 +161,19 @@ bool rewriteListed(Plovane& P, const std::vector<Listed>& rows, const std::vecto
     return true;
 }
 
-// The boxes whose values a rewrite has stored count as saved: a row picked afterwards does not ask
-// for them.
-void rewrittenBoxesStored(Form15& e, std::initializer_list<int> boxes) {
+// When the rewrite reached the record in hand, the editor holds it as it now stands: its row takes
+// the rewritten cells from the log table, and the boxes that showed the values count as saved, so
+// that a row picked afterwards does not ask for them and a save keeps what the rewrite wrote. A
+// record in hand that was not listed keeps its row, and the boxes stay typing over it.
+void rewrittenBoxesStored(Plovane& P, Form15& e, const std::vector<Listed>& rows, const std::vector<FieldValue>& values,
+                          std::initializer_list<int> boxes) {
+    Form15::Loaded& held = e.loaded;
+    if (held.recno <= 0 || std::none_of(rows.begin(), rows.end(), [&](const Listed& l) { return l.recno == held.recno; }))
+        return;
+    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    for (const FieldValue& v : values) held.row[v.col] = log.TextMatrix(held.recno, v.col);
     const RecordControls c = recordControls(e);
-    for (int n : boxes) e.loaded.shown[size_t(n)] = c.box(n).Text();
+    for (int n : boxes) held.shown[size_t(n)] = c.box(n).Text();
 }
 
 bool columnSearchOn(Plovane& P) {
@@ -218,9 +226,10 @@ void Form15::Command12_Click() {
     P.Beep();
     rewriteSwitchOn[0] = false;
     Option1.setValue(false);
-    if (!rewriteListed(P, listedRows(P, false), values)) return;
+    const std::vector<Listed> rows = listedRows(P, false);
+    if (!rewriteListed(P, rows, values)) return;
     M.sMODE = tag::F15r;
-    rewrittenBoxesStored(*this, {12, 14, 15});
+    rewrittenBoxesStored(P, *this, rows, values, {12, 14, 15});
 }
 
 // "開 始": the four preset codes over the listed contacts, after a copy of the log into the
@@ -271,7 +280,7 @@ void Form15::Command13_Click() {
             return disarm();
         }
     }
-    if (rewriteListed(P, rows, values)) rewrittenBoxesStored(*this, {19, 20, 21, 22});
+    if (rewriteListed(P, rows, values)) rewrittenBoxesStored(P, *this, rows, values, {19, 20, 21, 22});
     disarm();
 }
 
@@ -286,7 +295,8 @@ void Form15::Command14_Click() {
     const std::vector<FieldValue> values = {{QslCol::POWER, &QslRec::POWER, QStringLiteral("Out"), power}};
     if (!allFit(P, values) || !confirmed(P)) return;
     P.Beep();
-    if (rewriteListed(P, listedRows(P, false), values)) rewrittenBoxesStored(*this, {10});
+    const std::vector<Listed> rows = listedRows(P, false);
+    if (rewriteListed(P, rows, values)) rewrittenBoxesStored(P, *this, rows, values, {10});
     P.form<Form8>().Show();
 }
 
@@ -296,7 +306,8 @@ void Form15::Command15_Click() {
     const std::vector<FieldValue> values = {{QslCol::MODE, &QslRec::MODE, QStringLiteral("Mod"), Trim(foldedText(Text9))}};
     if (!allFit(P, values) || !confirmed(P)) return;
     P.Beep();
-    if (rewriteListed(P, listedRows(P, false), values)) rewrittenBoxesStored(*this, {9});
+    const std::vector<Listed> rows = listedRows(P, false);
+    if (rewriteListed(P, rows, values)) rewrittenBoxesStored(P, *this, rows, values, {9});
     P.Beep();
     P.form<Form8>().Show();
 }

@@ -41,6 +41,12 @@ const std::set<int> kHits = [] {
     return s;
 }();
 
+struct RewriteCase {
+    const char* name;
+    std::function<void()> act;
+    std::vector<std::pair<int, QString>> cells;
+};
+
 class BulkRewrite : public EditorTest {
 protected:
     // The 300-contact log listed, searched for "JR7X" from the bar (30 hits), the first hit open
@@ -126,6 +132,47 @@ protected:
 
     QByteArray before;
     std::vector<QslRow> logTable, copyTable, listed;
+
+    // One rewrite of each button over the 30 listed, the record in hand among them.
+    std::vector<RewriteCase> eachRewrite() {
+        return {
+            {"power",
+             [this] {
+                 ASSERT_TRUE(retype(e().Text10, QStringLiteral("100")));
+                 svc.dialogs.queueAnswer(ui::vbYes);
+                 ASSERT_TRUE(input->click(e().Command14));
+             },
+             {{QslCol::POWER, QStringLiteral("100")}}},
+            {"empty mode",
+             [this] {
+                 ASSERT_TRUE(retype(e().Text9, QString()));
+                 svc.dialogs.queueAnswer(ui::vbYes);
+                 ASSERT_TRUE(input->click(e().Command15));
+             },
+             {{QslCol::MODE, QString()}}},
+            {"presets 2 1 3 1",
+             [this] {
+                 for (auto [box, digit] : {std::pair{&e().Text19, "2"}, {&e().Text20, "1"}, {&e().Text21, "3"}, {&e().Text22, "1"}})
+                     ASSERT_TRUE(retype(*box, QString::fromLatin1(digit)));
+                 arm(e().Option2);
+                 svc.dialogs.queueAnswer(ui::vbYes);
+                 ASSERT_TRUE(input->click(e().Command13));
+                 // The copy in the work folder is the log as it was before the rewrite reached it.
+                 EXPECT_EQ(contents(kWork + kCall + QStringLiteral("QSLD.bak")), before);
+                 EXPECT_FALSE(e().Option2.Value());
+             },
+             {{QslCol::PRESETS, QStringLiteral("32415361")}}},
+            {"JCC and address",
+             [this] {
+                 ASSERT_TRUE(retype(e().Text12, QStringLiteral("100105")));
+                 ASSERT_TRUE(retype(e().Text14, QStringLiteral("東京都港区")));
+                 arm(e().Option1);
+                 svc.dialogs.queueAnswer(ui::vbYes);
+                 ASSERT_TRUE(input->click(e().Command12));
+             },
+             {{QslCol::JCC, QStringLiteral("100105")}, {QslCol::QTH1, QStringLiteral("東京都港区")}, {QslCol::QTH2, QStringLiteral("丸の内")}}},
+        };
+    }
 };
 
 TEST_F(BulkRewrite, jccAndAddressOverASearchResult_changeExactlyThoseRecordsFieldsEverywhere) {
@@ -154,44 +201,31 @@ TEST_F(BulkRewrite, jccAndAddressOverASearchResult_changeExactlyThoseRecordsFiel
 }
 
 TEST_F(BulkRewrite, powerModeAndPresets_eachRewriteTheirOwnField) {
-    struct Case {
-        const char* name;
-        std::function<void()> act;
-        std::vector<std::pair<int, QString>> cells;
-    };
-    const Case cases[] = {
-        {"power",
-         [this] {
-             ASSERT_TRUE(retype(e().Text10, QStringLiteral("100")));
-             svc.dialogs.queueAnswer(ui::vbYes);
-             ASSERT_TRUE(input->click(e().Command14));
-         },
-         {{QslCol::POWER, QStringLiteral("100")}}},
-        {"empty mode",
-         [this] {
-             ASSERT_TRUE(retype(e().Text9, QString()));
-             svc.dialogs.queueAnswer(ui::vbYes);
-             ASSERT_TRUE(input->click(e().Command15));
-         },
-         {{QslCol::MODE, QString()}}},
-        {"presets 2 1 3 1",
-         [this] {
-             for (auto [box, digit] : {std::pair{&e().Text19, "2"}, {&e().Text20, "1"}, {&e().Text21, "3"}, {&e().Text22, "1"}})
-                 ASSERT_TRUE(retype(*box, QString::fromLatin1(digit)));
-             arm(e().Option2);
-             svc.dialogs.queueAnswer(ui::vbYes);
-             ASSERT_TRUE(input->click(e().Command13));
-             // The copy in the work folder is the log as it was before the rewrite reached it.
-             EXPECT_EQ(contents(kWork + kCall + QStringLiteral("QSLD.bak")), before);
-             EXPECT_FALSE(e().Option2.Value());
-         },
-         {{QslCol::PRESETS, QStringLiteral("32415361")}}},
-    };
-    for (const Case& c : cases) {
+    for (const RewriteCase& c : eachRewrite()) {
         SCOPED_TRACE(c.name);
         searchAndOpen();
         c.act();
         expectOnlyListedChanged(c.cells);
+    }
+}
+
+// The editor still holds one of the rewritten records: a save of it afterwards, nothing typed
+// since, keeps what the rewrite wrote (before, the save put back the values the record had when
+// it was opened, while the boxes showed the new ones), and a row picked next asks nothing.
+TEST_F(BulkRewrite, theRecordInHand_savedAfterTheRewrite_keepsWhatTheRewriteWrote) {
+    for (const RewriteCase& c : eachRewrite()) {
+        SCOPED_TRACE(c.name);
+        searchAndOpen();
+        c.act();
+        const QByteArray rewritten = logFile();
+        const int inHand = e().loaded.recno;
+        ASSERT_TRUE(kHits.count(inHand));
+        correctionSave();
+        EXPECT_EQ(logFile(), rewritten);
+        for (const auto& [col, value] : c.cells) EXPECT_EQ(lists().MSHFlexGrid2.TextMatrix(inHand, col), value) << col;
+        const size_t asked = boxes().size();
+        ASSERT_TRUE(input->clickCell(list(), 2, 1));
+        EXPECT_EQ(boxes().size(), asked);
     }
 }
 
