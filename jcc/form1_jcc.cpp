@@ -58,8 +58,9 @@ void Form1::pressJccButton(bool fromLabel) {
     P.Beep();
     if (jccPickerShown(P)) {
         // Closing shows the stored record again: what was typed beside the place and its number
-        // (which the press emptied) is asked for first, and on No the picker stays.
-        if (!mayLeaveTypingBeside({&Text33, &Text36}, QStringLiteral("JCC の選択を閉じますか"), QStringLiteral("JCC")))
+        // (which the press emptied) is asked for first, and on No the picker stays. A new contact
+        // stays as it is.
+        if (correctableRecord() != 0 && !mayLeaveTypingBeside({&Text33, &Text36}, QStringLiteral("JCC の選択を閉じますか"), QStringLiteral("JCC")))
             return;
         closeJccPicker(fromLabel);
         return;

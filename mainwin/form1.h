@@ -534,6 +534,21 @@ public:
     // user changed since is known.
     QStringList recordBoxValues() const;
     QStringList shownBoxValues;
+    // The card holds a new contact the program filled (the defaults of a new station, a hit shown
+    // as the model of a new card, a card stamped for issue): shownBoxValues then holds what the
+    // program put there, and what the user typed over it is asked for as a correction is.
+    bool freshCardHeld = false;
+    // The program filled the card for a new contact: all it shows is held as the program's.
+    void holdFreshCard();
+    // The program changes some boxes of the card in hand: taken before, then held after, the
+    // boxes it changed are held as the program's and what the user typed in the others stays
+    // typed. A card not held before is held whole.
+    struct CardBeforeFill {
+        QStringList values;
+        bool held = false;
+    };
+    CardBeforeFill cardBeforeFill() const;
+    void holdProgramFill(const CardBeforeFill& before);
     // The card the save window names is on screen from "QSL保存" until the card is left; a "保存"
     // that arrives after stores nothing.
     bool issuedCardShown = false;

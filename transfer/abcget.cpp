@@ -11,6 +11,7 @@
 #include "store/folders.h"
 #include "store/items.h"
 #include "store/logtables.h"
+#include "store/modetags.h"
 
 #include <initializer_list>
 
@@ -160,6 +161,8 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     rememberShownDateAndTime(cell[QslCol::DATE], cell[QslCol::TIME]);
     typedCardNumber.clear();
     shownBoxValues = recordBoxValues();
+    // In a new card's issue the record shown is the model of the new contact.
+    freshCardHeld = M.sMODE == tag::HK;
     // The detailed list highlights the record the card shows, as the hit list does.
     if (auto* open = static_cast<Form7*>(P.loadedForm(QString::fromUtf8(Form7::kName)))) {
         if (iNO >= 1) open->highlightRecord(iNO);

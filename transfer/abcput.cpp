@@ -253,6 +253,7 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     shown = {iNO, Text40.Text(), Text12.Text(), nameCell, callCell, card, flags};
     rememberShownDateAndTime(date, row[QslCol::TIME]);
     shownBoxValues = recordBoxValues();
+    freshCardHeld = false;
 
     Command5.setEnabled(true);
     Command5.SetFocus();

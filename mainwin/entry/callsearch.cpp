@@ -346,6 +346,7 @@ void Form1::prepareNewStation() {
     Label65.setCaption(QStringLiteral(" 該 当 無 "));
     Timer4.setEnabled(true);
     caretToEnd(Text41);
+    holdFreshCard();
 }
 
 }  // namespace plovane

@@ -14,6 +14,7 @@ namespace plovane {
 
 void Form1::forgetShownRecord() {
     shown.recno = 0;
+    freshCardHeld = false;
     leaveShownCard();
 }
 
@@ -52,13 +53,39 @@ QStringList Form1::recordBoxValues() const {
     return values;
 }
 
-bool Form1::typingPending() const { return correctableRecord() != 0 && recordBoxValues() != shownBoxValues; }
+bool Form1::typingPending() const {
+    return (correctableRecord() != 0 || freshCardHeld) && recordBoxValues() != shownBoxValues;
+}
+
+void Form1::holdFreshCard() {
+    shownBoxValues = recordBoxValues();
+    freshCardHeld = true;
+}
+
+Form1::CardBeforeFill Form1::cardBeforeFill() const { return {recordBoxValues(), correctableRecord() != 0 || freshCardHeld}; }
+
+void Form1::holdProgramFill(const CardBeforeFill& before) {
+    if (!before.held) return holdFreshCard();
+    const QStringList now = recordBoxValues();
+    for (qsizetype i = 0; i < now.size() && i < before.values.size() && i < shownBoxValues.size(); ++i)
+        if (now[i] != before.values[i]) shownBoxValues[i] = now[i];
+    freshCardHeld = true;
+}
 
 bool Form1::mayLeaveCorrection(const QString& step, const QString& title) {
     // Whether "訂正/保存" is offered yet or not ("DATA入力" offers it at any time), what the user
     // changed on a stored record is a correction they may still save.
     if (!typingPending()) return true;
     const int recno = correctableRecord();
+    if (recno == 0) {
+        // A new contact not saved yet: its save is "QSL保存".
+        const QString prompt = QStringLiteral("入力中の新しい交信はまだ保存されていません。\n"
+                                              "保存せずに%1？（いいえ：入力を続けます）")
+                                   .arg(step);
+        if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) != ui::vbYes) return false;
+        shownBoxValues = recordBoxValues();
+        return true;
+    }
     const QString prompt = QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。\n"
                                           "訂正を保存せずに%2？（いいえ：訂正を続けます）")
                                .arg(sixDigits(recno), step);

@@ -220,6 +220,7 @@ void Form1::Text41_KeyPress(int& KeyAscii) {
         Text41.setText(QStringLiteral("NoNeme"));
         return;
     }
+    const CardBeforeFill before = cardBeforeFill();
     for (ui::TextBox* box : {&Text40, &Text41}) {
         box->setText(name);
         box->setBackColor(kLightYellow);
@@ -239,6 +240,7 @@ void Form1::Text41_KeyPress(int& KeyAscii) {
     Text43.setText(sixDigits(M.iRECCNT));
     Label33.setCaption(QLatin1Char(' ') + QString::number(M.iRECCNT));
     Command15.setVisible(false);
+    holdProgramFill(before);
     Text29.setSelStart(int(TrimWide(Text29.Text()).size()));
     Text29.SetFocus();
 }

@@ -75,6 +75,7 @@ void Form1::Command2_Click() {
         return;
     }
     M.sFINDCALL = Text12.Text();
+    const CardBeforeFill before = cardBeforeFill();
     // Stamped, the card is a new contact: the record it was filled from (a hit picked, a call
     // searched) is no longer what it shows, and no correction is offered or written over that
     // record until a stored record is shown again.
@@ -100,6 +101,8 @@ void Form1::Command2_Click() {
     // A card goes by internet; a contact without a card goes by no route.
     Check9.setValue(noCard ? ui::vbUnchecked : ui::vbChecked);
     for (ui::CheckBox* route : {&Check10, &Check11, &Check12}) route->setValue(ui::vbUnchecked);
+    // What was typed before the stamp is the new contact's, still to be saved.
+    holdProgramFill(before);
     openSaveWindow();
     hourglass(P, false);
 }

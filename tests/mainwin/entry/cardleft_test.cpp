@@ -30,13 +30,14 @@ TEST_F(CardLeft, saveWindow_closesWithItsCard_andAfterItStoresNothing) {
         const char* name;
         const char* call;  // the new card's; "ja1ab" finds two earlier contacts, records 11 and 1
         std::function<void()> leave;
+        bool asks;  // the time entered on the card issued is asked for; the entry cancel is the user's own
     };
     const Road roads[] = {
-        {"record-number jump to the station's own record", "ja5abf", [&] { browseTo(5); }},
-        {"hit picked in the hit list", "ja1ab", [&] { pickHit(1); }},
-        {"entry cancel back to the station's record", "ja5abf", [&] { ASSERT_TRUE(input->mouseDown(f().Command24)); }},
-        {"TOP", "ja5abf", [&] { ASSERT_TRUE(input->click(f().Command3)); }},
-        {"press in the call box", "ja5abf", [&] { ASSERT_TRUE(input->mouseDown(f().Text12)); }},
+        {"record-number jump to the station's own record", "ja5abf", [&] { browseTo(5); }, true},
+        {"hit picked in the hit list", "ja1ab", [&] { pickHit(1); }, true},
+        {"entry cancel back to the station's record", "ja5abf", [&] { ASSERT_TRUE(input->mouseDown(f().Command24)); }, false},
+        {"TOP", "ja5abf", [&] { ASSERT_TRUE(input->click(f().Command3)); }, true},
+        {"press in the call box", "ja5abf", [&] { ASSERT_TRUE(input->mouseDown(f().Text12)); }, true},
     };
     const QByteArray before = logBytes();
     const QString lastCard = M().sQSLI[123];
@@ -51,7 +52,10 @@ TEST_F(CardLeft, saveWindow_closesWithItsCard_andAfterItStoresNothing) {
         ASSERT_TRUE(saveWindowLoaded());
 
         ASSERT_EQ(f().Label21.Caption(), " 追加保存 ");
+        const size_t asked = svc.dialogs.shown().size();
+        if (road.asks) svc.dialogs.queueAnswer(ui::vbYes);
         road.leave();
+        EXPECT_EQ(svc.dialogs.shown().size(), asked + (road.asks ? 1 : 0));
         EXPECT_FALSE(saveWindowLoaded());
         // The stamp's status goes with its card, also once "スタート" shows the card again: no
         // save is pending.
@@ -123,6 +127,62 @@ TEST_F(CardLeft, typingOverARecordOnlyShown_isAskedAboutByEveryRoadThatReplacesI
         if (svc.dialogs.shown().size() > asked + 2)
             EXPECT_FALSE(svc.dialogs.shown()[asked + 2].prompt.contains(QStringLiteral("まだ保存されていません")));
         road.back();
+    }
+    EXPECT_EQ(logBytes(), before);
+}
+
+// A new contact the program filled and the user typed over (a station never worked, an earlier
+// contact shown as a new card's model, a searched record with a memo typed and then stamped by
+// "QSL保存") is not saved yet: a press in the call box, which empties the card for another search,
+// asks first; No keeps the typing, Yes goes on. Filled and not typed over, it asks nothing. Before,
+// only a stored record's correction was asked for, and a new contact's typing went unasked.
+TEST_F(CardLeft, typingOnANewContact_isAskedAboutBeforeTheCardIsEmptied) {
+    const std::pair<const char*, std::function<void(bool)>> starts[] = {
+        {"a station never worked", [&](bool type) {
+             cardSearch("jq3new");
+             if (type) ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("typed memo")));
+         }},
+        {"a new card on an earlier contact", [&](bool type) {
+             newCardFor("ja5abf");
+             ASSERT_EQ(f().shown.recno, 5);
+             if (type) {
+                 f().Text38.setText(QString());
+                 ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("typed memo")));
+             }
+         }},
+        {"a searched record stamped for issue", [&](bool type) {
+             cardSearch("ja5abf");
+             ASSERT_EQ(f().shown.recno, 5);
+             // Enter in the memo box turns "QSL保存" on.
+             if (type) typeAndEnter(f().Text38, QStringLiteral("typed memo"));
+             else ASSERT_TRUE(input->key(f().Text38, ui::vbKeyReturn));
+             ASSERT_TRUE(input->click(f().Command2));
+             ASSERT_TRUE(program->isLoaded("Form22"));
+         }},
+    };
+    const QByteArray before = logBytes();
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        for (const bool typed : {false, true}) {
+            SCOPED_TRACE(typed ? "typed" : "untouched");
+            if (!f().Command5.Enabled()) ASSERT_TRUE(input->mouseDown(f().Command24));  // back to browsing
+            browseTo(5);
+            start(typed);
+            const size_t asked = svc.dialogs.shown().size();
+            if (typed) {
+                svc.dialogs.queueAnswer(ui::vbNo);
+                ASSERT_TRUE(input->mouseDown(f().Text12));
+                ASSERT_EQ(svc.dialogs.shown().size(), asked + 1);
+                EXPECT_EQ(svc.dialogs.shown().back().prompt,
+                          QStringLiteral("入力中の新しい交信はまだ保存されていません。\n保存せずにコールを検索しますか？（いいえ：入力を続けます）"));
+                EXPECT_EQ(f().Text38.Text(), "typed memo");
+                svc.dialogs.queueAnswer(ui::vbYes);
+            }
+            ASSERT_TRUE(input->mouseDown(f().Text12));
+            EXPECT_EQ(svc.dialogs.shown().size(), asked + (typed ? 2 : 0));
+            EXPECT_EQ(f().Text40.Text(), "") << "the card emptied for the search";
+            EXPECT_FALSE(program->isLoaded("Form22"));
+        }
     }
     EXPECT_EQ(logBytes(), before);
 }

@@ -236,7 +236,10 @@ TEST_F(CardSaves, nameStartingANewContact_offersNoCorrectionOfTheRecordItReplace
     EXPECT_EQ(stored(5, &QslRec::DATE), "2023/05/06");
     EXPECT_EQ(stored(5, &QslRec::QTH1), "東京都千代田区");
 
+    // The new contact typed there is not saved: the new card asks before it drops it.
+    svc.dialogs.queueAnswer(ui::vbYes);
     newCardFor("ja5abf");
+    EXPECT_EQ(svc.dialogs.shown().back().title, "新規発行");
     ASSERT_EQ(f().shown.recno, 5);
     typeAndEnter(f().Text41, QStringLiteral("Ken"));
     memo("a new contact");

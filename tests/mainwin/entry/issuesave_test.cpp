@@ -121,6 +121,7 @@ TEST_F(IssueSave, saveWindow_afterTheCardLeftTheWindow_savesNothing) {
     input->key(f.Text12, ui::vbKeyReturn);
     typeAndEnter(f.Text38, QStringLiteral("memo"));
     ASSERT_TRUE(input->click(f.Command2));
+    svc.dialogs.queueAnswer(ui::vbYes);  // the memo typed on the card issued is given up
     ASSERT_TRUE(input->mouseDown(f.Text12));  // a new search begins: the window closes with the card
     EXPECT_FALSE(program->isLoaded("Form22"));
     form<Form22>().Show();  // a press that arrives all the same
