@@ -523,10 +523,15 @@ public:
     // the typed values go with the card), false to stay (No: the typing stays, "訂正/保存" offered).
     // step: what the question names ("詳細 List を開きますか"), title: the box's title.
     bool mayLeaveCorrection(const QString& step, const QString& title);
+    // The gate's question itself: true on Yes; on No a stored record's correction is offered.
+    bool askToGiveUpTyping(const QString& step, const QString& title);
     // The same gate for a step whose own boxes (keys) are not a correction: a search by the call
     // typed in the call box, the JCC picker closed after its press emptied the place and its
     // number. Only what was changed in the other boxes is asked for.
     bool mayLeaveTypingBeside(std::initializer_list<const ui::TextBox*> keys, const QString& step, const QString& title);
+    // The same gate for a step that overwrites only some boxes and keeps the rest: asked when one
+    // of those boxes holds what the user typed.
+    bool mayOverwriteTypingIn(std::initializer_list<const ui::TextBox*> overwritten, const QString& step, const QString& title);
     // The boxes a save reads differ from the stored record the card shows (as ABCGET or the last
     // save put it there).
     bool typingPending() const;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace plovane {
 
@@ -72,28 +73,29 @@ void Form1::holdProgramFill(const CardBeforeFill& before) {
     freshCardHeld = true;
 }
 
-bool Form1::mayLeaveCorrection(const QString& step, const QString& title) {
-    // Whether "訂正/保存" is offered yet or not ("DATA入力" offers it at any time), what the user
-    // changed on a stored record is a correction they may still save.
-    if (!typingPending()) return true;
+bool Form1::askToGiveUpTyping(const QString& step, const QString& title) {
     const int recno = correctableRecord();
     if (recno == 0) {
         // A new contact not saved yet: its save is "QSL保存".
         const QString prompt = QStringLiteral("入力中の新しい交信はまだ保存されていません。\n"
                                               "保存せずに%1？（いいえ：入力を続けます）")
                                    .arg(step);
-        if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) != ui::vbYes) return false;
-        shownBoxValues = recordBoxValues();
-        return true;
+        return P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes;
     }
     const QString prompt = QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。\n"
                                           "訂正を保存せずに%2？（いいえ：訂正を続けます）")
                                .arg(sixDigits(recno), step);
-    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) != ui::vbYes) {
-        // Kept: the correction goes on, with its save at hand.
-        if (!Command14.Visible()) offerCorrectionSave(QStringLiteral(" 訂正/保存 "));
-        return false;
-    }
+    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) return true;
+    // Kept: the correction goes on, with its save at hand.
+    if (!Command14.Visible()) offerCorrectionSave(QStringLiteral(" 訂正/保存 "));
+    return false;
+}
+
+bool Form1::mayLeaveCorrection(const QString& step, const QString& title) {
+    // Whether "訂正/保存" is offered yet or not ("DATA入力" offers it at any time), what the user
+    // changed on a stored record is a correction they may still save.
+    if (!typingPending()) return true;
+    if (!askToGiveUpTyping(step, title)) return false;
     // Given up: the steps the one asked for takes on its way (the browser it moves) do not ask again.
     shownBoxValues = recordBoxValues();
     return true;
@@ -110,6 +112,23 @@ bool Form1::mayLeaveTypingBeside(std::initializer_list<const ui::TextBox*> keys,
     }
     if (values == shownBoxValues) return true;
     return mayLeaveCorrection(step, title);
+}
+
+bool Form1::mayOverwriteTypingIn(std::initializer_list<const ui::TextBox*> overwritten, const QString& step, const QString& title) {
+    if (!typingPending()) return true;
+    const QStringList values = recordBoxValues();
+    const auto boxes = recordTextBoxes(*this);
+    std::vector<int> places;
+    for (const ui::TextBox* box : overwritten) {
+        const auto place = int(std::find(boxes.begin(), boxes.end(), box) - boxes.begin());
+        Q_ASSERT(place < int(boxes.size()));
+        places.push_back(place);
+    }
+    if (std::all_of(places.begin(), places.end(), [&](int i) { return values[i] == shownBoxValues.value(i); })) return true;
+    if (!askToGiveUpTyping(step, title)) return false;
+    // Given up there; what was typed in the boxes the step keeps stays typed.
+    for (int i : places) shownBoxValues[i] = values[i];
+    return true;
 }
 
 void Form1::leaveIssuedCard() {

@@ -220,6 +220,11 @@ void Form1::Text41_KeyPress(int& KeyAscii) {
         Text41.setText(QStringLiteral("NoNeme"));
         return;
     }
+    // The new contact's fields replace the date, the time, the address and the memos: what was
+    // typed there is asked for first, and on No the name waits in its box.
+    if (!mayOverwriteTypingIn({&Text1, &Text2, &Text28, &Text29, &Text32, &Text33, &Text34, &Text35, &Text36, &Text37, &Text38, &Text39},
+                              QStringLiteral("新しい交信として入力しますか"), QStringLiteral("NAME")))
+        return;
     const CardBeforeFill before = cardBeforeFill();
     for (ui::TextBox* box : {&Text40, &Text41}) {
         box->setText(name);

@@ -225,6 +225,13 @@ TEST_F(CardSaves, nameStartingANewContact_offersNoCorrectionOfTheRecordItReplace
     memo("offered first");
     ASSERT_TRUE(f().Command14.Visible());
     const QByteArray before = logBytes();
+    // The new contact's fields would replace the memo typed: asked first, No keeps it.
+    svc.dialogs.queueAnswer(ui::vbNo);
+    typeAndEnter(f().Text41, QStringLiteral("Ken"));
+    EXPECT_EQ(lastTitle(), "NAME");
+    EXPECT_EQ(f().Text38.Text(), "offered first");
+    EXPECT_EQ(f().Text28.Text(), "23/05/06");
+    svc.dialogs.queueAnswer(ui::vbYes);
     typeAndEnter(f().Text41, QStringLiteral("Ken"));
     EXPECT_EQ(f().Text28.Text(), FormatDate(svc.clock.now, QStringLiteral("yy/mm/dd")));
     EXPECT_EQ(f().Text33.Text(), "");
@@ -314,7 +321,10 @@ TEST_F(CardSaves, cardSearchsNameMark_isNotStored_aNameGivenOrNoneIs) {
             << which << ": " << lastPrompt().toStdString();
 
         ASSERT_TRUE(input->mouseDown(f().Text41)) << which;
+        // A name given: the memo typed goes with the new contact's fields, asked first.
+        if (*c.name) svc.dialogs.queueAnswer(ui::vbYes);
         typeAndEnter(f().Text41, QString::fromUtf8(c.name));
+        if (*c.name) EXPECT_EQ(lastTitle(), "NAME") << which;
         memo("name given");
         saveNewCard();
         ASSERT_EQ(M().iRECCNT, ++records) << which;
@@ -348,6 +358,7 @@ TEST_F(CardSaves, nameBeginningWithTheDeleteMark_isNotStored_byTheNewCardNorTheC
         EXPECT_TRUE(lastPrompt().startsWith(QStringLiteral("名前「") + name + says)) << lastPrompt().toStdString();
         EXPECT_TRUE(lastPrompt().contains(QStringLiteral("カードは保存されていません"))) << lastPrompt().toStdString();
 
+        svc.dialogs.queueAnswer(ui::vbYes);  // the memo typed goes with the new contact's fields
         typeAndEnter(f().Text41, name.mid(1));
         memo("name given");
         saveNewCard();
