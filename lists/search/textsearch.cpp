@@ -58,19 +58,16 @@ bool roomForTextSearch(Form8& window, const QString& screen)
 }
 
 // The scrolling cells of the list that pass test, row by row and each row left to right; test
-// passes only cells that contain text. Rows none of whose cells can contain it (their records'
-// bytes hold no piece of it) are passed over; the others are gone over a column at a time, where
-// their cells lie together, a cell not made yet read from its record without being made.
+// passes only cells that contain text. Cells that cannot contain it (the fields they are made of
+// hold no piece of it) are passed over, a cell not made yet read from its record without being made.
 template <class Test>
 std::vector<std::pair<int, int>> cellsWhere(const ui::FlexGrid& list, const QString& text, const Test& test)
 {
     std::vector<std::pair<int, int>> hits;
-    const std::vector<int> rows = list.rowsThatMayHold(list.FixedRows(), list.Rows() - 1, text);
     ui::CellBuffer buf;
-    for (int c = list.FixedCols(); c < list.Cols(); ++c)
-        for (int r : rows)
-            if (test(list.cellView(r, c, buf))) hits.emplace_back(r, c);
-    std::sort(hits.begin(), hits.end());
+    for (const auto& [r, cols] : list.cellsThatMayHold(list.FixedRows(), list.Rows() - 1, text))
+        for (int c = list.FixedCols(); c < list.Cols(); ++c)
+            if ((c >= ui::kColumnBits || (cols >> c & 1)) && test(list.cellView(r, c, buf))) hits.emplace_back(r, c);
     return hits;
 }
 
