@@ -77,9 +77,15 @@ class CellsOf {
 public:
     CellsOf(const ui::FlexGrid& list, int row) : list_(list), row_(row) {}
     void text(int col, QString& line, QStringView after) const { line.append(list_.cellView(row_, col, buf_)).append(after); }
+    // As sixOf gives it; a cell of six digits, not all of them zeros (which the format shortens),
+    // is its own text, with no number made of it.
     void sixDigits(int col, QString& line, QStringView after) const
     {
-        line.append(sixOf(list_.cellView(row_, col, buf_).toString())).append(after);
+        const QStringView cell = list_.cellView(row_, col, buf_);
+        const bool digits = cell.size() == 6 && std::all_of(cell.begin(), cell.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (digits && cell != u"000000") line.append(cell);
+        else line.append(sixOf(cell.toString()));
+        line.append(after);
     }
 
 private:
@@ -87,6 +93,15 @@ private:
     const int row_;
     mutable ui::CellBuffer buf_;
 };
+
+// The number of a hit line, n from 1 on, as Format(n, "0000#") writes it: five digits at least.
+void appendLineNumber(QString& line, int n)
+{
+    char16_t digits[12];
+    int at = 12;
+    for (; n > 0 || at > 12 - 5; n /= 10) digits[--at] = char16_t(u'0' + n % 10);
+    line.append(QStringView(digits + at, 12 - at));
+}
 
 // Each hit in turn becomes the list's current cell, scrolled to the top, and gets a numbered line
 // in lines (lineOf appends the row's part of it); the row each line stands for goes to *shown, the
@@ -104,8 +119,9 @@ int listHits(ui::FlexGrid& list, ui::ListBox& lines, std::vector<Form14::HitRow>
         list.setRow(r);
         list.setTopRow(r);
         *lastRow = r;
-        QString line = plat::text::Format(++n, QStringLiteral("0000#"));
+        QString line;
         line.reserve(64);
+        appendLineNumber(line, ++n);
         line.append(u' ');
         lineOf(r, line);
         added.append(std::move(line));
