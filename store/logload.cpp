@@ -207,9 +207,9 @@ public:
             bytes[i] = char(c);
         }
         if (made) return ui::kAllColumns;
-        // Each place of the text's first byte, then the rest: fields are short, a general search's
-        // set-up costs more than this. A place found counts for the columns made of a field
-        // holding the whole of it.
+        // Each place of the text's first byte, then its second, then the rest: fields are short,
+        // a general search's set-up costs more than this. A place found counts for the columns
+        // made of a field holding the whole of it.
         static const std::array<ui::ColumnBits, kQslRecLength> columnsAt = columnsOfBytes();
         const qsizetype n = text.size();
         const char* const record = bytes_.data() + qsizetype(row) * kQslRecLength;
@@ -219,7 +219,7 @@ public:
         while (at < end) {
             at = static_cast<const char*>(std::memchr(at, bytes[0], size_t(end - at)));
             if (!at) break;
-            if (std::memcmp(at + 1, bytes + 1, size_t(n - 1)) == 0)
+            if (n == 1 || (at[1] == bytes[1] && std::memcmp(at + 2, bytes + 2, size_t(n - 2)) == 0))
                 out |= columnsAt[size_t(at - record)] & columnsAt[size_t(at - record + n - 1)];
             ++at;
         }

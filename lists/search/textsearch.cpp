@@ -57,18 +57,17 @@ bool roomForTextSearch(Form8& window, const QString& screen)
     return rows < 40;
 }
 
-// The scrolling cells of the list that pass test, row by row and each row left to right; test
-// passes only cells that contain text. Cells that cannot contain it (the fields they are made of
-// hold no piece of it) are passed over, a cell not made yet read from its record without being made.
-template <class Test>
-std::vector<std::pair<int, int>> cellsWhere(const ui::FlexGrid& list, const QString& text, const Test& test)
+// Each scrolling cell of the list that passes test to hit(row, col), row by row and each row left
+// to right; test passes only cells that contain text. Cells that cannot contain it (the fields
+// they are made of hold no piece of it) are passed over, a cell not made yet read from its record
+// without being made. A hit is handed on as found, while what its row is read from is at hand.
+template <class Test, class Hit>
+void forCellsWhere(const ui::FlexGrid& list, const QString& text, const Test& test, const Hit& hit)
 {
-    std::vector<std::pair<int, int>> hits;
     ui::CellBuffer buf;
     for (const auto& [r, cols] : list.cellsThatMayHold(list.FixedRows(), list.Rows() - 1, text))
         for (int c = list.FixedCols(); c < list.Cols(); ++c)
-            if ((c >= ui::kColumnBits || (cols >> c & 1)) && test(list.cellView(r, c, buf))) hits.emplace_back(r, c);
-    return hits;
+            if ((c >= ui::kColumnBits || (cols >> c & 1)) && test(list.cellView(r, c, buf))) hit(r, c);
 }
 
 // A hit line's cells, appended to the line each with what follows it, read without making the
@@ -103,18 +102,18 @@ void appendLineNumber(QString& line, int n)
     line.append(QStringView(digits + at, 12 - at));
 }
 
-// Each hit in turn becomes the list's current cell, scrolled to the top, and gets a numbered line
-// in lines (lineOf appends the row's part of it); the row each line stands for goes to *shown, the
-// last hit's row to *lastRow. Gives the number of hits.
-template <class Line>
-int listHits(ui::FlexGrid& list, ui::ListBox& lines, std::vector<Form14::HitRow>* shown,
-             const std::vector<std::pair<int, int>>& hits, int* lastRow, int recnoColumn, const Line& lineOf)
+// Each cell that contains text and passes test (forCellsWhere), in turn, becomes the list's
+// current cell, scrolled to the top, and gets a numbered line in lines (lineOf appends the row's
+// part of it); the row each line stands for goes to *shown, the last hit's row to *lastRow. Gives
+// the number of hits.
+template <class Test, class Line>
+int listHits(ui::FlexGrid& list, ui::ListBox& lines, std::vector<Form14::HitRow>* shown, const QString& text,
+             const Test& test, int* lastRow, int recnoColumn, const Line& lineOf)
 {
     list.setRedraw(false);
     int n = 0;
     QStringList added;
-    added.reserve(qsizetype(hits.size()));
-    for (const auto& [r, c] : hits) {
+    forCellsWhere(list, text, test, [&](int r, int c) {
         list.setCol(c);
         list.setRow(r);
         list.setTopRow(r);
@@ -127,7 +126,7 @@ int listHits(ui::FlexGrid& list, ui::ListBox& lines, std::vector<Form14::HitRow>
         added.append(std::move(line));
         ui::CellBuffer buf;
         shown->push_back({r, plat::text::TrimView(list.cellView(r, recnoColumn, buf)).toString()});
-    }
+    });
     // The lines reach the window at once: a window that redrew its list for each line would
     // take time growing with the square of the hits.
     lines.AddItems(added);
@@ -288,7 +287,7 @@ void Form14::Command1_Click()
     int hits = 0;
     int lastRow = 0;
     if (M.sSRCHST == u"XXXXX") {
-        hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Equals(text)), &lastRow,
+        hits = listHits(list, List1, &hitRows_, text, Equals(text), &lastRow,
                         QslCol::RECNO, [&](int r, QString& line) {
             const CellsOf cells(list, r);
             cells.sixDigits(QslCol::RECNO, line, u" ");
@@ -327,7 +326,7 @@ void Form14::Command3_Click()
         hitRows_.clear();
         int hits = 0;
         int lastRow = 0;
-        hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Contains(text)), &lastRow,
+        hits = listHits(list, List1, &hitRows_, text, Contains(text), &lastRow,
                         QslCol::RECNO, [&](int r, QString& line) {
             const CellsOf cells(list, r);
             cells.sixDigits(QslCol::LISTNO, line, u" ");
