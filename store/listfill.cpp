@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 namespace plovane {
@@ -104,7 +105,7 @@ public:
         return field;
     }
 
-    bool mayHold(int, QStringView) const { return true; }
+    ui::ColumnBits mayHold(int, QStringView) const { return ui::kAllColumns; }
 
 private:
     const char* recordAt(int recno) const
@@ -153,8 +154,11 @@ public:
     ListedRecords(Table table, std::vector<int> records, int from, int count,
                   const ListColumns& columns, ListNumbering numbering)
         : table_(std::move(table)), records_(std::move(records)), from_(from), count_(count), columns_(columns),
-          numbering_(numbering), hasNumber_(uses(CellRule::Number)), hasNumberBlankLed_(uses(CellRule::NumberBlankLed)),
-          hasRecordBlankLed_(uses(CellRule::RecordBlankLed)), hasRecordPlain_(uses(CellRule::RecordPlain)) {}
+          numbering_(numbering), numberCols_(colsOf({CellRule::Number})), numberBlankLedCols_(colsOf({CellRule::NumberBlankLed})),
+          recordCols_(colsOf({CellRule::RecordBlankLed, CellRule::RecordPlain})),
+          markedCols_(colsOf({CellRule::NameMarked, CellRule::CallMarked})),
+          formattedCols_(colsOf({CellRule::DateFormatted, CellRule::TimeFormatted, CellRule::CardFormatted})),
+          pieceCols_(~(colsOf({CellRule::None}) | numberCols_ | numberBlankLedCols_ | recordCols_)) {}
 
     int rows() const override { return count_; }
     int cols() const override { return kQslRowCells; }
@@ -245,26 +249,41 @@ public:
         }
     }
 
-    // Every cell is a piece of the table's cell of its record, after a mark (blanks, which a text
-    // held only there begins with), or a date or time formatted (digits, "/" and ":", which the
-    // table's source never rules out), or a number made here: the numbers are looked at here, the
-    // rest is the table's answer for the record's row.
-    bool mayHold(int row, QStringView text) const override
+    // Every cell is a piece of the table's cell of its record in the same column, after a mark
+    // (blanks, which a text held only there begins with), or that cell formatted as a date, a
+    // time or a card number, or a number made here (digits, "/", ":", "-" and blanks): the table
+    // tells for the pieces, the numbers are looked at here.
+    ui::ColumnBits colsThatMayHold(int row, QStringView text) const override
     {
+        if (text.isEmpty()) return ui::kAllColumns;
         const int recno = recordAt(row);
+        ui::ColumnBits out = table_.mayHold(recno, text) & pieceCols_;
+        if (text[0] == u' ') out |= markedCols_;
+        if (!std::all_of(text.begin(), text.end(), [](QChar c) { return isMadeCharacter(c); })) return out;
+        out |= formattedCols_;
         const int place = numbering_.of(row, recno);
         char16_t number[12];
         // A number that has no text made here (length 0) may hold anything.
         const auto mayHoldNumber = [&](int length) { return length == 0 || QStringView(number, length).contains(text); };
-        if (hasNumber_ && mayHoldNumber(sixDigitsInto(place, number) ? 6 : 0)) return true;
-        if (hasNumberBlankLed_ && mayHoldNumber(strDigitsInto(place, number))) return true;
-        if ((hasRecordBlankLed_ || hasRecordPlain_) && mayHoldNumber(strDigitsInto(recno, number))) return true;
-        return table_.mayHold(recno, text);
+        if (numberCols_ && mayHoldNumber(sixDigitsInto(place, number) ? 6 : 0)) out |= numberCols_;
+        if (numberBlankLedCols_ && mayHoldNumber(strDigitsInto(place, number))) out |= numberBlankLedCols_;
+        if (recordCols_ && mayHoldNumber(strDigitsInto(recno, number))) out |= recordCols_;
+        return out;
     }
 
 private:
     int recordAt(int row) const { return records_.empty() ? from_ + row : records_[size_t(row)]; }
-    bool uses(CellRule rule) const { return std::find(columns_.begin(), columns_.end(), rule) != columns_.end(); }
+    ui::ColumnBits colsOf(std::initializer_list<CellRule> rules) const
+    {
+        ui::ColumnBits out = 0;
+        for (size_t c = 0; c < columns_.size(); ++c)
+            if (std::find(rules.begin(), rules.end(), columns_[c]) != rules.end()) out |= ui::ColumnBits(1) << c;
+        return out;
+    }
+    static bool isMadeCharacter(QChar c)
+    {
+        return (c >= u'0' && c <= u'9') || c == u'/' || c == u':' || c == u'-' || c == u' ';
+    }
 
     // True when text is n written as "00000#".
     static bool isSixDigitsOf(const QString& text, int n)
@@ -278,7 +297,8 @@ private:
     const int from_, count_;
     const ListColumns columns_;
     const ListNumbering numbering_;
-    const bool hasNumber_, hasNumberBlankLed_, hasRecordBlankLed_, hasRecordPlain_;
+    // The columns by what their cells are made of.
+    const ui::ColumnBits numberCols_, numberBlankLedCols_, recordCols_, markedCols_, formattedCols_, pieceCols_;
 };
 
 }  // namespace

@@ -190,34 +190,40 @@ public:
         }
     }
 
-    // A cell's text is a piece of its record's decoded fields, after a mark (a blank or the
-    // received mark), or a number or a date or time made from a field. An ASCII character of a
-    // decoded field is an ASCII byte of the record standing as a character of its own, so a piece
-    // of ASCII text that is not such a made text is held only by a record holding its bytes.
-    bool mayHold(int row, QStringView text) const override
+    // A cell's text is a piece of one of the record's decoded fields its column is made of, after
+    // a mark (a blank or the received mark), or a number or a date or time made from a field. An
+    // ASCII character of a decoded field is an ASCII byte of the field standing as a character of
+    // its own, so a piece of ASCII text that is not such a made text is held only by the cells
+    // of columns made of a field holding its bytes.
+    ui::ColumnBits colsThatMayHold(int row, QStringView text) const override
     {
-        if (text.isEmpty() || text.size() > kQslRecLength || text[0] == u' ') return true;
+        if (text.isEmpty() || text.size() > kQslRecLength || text[0] == u' ') return ui::kAllColumns;
         char bytes[kQslRecLength];
         bool made = true;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const char16_t c = text[i].unicode();
-            if (c >= 0x80) return true;
+            if (c >= 0x80) return ui::kAllColumns;
             made = made && mayBeMade(c);
             bytes[i] = char(c);
         }
-        if (made) return true;
-        // Each place of the text's first byte, then the rest: fields are short, a general search's
-        // set-up costs more than this.
+        if (made) return ui::kAllColumns;
+        // Each place of the text's first byte, then its second, then the rest: fields are short,
+        // a general search's set-up costs more than this. A place found counts for the columns
+        // made of a field holding the whole of it.
+        static const std::array<ui::ColumnBits, kQslRecLength> columnsAt = columnsOfBytes();
         const qsizetype n = text.size();
-        const char* at = bytes_.data() + qsizetype(row) * kQslRecLength;
+        const char* const record = bytes_.data() + qsizetype(row) * kQslRecLength;
+        const char* at = record;
         const char* const end = at + kQslRecLength - n + 1;
+        ui::ColumnBits out = 0;
         while (at < end) {
             at = static_cast<const char*>(std::memchr(at, bytes[0], size_t(end - at)));
-            if (!at) return false;
-            if (std::memcmp(at + 1, bytes + 1, size_t(n - 1)) == 0) return true;
+            if (!at) break;
+            if (n == 1 || (at[1] == bytes[1] && std::memcmp(at + 2, bytes + 2, size_t(n - 2)) == 0))
+                out |= columnsAt[size_t(at - record)] & columnsAt[size_t(at - record + n - 1)];
             ++at;
         }
-        return false;
+        return out;
     }
 
     // The characters of a number, a date or a time as they are made rather than read: a text of
@@ -229,6 +235,19 @@ private:
     {
         static const std::array<CellFields, kQslRowCells> fields = cellFields();
         return fields;
+    }
+
+    // For each byte of a record, the columns made of a field holding it.
+    static std::array<ui::ColumnBits, kQslRecLength> columnsOfBytes()
+    {
+        static_assert(kQslRowCells <= ui::kColumnBits, "every column has a bit");
+        std::array<ui::ColumnBits, kQslRecLength> out{};
+        for (int col = 0; col < kQslRowCells; ++col)
+            for (const int f : columnFields()[size_t(col)].field)
+                if (f >= 0)
+                    for (int i = kQslFields[f].offset; i < kQslFields[f].offset + kQslFields[f].width; ++i)
+                        out[size_t(i)] |= ui::ColumnBits(1) << col;
+        return out;
     }
 
     QString cell(int row, int col) const

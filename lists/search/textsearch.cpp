@@ -57,21 +57,17 @@ bool roomForTextSearch(Form8& window, const QString& screen)
     return rows < 40;
 }
 
-// The scrolling cells of the list that pass test, row by row and each row left to right; test
-// passes only cells that contain text. Rows none of whose cells can contain it (their records'
-// bytes hold no piece of it) are passed over; the others are gone over a column at a time, where
-// their cells lie together, a cell not made yet read from its record without being made.
-template <class Test>
-std::vector<std::pair<int, int>> cellsWhere(const ui::FlexGrid& list, const QString& text, const Test& test)
+// Each scrolling cell of the list that passes test to hit(row, col), row by row and each row left
+// to right; test passes only cells that contain text. Cells that cannot contain it (the fields
+// they are made of hold no piece of it) are passed over, a cell not made yet read from its record
+// without being made. A hit is handed on as found, while what its row is read from is at hand.
+template <class Test, class Hit>
+void forCellsWhere(const ui::FlexGrid& list, const QString& text, const Test& test, const Hit& hit)
 {
-    std::vector<std::pair<int, int>> hits;
-    const std::vector<int> rows = list.rowsThatMayHold(list.FixedRows(), list.Rows() - 1, text);
     ui::CellBuffer buf;
-    for (int c = list.FixedCols(); c < list.Cols(); ++c)
-        for (int r : rows)
-            if (test(list.cellView(r, c, buf))) hits.emplace_back(r, c);
-    std::sort(hits.begin(), hits.end());
-    return hits;
+    for (const auto& [r, cols] : list.cellsThatMayHold(list.FixedRows(), list.Rows() - 1, text))
+        for (int c = list.FixedCols(); c < list.Cols(); ++c)
+            if ((c >= ui::kColumnBits || (cols >> c & 1)) && test(list.cellView(r, c, buf))) hit(r, c);
 }
 
 // A hit line's cells, appended to the line each with what follows it, read without making the
@@ -80,9 +76,15 @@ class CellsOf {
 public:
     CellsOf(const ui::FlexGrid& list, int row) : list_(list), row_(row) {}
     void text(int col, QString& line, QStringView after) const { line.append(list_.cellView(row_, col, buf_)).append(after); }
+    // As sixOf gives it; a cell of six digits, not all of them zeros (which the format shortens),
+    // is its own text, with no number made of it.
     void sixDigits(int col, QString& line, QStringView after) const
     {
-        line.append(sixOf(list_.cellView(row_, col, buf_).toString())).append(after);
+        const QStringView cell = list_.cellView(row_, col, buf_);
+        const bool digits = cell.size() == 6 && std::all_of(cell.begin(), cell.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (digits && cell != u"000000") line.append(cell);
+        else line.append(sixOf(cell.toString()));
+        line.append(after);
     }
 
 private:
@@ -91,30 +93,40 @@ private:
     mutable ui::CellBuffer buf_;
 };
 
-// Each hit in turn becomes the list's current cell, scrolled to the top, and gets a numbered line
-// in lines (lineOf appends the row's part of it); the row each line stands for goes to *shown, the
-// last hit's row to *lastRow. Gives the number of hits.
-template <class Line>
-int listHits(ui::FlexGrid& list, ui::ListBox& lines, std::vector<Form14::HitRow>* shown,
-             const std::vector<std::pair<int, int>>& hits, int* lastRow, int recnoColumn, const Line& lineOf)
+// The number of a hit line, n from 1 on, as Format(n, "0000#") writes it: five digits at least.
+void appendLineNumber(QString& line, int n)
+{
+    char16_t digits[12];
+    int at = 12;
+    for (; n > 0 || at > 12 - 5; n /= 10) digits[--at] = char16_t(u'0' + n % 10);
+    line.append(QStringView(digits + at, 12 - at));
+}
+
+// Each cell that contains text and passes test (forCellsWhere), in turn, becomes the list's
+// current cell, scrolled to the top, and gets a numbered line in lines (lineOf appends the row's
+// part of it); the row each line stands for goes to *shown, the last hit's row to *lastRow. Gives
+// the number of hits.
+template <class Test, class Line>
+int listHits(ui::FlexGrid& list, ui::ListBox& lines, std::vector<Form14::HitRow>* shown, const QString& text,
+             const Test& test, int* lastRow, int recnoColumn, const Line& lineOf)
 {
     list.setRedraw(false);
     int n = 0;
     QStringList added;
-    added.reserve(qsizetype(hits.size()));
-    for (const auto& [r, c] : hits) {
+    forCellsWhere(list, text, test, [&](int r, int c) {
         list.setCol(c);
         list.setRow(r);
         list.setTopRow(r);
         *lastRow = r;
-        QString line = plat::text::Format(++n, QStringLiteral("0000#"));
+        QString line;
         line.reserve(64);
+        appendLineNumber(line, ++n);
         line.append(u' ');
         lineOf(r, line);
         added.append(std::move(line));
         ui::CellBuffer buf;
         shown->push_back({r, plat::text::TrimView(list.cellView(r, recnoColumn, buf)).toString()});
-    }
+    });
     // The lines reach the window at once: a window that redrew its list for each line would
     // take time growing with the square of the hits.
     lines.AddItems(added);
@@ -275,7 +287,7 @@ void Form14::Command1_Click()
     int hits = 0;
     int lastRow = 0;
     if (M.sSRCHST == u"XXXXX") {
-        hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Equals(text)), &lastRow,
+        hits = listHits(list, List1, &hitRows_, text, Equals(text), &lastRow,
                         QslCol::RECNO, [&](int r, QString& line) {
             const CellsOf cells(list, r);
             cells.sixDigits(QslCol::RECNO, line, u" ");
@@ -314,7 +326,7 @@ void Form14::Command3_Click()
         hitRows_.clear();
         int hits = 0;
         int lastRow = 0;
-        hits = listHits(list, List1, &hitRows_, cellsWhere(list, text, Contains(text)), &lastRow,
+        hits = listHits(list, List1, &hitRows_, text, Contains(text), &lastRow,
                         QslCol::RECNO, [&](int r, QString& line) {
             const CellsOf cells(list, r);
             cells.sixDigits(QslCol::LISTNO, line, u" ");

@@ -4,8 +4,14 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 
 namespace ui {
+
+// Columns of a row, column c as bit c; columns from kColumnBits on have none and are always read.
+using ColumnBits = std::uint64_t;
+inline constexpr int kColumnBits = 64;
+inline constexpr ColumnBits kAllColumns = ~ColumnBits(0);
 
 // Room for the text of a cell that a reader compares and lets go, made without a text of its own.
 struct CellBuffer {
@@ -36,13 +42,13 @@ public:
         (void)row, (void)col, (void)buf, (void)out;
         return false;
     }
-    // False when no cell of the row can contain text, which a source may tell without making its
-    // cells (a record's bytes hold no piece of the text): a reader looking for a text in many rows
-    // passes over such rows. True when the source cannot tell.
-    virtual bool mayHold(int row, QStringView text) const
+    // The columns of the row whose cells may contain text, which a source may tell without
+    // making its cells (the fields a cell is made of hold no piece of the text): a reader looking
+    // for a text in many cells passes over the others. Every column when the source cannot tell.
+    virtual ColumnBits colsThatMayHold(int row, QStringView text) const
     {
         (void)row, (void)text;
-        return true;
+        return kAllColumns;
     }
 };
 

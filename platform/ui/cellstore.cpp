@@ -5,6 +5,19 @@
 
 namespace ui {
 
+ShownColumns CellStore::shown(const std::vector<int>& storeCols) const
+{
+    ShownColumns out;
+    const int n = std::min(int(storeCols.size()), kColumnBits);
+    for (int c = 0; c < n; ++c) {
+        const int sc = storeCols[size_t(c)];
+        if (sc < 0) out.none |= ColumnBits(1) << c;
+        else if (sc == c && sc < sourceCols_) out.same |= ColumnBits(1) << c;
+        else out.others.emplace_back(c, sc);
+    }
+    return out;
+}
+
 const QString& CellStore::made(int id, int col)
 {
     if (id >= sourceRows_ || col >= sourceCols_) return none();

@@ -8,9 +8,18 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ui {
+
+// The columns of a grid as they read a store: those showing the source's column of their own
+// number, those showing no text, and the others (a column written anew, as a renumbering writes
+// it) with the store's column each shows.
+struct ShownColumns {
+    ColumnBits same = 0, none = 0;
+    std::vector<std::pair<int, int>> others;
+};
 
 // Rows of texts that grids share, each grid holding the numbers (ids) of its rows. Ids below
 // sourceRows stand for the source's rows, whose texts are made when first read; the others are
@@ -44,15 +53,28 @@ public:
         return made(id, col);
     }
 
-    // Whether a cell of row id may contain text, for a grid whose columns show the source's or,
-    // those in written (a column written anew, as a renumbering writes it), texts of their own:
-    // those are looked at, the others are the source's to tell.
-    bool mayHold(int id, QStringView text, const std::vector<int>& written) const
+    // How a grid whose columns show storeCols (the store's column each shows, -1 none) reads
+    // the store, for telling which of them may hold a text.
+    ShownColumns shown(const std::vector<int>& storeCols) const;
+
+    // The columns of cols whose cell of row id may contain text: the source tells for its own
+    // texts, the texts written anew are looked at.
+    ColumnBits mayHold(int id, QStringView text, const ShownColumns& cols) const
     {
-        if (id >= sourceRows_ || (!rewritten_.empty() && rewritten_[size_t(id)])) return true;
-        for (int col : written)
-            if (const QString* t = madeBefore(id, col); t && t->contains(text)) return true;
-        return source_->mayHold(id, text);
+        if (id >= sourceRows_ || (!rewritten_.empty() && rewritten_[size_t(id)])) return kAllColumns;
+        const ColumnBits fromSource = source_->colsThatMayHold(id, text);
+        ColumnBits out = (fromSource & cols.same) | (text.isEmpty() ? cols.none : 0);
+        for (const auto& [col, sc] : cols.others) {
+            bool may;
+            if (sc < sourceCols_) {
+                may = sc >= kColumnBits || (fromSource >> sc & 1);
+            } else {
+                const QString* t = madeBefore(id, sc);
+                may = t ? t->contains(text) : text.isEmpty();
+            }
+            out |= ColumnBits(may) << col;
+        }
+        return out;
     }
 
     const QString* madeBefore(int id, int col) const

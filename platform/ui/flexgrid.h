@@ -17,6 +17,7 @@
 namespace ui {
 
 class CellStore;
+struct ShownColumns;
 
 // Sort settings (the grid's flexSort values).
 enum FlexSort {
@@ -94,10 +95,15 @@ public:
     // made yet its source's view of it (CellSource::view), which makes and keeps nothing. Valid
     // until buf is used again or the grid changes.
     QStringView cellView(int row, int col, CellBuffer& buf) const;
-    // The rows first .. last (those inside the grid) one of whose cells may contain text: a row
-    // left out contains it in none, as its source tells without its cells being read (the cells
-    // of a column written anew, a renumbering, are looked at themselves).
-    std::vector<int> rowsThatMayHold(int first, int last, QStringView text) const;
+    // The rows first .. last (those inside the grid) one of whose cells may contain text, each
+    // with the columns whose cells may: a cell left out does not contain it, as the grid's source
+    // tells without the cell being read (the cells of a column written anew, a renumbering, are
+    // looked at themselves).
+    struct RowCols {
+        int row;
+        ColumnBits cols;
+    };
+    std::vector<RowCols> cellsThatMayHold(int first, int last, QStringView text) const;
     void setTextMatrix(int row, int col, const QString& text);
     // The current cell's text. Setting it with FillStyle = 1 fills every selected cell.
     QString Text() const { return TextMatrix(row_, col_); }
@@ -133,13 +139,13 @@ public:
         int cols() const { return int(storeCols_.size()); }
         const QString& cell(int row, int col) const;  // "" outside
         QStringView cellView(int row, int col, CellBuffer& buf) const;  // as FlexGrid::cellView
-        bool mayHold(int row, QStringView text) const;  // as FlexGrid::rowsThatMayHold, one row
+        ColumnBits mayHold(int row, QStringView text) const;  // as FlexGrid::cellsThatMayHold, one row
     private:
         friend class FlexGrid;
         std::shared_ptr<CellStore> store_;
         std::vector<std::int32_t> rowIds_;
         std::vector<int> storeCols_;
-        std::vector<int> writtenCols_;  // the store's columns written anew that the grid showed
+        std::shared_ptr<const ShownColumns> shown_;  // how the grid showed the store
     };
     Snapshot snapshot() const;
     // The log tables' row helpers: the cells of a row as a list, and as one tab-joined text.
@@ -268,7 +274,7 @@ private:
     static const QString& noText();
     QString& writable(int row, int col);  // the cell's text to write, its row copied first when shared
     int ownRow(int row);                  // the row's store row for writing all of it anew
-    std::vector<int> writtenColumns() const;  // the store's columns written anew that columns show
+    std::vector<int> storeCols() const;  // the store's column each column shows
     void dropRow(int id);
     void writeRow(int row, QStringList& cells, bool move);
     void keepCursorInside();

@@ -200,37 +200,38 @@ FlexGrid::Snapshot FlexGrid::snapshot() const {
     s.store_ = store_;
     store_->share();
     s.rowIds_.assign(rowIds_.begin(), rowIds_.begin() + rows_);
-    s.storeCols_.reserve(cols_.size());
-    for (const Column& c : cols_) s.storeCols_.push_back(c.storeCol);
-    s.writtenCols_ = writtenColumns();
+    s.storeCols_ = storeCols();
+    s.shown_ = std::make_shared<const ShownColumns>(store_->shown(s.storeCols_));
     return s;
 }
 
-std::vector<int> FlexGrid::writtenColumns() const {
+std::vector<int> FlexGrid::storeCols() const {
     std::vector<int> out;
-    for (const Column& c : cols_)
-        if (c.storeCol >= store_->sourceCols() && std::find(out.begin(), out.end(), c.storeCol) == out.end())
-            out.push_back(c.storeCol);
+    out.reserve(cols_.size());
+    for (const Column& c : cols_) out.push_back(c.storeCol);
     return out;
 }
 
-std::vector<int> FlexGrid::rowsThatMayHold(int first, int last, QStringView text) const {
-    std::vector<int> out;
+std::vector<FlexGrid::RowCols> FlexGrid::cellsThatMayHold(int first, int last, QStringView text) const {
+    std::vector<RowCols> out;
     first = std::max(first, 0);
     last = std::min(last, rows_ - 1);
-    const std::vector<int> written = writtenColumns();
+    const ShownColumns shown = store_->shown(storeCols());
+    // Columns past those told apart are read in every row.
+    const bool untold = Cols() > kColumnBits;
     for (int r = first; r <= last; ++r) {
         const int id = rowIds_[size_t(r)];
-        if (id < 0 ? text.isEmpty() : store_->mayHold(id, text, written)) out.push_back(r);
+        const ColumnBits cols = id >= 0 ? store_->mayHold(id, text, shown) : text.isEmpty() ? kAllColumns : 0;
+        if (cols || untold) out.push_back({r, cols});
     }
     return out;
 }
 
-bool FlexGrid::Snapshot::mayHold(int row, QStringView text) const {
-    if (row < 0 || row >= rows()) return text.isEmpty();
+ColumnBits FlexGrid::Snapshot::mayHold(int row, QStringView text) const {
+    if (row < 0 || row >= rows()) return text.isEmpty() ? kAllColumns : 0;
     const int id = rowIds_[size_t(row)];
-    if (id < 0) return text.isEmpty();
-    return store_->mayHold(id, text, writtenCols_);
+    if (id < 0) return text.isEmpty() ? kAllColumns : 0;
+    return store_->mayHold(id, text, *shown_);
 }
 
 QStringView FlexGrid::Snapshot::cellView(int row, int col, CellBuffer& buf) const {

@@ -247,18 +247,18 @@ TEST_F(LoadedCells, listOfTheLoadedLog_viewOfEveryCell_isItsText)
     }
 }
 
-// The text search passes over rows whose records hold no piece of the text: never a row one of
-// whose cells contains it, whatever the text (made numbers, dates and times, marks, kana, a row
-// written since the load) however the list makes its cells, also once the table's number columns
-// are written anew (as a date sort renumbers them; one cell there holds a text no record does),
-// and it still passes over rows then.
-TEST_F(LoadedCells, rowsPassedOverByTheTextSearch_holdTheTextInNoCell)
+// The text search passes over cells whose fields hold no piece of the text: never a cell that
+// contains it, whatever the text (made numbers, dates and times, marks, kana, a row written since
+// the load) however the list makes its cells, also once the table's number columns are written
+// anew (as a date sort renumbers them; one cell there holds a text no record does), and it still
+// passes over cells then.
+TEST_F(LoadedCells, cellsPassedOverByTheTextSearch_doNotHoldTheText)
 {
     std::vector<int> records;
     for (int n = 1; n <= count; ++n) records.push_back(n);
     const char* const texts[] = {"JH1", "JH1BSY", "h1b", "SSB", "000012", "000003", "21/05/01", "05/01", "9:05",
                                  "21/5/1", "59", "A", "1200", "UXC", " J", "↓", "↓JH", "山", "ＪＨ", "・", "ZZ9", "Z9Z",
-                                 "00:00", "R7Q", " 15", "000100", " 11", "110"};
+                                 "00:00", "R7Q", " 15", "000100", " 11", "110", "Taro", "J", "X", "FM", "XCJ", " 0000"};
     for (const bool renumbered : {false, true})
     for (const Fill& f : everyFill()) {
         load();
@@ -275,19 +275,37 @@ TEST_F(LoadedCells, rowsPassedOverByTheTextSearch_holdTheTextInNoCell)
         f.fill(list, log, records);
         for (const char* t : texts) {
             const QString text = QString::fromUtf8(t);
-            const std::vector<int> mayHold = list.rowsThatMayHold(1, list.Rows() - 1, text);
-            for (int r = 1; r < list.Rows(); ++r) {
-                bool holds = false;
-                for (int c = 0; c < list.Cols(); ++c) holds = holds || list.cell(r, c).contains(text);
-                if (holds) {
-                    EXPECT_TRUE(std::count(mayHold.begin(), mayHold.end(), r)) << f.name << ": " << t << " in row " << r;
-                }
-            }
+            std::vector<std::pair<int, int>> mayHold;
+            for (const auto& [r, cols] : list.cellsThatMayHold(1, list.Rows() - 1, text))
+                for (int c = 0; c < list.Cols(); ++c)
+                    if (cols >> c & 1) mayHold.emplace_back(r, c);
+            for (int r = 1; r < list.Rows(); ++r)
+                for (int c = 0; c < list.Cols(); ++c)
+                    if (list.cell(r, c).contains(text)) {
+                        EXPECT_TRUE(std::count(mayHold.begin(), mayHold.end(), std::pair(r, c)))
+                            << f.name << ": " << t << " in row " << r << ", column " << c;
+                    }
+            // In the listing: each record holding its bytes, in the one column made of the
+            // field that holds them, and the row written.
+            if (f.name != "listing rows") continue;
+            const auto cellsOf = [&](int row) {
+                std::vector<int> cols;
+                for (const auto& [r, c] : mayHold)
+                    if (r == row) cols.push_back(c);
+                return cols;
+            };
+            std::vector<int> rows;
+            for (const auto& [r, c] : mayHold)
+                if (rows.empty() || rows.back() != r) rows.push_back(r);
+            EXPECT_TRUE(std::count(mayHold.begin(), mayHold.end(), std::pair(12, int(QslCol::CALL)))) << t;
             if (text == u"JH1BSY") {
-                EXPECT_EQ(mayHold, (std::vector<int>{2, 9, 12})) << f.name << ": records holding its bytes, the row written";
+                EXPECT_EQ(rows, (std::vector<int>{2, 9, 12}));
+                EXPECT_EQ(cellsOf(2), (std::vector<int>{QslCol::CALL}));
+                EXPECT_EQ(cellsOf(9), (std::vector<int>{QslCol::MEMO1}));
             }
             if (text == u"R7Q") {
-                EXPECT_EQ(mayHold, (renumbered ? std::vector<int>{7, 12} : std::vector<int>{12})) << f.name << ": the written row";
+                EXPECT_EQ(rows, (renumbered ? std::vector<int>{7, 12} : std::vector<int>{12}));
+                if (renumbered) EXPECT_EQ(cellsOf(7), (std::vector<int>{QslCol::RECNO}));
             }
         }
     }
