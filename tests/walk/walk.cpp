@@ -962,6 +962,7 @@ struct Walker::Impl {
     int editorRecBefore = 0, popupRecBefore = 0, cardRecBefore = 0;
     bool editorPending = false, popupPending = false;  // typed and not saved
     int cardTypedFor = 0;                                // the card's record typed into, not saved
+    bool freshTypedBefore = false;                       // a new contact on the card typed over, not saved
     int editorTypedFor = 0, popupTypedFor = 0;           // the same for the two editors
     QString cardTypedBox;
     std::set<int> listedBefore;                          // the records the list window listed
@@ -988,6 +989,7 @@ struct Walker::Impl {
         editorRecBefore = editor && editor->Visible() && !editor->addMarkOn() ? editor->loaded.recno : 0;
         popupRecBefore = popup && popup->Visible() ? popup->loaded.recno : 0;
         cardRecBefore = main && main->Visible() ? main->shownRecord() : 0;
+        freshTypedBefore = main && main->Visible() && main->freshCardHeld && main->correctableRecord() == 0 && main->typingPending();
         // Pending: the user typed into the record now shown, and the boxes differ from its load.
         editorPending = editor && !editor->addMarkOn() && editorTypedFor > 0 && editorTypedFor == editorRecBefore && pendingIn(editor, editor->loaded, editorBefore);
         popupPending = popup && popupTypedFor > 0 && popupTypedFor == popupRecBefore && pendingIn(popup, popup->loaded, popupBefore);
@@ -1085,9 +1087,23 @@ struct Walker::Impl {
                 size_t i = 0;
                 while (i < shorter.size() && shorter[i] == longer[i]) ++i;
                 const bool oneApart = std::equal(shorter.begin() + qsizetype(i), shorter.end(), longer.begin() + qsizetype(i) + 1);
+                // The saves put the log in date order: one that adds or deletes a contact also moves
+                // the records that stood out of order, every record otherwise as it was.
+                auto sl = longer, ss = shorter;
+                std::sort(sl.begin(), sl.end());
+                std::sort(ss.begin(), ss.end());
+                std::vector<QByteArray> extra;
+                std::set_difference(sl.begin(), sl.end(), ss.begin(), ss.end(), std::back_inserter(extra));
+                const bool oneMoreReordered = !oneApart && extra.size() == 1 && std::includes(sl.begin(), sl.end(), ss.begin(), ss.end());
                 if (oneApart && after.size() > before.size()) changedAt = int(i), shape = QStringLiteral("contact %1 added").arg(i + 1);
                 else if (oneApart) removedAt = int(i), shape = QStringLiteral("contact %1 deleted").arg(i + 1);
-                else {
+                else if (oneMoreReordered && after.size() > before.size()) {
+                    changedAt = int(std::find(after.begin(), after.end(), extra[0]) - after.begin());
+                    shape = QStringLiteral("contact %1 added, records out of order put in order").arg(changedAt + 1);
+                } else if (oneMoreReordered) {
+                    removedAt = int(std::find(before.begin(), before.end(), extra[0]) - before.begin());
+                    shape = QStringLiteral("contact %1 deleted, records out of order put in order").arg(removedAt + 1);
+                } else {
                     size_t j = i + 1;
                     while (j < shorter.size() && shorter[j] == longer[j + 1]) ++j;
                     many = true;
@@ -1192,6 +1208,15 @@ struct Walker::Impl {
                 if (wrong.isEmpty()) wrong = dropped(popup ? &popup->loaded : nullptr, popup, popupRecBefore, popupPending, "the pop-up editor");
                 if (wrong.isEmpty() && cardTypedFor > 0 && cardRec > 0 && cardRec != cardTypedFor)
                     wrong = QStringLiteral("what was typed into the card for record %1 (%2) is gone: it shows record %3, unasked").arg(cardTypedFor).arg(cardTypedBox).arg(cardRec);
+                // A new contact typed over and not saved: a step that is no typing on the card and
+                // no explicit cancel (" 入 力   取 消", the save window's "取消") does not leave it
+                // with nothing of it pending.
+                const bool onCard = s.form == QLatin1String("Form1") && s.control.startsWith(QLatin1String("Text")) &&
+                                    (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key);
+                const bool cancel = (s.form == QLatin1String("Form1") && s.control == QLatin1String("Command24")) ||
+                                    (s.form == QLatin1String("Form22") && s.control == QLatin1String("Command2"));
+                if (wrong.isEmpty() && freshTypedBefore && !onCard && !cancel && main && !main->typingPending())
+                    wrong = QStringLiteral("what was typed into the new contact on the card is gone, unasked (the card shows %1)").arg(cardRec > 0 ? QStringLiteral("record %1").arg(cardRec) : QStringLiteral("no stored record"));
                 if (!wrong.isEmpty()) if (Fault f_ = fault(6, wrong); f_.rule) return f_;
             }
             QString wrong;
