@@ -48,8 +48,13 @@ struct LogListRead {
 // one: a copy keeps what is needed). A problem found later in the file still refuses the file.
 // Before the first contact, onLines is told the count of the text's line ends and one: a HAMLOG
 // export holds a contact a line, so a reader of the contacts can take its room once.
+// The file is read in pieces of pieceBytes, never whole, twice: first for what the text is (its
+// end, its code, its count of lines), then for its contacts; a file that another program wrote in
+// between is refused.
+inline constexpr qsizetype kExportPieceBytes = 64 * 1024;
 LogListRead readLogList(const QString& winPath, const std::function<void(qsizetype)>& onLines,
-                        const std::function<void(const ExportContact&, const ExportLines&)>& onContact);
+                        const std::function<void(const ExportContact&, const ExportLines&)>& onContact,
+                        qsizetype pieceBytes = kExportPieceBytes);
 
 // The SHA-1 of a file's bytes; empty when it cannot be read.
 QByteArray fileFingerprint(const QString& winPath);

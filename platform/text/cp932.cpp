@@ -185,10 +185,11 @@ QString fromCp932Marked(const QByteArray& bytes) {
 
 namespace {
 
-// What fromCp932 makes of each character, in a table: a single byte, and a lead byte with each
-// trail byte. CP932 has no shift states, so a text decodes character by character; each entry
-// is taken from fromCp932 itself, after a double-byte character so that the converter (not the
-// plain ASCII road) reads it.
+// What fromCp932Marked makes of each character, in a table: a single byte, and a lead byte with
+// each trail byte (U+FFFD where the code page defines none). CP932 has no shift states, so a text
+// decodes character by character; each entry is taken from fromCp932Marked itself, after a
+// double-byte character so that the converter (not the plain ASCII road) reads it. fromCp932
+// differs only in what it shows for those bytes.
 class DecodeTable {
 public:
     DecodeTable()
@@ -196,8 +197,8 @@ public:
         const QByteArray before("\x82\xA0");  // "あ"
         for (int b = 0; b < 256; ++b) {
             if (isLeadByte(static_cast<unsigned char>(b))) continue;
-            const QString s = fromCp932(before + char(b));
-            single_[size_t(b)] = s.size() == 2 ? s[1].unicode() : kUndefinedByte;
+            const QString s = fromCp932Marked(before + char(b));
+            single_[size_t(b)] = s.size() == 2 ? s[1].unicode() : kMarked;
         }
         // Each lead byte with all its trail bytes in one text: every such pair is one unit.
         for (int lead = 0; lead < 256; ++lead) {
@@ -205,9 +206,9 @@ public:
             QByteArray pairs = before;
             for (int t = 0; t < 256; ++t)
                 if (isTrailByte(static_cast<unsigned char>(t))) pairs.append(char(lead)).append(char(t));
-            const QString s = fromCp932(pairs);
+            const QString s = fromCp932Marked(pairs);
             std::array<char16_t, 256>& row = pairs_[size_t(slotOf(lead))];
-            row.fill(kUndefinedByte);
+            row.fill(kMarked);
             int at = 1;
             for (int t = 0; t < 256; ++t) {
                 if (!isTrailByte(static_cast<unsigned char>(t))) continue;
@@ -215,33 +216,65 @@ public:
                     row[size_t(t)] = s[at++].unicode();
                 } else {  // not one unit a pair after all: each pair on its own
                     const char two[2] = {char(lead), char(t)};
-                    const QString one = fromCp932(before + QByteArray(two, 2));
-                    row[size_t(t)] = one.size() == 2 ? one[1].unicode() : kUndefinedByte;
+                    const QString one = fromCp932Marked(before + QByteArray(two, 2));
+                    row[size_t(t)] = one.size() == 2 ? one[1].unicode() : kMarked;
                 }
             }
         }
     }
 
+    // As fromCp932 decodes: a lone lead byte at the end is dropped.
     int decode(const unsigned char* in, int n, char16_t* out) const
     {
+        int waiting = -1;
+        const int units = decodePiece(in, n, out, waiting);
+        for (int k = 0; k < units; ++k)
+            if (out[k] == kMarked) out[k] = kUndefinedByte;
+        return units;
+    }
+
+    // The whole characters of in[0, n) into out, after the lead byte waiting from the piece before
+    // (or -1); a lead byte at the end waits for the next piece.
+    int decodePiece(const unsigned char* in, int n, char16_t* out, int& waiting) const
+    {
         char16_t* o = out;
-        for (int i = 0; i < n;) {
+        int i = 0;
+        if (waiting >= 0 && n > 0) {
+            if (isTrailByte(in[0])) {
+                *o++ = pairs_[size_t(slotOf(waiting))][in[0]];
+                i = 1;
+            } else {
+                *o++ = kMarked;  // a lead byte without its trail byte
+            }
+            waiting = -1;
+        }
+        while (i < n) {
+            // Plain ASCII, most of any text, eight bytes at a time.
+            for (std::uint64_t eight; i + 8 <= n; i += 8) {
+                std::memcpy(&eight, in + i, 8);
+                if (eight & 0x8080808080808080u) break;
+                for (int k = 0; k < 8; ++k) *o++ = in[i + k];
+            }
+            if (i == n) break;
             const unsigned char b = in[i];
             if (!isLeadByte(b)) {
                 *o++ = single_[b];
                 ++i;
             } else if (i + 1 == n) {
-                break;  // a lone lead byte at the end: dropped
+                waiting = b;
+                break;
             } else if (isTrailByte(in[i + 1])) {
                 *o++ = pairs_[size_t(slotOf(b))][in[i + 1]];
                 i += 2;
             } else {
-                *o++ = kUndefinedByte;  // a lead byte without its trail byte
+                *o++ = kMarked;  // a lead byte without its trail byte
                 ++i;
             }
         }
         return int(o - out);
     }
+
+    static constexpr char16_t kMarked = u'\uFFFD';
 
 private:
     static int slotOf(int lead) { return lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + (0x9F - 0x81 + 1); }
@@ -249,7 +282,29 @@ private:
     std::array<std::array<char16_t, 256>, 60> pairs_{};
 };
 
+const DecodeTable& decodeTable()
+{
+    static const DecodeTable table;
+    return table;
+}
+
 }  // namespace
+
+int Cp932MarkedPieces::decode(const char* bytes, int n, char16_t* out)
+{
+    const int units = decodeTable().decodePiece(reinterpret_cast<const unsigned char*>(bytes), n, out, waiting_);
+    if (!marked_) marked_ = std::find(out, out + units, DecodeTable::kMarked) != out + units;
+    return units;
+}
+
+int Cp932MarkedPieces::finish(char16_t* out)
+{
+    if (waiting_ < 0) return 0;
+    waiting_ = -1;
+    marked_ = true;
+    *out = DecodeTable::kMarked;  // half a character at the end
+    return 1;
+}
 
 int fromCp932Into(const char* bytes, int n, char16_t* out) {
     const auto* in = reinterpret_cast<const unsigned char*>(bytes);
@@ -264,8 +319,7 @@ int fromCp932Into(const char* bytes, int n, char16_t* out) {
     for (; i < n && in[i] < 0x80; ++i) out[i] = in[i];
     if (i == n) return n;
     // Any other field through the table from its start, as fromCp932 converts it whole.
-    static const DecodeTable table;
-    return table.decode(in, n, out);
+    return decodeTable().decode(in, n, out);
 }
 
 int cp932Width(const QString& text) {
