@@ -85,7 +85,9 @@ ConvertedExport convertExport(const QString& logList, const QString& power, int 
                              + QStringLiteral("。");
             return;
         }
-        converted.log += plovane::encodeQslRec(*contact.record);
+        const qsizetype at = converted.log.size();
+        converted.log.resize(at + plovane::kQslRecLength);
+        plovane::encodeQslRecInto(*contact.record, converted.log.data() + at);
         converted.qths.push_back(plat::text::Trim(exported[11]));
         if (!contact.cuts.empty()) converted.cuts << cutLine(lines, contact.cuts);
     });

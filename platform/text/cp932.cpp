@@ -102,13 +102,41 @@ QByteArray converted(const char16_t* units, size_t n) {
 
 }  // namespace
 
+namespace {
+
+// The code page has no shift states: a text's bytes are its characters' bytes one after another.
+// Each character of the basic plane is taken through the converter once a thread and kept (0: not
+// yet; below 0x100 one byte, else two); a surrogate, half a character or one of another plane, is
+// none of the code page's: "?".
+class CharBytes {
+public:
+    CharBytes() : known_(known()) {}
+    // The bytes of c, of the basic plane and no surrogate.
+    std::uint16_t of(char16_t c)
+    {
+        std::uint16_t& bytes = known_[c];
+        if (bytes == 0) {
+            const QByteArray one = converted(&c, 1);
+            bytes = one.size() == 2 ? static_cast<std::uint16_t>(static_cast<unsigned char>(one[0]) << 8 | static_cast<unsigned char>(one[1]))
+                                    : static_cast<unsigned char>(one.isEmpty() ? '?' : one[0]);
+        }
+        return bytes;
+    }
+
+private:
+    static std::uint16_t* known()
+    {
+        thread_local std::vector<std::uint16_t> table(0x10000, 0);
+        return table.data();
+    }
+    std::uint16_t* known_;
+};
+
+}  // namespace
+
 QByteArray toCp932(const QString& text) {
     if (allAscii(text)) return text.toLatin1();
-    // The code page has no shift states: a text's bytes are its characters' bytes one after
-    // another. Each character of the basic plane is taken through the converter once a thread and
-    // kept (0: not yet; below 0x100 one byte, else two); a surrogate, half a character or one of
-    // another plane, is none of the code page's: "?".
-    thread_local std::vector<std::uint16_t> known(0x10000, 0);
+    CharBytes chars;
     const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
     const auto n = static_cast<size_t>(text.size());
     QByteArray out(text.size() * 2, Qt::Uninitialized);  // at most two bytes per UTF-16 unit
@@ -125,12 +153,7 @@ QByteArray toCp932(const QString& text) {
             i += unitsOfCharAt(units + i, n - i);
             continue;
         }
-        std::uint16_t& bytes = known[c];
-        if (bytes == 0) {
-            const QByteArray one = converted(&c, 1);
-            bytes = one.size() == 2 ? static_cast<std::uint16_t>(static_cast<unsigned char>(one[0]) << 8 | static_cast<unsigned char>(one[1]))
-                                    : static_cast<unsigned char>(one.isEmpty() ? '?' : one[0]);
-        }
+        const std::uint16_t bytes = chars.of(c);
         if (bytes >= 0x100) *o++ = static_cast<char>(bytes >> 8);
         *o++ = static_cast<char>(bytes & 0xFF);
         ++i;
@@ -333,16 +356,32 @@ QString cutToCp932Width(const QString& text, int maxBytes) {
 
 QByteArray cp932Field(const QString& text, int width) {
     if (width <= 0) return {};
-    if (allAscii(text)) {  // one byte a character, straight into the field
-        QByteArray field(width, ' ');
-        const qsizetype n = std::min<qsizetype>(text.size(), width);
-        for (qsizetype i = 0; i < n; ++i) field[i] = static_cast<char>(text[i].unicode());
-        return field;
-    }
-    QByteArray encoded = toCp932(text);
-    QByteArray field = encoded.left(fitInto(text, encoded, width).bytes);
-    field.append(width - field.size(), ' ');
+    QByteArray field(width, Qt::Uninitialized);
+    cp932FieldInto(text, width, field.data());
     return field;
+}
+
+void cp932FieldInto(const QString& text, int width, char* out) {
+    // Each character's bytes as toCp932 writes them, up to the first that does not fit whole.
+    char* o = out;
+    char* const end = out + std::max(width, 0);
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const auto n = static_cast<size_t>(text.size());
+    size_t i = 0;
+    for (; i < n && o < end && units[i] < 0x80; ++i) *o++ = static_cast<char>(units[i]);  // plain ASCII, most fields
+    if (i < n && o < end) {
+        CharBytes chars;
+        while (i < n) {
+            const char16_t c = units[i];
+            const std::uint16_t bytes = c < 0x80 ? c : QChar::isSurrogate(c) ? std::uint16_t('?') : chars.of(c);
+            const int width = bytes >= 0x100 ? 2 : 1;
+            if (end - o < width) break;
+            if (width == 2) *o++ = static_cast<char>(bytes >> 8);
+            *o++ = static_cast<char>(bytes & 0xFF);
+            i += QChar::isSurrogate(c) ? unitsOfCharAt(units + i, n - i) : 1;
+        }
+    }
+    std::fill(o, end, ' ');
 }
 
 }  // namespace plat::text

@@ -49,5 +49,7 @@ QString cutToCp932Width(const QString& text, int maxBytes);
 
 // Exactly width bytes: the text cut as above, then padded with blanks (0x20).
 QByteArray cp932Field(const QString& text, int width);
+// The same written into out[0, width).
+void cp932FieldInto(const QString& text, int width, char* out);
 
 }  // namespace plat::text

@@ -141,6 +141,13 @@ TEST(Cp932, field_isCutThenPaddedWithBlanksToTheWidth) {
     EXPECT_EQ(cp932Field(q(u"ab"), 4), bytes("ab  "));
     EXPECT_EQ(cp932Field(q(u"漢字"), 4), bytes("\x8A\xBF\x8E\x9A"));
     EXPECT_EQ(cp932Field(q(u"ab"), 0), QByteArray());
+    // Characters of no code page's: one "?" each, a surrogate pair or one alone; half-width kana
+    // one byte; a double-byte character that does not fit whole leaves its bytes blank.
+    EXPECT_EQ(cp932Field(q(u"ab😀c"), 4), bytes("ab?c"));
+    EXPECT_EQ(cp932Field(q(u"a") + QChar(0xD800) + q(u"b"), 4), bytes("a?b "));
+    EXPECT_EQ(cp932Field(q(u"a한b"), 3), bytes("a?b"));
+    EXPECT_EQ(cp932Field(q(u"ｱ漢字"), 4), bytes("\xB1\x8A\xBF "));
+    EXPECT_EQ(cp932Field(q(u"abc漢"), 4), bytes("abc "));
 }
 
 // Plain ASCII goes into a field without the converter: cut at the width, padded to it, control
