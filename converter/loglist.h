@@ -97,10 +97,14 @@ ContactConversion convertContact(const ExportContact& csv, const QString& power,
 // power text of the window, or the reason why the export cannot be converted.
 struct ConvertedExport {
     QByteArray log;             // the records one after another, 203 bytes each, as the log holds them
-    std::vector<QString> qths;  // each contact's QTH as exported, for the JCC pass
+    // Each contact's QTH as exported, for the JCC pass; empty for a contact whose record holds a
+    // JCC code, which the pass leaves.
+    std::vector<QString> qths;
     QString problem;
-    // One line for each contact whose texts the log keeps shorter than exported.
-    QStringList cuts;
+    // How many contacts the log keeps with texts shorter than exported, and a line for each of the
+    // first of them, as many as the word at the conversion's end shows.
+    qsizetype cutContacts = 0;
+    QStringList firstCuts;
     QByteArray fingerprint;  // of the export converted
 };
 ConvertedExport convertExport(const QString& logList, const QString& power, int thisYear);
