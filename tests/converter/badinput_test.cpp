@@ -387,6 +387,22 @@ TEST_F(BadExport, frequenciesAreStoredAsTheirBands_longModesAreCutAndToldAtTheEn
 }
 
 // A tab inside an item is taken as a blank, as the main program's boxes take a pasted one.
+// Past five contacts with cut texts the word names the first five and counts the others.
+TEST_F(BadExport, moreThanFiveContactsCut_theFirstFiveAreNamed_theOthersCounted)
+{
+    QStringList lines;
+    for (int n = 1; n <= 8; ++n) lines << QStringLiteral("JA1AA%1,25/10/18,01:00U,59,59,7,%2,,,N,,,,,").arg(n).arg(n % 4 ? "RTTY" : "CW");
+    writeLogList(lines);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    startAndConvert();
+    EXPECT_EQ(f().Label2.Caption(), "交信数8局 変換成功 ");
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown()[0].prompt,
+              "6 件の交信で、ログの欄に入りきらない分を切って記録しました（モードは先頭 3 文字を残します）。\r"
+              "1 行目：モード「RTTY」→「RTT」\r2 行目：モード「RTTY」→「RTT」\r3 行目：モード「RTTY」→「RTT」\r"
+              "5 行目：モード「RTTY」→「RTT」\r6 行目：モード「RTTY」→「RTT」\rほか 1 件");
+}
+
 TEST_F(BadExport, aTabInARemark_isStoredAsABlank)
 {
     writeLogList({QString(kGood).replace("memo", "via\tbureau")});
