@@ -8,6 +8,7 @@
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/fs/textfiles.h"
+#include "platform/sys/largememory.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -76,6 +77,8 @@ ConvertedExport convertExport(const QString& logList, const QString& power, int 
     QString contactProblem;
     const auto room = [&](qsizetype lines) {
         converted.log.reserve(lines * plovane::kQslRecLength);
+        // The log is the conversion's one large piece of memory, all of it fresh.
+        plat::sys::preferHugePages(converted.log.data(), size_t(converted.log.capacity()));
         converted.qths.reserve(size_t(lines));
     };
     const LogListRead read = readLogList(logList, room, [&](const ExportContact& exported, const ExportLines& lines) {
