@@ -76,10 +76,11 @@ ConvertedExport convertExport(const QString& logList, const QString& power, int 
     size_t contacts = 0;
     QString contactProblem;
     const auto room = [&](qsizetype lines) {
+        // The log and the QTHs beside it are the conversion's large pieces of memory, all of it fresh.
         converted.log.reserve(lines * plovane::kQslRecLength);
-        // The log is the conversion's one large piece of memory, all of it fresh.
         plat::sys::preferHugePages(converted.log.data(), size_t(converted.log.capacity()));
         converted.qths.reserve(size_t(lines));
+        plat::sys::preferHugePages(converted.qths.data(), converted.qths.capacity() * sizeof(QString));
     };
     const LogListRead read = readLogList(logList, room, [&](const ExportContact& exported, const ExportLines& lines) {
         const size_t n = contacts++;
