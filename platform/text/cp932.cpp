@@ -250,47 +250,57 @@ public:
     int decode(const unsigned char* in, int n, char16_t* out) const
     {
         int waiting = -1;
-        const int units = decodePiece(in, n, out, waiting);
-        for (int k = 0; k < units; ++k)
-            if (out[k] == kMarked) out[k] = kUndefinedByte;
+        bool marked = false;
+        const int units = decodePiece(in, n, out, waiting, marked);
+        if (marked)
+            for (int k = 0; k < units; ++k)
+                if (out[k] == kMarked) out[k] = kUndefinedByte;
         return units;
     }
 
     // The whole characters of in[0, n) into out, after the lead byte waiting from the piece before
-    // (or -1); a lead byte at the end waits for the next piece.
-    int decodePiece(const unsigned char* in, int n, char16_t* out, int& waiting) const
+    // (or -1); a lead byte at the end waits for the next piece. marked is set when a byte of no
+    // character is read.
+    int decodePiece(const unsigned char* in, int n, char16_t* out, int& waiting, bool& marked) const
     {
         char16_t* o = out;
         int i = 0;
+        const auto put = [&](char16_t unit) {
+            marked |= unit == kMarked;
+            *o++ = unit;
+        };
         if (waiting >= 0 && n > 0) {
             if (isTrailByte(in[0])) {
-                *o++ = pairs_[size_t(slotOf(waiting))][in[0]];
+                put(pairs_[size_t(slotOf(waiting))][in[0]]);
                 i = 1;
             } else {
-                *o++ = kMarked;  // a lead byte without its trail byte
+                put(kMarked);  // a lead byte without its trail byte
             }
             waiting = -1;
         }
         while (i < n) {
             // Plain ASCII, most of any text, eight bytes at a time.
-            for (std::uint64_t eight; i + 8 <= n; i += 8) {
+            for (std::uint64_t eight; i + 8 <= n; i += 8, o += 8) {
                 std::memcpy(&eight, in + i, 8);
                 if (eight & 0x8080808080808080u) break;
-                for (int k = 0; k < 8; ++k) *o++ = in[i + k];
+                for (int k = 0; k < 8; ++k) o[k] = in[i + k];
             }
             if (i == n) break;
             const unsigned char b = in[i];
-            if (!isLeadByte(b)) {
-                *o++ = single_[b];
+            if (b < 0x80) {
+                *o++ = b;
+                ++i;
+            } else if (!isLeadByte(b)) {
+                put(single_[b]);
                 ++i;
             } else if (i + 1 == n) {
                 waiting = b;
                 break;
             } else if (isTrailByte(in[i + 1])) {
-                *o++ = pairs_[size_t(slotOf(b))][in[i + 1]];
+                put(pairs_[size_t(slotOf(b))][in[i + 1]]);
                 i += 2;
             } else {
-                *o++ = kMarked;  // a lead byte without its trail byte
+                put(kMarked);  // a lead byte without its trail byte
                 ++i;
             }
         }
@@ -315,9 +325,7 @@ const DecodeTable& decodeTable()
 
 int Cp932MarkedPieces::decode(const char* bytes, int n, char16_t* out)
 {
-    const int units = decodeTable().decodePiece(reinterpret_cast<const unsigned char*>(bytes), n, out, waiting_);
-    if (!marked_) marked_ = std::find(out, out + units, DecodeTable::kMarked) != out + units;
-    return units;
+    return decodeTable().decodePiece(reinterpret_cast<const unsigned char*>(bytes), n, out, waiting_, marked_);
 }
 
 int Cp932MarkedPieces::finish(char16_t* out)
