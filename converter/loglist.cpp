@@ -86,8 +86,6 @@ bool endsTheText(char b)
 // anything else stays in the text, where it is refused as the byte it is.
 class ExportShape {
 public:
-    explicit ExportShape(qsizetype pieceBytes) : scratch_(size_t(pieceBytes) + 1) {}
-
     void take(const char* bytes, qsizetype n, qsizetype offset)
     {
         sha1_.addData(QByteArrayView(bytes, n));
@@ -107,12 +105,13 @@ public:
         }
         // Bytes after the end are line ends and marks, which the code page reads as themselves: what
         // the whole file reads as, the text reads as.
-        if (!shiftJis_.marked()) shiftJis_.decode(bytes, int(n), scratch_.data());
+        if (!shiftJis_.marked()) shiftJis_.check(bytes, int(n));
     }
     void finish(qsizetype size)
     {
         size_ = size;
-        shiftJis_.finish(scratch_.data());
+        char16_t last;
+        shiftJis_.finish(&last);
     }
 
     QByteArray fingerprint() const { return sha1_.result(); }
@@ -134,7 +133,6 @@ private:
     qsizetype mark_ = -1;
     qsizetype lineEndsAfterMark_ = 0;
     plat::text::Cp932MarkedPieces shiftJis_;
-    std::vector<char16_t> scratch_;
 };
 
 // The text's bytes [from, end) of a piece at offset.
@@ -370,7 +368,10 @@ QByteArray fileFingerprint(const QString& winPath)
 {
     QFile file(plat::fs::hostPath(winPath));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+    // In pieces, as the conversion reads the file, not whole into memory.
+    QCryptographicHash sha1(QCryptographicHash::Sha1);
+    if (!sha1.addData(&file)) return {};
+    return sha1.result();
 }
 
 LogListRead readLogList(const QString& winPath, const std::function<void(qsizetype)>& onLines,
@@ -386,7 +387,7 @@ LogListRead readLogList(const QString& winPath, const std::function<void(qsizety
     // The file is read twice in pieces, never whole: first to learn what its text is, then for its
     // contacts, so that the memory the conversion takes is its records' and little more.
     QByteArray piece(std::max<qsizetype>(pieceBytes, 1), Qt::Uninitialized);
-    ExportShape shape(piece.size());
+    ExportShape shape;
     qsizetype size = 0;
     if (!forEachPiece(file, piece, [&](const char* bytes, qsizetype n, qsizetype offset) {
             shape.take(bytes, n, offset);

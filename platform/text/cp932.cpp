@@ -251,24 +251,26 @@ public:
     {
         int waiting = -1;
         bool marked = false;
-        const int units = decodePiece(in, n, out, waiting, marked);
+        const int units = decodePiece<true>(in, n, out, waiting, marked);
         if (marked)
             for (int k = 0; k < units; ++k)
                 if (out[k] == kMarked) out[k] = kUndefinedByte;
         return units;
     }
 
-    // The whole characters of in[0, n) into out, after the lead byte waiting from the piece before
-    // (or -1); a lead byte at the end waits for the next piece. marked is set when a byte of no
-    // character is read.
+    // The whole characters of in[0, n) into out (with kWrite; else only looked at), after the lead
+    // byte waiting from the piece before (or -1); a lead byte at the end waits for the next piece.
+    // marked is set when a byte of no character is read. The units of the characters.
+    template <bool kWrite>
     int decodePiece(const unsigned char* in, int n, char16_t* out, int& waiting, bool& marked) const
     {
-        char16_t* o = out;
-        int i = 0;
+        int units = 0;
         const auto put = [&](char16_t unit) {
             marked |= unit == kMarked;
-            *o++ = unit;
+            if constexpr (kWrite) out[units] = unit;
+            ++units;
         };
+        int i = 0;
         if (waiting >= 0 && n > 0) {
             if (isTrailByte(in[0])) {
                 put(pairs_[size_t(slotOf(waiting))][in[0]]);
@@ -280,15 +282,16 @@ public:
         }
         while (i < n) {
             // Plain ASCII, most of any text, eight bytes at a time.
-            for (std::uint64_t eight; i + 8 <= n; i += 8, o += 8) {
+            for (std::uint64_t eight; i + 8 <= n; i += 8, units += 8) {
                 std::memcpy(&eight, in + i, 8);
                 if (eight & 0x8080808080808080u) break;
-                for (int k = 0; k < 8; ++k) o[k] = in[i + k];
+                if constexpr (kWrite)
+                    for (int k = 0; k < 8; ++k) out[units + k] = in[i + k];
             }
             if (i == n) break;
             const unsigned char b = in[i];
             if (b < 0x80) {
-                *o++ = b;
+                put(b);
                 ++i;
             } else if (!isLeadByte(b)) {
                 put(single_[b]);
@@ -304,7 +307,7 @@ public:
                 ++i;
             }
         }
-        return int(o - out);
+        return units;
     }
 
     static constexpr char16_t kMarked = u'\uFFFD';
@@ -325,7 +328,12 @@ const DecodeTable& decodeTable()
 
 int Cp932MarkedPieces::decode(const char* bytes, int n, char16_t* out)
 {
-    return decodeTable().decodePiece(reinterpret_cast<const unsigned char*>(bytes), n, out, waiting_, marked_);
+    return decodeTable().decodePiece<true>(reinterpret_cast<const unsigned char*>(bytes), n, out, waiting_, marked_);
+}
+
+void Cp932MarkedPieces::check(const char* bytes, int n)
+{
+    decodeTable().decodePiece<false>(reinterpret_cast<const unsigned char*>(bytes), n, nullptr, waiting_, marked_);
 }
 
 int Cp932MarkedPieces::finish(char16_t* out)

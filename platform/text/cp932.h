@@ -30,6 +30,8 @@ public:
     // The whole characters of the next piece bytes[0, n) into out (room for n + 1 units): the units
     // written.
     int decode(const char* bytes, int n, char16_t* out);
+    // The next piece read only for marked(), decoding nothing.
+    void check(const char* bytes, int n);
     // After the last piece: a lead byte still waiting is half a character, U+FFFD into out (room
     // for one unit). The units written.
     int finish(char16_t* out);

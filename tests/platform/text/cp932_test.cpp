@@ -94,6 +94,12 @@ TEST(Cp932, decodeInPieces_givesWhatTheWholeTextDecodingGives) {
         units += pieces.finish(out.data() + units);
         const QString text = QString::fromUtf16(out.data(), units);
         EXPECT_EQ(pieces.marked(), text.contains(QChar(0xFFFD))) << b.toHex().constData();
+        // Only looked at, the pieces tell the same.
+        Cp932MarkedPieces looked;
+        for (qsizetype at = 0; at < b.size(); at += piece) looked.check(b.constData() + at, int(std::min(piece, b.size() - at)));
+        char16_t last;
+        looked.finish(&last);
+        EXPECT_EQ(looked.marked(), text.contains(QChar(0xFFFD))) << b.toHex().constData();
         return text;
     };
     int differing = 0;
