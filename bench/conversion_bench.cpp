@@ -1,7 +1,7 @@
 // Brondaxel's conversion of a generated HAMLOG export (100,000 lines, or --records=N): the export
 // read contact by contact, each contact made into its record in the log's bytes, and the JCC pass
 // over the records, up to the bytes the conversion writes. Beside it the floor: the export's bytes
-// read and decoded from CP932, the least any conversion does.
+// read and decoded from CP932 piece by piece, the least any conversion does.
 #include "bench/biglog.h"
 #include "converter/jccpass.h"
 #include "converter/loglist.h"
@@ -76,15 +76,22 @@ void conversionOfTheExport(benchmark::State& state)
 }
 BENCHMARK(conversionOfTheExport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The floor: the export's bytes read and decoded from CP932.
+// The floor: the export's bytes read and decoded from CP932, in pieces as the conversion reads them.
 void readAndDecodeTheExport(benchmark::State& state)
 {
     ExportOnDrive ex;
     for (auto _ : state) {
         QFile file(plat::fs::hostPath(kExport));
-        if (!file.open(QIODevice::ReadOnly)) std::abort();
-        const QString text = plat::text::fromCp932Marked(file.readAll());
-        benchmark::DoNotOptimize(text.data());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) std::abort();
+        QByteArray piece(brondaxel::kExportPieceBytes, Qt::Uninitialized);
+        std::vector<char16_t> text(size_t(piece.size()) + 1);
+        plat::text::Cp932MarkedPieces decoder;
+        qsizetype units = 0;
+        for (qint64 n; (n = file.read(piece.data(), piece.size())) > 0;) {
+            units += decoder.decode(piece.constData(), int(n), text.data());
+            benchmark::DoNotOptimize(text.data());
+        }
+        if (units == 0) std::abort();
     }
     state.counters["peak_MB"] = benchlog::peakMB();
 }

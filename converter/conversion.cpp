@@ -8,6 +8,7 @@
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/fs/textfiles.h"
+#include "platform/sys/largememory.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -49,16 +50,18 @@ QString cutLine(const ExportLines& lines, const std::vector<FieldCut>& cuts)
     return QStringLiteral("%1 行目：").arg(lines[size_t(cuts.front().column - 1)]) + fields.join(QStringLiteral("、"));
 }
 
+// The contacts with cut texts that the word at the end of a conversion names.
+constexpr int kCutsShown = 5;
+
 // The word at the end of a conversion that kept texts shorter than exported: how many contacts,
 // and the first of them by line.
-QString cutsText(const QStringList& cuts)
+QString cutsText(qsizetype cutContacts, const QStringList& firstCuts)
 {
-    constexpr int kShown = 5;
     QString text = QStringLiteral("%1 件の交信で、ログの欄に入りきらない分を切って記録しました"
                                   "（モードは先頭 3 文字を残します）。\r")
-                       .arg(cuts.size());
-    text += cuts.mid(0, kShown).join(QStringLiteral("\r"));
-    if (cuts.size() > kShown) text += QStringLiteral("\rほか %1 件").arg(cuts.size() - kShown);
+                       .arg(cutContacts);
+    text += firstCuts.join(QStringLiteral("\r"));
+    if (cutContacts > kCutsShown) text += QStringLiteral("\rほか %1 件").arg(cutContacts - kCutsShown);
     return text;
 }
 
@@ -73,8 +76,11 @@ ConvertedExport convertExport(const QString& logList, const QString& power, int 
     size_t contacts = 0;
     QString contactProblem;
     const auto room = [&](qsizetype lines) {
+        // The log and the QTHs beside it are the conversion's large pieces of memory, all of it fresh.
         converted.log.reserve(lines * plovane::kQslRecLength);
+        plat::sys::preferHugePages(converted.log.data(), size_t(converted.log.capacity()));
         converted.qths.reserve(size_t(lines));
+        plat::sys::preferHugePages(converted.qths.data(), converted.qths.capacity() * sizeof(QString));
     };
     const LogListRead read = readLogList(logList, room, [&](const ExportContact& exported, const ExportLines& lines) {
         const size_t n = contacts++;
@@ -85,9 +91,12 @@ ConvertedExport convertExport(const QString& logList, const QString& power, int 
                              + QStringLiteral("。");
             return;
         }
-        converted.log += plovane::encodeQslRec(*contact.record);
-        converted.qths.push_back(plat::text::Trim(exported[11]));
-        if (!contact.cuts.empty()) converted.cuts << cutLine(lines, contact.cuts);
+        const qsizetype at = converted.log.size();
+        converted.log.resize(at + plovane::kQslRecLength);
+        plovane::encodeQslRecInto(*contact.record, converted.log.data() + at);
+        // The JCC pass leaves a record with a code without reading its QTH.
+        converted.qths.push_back(holdsJccCode(QByteArrayView(converted.log).sliced(at)) ? QString() : plat::text::Trim(exported[11]));
+        if (!contact.cuts.empty() && converted.cutContacts++ < kCutsShown) converted.firstCuts << cutLine(lines, contact.cuts);
     });
     converted.fingerprint = read.fingerprint;
     if (!read.problem.isEmpty()) converted.problem = read.problem;
@@ -96,7 +105,8 @@ ConvertedExport convertExport(const QString& logList, const QString& power, int 
     if (!converted.problem.isEmpty()) {
         converted.log = {};
         converted.qths = {};
-        converted.cuts = {};
+        converted.cutContacts = 0;
+        converted.firstCuts = {};
     }
     return converted;
 }
@@ -176,8 +186,8 @@ void Form1::Command1_Click()
                                 "PLOVANE の一覧は新しいログの範囲で開きます。")
                      .arg(settingsBakPath(M)),
                  ui::vbExclamation + ui::vbOKOnly, QStringLiteral("  ★設定の注意"));
-    if (!converted.cuts.isEmpty())
-        P.MsgBox(cutsText(converted.cuts), ui::vbInformation + ui::vbOKOnly, QStringLiteral("  ★変換の注意"));
+    if (converted.cutContacts > 0)
+        P.MsgBox(cutsText(converted.cutContacts, converted.firstCuts), ui::vbInformation + ui::vbOKOnly, QStringLiteral("  ★変換の注意"));
     if (!listProblem.isEmpty())
         P.MsgBox(listProblem + QStringLiteral("\rJCC は付けずに変換しました。"), ui::vbExclamation + ui::vbOKOnly, QStringLiteral("  ★JCC 無し"));
     if (Option3.Value()) Command3.SetFocus();

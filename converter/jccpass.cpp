@@ -9,6 +9,8 @@
 #include "platform/text/vbstring.h"
 #include "store/qslrec.h"
 
+#include "platform/text/cp932.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -75,15 +77,9 @@ namespace {
 // The shortest JCC (or JCG) code a record keeps: a record with one is passed over.
 constexpr int kShortestCode = 4;
 
-bool takenUp(const plovane::QslRec& rec, const QString& qth)
-{
-    return Len(Trim(rec.JCC)) < kShortestCode && !Trim(qth).isEmpty();
-}
+}  // namespace
 
-// True when the record's JCC field holds a code, known from its bytes without reading the record
-// whole: a field of ASCII bytes reads as those bytes. False also when the bytes cannot tell (a
-// double-byte character, a short record); the record is then read whole.
-bool codeInBytes(QByteArrayView bytes)
+bool holdsJccCode(QByteArrayView bytes)
 {
     const plovane::QslField& field = plovane::qslField(&plovane::QslRec::JCC);
     if (bytes.size() < field.offset + field.width) return false;
@@ -93,6 +89,18 @@ bool codeInBytes(QByteArrayView bytes)
     while (from < to && *from == ' ') ++from;
     while (to > from && to[-1] == ' ') --to;
     return to - from >= kShortestCode;
+}
+
+namespace {
+
+// One field of a record as decodeQslRec reads it (a short record as if padded with blanks).
+QString fieldOf(QByteArrayView bytes, QString plovane::QslRec::*member)
+{
+    const plovane::QslField& field = plovane::qslField(member);
+    QByteArray text(field.width, ' ');
+    const qsizetype n = std::clamp<qsizetype>(bytes.size() - field.offset, 0, field.width);
+    if (n > 0) std::copy_n(bytes.data() + field.offset, n, text.data());
+    return plat::text::fromCp932(text);
 }
 
 // Every field trimmed and in its stored form; the whole name is kept.
@@ -123,16 +131,18 @@ public:
     // record's own.
     std::optional<QByteArray> rewritten(QByteArrayView bytes, const QString* exportedQth)
     {
-        // Most records have a code or no QTH: they are passed over without being read whole.
-        if (codeInBytes(bytes) || (exportedQth && Trim(*exportedQth).isEmpty())) return std::nullopt;
-        const plovane::QslRec read = plovane::decodeQslRec(bytes.toByteArray());
-        const QString qth = exportedQth ? *exportedQth : read.QTH1;
-        if (!takenUp(read, qth)) return std::nullopt;
-        const int area = callAreaDigit(Trim(read.CALL));
+        // Most records have a code or no QTH: they are passed over without being read.
+        if (holdsJccCode(bytes) || (exportedQth && Trim(*exportedQth).isEmpty())) return std::nullopt;
+        const QString qth = exportedQth ? *exportedQth : fieldOf(bytes, &plovane::QslRec::QTH1);
+        if (Len(Trim(fieldOf(bytes, &plovane::QslRec::JCC))) >= kShortestCode || Trim(qth).isEmpty()) return std::nullopt;
+        const int area = callAreaDigit(Trim(fieldOf(bytes, &plovane::QslRec::CALL)));
         auto& entries = byArea_[size_t(area)];
         if (!entries) entries = areaEntries(cityLines_, area);
         const QString code = matchJcc(Trim(qth), suffix_, *entries);
-        return plovane::encodeQslRec(writtenBack(read, code, power_));
+        // A record no code is found for stays as it is: the converter wrote it in the stored form
+        // the write-back gives, so that written back it would be the same bytes.
+        if (code.isEmpty()) return std::nullopt;
+        return plovane::encodeQslRec(writtenBack(plovane::decodeQslRec(bytes.toByteArray()), code, power_));
     }
 
 private:

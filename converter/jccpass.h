@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <span>
 #include <vector>
@@ -37,10 +38,15 @@ std::vector<JccEntry> areaEntries(std::span<const QString> cityLines, int areaDi
 // "" when none does.
 QString matchJcc(const QString& qth, const QString& suffix, const std::vector<JccEntry>& entries);
 
+// True when the record's JCC field holds a code of four or more characters, which the pass
+// leaves, known from its bytes without reading the record: a field of ASCII bytes reads as those
+// bytes. False also when the bytes cannot tell (a double-byte character, a short record).
+bool holdsJccCode(QByteArrayView record);
+
 // The pass over the converted records (203 bytes each) and the QTH each was exported with (the
 // whole text, which the record's field may cut): a record without a JCC of four or more
 // characters and with a QTH gets the code that matches, and is written back in the main
-// program's conventions with the window's power text.
+// program's conventions with the window's power text; a record no code matches stays as it is.
 void assignJccNumbers(std::vector<QByteArray>& records, std::span<const QString> qths, std::span<const QString> cityLines,
                       const QString& suffix, const QString& power);
 // The same over a whole log: its records one after another, 203 bytes each.

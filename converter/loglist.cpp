@@ -18,7 +18,9 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 namespace brondaxel {
 
@@ -31,32 +33,133 @@ namespace {
 // What the Shift-JIS reader makes of bytes that are no character of the code page.
 constexpr QChar kUnreadable(0xFFFD);
 
-std::optional<QString> strictUtf8(QByteArrayView bytes)
+// The file's bytes from its start, piece by piece (each piece full but the last) to take(bytes,
+// n, offset), until take returns false; false when a read fails.
+template <typename Take>
+bool forEachPiece(QFile& file, QByteArray& piece, Take take)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return std::nullopt;
-    return text;
+    if (!file.seek(0)) return false;
+    for (qsizetype offset = 0;; offset += piece.size()) {
+        qsizetype n = 0;
+        while (n < piece.size()) {
+            const qint64 got = file.read(piece.data() + n, piece.size() - n);
+            if (got < 0) return false;
+            if (got == 0) break;
+            n += qsizetype(got);
+        }
+        if (n > 0 && !take(piece.constData(), n, offset)) return true;
+        if (n < piece.size()) return true;
+    }
 }
 
-// The export's text by its encoding, or the reason it cannot be read. HAMLOG writes Shift-JIS,
-// and many UTF-8 texts are also Shift-JIS byte for byte (half-width kana above all), so a file is
-// UTF-8 only when its mark says so, or when it is no Shift-JIS text and is whole UTF-8.
-std::optional<QString> exportText(const QByteArray& bytes, QString& unreadable)
+// A sum of the file's bytes as a reading finds them: the second reading of the export finds the
+// bytes of the first, or another program wrote the file in between. (No fingerprint: the same
+// pieces summed the same way, that is all it tells.)
+struct ByteSum {
+    quint64 sum = 0;
+    qsizetype size = 0;
+
+    void add(const char* bytes, qsizetype n)
+    {
+        qsizetype i = 0;
+        for (quint64 word; i + 8 <= n; i += 8) {
+            std::memcpy(&word, bytes + i, 8);
+            sum = (sum << 7 | sum >> 57) + word;
+        }
+        for (; i < n; ++i) sum = (sum << 7 | sum >> 57) + static_cast<unsigned char>(bytes[i]);
+        size += n;
+    }
+    bool operator==(const ByteSum&) const = default;
+};
+
+// The DOS end-of-file mark (Ctrl-Z), which some programs still write after a text file's last line.
+constexpr char kEndOfFileMark = '\x1A';
+
+bool endsTheText(char b)
 {
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        unreadable = QStringLiteral("LogList.csv は UTF-16 で保存されていて読めません。Shift-JIS か UTF-8 で書き出してください。");
+    return b == '\r' || b == '\n' || b == kEndOfFileMark;
+}
+
+// What the first reading of the export learns before any contact is read: its fingerprint, its
+// sum, where its text ends, its count of line ends, whether it reads as Shift-JIS. The text ends
+// at the DOS end-of-file mark (Ctrl-Z) that only line ends and further marks follow; a mark before
+// anything else stays in the text, where it is refused as the byte it is.
+class ExportShape {
+public:
+    void take(const char* bytes, qsizetype n, qsizetype offset)
+    {
+        sha1_.addData(QByteArrayView(bytes, n));
+        sum_.add(bytes, n);
+        for (qsizetype i = 0; offset + i < qsizetype(sizeof head_) && i < n; ++i) head_[offset + i] = bytes[i];
+        lineEnds_ += std::count(bytes, bytes + n, '\n');
+        // The run of line ends and marks the bytes end with, and its first mark.
+        qsizetype from = n;
+        while (from > 0 && endsTheText(bytes[from - 1])) --from;
+        if (from > 0) {
+            mark_ = -1;
+            lineEndsAfterMark_ = 0;
+        }
+        for (qsizetype i = from; i < n; ++i) {
+            if (mark_ < 0 && bytes[i] == kEndOfFileMark) mark_ = offset + i;
+            else if (mark_ >= 0 && bytes[i] == '\n') ++lineEndsAfterMark_;
+        }
+        // Bytes after the end are line ends and marks, which the code page reads as themselves: what
+        // the whole file reads as, the text reads as.
+        if (!shiftJis_.marked()) shiftJis_.check(bytes, int(n));
+    }
+    void finish(qsizetype size)
+    {
+        size_ = size;
+        char16_t last;
+        shiftJis_.finish(&last);
+    }
+
+    QByteArray fingerprint() const { return sha1_.result(); }
+    const ByteSum& sum() const { return sum_; }
+    qsizetype end() const { return mark_ < 0 ? size_ : mark_; }
+    qsizetype lineEnds() const { return lineEnds_ - lineEndsAfterMark_; }
+    bool startsWith(QByteArrayView prefix) const
+    {
+        return prefix.size() <= std::min<qsizetype>(end(), sizeof head_) && QByteArrayView(head_, prefix.size()) == prefix;
+    }
+    bool shiftJis() const { return !shiftJis_.marked(); }
+
+private:
+    QCryptographicHash sha1_{QCryptographicHash::Sha1};
+    ByteSum sum_;
+    char head_[3] = {};
+    qsizetype size_ = 0;
+    qsizetype lineEnds_ = 0;
+    qsizetype mark_ = -1;
+    qsizetype lineEndsAfterMark_ = 0;
+    plat::text::Cp932MarkedPieces shiftJis_;
+};
+
+// The text's bytes [from, end) of a piece at offset.
+QByteArrayView textPart(const char* bytes, qsizetype n, qsizetype offset, qsizetype from, qsizetype end)
+{
+    const qsizetype first = std::clamp(from - offset, qsizetype(0), n);
+    const qsizetype last = std::clamp(end - offset, first, n);
+    return QByteArrayView(bytes + first, last - first);
+}
+
+// The export's text read as UTF-8 from byte from to its end, piece by piece, as a whole text is
+// read; none when a read fails.
+std::optional<bool> wholeUtf8(QFile& file, QByteArray& piece, qsizetype from, qsizetype end)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    std::vector<QChar> scratch;
+    const auto decode = [&](QByteArrayView bytes) {
+        scratch.resize(size_t(decoder.requiredSpace(bytes.size())));
+        decoder.appendToBuffer(scratch.data(), bytes);
+    };
+    if (!forEachPiece(file, piece, [&](const char* bytes, qsizetype n, qsizetype offset) {
+            decode(textPart(bytes, n, offset, from, end));
+            return true;
+        }))
         return std::nullopt;
-    }
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        auto text = strictUtf8(bytes.mid(3));
-        if (!text) unreadable = QStringLiteral("LogList.csv は UTF-8 の印で始まりますが、UTF-8 として読めないバイトがあります。");
-        return text;
-    }
-    QString shiftJis = plat::text::fromCp932Marked(bytes);
-    if (!shiftJis.contains(kUnreadable)) return shiftJis;
-    if (auto text = strictUtf8(bytes)) return text;
-    return shiftJis;
+    decode("\n");  // a character cut short at the end is no UTF-8
+    return !decoder.hasError();
 }
 
 // True when the log's code page holds every character of the text (a character it lacks
@@ -75,9 +178,6 @@ bool singleByte(const QString& text)
 {
     return plat::text::cp932Width(text) == text.size();
 }
-
-// The DOS end-of-file mark (Ctrl-Z), which some programs still write after a text file's last line.
-constexpr char kEndOfFileMark = '\x1A';
 
 // The first control character of a text (below U+0020, or DEL); none when it has none. No box
 // of the main program takes one, and the log's readers and lists would show it as it stands.
@@ -195,17 +295,6 @@ QString controlName(QChar c)
     return QStringLiteral("制御文字（0x%1 のバイト）").arg(QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0'));
 }
 
-// The bytes up to the DOS end-of-file mark (Ctrl-Z) that only line ends and further marks
-// follow: such a mark ends the file, whatever number of them some programs write after the last
-// line. A mark before anything else stays in the text, where it is refused as the byte it is.
-qsizetype endOfText(const QByteArray& bytes)
-{
-    qsizetype tail = bytes.size();
-    while (tail > 0 && (bytes[tail - 1] == '\r' || bytes[tail - 1] == '\n' || bytes[tail - 1] == kEndOfFileMark)) --tail;
-    const qsizetype mark = bytes.indexOf(kEndOfFileMark, tail);
-    return mark < 0 ? bytes.size() : mark;
-}
-
 // Items of the export that make no whole contact: those left when a line of whole contacts or the
 // end of the file comes. A control byte among them (NUL padding after the last contact, a stray
 // byte between lines) is named as what it is; else the contact is cut short.
@@ -242,17 +331,29 @@ struct ContactForm {
     bool spread = false;  // read over several lines
 };
 
+// How many contacts hold each count of items, and the first of each.
+struct ContactForms {
+    qsizetype sixteen = 0, fifteen = 0;
+    std::optional<ContactForm> firstSixteen, firstFifteen;
+
+    void add(const ContactForm& form)
+    {
+        const bool hamlog = form.items == kHamlogLineItems;
+        ++(hamlog ? sixteen : fifteen);
+        std::optional<ContactForm>& first = hamlog ? firstSixteen : firstFifteen;
+        if (!first) first = form;
+    }
+};
+
 // The contact whose count of items differs from the export's others, which an item that ran over
 // into the next field leaves behind (an unquoted comma in a remark makes a line of 15 items one
 // of 16): the count most contacts have is the export's. When they are even it is 15, since an
 // item split in two, not one lost, is what makes a line longer.
-QString formProblem(const std::vector<ContactForm>& forms)
+QString formProblem(const ContactForms& forms)
 {
-    const auto sixteen = std::count_if(forms.begin(), forms.end(), [](const ContactForm& f) { return f.items == kHamlogLineItems; });
-    const auto fifteen = qsizetype(forms.size()) - sixteen;
-    const int usual = sixteen > fifteen ? kHamlogLineItems : kExportColumns;
-    const auto odd = std::find_if(forms.begin(), forms.end(), [&](const ContactForm& f) { return f.items != usual; });
-    if (odd == forms.end()) return {};
+    const int usual = forms.sixteen > forms.fifteen ? kHamlogLineItems : kExportColumns;
+    const std::optional<ContactForm>& odd = usual == kHamlogLineItems ? forms.firstFifteen : forms.firstSixteen;
+    if (!odd) return {};
     return atLine(odd->line)
            + QStringLiteral("%1交信は %2 項目で、ほかの行の交信の %3 項目と数が違います。項目がずれていないか確かめてください"
                             "（項目の中のコンマ（,）は、項目を引用符（\"）で囲まないと項目の区切りになります）。")
@@ -267,34 +368,72 @@ QByteArray fileFingerprint(const QString& winPath)
 {
     QFile file(plat::fs::hostPath(winPath));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+    // In pieces, as the conversion reads the file, not whole into memory.
+    QCryptographicHash sha1(QCryptographicHash::Sha1);
+    if (!sha1.addData(&file)) return {};
+    return sha1.result();
 }
 
 LogListRead readLogList(const QString& winPath, const std::function<void(qsizetype)>& onLines,
-                        const std::function<void(const ExportContact&, const ExportLines&)>& onContact)
+                        const std::function<void(const ExportContact&, const ExportLines&)>& onContact, qsizetype pieceBytes)
 {
     LogListRead read;
     QFile file(plat::fs::hostPath(winPath));
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         read.problem = QStringLiteral("LogList.csv を開けません。");
         return read;
     }
-    QByteArray bytes = file.readAll();
-    read.fingerprint = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
-    bytes.truncate(endOfText(bytes));
-    const auto text = exportText(bytes, read.problem);
-    if (!text) return read;
-    bytes = QByteArray();  // read whole into the text
+    const QString cannotRead = QStringLiteral("LogList.csv を読めません。");
+    // The file is read twice in pieces, never whole: first to learn what its text is, then for its
+    // contacts, so that the memory the conversion takes is its records' and little more.
+    QByteArray piece(std::max<qsizetype>(pieceBytes, 1), Qt::Uninitialized);
+    ExportShape shape;
+    qsizetype size = 0;
+    if (!forEachPiece(file, piece, [&](const char* bytes, qsizetype n, qsizetype offset) {
+            shape.take(bytes, n, offset);
+            size = offset + n;
+            return true;
+        })) {
+        read.problem = cannotRead;
+        return read;
+    }
+    shape.finish(size);
+    read.fingerprint = shape.fingerprint();
+    // HAMLOG writes Shift-JIS, and many UTF-8 texts are also Shift-JIS byte for byte (half-width
+    // kana above all), so a file is UTF-8 only when its mark says so, or when it is no Shift-JIS
+    // text and is whole UTF-8.
+    if (shape.startsWith("\xFF\xFE") || shape.startsWith("\xFE\xFF")) {
+        read.problem = QStringLiteral("LogList.csv は UTF-16 で保存されていて読めません。Shift-JIS か UTF-8 で書き出してください。");
+        return read;
+    }
+    const qsizetype end = shape.end();
+    qsizetype from = 0;
+    bool utf8 = false;
+    if (shape.startsWith("\xEF\xBB\xBF")) {
+        from = 3;
+        const auto whole = wholeUtf8(file, piece, from, end);
+        if (!whole) read.problem = cannotRead;
+        else if (!*whole) read.problem = QStringLiteral("LogList.csv は UTF-8 の印で始まりますが、UTF-8 として読めないバイトがあります。");
+        if (!read.problem.isEmpty()) return read;
+        utf8 = true;
+    } else if (!shape.shiftJis()) {
+        const auto whole = wholeUtf8(file, piece, from, end);
+        if (!whole) {
+            read.problem = cannotRead;
+            return read;
+        }
+        utf8 = *whole;
+    }
     // Items of a contact spread over lines, and the line of each.
     QStringList pending;
     QList<int> pendingLines;
-    std::vector<ContactForm> forms;
+    ContactForms forms;
     LineItems line;
     // The contact handed on: its texts change places with the line's, so that both keep their room.
     ExportContact contact;
     const auto take = [&](QString* items, ExportLines at, ContactForm form) {
         for (size_t k = 0; k < size_t(kExportColumns); ++k) std::swap(contact[k], items[k]);
-        forms.push_back(form);
+        forms.add(form);
         onContact(contact, at);
     };
     const auto sameLine = [](int number) {
@@ -302,43 +441,30 @@ LogListRead readLogList(const QString& winPath, const std::function<void(qsizety
         at.fill(number);
         return at;
     };
-    // A HAMLOG export is one contact a line: room for that many, counted by the line ends.
-    const qsizetype lines = text->count(u'\n') + 1;
-    forms.reserve(size_t(lines));
-    onLines(lines);
-    // Lines split at CRLF, LF or CR, each read where it stands in the text; a line end after the
-    // last line adds no empty line.
-    const QStringView all(*text);
-    qsizetype pos = 0;
-    for (int number = 1; pos < all.size(); ++number) {
-        qsizetype end = pos;
-        while (end < all.size() && all[end] != u'\r' && all[end] != u'\n') ++end;
-        const QStringView lineText = all.mid(pos, end - pos);
-        pos = end;
-        if (pos < all.size() && all[pos] == u'\r') ++pos;
-        if (pos < all.size() && all[pos] == u'\n') ++pos;
-        if (blankLine(lineText)) continue;
-        if (read.problem = splitExportLine(lineText, number, line); !read.problem.isEmpty()) return read;
+    // One line of the text; false when it cannot be read (the problem in read).
+    const auto readLine = [&](QStringView lineText, int number) -> bool {
+        if (blankLine(lineText)) return true;
+        if (read.problem = splitExportLine(lineText, number, line); !read.problem.isEmpty()) return false;
         const qsizetype count = line.count;
         if (count >= kExportColumns) {
             if (!pending.isEmpty()) {
                 read.problem = leftOver(pending, pendingLines, number);
-                return read;
+                return false;
             }
             if (count != kHamlogLineItems && count % kExportColumns != 0) {
                 read.problem = atLine(number)
                                + QStringLiteral("に %1 項目あります。1 行の項目が 15 の倍数（15 項目で交信 1 件）か、"
                                                 "HAMLOG の 16 項目でないと、交信に分けられません。")
                                      .arg(count);
-                return read;
+                return false;
             }
             // HAMLOG's sixteenth item is set aside; every fifteen items of a longer line are a contact.
             const bool hamlog = count == kHamlogLineItems;
             for (qsizetype item = kExportColumns - 1; item < count; item += hamlog ? 1 : kExportColumns)
-                if (read.problem = setAsideControl(line.texts[size_t(item)], number, item + 1); !read.problem.isEmpty()) return read;
+                if (read.problem = setAsideControl(line.texts[size_t(item)], number, item + 1); !read.problem.isEmpty()) return false;
             for (qsizetype c = 0; c < (hamlog ? 1 : count / kExportColumns); ++c)
                 take(line.texts.data() + c * kExportColumns, sameLine(number), {hamlog ? kHamlogLineItems : kExportColumns, number, false});
-            continue;
+            return true;
         }
         // A contact read over lines ends with a line's last item: a line whose items run past the
         // contact's fifteenth has an item split by a line end inside it (a name or a remark over
@@ -349,19 +475,84 @@ LogListRead readLogList(const QString& winPath, const std::function<void(qsizety
                                             "名前や備考などの項目の中に改行があると、そこで項目が分かれ、あとの項目が別の欄にずれます。")
                                  .arg(number)
                                  .arg(pending.size() + count - kExportColumns);
-            return read;
+            return false;
         }
         for (qsizetype item = 0; item < count; ++item) pending.append(line.texts[size_t(item)]);
         pendingLines += QList<int>(count, number);
         if (pending.size() == kExportColumns) {
-            if (read.problem = setAsideControl(pending.back(), number, count); !read.problem.isEmpty()) return read;
+            if (read.problem = setAsideControl(pending.back(), number, count); !read.problem.isEmpty()) return false;
             ExportLines at;
             std::copy_n(pendingLines.begin(), kExportColumns, at.begin());
             take(pending.data(), at, {kExportColumns, pendingLines.front(), pendingLines.front() != number});
             pending.clear();
             pendingLines.clear();
         }
+        return true;
+    };
+    // A HAMLOG export is one contact a line: room for that many, counted by the line ends.
+    onLines(shape.lineEnds() + 1);
+    // The text decoded piece by piece after what is left of the piece before: the start of a line
+    // whose end has not come yet. Lines split at CRLF, LF or CR; a line end after the last line adds
+    // no empty line.
+    plat::text::Cp932MarkedPieces shiftJis;
+    QStringDecoder utf8Decoder(QStringDecoder::Utf8);
+    std::vector<char16_t> text(size_t(piece.size()) + 1);
+    qsizetype kept = 0;      // text[0, kept) is what the pieces so far left to read
+    qsizetype searched = 0;  // and holds no line end up to here
+    int number = 0;
+    // Reads the lines of the text that have ended (all of them after the last piece), keeps the rest.
+    const auto readLines = [&](bool last) -> bool {
+        const QStringView all(text.data(), kept);
+        qsizetype pos = 0;
+        while (pos < all.size()) {
+            qsizetype lineEnd = std::max(pos, searched);
+            while (lineEnd < all.size() && all[lineEnd] != u'\r' && all[lineEnd] != u'\n') ++lineEnd;
+            // A CR at the end may be the first half of a CRLF.
+            if (!last && (lineEnd == all.size() || (all[lineEnd] == u'\r' && lineEnd + 1 == all.size()))) {
+                searched = lineEnd - pos;
+                break;
+            }
+            const QStringView lineText = all.sliced(pos, lineEnd - pos);
+            pos = lineEnd;
+            if (pos < all.size() && all[pos] == u'\r') ++pos;
+            if (pos < all.size() && all[pos] == u'\n') ++pos;
+            searched = 0;
+            if (!readLine(lineText, ++number)) return false;
+        }
+        std::copy(text.begin() + pos, text.begin() + kept, text.begin());
+        kept -= pos;
+        return true;
+    };
+    // Room after what is kept for n more units.
+    const auto room = [&](qsizetype n) {
+        if (size_t(kept + n) > text.size()) text.resize(size_t(kept + n));
+        return text.data() + kept;
+    };
+    ByteSum again;
+    bool readWhole = true;
+    const bool read2 = forEachPiece(file, piece, [&](const char* bytes, qsizetype n, qsizetype offset) {
+        again.add(bytes, n);
+        const QByteArrayView part = textPart(bytes, n, offset, from, end);
+        if (part.isEmpty()) return true;
+        if (utf8) {
+            auto* const at = reinterpret_cast<QChar*>(room(utf8Decoder.requiredSpace(part.size())));
+            kept += utf8Decoder.appendToBuffer(at, part) - at;
+        } else {
+            kept += shiftJis.decode(part.data(), int(part.size()), room(part.size() + 1));
+        }
+        return readWhole = readLines(false);
+    });
+    if (!read2) {
+        read.problem = cannotRead;
+        return read;
     }
+    if (!readWhole) return read;
+    if (again != shape.sum()) {
+        read.problem = QStringLiteral("LogList.csv が読んでいる間に書き換えられました。書き出しが終わってから、もう一度変換してください。");
+        return read;
+    }
+    if (!utf8) kept += shiftJis.finish(room(1));
+    if (!readLines(true)) return read;
     if (!pending.isEmpty()) read.problem = leftOver(pending, pendingLines, 0);
     else read.problem = formProblem(forms);
     return read;

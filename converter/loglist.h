@@ -48,8 +48,13 @@ struct LogListRead {
 // one: a copy keeps what is needed). A problem found later in the file still refuses the file.
 // Before the first contact, onLines is told the count of the text's line ends and one: a HAMLOG
 // export holds a contact a line, so a reader of the contacts can take its room once.
+// The file is read in pieces of pieceBytes, never whole, twice: first for what the text is (its
+// end, its code, its count of lines), then for its contacts; a file that another program wrote in
+// between is refused.
+inline constexpr qsizetype kExportPieceBytes = 64 * 1024;
 LogListRead readLogList(const QString& winPath, const std::function<void(qsizetype)>& onLines,
-                        const std::function<void(const ExportContact&, const ExportLines&)>& onContact);
+                        const std::function<void(const ExportContact&, const ExportLines&)>& onContact,
+                        qsizetype pieceBytes = kExportPieceBytes);
 
 // The SHA-1 of a file's bytes; empty when it cannot be read.
 QByteArray fileFingerprint(const QString& winPath);
@@ -92,10 +97,14 @@ ContactConversion convertContact(const ExportContact& csv, const QString& power,
 // power text of the window, or the reason why the export cannot be converted.
 struct ConvertedExport {
     QByteArray log;             // the records one after another, 203 bytes each, as the log holds them
-    std::vector<QString> qths;  // each contact's QTH as exported, for the JCC pass
+    // Each contact's QTH as exported, for the JCC pass; empty for a contact whose record holds a
+    // JCC code, which the pass leaves.
+    std::vector<QString> qths;
     QString problem;
-    // One line for each contact whose texts the log keeps shorter than exported.
-    QStringList cuts;
+    // How many contacts the log keeps with texts shorter than exported, and a line for each of the
+    // first of them, as many as the word at the conversion's end shows.
+    qsizetype cutContacts = 0;
+    QStringList firstCuts;
     QByteArray fingerprint;  // of the export converted
 };
 ConvertedExport convertExport(const QString& logList, const QString& power, int thisYear);

@@ -27,10 +27,14 @@ const QslField& qslField(QString QslRec::*member)
 
 QByteArray encodeQslRec(const QslRec& rec)
 {
-    QByteArray bytes;
-    bytes.reserve(kQslRecLength);
-    for (const QslField& field : kQslFields) bytes += plat::text::cp932Field(rec.*field.member, field.width);
+    QByteArray bytes(kQslRecLength, Qt::Uninitialized);
+    encodeQslRecInto(rec, bytes.data());
     return bytes;
+}
+
+void encodeQslRecInto(const QslRec& rec, char* out)
+{
+    for (const QslField& field : kQslFields) plat::text::cp932FieldInto(rec.*field.member, field.width, out + field.offset);
 }
 
 QslRec decodeQslRec(const QByteArray& bytes)

@@ -50,6 +50,8 @@ const QslField& qslField(QString QslRec::*member);
 
 // Each field cut to its width (never half a double-byte character) and padded with blanks.
 QByteArray encodeQslRec(const QslRec& rec);
+// The same written into out[0, kQslRecLength).
+void encodeQslRecInto(const QslRec& rec, char* out);
 
 // Each field decoded on its own, so a character cut at a field's end never spills into the
 // next one. Shorter input is read as if padded with blanks.

@@ -1,6 +1,7 @@
 // Large regions in huge pages, kept for reuse up to a limit.
 #include "platform/sys/largememory.h"
 
+#include <cstdint>
 #include <new>
 
 #include <sys/mman.h>
@@ -36,6 +37,13 @@ void LargeMemory::giveBack(Region region) {
         }
     }
     munmap(region.base, region.size);
+}
+
+void preferHugePages(void* begin, std::size_t bytes) {
+    constexpr std::uintptr_t kPage = 4096;
+    const auto from = (reinterpret_cast<std::uintptr_t>(begin) + kPage - 1) / kPage * kPage;
+    const auto to = (reinterpret_cast<std::uintptr_t>(begin) + bytes) / kPage * kPage;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
 }  // namespace plat::sys

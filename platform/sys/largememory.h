@@ -36,4 +36,8 @@ private:
     const std::size_t limit_;
 };
 
+// Asks for the whole pages within [begin, begin + bytes) of memory taken elsewhere (a large
+// container's room) to be given in huge pages when first touched; only advice.
+void preferHugePages(void* begin, std::size_t bytes);
+
 }  // namespace plat::sys

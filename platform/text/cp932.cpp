@@ -102,13 +102,41 @@ QByteArray converted(const char16_t* units, size_t n) {
 
 }  // namespace
 
+namespace {
+
+// The code page has no shift states: a text's bytes are its characters' bytes one after another.
+// Each character of the basic plane is taken through the converter once a thread and kept (0: not
+// yet; below 0x100 one byte, else two); a surrogate, half a character or one of another plane, is
+// none of the code page's: "?".
+class CharBytes {
+public:
+    CharBytes() : known_(known()) {}
+    // The bytes of c, of the basic plane and no surrogate.
+    std::uint16_t of(char16_t c)
+    {
+        std::uint16_t& bytes = known_[c];
+        if (bytes == 0) {
+            const QByteArray one = converted(&c, 1);
+            bytes = one.size() == 2 ? static_cast<std::uint16_t>(static_cast<unsigned char>(one[0]) << 8 | static_cast<unsigned char>(one[1]))
+                                    : static_cast<unsigned char>(one.isEmpty() ? '?' : one[0]);
+        }
+        return bytes;
+    }
+
+private:
+    static std::uint16_t* known()
+    {
+        thread_local std::vector<std::uint16_t> table(0x10000, 0);
+        return table.data();
+    }
+    std::uint16_t* known_;
+};
+
+}  // namespace
+
 QByteArray toCp932(const QString& text) {
     if (allAscii(text)) return text.toLatin1();
-    // The code page has no shift states: a text's bytes are its characters' bytes one after
-    // another. Each character of the basic plane is taken through the converter once a thread and
-    // kept (0: not yet; below 0x100 one byte, else two); a surrogate, half a character or one of
-    // another plane, is none of the code page's: "?".
-    thread_local std::vector<std::uint16_t> known(0x10000, 0);
+    CharBytes chars;
     const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
     const auto n = static_cast<size_t>(text.size());
     QByteArray out(text.size() * 2, Qt::Uninitialized);  // at most two bytes per UTF-16 unit
@@ -125,12 +153,7 @@ QByteArray toCp932(const QString& text) {
             i += unitsOfCharAt(units + i, n - i);
             continue;
         }
-        std::uint16_t& bytes = known[c];
-        if (bytes == 0) {
-            const QByteArray one = converted(&c, 1);
-            bytes = one.size() == 2 ? static_cast<std::uint16_t>(static_cast<unsigned char>(one[0]) << 8 | static_cast<unsigned char>(one[1]))
-                                    : static_cast<unsigned char>(one.isEmpty() ? '?' : one[0]);
-        }
+        const std::uint16_t bytes = chars.of(c);
         if (bytes >= 0x100) *o++ = static_cast<char>(bytes >> 8);
         *o++ = static_cast<char>(bytes & 0xFF);
         ++i;
@@ -185,10 +208,11 @@ QString fromCp932Marked(const QByteArray& bytes) {
 
 namespace {
 
-// What fromCp932 makes of each character, in a table: a single byte, and a lead byte with each
-// trail byte. CP932 has no shift states, so a text decodes character by character; each entry
-// is taken from fromCp932 itself, after a double-byte character so that the converter (not the
-// plain ASCII road) reads it.
+// What fromCp932Marked makes of each character, in a table: a single byte, and a lead byte with
+// each trail byte (U+FFFD where the code page defines none). CP932 has no shift states, so a text
+// decodes character by character; each entry is taken from fromCp932Marked itself, after a
+// double-byte character so that the converter (not the plain ASCII road) reads it. fromCp932
+// differs only in what it shows for those bytes.
 class DecodeTable {
 public:
     DecodeTable()
@@ -196,8 +220,8 @@ public:
         const QByteArray before("\x82\xA0");  // "あ"
         for (int b = 0; b < 256; ++b) {
             if (isLeadByte(static_cast<unsigned char>(b))) continue;
-            const QString s = fromCp932(before + char(b));
-            single_[size_t(b)] = s.size() == 2 ? s[1].unicode() : kUndefinedByte;
+            const QString s = fromCp932Marked(before + char(b));
+            single_[size_t(b)] = s.size() == 2 ? s[1].unicode() : kMarked;
         }
         // Each lead byte with all its trail bytes in one text: every such pair is one unit.
         for (int lead = 0; lead < 256; ++lead) {
@@ -205,9 +229,9 @@ public:
             QByteArray pairs = before;
             for (int t = 0; t < 256; ++t)
                 if (isTrailByte(static_cast<unsigned char>(t))) pairs.append(char(lead)).append(char(t));
-            const QString s = fromCp932(pairs);
+            const QString s = fromCp932Marked(pairs);
             std::array<char16_t, 256>& row = pairs_[size_t(slotOf(lead))];
-            row.fill(kUndefinedByte);
+            row.fill(kMarked);
             int at = 1;
             for (int t = 0; t < 256; ++t) {
                 if (!isTrailByte(static_cast<unsigned char>(t))) continue;
@@ -215,33 +239,78 @@ public:
                     row[size_t(t)] = s[at++].unicode();
                 } else {  // not one unit a pair after all: each pair on its own
                     const char two[2] = {char(lead), char(t)};
-                    const QString one = fromCp932(before + QByteArray(two, 2));
-                    row[size_t(t)] = one.size() == 2 ? one[1].unicode() : kUndefinedByte;
+                    const QString one = fromCp932Marked(before + QByteArray(two, 2));
+                    row[size_t(t)] = one.size() == 2 ? one[1].unicode() : kMarked;
                 }
             }
         }
     }
 
+    // As fromCp932 decodes: a lone lead byte at the end is dropped.
     int decode(const unsigned char* in, int n, char16_t* out) const
     {
-        char16_t* o = out;
-        for (int i = 0; i < n;) {
+        int waiting = -1;
+        bool marked = false;
+        const int units = decodePiece<true>(in, n, out, waiting, marked);
+        if (marked)
+            for (int k = 0; k < units; ++k)
+                if (out[k] == kMarked) out[k] = kUndefinedByte;
+        return units;
+    }
+
+    // The whole characters of in[0, n) into out (with kWrite; else only looked at), after the lead
+    // byte waiting from the piece before (or -1); a lead byte at the end waits for the next piece.
+    // marked is set when a byte of no character is read. The units of the characters.
+    template <bool kWrite>
+    int decodePiece(const unsigned char* in, int n, char16_t* out, int& waiting, bool& marked) const
+    {
+        int units = 0;
+        const auto put = [&](char16_t unit) {
+            marked |= unit == kMarked;
+            if constexpr (kWrite) out[units] = unit;
+            ++units;
+        };
+        int i = 0;
+        if (waiting >= 0 && n > 0) {
+            if (isTrailByte(in[0])) {
+                put(pairs_[size_t(slotOf(waiting))][in[0]]);
+                i = 1;
+            } else {
+                put(kMarked);  // a lead byte without its trail byte
+            }
+            waiting = -1;
+        }
+        while (i < n) {
+            // Plain ASCII, most of any text, eight bytes at a time.
+            for (std::uint64_t eight; i + 8 <= n; i += 8, units += 8) {
+                std::memcpy(&eight, in + i, 8);
+                if (eight & 0x8080808080808080u) break;
+                if constexpr (kWrite)
+                    for (int k = 0; k < 8; ++k) out[units + k] = in[i + k];
+            }
+            if (i == n) break;
             const unsigned char b = in[i];
-            if (!isLeadByte(b)) {
-                *o++ = single_[b];
+            if (b < 0x80) {
+                put(b);
+                ++i;
+            } else if (!isLeadByte(b)) {
+                put(single_[b]);
                 ++i;
             } else if (i + 1 == n) {
-                break;  // a lone lead byte at the end: dropped
+                waiting = b;
+                break;
             } else if (isTrailByte(in[i + 1])) {
-                *o++ = pairs_[size_t(slotOf(b))][in[i + 1]];
+                put(pairs_[size_t(slotOf(b))][in[i + 1]]);
                 i += 2;
             } else {
-                *o++ = kUndefinedByte;  // a lead byte without its trail byte
+                put(kMarked);  // a lead byte without its trail byte
                 ++i;
             }
         }
-        return int(o - out);
+        return units;
     }
+
+    static constexpr char16_t kMarked = u'\uFFFD';
 
 private:
     static int slotOf(int lead) { return lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + (0x9F - 0x81 + 1); }
@@ -249,7 +318,32 @@ private:
     std::array<std::array<char16_t, 256>, 60> pairs_{};
 };
 
+const DecodeTable& decodeTable()
+{
+    static const DecodeTable table;
+    return table;
+}
+
 }  // namespace
+
+int Cp932MarkedPieces::decode(const char* bytes, int n, char16_t* out)
+{
+    return decodeTable().decodePiece<true>(reinterpret_cast<const unsigned char*>(bytes), n, out, waiting_, marked_);
+}
+
+void Cp932MarkedPieces::check(const char* bytes, int n)
+{
+    decodeTable().decodePiece<false>(reinterpret_cast<const unsigned char*>(bytes), n, nullptr, waiting_, marked_);
+}
+
+int Cp932MarkedPieces::finish(char16_t* out)
+{
+    if (waiting_ < 0) return 0;
+    waiting_ = -1;
+    marked_ = true;
+    *out = DecodeTable::kMarked;  // half a character at the end
+    return 1;
+}
 
 int fromCp932Into(const char* bytes, int n, char16_t* out) {
     const auto* in = reinterpret_cast<const unsigned char*>(bytes);
@@ -264,8 +358,7 @@ int fromCp932Into(const char* bytes, int n, char16_t* out) {
     for (; i < n && in[i] < 0x80; ++i) out[i] = in[i];
     if (i == n) return n;
     // Any other field through the table from its start, as fromCp932 converts it whole.
-    static const DecodeTable table;
-    return table.decode(in, n, out);
+    return decodeTable().decode(in, n, out);
 }
 
 int cp932Width(const QString& text) {
@@ -279,16 +372,32 @@ QString cutToCp932Width(const QString& text, int maxBytes) {
 
 QByteArray cp932Field(const QString& text, int width) {
     if (width <= 0) return {};
-    if (allAscii(text)) {  // one byte a character, straight into the field
-        QByteArray field(width, ' ');
-        const qsizetype n = std::min<qsizetype>(text.size(), width);
-        for (qsizetype i = 0; i < n; ++i) field[i] = static_cast<char>(text[i].unicode());
-        return field;
-    }
-    QByteArray encoded = toCp932(text);
-    QByteArray field = encoded.left(fitInto(text, encoded, width).bytes);
-    field.append(width - field.size(), ' ');
+    QByteArray field(width, Qt::Uninitialized);
+    cp932FieldInto(text, width, field.data());
     return field;
+}
+
+void cp932FieldInto(const QString& text, int width, char* out) {
+    // Each character's bytes as toCp932 writes them, up to the first that does not fit whole.
+    char* o = out;
+    char* const end = out + std::max(width, 0);
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const auto n = static_cast<size_t>(text.size());
+    size_t i = 0;
+    for (; i < n && o < end && units[i] < 0x80; ++i) *o++ = static_cast<char>(units[i]);  // plain ASCII, most fields
+    if (i < n && o < end) {
+        CharBytes chars;
+        while (i < n) {
+            const char16_t c = units[i];
+            const std::uint16_t bytes = c < 0x80 ? c : QChar::isSurrogate(c) ? std::uint16_t('?') : chars.of(c);
+            const int width = bytes >= 0x100 ? 2 : 1;
+            if (end - o < width) break;
+            if (width == 2) *o++ = static_cast<char>(bytes >> 8);
+            *o++ = static_cast<char>(bytes & 0xFF);
+            i += QChar::isSurrogate(c) ? unitsOfCharAt(units + i, n - i) : 1;
+        }
+    }
+    std::fill(o, end, ' ');
 }
 
 }  // namespace plat::text

@@ -22,6 +22,27 @@ QString fromCp932Marked(const QByteArray& bytes);
 // fields of many records: the number of units written.
 int fromCp932Into(const char* bytes, int n, char16_t* out);
 
+// Text that comes in pieces, decoded as fromCp932Marked decodes the pieces joined: a double-byte
+// character split between two pieces is read whole, a lead byte at a piece's end waiting for the
+// next one.
+class Cp932MarkedPieces {
+public:
+    // The whole characters of the next piece bytes[0, n) into out (room for n + 1 units): the units
+    // written.
+    int decode(const char* bytes, int n, char16_t* out);
+    // The next piece read only for marked(), decoding nothing.
+    void check(const char* bytes, int n);
+    // After the last piece: a lead byte still waiting is half a character, U+FFFD into out (room
+    // for one unit). The units written.
+    int finish(char16_t* out);
+    // True once a byte that is no character of the code page was read (as U+FFFD).
+    bool marked() const { return marked_; }
+
+private:
+    int waiting_ = -1;
+    bool marked_ = false;
+};
+
 // Number of CP932 bytes the text takes (a double-byte character counts two).
 int cp932Width(const QString& text);
 
@@ -30,5 +51,7 @@ QString cutToCp932Width(const QString& text, int maxBytes);
 
 // Exactly width bytes: the text cut as above, then padded with blanks (0x20).
 QByteArray cp932Field(const QString& text, int width);
+// The same written into out[0, width).
+void cp932FieldInto(const QString& text, int width, char* out);
 
 }  // namespace plat::text

@@ -3,6 +3,7 @@
 // Shift-JIS ones; the log a conversion replaces is kept in a dated folder.
 #include "converter_drive.h"
 
+#include "converter/loglist.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vbdate.h"
 
@@ -226,6 +227,75 @@ TEST_F(BadExport, aFileThatCannotBeRead_isToldBeforeAContactThatCannotBeConverte
 }
 
 
+// The export is read in pieces, not whole: whatever falls across a piece's boundary (half of a
+// double-byte character, a quoted item with a doubled quote, a CR and its LF, a contact over two
+// lines, the end-of-file mark) reads in pieces of every size as in one piece holding the file.
+TEST_F(BadExport, exportReadInPiecesOfAnySize_readsAsInOnePiece)
+{
+    struct Read {
+        QStringList contacts;  // each contact's items, and the line each begins on
+        qsizetype lines = 0;
+        QString problem;
+        QByteArray fingerprint;
+        bool operator==(const Read&) const = default;
+    };
+    const QString path = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\LogList.csv");
+    const auto readIn = [&](qsizetype piece) {
+        Read r;
+        const auto read = brondaxel::readLogList(
+            path, [&](qsizetype lines) { r.lines = lines; },
+            [&](const brondaxel::ExportContact& c, const brondaxel::ExportLines& at) {
+                QStringList items;
+                for (int k = 0; k < brondaxel::kExportColumns; ++k) items << QStringLiteral("%1@%2").arg(c[size_t(k)]).arg(at[size_t(k)]);
+                r.contacts << items.join(u'|');
+            },
+            piece);
+        r.problem = read.problem;
+        r.fingerprint = read.fingerprint;
+        return r;
+    };
+    const QString text = QStringLiteral("JA1XYZ,24/05/03,12:34J,59,57,430,FM,,,J*,\"山田 \"\"太郎\"\"\",東京都千代田区,ﾒﾓ,,x\r\n"
+                                        "  \r\n"
+                                        "JA2XYZ,24/05/04,12:35J,59,57,7,CW\r"
+                                        ",,J*,鈴木,大阪府,\"a, b\",,y\n"
+                                        "JA3XYZ,24/05/05,12:36J,59,57,7,CW,,,J*,ｱｲｳ,,,,z,"
+                                        "JA4XYZ,24/05/06,12:37J,59,57,7,CW,,,J*,漢字,,,,w\r\n");
+    const struct Case {
+        const char* what;
+        QByteArray file;
+        QString name2;  // the second contact's name as read
+    } cases[] = {
+        {"Shift-JIS, ending with a mark", plat::text::toCp932(text) + "\x1A\r\n", "鈴木"},
+        {"Shift-JIS, a byte of no character, a lead byte at the very end",
+         plat::text::toCp932(QString(text).replace("鈴木", "x")).replace("x,", "\x85\x40,") + "JA5,\x82", QStringLiteral("\uFFFD")},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8(), "鈴木"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeFile(kApp + "LogList.csv", c.file);
+        const Read whole = readIn(c.file.size());
+        ASSERT_GE(whole.contacts.size(), 4);
+        EXPECT_TRUE(whole.contacts[0].startsWith("JA1XYZ@1|24/05/03@1|"));
+        EXPECT_TRUE(whole.contacts[0].contains(QStringLiteral("|山田 \"太郎\"@1|東京都千代田区@1|ﾒﾓ@1|")));
+        EXPECT_TRUE(whole.contacts[1].contains("|CW@3|@4|@4|J*@4|" + c.name2 + "@4|")) << whole.contacts[1].toStdString();
+        EXPECT_TRUE(whole.contacts[3].startsWith("JA4XYZ@5|"));
+        EXPECT_EQ(whole.lines, 5);  // line ends and one
+        for (qsizetype piece = 1; piece < c.file.size(); ++piece) EXPECT_EQ(readIn(piece), whole) << "pieces of " << piece;
+    }
+}
+
+// The export is read twice, once for what its text is and once for its contacts: a file another
+// program writes in between is refused, not read as half the one and half the other.
+TEST_F(BadExport, anExportWrittenWhileItIsRead_isRefused)
+{
+    makeFile(kApp + "LogList.csv", cp932(kGood + "\r\n"));
+    const auto read = brondaxel::readLogList(
+        QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\LogList.csv"),
+        [&](qsizetype) { makeFile(kApp + "LogList.csv", cp932(QString(kGood).replace("JA1XYZ", "JA9XYZ") + "\r\n")); },
+        [](const brondaxel::ExportContact&, const brondaxel::ExportLines&) {});
+    EXPECT_EQ(read.problem, "LogList.csv が読んでいる間に書き換えられました。書き出しが終わってから、もう一度変換してください。");
+}
+
 // Exports as HAMLOG writes them convert contact by contact: one contact a line of 15 items (the
 // reference, converted as it always was) or of 16, two contacts on a line of 30, doubled quotes,
 // empty lines, a last line without its line end; every case names the records it must give.
@@ -317,6 +387,22 @@ TEST_F(BadExport, frequenciesAreStoredAsTheirBands_longModesAreCutAndToldAtTheEn
 }
 
 // A tab inside an item is taken as a blank, as the main program's boxes take a pasted one.
+// Past five contacts with cut texts the word names the first five and counts the others.
+TEST_F(BadExport, moreThanFiveContactsCut_theFirstFiveAreNamed_theOthersCounted)
+{
+    QStringList lines;
+    for (int n = 1; n <= 8; ++n) lines << QStringLiteral("JA1AA%1,25/10/18,01:00U,59,59,7,%2,,,N,,,,,").arg(n).arg(n % 4 ? "RTTY" : "CW");
+    writeLogList(lines);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    startAndConvert();
+    EXPECT_EQ(f().Label2.Caption(), "交信数8局 変換成功 ");
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown()[0].prompt,
+              "6 件の交信で、ログの欄に入りきらない分を切って記録しました（モードは先頭 3 文字を残します）。\r"
+              "1 行目：モード「RTTY」→「RTT」\r2 行目：モード「RTTY」→「RTT」\r3 行目：モード「RTTY」→「RTT」\r"
+              "5 行目：モード「RTTY」→「RTT」\r6 行目：モード「RTTY」→「RTT」\rほか 1 件");
+}
+
 TEST_F(BadExport, aTabInARemark_isStoredAsABlank)
 {
     writeLogList({QString(kGood).replace("memo", "via\tbureau")});

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <vector>
 
 using namespace plat::text;
 
@@ -77,6 +78,48 @@ TEST(Cp932, decodeIntoBuffer_givesWhatTheTextDecodingGives_forEveryPairOfBytes) 
     EXPECT_EQ(differing, 0);
 }
 
+// Text read in pieces against the whole text decoded at once: every byte and every pair of bytes
+// in the same places, cut into two pieces at every place, and a longer text of every kind of
+// character (ASCII, half-width kana, double-byte, undefined bytes, a lead byte before a line end
+// and at the very end) in pieces of every size.
+TEST(Cp932, decodeInPieces_givesWhatTheWholeTextDecodingGives) {
+    const auto inPieces = [](const QByteArray& b, qsizetype piece) {
+        Cp932MarkedPieces pieces;
+        std::vector<char16_t> out(size_t(b.size()) + 1);
+        int units = 0;
+        for (qsizetype at = 0; at < b.size(); at += piece) {
+            const qsizetype n = std::min(piece, b.size() - at);
+            units += pieces.decode(b.constData() + at, int(n), out.data() + units);
+        }
+        units += pieces.finish(out.data() + units);
+        const QString text = QString::fromUtf16(out.data(), units);
+        EXPECT_EQ(pieces.marked(), text.contains(QChar(0xFFFD))) << b.toHex().constData();
+        // Only looked at, the pieces tell the same.
+        Cp932MarkedPieces looked;
+        for (qsizetype at = 0; at < b.size(); at += piece) looked.check(b.constData() + at, int(std::min(piece, b.size() - at)));
+        char16_t last;
+        looked.finish(&last);
+        EXPECT_EQ(looked.marked(), text.contains(QChar(0xFFFD))) << b.toHex().constData();
+        return text;
+    };
+    int differing = 0;
+    for (int first = 0; first < 256; ++first) {
+        for (int second = -1; second < 256; ++second) {
+            QByteArray b(1, char(first));
+            if (second >= 0) b.append(char(second));
+            for (const QByteArray& text : {b, QByteArray("\x82\xA0") + b, b + 'A', b + '\x82', "abcdefgh" + b + "ijklmnop"}) {
+                for (qsizetype piece = 1; piece <= text.size(); ++piece)
+                    if (inPieces(text, piece) != fromCp932Marked(text) && ++differing <= 5)
+                        ADD_FAILURE() << "bytes " << text.toHex().constData() << " in pieces of " << piece;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    const QByteArray mixed = toCp932(q(u"JA1ABC,\"山田 \"\"太郎\"\"\",ｱｲｳ,東京都千代田区,59\r\n")) + "x\x80y\x85\x40z\x82\r\n"
+                             + toCp932(q(u"コール,①髙～")) + "\x82";
+    for (qsizetype piece = 1; piece <= mixed.size(); ++piece) EXPECT_EQ(inPieces(mixed, piece), fromCp932Marked(mixed)) << piece;
+}
+
 TEST(Cp932, width_countsDoubleByteCharactersTwice) {
     struct Case {
         const char16_t* text;
@@ -104,6 +147,13 @@ TEST(Cp932, field_isCutThenPaddedWithBlanksToTheWidth) {
     EXPECT_EQ(cp932Field(q(u"ab"), 4), bytes("ab  "));
     EXPECT_EQ(cp932Field(q(u"漢字"), 4), bytes("\x8A\xBF\x8E\x9A"));
     EXPECT_EQ(cp932Field(q(u"ab"), 0), QByteArray());
+    // Characters of no code page's: one "?" each, a surrogate pair or one alone; half-width kana
+    // one byte; a double-byte character that does not fit whole leaves its bytes blank.
+    EXPECT_EQ(cp932Field(q(u"ab😀c"), 4), bytes("ab?c"));
+    EXPECT_EQ(cp932Field(q(u"a") + QChar(0xD800) + q(u"b"), 4), bytes("a?b "));
+    EXPECT_EQ(cp932Field(q(u"a한b"), 3), bytes("a?b"));
+    EXPECT_EQ(cp932Field(q(u"ｱ漢字"), 4), bytes("\xB1\x8A\xBF "));
+    EXPECT_EQ(cp932Field(q(u"abc漢"), 4), bytes("abc "));
 }
 
 // Plain ASCII goes into a field without the converter: cut at the width, padded to it, control
