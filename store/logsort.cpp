@@ -184,26 +184,17 @@ QStringView listNumberInto(int k, char16_t* out)
     return QStringView(out, text.size());
 }
 
-// Column col of rows 1 to n numbered k by number(k). The numbers are compared where they lie and
-// only the run of rows from the first that differs to the last is written: a save that moves one
-// contact renumbers the rows between its old and its new place. Written as a column of its own,
-// so the rows the table shares with its copy and the lists are not copied for it (nor the cells of
-// rows nobody read yet made for the copy), and rows keep being the records they were loaded from.
-void renumber(ui::FlexGrid& log, int col, int n, QStringView (*number)(int, char16_t*))
+// Column col of rows 1 to n numbered k by number(k). Nothing is written when every number is
+// already right (a log in order); else the column becomes numbers by place, which makes no text:
+// the texts are made when read, and the rows the table shares with its copy and the lists are
+// not copied for it, so rows keep being the records they were loaded from.
+void renumber(ui::FlexGrid& log, int col, int n, ui::NumberText number)
 {
     ui::CellBuffer buf;  // the cells compared are read, not made
     char16_t text[12];
-    int first = 0, last = 0;
-    for (int k = 1; k <= n; ++k)
-        if (log.cellView(k, col, buf) != number(k, text)) {
-            if (first == 0) first = k;
-            last = k;
-        }
-    if (first == 0) return;
-    std::vector<QString> texts;
-    texts.reserve(size_t(last - first + 1));
-    for (int k = first; k <= last; ++k) texts.push_back(number(k, text).toString());
-    log.setColumnTexts(col, first, std::move(texts));
+    int k = 1;
+    while (k <= n && log.cellView(k, col, buf) == number(k, text)) ++k;
+    if (k <= n) log.setColumnNumbers(col, 1, n, number);
 }
 
 // Elements 1 on of order put in the order before gives, equal ones keeping theirs: the runs
