@@ -11,7 +11,9 @@
 #include <QList>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace plovane {
@@ -227,13 +229,37 @@ std::vector<int> timeOrder(const ui::FlexGrid& log, int n)
     const int keyCols[] = {QslCol::DATE, QslCol::TIME, QslCol::LISTNO};
     std::vector<int> order(size_t(n) + 1);
     for (int k = 0; k <= n; ++k) order[size_t(k)] = k;
-    // A log of plain keys ("yyyy/mm/dd", "hh:mm", "00000#", nothing beyond ASCII) is ordered on
-    // packed copies of its keys, letters folded, which compare without visiting the table again.
+    ui::CellBuffer buf;  // the keys are read, not made: a sort keeps no cell of its own
+    // Keys of digits in their places ("yyyy/mm/dd", "hh:mm", "00000#", as nearly every log holds)
+    // are ordered on one number a row, their digits in turn: texts of one shape order as such
+    // numbers do, and the numbers take a third of the memory of the texts and compare at once.
+    const QStringView shapes[] = {u"9999/99/99", u"99:99", u"999999"};
+    std::unique_ptr<std::uint64_t[]> numbers(new std::uint64_t[size_t(n) + 1]);
+    bool digits = true;
+    for (int k = 1; k <= n && digits; ++k) {
+        std::uint64_t key = 0;
+        for (int i = 0; i < 3 && digits; ++i) {
+            const QStringView t = log.cellView(k, keyCols[i], buf);
+            digits = t.size() == shapes[i].size();
+            for (qsizetype j = 0; digits && j < t.size(); ++j) {
+                const char16_t c = t[j].unicode();
+                if (shapes[i][j] != u'9') digits = c == shapes[i][j].unicode();
+                else if ((digits = c >= u'0' && c <= u'9')) key = key * 10 + (c - u'0');
+            }
+        }
+        numbers[size_t(k)] = key;
+    }
+    if (digits) {
+        sortStably(order, [&](int a, int b) { return numbers[size_t(a)] < numbers[size_t(b)]; });
+        return order;
+    }
+    numbers.reset();
+    // Other plain keys (the same widths, nothing beyond ASCII) are ordered on packed copies of
+    // them, letters folded, which compare without visiting the table again.
     constexpr int kWidths[] = {10, 5, 6};
     using Packed = std::array<char, 21>;
     std::vector<Packed> keys(size_t(n) + 1);
     bool plain = true;
-    ui::CellBuffer buf;  // the keys are read, not made: a sort keeps no cell of its own
     for (int k = 1; k <= n && plain; ++k) {
         char* out = keys[size_t(k)].data();
         for (int i = 0; i < 3 && plain; ++i) {
