@@ -9,10 +9,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 namespace plat::fs {
 namespace {
@@ -37,40 +35,12 @@ bool markedReadOnly(const QString& hostFile)
     return !(QFileInfo(hostFile).permissions() & QFileDevice::WriteOwner);
 }
 
-// The bytes of `in` from its start into `out`, both just opened, copied by the system from file
-// to file: a log of tens of MB does not pass through this process's memory twice. Copied is
-// false, with nothing done, where the system does not copy between these two files (another
-// kind of file system); false with copied true when the copy failed on the way.
-bool copiedBySystem(QFile& in, QSaveFile& out, bool& copied)
-{
-    copied = false;
-    for (;;) {
-        const ssize_t n = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, size_t(1) << 30, 0);
-        if (n == 0) return copied = true;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            if (!copied && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) return false;
-            copied = true;
-            return false;
-        }
-        copied = true;
-    }
-}
-
 // Streams the open file `in` into a temporary file beside hostTarget, then renames it there.
 bool copyIntoPlace(QFile& in, const QString& hostTarget)
 {
     QSaveFile out(hostTarget);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    bool tried = false;
-    const bool copied = copiedBySystem(in, out, tried);
-    if (tried) {
-        if (!copied)
-            return false;  // QSaveFile drops its temporary file on destruction
-        out.setPermissions(in.permissions());
-        return commitWhole(out);
-    }
     char buffer[1 << 16];
     qint64 got = 0;
     while ((got = in.read(buffer, sizeof buffer)) > 0) {
