@@ -58,9 +58,10 @@ public:
         for (int k = 1; k <= n; ++k)
             if (const int o = originOf(k); o >= 1 && o <= count_) rowOf[size_t(o)] = k;
         std::vector<bool> asLoaded(size_t(n) + 1, false);
+        const LoadedRecords loadedRecord(log);
         for (int o = 1; o <= count_; ++o) {
             const int k = rowOf[size_t(o)];
-            if (k == 0 || loadedRecord(log, k) != view(o)) continue;
+            if (k == 0 || loadedRecord(k) != view(o)) continue;
             std::memcpy(at + qsizetype(k - 1) * kQslRecLength, view(o).data(), kQslRecLength);
             asLoaded[size_t(k)] = true;
         }
@@ -136,6 +137,7 @@ bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, con
     QFile file(plat::fs::hostPath(winPath));
     if (!file.open(QIODevice::ReadOnly)) return false;
     std::vector<QByteArrayView> records(size_t(n) + 1);
+    const LoadedRecords loadedRecord(log);
     constexpr qsizetype kPiece = 4096 * kQslRecLength;
     QByteArray piece(kPiece, Qt::Uninitialized);
     qsizetype held = 0;
@@ -147,7 +149,7 @@ bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, con
             const int k = rowOf[size_t(++o)];
             if (k == 0) continue;
             const QByteArrayView record(piece.constData() + at, kQslRecLength);
-            const QByteArrayView loaded = loadedRecord(log, k);
+            const QByteArrayView loaded = loadedRecord(k);
             if (loaded == record) {
                 records[size_t(k)] = loaded;
             } else {
