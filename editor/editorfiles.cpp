@@ -97,6 +97,19 @@ QslRow listRowOf(const QslRow& logRow) {
     return r;
 }
 
+namespace {
+
+// Row r of the log table read for a list, which takes texts of its own: the cells are read, not
+// made and kept in the table (after a sort the rows listed lie anywhere in the loaded file).
+QslRow readRow(const ui::FlexGrid& log, int r) {
+    QslRow row;
+    ui::CellBuffer buf;
+    for (int c = 0; c < kQslRowCells; ++c) row[size_t(c)] = log.cellView(r, c, buf).toString();
+    return row;
+}
+
+}  // namespace
+
 void listNewest(Plovane& P, int from, int to) {
     Module1& M = P.module1;
     Form8& lists = P.form<Form8>();
@@ -110,7 +123,7 @@ void listNewest(Plovane& P, int from, int to) {
     list.setTextMatrix(0, 0, QStringLiteral("RecdNo"));
     M.iLSTROWS = 0;
     for (int r = from; r <= to; ++r) {
-        QslRow row = listRowOf(tableRow(log, r));
+        QslRow row = listRowOf(readRow(log, r));
         row[QslCol::LISTNO] = sixDigits(r);
         row[QslCol::FLAGS] = TrimWide(row[QslCol::FLAGS]);
         row[QslCol::PRESETS] = TrimWide(row[QslCol::PRESETS]);

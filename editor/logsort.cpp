@@ -105,8 +105,8 @@ bool Form15::F15SC(Plovane& P, int& sEND, FileRecord* saved)
     putRowsInOrder(log, copy, n, ordered ? nullptr : &origin);
     if (!ordered) {
         followMovedRecords(P, newNumber);
-        // The marked records' numbers moved with them.
-        countDeleteMarks(log, n, M.sQSLI);
+        // The marked records' numbers moved with them (a save counts them once it is written).
+        if (!saved) countDeleteMarks(log, n, M.sQSLI);
     }
 
     // Rows that moved are written out even without the rewrite option: the saves address the
@@ -123,7 +123,7 @@ bool Form15::F15SC(Plovane& P, int& sEND, FileRecord* saved)
     if (!ordered) {
         putRowsInOrder(log, copy, n, &newNumber);
         followMovedRecords(P, origin);
-        countDeleteMarks(log, n, M.sQSLI);
+        if (!saved) countDeleteMarks(log, n, M.sQSLI);
     }
     if (saved) saved->at = saved->row;
     return false;

@@ -7,6 +7,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -29,7 +31,7 @@ bool upperLetter(char c) { return c >= 'A' && c <= 'Z'; }
 // Control bytes pass: the original program leaves zero bytes in a band, power or name it did not
 // fill, and older writers stored a pasted tab. A lead byte as the field's last byte passes too: a
 // writer that cut a text by characters leaves it, and every reader drops it.
-bool decodes(const char* field, int width)
+bool decodesByByte(const char* field, int width)
 {
     for (int at = 0; at < width;) {
         // Eight single bytes at a time where there are only such (most of a field is ASCII).
@@ -49,6 +51,28 @@ bool decodes(const char* field, int width)
         if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return false;
     }
     return true;
+}
+
+// The same, at once for a field of single bytes only: its bytes taken eight at a time, the last
+// eight overlapping the ones before, a field shorter than eight within the eight bytes from its
+// start (a record's short fields all lie eight bytes or more before its end).
+bool decodes(const char* field, int width)
+{
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest of the eight");
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    std::uint64_t eight;
+    if (width < 8) {
+        std::memcpy(&eight, field, 8);
+        if (!(eight & kHigh & ((std::uint64_t(1) << (8 * width)) - 1))) return true;
+    } else {
+        std::uint64_t high = 0;
+        for (int at = 0; at < width; at += 8) {
+            std::memcpy(&eight, field + std::min(at, width - 8), 8);
+            high |= eight;
+        }
+        if (!(high & kHigh)) return true;
+    }
+    return decodesByByte(field, width);
 }
 
 // Digits from at, least to most of them; at moves past them.
@@ -118,17 +142,22 @@ bool flagsForm(const char* f, int width)
 
 int recordFault(const char* record)
 {
-    for (int n = 0; n < kQslFieldCount; ++n) {
-        const QslField& field = kQslFields[n];
-        const char* at = record + field.offset;
-        bool fits;
-        if (field.member == &QslRec::DATE) fits = dateForm(at, field.width);
-        else if (field.member == &QslRec::TIME) fits = timeForm(at, field.width);
-        else if (field.member == &QslRec::CARDNO || field.member == &QslRec::CALL) fits = plainText(at, field.width);
-        else if (field.member == &QslRec::FLAGS) fits = flagsForm(at, field.width);
-        else fits = decodes(at, field.width);
-        if (!fits) return n;
-    }
+    using Form = bool (*)(const char*, int);
+    // The form of each field, found once.
+    static const std::array<Form, kQslFieldCount> forms = [] {
+        std::array<Form, kQslFieldCount> out;
+        for (int n = 0; n < kQslFieldCount; ++n) {
+            const auto member = kQslFields[n].member;
+            out[size_t(n)] = member == &QslRec::DATE ? dateForm
+                             : member == &QslRec::TIME ? timeForm
+                             : member == &QslRec::CARDNO || member == &QslRec::CALL ? plainText
+                             : member == &QslRec::FLAGS ? flagsForm
+                                                        : decodes;
+        }
+        return out;
+    }();
+    for (int n = 0; n < kQslFieldCount; ++n)
+        if (!forms[size_t(n)](record + kQslFields[n].offset, kQslFields[n].width)) return n;
     return -1;
 }
 

@@ -427,14 +427,27 @@ std::shared_ptr<const LogRecords> readLogRecords(const QString& logPath, int fir
 
 QByteArrayView loadedRecord(const ui::FlexGrid& table, int row)
 {
+    return LoadedRecords(table)(row);
+}
+
+QByteArrayView LoadedRecords::operator()(int row) const
+{
+    static const std::vector<int> none;
     static const std::vector<int> recordCols = [] {
         std::vector<int> cols;
         for (int c = QslCol::CALL; c <= QslCol::PRESETS; ++c) cols.push_back(c);
         return cols;
     }();
     int sourceRow = -1;
-    const auto* source = dynamic_cast<const LogSource*>(table.sourceRow(row, recordCols, sourceRow));
-    return source ? source->record(sourceRow) : QByteArrayView();
+    const ui::CellSource* source = table_.sourceRow(row, none, sourceRow);
+    if (!source) return {};
+    if (loadsColumns_ < 0) loadsColumns_ = table_.sourceRow(row, recordCols, sourceRow) ? 1 : 0;
+    if (loadsColumns_ == 0) return {};
+    if (source != seen_) {
+        seen_ = source;
+        records_ = dynamic_cast<const LogSource*>(source);
+    }
+    return records_ ? static_cast<const LogSource*>(records_)->record(sourceRow) : QByteArrayView();
 }
 
 int loadLogTables(const QString& logPath, ui::FlexGrid& log, ui::FlexGrid& copy)

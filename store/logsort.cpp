@@ -11,7 +11,9 @@
 #include <QList>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace plovane {
@@ -56,9 +58,10 @@ public:
         for (int k = 1; k <= n; ++k)
             if (const int o = originOf(k); o >= 1 && o <= count_) rowOf[size_t(o)] = k;
         std::vector<bool> asLoaded(size_t(n) + 1, false);
+        const LoadedRecords loadedRecord(log);
         for (int o = 1; o <= count_; ++o) {
             const int k = rowOf[size_t(o)];
-            if (k == 0 || loadedRecord(log, k) != view(o)) continue;
+            if (k == 0 || loadedRecord(k) != view(o)) continue;
             std::memcpy(at + qsizetype(k - 1) * kQslRecLength, view(o).data(), kQslRecLength);
             asLoaded[size_t(k)] = true;
         }
@@ -134,6 +137,7 @@ bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, con
     QFile file(plat::fs::hostPath(winPath));
     if (!file.open(QIODevice::ReadOnly)) return false;
     std::vector<QByteArrayView> records(size_t(n) + 1);
+    const LoadedRecords loadedRecord(log);
     constexpr qsizetype kPiece = 4096 * kQslRecLength;
     QByteArray piece(kPiece, Qt::Uninitialized);
     qsizetype held = 0;
@@ -145,7 +149,7 @@ bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, con
             const int k = rowOf[size_t(++o)];
             if (k == 0) continue;
             const QByteArrayView record(piece.constData() + at, kQslRecLength);
-            const QByteArrayView loaded = loadedRecord(log, k);
+            const QByteArrayView loaded = loadedRecord(k);
             if (loaded == record) {
                 records[size_t(k)] = loaded;
             } else {
@@ -184,26 +188,17 @@ QStringView listNumberInto(int k, char16_t* out)
     return QStringView(out, text.size());
 }
 
-// Column col of rows 1 to n numbered k by number(k). The numbers are compared where they lie and
-// only the run of rows from the first that differs to the last is written: a save that moves one
-// contact renumbers the rows between its old and its new place. Written as a column of its own,
-// so the rows the table shares with its copy and the lists are not copied for it (nor the cells of
-// rows nobody read yet made for the copy), and rows keep being the records they were loaded from.
-void renumber(ui::FlexGrid& log, int col, int n, QStringView (*number)(int, char16_t*))
+// Column col of rows 1 to n numbered k by number(k). Nothing is written when every number is
+// already right (a log in order); else the column becomes numbers by place, which makes no text:
+// the texts are made when read, and the rows the table shares with its copy and the lists are
+// not copied for it, so rows keep being the records they were loaded from.
+void renumber(ui::FlexGrid& log, int col, int n, ui::NumberText number)
 {
     ui::CellBuffer buf;  // the cells compared are read, not made
     char16_t text[12];
-    int first = 0, last = 0;
-    for (int k = 1; k <= n; ++k)
-        if (log.cellView(k, col, buf) != number(k, text)) {
-            if (first == 0) first = k;
-            last = k;
-        }
-    if (first == 0) return;
-    std::vector<QString> texts;
-    texts.reserve(size_t(last - first + 1));
-    for (int k = first; k <= last; ++k) texts.push_back(number(k, text).toString());
-    log.setColumnTexts(col, first, std::move(texts));
+    int k = 1;
+    while (k <= n && log.cellView(k, col, buf) == number(k, text)) ++k;
+    if (k <= n) log.setColumnNumbers(col, 1, n, number);
 }
 
 // Elements 1 on of order put in the order before gives, equal ones keeping theirs: the runs
@@ -236,13 +231,37 @@ std::vector<int> timeOrder(const ui::FlexGrid& log, int n)
     const int keyCols[] = {QslCol::DATE, QslCol::TIME, QslCol::LISTNO};
     std::vector<int> order(size_t(n) + 1);
     for (int k = 0; k <= n; ++k) order[size_t(k)] = k;
-    // A log of plain keys ("yyyy/mm/dd", "hh:mm", "00000#", nothing beyond ASCII) is ordered on
-    // packed copies of its keys, letters folded, which compare without visiting the table again.
+    ui::CellBuffer buf;  // the keys are read, not made: a sort keeps no cell of its own
+    // Keys of digits in their places ("yyyy/mm/dd", "hh:mm", "00000#", as nearly every log holds)
+    // are ordered on one number a row, their digits in turn: texts of one shape order as such
+    // numbers do, and the numbers take a third of the memory of the texts and compare at once.
+    const QStringView shapes[] = {u"9999/99/99", u"99:99", u"999999"};
+    std::unique_ptr<std::uint64_t[]> numbers(new std::uint64_t[size_t(n) + 1]);
+    bool digits = true;
+    for (int k = 1; k <= n && digits; ++k) {
+        std::uint64_t key = 0;
+        for (int i = 0; i < 3 && digits; ++i) {
+            const QStringView t = log.cellView(k, keyCols[i], buf);
+            digits = t.size() == shapes[i].size();
+            for (qsizetype j = 0; digits && j < t.size(); ++j) {
+                const char16_t c = t[j].unicode();
+                if (shapes[i][j] != u'9') digits = c == shapes[i][j].unicode();
+                else if ((digits = c >= u'0' && c <= u'9')) key = key * 10 + (c - u'0');
+            }
+        }
+        numbers[size_t(k)] = key;
+    }
+    if (digits) {
+        sortStably(order, [&](int a, int b) { return numbers[size_t(a)] < numbers[size_t(b)]; });
+        return order;
+    }
+    numbers.reset();
+    // Other plain keys (the same widths, nothing beyond ASCII) are ordered on packed copies of
+    // them, letters folded, which compare without visiting the table again.
     constexpr int kWidths[] = {10, 5, 6};
     using Packed = std::array<char, 21>;
     std::vector<Packed> keys(size_t(n) + 1);
     bool plain = true;
-    ui::CellBuffer buf;  // the keys are read, not made: a sort keeps no cell of its own
     for (int k = 1; k <= n && plain; ++k) {
         char* out = keys[size_t(k)].data();
         for (int i = 0; i < 3 && plain; ++i) {

@@ -174,5 +174,18 @@ std::unique_ptr<LogFileBytes> readLogFileBytes(const QString& logPath);
 // 20 (all a record is built from) are still the ones made from them; empty otherwise (a row
 // written since, or one that came from no log file).
 QByteArrayView loadedRecord(const ui::FlexGrid& table, int row);
+// The same for many rows of a table that does not change meanwhile (a rewrite of the whole log):
+// what does not depend on the row, whether the record's columns are still the load's, found once.
+class LoadedRecords {
+public:
+    explicit LoadedRecords(const ui::FlexGrid& table) : table_(table) {}
+    QByteArrayView operator()(int row) const;
+
+private:
+    const ui::FlexGrid& table_;
+    mutable int loadsColumns_ = -1;  // -1: not known yet, 0: a column was written anew, 1: all the load's
+    mutable const ui::CellSource* seen_ = nullptr;
+    mutable const void* records_ = nullptr;  // seen_ as the load's records, or null
+};
 
 }  // namespace plovane

@@ -19,6 +19,9 @@ struct CellBuffer {
     char16_t text[kRoom];
 };
 
+// The text of number n written into out (room for twelve), as a column of numbers shows it.
+using NumberText = QStringView (*)(int n, char16_t* out);
+
 // Texts a grid can take rows from without writing them in: cells are made when first read (the
 // log file's records, decoded cell by cell), a block of rows of a column at a time, then kept.
 // Read-only; grids share it.

@@ -18,8 +18,29 @@ ShownColumns CellStore::shown(const std::vector<int>& storeCols) const
     return out;
 }
 
+int CellStore::newNumberCol(NumberText format)
+{
+    const int col = newCol();
+    numbers_.resize(columns_.size());
+    numbers_[size_t(col)] = std::make_unique<Numbers>(Numbers{format, {}});
+    return col;
+}
+
+void CellStore::setNumber(int id, int col, int n)
+{
+    std::vector<std::int32_t>& of = numbers_[size_t(col)]->of;
+    if (size_t(id) >= of.size()) of.resize(std::max(size_t(id) + 1, size_t(sourceRows_) + owner_.size()), kNoNumber);
+    of[size_t(id)] = n;
+}
+
 const QString& CellStore::made(int id, int col)
 {
+    if (numberText(id, col)) {
+        Block* b = block(id, col, true);
+        const int i = id % kBlock;
+        b->at[i] = std::uint16_t(b->texts.add(arena_, numberCell(id, col)) + 1);
+        return b->texts[b->at[i] - 1];
+    }
     if (id >= sourceRows_ || col >= sourceCols_) return none();
     Block* b = block(id, col, true);
     const int i = id % kBlock;
@@ -60,6 +81,7 @@ QString& CellStore::slot(int id, int col)
         QString text;
         if (b->at[i]) text = b->texts[b->at[i] - 1];
         else if (id < sourceRows_ && col < sourceCols_) text = source_->text(id, col);
+        else if (numberText(id, col)) text = numberCell(id, col);
         b->at[i] = std::uint16_t(b->texts.add(arena_, std::move(text)) + 1);
         b->own.set(size_t(i));
     }
@@ -104,6 +126,8 @@ void CellStore::release(int id, const void* grid, long holders)
         if (b.own[size_t(i)]) b.texts[b.at[i] - 1] = QString();
         else b.at[i] = 0;
     }
+    for (auto& numbers : numbers_)
+        if (numbers && size_t(id) < numbers->of.size()) numbers->of[size_t(id)] = kNoNumber;
     owner_[written(id)] = nullptr;
     free_.push_back(id);
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <bitset>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -25,7 +26,9 @@ struct ShownColumns {
 // sourceRows stand for the source's rows, whose texts are made when first read; the others are
 // rows written by the grids. Texts are kept per column in blocks of kBlock rows; a block keeps
 // each distinct text the source gave it once (a band, a mode, a day repeat down a column), and
-// its cells name their texts: memory is what a first read of many cells costs most.
+// its cells name their texts: memory is what a first read of many cells costs most. A column of
+// numbers keeps a number per row instead, its text made when first read (a row given no number,
+// or whose cell is written, reads its text as any other column's).
 class CellStore {
 public:
     CellStore() = default;
@@ -35,6 +38,10 @@ public:
 
     int cols() const { return int(columns_.size()); }
     int newCol() { columns_.emplace_back(); return cols() - 1; }
+    // A new column of numbers, each shown as format makes it.
+    int newNumberCol(NumberText format);
+    // Row id's number in column col, a column of numbers whose cell id is not written yet.
+    void setNumber(int id, int col, int n);
 
     // The fast path (a text made before) stays small enough to be inlined into the readers.
     const QString& text(int id, int col)
@@ -48,6 +55,10 @@ public:
     QStringView view(int id, int col, CellBuffer& buf)
     {
         if (const QString* t = madeBefore(id, col)) return *t;
+        if (const NumberText format = numberText(id, col)) {
+            char16_t* const out = buf.text;
+            return format(numbers_[size_t(col)]->of[size_t(id)], out);
+        }
         QStringView out;
         if (id < sourceRows_ && col < sourceCols_ && source_->view(id, col, buf, out)) return out;
         return made(id, col);
@@ -69,8 +80,14 @@ public:
             if (sc < sourceCols_) {
                 may = sc >= kColumnBits || (fromSource >> sc & 1);
             } else {
-                const QString* t = madeBefore(id, sc);
-                may = t ? t->contains(text) : text.isEmpty();
+                if (const QString* t = madeBefore(id, sc)) {
+                    may = t->contains(text);
+                } else if (const NumberText format = numberText(id, sc)) {
+                    char16_t number[12];
+                    may = format(numbers_[size_t(sc)]->of[size_t(id)], number).contains(text);
+                } else {
+                    may = text.isEmpty();
+                }
             }
             out |= ColumnBits(may) << col;
         }
@@ -131,6 +148,26 @@ public:
 
 private:
     static constexpr int kBlock = 256;
+
+    // A column of numbers: the number of each row (kNoNumber: none), shown as format makes it.
+    static constexpr std::int32_t kNoNumber = INT32_MIN;
+    struct Numbers {
+        NumberText format;
+        std::vector<std::int32_t> of;
+    };
+    // The format of cell (id, col) when it is made from its row's number: a cell of a column of
+    // numbers not made or written yet, of a row that has a number there.
+    NumberText numberText(int id, int col) const
+    {
+        if (size_t(col) >= numbers_.size() || !numbers_[size_t(col)]) return nullptr;
+        const Numbers& n = *numbers_[size_t(col)];
+        return size_t(id) < n.of.size() && n.of[size_t(id)] != kNoNumber ? n.format : nullptr;
+    }
+    QString numberCell(int id, int col) const
+    {
+        char16_t text[12];
+        return numbers_[size_t(col)]->format(numbers_[size_t(col)]->of[size_t(id)], text).toString();
+    }
 
     // Texts that keep their place as more are added (readers hold references to them): those of
     // the block's first two fills each in one array of their number, the rest (later fills, the
@@ -205,6 +242,7 @@ private:
     };
     Arena arena_;
     std::vector<std::vector<std::unique_ptr<Block, Destroy>>> columns_;
+    std::vector<std::unique_ptr<Numbers>> numbers_;  // per column: null for a column of texts
     size_t written(int id) const { return size_t(id - sourceRows_); }
     // Per written row (ids from sourceRows on): the grid that made it, and when.
     std::vector<const void*> owner_;

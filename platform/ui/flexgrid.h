@@ -127,6 +127,12 @@ public:
     // the other rows keep theirs. The column's texts are kept apart from the rows the grid shares,
     // so a column written anew (a renumbering) copies no row.
     void setColumnTexts(int col, int first, std::vector<QString> texts);
+    // Column col of rows first .. last (those inside the grid) reads as each row's place, in the
+    // form format writes it; the other rows keep their texts. The numbers go with their rows as
+    // texts do (a row moved, inserted or removed later keeps the number it was given), a cell
+    // written later takes its text, and each text is made when first read: a renumbering of the
+    // whole log writes no text.
+    void setColumnNumbers(int col, int first, int last, NumberText format);
     // The source (of setRowsFrom) and its row that row shows, when every column of cols shows
     // that source row's text of the same column, unchanged since the source made it: a reader
     // may then go to what the source made the row from. Null otherwise.

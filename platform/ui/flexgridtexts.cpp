@@ -184,6 +184,26 @@ void FlexGrid::setColumnTexts(int col, int first, std::vector<QString> texts) {
     notify(Prop::GridCells);
 }
 
+void FlexGrid::setColumnNumbers(int col, int first, int last, NumberText format) {
+    if (!inCols(col)) return;
+    first = std::max(first, 0);
+    last = std::min(last, rows_ - 1);
+    // A store column nobody else reads, as for setColumnTexts.
+    const int old = cols_[size_t(col)].storeCol;
+    const int sc = store_->newNumberCol(format);
+    for (int r = 0; r < rows_; ++r) {
+        std::int32_t& id = rowIds_[size_t(r)];
+        if (r >= first && r <= last) {
+            if (id < 0) id = store_->newRow(this);
+            store_->setNumber(id, sc, r);
+        } else if (id >= 0 && old >= 0) {
+            if (const QString& text = store_->text(id, old); !text.isEmpty()) store_->slot(id, sc) = text;
+        }
+    }
+    cols_[size_t(col)].storeCol = sc;
+    notify(Prop::GridCells);
+}
+
 const CellSource* FlexGrid::sourceRow(int row, const std::vector<int>& cols, int& sourceRow) const {
     if (!inRows(row)) return nullptr;
     const int id = rowIds_[size_t(row)];

@@ -235,6 +235,40 @@ TEST_F(DateSort, correctionSavedBeforeTheSort_isWrittenAsSaved) {
     EXPECT_EQ(trimmedField(fileRecord(5).POWER), "50");
 }
 
+// The number cells of both log tables read the same through sorts and saves: the list number
+// "00000#" and the record number " k" a renumbering writes, the header's and the empty row's
+// left as they were.
+TEST_F(DateSort, numberCells_readTheSame_throughSortsAndSaves) {
+    startWith(unordered());
+    const auto expectNumbers = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (const ui::FlexGrid* t : {&lists().MSHFlexGrid2, &lists().MSHFlexGrid3}) {
+            EXPECT_EQ(t->TextMatrix(0, QslCol::LISTNO), "RecdNo");
+            EXPECT_EQ(t->TextMatrix(0, QslCol::RECNO), "");
+            for (int k = 1; k <= 7; ++k) {
+                EXPECT_EQ(t->TextMatrix(k, QslCol::LISTNO), sixDigits(k)) << k;
+                EXPECT_EQ(t->TextMatrix(k, QslCol::RECNO), blankNumber(k)) << k;
+            }
+            EXPECT_EQ(t->rowText(8), QString(kQslRowCells - 1, u'\t'));
+        }
+    };
+    pickRow(3);
+    ASSERT_TRUE(input->click(e().Command16));
+    ASSERT_TRUE(input->click(window().Command3));
+    expectNumbers("sorted");
+    pickRow(5);
+    ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
+    correctionSave();
+    expectNumbers("saved in place");
+    pickRow(4);
+    ASSERT_TRUE(retype(e().Text4, QStringLiteral("22/01/01")));
+    correctionSave();
+    ASSERT_EQ(lists().MSHFlexGrid2.TextMatrix(1, QslCol::DATE), "2022/01/01");
+    expectNumbers("moved");
+    ASSERT_TRUE(input->click(e().Command16));
+    expectNumbers("sorted again");
+}
+
 // A record another program changed in the file since the load no longer reads as its row: the
 // row is written from the table (the change is not taken over), the other records keep their bytes.
 TEST_F(DateSort, recordChangedInTheFileSinceTheLoad_isWrittenFromTheTable) {

@@ -2,6 +2,7 @@
 #include "store/logtables.h"
 
 #include "store/logfile.h"
+#include "store/logsort.h"
 
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -227,6 +228,41 @@ protected:
     ui::FlexGrid& log = form.MSHFlexGrid2;
     ui::FlexGrid& copy = form.MSHFlexGrid3;
 };
+
+// The date-and-time order is the order of the key cells' texts (letter case ignored, rows with
+// equal keys in their order), whatever the keys hold: digits in their places, other text.
+TEST_F(tables, timeOrder_isTheOrderOfTheKeyTexts_whateverTheyHold)
+{
+    const char* const keys[][3] = {{"2023/05/01", "12:00", "000003"}, {"2022/12/31", "23:59", "000001"},
+                                   {"2023/05/01", "09:30", "000002"}, {"2023/04/30", "12:00", "000004"},
+                                   {"2023/05/01", "12:00", "000003"}, {"2021/01/09", "00:00", "000006"},
+                                   {"2023/05/01", "09:30", "000002"}, {"2023/05/10", "01:00", "000005"}};
+    struct Changed {
+        const char* what;
+        int row, col;
+        const char* text;
+    };
+    const Changed cases[] = {{"digits in their places", 0, 0, nullptr},
+                             {"a date of other ASCII", 5, QslCol::DATE, "2023-05-01"},
+                             {"a time with a wide digit", 3, QslCol::TIME, "０9:30"},
+                             {"a short list number", 7, QslCol::LISTNO, "2"},
+                             {"a letter in a time", 2, QslCol::TIME, "23:5x"}};
+    const int cols[] = {QslCol::DATE, QslCol::TIME, QslCol::LISTNO};
+    for (const Changed& c : cases) {
+        prepareLogTable(log, 8);
+        for (int k = 1; k <= 8; ++k)
+            for (int i = 0; i < 3; ++i) log.setTextMatrix(k, cols[i], QString::fromUtf8(keys[k - 1][i]));
+        if (c.text) log.setTextMatrix(c.row, c.col, QString::fromUtf8(c.text));
+        std::vector<int> expected(9);
+        for (int k = 0; k <= 8; ++k) expected[size_t(k)] = k;
+        std::stable_sort(expected.begin() + 1, expected.end(), [&](int a, int b) {
+            for (int col : cols)
+                if (const int d = QString::compare(log.cell(a, col), log.cell(b, col), Qt::CaseInsensitive)) return d < 0;
+            return false;
+        });
+        EXPECT_EQ(timeOrder(log, 8), expected) << c.what;
+    }
+}
 
 TEST_F(tables, prepare_shapesCountPlusTwoRowsWithTheHeader)
 {

@@ -250,8 +250,8 @@ TEST_F(LoadedCells, listOfTheLoadedLog_viewOfEveryCell_isItsText)
 // The text search passes over cells whose fields hold no piece of the text: never a cell that
 // contains it, whatever the text (made numbers, dates and times, marks, kana, a row written since
 // the load) however the list makes its cells, also once the table's number columns are written
-// anew (as a date sort renumbers them; one cell there holds a text no record does), and it still
-// passes over cells then.
+// anew (as texts, one there a text no record holds, or as a column of numbers made when read, as
+// a date sort renumbers them), and it still passes over cells then.
 TEST_F(LoadedCells, cellsPassedOverByTheTextSearch_doNotHoldTheText)
 {
     std::vector<int> records;
@@ -259,10 +259,18 @@ TEST_F(LoadedCells, cellsPassedOverByTheTextSearch_doNotHoldTheText)
     const char* const texts[] = {"JH1", "JH1BSY", "h1b", "SSB", "000012", "000003", "21/05/01", "05/01", "9:05",
                                  "21/5/1", "59", "A", "1200", "UXC", " J", "↓", "↓JH", "山", "ＪＨ", "・", "ZZ9", "Z9Z",
                                  "00:00", "R7Q", " 15", "000100", " 11", "110", "Taro", "J", "X", "FM", "XCJ", " 0000"};
-    for (const bool renumbered : {false, true})
+    // The record numbers blank-led, as a column of numbers made when read (the date sort's way).
+    const ui::NumberText blankLed = [](int n, char16_t* out) {
+        const QString text = QStringLiteral("%1").arg(n, 6);
+        std::copy(text.utf16(), text.utf16() + text.size(), out);
+        return QStringView(out, text.size());
+    };
+    for (const int renumbering : {0, 1, 2})
     for (const Fill& f : everyFill()) {
+        const bool renumbered = renumbering == 1;
         load();
         log.setTextMatrix(12, QslCol::CALL, QStringLiteral("  ZZ9ZZZ"));
+        if (renumbering == 2) log.setColumnNumbers(QslCol::RECNO, 1, count, blankLed);
         if (renumbered) {
             std::vector<QString> listNumbers, recordNumbers;
             for (int k = 1; k <= count; ++k) {

@@ -228,6 +228,13 @@ public:
         ++made[{row, col}];
         return QStringLiteral("s%1.%2").arg(row).arg(col);
     }
+    // As a log tells it from its records' bytes, without making cells.
+    ColumnBits colsThatMayHold(int row, QStringView text) const override {
+        ColumnBits cols = 0;
+        for (int c = 0; c < cols_; ++c)
+            if (QStringLiteral("s%1.%2").arg(row).arg(c).contains(text)) cols |= ColumnBits(1) << c;
+        return cols;
+    }
     mutable std::map<std::pair<int, int>, int> made;
 
 private:
@@ -359,6 +366,46 @@ TEST_F(SourcedGrid, columnTexts_replaceTheRangeOnly_andReachNoOtherHolderOfTheRo
     grid.setRows(8);
     grid.setColumnTexts(2, 6, {"x", ""});
     EXPECT_EQ(column(2), "0.2|||||5.2|x|");
+}
+
+// A number as "#n", in the form a column of numbers takes.
+QStringView hashNumber(int n, char16_t* out) {
+    const QString text = QStringLiteral("#%1").arg(n);
+    std::copy(text.utf16(), text.utf16() + text.size(), out);
+    return QStringView(out, text.size());
+}
+
+TEST_F(SourcedGrid, columnNumbers_goWithTheirRows_giveWayToAWrittenCell_andReachNoOtherHolder) {
+    copy.copyTextsFrom(grid);
+    grid.setColumnNumbers(0, 2, 4, hashNumber);
+    const auto named = grid.cellsThatMayHold(1, 4, u"#3");
+    ASSERT_EQ(named.size(), 1u) << "looked at before any is made";
+    EXPECT_EQ(named[0].row, 3);
+    EXPECT_EQ(named[0].cols, ColumnBits(1)) << "the number's column alone";
+    EXPECT_EQ(column(0), "0.0|s0.0|#2|#3|#4|5.0");
+    EXPECT_EQ(copy.TextMatrix(2, 0), "s1.0");
+    EXPECT_EQ(source->made.count(std::make_pair(1, 1)), 0u) << "no row copied for it";
+    copy.copyTextsFrom(grid);
+    copy.setTextMatrix(3, 0, "copy");
+    grid.setTextMatrix(2, 1, "log");  // a shared row written: the grid's copy of it keeps its number
+    grid.applyRowOrder(1, {4, 3, 2, 1});
+    EXPECT_EQ(column(0), "0.0|#4|#3|#2|s0.0|5.0");
+    EXPECT_EQ(grid.TextMatrix(3, 1), "log");
+    EXPECT_EQ(copy.TextMatrix(3, 0), "copy");
+    EXPECT_EQ(copy.TextMatrix(4, 0), "#4");
+    EXPECT_EQ(grid.snapshot().cell(1, 0), "#4");
+    CellBuffer buf;
+    EXPECT_EQ(grid.cellView(2, 0, buf), u"#3");
+
+    // A row removed lets its store row go; the row made next in it has no number.
+    FlexGrid alone{form, QStringLiteral("MSHFlexGrid4")};
+    alone.setRows(4);
+    alone.setCols(2);
+    alone.setColumnNumbers(0, 1, 3, hashNumber);
+    alone.RemoveItem(3);
+    alone.AddItem("\tnew");
+    EXPECT_EQ(alone.rowText(3), "\tnew");
+    EXPECT_EQ(alone.rowText(2), "#2\t");
 }
 
 TEST_F(SourcedGrid, sourceRow_namesTheSourceRowWhileItsColumnsAreTheSources) {
