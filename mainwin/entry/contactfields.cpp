@@ -189,10 +189,18 @@ void Form1::Text40_KeyPress(int& KeyAscii) {
         setStatus(QStringLiteral("訂 正 保 存"));
         Command14.setEnabled(correctableRecord() > 0);
     }
+    // A new card's date is still to come: a date typed on it is asked for before it goes, and on
+    // No the name waits in its box.
+    const bool dateToCome = (M.sMODE == tag::HK || M.sMODE == tag::CR) && correctableRecord() == 0;
+    if (dateToCome && !mayOverwriteTypingIn({&Text28}, QStringLiteral("日付を消しますか"), QStringLiteral("NAME"))) return;
     if (M.sMODE == tag::HK || M.sMODE == tag::CR) {
-        // A new card's date is still to come; a stored contact keeps its own date and time, which
-        // Enter through the boxes then leaves as they are.
-        if (correctableRecord() == 0) Text28.setText(kDatePlaceholder);
+        // A stored contact keeps its own date and time, which Enter through the boxes then leaves
+        // as they are.
+        if (dateToCome) {
+            const CardBeforeFill before = cardBeforeFill();
+            Text28.setText(kDatePlaceholder);
+            holdProgramFill(before);
+        }
         Text28.setBackColor(kWhite);
         Command11.setEnabled(false);
         allowIssueSave();

@@ -258,6 +258,34 @@ TEST_F(CardSaves, nameStartingANewContact_offersNoCorrectionOfTheRecordItReplace
     EXPECT_EQ(stored(5, &QslRec::NAME), "山田");
 }
 
+// The card's name on a new contact puts the date still to come in the date box: a date the user
+// typed there first is asked for; No keeps it and the name waits, Yes goes on. Nothing typed there,
+// nothing is asked.
+TEST_F(CardSaves, cardNameOnANewContact_asksBeforeItClearsATypedDate) {
+    for (const bool typedDate : {false, true}) {
+        SCOPED_TRACE(typedDate ? "a date typed" : "no date typed");
+        cardSearch("jq3new");
+        if (typedDate) {
+            f().Text28.setText(QString());
+            ASSERT_TRUE(input->typeText(f().Text28, QStringLiteral("26/12/01")));
+        }
+        const size_t asked = svc.dialogs.shown().size();
+        if (typedDate) {
+            svc.dialogs.queueAnswer(ui::vbNo);
+            typeAndEnter(f().Text40, QStringLiteral("Ken"));
+            ASSERT_EQ(svc.dialogs.shown().size(), asked + 1);
+            EXPECT_EQ(lastTitle(), "NAME");
+            EXPECT_EQ(f().Text28.Text(), "26/12/01");
+            svc.dialogs.queueAnswer(ui::vbYes);
+        }
+        typeAndEnter(f().Text40, QStringLiteral("Ken"));
+        EXPECT_EQ(svc.dialogs.shown().size(), asked + (typedDate ? 2 : 0));
+        EXPECT_EQ(f().Text28.Text(), Form1::kDatePlaceholder);
+        EXPECT_EQ(f().Text41.Text(), "Ken");
+        if (!typedDate) svc.dialogs.queueAnswer(ui::vbYes);  // "Ken" is given up for the next round's search
+    }
+}
+
 // The size button's way back to the small view leaves "QSL保存" as it was: off on a browsed record
 // (a press would only beep), on while a new card is issued.
 TEST_F(CardSaves, sizeButton_leavesTheIssueSaveWhereItStores) {
