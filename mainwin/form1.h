@@ -532,8 +532,8 @@ public:
     // The same gate for a step that overwrites only some boxes and keeps the rest: asked when one
     // of those boxes holds what the user typed.
     bool mayOverwriteTypingIn(std::initializer_list<const ui::TextBox*> overwritten, const QString& step, const QString& title);
-    // The boxes a save reads differ from the stored record the card shows (as ABCGET or the last
-    // save put it there).
+    // The boxes a save reads differ from what the card holds: the stored record it shows (as
+    // ABCGET or the last save put it there), or the new contact the program filled.
     bool typingPending() const;
     // The boxes a save reads, as they stand; kept when the card shows a record, so that what the
     // user changed since is known.

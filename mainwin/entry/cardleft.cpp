@@ -40,6 +40,18 @@ std::array<const ui::TextBox*, 21> recordTextBoxes(const Form1& f) {
             &f.Text35, &f.Text36, &f.Text37, &f.Text38, &f.Text39, &f.Text40, &f.Text41};
 }
 
+// Where each of the boxes stands among the values kept.
+std::vector<int> placesOf(const Form1& f, std::initializer_list<const ui::TextBox*> some) {
+    const auto boxes = recordTextBoxes(f);
+    std::vector<int> places;
+    for (const ui::TextBox* box : some) {
+        const auto place = int(std::find(boxes.begin(), boxes.end(), box) - boxes.begin());
+        Q_ASSERT(place < int(boxes.size()));
+        places.push_back(place);
+    }
+    return places;
+}
+
 }  // namespace
 
 QStringList Form1::recordBoxValues() const {
@@ -104,12 +116,7 @@ bool Form1::mayLeaveCorrection(const QString& step, const QString& title) {
 bool Form1::mayLeaveTypingBeside(std::initializer_list<const ui::TextBox*> keys, const QString& step, const QString& title) {
     if (!typingPending()) return true;
     QStringList values = recordBoxValues();
-    const auto boxes = recordTextBoxes(*this);
-    for (const ui::TextBox* key : keys) {
-        const auto place = int(std::find(boxes.begin(), boxes.end(), key) - boxes.begin());
-        Q_ASSERT(place < int(boxes.size()));
-        values[place] = shownBoxValues.value(place);
-    }
+    for (int i : placesOf(*this, keys)) values[i] = shownBoxValues.value(i);
     if (values == shownBoxValues) return true;
     return mayLeaveCorrection(step, title);
 }
@@ -117,13 +124,7 @@ bool Form1::mayLeaveTypingBeside(std::initializer_list<const ui::TextBox*> keys,
 bool Form1::mayOverwriteTypingIn(std::initializer_list<const ui::TextBox*> overwritten, const QString& step, const QString& title) {
     if (!typingPending()) return true;
     const QStringList values = recordBoxValues();
-    const auto boxes = recordTextBoxes(*this);
-    std::vector<int> places;
-    for (const ui::TextBox* box : overwritten) {
-        const auto place = int(std::find(boxes.begin(), boxes.end(), box) - boxes.begin());
-        Q_ASSERT(place < int(boxes.size()));
-        places.push_back(place);
-    }
+    const std::vector<int> places = placesOf(*this, overwritten);
     if (std::all_of(places.begin(), places.end(), [&](int i) { return values[i] == shownBoxValues.value(i); })) return true;
     if (!askToGiveUpTyping(step, title)) return false;
     // Given up there; what was typed in the boxes the step keeps stays typed.
