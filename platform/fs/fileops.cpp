@@ -9,7 +9,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <system_error>
 
 namespace plat::fs {
@@ -136,13 +139,29 @@ bool writeFileAtomic(const QString& winPath, std::span<const QByteArrayView> pie
     if (host.isEmpty())
         return false;
     QSaveFile out(host);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    // A large piece goes to the file in one write of its own; small ones gather in the file's
-    // write buffer first.
-    for (const QByteArrayView piece : pieces)
-        if (!piece.isEmpty() && out.write(piece.data(), piece.size()) != piece.size())
-            return false;  // QSaveFile drops its temporary file on destruction
+    // A large piece goes to the file in one write of its own; small ones (a log's records taken
+    // one by one in a new order) gather in a buffer of ours first, written when full: a write
+    // of every record, or of the device's small buffer, costs more than the copy.
+    constexpr qsizetype kGather = 1 << 20;
+    std::unique_ptr<char[]> gather;
+    qsizetype held = 0;
+    const auto put = [&out](const char* data, qsizetype size) { return out.write(data, size) == size; };
+    for (const QByteArrayView piece : pieces) {
+        if (piece.size() >= kGather / 4) {
+            if ((held > 0 && !put(gather.get(), std::exchange(held, 0))) || !put(piece.data(), piece.size()))
+                return false;  // QSaveFile drops its temporary file on destruction
+            continue;
+        }
+        if (held + piece.size() > kGather && !put(gather.get(), std::exchange(held, 0)))
+            return false;
+        if (!gather) gather.reset(new char[size_t(kGather)]);
+        std::memcpy(gather.get() + held, piece.data(), size_t(piece.size()));
+        held += piece.size();
+    }
+    if (held > 0 && !put(gather.get(), held))
+        return false;
     return commitWhole(out);
 }
 

@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 
 #include <functional>
+#include <vector>
 #include <unistd.h>
 
 using namespace plat::fs;
@@ -66,10 +67,20 @@ TEST_F(FsAtomicWrite, fileCopy_failsHalfWay_keepsOldTargetWhole)
 TEST_F(FsAtomicWrite, writeFileAtomic_inPieces_writesThemInOrder_orKeepsOldFileWhole)
 {
     makeFile("PLOVANE/ZZ0XYZQSLD.dat", oldContent);
-    const QByteArray small(203, 'a'), large(1 << 17, 'b'), tail("end");
+    const QByteArray small(203, 'a'), large(1 << 19, 'b'), tail("end");
     const QByteArrayView pieces[] = {small, large, small, {}, tail};
     ASSERT_TRUE(writeFileAtomic("C:\\PLOVANE\\ZZ0XYZQSLD.dat", pieces));
     EXPECT_EQ(contents("PLOVANE/ZZ0XYZQSLD.dat"), small + large + small + tail);
+
+    // Records taken one by one, more of them than one gathering holds, a large piece among them.
+    std::vector<QByteArray> records;
+    for (int k = 0; k < 12000; ++k) records.push_back(QByteArray(203, char('A' + k % 26)) + QByteArray::number(k));
+    std::vector<QByteArrayView> many(records.begin(), records.end());
+    many.insert(many.begin() + 8000, large);
+    QByteArray expected;
+    for (const QByteArrayView piece : many) expected += piece.toByteArray();
+    ASSERT_TRUE(writeFileAtomic("C:\\PLOVANE\\ZZ0XYZQSLD.dat", many));
+    EXPECT_EQ(contents("PLOVANE/ZZ0XYZQSLD.dat"), expected);
 
     // Past the disk's room at a large piece, and with small pieces only (in the buffer's flush).
     const QByteArrayView smallOnes[] = {small, small, small, small, small, small};
