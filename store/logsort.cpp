@@ -118,59 +118,64 @@ private:
 // not given) in the file now: it still holds the cells the load made from that record's very
 // bytes, or (a row written since, by a save or a rewrite) it says what that record says. Each row
 // then takes that record, the first StoredRecords would find for it; row `given` takes
-// givenBytes. The file is gone through in its own order a piece at a time, not held whole: a row
-// as loaded is written from the bytes the load holds, the few others from copies of their
-// records kept in kept. pieces: the records in the new order, a run that lies in one piece of
-// memory one piece. False as soon as a row is not such a row.
+// givenBytes. The file is gone through in its own order a piece at a time, not held whole, and
+// only looked at: a row as loaded is written from the bytes the load holds, the few others from
+// copies of their records kept in kept. Memory fresh from the system costs a page fault for every
+// 4 kB, more than the rest of the pass, so nothing of a log's size is taken for it. pieces: the
+// records in the new order, a run that lies in one piece of memory one piece. False as soon as a
+// row is not such a row.
 bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, const std::vector<int>& origin, int given,
                      QByteArrayView givenBytes, std::vector<QByteArrayView>& pieces, std::vector<QByteArray>& kept)
 {
-    std::vector<int> rowOf;  // rowOf[o]: the row whose origin is record o
+    const auto originOf = [&origin](int k) { return k < int(origin.size()) ? origin[size_t(k)] : k; };
+    int last = 0;
+    for (int k = 1; k <= n; ++k)
+        if (k != given) last = std::max(last, originOf(k));
+    std::vector<int> rowOf(size_t(last) + 1, 0);  // rowOf[o]: the row whose origin is record o
     for (int k = 1; k <= n; ++k) {
         if (k == given) continue;
-        const int o = k < int(origin.size()) ? origin[size_t(k)] : k;
-        if (o < 1) return false;
-        if (size_t(o) >= rowOf.size()) rowOf.resize(size_t(o) + 1, 0);
-        if (rowOf[size_t(o)] != 0) return false;
+        const int o = originOf(k);
+        if (o < 1 || rowOf[size_t(o)] != 0) return false;
         rowOf[size_t(o)] = k;
     }
     QFile file(plat::fs::hostPath(winPath));
     if (!file.open(QIODevice::ReadOnly)) return false;
-    std::vector<QByteArrayView> records(size_t(n) + 1);
+    std::vector<std::pair<int, size_t>> others;  // (row, its record in kept), rows in file order
     const LoadedRecords loadedRecord(log);
-    constexpr qsizetype kPiece = 4096 * kQslRecLength;
-    QByteArray piece(kPiece, Qt::Uninitialized);
+    // Under the size the allocator gives from memory it keeps.
+    constexpr qsizetype kPiece = 512 * kQslRecLength;
+    std::unique_ptr<char[]> piece(new char[size_t(kPiece)]);
     qsizetype held = 0;
     int o = 0, placed = 0;
-    for (qint64 got; size_t(o) + 1 < rowOf.size() && (got = file.read(piece.data() + held, kPiece - held)) > 0;) {
+    for (qint64 got; o < last && (got = file.read(piece.get() + held, kPiece - held)) > 0;) {
         held += got;
         const qsizetype whole = held / kQslRecLength * kQslRecLength;
-        for (qsizetype at = 0; at < whole && size_t(o) + 1 < rowOf.size(); at += kQslRecLength) {
+        for (qsizetype at = 0; at < whole && o < last; at += kQslRecLength) {
             const int k = rowOf[size_t(++o)];
             if (k == 0) continue;
-            const QByteArrayView record(piece.constData() + at, kQslRecLength);
-            const QByteArrayView loaded = loadedRecord(k);
-            if (loaded == record) {
-                records[size_t(k)] = loaded;
-            } else {
-                // The same test StoredRecords makes first: its own bytes, or what the rewrite
-                // would make of them.
-                const QByteArray rebuilt = encodeQslRec(recordFromRow(tableRow(log, k)));
-                QByteArray stored = record.toByteArray();
-                if (stored != rebuilt && encodeQslRec(recordFromRow(rowFromRecord(decodeQslRec(stored), o))) != rebuilt) return false;
-                kept.push_back(std::move(stored));
-                records[size_t(k)] = kept.back();  // a moved array keeps its bytes where they are
-            }
             ++placed;
+            const QByteArrayView record(piece.get() + at, kQslRecLength);
+            if (loadedRecord(k) == record) continue;
+            // The same test StoredRecords makes first: its own bytes, or what the rewrite would
+            // make of them.
+            const QByteArray rebuilt = encodeQslRec(recordFromRow(tableRow(log, k)));
+            QByteArray stored = record.toByteArray();
+            if (stored != rebuilt && encodeQslRec(recordFromRow(rowFromRecord(decodeQslRec(stored), o))) != rebuilt) return false;
+            others.emplace_back(k, kept.size());
+            kept.push_back(std::move(stored));
         }
-        std::memmove(piece.data(), piece.constData() + whole, size_t(held - whole));
+        std::memmove(piece.get(), piece.get() + whole, size_t(held - whole));
         held -= whole;
     }
     if (placed != n - (given >= 1 && given <= n ? 1 : 0)) return false;
-    if (given >= 1 && given <= n) records[size_t(given)] = givenBytes;
+    std::sort(others.begin(), others.end());
+    auto other = others.begin();
     pieces.clear();
     for (int k = 1; k <= n; ++k) {
-        const QByteArrayView record = records[size_t(k)];
+        QByteArrayView record;
+        if (k == given) record = givenBytes;
+        else if (other != others.end() && other->first == k) record = kept[(other++)->second];
+        else record = loadedRecord(k);
         if (!pieces.empty() && pieces.back().data() + pieces.back().size() == record.data())
             pieces.back() = QByteArrayView(pieces.back().data(), pieces.back().size() + record.size());
         else

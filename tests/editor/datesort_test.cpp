@@ -223,16 +223,21 @@ TEST_F(DateSort, cancel_keepsTheSort_andOffersTheButtonAgain) {
 
 // A row the program wrote since the load (a correction saved) is written from the table as
 // before; every other record keeps its bytes.
+// Corrections saved in place before the sort, on records the sort puts in the other order (3
+// becomes 5, 7 becomes 4), are written as saved, each to its contact's new place.
 TEST_F(DateSort, correctionSavedBeforeTheSort_isWrittenAsSaved) {
     startWith(unordered());
-    pickRow(3);
-    ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
-    correctionSave();
+    for (const auto& [row, power] : {std::pair{3, "50"}, std::pair{7, "70"}}) {
+        pickRow(row);
+        ASSERT_TRUE(retype(e().Text10, QString::fromLatin1(power)));
+        correctionSave();
+    }
     const QByteArray before = logFile();
     ASSERT_TRUE(input->click(e().Command16));
     EXPECT_EQ(fileCards(), kSorted);
     expectSameRecordsInTableOrder(before);
     EXPECT_EQ(trimmedField(fileRecord(5).POWER), "50");
+    EXPECT_EQ(trimmedField(fileRecord(4).POWER), "70");
 }
 
 // The number cells of both log tables read the same through sorts and saves: the list number
