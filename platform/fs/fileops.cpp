@@ -143,8 +143,10 @@ bool writeFileAtomic(const QString& winPath, std::span<const QByteArrayView> pie
         return false;
     // A large piece goes to the file in one write of its own; small ones (a log's records taken
     // one by one in a new order) gather in a buffer of ours first, written when full: a write
-    // of every record, or of the device's small buffer, costs more than the copy.
-    constexpr qsizetype kGather = 1 << 20;
+    // of every record, or of the device's small buffer, costs more than the copy. The buffer is
+    // small enough for the allocator to give it from memory it keeps: fresh pages cost a fault
+    // each, more than the copy into them.
+    constexpr qsizetype kGather = 96 << 10;
     std::unique_ptr<char[]> gather;
     qsizetype held = 0;
     const auto put = [&out](const char* data, qsizetype size) { return out.write(data, size) == size; };

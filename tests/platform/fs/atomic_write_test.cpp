@@ -74,9 +74,9 @@ TEST_F(FsAtomicWrite, writeFileAtomic_inPieces_writesThemInOrder_orKeepsOldFileW
 
     // Records taken one by one, more of them than one gathering holds, a large piece among them.
     std::vector<QByteArray> records;
-    for (int k = 0; k < 12000; ++k) records.push_back(QByteArray(203, char('A' + k % 26)) + QByteArray::number(k));
+    for (int k = 0; k < 1200; ++k) records.push_back(QByteArray(203, char('A' + k % 26)) + QByteArray::number(k));
     std::vector<QByteArrayView> many(records.begin(), records.end());
-    many.insert(many.begin() + 8000, large);
+    many.insert(many.begin() + 800, large);
     QByteArray expected;
     for (const QByteArrayView piece : many) expected += piece.toByteArray();
     ASSERT_TRUE(writeFileAtomic("C:\\PLOVANE\\ZZ0XYZQSLD.dat", many));
