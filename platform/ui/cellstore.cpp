@@ -2,6 +2,7 @@
 #include "platform/ui/cellstore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -18,12 +19,29 @@ ShownColumns CellStore::shown(const std::vector<int>& storeCols) const
     return out;
 }
 
-int CellStore::newNumberCol(NumberText format)
+std::pair<int, CellStore::ColumnHold> CellStore::newNumberCol(NumberText format)
 {
+    // The numbers of columns nobody reads are let go, their room kept for the next new columns
+    // (a renumbering makes two): tens of MB over a session of saves otherwise, and fresh memory
+    // costs a page fault every 4 kB. Texts made of their numbers stay in their blocks, where a
+    // reader may still hold one.
+    constexpr size_t kSpares = 4;
+    for (std::unique_ptr<Numbers>& n : numbers_) {
+        if (!n || !n->held.expired()) continue;
+        if (spareNumbers_.size() < kSpares) spareNumbers_.push_back(std::move(n->of));
+        n.reset();
+    }
+    std::vector<std::int32_t> room;
+    if (!spareNumbers_.empty()) {
+        room = std::move(spareNumbers_.back());
+        spareNumbers_.pop_back();
+        room.clear();
+    }
     const int col = newCol();
     numbers_.resize(columns_.size());
-    numbers_[size_t(col)] = std::make_unique<Numbers>(Numbers{format, {}});
-    return col;
+    ColumnHold hold = std::make_shared<const char>(0);
+    numbers_[size_t(col)] = std::make_unique<Numbers>(Numbers{format, std::move(room), hold});
+    return {col, std::move(hold)};
 }
 
 void CellStore::setNumber(int id, int col, int n)

@@ -38,8 +38,13 @@ public:
 
     int cols() const { return int(columns_.size()); }
     int newCol() { columns_.emplace_back(); return cols() - 1; }
-    // A new column of numbers, each shown as format makes it.
-    int newNumberCol(NumberText format);
+    // What keeps a column of numbers: its numbers are kept while a reader (a grid's column, a
+    // snapshot) holds one of these. A renumbering of a long log makes a new column each time and
+    // leaves the old one to the snapshots that still read it; once nobody does, its room goes
+    // to the next new column.
+    using ColumnHold = std::shared_ptr<const void>;
+    // A new column of numbers, each shown as format makes it, and the hold on it.
+    std::pair<int, ColumnHold> newNumberCol(NumberText format);
     // Row id's number in column col, a column of numbers whose cell id is not written yet.
     void setNumber(int id, int col, int n);
 
@@ -154,7 +159,9 @@ private:
     struct Numbers {
         NumberText format;
         std::vector<std::int32_t> of;
+        std::weak_ptr<const void> held;  // expired: nobody reads the column any more
     };
+    std::vector<std::vector<std::int32_t>> spareNumbers_;  // the room of columns nobody reads, for the next
     // The format of cell (id, col) when it is made from its row's number: a cell of a column of
     // numbers not made or written yet, of a row that has a number there.
     NumberText numberText(int id, int col) const

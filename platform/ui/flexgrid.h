@@ -151,6 +151,7 @@ public:
         std::shared_ptr<CellStore> store_;
         std::vector<std::int32_t> rowIds_;
         std::vector<int> storeCols_;
+        std::vector<std::shared_ptr<const void>> holds_;  // the columns of numbers kept for it
         std::shared_ptr<const ShownColumns> shown_;  // how the grid showed the store
     };
     Snapshot snapshot() const;
@@ -266,6 +267,7 @@ public:
 private:
     struct Column {
         int storeCol = -1;          // the store's column of its texts; -1: none written yet
+        std::shared_ptr<const void> hold;  // a column of numbers: what keeps its numbers in the store
         std::vector<Color> back;    // empty until a colour is set, then one per row
         int width = -1;             // -1: the default width
         int align = flexAlignGeneral;

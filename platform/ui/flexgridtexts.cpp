@@ -29,7 +29,10 @@ QStringView FlexGrid::cellView(int row, int col, CellBuffer& buf) const {
 
 QString& FlexGrid::writable(int row, int col) {
     int& sc = cols_[size_t(col)].storeCol;
-    if (sc < 0) sc = store_->newCol();
+    if (sc < 0) {
+        sc = store_->newCol();
+        cols_[size_t(col)].hold.reset();
+    }
     std::int32_t& id = rowIds_[size_t(row)];
     if (id < 0) id = store_->newRow(this);
     else if (!store_->writableBy(id, this, store_.use_count())) id = store_->copyRow(id, this);
@@ -97,6 +100,7 @@ void FlexGrid::Clear() {
     rowIds_.assign(size_t(rows_), -1);
     for (Column& c : cols_) {
         c.storeCol = -1;
+        c.hold.reset();
         c.back.clear();
     }
     notify(Prop::GridCells);
@@ -110,6 +114,7 @@ void FlexGrid::writeRow(int row, QStringList& cells, bool move) {
         if (sc < 0) {
             if (!given) continue;
             sc = store_->newCol();
+            cols_[size_t(c)].hold.reset();
         }
         QString& cell = store_->slot(id, sc);
         if (!given) cell = QString();
@@ -142,6 +147,7 @@ void FlexGrid::copyTextsFrom(const FlexGrid& source) {
     fitPlaces();
     for (size_t c = 0; c < cols_.size(); ++c) {
         cols_[c].storeCol = source.cols_[c].storeCol;
+        cols_[c].hold = source.cols_[c].hold;
         if (!cols_[c].back.empty()) cols_[c].back.resize(rows_, 0);
     }
     if (!rowHeights_.empty()) rowHeights_.resize(rows_, -1);
@@ -161,7 +167,10 @@ void FlexGrid::setRowsFrom(int first, std::shared_ptr<const CellSource> source) 
         if ((r < first || r >= last) && rowIds_[size_t(r)] >= 0) kept.emplace_back(r, rowTexts(r));
     store_ = std::make_shared<CellStore>(std::move(source));
     for (int r = 0; r < rows_; ++r) rowIds_[size_t(r)] = r >= first && r < last ? r - first : -1;
-    for (int c = 0; c < Cols(); ++c) cols_[size_t(c)].storeCol = c < sourceCols ? c : -1;
+    for (int c = 0; c < Cols(); ++c) {
+        cols_[size_t(c)].storeCol = c < sourceCols ? c : -1;
+        cols_[size_t(c)].hold.reset();
+    }
     for (auto& [r, cells] : kept) writeRow(r, cells, true);
     notify(Prop::GridCells);
 }
@@ -181,6 +190,7 @@ void FlexGrid::setColumnTexts(int col, int first, std::vector<QString> texts) {
         store_->slot(id, sc) = std::move(text);
     }
     cols_[size_t(col)].storeCol = sc;
+    cols_[size_t(col)].hold.reset();
     notify(Prop::GridCells);
 }
 
@@ -190,7 +200,7 @@ void FlexGrid::setColumnNumbers(int col, int first, int last, NumberText format)
     last = std::min(last, rows_ - 1);
     // A store column nobody else reads, as for setColumnTexts.
     const int old = cols_[size_t(col)].storeCol;
-    const int sc = store_->newNumberCol(format);
+    auto [sc, hold] = store_->newNumberCol(format);
     for (int r = 0; r < rows_; ++r) {
         std::int32_t& id = rowIds_[size_t(r)];
         if (r >= first && r <= last) {
@@ -201,6 +211,7 @@ void FlexGrid::setColumnNumbers(int col, int first, int last, NumberText format)
         }
     }
     cols_[size_t(col)].storeCol = sc;
+    cols_[size_t(col)].hold = std::move(hold);
     notify(Prop::GridCells);
 }
 
@@ -221,6 +232,7 @@ FlexGrid::Snapshot FlexGrid::snapshot() const {
     store_->share();
     s.rowIds_.assign(rowIds_.begin(), rowIds_.begin() + rows_);
     s.storeCols_ = storeCols();
+    for (const Column& c : cols_) s.holds_.push_back(c.hold);
     s.shown_ = std::make_shared<const ShownColumns>(store_->shown(s.storeCols_));
     return s;
 }

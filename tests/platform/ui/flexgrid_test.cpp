@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 #include <memory>
 
@@ -406,6 +407,38 @@ TEST_F(SourcedGrid, columnNumbers_goWithTheirRows_giveWayToAWrittenCell_andReach
     alone.AddItem("\tnew");
     EXPECT_EQ(alone.rowText(3), "\tnew");
     EXPECT_EQ(alone.rowText(2), "#2\t");
+}
+
+// Renumbered again and again, as the sort of a long log does at every save that moves a contact:
+// each reader (the grid, its copy, a snapshot made in between) goes on reading its own numbers,
+// and the columns nobody reads any more give their room to the new ones.
+TEST_F(SourcedGrid, columnNumbers_renumberedAgainAndAgain_eachReaderKeepsItsOwn_andNoRoomGrows) {
+    constexpr int n = 100000;
+    FlexGrid log{form, QStringLiteral("MSHFlexGrid5")}, logCopy{form, QStringLiteral("MSHFlexGrid6")};
+    log.setRows(n + 1);
+    log.setCols(2);
+    std::vector<int> rotated(n);  // row k takes the row below it, the last row the first
+    for (int k = 0; k < n; ++k) rotated[size_t(k)] = k + 2 <= n ? k + 2 : 1;
+    const auto renumber = [&] {
+        log.applyRowOrder(1, rotated);
+        log.setColumnNumbers(0, 1, n, hashNumber);
+        logCopy.copyTextsFrom(log);
+    };
+    const auto inUse = [] { const struct mallinfo2 m = mallinfo2(); return m.uordblks + m.hblkhd; };
+    renumber();
+    const FlexGrid::Snapshot first = log.snapshot();
+    renumber();
+    log.applyRowOrder(1, rotated);  // the numbers go with their rows: row 1 reads #2
+    const size_t before = inUse();
+    for (int i = 0; i < 40; ++i) renumber();
+    EXPECT_LT(inUse(), before + (size_t(4) << 20)) << "40 renumberings of 100,000 rows kept";
+    CellBuffer buf;
+    for (int k : {1, 2, 50000, n}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(log.cellView(k, 0, buf), QStringLiteral("#%1").arg(k));
+        EXPECT_EQ(logCopy.TextMatrix(k, 0), QStringLiteral("#%1").arg(k));
+        EXPECT_EQ(first.cell(k, 0), QStringLiteral("#%1").arg(k));
+    }
 }
 
 TEST_F(SourcedGrid, sourceRow_namesTheSourceRowWhileItsColumnsAreTheSources) {
