@@ -114,18 +114,21 @@ private:
     QHash<QByteArray, QList<int>> byMeaning_;
 };
 
-// The records of rows 1 to n when every one of them reads as its origin record (origin[k], k when
-// not given) in the file now: it still holds the cells the load made from that record's very
-// bytes, or (a row written since, by a save or a rewrite) it says what that record says. Each row
-// then takes that record, the first StoredRecords would find for it; row `given` takes
-// givenBytes. The file is gone through in its own order a piece at a time, not held whole, and
-// only looked at: a row as loaded is written from the bytes the load holds, the few others from
-// copies of their records kept in kept. Memory fresh from the system costs a page fault for every
-// 4 kB, more than the rest of the pass, so nothing of a log's size is taken for it. pieces: the
-// records in the new order, a run that lies in one piece of memory one piece. False as soon as a
-// row is not such a row.
-bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, const std::vector<int>& origin, int given,
-                     QByteArrayView givenBytes, std::vector<QByteArrayView>& pieces, std::vector<QByteArray>& kept)
+// Whether rows 1 to n can be written from the records they were read from: every row reads as
+// its origin record (origin[k], k when not given) in the file now: it still holds the cells the
+// load made from that record's very bytes, or (a row written since, by a save or a rewrite) it
+// says what that record says. Each row then takes that record, the first StoredRecords would find
+// for it; row `given` is left for the caller. The file is gone through in its own order a piece
+// at a time, not held whole, and only looked at: a row as loaded is written from the bytes the
+// load holds, the few others (rows, in file order) from copies of their records in kept. Memory
+// fresh from the system costs a page fault for every 4 kB, more than the rest of the pass, so
+// nothing of a log's size is taken for it. False as soon as a row is not such a row.
+struct OtherRecords {
+    std::vector<std::pair<int, size_t>> rows;  // (row, its record in kept)
+    std::vector<QByteArray> kept;
+};
+bool rowsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, const std::vector<int>& origin, int given,
+                  OtherRecords& others)
 {
     const auto originOf = [&origin](int k) { return k < int(origin.size()) ? origin[size_t(k)] : k; };
     int last = 0;
@@ -140,7 +143,6 @@ bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, con
     }
     QFile file(plat::fs::hostPath(winPath));
     if (!file.open(QIODevice::ReadOnly)) return false;
-    std::vector<std::pair<int, size_t>> others;  // (row, its record in kept), rows in file order
     const LoadedRecords loadedRecord(log);
     // Under the size the allocator gives from memory it keeps.
     constexpr qsizetype kPiece = 512 * kQslRecLength;
@@ -161,27 +163,14 @@ bool recordsAsLoaded(const QString& winPath, const ui::FlexGrid& log, int n, con
             const QByteArray rebuilt = encodeQslRec(recordFromRow(tableRow(log, k)));
             QByteArray stored = record.toByteArray();
             if (stored != rebuilt && encodeQslRec(recordFromRow(rowFromRecord(decodeQslRec(stored), o))) != rebuilt) return false;
-            others.emplace_back(k, kept.size());
-            kept.push_back(std::move(stored));
+            others.rows.emplace_back(k, others.kept.size());
+            others.kept.push_back(std::move(stored));
         }
         std::memmove(piece.get(), piece.get() + whole, size_t(held - whole));
         held -= whole;
     }
-    if (placed != n - (given >= 1 && given <= n ? 1 : 0)) return false;
-    std::sort(others.begin(), others.end());
-    auto other = others.begin();
-    pieces.clear();
-    for (int k = 1; k <= n; ++k) {
-        QByteArrayView record;
-        if (k == given) record = givenBytes;
-        else if (other != others.end() && other->first == k) record = kept[(other++)->second];
-        else record = loadedRecord(k);
-        if (!pieces.empty() && pieces.back().data() + pieces.back().size() == record.data())
-            pieces.back() = QByteArrayView(pieces.back().data(), pieces.back().size() + record.size());
-        else
-            pieces.push_back(record);
-    }
-    return true;
+    std::sort(others.rows.begin(), others.rows.end());
+    return placed == n - (given >= 1 && given <= n ? 1 : 0);
 }
 
 // The list number's text of row k written into out (room for twelve): sixDigits(k).
@@ -311,9 +300,20 @@ bool rewriteLogFile(const QString& winPath, const ui::FlexGrid& log, int n, cons
     const int given = saved.bytes.size() == kQslRecLength && saved.at >= 1 && saved.at <= n ? saved.at : 0;
     // The file is the count's records and nothing after them: a record left behind the count
     // would come back as a contact at the next start.
-    std::vector<QByteArrayView> pieces;
-    std::vector<QByteArray> kept;
-    if (recordsAsLoaded(winPath, log, n, origin, given, saved.bytes, pieces, kept)) return plat::fs::writeFileAtomic(winPath, pieces);
+    if (OtherRecords others; rowsAsLoaded(winPath, log, n, origin, given, others)) {
+        // Written straight from where the records lie, in the new order.
+        plat::fs::WholeFileWriter out(winPath);
+        const LoadedRecords loadedRecord(log);
+        auto other = others.rows.cbegin();
+        for (int k = 1; k <= n; ++k) {
+            QByteArrayView record;
+            if (k == given) record = saved.bytes;
+            else if (other != others.rows.cend() && other->first == k) record = others.kept[(other++)->second];
+            else record = loadedRecord(k);
+            if (!out.put(record)) return false;
+        }
+        return out.commit();
+    }
     QByteArray bytes = StoredRecords(winPath).recordsFor(log, n, origin, given);
     if (given) bytes.replace(qsizetype(given - 1) * kQslRecLength, kQslRecLength, saved.bytes);
     return plat::fs::writeFileAtomic(winPath, bytes);

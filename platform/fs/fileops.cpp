@@ -133,38 +133,78 @@ bool writeFileAtomic(const QString& winPath, const QByteArray& bytes)
     return writeFileAtomic(winPath, std::span<const QByteArrayView>(&whole, 1));
 }
 
-bool writeFileAtomic(const QString& winPath, std::span<const QByteArrayView> pieces)
-{
-    const QString host = hostPathBelowRoot(winPath);
-    if (host.isEmpty())
-        return false;
-    QSaveFile out(host);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    // A large piece goes to the file in one write of its own; small ones (a log's records taken
-    // one by one in a new order) gather in a buffer of ours first, written when full: a write
-    // of every record, or of the device's small buffer, costs more than the copy. The buffer is
-    // small enough for the allocator to give it from memory it keeps: fresh pages cost a fault
+struct WholeFileWriter::State {
+    explicit State(const QString& host) : out(host) {}
+    QSaveFile out;
+    bool ok = false;
+    QByteArrayView pending;  // the run of pieces lying one after another, not written yet
+    // Small enough for the allocator to give it from memory it keeps: fresh pages cost a fault
     // each, more than the copy into them.
-    constexpr qsizetype kGather = 96 << 10;
+    static constexpr qsizetype kGather = 96 << 10;
     std::unique_ptr<char[]> gather;
     qsizetype held = 0;
-    const auto put = [&out](const char* data, qsizetype size) { return out.write(data, size) == size; };
-    for (const QByteArrayView piece : pieces) {
-        if (piece.size() >= kGather / 4) {
-            if ((held > 0 && !put(gather.get(), std::exchange(held, 0))) || !put(piece.data(), piece.size()))
-                return false;  // QSaveFile drops its temporary file on destruction
-            continue;
-        }
-        if (held + piece.size() > kGather && !put(gather.get(), std::exchange(held, 0)))
-            return false;
-        if (!gather) gather.reset(new char[size_t(kGather)]);
-        std::memcpy(gather.get() + held, piece.data(), size_t(piece.size()));
-        held += piece.size();
+};
+
+WholeFileWriter::WholeFileWriter(const QString& winPath)
+{
+    const QString host = hostPathBelowRoot(winPath);
+    if (host.isEmpty()) return;
+    s_ = std::make_unique<State>(host);
+    s_->ok = s_->out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+// QSaveFile drops its temporary file on destruction unless committed.
+WholeFileWriter::~WholeFileWriter() = default;
+
+bool WholeFileWriter::write(const char* data, qsizetype size)
+{
+    return s_->ok = s_->ok && s_->out.write(data, size) == size;
+}
+
+bool WholeFileWriter::flushPending()
+{
+    State& s = *s_;
+    const QByteArrayView run = std::exchange(s.pending, QByteArrayView());
+    if (run.isEmpty()) return s.ok;
+    if (run.size() >= State::kGather / 4) {
+        if (s.held > 0 && !write(s.gather.get(), std::exchange(s.held, 0))) return false;
+        return write(run.data(), run.size());
     }
-    if (held > 0 && !put(gather.get(), held))
-        return false;
-    return commitWhole(out);
+    if (s.held + run.size() > State::kGather && !write(s.gather.get(), std::exchange(s.held, 0))) return false;
+    if (!s.gather) s.gather.reset(new char[size_t(State::kGather)]);
+    std::memcpy(s.gather.get() + s.held, run.data(), size_t(run.size()));
+    s.held += run.size();
+    return s.ok;
+}
+
+bool WholeFileWriter::put(QByteArrayView piece)
+{
+    if (!s_ || !s_->ok) return false;
+    if (piece.isEmpty()) return true;
+    QByteArrayView& pending = s_->pending;
+    if (!pending.isEmpty() && pending.data() + pending.size() == piece.data()) {
+        pending = QByteArrayView(pending.data(), pending.size() + piece.size());
+        return true;
+    }
+    if (!flushPending()) return false;
+    pending = piece;
+    return true;
+}
+
+bool WholeFileWriter::commit()
+{
+    if (!s_ || !s_->ok || !flushPending()) return false;
+    if (s_->held > 0 && !write(s_->gather.get(), std::exchange(s_->held, 0))) return false;
+    s_->ok = false;  // committed or not, the writer is done
+    return commitWhole(s_->out);
+}
+
+bool writeFileAtomic(const QString& winPath, std::span<const QByteArrayView> pieces)
+{
+    WholeFileWriter out(winPath);
+    for (const QByteArrayView piece : pieces)
+        if (!out.put(piece)) return false;
+    return out.commit();
 }
 
 bool SameBytes(const QString& a, const QString& b)

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
 #include <span>
 
 class QSaveFile;
@@ -23,6 +24,29 @@ bool writeFileAtomic(const QString& winPath, const QByteArray& bytes);
 // parts that lie elsewhere (a log's records in a new order) is written without first being
 // copied whole into one buffer.
 bool writeFileAtomic(const QString& winPath, std::span<const QByteArrayView> pieces);
+
+// A whole file given piece by piece, written to a temporary file in the same folder and renamed
+// over the old one by commit(): nothing replaces the file unless every piece was written and
+// commit() succeeds (a writer dropped before it leaves the old file whole). Pieces that lie one
+// after another in memory are written as one; small ones (a log's records taken one by one in a
+// new order) gather in a buffer first, written when full: a write for every record costs more
+// than the copy. writeFileAtomic goes through it.
+class WholeFileWriter {
+public:
+    explicit WholeFileWriter(const QString& winPath);
+    ~WholeFileWriter();
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+    // False once the file could not be opened or a write failed; later pieces are then ignored.
+    bool put(QByteArrayView piece);
+    bool commit();
+
+private:
+    struct State;
+    bool flushPending();
+    bool write(const char* data, qsizetype size);
+    std::unique_ptr<State> s_;
+};
 
 // Copies the file src to dst, replacing dst as Windows' FileCopy does. The copy goes to a
 // temporary file beside dst first and is renamed into place, so an interrupted copy never

@@ -82,6 +82,20 @@ TEST_F(FsAtomicWrite, writeFileAtomic_inPieces_writesThemInOrder_orKeepsOldFileW
     ASSERT_TRUE(writeFileAtomic("C:\\PLOVANE\\ZZ0XYZQSLD.dat", many));
     EXPECT_EQ(contents("PLOVANE/ZZ0XYZQSLD.dat"), expected);
 
+    // Records of one piece of memory: runs that follow on there (written as one) and records
+    // taken backwards between them.
+    QByteArray log;
+    for (int k = 0; k < 3000; ++k) log += QByteArray(200, char('a' + k % 26)) + QByteArray::number(k + 100);
+    std::vector<QByteArrayView> order;
+    const auto record = [&](int k) { return QByteArrayView(log).sliced(qsizetype(k) * 203, 203); };
+    for (int k = 0; k < 1000; ++k) order.push_back(record(k));
+    for (int k = 2999; k >= 2000; --k) order.push_back(record(k));
+    for (int k = 1000; k < 2000; ++k) order.push_back(record(k));
+    expected.clear();
+    for (const QByteArrayView piece : order) expected += piece.toByteArray();
+    ASSERT_TRUE(writeFileAtomic("C:\\PLOVANE\\ZZ0XYZQSLD.dat", order));
+    EXPECT_EQ(contents("PLOVANE/ZZ0XYZQSLD.dat"), expected);
+
     // Past the disk's room at a large piece, and with small pieces only (in the buffer's flush).
     const QByteArrayView smallOnes[] = {small, small, small, small, small, small};
     for (const std::span<const QByteArrayView> tooMuch : {std::span<const QByteArrayView>(pieces), std::span<const QByteArrayView>(smallOnes)}) {
