@@ -179,36 +179,62 @@ bool allZeroBytes(const char* bytes, qint64 size)
 
 }  // namespace
 
-LogCheck checkLog(const QString& winPath)
+void LogChecker::takeRecords(const char* bytes, qint64 records)
 {
-    LogCheck log;
-    QFile file(plat::fs::hostPath(winPath));
-    if (!file.open(QIODevice::ReadOnly)) return log;
-    log.bytes = file.size();
-    log.whole = int(log.bytes / kQslRecLength);
-    log.cutOffTail = log.bytes % kQslRecLength != 0;
-    log.allZero = log.bytes > 0;
-    log.converted = log.whole > 0;
     const QslField& card = qslField(&QslRec::CARDNO);
-    QByteArray block(int(kBlockRecords * kQslRecLength), Qt::Uninitialized);
-    for (qint64 first = 0; first < log.bytes; first += block.size()) {
-        const qint64 read = file.read(block.data(), block.size());
-        if (read <= 0) break;
-        const char* bytes = block.constData();
-        if (log.allZero) log.allZero = allZeroBytes(bytes, read);
-        const qint64 wholeBytes = read - read % kQslRecLength;
-        for (qint64 at = 0; log.converted && at < wholeBytes; at += kQslRecLength)
-            log.converted = std::memcmp(bytes + at + card.offset, kConvertedCard, size_t(card.width)) == 0;
-        for (qint64 at = 0; at < wholeBytes; at += kQslRecLength) {
-            const int fault = recordFault(bytes + at);
-            if (fault < 0) continue;
-            if (log.unreadable++ == 0) {
-                log.firstUnreadable = int((first + at) / kQslRecLength) + 1;
-                log.firstUnreadableField = fault;
-            }
+    const char* const end = bytes + records * kQslRecLength;
+    for (const char* at = bytes; !otherCard_ && at < end; at += kQslRecLength)
+        otherCard_ = std::memcmp(at + card.offset, kConvertedCard, size_t(card.width)) != 0;
+    const qint64 before = log_.whole;
+    for (qint64 k = 0; k < records; ++k) {
+        const int fault = recordFault(bytes + k * kQslRecLength);
+        if (fault < 0) continue;
+        if (log_.unreadable++ == 0) {
+            log_.firstUnreadable = int(before + k) + 1;
+            log_.firstUnreadableField = fault;
         }
     }
+    log_.whole += int(records);
+}
+
+void LogChecker::take(QByteArrayView block)
+{
+    const char* bytes = block.data();
+    qint64 size = block.size();
+    log_.bytes += size;
+    if (!anyNonZero_) anyNonZero_ = !allZeroBytes(bytes, size);
+    if (!partial_.isEmpty()) {
+        const qint64 fill = std::min<qint64>(size, kQslRecLength - partial_.size());
+        partial_.append(bytes, fill);
+        bytes += fill;
+        size -= fill;
+        if (partial_.size() < kQslRecLength) return;
+        takeRecords(partial_.constData(), 1);
+        partial_.clear();
+    }
+    const qint64 records = size / kQslRecLength;
+    takeRecords(bytes, records);
+    partial_.append(bytes + records * kQslRecLength, size - records * kQslRecLength);
+}
+
+LogCheck LogChecker::result() const
+{
+    LogCheck log = log_;
+    log.cutOffTail = !partial_.isEmpty();
+    log.allZero = log.bytes > 0 && !anyNonZero_;
+    log.converted = log.whole > 0 && !otherCard_;
     return log;
+}
+
+LogCheck checkLog(const QString& winPath)
+{
+    QFile file(plat::fs::hostPath(winPath));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+    LogChecker checker;
+    QByteArray block(int(kBlockRecords * kQslRecLength), Qt::Uninitialized);
+    qint64 read = 0;
+    while ((read = file.read(block.data(), block.size())) > 0) checker.take(QByteArrayView(block.constData(), read));
+    return checker.result();
 }
 
 QStringList logDamage(const QString& winPath, const LogCheck& log, int counted)
