@@ -138,26 +138,88 @@ bool flagsForm(const char* f, int width)
     return decodes(f + 4, width - 4);
 }
 
+// Which bytes of a record are 0x80 or above, a bit each: most fields of most records hold single
+// bytes only, and such a field is text of the code page without a look at its bytes.
+class HighBytes {
+public:
+    explicit HighBytes(const char* record)
+    {
+        static_assert(kQslRecLength > 200 && kQslRecLength <= 208, "25 words of eight and a last one that overlaps");
+        // Each word of the mask made in a register of its own (not eight bits at a time in memory).
+        for (int word = 0; word < 3; ++word) bits_[word] = sixtyFour(record + 64 * word);
+        // Bytes 192 to 199, then bytes 200 on: the top of the eight that end the record.
+        bits_[3] = packed(load(record + 192))
+                   | std::uint64_t(packed(load(record + kQslRecLength - 8)) >> (208 - kQslRecLength)) << 8;
+    }
+    // Whether any of the bytes from..from+width (width at most 64) is.
+    bool any(int from, int width) const
+    {
+        const int word = from / 64, shift = from % 64;
+        std::uint64_t bits = bits_[word] >> shift;
+        if (shift + width > 64) bits |= bits_[word + 1] << (64 - shift);
+        return width < 64 ? (bits & ((std::uint64_t(1) << width) - 1)) != 0 : bits != 0;
+    }
+
+private:
+    static std::uint64_t load(const char* eight)
+    {
+        std::uint64_t word;
+        std::memcpy(&word, eight, 8);
+        return word;
+    }
+    // The top bit of each of the eight bytes, the first byte's lowest.
+    static unsigned packed(std::uint64_t eight)
+    {
+        return unsigned(((eight & 0x8080808080808080u) * 0x0002040810204081u) >> 56);
+    }
+    static std::uint64_t sixtyFour(const char* bytes)
+    {
+        std::uint64_t bits = 0;
+        for (int k = 0; k < 8; ++k) bits |= std::uint64_t(packed(load(bytes + 8 * k))) << (8 * k);
+        return bits;
+    }
+
+    std::uint64_t bits_[4];
+};
+
 }  // namespace
 
 int recordFault(const char* record)
 {
-    using Form = bool (*)(const char*, int);
+    enum class Form : unsigned char { Text, Date, Time, Plain, Flags };
+    struct Field {
+        int offset, width;
+        Form form;
+    };
     // The form of each field, found once.
-    static const std::array<Form, kQslFieldCount> forms = [] {
-        std::array<Form, kQslFieldCount> out;
+    static const std::array<Field, kQslFieldCount> fields = [] {
+        std::array<Field, kQslFieldCount> out;
         for (int n = 0; n < kQslFieldCount; ++n) {
             const auto member = kQslFields[n].member;
-            out[size_t(n)] = member == &QslRec::DATE ? dateForm
-                             : member == &QslRec::TIME ? timeForm
-                             : member == &QslRec::CARDNO || member == &QslRec::CALL ? plainText
-                             : member == &QslRec::FLAGS ? flagsForm
-                                                        : decodes;
+            out[size_t(n)] = {kQslFields[n].offset, kQslFields[n].width,
+                              member == &QslRec::DATE                                ? Form::Date
+                              : member == &QslRec::TIME                              ? Form::Time
+                              : member == &QslRec::CARDNO || member == &QslRec::CALL ? Form::Plain
+                              : member == &QslRec::FLAGS                             ? Form::Flags
+                                                                                     : Form::Text};
         }
         return out;
     }();
-    for (int n = 0; n < kQslFieldCount; ++n)
-        if (!forms[size_t(n)](record + kQslFields[n].offset, kQslFields[n].width)) return n;
+    const HighBytes high(record);
+    for (int n = 0; n < kQslFieldCount; ++n) {
+        const Field& f = fields[size_t(n)];
+        const char* at = record + f.offset;
+        bool fits = true;
+        switch (f.form) {
+        // A field of single bytes only is text of the code page as it is.
+        case Form::Text: fits = !high.any(f.offset, f.width) || decodesByByte(at, f.width); break;
+        case Form::Date: fits = dateForm(at, f.width); break;
+        case Form::Time: fits = timeForm(at, f.width); break;
+        case Form::Plain: fits = plainText(at, f.width); break;
+        case Form::Flags: fits = flagsForm(at, f.width); break;
+        }
+        if (!fits) return n;
+    }
     return -1;
 }
 
