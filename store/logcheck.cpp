@@ -13,6 +13,8 @@
 #include <cstring>
 #include <utility>
 
+#include <emmintrin.h>
+
 namespace plovane {
 
 namespace {
@@ -138,89 +140,108 @@ bool flagsForm(const char* f, int width)
     return decodes(f + 4, width - 4);
 }
 
-// Which bytes of a record are 0x80 or above, a bit each: most fields of most records hold single
-// bytes only, and such a field is text of the code page without a look at its bytes.
-class HighBytes {
-public:
-    explicit HighBytes(const char* record)
-    {
-        static_assert(kQslRecLength > 200 && kQslRecLength <= 208, "25 words of eight and a last one that overlaps");
-        // Each word of the mask made in a register of its own (not eight bits at a time in memory).
-        for (int word = 0; word < 3; ++word) bits_[word] = sixtyFour(record + 64 * word);
-        // Bytes 192 to 199, then bytes 200 on: the top of the eight that end the record.
-        bits_[3] = packed(load(record + 192))
-                   | std::uint64_t(packed(load(record + kQslRecLength - 8)) >> (208 - kQslRecLength)) << 8;
-    }
-    // Whether any of the bytes from..from+width (width at most 64) is.
-    bool any(int from, int width) const
-    {
-        const int word = from / 64, shift = from % 64;
-        std::uint64_t bits = bits_[word] >> shift;
-        if (shift + width > 64) bits |= bits_[word + 1] << (64 - shift);
-        return width < 64 ? (bits & ((std::uint64_t(1) << width) - 1)) != 0 : bits != 0;
-    }
+// A set of a record's byte places, a bit each.
+struct Places {
+    std::uint64_t bits[4] = {};
 
-private:
-    static std::uint64_t load(const char* eight)
+    void add(int from, int width)
     {
-        std::uint64_t word;
-        std::memcpy(&word, eight, 8);
-        return word;
+        for (int at = from; at < from + width; ++at) bits[at / 64] |= std::uint64_t(1) << (at % 64);
     }
-    // The top bit of each of the eight bytes, the first byte's lowest.
-    static unsigned packed(std::uint64_t eight)
+    void remove(const Places& other)
     {
-        return unsigned(((eight & 0x8080808080808080u) * 0x0002040810204081u) >> 56);
+        for (int k = 0; k < 4; ++k) bits[k] &= ~other.bits[k];
     }
-    static std::uint64_t sixtyFour(const char* bytes)
+    Places operator&(const Places& other) const
     {
-        std::uint64_t bits = 0;
-        for (int k = 0; k < 8; ++k) bits |= std::uint64_t(packed(load(bytes + 8 * k))) << (8 * k);
-        return bits;
+        Places both;
+        for (int k = 0; k < 4; ++k) both.bits[k] = bits[k] & other.bits[k];
+        return both;
     }
-
-    std::uint64_t bits_[4];
+    // The first place in the set; -1 when it is empty.
+    int first() const
+    {
+        for (int k = 0; k < 4; ++k)
+            if (bits[k]) return 64 * k + std::countr_zero(bits[k]);
+        return -1;
+    }
 };
+
+// The sixteen bytes from `from`, a bit each set for a byte of 0x80 or above.
+std::uint64_t highOfSixteen(const char* from)
+{
+    return unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from))));
+}
+
+// The places of a record's bytes of 0x80 or above: most fields of most records hold single bytes
+// only, and such a field is text of the code page without a look at its bytes.
+Places highBytes(const char* record)
+{
+    static_assert(kQslRecLength > 192 && kQslRecLength <= 208, "twelve blocks of sixteen and the sixteen that end the record");
+    Places high;
+    for (int word = 0; word < 3; ++word) {
+        const char* at = record + 64 * word;
+        high.bits[word] = highOfSixteen(at) | highOfSixteen(at + 16) << 16 | highOfSixteen(at + 32) << 32 | highOfSixteen(at + 48) << 48;
+    }
+    // Bytes 192 on: the top of the sixteen that end the record.
+    high.bits[3] = highOfSixteen(record + kQslRecLength - 16) >> (16 - (kQslRecLength - 192));
+    return high;
+}
 
 }  // namespace
 
 int recordFault(const char* record)
 {
     enum class Form : unsigned char { Text, Date, Time, Plain, Flags };
-    struct Field {
-        int offset, width;
-        Form form;
+    struct Layout {
+        std::array<Form, kQslFieldCount> form;
+        std::array<Places, kQslFieldCount> places;
+        Places texts;                                    // the places of every field of free text
+        std::array<int, 5> formed;                       // the fields of a form of their own, in order
+        std::array<signed char, kQslRecLength> fieldAt;  // the field each byte belongs to
     };
-    // The form of each field, found once.
-    static const std::array<Field, kQslFieldCount> fields = [] {
-        std::array<Field, kQslFieldCount> out;
+    // The form of each field and its places, found once.
+    static const Layout layout = [] {
+        Layout out;
+        size_t formed = 0;
         for (int n = 0; n < kQslFieldCount; ++n) {
-            const auto member = kQslFields[n].member;
-            out[size_t(n)] = {kQslFields[n].offset, kQslFields[n].width,
-                              member == &QslRec::DATE                                ? Form::Date
-                              : member == &QslRec::TIME                              ? Form::Time
-                              : member == &QslRec::CARDNO || member == &QslRec::CALL ? Form::Plain
-                              : member == &QslRec::FLAGS                             ? Form::Flags
-                                                                                     : Form::Text};
+            const QslField& f = kQslFields[n];
+            out.form[size_t(n)] = f.member == &QslRec::DATE                                  ? Form::Date
+                                  : f.member == &QslRec::TIME                                ? Form::Time
+                                  : f.member == &QslRec::CARDNO || f.member == &QslRec::CALL ? Form::Plain
+                                  : f.member == &QslRec::FLAGS                               ? Form::Flags
+                                                                                             : Form::Text;
+            out.places[size_t(n)].add(f.offset, f.width);
+            if (out.form[size_t(n)] == Form::Text) out.texts.add(f.offset, f.width);
+            else out.formed.at(formed++) = n;
+            for (int at = f.offset; at < f.offset + f.width; ++at) out.fieldAt[size_t(at)] = static_cast<signed char>(n);
         }
         return out;
     }();
-    const HighBytes high(record);
-    for (int n = 0; n < kQslFieldCount; ++n) {
-        const Field& f = fields[size_t(n)];
-        const char* at = record + f.offset;
-        bool fits = true;
-        switch (f.form) {
-        // A field of single bytes only is text of the code page as it is.
-        case Form::Text: fits = !high.any(f.offset, f.width) || decodesByByte(at, f.width); break;
-        case Form::Date: fits = dateForm(at, f.width); break;
-        case Form::Time: fits = timeForm(at, f.width); break;
-        case Form::Plain: fits = plainText(at, f.width); break;
-        case Form::Flags: fits = flagsForm(at, f.width); break;
+    // The first field of a form of its own that is out of it.
+    int fault = -1;
+    for (const int n : layout.formed) {
+        const char* at = record + kQslFields[n].offset;
+        const int width = kQslFields[n].width;
+        switch (layout.form[size_t(n)]) {
+        case Form::Text: break;
+        case Form::Date: fault = dateForm(at, width) ? -1 : n; break;
+        case Form::Time: fault = timeForm(at, width) ? -1 : n; break;
+        case Form::Plain: fault = plainText(at, width) ? -1 : n; break;
+        case Form::Flags: fault = flagsForm(at, width) ? -1 : n; break;
         }
-        if (!fits) return n;
+        if (fault >= 0) break;
     }
-    return -1;
+    // Free text of single bytes is text of the code page as it is; the fields that hold other
+    // bytes are read in turn, up to the one found out of its form.
+    Places high = highBytes(record) & layout.texts;
+    for (int place = high.first(); place >= 0; place = high.first()) {
+        const int n = layout.fieldAt[size_t(place)];
+        if (fault >= 0 && n > fault) break;
+        if (!decodesByByte(record + kQslFields[n].offset, kQslFields[n].width)) return n;
+        high.remove(layout.places[size_t(n)]);
+    }
+    return fault;
 }
 
 QString fieldName(int field)
