@@ -19,7 +19,7 @@ namespace plovane {
 
 namespace {
 
-// Blocks of whole records, so that a record never straddles two reads.
+// The reads of checkLog: blocks of whole records (the checker carries a record cut between two reads).
 constexpr qint64 kBlockRecords = 4096;
 
 // The card number the converter gives every contact it writes.
