@@ -1,5 +1,6 @@
 // The one road by which a copy or a move replaces a station's file: every source checked by its
-// kind first, as the start checks what it takes in, and nothing replaced when one is unfit.
+// kind first, as the start checks what it takes in (but a file the run has just written itself),
+// and nothing replaced when one is unfit.
 #pragma once
 
 #include <QString>
