@@ -38,39 +38,47 @@ QStringList unwrittenSettings(Module1& M, bool global, bool station) {
 
 namespace {
 
-// The work-folder copies that cannot be made, by the copies' paths.
-QStringList unmadeWorkCopies(const Module1& M) {
-    const std::pair<QString, QString> copies[] = {
-        {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kQslsetBak)},
-        {stationFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kStationBakBase))},
-        {logFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kLogBakBase))},
-    };
-    QStringList unmade;
-    for (const auto& [from, to] : copies) {
-        if (!from.isEmpty() && !to.isEmpty() && plat::fs::FileCopy(from, to)) continue;
-        unmade << (to.isEmpty() ? from : to);
-    }
-    return unmade;
-}
+// The settings, the station file and the log copied into the work folder, where the next start
+// falls back on them. The three are made together or not at all: a log cut short, emptied or
+// garbled during the run, or a copy that cannot be written, keeps every copy as it was. The
+// settings files were just written by the save itself and are copied as they are.
+struct WorkCopies {
+    QStringList unmade;     // the copies not made, by their paths
+    ReplaceOutcome unfit;   // the log's problems, when it is unfit: nothing was replaced
+};
 
-// What makes the working log unfit to replace the work folder's copy the next start falls back
-// on (a log cut short, emptied or garbled during the run); empty when it is fit.
-ReplaceOutcome logUnfitForCopy(const Module1& M) {
-    ReplaceOutcome outcome;
-    const Replacement log{logFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kLogBakBase)), FileKind::Log, M.iRECCNT, {}};
-    if (log.from.isEmpty() || log.to.isEmpty()) return outcome;  // named by the copies below
-    outcome.unfit = sourceProblems(log);
-    if (!outcome.unfit.isEmpty() && plat::fs::FileExists(log.to)) outcome.kept << log.to;
-    return outcome;
+WorkCopies madeWorkCopies(const Module1& M) {
+    const Replacement copies[] = {
+        {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kQslsetBak), FileKind::Unchecked, -1, {}},
+        {stationFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kStationBakBase)), FileKind::Unchecked, -1, {}},
+        {logFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kLogBakBase)), FileKind::Log, M.iRECCNT, {}},
+    };
+    // A copy without a path is named and left out; the others are still made.
+    QStringList pathless;
+    std::vector<Replacement> named;
+    for (const Replacement& r : copies) {
+        if (r.from.isEmpty() || r.to.isEmpty()) pathless << (r.to.isEmpty() ? r.from : r.to);
+        else named.push_back(r);
+    }
+    WorkCopies made;
+    const ReplaceOutcome outcome = replaceChecked(named, ReplaceWay::Copy);
+    if (!outcome.unfit.isEmpty()) {
+        made.unfit = outcome;
+        return made;
+    }
+    made.unmade = pathless;
+    if (!outcome.done())
+        for (size_t k = size_t(outcome.replaced); k < named.size(); ++k) made.unmade << named[k].to;
+    return made;
 }
 
 }  // namespace
 
 bool storeSettingsAndCopiesAfter(Plovane& P, const QString& stored) {
     QStringList unwritten = unwrittenSettings(P.module1, true, true);
-    // The three copies are made together or not at all: a damaged log keeps every copy as it was.
-    const ReplaceOutcome unfit = logUnfitForCopy(P.module1);
-    if (unfit.unfit.isEmpty()) unwritten << unmadeWorkCopies(P.module1);
+    const WorkCopies copies = madeWorkCopies(P.module1);
+    unwritten << copies.unmade;
+    const ReplaceOutcome& unfit = copies.unfit;
     if (unwritten.isEmpty() && unfit.unfit.isEmpty()) return true;
     QString text = QStringLiteral("%1はログに保存しました。\r").arg(stored);
     if (!unwritten.isEmpty())

@@ -12,6 +12,7 @@
 #include "store/stationset.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace plovane {
@@ -20,9 +21,8 @@ namespace {
 
 // A log always holds a record (an empty one its placeholder), so a file without a whole record is
 // never a station's log; a last record cut short is a log a crash or a full disk left.
-QStringList logProblems(const Replacement& r)
+QStringList logProblems(const Replacement& r, const LogCheck& log)
 {
-    const LogCheck log = checkLog(r.from);
     if (log.whole == 0)
         return {QStringLiteral("ログファイル %1 に交信の記録が 1 件もありません（%2 バイト）").arg(r.from).arg(log.bytes)};
     QStringList problems = logDamage(r.from, log, std::max(r.counted, 0));
@@ -49,15 +49,64 @@ QStringList settingsProblems(const Replacement& r)
     return problems;
 }
 
+// A source that is not there as a file to check.
+QStringList presenceProblems(const Replacement& r)
+{
+    if (r.kind == FileKind::Unchecked) return {};
+    if (r.from.isEmpty()) return {QStringLiteral("コールサイン「%1」はファイル名に使えません").arg(r.call)};
+    if (plat::fs::DirExists(r.from)) return {QStringLiteral("%1 はファイルではなくフォルダです").arg(r.from)};
+    if (!plat::fs::FileExists(r.from)) return {QStringLiteral("%1 がありません").arg(r.from)};
+    return {};
+}
+
+QString notCopiedLine(const Replacement& r)
+{
+    return QStringLiteral("%1 を %2 へ写せません").arg(r.from, r.to);
+}
+
+// Every source checked and copied beside its target; all renamed into place only when every
+// source is fit and every copy whole.
+ReplaceOutcome copyChecked(std::span<const Replacement> files)
+{
+    ReplaceOutcome outcome;
+    std::vector<std::unique_ptr<plat::fs::StagedCopy>> copies;
+    for (const Replacement& r : files) {
+        // After an unfit source or a copy that failed the rest are only checked, for the message.
+        const bool copying = outcome.unfit.isEmpty() && outcome.failed.isEmpty();
+        std::unique_ptr<plat::fs::StagedCopy> copy;
+        QStringList problems;
+        if (copying && r.kind == FileKind::Log && presenceProblems(r).isEmpty()) {
+            LogChecker checker;
+            copy = std::make_unique<plat::fs::StagedCopy>(r.from, r.to, [&checker](QByteArrayView block) { checker.take(block); });
+            // A copy that stopped part way saw part of the log: its verdict comes from a read of its own.
+            problems = copy->written() ? logProblems(r, checker.result()) : sourceProblems(r);
+        } else {
+            problems = sourceProblems(r);
+            if (copying && problems.isEmpty()) copy = std::make_unique<plat::fs::StagedCopy>(r.from, r.to);
+        }
+        outcome.unfit << problems;
+        if (!problems.isEmpty() && !r.to.isEmpty() && plat::fs::FileExists(r.to)) outcome.kept << r.to;
+        if (copying && problems.isEmpty() && !copy->written()) outcome.failed = notCopiedLine(r);
+        copies.push_back(std::move(copy));
+    }
+    if (!outcome.unfit.isEmpty()) outcome.failed.clear();
+    if (!outcome.done()) return outcome;
+    for (size_t k = 0; k < copies.size(); ++k, ++outcome.replaced)
+        if (!copies[k]->commit()) {
+            outcome.failed = notCopiedLine(files[k]);
+            break;
+        }
+    return outcome;
+}
+
 }  // namespace
 
 QStringList sourceProblems(const Replacement& r)
 {
-    if (r.from.isEmpty()) return {QStringLiteral("コールサイン「%1」はファイル名に使えません").arg(r.call)};
-    if (plat::fs::DirExists(r.from)) return {QStringLiteral("%1 はファイルではなくフォルダです").arg(r.from)};
-    if (!plat::fs::FileExists(r.from)) return {QStringLiteral("%1 がありません").arg(r.from)};
+    if (QStringList absent = presenceProblems(r); !absent.isEmpty()) return absent;
     switch (r.kind) {
-    case FileKind::Log: return logProblems(r);
+    case FileKind::Unchecked: return {};
+    case FileKind::Log: return logProblems(r, checkLog(r.from));
     case FileKind::Settings:
     case FileKind::Station: return settingsProblems(r);
     case FileKind::Picture:
@@ -69,6 +118,7 @@ QStringList sourceProblems(const Replacement& r)
 
 ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way)
 {
+    if (way == ReplaceWay::Copy) return copyChecked(files);
     ReplaceOutcome outcome;
     for (const Replacement& r : files) {
         const QStringList problems = sourceProblems(r);
@@ -78,17 +128,15 @@ ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way
     if (!outcome.unfit.isEmpty()) return outcome;
     std::vector<const Replacement*> moved;
     for (const Replacement& r : files) {
-        const bool ok = way == ReplaceWay::Copy ? plat::fs::FileCopy(r.from, r.to)
-                                                : plat::fs::Name(r.from, r.to, plat::fs::ReplacePolicy::Replace);
-        if (ok) {
+        if (plat::fs::Name(r.from, r.to, plat::fs::ReplacePolicy::Replace)) {
             moved.push_back(&r);
             continue;
         }
-        outcome.failed = QStringLiteral("%1 を %2 へ%3").arg(r.from, r.to, way == ReplaceWay::Copy ? QStringLiteral("写せません") : QStringLiteral("移せません"));
-        if (way == ReplaceWay::Move)
-            for (auto it = moved.rbegin(); it != moved.rend(); ++it) plat::fs::Name((*it)->to, (*it)->from);
+        outcome.failed = QStringLiteral("%1 を %2 へ移せません").arg(r.from, r.to);
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it) plat::fs::Name((*it)->to, (*it)->from);
         return outcome;
     }
+    outcome.replaced = int(moved.size());
     return outcome;
 }
 

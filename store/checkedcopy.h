@@ -1,5 +1,6 @@
 // The one road by which a copy or a move replaces a station's file: every source checked by its
-// kind first, as the start checks what it takes in, and nothing replaced when one is unfit.
+// kind first, as the start checks what it takes in (but a file the run has just written itself),
+// and nothing replaced when one is unfit.
 #pragma once
 
 #include <QString>
@@ -14,6 +15,7 @@ enum class FileKind {
     Settings,  // a program settings file: whole, naming the station whose files it replaces
     Station,   // a station file: whole, naming the station whose files it replaces
     Picture,   // a card picture that can be read whole
+    Unchecked, // a file this run has just written itself, copied as it is (a missing one: a copy that fails)
 };
 
 struct Replacement {
@@ -33,12 +35,15 @@ struct ReplaceOutcome {
     QStringList unfit;  // the sources' problems: nothing was replaced
     QString failed;     // the copy or move that failed (the moves made before it are put back)
     QStringList kept;   // the targets of the unfit sources, left as they were: the good copies, for the message
+    int replaced = 0;   // the targets replaced, the first ones in order (a failure stops the rest)
     bool done() const { return unfit.isEmpty() && failed.isEmpty(); }
 };
 
-// Every source is checked before anything is replaced; when one is unfit nothing is. Then each is
-// copied (whole to a temporary file and renamed into place) or moved in order; a move that fails
-// puts the moves made back, a copy that fails stops the copies after it.
+// Every source is checked before anything is replaced; when one is unfit nothing is. Copies are
+// each written whole to a temporary file beside their target first (a log checked as the copy
+// reads it, so that it is read once), then renamed into place in order: a copy that cannot be
+// written replaces nothing, one that cannot be renamed stops the renames after it. Moves are made
+// in order; a move that fails puts the moves made back.
 ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way);
 
 // The user's lines for an outcome that is not done: what is wrong, and where the good copies lie

@@ -13,11 +13,15 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plovane {
 
 namespace {
 
-// Blocks of whole records, so that a record never straddles two reads.
+// The reads of checkLog: blocks of whole records (the checker carries a record cut between two reads).
 constexpr qint64 kBlockRecords = 4096;
 
 // The card number the converter gives every contact it writes.
@@ -138,27 +142,119 @@ bool flagsForm(const char* f, int width)
     return decodes(f + 4, width - 4);
 }
 
+// A set of a record's byte places, a bit each.
+struct Places {
+    std::uint64_t bits[4] = {};
+
+    void add(int from, int width)
+    {
+        for (int at = from; at < from + width; ++at) bits[at / 64] |= std::uint64_t(1) << (at % 64);
+    }
+    void remove(const Places& other)
+    {
+        for (int k = 0; k < 4; ++k) bits[k] &= ~other.bits[k];
+    }
+    Places operator&(const Places& other) const
+    {
+        Places both;
+        for (int k = 0; k < 4; ++k) both.bits[k] = bits[k] & other.bits[k];
+        return both;
+    }
+    // The first place in the set; -1 when it is empty.
+    int first() const
+    {
+        for (int k = 0; k < 4; ++k)
+            if (bits[k]) return 64 * k + std::countr_zero(bits[k]);
+        return -1;
+    }
+};
+
+// The sixteen bytes from `from`, a bit each set for a byte of 0x80 or above.
+std::uint64_t highOfSixteen(const char* from)
+{
+#if defined(__SSE2__)
+    return unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from))));
+#else
+    // Each byte's top bit moved to the bottom of its byte, then gathered into one byte: the
+    // multiplier adds byte i's bit at place 56 + i.
+    const auto eight = [](const char* at) {
+        std::uint64_t x;
+        std::memcpy(&x, at, 8);
+        return ((x >> 7) & 0x0101010101010101u) * 0x0102040810204080u >> 56;
+    };
+    return eight(from) | eight(from + 8) << 8;
+#endif
+}
+
+// The places of a record's bytes of 0x80 or above: most fields of most records hold single bytes
+// only, and such a field is text of the code page without a look at its bytes.
+Places highBytes(const char* record)
+{
+    static_assert(kQslRecLength > 192 && kQslRecLength <= 208, "twelve blocks of sixteen and the sixteen that end the record");
+    Places high;
+    for (int word = 0; word < 3; ++word) {
+        const char* at = record + 64 * word;
+        high.bits[word] = highOfSixteen(at) | highOfSixteen(at + 16) << 16 | highOfSixteen(at + 32) << 32 | highOfSixteen(at + 48) << 48;
+    }
+    // Bytes 192 on: the top of the sixteen that end the record.
+    high.bits[3] = highOfSixteen(record + kQslRecLength - 16) >> (16 - (kQslRecLength - 192));
+    return high;
+}
+
 }  // namespace
 
 int recordFault(const char* record)
 {
-    using Form = bool (*)(const char*, int);
-    // The form of each field, found once.
-    static const std::array<Form, kQslFieldCount> forms = [] {
-        std::array<Form, kQslFieldCount> out;
+    enum class Form : unsigned char { Text, Date, Time, Plain, Flags };
+    struct Layout {
+        std::array<Form, kQslFieldCount> form;
+        std::array<Places, kQslFieldCount> places;
+        Places texts;                                    // the places of every field of free text
+        std::array<int, 5> formed;                       // the fields of a form of their own, in order
+        std::array<signed char, kQslRecLength> fieldAt;  // the field each byte belongs to
+    };
+    // The form of each field and its places, found once.
+    static const Layout layout = [] {
+        Layout out;
+        size_t formed = 0;
         for (int n = 0; n < kQslFieldCount; ++n) {
-            const auto member = kQslFields[n].member;
-            out[size_t(n)] = member == &QslRec::DATE ? dateForm
-                             : member == &QslRec::TIME ? timeForm
-                             : member == &QslRec::CARDNO || member == &QslRec::CALL ? plainText
-                             : member == &QslRec::FLAGS ? flagsForm
-                                                        : decodes;
+            const QslField& f = kQslFields[n];
+            out.form[size_t(n)] = f.member == &QslRec::DATE                                  ? Form::Date
+                                  : f.member == &QslRec::TIME                                ? Form::Time
+                                  : f.member == &QslRec::CARDNO || f.member == &QslRec::CALL ? Form::Plain
+                                  : f.member == &QslRec::FLAGS                               ? Form::Flags
+                                                                                             : Form::Text;
+            out.places[size_t(n)].add(f.offset, f.width);
+            if (out.form[size_t(n)] == Form::Text) out.texts.add(f.offset, f.width);
+            else out.formed.at(formed++) = n;
+            for (int at = f.offset; at < f.offset + f.width; ++at) out.fieldAt[size_t(at)] = static_cast<signed char>(n);
         }
         return out;
     }();
-    for (int n = 0; n < kQslFieldCount; ++n)
-        if (!forms[size_t(n)](record + kQslFields[n].offset, kQslFields[n].width)) return n;
-    return -1;
+    // The first field of a form of its own that is out of it.
+    int fault = -1;
+    for (const int n : layout.formed) {
+        const char* at = record + kQslFields[n].offset;
+        const int width = kQslFields[n].width;
+        switch (layout.form[size_t(n)]) {
+        case Form::Text: break;
+        case Form::Date: fault = dateForm(at, width) ? -1 : n; break;
+        case Form::Time: fault = timeForm(at, width) ? -1 : n; break;
+        case Form::Plain: fault = plainText(at, width) ? -1 : n; break;
+        case Form::Flags: fault = flagsForm(at, width) ? -1 : n; break;
+        }
+        if (fault >= 0) break;
+    }
+    // Free text of single bytes is text of the code page as it is; the fields that hold other
+    // bytes are read in turn, up to the one found out of its form.
+    Places high = highBytes(record) & layout.texts;
+    for (int place = high.first(); place >= 0; place = high.first()) {
+        const int n = layout.fieldAt[size_t(place)];
+        if (fault >= 0 && n > fault) break;
+        if (!decodesByByte(record + kQslFields[n].offset, kQslFields[n].width)) return n;
+        high.remove(layout.places[size_t(n)]);
+    }
+    return fault;
 }
 
 QString fieldName(int field)
@@ -179,36 +275,62 @@ bool allZeroBytes(const char* bytes, qint64 size)
 
 }  // namespace
 
-LogCheck checkLog(const QString& winPath)
+void LogChecker::takeRecords(const char* bytes, qint64 records)
 {
-    LogCheck log;
-    QFile file(plat::fs::hostPath(winPath));
-    if (!file.open(QIODevice::ReadOnly)) return log;
-    log.bytes = file.size();
-    log.whole = int(log.bytes / kQslRecLength);
-    log.cutOffTail = log.bytes % kQslRecLength != 0;
-    log.allZero = log.bytes > 0;
-    log.converted = log.whole > 0;
     const QslField& card = qslField(&QslRec::CARDNO);
-    QByteArray block(int(kBlockRecords * kQslRecLength), Qt::Uninitialized);
-    for (qint64 first = 0; first < log.bytes; first += block.size()) {
-        const qint64 read = file.read(block.data(), block.size());
-        if (read <= 0) break;
-        const char* bytes = block.constData();
-        if (log.allZero) log.allZero = allZeroBytes(bytes, read);
-        const qint64 wholeBytes = read - read % kQslRecLength;
-        for (qint64 at = 0; log.converted && at < wholeBytes; at += kQslRecLength)
-            log.converted = std::memcmp(bytes + at + card.offset, kConvertedCard, size_t(card.width)) == 0;
-        for (qint64 at = 0; at < wholeBytes; at += kQslRecLength) {
-            const int fault = recordFault(bytes + at);
-            if (fault < 0) continue;
-            if (log.unreadable++ == 0) {
-                log.firstUnreadable = int((first + at) / kQslRecLength) + 1;
-                log.firstUnreadableField = fault;
-            }
+    const char* const end = bytes + records * kQslRecLength;
+    for (const char* at = bytes; !otherCard_ && at < end; at += kQslRecLength)
+        otherCard_ = std::memcmp(at + card.offset, kConvertedCard, size_t(card.width)) != 0;
+    const qint64 before = log_.whole;
+    for (qint64 k = 0; k < records; ++k) {
+        const int fault = recordFault(bytes + k * kQslRecLength);
+        if (fault < 0) continue;
+        if (log_.unreadable++ == 0) {
+            log_.firstUnreadable = int(before + k) + 1;
+            log_.firstUnreadableField = fault;
         }
     }
+    log_.whole += int(records);
+}
+
+void LogChecker::take(QByteArrayView block)
+{
+    const char* bytes = block.data();
+    qint64 size = block.size();
+    log_.bytes += size;
+    if (!anyNonZero_) anyNonZero_ = !allZeroBytes(bytes, size);
+    if (!partial_.isEmpty()) {
+        const qint64 fill = std::min<qint64>(size, kQslRecLength - partial_.size());
+        partial_.append(bytes, fill);
+        bytes += fill;
+        size -= fill;
+        if (partial_.size() < kQslRecLength) return;
+        takeRecords(partial_.constData(), 1);
+        partial_.clear();
+    }
+    const qint64 records = size / kQslRecLength;
+    takeRecords(bytes, records);
+    partial_.append(bytes + records * kQslRecLength, size - records * kQslRecLength);
+}
+
+LogCheck LogChecker::result() const
+{
+    LogCheck log = log_;
+    log.cutOffTail = !partial_.isEmpty();
+    log.allZero = log.bytes > 0 && !anyNonZero_;
+    log.converted = log.whole > 0 && !otherCard_;
     return log;
+}
+
+LogCheck checkLog(const QString& winPath)
+{
+    QFile file(plat::fs::hostPath(winPath));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+    LogChecker checker;
+    QByteArray block(int(kBlockRecords * kQslRecLength), Qt::Uninitialized);
+    qint64 read = 0;
+    while ((read = file.read(block.data(), block.size())) > 0) checker.take(QByteArrayView(block.constData(), read));
+    return checker.result();
 }
 
 QStringList logDamage(const QString& winPath, const LogCheck& log, int counted)

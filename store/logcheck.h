@@ -2,6 +2,8 @@
 // count the station file keeps, and records that hold no contact at all.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,23 @@ QString fieldName(int field);
 
 // Reads the log once. A missing file reads as no bytes.
 LogCheck checkLog(const QString& winPath);
+
+// The same check taken from the file's bytes as a reader passes them on, in blocks of any size,
+// in order (a copy checks what it copies): checkLog is this over the file's blocks.
+class LogChecker {
+public:
+    void take(QByteArrayView block);
+    // What the bytes taken so far make, as checkLog finds it for a file of them.
+    LogCheck result() const;
+
+private:
+    void takeRecords(const char* bytes, qint64 records);
+
+    LogCheck log_;
+    bool anyNonZero_ = false;
+    bool otherCard_ = false;
+    QByteArray partial_;  // the bytes of a record the last block cut
+};
 
 // What is wrong with a log whose station file counts `counted` contacts, one line for the user
 // each (Japanese, naming the file): records that hold no contact, fewer records than counted

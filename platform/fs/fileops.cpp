@@ -38,28 +38,36 @@ bool markedReadOnly(const QString& hostFile)
     return !(QFileInfo(hostFile).permissions() & QFileDevice::WriteOwner);
 }
 
-// Streams the open file `in` into a temporary file beside hostTarget, then renames it there.
-bool copyIntoPlace(QFile& in, const QString& hostTarget)
+// The host file hostSource written whole to a temporary file beside hostTarget, each block
+// shown to look as it is read; null when it cannot be.
+std::unique_ptr<QSaveFile> copyToTemporary(const QString& hostSource, const QString& hostTarget, const StagedCopy::Look& look)
 {
-    QSaveFile out(hostTarget);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[1 << 16];
+    QFile in(hostSource);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return nullptr;
+    auto out = std::make_unique<QSaveFile>(hostTarget);
+    if (!out->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return nullptr;
+    // Large blocks: a 20 MB log goes in a few dozen reads and writes.
+    constexpr qint64 kBlock = 1 << 20;
+    const std::unique_ptr<char[]> block(new char[size_t(kBlock)]);
     qint64 got = 0;
-    while ((got = in.read(buffer, sizeof buffer)) > 0) {
-        if (out.write(buffer, got) != got)
-            return false;  // QSaveFile drops its temporary file on destruction
+    while ((got = in.read(block.get(), kBlock)) > 0) {
+        if (look)
+            look(QByteArrayView(block.get(), got));
+        if (out->write(block.get(), got) != got)
+            return nullptr;  // QSaveFile drops its temporary file on destruction
     }
     if (got < 0)
-        return false;
-    out.setPermissions(in.permissions());
-    return commitWhole(out);
+        return nullptr;
+    out->setPermissions(in.permissions());
+    return out;
 }
 
 bool copyHostFile(const QString& hostSource, const QString& hostTarget)
 {
-    QFile in(hostSource);
-    return in.open(QIODevice::ReadOnly) && copyIntoPlace(in, hostTarget);
+    const std::unique_ptr<QSaveFile> out = copyToTemporary(hostSource, hostTarget, {});
+    return out && commitWhole(*out);
 }
 
 // Moves across host file systems (drives may live on different ones): copy, then delete.
@@ -219,10 +227,22 @@ bool SameBytes(const QString& a, const QString& b)
 
 bool FileCopy(const QString& src, const QString& dst)
 {
+    StagedCopy copy(src, dst);
+    return copy.commit();
+}
+
+StagedCopy::StagedCopy(const QString& src, const QString& dst, const Look& look)
+{
     const QString hostTarget = hostPathBelowRoot(dst);
-    if (!FileExists(src) || hostTarget.isEmpty())
-        return false;
-    return copyHostFile(hostPath(src), hostTarget);
+    if (FileExists(src) && !hostTarget.isEmpty())
+        out_ = copyToTemporary(hostPath(src), hostTarget, look);
+}
+
+StagedCopy::~StagedCopy() = default;
+
+bool StagedCopy::commit()
+{
+    return out_ && commitWhole(*std::exchange(out_, nullptr));
 }
 
 bool Name(const QString& src, const QString& dst, ReplacePolicy policy)

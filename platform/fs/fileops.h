@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -53,6 +54,27 @@ private:
 // leaves half a file. Keeps src's permissions (copied launchers stay executable).
 // False when src is not a file or dst's folder is missing.
 bool FileCopy(const QString& src, const QString& dst);
+
+// FileCopy in two steps, for copies made together: the copy is written whole to its temporary
+// file beside dst, each block shown to `look` as it is read (the file's bytes in order, in
+// blocks of any size), and put in place only by commit(). Dropped without a commit, it leaves
+// dst as it was and no temporary file behind.
+class StagedCopy {
+public:
+    using Look = std::function<void(QByteArrayView block)>;
+    StagedCopy(const QString& src, const QString& dst, const Look& look = {});
+    StagedCopy(const StagedCopy&) = delete;
+    StagedCopy& operator=(const StagedCopy&) = delete;
+    ~StagedCopy();
+    // Every byte of src reached the temporary file (false too when src is not a file or dst's
+    // folder is missing); look then saw the whole file.
+    bool written() const { return out_ != nullptr; }
+    // Renames the copy over dst. False, dst as it was, when it was not written or cannot be.
+    bool commit();
+
+private:
+    std::unique_ptr<QSaveFile> out_;
+};
 
 // Both files exist and hold the same bytes. False when either cannot be read.
 bool SameBytes(const QString& a, const QString& b);

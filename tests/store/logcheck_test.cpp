@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 using namespace plovane;
@@ -68,6 +70,29 @@ TEST_F(LogCheckTest, everyRecordOutOfForm_isCounted_controlBytesInTextAreNot)
         const LogCheck log = checkLog(QStringLiteral("C:\\log.dat"));
         EXPECT_EQ(log.unreadable, c.unreadable);
         EXPECT_EQ(log.firstUnreadable, c.first);
+    }
+}
+
+// A byte no code page defines, at each place of a record of single bytes and of one with Japanese
+// text, makes the record unreadable and names the field that holds it.
+TEST_F(LogCheckTest, anUndefinedByteAnywhere_namesTheFieldThatHoldsIt)
+{
+    QslRec ascii = decodeQslRec(wholeRecord(1));
+    ascii.NAME = QStringLiteral("Taro");
+    ascii.QTH1 = QStringLiteral("Tokyo");
+    ascii.MEMO1 = QStringLiteral("Tnx QSO via bureau, 73 and good DX!");
+    ascii.MEMO2 = QStringLiteral("0123456789012345678901234567890123456789");
+    for (const QByteArray& whole : {encodeQslRec(ascii), wholeRecord(1)}) {
+        ASSERT_EQ(recordFault(whole.constData()), -1);
+        for (int at = 0; at < kQslRecLength; ++at) {
+            const int field = int(std::find_if(std::begin(kQslFields), std::end(kQslFields),
+                                               [at](const QslField& f) { return at < f.offset + f.width; })
+                                  - std::begin(kQslFields));
+            QByteArray record = whole;
+            // In the Japanese record, a byte after a lead byte is its trail, and 0xFD none can be.
+            record[at] = '\xFD';
+            EXPECT_EQ(recordFault(record.constData()), field) << "byte " << at;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "store/logcheck.h"
 #include "store/qslrec.h"
 #include "store/settings.h"
+#include "file_size_limit.h"
 #include "temp_drive.h"
 
 #include <QBuffer>
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <tuple>
 #include <random>
 
 using namespace plovane;
@@ -98,6 +101,12 @@ QByteArray withThumbnail(const QByteArray& jpeg, qsizetype* segmentEnd)
     return jpeg.left(2) + segment + jpeg.mid(2);
 }
 
+// Everything a log check finds, to compare.
+auto found(const LogCheck& l)
+{
+    return std::tuple(l.bytes, l.whole, l.cutOffTail, l.unreadable, l.firstUnreadable, l.firstUnreadableField, l.allZero, l.converted);
+}
+
 // A one-pixel GIF as every writer makes it: header, colour table, one image, trailer.
 const QByteArray kGif = QByteArray::fromHex("474946383961010001008000" "00FFFFFF0000002C000000000100010000020244010" "03B");
 
@@ -147,6 +156,13 @@ TEST_F(WholeFiles, logs_wholeFormsPass_damagedOnesFail_atTheStartAndInEveryCopyA
         const LogCheck log = checkLog(path);
         const bool startTakes = log.whole > 0 && !log.cutOffTail && logDamage(path, log, c.counted).isEmpty();
         EXPECT_EQ(startTakes, c.whole);
+        // A copy checks the blocks it reads, whatever their size: it finds what the start finds.
+        for (const qsizetype block : {1, 7, 203, 500}) {
+            LogChecker checker;
+            for (qsizetype at = 0; at < c.log.size(); at += block)
+                checker.take(QByteArrayView(c.log).sliced(at, std::min(block, c.log.size() - at)));
+            EXPECT_EQ(found(checker.result()), found(log)) << block << "-byte blocks";
+        }
         for (const ReplaceWay way : {ReplaceWay::Copy, ReplaceWay::Move}) {
             makeFile(QStringLiteral("log.dat"), c.log);
             makeFile(QStringLiteral("good.dat"), records(10));
@@ -156,6 +172,49 @@ TEST_F(WholeFiles, logs_wholeFormsPass_damagedOnesFail_atTheStartAndInEveryCopyA
             EXPECT_EQ(outcome.done(), c.whole);
             EXPECT_EQ(contents(QStringLiteral("good.dat")), c.whole ? c.log : records(10));
         }
+    }
+}
+
+// Copies made together (a settings file and its log into the work folder): both are put in place
+// only when the log is whole and both were written whole; otherwise both copies stay as they were,
+// and no temporary file is left.
+TEST_F(WholeFiles, copiesMadeTogether_anUnfitLogOrACopyNotWritten_replaceNone)
+{
+    const QByteArray settings = "\"JA1ABC\"\r\n", oldSettings = "\"older\"\r\n";
+    const QByteArray log = records(10), oldLog = records(3);
+    const Replacement copies[] = {
+        {QStringLiteral("C:\\QSLSET.ini"), QStringLiteral("C:\\work\\QSLSET.bak"), FileKind::Unchecked, -1, {}},
+        {QStringLiteral("C:\\log.dat"), QStringLiteral("C:\\work\\log.bak"), FileKind::Log, 10, {}},
+    };
+    const struct Case {
+        const char* what;
+        QByteArray log;
+        qint64 room;  // no file may grow past it (0: no limit)
+        bool done;
+    } cases[] = {
+        {"a whole log", log, 0, true},
+        {"a log cut short", log.chopped(100), 0, false},
+        {"a garbled date", filled(log, 4, &QslRec::DATE, '\xFF'), 0, false},
+        {"no room for the log's copy", log, 1024, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeFile(QStringLiteral("QSLSET.ini"), settings);
+        makeFile(QStringLiteral("log.dat"), c.log);
+        makeFile(QStringLiteral("work/QSLSET.bak"), oldSettings);
+        makeFile(QStringLiteral("work/log.bak"), oldLog);
+        ReplaceOutcome outcome;
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.room > 0 && !full.emplace(c.room).active()) continue;
+            outcome = replaceChecked(copies, ReplaceWay::Copy);
+        }
+        EXPECT_EQ(outcome.done(), c.done);
+        EXPECT_EQ(outcome.unfit.isEmpty(), c.done || c.room > 0);
+        EXPECT_EQ(outcome.failed.isEmpty(), c.room == 0);
+        EXPECT_EQ(contents(QStringLiteral("work/QSLSET.bak")), c.done ? settings : oldSettings);
+        EXPECT_EQ(contents(QStringLiteral("work/log.bak")), c.done ? c.log : oldLog);
+        EXPECT_EQ(entries(QStringLiteral("work")), QStringList({"QSLSET.bak", "log.bak"}));
     }
 }
 

@@ -119,6 +119,35 @@ TEST_F(FsFileOps, fileCopy_missingSourceOrFolder_failsAndKeepsTarget)
     EXPECT_EQ(contents("a.txt"), "old");
 }
 
+// A copy made together with others: every byte it copies is shown in order, over several reads,
+// and the target is replaced only by the commit; a copy dropped leaves it and its folder as they were.
+TEST_F(FsFileOps, stagedCopy_showsEveryByteInOrder_andReplacesOnlyOnCommit)
+{
+    QByteArray log(3 * (1 << 20) + 12345, Qt::Uninitialized);
+    for (qsizetype k = 0; k < log.size(); ++k) log[k] = char((k * 7 + k / 203) & 0xFF);
+    makeFile("PLOVANE/ZZ0XYZQSLD.dat", log);
+    makeFile("QSLTMP/ZZ0XYZQSLD.bak", "old");
+    {
+        QByteArray seen;
+        StagedCopy dropped("C:\\PLOVANE\\ZZ0XYZQSLD.dat", "C:\\QSLTMP\\ZZ0XYZQSLD.bak", [&seen](QByteArrayView block) { seen += block; });
+        ASSERT_TRUE(dropped.written());
+        EXPECT_EQ(seen, log);
+        EXPECT_EQ(contents("QSLTMP/ZZ0XYZQSLD.bak"), "old");
+    }
+    EXPECT_EQ(contents("QSLTMP/ZZ0XYZQSLD.bak"), "old");
+    EXPECT_EQ(entries("QSLTMP"), QStringList{"ZZ0XYZQSLD.bak"});
+
+    StagedCopy copy("C:\\PLOVANE\\ZZ0XYZQSLD.dat", "C:\\QSLTMP\\ZZ0XYZQSLD.bak");
+    ASSERT_TRUE(copy.commit());
+    EXPECT_EQ(contents("QSLTMP/ZZ0XYZQSLD.bak"), log);
+    EXPECT_EQ(entries("QSLTMP"), QStringList{"ZZ0XYZQSLD.bak"});
+
+    StagedCopy missing("C:\\PLOVANE\\none.dat", "C:\\QSLTMP\\ZZ0XYZQSLD.bak");
+    EXPECT_FALSE(missing.written());
+    EXPECT_FALSE(missing.commit());
+    EXPECT_EQ(contents("QSLTMP/ZZ0XYZQSLD.bak"), log);
+}
+
 struct MoveCase {
     bool targetExists;
     ReplacePolicy policy;
