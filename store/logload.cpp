@@ -430,6 +430,35 @@ QByteArrayView loadedRecord(const ui::FlexGrid& table, int row)
     return LoadedRecords(table)(row);
 }
 
+void LoadedRecords::records(int first, int count, const QslField& field, QByteArrayView* out) const
+{
+    for (int i = 0; i < count; ++i) {
+        out[i] = (*this)(first + i);
+        if (!out[i].isEmpty()) __builtin_prefetch(out[i].data() + field.offset);
+    }
+}
+
+int LoadedRecords::listNumber(int row) const
+{
+    static const std::vector<int> none;
+    static const std::vector<int> listNumbers{QslCol::LISTNO};
+    int sourceRow = -1;
+    if (loadsListNumbers_ < 0) {
+        const ui::CellSource* source = table_.sourceRow(row, none, sourceRow);
+        if (!source) return 0;
+        loadsListNumbers_ = table_.sourceRow(row, listNumbers, sourceRow) ? 1 : 0;
+    }
+    if (loadsListNumbers_ == 0) return 0;
+    const ui::CellSource* source = table_.sourceRow(row, none, sourceRow);
+    if (!source) return 0;
+    if (source != seen_) {
+        seen_ = source;
+        records_ = dynamic_cast<const LogSource*>(source);
+    }
+    // The load numbers its rows by their records' places (LogSource::view, cell).
+    return records_ ? sourceRow + 1 : 0;
+}
+
 QByteArrayView LoadedRecords::operator()(int row) const
 {
     static const std::vector<int> none;

@@ -229,21 +229,51 @@ std::vector<int> timeOrder(const ui::FlexGrid& log, int n)
     // Keys of digits in their places ("yyyy/mm/dd", "hh:mm", "00000#", as nearly every log holds)
     // are ordered on one number a row, their digits in turn: texts of one shape order as such
     // numbers do, and the numbers take a third of the memory of the texts and compare at once.
+    // Most rows are still as loaded: a date or time their record's field holds as the cell's very
+    // text is read from its bytes, and a list number made from a number is that number, with
+    // neither a cell nor a decoding. The other keys are read from their cells.
     const QStringView shapes[] = {u"9999/99/99", u"99:99", u"999999"};
+    constexpr std::uint64_t kScale[] = {10000, 1000000, 1};  // the key's places after each part
     std::unique_ptr<std::uint64_t[]> numbers(new std::uint64_t[size_t(n) + 1]);
-    bool digits = true;
-    for (int k = 1; k <= n && digits; ++k) {
-        std::uint64_t key = 0;
-        for (int i = 0; i < 3 && digits; ++i) {
-            const QStringView t = log.cellView(k, keyCols[i], buf);
-            digits = t.size() == shapes[i].size();
-            for (qsizetype j = 0; digits && j < t.size(); ++j) {
-                const char16_t c = t[j].unicode();
-                if (shapes[i][j] != u'9') digits = c == shapes[i][j].unicode();
-                else if ((digits = c >= u'0' && c <= u'9')) key = key * 10 + (c - u'0');
-            }
+    const LoadedRecords loaded(log);
+    static const QslField& dateField = qslField(&QslRec::DATE);
+    static const QslField& timeField = qslField(&QslRec::TIME);
+    const auto digitsOf = [&](int k, int i, QByteArrayView record) -> int {
+        if (keyCols[i] == QslCol::LISTNO) {
+            int number = 0;
+            if (log.cellNumber(k, QslCol::LISTNO, number) == listNumberInto) return number >= 0 && number <= 999999 ? number : -1;
+            number = loaded.listNumber(k);
+            return number >= 1 && number <= 999999 ? number : -1;
         }
-        numbers[size_t(k)] = key;
+        if (record.isEmpty()) return -1;
+        return keyCols[i] == QslCol::DATE ? plainDateOfField(record.sliced(dateField.offset, dateField.width))
+                                          : plainTimeOfField(record.sliced(timeField.offset, timeField.width));
+    };
+    bool digits = true;
+    constexpr int kBlock = 64;  // rows whose records are asked of memory together
+    QByteArrayView records[kBlock];
+    for (int first = 1; first <= n && digits; first += kBlock) {
+        const int rows = std::min(kBlock, n - first + 1);
+        loaded.records(first, rows, dateField, records);
+        for (int k = first; k < first + rows && digits; ++k) {
+            std::uint64_t key = 0;
+            for (int i = 0; i < 3 && digits; ++i) {
+                if (const int part = digitsOf(k, i, records[k - first]); part >= 0) {
+                    key = (key + std::uint64_t(part)) * kScale[i];
+                    continue;
+                }
+                const QStringView t = log.cellView(k, keyCols[i], buf);
+                digits = t.size() == shapes[i].size();
+                std::uint64_t part = 0;
+                for (qsizetype j = 0; digits && j < t.size(); ++j) {
+                    const char16_t c = t[j].unicode();
+                    if (shapes[i][j] != u'9') digits = c == shapes[i][j].unicode();
+                    else if ((digits = c >= u'0' && c <= u'9')) part = part * 10 + (c - u'0');
+                }
+                key = (key + part) * kScale[i];
+            }
+            numbers[size_t(k)] = key;
+        }
     }
     if (digits) {
         sortStably(order, [&](int a, int b) { return numbers[size_t(a)] < numbers[size_t(b)]; });

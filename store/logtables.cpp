@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <algorithm>
 
 namespace plovane {
 
@@ -86,32 +87,52 @@ QString asDateText(const QString& text, const QString& pattern)
     return value ? plat::text::FormatDate(*value, pattern) : text;
 }
 
+// A field of ASCII bytes alone is decoded as it stands, a byte a character.
+bool isAscii(QByteArrayView bytes)
+{
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// One character of a text of characters or of ASCII bytes.
+char16_t unit(QChar c) { return c.unicode(); }
+char16_t unit(char c) { return char16_t(static_cast<unsigned char>(c)); }
+
 // The number of `count` digits at text[from], or -1 when one of them is no digit.
-int digitsAt(QStringView text, int from, int count)
+template <class Text>
+int digitsAt(const Text& text, int from, int count)
 {
     int value = 0;
     for (int i = from; i < from + count; ++i) {
-        if (text[i] < u'0' || text[i] > u'9') return -1;
-        value = value * 10 + (text[i].unicode() - u'0');
+        const char16_t c = unit(text[i]);
+        if (c < u'0' || c > u'9') return -1;
+        value = value * 10 + (c - u'0');
     }
     return value;
 }
 
-}  // namespace
-
-bool isPlainDate(QStringView text)
+template <class Text>
+bool plainDate(const Text& text)
 {
-    if (text.size() != 10 || text[4] != u'/' || text[7] != u'/') return false;
+    if (text.size() != 10 || unit(text[4]) != u'/' || unit(text[7]) != u'/') return false;
     const int year = digitsAt(text, 0, 4), month = digitsAt(text, 5, 2), day = digitsAt(text, 8, 2);
     return year >= 1000 && QDate::isValid(year, month, day);
 }
 
-bool isPlainTime(QStringView text)
+template <class Text>
+bool plainTime(const Text& text)
 {
-    if (text.size() != 5 || text[2] != u':') return false;
+    if (text.size() != 5 || unit(text[2]) != u':') return false;
     const int hour = digitsAt(text, 0, 2), minute = digitsAt(text, 3, 2);
     return hour >= 0 && hour < 24 && minute >= 0 && minute < 60;
 }
+
+}  // namespace
+
+bool isPlainDate(QStringView text) { return plainDate(text); }
+
+bool isPlainTime(QStringView text) { return plainTime(text); }
 
 namespace {
 
@@ -139,6 +160,30 @@ QString timeField(const QString& timeCell, const QString& flagsCell)
 }
 
 }  // namespace
+
+int plainDateOfField(QByteArrayView dateField)
+{
+    if (!plainDate(dateField)) return -1;  // digits and slashes only: ASCII
+    return (digitsAt(dateField, 0, 4) * 100 + digitsAt(dateField, 5, 2)) * 100 + digitsAt(dateField, 8, 2);
+}
+
+int plainTimeOfField(QByteArrayView timeField)
+{
+    if (timeField.size() < 5 || !isAscii(timeField) || !plainTime(timeField.first(5))) return -1;
+    return digitsAt(timeField, 0, 2) * 100 + digitsAt(timeField, 3, 2);
+}
+
+int deleteMarkOfField(QByteArrayView nameField)
+{
+    // Blanks before the name are trimmed; a printable ASCII byte is that character whatever
+    // follows it, and the name's first.
+    for (char c : nameField) {
+        if (c == ' ') continue;
+        if (c < '!' || c > '~') return -1;
+        return c == char(kDeleteMark);
+    }
+    return 0;
+}
 
 QString logCell(const QslRec& rec, int recno, int col)
 {
@@ -238,10 +283,25 @@ void countDeleteMarks(const ui::FlexGrid& log, int count, std::array<QString, 20
     int marked = 0;
     QString list;
     ui::CellBuffer buf;
-    for (int n = 1; n <= count && n < log.Rows(); ++n) {
-        if (n == removed || !log.cellView(n, QslCol::NAME, buf).startsWith(kDeleteMark)) continue;
-        ++marked;
-        list += sixDigits(removed > 0 && n > removed ? n - 1 : n) + u'/';
+    // A row as loaded is read from its name field's bytes, the rows a block at a time: after a
+    // sort the records lie all over the log, and asked for together they come in together.
+    static const QslField& name = qslField(&QslRec::NAME);
+    const LoadedRecords loaded(log);
+    constexpr int kBlock = 64;
+    QByteArrayView records[kBlock];
+    const int last = std::min(count, log.Rows() - 1);
+    for (int first = 1; first <= last; first += kBlock) {
+        const int rows = std::min(kBlock, last - first + 1);
+        loaded.records(first, rows, name, records);
+        for (int i = 0; i < rows; ++i) {
+            const int n = first + i;
+            if (n == removed) continue;
+            int mark = records[i].isEmpty() ? -1 : deleteMarkOfField(records[i].sliced(name.offset, name.width));
+            if (mark < 0) mark = log.cellView(n, QslCol::NAME, buf).startsWith(kDeleteMark);
+            if (!mark) continue;
+            ++marked;
+            list += sixDigits(removed > 0 && n > removed ? n - 1 : n) + u'/';
+        }
     }
     stationItems[kDeletedCount] = marked > 0 ? blankNumber(marked) : QStringLiteral("0");
     stationItems[kDeletedList] = stationItems[kDeletedList2] = list;

@@ -180,12 +180,34 @@ class LoadedRecords {
 public:
     explicit LoadedRecords(const ui::FlexGrid& table) : table_(table) {}
     QByteArrayView operator()(int row) const;
+    // The records of rows first .. first + count - 1 into out, each as operator() gives it, the
+    // bytes of field of each asked of memory at once: a pass over rows in an order other than the
+    // file's (a log just sorted) then waits for one record at a time no longer.
+    void records(int first, int count, const QslField& field, QByteArrayView* out) const;
+    // The number the list-number cell of row shows as the load made it (the place of its record
+    // in the file), while that column and the row are still the load's; 0 otherwise.
+    int listNumber(int row) const;
 
 private:
     const ui::FlexGrid& table_;
     mutable int loadsColumns_ = -1;  // -1: not known yet, 0: a column was written anew, 1: all the load's
+    mutable int loadsListNumbers_ = -1;  // the same for the list-number column
     mutable const ui::CellSource* seen_ = nullptr;
     mutable const void* records_ = nullptr;  // seen_ as the load's records, or null
 };
+
+// Cells of a row as loaded read from the record's bytes, where the bytes are the very text the
+// cell is made as (a pass over the whole log then decodes nothing). Each takes the field's bytes
+// and tells what logCell makes of the decoded field; what it cannot tell without the decoder is
+// left to the cell.
+// The date cell's digits yyyymmdd when the cell is the field itself, a plain date in ASCII; -1
+// otherwise.
+int plainDateOfField(QByteArrayView dateField);
+// The time cell's digits hhmm when the cell is the field's first five bytes, a plain time, and
+// the field is ASCII; -1 otherwise.
+int plainTimeOfField(QByteArrayView timeField);
+// Whether the name cell starts with the delete mark: 1 or 0, or -1 when the first byte that is
+// no blank is not a printable ASCII character.
+int deleteMarkOfField(QByteArrayView nameField);
 
 }  // namespace plovane

@@ -69,6 +69,18 @@ public:
         return made(id, col);
     }
 
+    // The number cell (id, col) is made from and its format, when it is (not written since).
+    NumberText number(int id, int col, int& n) const
+    {
+        const NumberText format = numberText(id, col);
+        if (!format) return nullptr;
+        const auto& blocks = columns_[size_t(col)];
+        const size_t at = size_t(id) / kBlock;
+        if (at < blocks.size() && blocks[at] && blocks[at]->own[size_t(id) % kBlock]) return nullptr;
+        n = numbers_[size_t(col)]->of[size_t(id)];
+        return format;
+    }
+
     // How a grid whose columns show storeCols (the store's column each shows, -1 none) reads
     // the store, for telling which of them may hold a text.
     ShownColumns shown(const std::vector<int>& storeCols) const;

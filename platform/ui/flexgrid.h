@@ -133,6 +133,10 @@ public:
     // written later takes its text, and each text is made when first read: a renumbering of the
     // whole log writes no text.
     void setColumnNumbers(int col, int first, int last, NumberText format);
+    // The number cell (row, col) of a column of numbers reads as (its text is format(n)), for a
+    // reader that wants the number rather than its text; null when the cell is a text (a column
+    // of texts, a row given no number, a cell written since).
+    NumberText cellNumber(int row, int col, int& n) const;
     // The source (of setRowsFrom) and its row that row shows, when every column of cols shows
     // that source row's text of the same column, unchanged since the source made it: a reader
     // may then go to what the source made the row from. Null otherwise.

@@ -215,6 +215,13 @@ void FlexGrid::setColumnNumbers(int col, int first, int last, NumberText format)
     notify(Prop::GridCells);
 }
 
+NumberText FlexGrid::cellNumber(int row, int col, int& n) const {
+    if (!inGrid(row, col)) return nullptr;
+    const int id = rowIds_[size_t(row)];
+    const int sc = cols_[size_t(col)].storeCol;
+    return id < 0 || sc < 0 ? nullptr : store_->number(id, sc, n);
+}
+
 const CellSource* FlexGrid::sourceRow(int row, const std::vector<int>& cols, int& sourceRow) const {
     if (!inRows(row)) return nullptr;
     const int id = rowIds_[size_t(row)];

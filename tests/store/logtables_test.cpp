@@ -1,6 +1,7 @@
 // Tests of the log tables: row layout, row <-> record, header, shape, row replacement and the whole-log load.
 #include "store/logtables.h"
 
+#include "store/items.h"
 #include "store/logfile.h"
 #include "store/logsort.h"
 
@@ -262,6 +263,135 @@ TEST_F(tables, timeOrder_isTheOrderOfTheKeyTexts_whateverTheyHold)
         });
         EXPECT_EQ(timeOrder(log, 8), expected) << c.what;
     }
+}
+
+// The rows of a log as loaded give their keys and marks from their records' bytes: the order and
+// the delete-mark items must be those the cells give, for fields of every form, for rows written
+// since the load, rows put in another order and list numbers written over.
+class loadedFields : public tables {
+protected:
+    // A log of count records, record n with field f's bytes forms[3n % forms.size()] (blank-padded).
+    void writeForms(int count, QString QslRec::*member, const std::vector<QByteArray>& forms)
+    {
+        const QslField& f = qslField(member);
+        QByteArray bytes;
+        for (int n = 1; n <= count; ++n) {
+            QByteArray rec = encodeQslRec(numbered(n));
+            const QByteArray form = forms[size_t(n * 3 % int(forms.size()))].leftJustified(f.width, ' ', true);
+            rec.replace(f.offset, f.width, form);
+            bytes += rec;
+        }
+        QFile file(host("PLOVANE/JA1XYZQSLD.dat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        ASSERT_EQ(load(), count);
+    }
+
+    // What the log's cells give, read one by one (this makes the cells: call it after the pass).
+    std::vector<int> cellOrder(int n) const
+    {
+        const int cols[] = {QslCol::DATE, QslCol::TIME, QslCol::LISTNO};
+        std::vector<int> order(size_t(n) + 1);
+        for (int k = 0; k <= n; ++k) order[size_t(k)] = k;
+        std::stable_sort(order.begin() + 1, order.end(), [&](int a, int b) {
+            for (int col : cols)
+                if (const int d = QString::compare(log.TextMatrix(a, col), log.TextMatrix(b, col), Qt::CaseInsensitive)) return d < 0;
+            return false;
+        });
+        return order;
+    }
+
+    // The rows written since the load and the other order, each step checked by check().
+    void stages(int count, const std::function<void(const char*)>& check)
+    {
+        check("as loaded");
+        QslRow written = tableRow(log, 5);
+        written[QslCol::DATE] = QStringLiteral("2020/01/01");
+        written[QslCol::TIME] = QStringLiteral("00:01");
+        written[QslCol::NAME] = QStringLiteral("*written");
+        ASSERT_TRUE(replaceLogRow(log, copy, count, 5, written));
+        log.setTextMatrix(9, QslCol::NAME, QStringLiteral(" unmarked"));
+        log.setTextMatrix(11, QslCol::TIME, QStringLiteral("00:00"));
+        check("rows written since the load");
+        std::vector<QString> numbers;
+        for (int k = 1; k <= count; ++k) numbers.push_back(sixDigits(k % 4 + 1));
+        log.setColumnTexts(QslCol::LISTNO, 1, numbers);
+        check("list numbers written anew");
+        std::vector<int> reversed(size_t(count) + 1);
+        for (int k = 0; k <= count; ++k) reversed[size_t(k)] = k == 0 ? 0 : count + 1 - k;
+        putRowsInOrder(log, copy, count, &reversed);
+        check("rows in another order, renumbered");
+        // Row 3 keys as row 10 does but for the list number written.
+        log.setTextMatrix(3, QslCol::LISTNO, QStringLiteral("000011"));
+        check("a list number written");
+    }
+};
+
+TEST_F(loadedFields, timeOrder_ofRowsAsLoaded_isTheOrderOfTheirCells)
+{
+    // Dates and times whose cells are all digits in their places (the load writes some of them
+    // anew), then forms whose cells are other texts.
+    const std::vector<QByteArray> plainDates = {"2023/05/01", "2023/04/30", "2021/5/1", "21/05/02", "2022/12/31",
+                                                "2021/02/30", "2023/05/01"};
+    const std::vector<QByteArray> plainTimes = {"12:00J", "09:30U", "9:5", "23:59", "12:34\xB1", "00:00J", "09:30J"};
+    const std::vector<QByteArray> oddDates = {"2023/05/01", "", "\x97\xDF\x98\x61" "3/5/1", "2023-05-01",
+                                              "\x82\x51\x82\x4F23/05/01", "0999/01/01", "2023/05/0x", "99/12/31"};
+    const std::vector<QByteArray> oddTimes = {"12:00J", "", "\xB1\xB2:\xB3\xB4", "24:00", "12:3x", "1205", "12:00 "};
+    const int count = 40;
+    for (const bool odd : {false, true}) {
+        writeForms(count, &QslRec::DATE, odd ? oddDates : plainDates);
+        // The times over the log just written, a record apart from the dates.
+        {
+            QFile file(host("PLOVANE/JA1XYZQSLD.dat"));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            QByteArray bytes = file.readAll();
+            const QslField& t = qslField(&QslRec::TIME);
+            const std::vector<QByteArray>& times = odd ? oddTimes : plainTimes;
+            for (int n = 1; n <= count; ++n)
+                bytes.replace(qsizetype(n - 1) * kQslRecLength + t.offset, t.width,
+                              times[size_t(n * 5 % int(times.size()))].leftJustified(t.width, ' ', true));
+            ASSERT_TRUE(file.seek(0));
+            ASSERT_EQ(file.write(bytes), bytes.size());
+        }  // closed: written out
+        ASSERT_EQ(load(), count);
+        stages(count, [&](const char* stage) {
+            const std::vector<int> fast = timeOrder(log, count);
+            EXPECT_EQ(fast, cellOrder(count)) << stage << (odd ? ", odd forms" : ", plain forms");
+            EXPECT_EQ(timeOrder(log, count), fast) << stage << ", the cells made";
+        });
+    }
+}
+
+TEST_F(loadedFields, countDeleteMarks_ofRowsAsLoaded_areTheMarksOfTheirCells)
+{
+    const std::vector<QByteArray> names = {"*Taro", "Taro", "  *Jiro", "", "Taro*", "\x81\x40*Hana",
+                                           "\x81\x96Hana", "*\x8E\x52\x93\x63", "\x8E\x52\x93\x63", "\t*x",
+                                           "\xB1*", " ", "**"};
+    const int count = 40;
+    writeForms(count, &QslRec::NAME, names);
+    const auto cellItems = [&](int removed) {
+        std::array<QString, 201> items;
+        int marked = 0;
+        QString list;
+        for (int n = 1; n <= count; ++n) {
+            if (n == removed || !isDeletedCell(log.TextMatrix(n, QslCol::NAME))) continue;
+            ++marked;
+            list += sixDigits(removed > 0 && n > removed ? n - 1 : n) + u'/';
+        }
+        items[kDeletedCount] = marked > 0 ? blankNumber(marked) : QStringLiteral("0");
+        items[kDeletedList] = items[kDeletedList2] = list;
+        return items;
+    };
+    stages(count, [&](const char* stage) {
+        for (const int removed : {0, 7}) {
+            std::array<QString, 201> fast;
+            countDeleteMarks(log, count, fast, removed);
+            const std::array<QString, 201> expected = cellItems(removed);
+            for (const int item : {kDeletedCount, kDeletedList, kDeletedList2})
+                EXPECT_EQ(fast[size_t(item)], expected[size_t(item)]) << stage << ", removed " << removed;
+        }
+    });
 }
 
 TEST_F(tables, prepare_shapesCountPlusTwoRowsWithTheHeader)

@@ -397,12 +397,22 @@ TEST_F(SourcedGrid, columnNumbers_goWithTheirRows_giveWayToAWrittenCell_andReach
     EXPECT_EQ(grid.snapshot().cell(1, 0), "#4");
     CellBuffer buf;
     EXPECT_EQ(grid.cellView(2, 0, buf), u"#3");
+    // The number a cell is made from, for the cells that are made from one.
+    int number = 0;
+    EXPECT_EQ(grid.cellNumber(2, 0, number), &hashNumber);
+    EXPECT_EQ(number, 3);
+    EXPECT_EQ(grid.cellNumber(4, 0, number), nullptr) << "a row given no number";
+    EXPECT_EQ(copy.cellNumber(3, 0, number), nullptr) << "a cell written";
 
     // A row removed lets its store row go; the row made next in it has no number.
     FlexGrid alone{form, QStringLiteral("MSHFlexGrid4")};
     alone.setRows(4);
     alone.setCols(2);
     alone.setColumnNumbers(0, 1, 3, hashNumber);
+    alone.setTextMatrix(1, 0, "typed");  // the only holder writes the cell in place
+    EXPECT_EQ(alone.cellNumber(1, 0, number), nullptr);
+    EXPECT_EQ(alone.cellNumber(2, 0, number), &hashNumber);
+    EXPECT_EQ(number, 2);
     alone.RemoveItem(3);
     alone.AddItem("\tnew");
     EXPECT_EQ(alone.rowText(3), "\tnew");
