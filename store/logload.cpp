@@ -438,45 +438,38 @@ void LoadedRecords::records(int first, int count, const QslField& field, QByteAr
     }
 }
 
-int LoadedRecords::listNumber(int row) const
+const void* LoadedRecords::loadOf(int row, const std::vector<int>& cols, int& known, int& sourceRow) const
 {
     static const std::vector<int> none;
-    static const std::vector<int> listNumbers{QslCol::LISTNO};
-    int sourceRow = -1;
-    if (loadsListNumbers_ < 0) {
-        const ui::CellSource* source = table_.sourceRow(row, none, sourceRow);
-        if (!source) return 0;
-        loadsListNumbers_ = table_.sourceRow(row, listNumbers, sourceRow) ? 1 : 0;
-    }
-    if (loadsListNumbers_ == 0) return 0;
     const ui::CellSource* source = table_.sourceRow(row, none, sourceRow);
-    if (!source) return 0;
+    if (!source) return nullptr;
+    if (known < 0) known = table_.sourceRow(row, cols, sourceRow) ? 1 : 0;
+    if (known == 0) return nullptr;
     if (source != seen_) {
         seen_ = source;
         records_ = dynamic_cast<const LogSource*>(source);
     }
+    return records_;
+}
+
+int LoadedRecords::listNumber(int row) const
+{
+    static const std::vector<int> listNumbers{QslCol::LISTNO};
+    int sourceRow = -1;
     // The load numbers its rows by their records' places (LogSource::view, cell).
-    return records_ ? sourceRow + 1 : 0;
+    return loadOf(row, listNumbers, loadsListNumbers_, sourceRow) ? sourceRow + 1 : 0;
 }
 
 QByteArrayView LoadedRecords::operator()(int row) const
 {
-    static const std::vector<int> none;
     static const std::vector<int> recordCols = [] {
         std::vector<int> cols;
         for (int c = QslCol::CALL; c <= QslCol::PRESETS; ++c) cols.push_back(c);
         return cols;
     }();
     int sourceRow = -1;
-    const ui::CellSource* source = table_.sourceRow(row, none, sourceRow);
-    if (!source) return {};
-    if (loadsColumns_ < 0) loadsColumns_ = table_.sourceRow(row, recordCols, sourceRow) ? 1 : 0;
-    if (loadsColumns_ == 0) return {};
-    if (source != seen_) {
-        seen_ = source;
-        records_ = dynamic_cast<const LogSource*>(source);
-    }
-    return records_ ? static_cast<const LogSource*>(records_)->record(sourceRow) : QByteArrayView();
+    const void* load = loadOf(row, recordCols, loadsColumns_, sourceRow);
+    return load ? static_cast<const LogSource*>(load)->record(sourceRow) : QByteArrayView();
 }
 
 int loadLogTables(const QString& logPath, ui::FlexGrid& log, ui::FlexGrid& copy)

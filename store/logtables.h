@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace plovane {
 
@@ -189,6 +190,11 @@ public:
     int listNumber(int row) const;
 
 private:
+    // The load's records row was read from (sourceRow: its place among them), while the row and
+    // the columns cols are still the load's (whether the columns are, found once a table, in
+    // known); null otherwise.
+    const void* loadOf(int row, const std::vector<int>& cols, int& known, int& sourceRow) const;
+
     const ui::FlexGrid& table_;
     mutable int loadsColumns_ = -1;  // -1: not known yet, 0: a column was written anew, 1: all the load's
     mutable int loadsListNumbers_ = -1;  // the same for the list-number column
