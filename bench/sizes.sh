@@ -35,6 +35,9 @@ for n in 10000 100000 300000; do
     run bulkrewrite_floor_$n.txt "$dir/bench_bulkrewrite" --records=$n --benchmark_filter='PlainWrite'
     run correction_inplace_$n.txt "$dir/bench_correction" --records=$n --benchmark_filter='correctionInPlace'
     run correction_moving_$n.txt "$dir/bench_correction" --records=$n --benchmark_filter='correctionMoving|plainWrite'
+    # The end of every save and the exit's copies: the settings written, the log checked whole
+    # and the three files copied into the work folder, beside the plain write.
+    run workcopies_$n.txt "$dir/bench_correction" --records=$n --benchmark_filter='checkedCopiesAfterASave|plainWrite'
     run datesort_first_$n.txt "$dir/bench_datesort" --records=$n --benchmark_filter='firstSortInProcess'
     run datesort_firstordered_$n.txt "$dir/bench_datesort" --records=$n --benchmark_filter='firstSortOfAnOrderedLog'
     run datesort_$n.txt "$dir/bench_datesort" --records=$n --benchmark_filter='sortAndRewrite|sortOfAnOrderedLog|plainWrite'
