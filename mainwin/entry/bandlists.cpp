@@ -61,7 +61,7 @@ bool writeStationItemsTrimmed(const Module1& m)
     return writeSettingsFile(path, items, kStationItems);
 }
 
-QString stationWriteFailedText() { return QStringLiteral("設定ファイルに書き込めませんでした。"); }
+QString stationWriteFailedText() { return QStringLiteral("設定ファイルに書き込めませんでした。バンドとモードの一覧は変えていません。"); }
 QString listsWindowTitle() { return QStringLiteral("MHz / Mode 登録"); }
 
 }  // namespace plovane

@@ -7,6 +7,9 @@
 #include "platform/text/narrow.h"
 #include "platform/text/vbstring.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace plovane {
 
 using namespace plat::text;
@@ -130,15 +133,21 @@ void Form1::Label103_MouseDown(int, int, double, double) { emptyStationList(Comb
 void Form1::Label104_MouseDown(int, int, double, double) { emptyStationList(Combo2, Text5, kModeFirst, kModeAreaLast); }
 
 // The list is emptied in the station file at once; the picker's focus then offers the empty list.
+// When the file cannot be written the list stays, in memory and in the picker: emptied in memory
+// only, it would reach the file at the next write of it by any other road.
 void Form1::emptyStationList(ui::ComboBox& combo, ui::TextBox& face, int first, int last) {
     P.Beep();
     // The list goes, the value shown stays for the picker to give back when left without a choice.
     PickerKept& kept = &combo == &Combo1 ? bandKept : modeKept;
     const PickerKept before = combo.hasFocus() ? kept : PickerKept{combo.Text(), face.Text(), false};
-    combo.Clear();
+    const std::vector<QString> items(M.sQSLI.begin() + first, M.sQSLI.begin() + last + 1);
     for (int n = first; n <= last; ++n) M.sQSLI[size_t(n)].clear();
-    if (!writeStationItemsTrimmed(M))
+    if (!writeStationItemsTrimmed(M)) {
+        std::copy(items.begin(), items.end(), M.sQSLI.begin() + first);
         P.MsgBox(stationWriteFailedText(), ui::vbOKOnly + ui::vbExclamation, listsWindowTitle());
+        return;
+    }
+    combo.Clear();
     combo.SetFocus();
     kept = before;
     // A picker that had the focus already gets no focus event: the card face follows it here.

@@ -7,6 +7,10 @@
 #include "store/fieldbox.h"
 #include "store/folders.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace plovane {
 
 using namespace plat::text;
@@ -87,14 +91,21 @@ void Form12::ItemBox_MouseDown(int n) {
 }
 
 // "保存": the boxes as they stand become the items, and the station file is written whole. When it
-// cannot be written the window stays, so that nothing typed is lost and the save can be tried again.
+// cannot be written the window stays, so that nothing typed is lost and the save can be tried again;
+// the items stay as they were, or the next write of the station file by any other road (or the
+// exit) would store the lists the user was told were not saved.
 void Form12::Command1_Click() {
     P.Beep();
     for (int n = 1; n <= kBoxes; ++n)
         if (refusedTooLong(n)) return;
     rebuildStationFileNames(M);
-    for (int n = 1; n <= kBoxes; ++n) M.sQSLI[size_t(kItemBeforeFirstBox + n)] = itemBox(n).Text();
+    std::array<QString, kBoxes> before;
+    for (int n = 1; n <= kBoxes; ++n) {
+        QString& item = M.sQSLI[size_t(kItemBeforeFirstBox + n)];
+        before[size_t(n - 1)] = std::exchange(item, itemBox(n).Text());
+    }
     if (!writeStationItemsTrimmed(M)) {
+        std::copy(before.begin(), before.end(), M.sQSLI.begin() + kItemBeforeFirstBox + 1);
         P.MsgBox(stationWriteFailedText(), ui::vbOKOnly + ui::vbExclamation, listsWindowTitle());
         return;
     }

@@ -269,6 +269,31 @@ TEST_P(ClearLabel, emptiesTheWholeListInMemoryAndFile_andThePickerAndCard) {
     EXPECT_EQ(program->focused(), &combo);
 }
 
+// A list the station file cannot lose stays everywhere: emptied in memory only, the next write of
+// the file by any other road would empty it after the user was told it failed.
+TEST_P(ClearLabel, thatCannotWriteTheStationFile_saysSo_andKeepsTheListEverywhere) {
+    const ClearCase& c = GetParam();
+    std::map<int, QString> items;
+    for (int n = 70; n <= 89; ++n) items[n] = QStringLiteral("X%1").arg(n);
+    startWith(items);
+    ui::ComboBox& combo = c.bands ? f().Combo1 : f().Combo2;
+    ui::TextBox& card = c.bands ? f().Text4 : f().Text5;
+    ASSERT_TRUE(input->click(combo));
+    const int offered = combo.ListCount();
+    ASSERT_GT(offered, 0);
+    input->typeText(combo, QStringLiteral("7"));
+    const QString file = lifecycle_testing::kApp + QStringLiteral("JA1ZZZQSLI.ini");
+    ASSERT_TRUE(QFile::remove(host(file)));
+    makeFile(file + QStringLiteral("/blocker"));  // a folder where the file belongs
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->mouseDown(c.bands ? f().Label103 : f().Label104));
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, QStringLiteral("設定ファイルに書き込めませんでした。バンドとモードの一覧は変えていません。"));
+    for (int n = c.first; n <= c.last; ++n) EXPECT_EQ(item(n), QStringLiteral("X%1").arg(n)) << n;
+    EXPECT_EQ(combo.ListCount(), offered);
+    EXPECT_EQ(card.Text(), "7");
+}
+
 INSTANTIATE_TEST_SUITE_P(Labels, ClearLabel,
                          testing::Values(ClearCase{"bands", true, 70, 79}, ClearCase{"modes", false, 80, 89}),
                          [](const testing::TestParamInfo<ClearCase>& info) { return std::string(info.param.what); });

@@ -2,6 +2,7 @@
 // writing the station file and "CLS" closing it without a word to the pickers.
 #include "band_lists_fixture.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace entry_testing;
@@ -55,8 +56,9 @@ TEST_P(EnterInBox, keepsTheTextInItsItemOnly_andMovesOn) {
     EXPECT_EQ(beeps() - before, c.beeps);
     ASSERT_NE(program->focused(), nullptr);
     EXPECT_EQ(program->focused()->name(), QString::fromUtf8(c.focus));
-    if (auto* next = dynamic_cast<ui::TextBox*>(program->focused()))
+    if (auto* next = dynamic_cast<ui::TextBox*>(program->focused())) {
         EXPECT_EQ(next->SelStart(), next->Text().size()) << "the caret at the end of the next box";
+    }
     EXPECT_EQ(storedItem(69 + c.box), storedBefore) << "Enter writes nothing";
 }
 
@@ -123,19 +125,32 @@ TEST_F(ListsWindow, cls_closesTheWindow_writesNothing_andLeavesTheCardsBandAndMo
     EXPECT_EQ(f().Combo1.items().value(0), "   50");
 }
 
-TEST_F(ListsWindow, save_thatCannotWriteTheStationFile_saysSo_andKeepsTheWindow) {
+// The lists the user was told were not saved stay out of memory too: the next write of the station
+// file by another road, or the exit, would store them. "保存" tried again stores them.
+TEST_F(ListsWindow, save_thatCannotWriteTheStationFile_saysSo_keepsTheWindow_andTheItemsAsTheyWere) {
     open();
     retype(lists().Text1, QStringLiteral("7"));
+    retype(lists().Text12, QStringLiteral("CW"));
     const QString file = lifecycle_testing::kApp + QStringLiteral("JA1ZZZQSLI.ini");
+    const QByteArray stored = contents(file);
     ASSERT_TRUE(QFile::remove(host(file)));
     makeFile(file + QStringLiteral("/blocker"));  // a folder where the file belongs
     svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(lists().Command1));
     ASSERT_FALSE(svc.dialogs.shown().empty());
     EXPECT_EQ(svc.dialogs.shown().back().title, QStringLiteral("MHz / Mode 登録"));
-    EXPECT_EQ(svc.dialogs.shown().back().prompt, QStringLiteral("設定ファイルに書き込めませんでした。"));
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, QStringLiteral("設定ファイルに書き込めませんでした。バンドとモードの一覧は変えていません。"));
     EXPECT_TRUE(listsShown());
     EXPECT_EQ(lists().Text1.Text(), "7");
+    EXPECT_EQ(item(70), "430");
+    EXPECT_EQ(item(81), "SSB");
+
+    ASSERT_TRUE(QDir(host(file)).removeRecursively());
+    makeFile(file, stored);
+    ASSERT_TRUE(input->click(lists().Command1));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form12")));
+    EXPECT_EQ(storedItem(70), "7");
+    EXPECT_EQ(storedItem(81), "CW");
 }
 
 }  // namespace
