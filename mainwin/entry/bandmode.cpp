@@ -95,8 +95,9 @@ void Form1::toggleListsWindow(bool bands) {
     P.Beep();
     P.Unload(QStringLiteral("Form4"));
     P.Unload(QStringLiteral("Form5"));
-    if (auto* lists = P.loadedForm(QString::fromLatin1(Form12::kName)); lists && lists->Visible()) {
-        lists->Hide();
+    // Hidden, the window is filled afresh at its next showing: typing in it is asked about first.
+    if (auto* lists = static_cast<Form12*>(P.loadedForm(QString::fromLatin1(Form12::kName))); lists && lists->Visible()) {
+        if (lists->mayClose()) lists->Hide();
         return;
     }
     if (bands && M.sOWNCALL.isEmpty()) return;

@@ -48,6 +48,8 @@ public:
     void ItemBox_MouseDown(int n);
     // True, after telling the user, when box n holds more than the log's band or mode field keeps.
     bool refusedTooLong(int n);
+    // True when the window may go: no box holds what its item does not, or the user lets it go.
+    bool mayClose();
     void Command1_Click();
     void Command2_Click();
 

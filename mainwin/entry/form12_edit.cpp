@@ -112,11 +112,22 @@ void Form12::Command1_Click() {
     P.Unload(*this);
 }
 
+// A box holds what its item does not when typed over, or emptied by a press, and neither kept by
+// Enter nor stored by "保存": closing the window drops it only when the user says so.
+bool Form12::mayClose() {
+    bool typing = false;
+    for (int n = 1; n <= kBoxes && !typing; ++n)
+        typing = TrimWide(itemBox(n).Text()) != TrimWide(M.sQSLI[size_t(kItemBeforeFirstBox + n)]);
+    return !typing ||
+           P.MsgBox(QStringLiteral("入力した一覧はまだ保存されていません。\n保存せずに閉じますか？（いいえ：入力を続けます）"),
+                    ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, listsWindowTitle()) == ui::vbYes;
+}
+
 // "CLS" closes the window; nothing is written. The contact on the main window keeps the band and
 // mode it shows: the lists are offered again at the pickers' next focus.
 void Form12::Command2_Click() {
     P.Beep();
-    P.Unload(*this);
+    if (mayClose()) P.Unload(*this);
 }
 
 }  // namespace plovane

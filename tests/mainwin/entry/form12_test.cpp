@@ -127,6 +127,42 @@ TEST_F(ListsWindow, cls_closesTheWindow_writesNothing_andLeavesTheCardsBandAndMo
 
 // The lists the user was told were not saved stay out of memory too: the next write of the station
 // file by another road, or the exit, would store them. "保存" tried again stores them.
+// Boxes typed over, or emptied by a press, and neither kept by Enter nor saved are dropped by
+// "CLS" only when the user says so; "No" goes on with them.
+TEST_F(ListsWindow, cls_overBoxesTypedAndNotStored_asksFirst) {
+    open();
+    retype(lists().Text2, QStringLiteral("28"));
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(lists().Command2));
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    EXPECT_EQ(svc.dialogs.shown().back().title, QStringLiteral("MHz / Mode 登録"));
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, QStringLiteral("入力した一覧はまだ保存されていません。\n保存せずに閉じますか？（いいえ：入力を続けます）"));
+    EXPECT_TRUE(listsShown());
+    EXPECT_EQ(lists().Text2.Text(), "28");
+    // The heading hides the window, which its next showing fills afresh: asked the same.
+    const size_t boxes = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->mouseDown(f().Label5));
+    EXPECT_EQ(svc.dialogs.shown().size(), boxes + 1);
+    EXPECT_TRUE(listsShown());
+    EXPECT_EQ(lists().Text2.Text(), "28");
+
+    ASSERT_TRUE(input->key(lists().Text2, ui::vbKeyReturn));  // kept by Enter: nothing left to lose
+    const size_t asked = svc.dialogs.shown().size();
+    ASSERT_TRUE(input->click(lists().Command2));
+    EXPECT_EQ(svc.dialogs.shown().size(), asked);
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form12")));
+
+    ASSERT_TRUE(input->mouseDown(f().Label5));
+    ASSERT_TRUE(input->mouseDown(lists().Text3));  // the press empties the box
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(lists().Command2));
+    EXPECT_EQ(svc.dialogs.shown().size(), asked + 1);
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form12")));
+    EXPECT_EQ(item(72), "1200");
+    EXPECT_EQ(storedItem(72), "1200");
+}
+
 TEST_F(ListsWindow, save_thatCannotWriteTheStationFile_saysSo_keepsTheWindow_andTheItemsAsTheyWere) {
     open();
     retype(lists().Text1, QStringLiteral("7"));
