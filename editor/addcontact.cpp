@@ -237,6 +237,7 @@ void Form25::Command1_Click() {
     Form15& e = P.form<Form15>();
     Form8& lists = P.form<Form8>();
     Form10& bar = P.form<Form10>();
+    e.clearSaveResult();
     const BeforeTheSave before(e, bar, *this, M);
     const auto keptQslI = M.sQSLI;
     const auto keptQslSet = M.sQSLSET;

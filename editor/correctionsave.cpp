@@ -35,9 +35,12 @@ void tell(Plovane& P, const QString& why) {
 
 }  // namespace
 
+void Form15::clearSaveResult() { Label23.setCaption(QString()); }
+
 void Form15::Command1_Click() {
     P.Beep();
     ui::Hourglass busy(P);
+    clearSaveResult();
     if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4")); picker && picker->Visible()) P.Unload(*picker);
     Form8& lists = P.form<Form8>();
     Form10& bar = P.form<Form10>();

@@ -179,6 +179,9 @@ public:
     void rememberLoaded(int recno);
     // Correction save (editor/correctionsave.cpp).
     void Command1_Click();
+    // The status line tells the result of the last save asked for: a save asked for empties it,
+    // and only one made writes it again.
+    void clearSaveResult();
     // Adding a contact (editor/addcontact.cpp).
     void Command11_Click();
     // The editor prepared for a new contact, as "新規追加" does, also for a call handed over by

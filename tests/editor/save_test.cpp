@@ -344,9 +344,13 @@ TEST_P(CorrectionSaveOverADamagedLog, keepsTheWorkFolderCopies_andSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Cases, CorrectionSaveOverADamagedLog, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return std::string(info.param ? "cut" : "garbled"); });
 
+// The status line keeps no earlier save's "訂 正 完 了" beside a save that wrote nothing.
 TEST_F(CorrectionSave, logFileThatCannotBeWritten_isToldAndChangesNothing) {
     startWith(contacts(4));
     pickRow(3);
+    ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
+    correctionSave();
+    ASSERT_EQ(e().Label23.Caption(), QStringLiteral(" 3番　訂 正 完 了"));
     ASSERT_TRUE(retype(e().Text4, QStringLiteral("23/01/01")));
     const QByteArray before = logFile();
     const QString dateCell = lists().MSHFlexGrid2.TextMatrix(3, QslCol::DATE);
@@ -361,6 +365,7 @@ TEST_F(CorrectionSave, logFileThatCannotBeWritten_isToldAndChangesNothing) {
     EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("書き込めません")));
     EXPECT_EQ(logFile(), before);
     EXPECT_EQ(lists().MSHFlexGrid2.TextMatrix(3, QslCol::DATE), dateCell);
+    EXPECT_EQ(e().Label23.Caption(), QString());
     expectFileTablesAndListAgree(4);
 }
 

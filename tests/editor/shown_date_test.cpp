@@ -450,6 +450,10 @@ TEST_F(ShownDate, addWithoutAStation_isRefused_andSavedOnceTheBoxIsPutRight) {
     for (const Road& r : roads) {
         SCOPED_TRACE(r.call);
         pickRow(4);
+        // A correction saved first: its status line is no word on the add that follows.
+        ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
+        correctionSave();
+        ASSERT_EQ(e().Label23.Caption(), QStringLiteral(" 4番　訂 正 完 了"));
         const QByteArray before = logFile();
         ASSERT_TRUE(input->click(e().Command11));
         ASSERT_TRUE(input->typeText(prompt().Text1, QString::fromLatin1(r.call)));
@@ -477,6 +481,7 @@ TEST_F(ShownDate, addWithoutAStation_isRefused_andSavedOnceTheBoxIsPutRight) {
         EXPECT_EQ(item(kLastCard), sixDigits(count));
         ASSERT_GT(boxes().size(), told);
         EXPECT_TRUE(boxes().back().prompt.contains(QString::fromUtf8(r.told))) << boxes().back().prompt.toStdString();
+        EXPECT_EQ(e().Label23.Caption(), QString());
         for (int n = 1; n <= 22; ++n) EXPECT_EQ(c.box(n).Text(), shown[size_t(n - 1)]) << "Text" << n;
         EXPECT_EQ(c.flagValues(), checks);
         EXPECT_EQ(M().sMODE, mode);
