@@ -143,6 +143,9 @@ QString Form1::chosenSuffix() const
 void Form1::Command1_Click()
 {
     ui::Hourglass busy(P);  // for the whole run, also when the run ends the program
+    // The status lines tell this conversion's end: an earlier one's "変換成功" does not stay beside
+    // a conversion that stops.
+    showStartTexts();
     if (M.sQLIST[1].isEmpty() || M.sQLIST[11].isEmpty()) {
         int items = 20;
         // The settings change no converted record: the conversion goes on, and says how it ends.

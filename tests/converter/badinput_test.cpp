@@ -436,6 +436,21 @@ TEST_F(BadExport, utf8Exports_convertAsShiftJisOnes)
     }
 }
 
+// A second conversion in the same run that stops leaves no "変換成功" of the first on the status line.
+TEST_F(BadExport, conversionThatStopsAfterOneThatSucceeded_takesItsSuccessOffTheStatusLine)
+{
+    writeLogList({kGood});
+    startAndConvert();
+    ASSERT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
+    const QByteArray converted = logBak();
+    makeFile(kApp + "LogList.csv", "");
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(f().Command1));
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, "LogList.csv に交信がありません。\r変換しませんでした。");
+    EXPECT_EQ(f().Label2.Caption(), " 変 換 開 始 ");
+    EXPECT_EQ(logBak(), converted);
+}
+
 TEST_F(BadExport, replacedLog_isKeptInADatedFolderBesideTheWorkFolder)
 {
     writeLogList({kGood});
