@@ -81,6 +81,11 @@ public:
 
     // The settings boxes Text1 to Text20 by item number (element k - 1 is item k).
     std::array<ui::TextBox*, 20> settingsBoxes();
+    // What the boxes showed when the window started or the settings were last saved: typing since
+    // then is dropped only when the user says so.
+    std::array<QString, 20> settingsKept;
+    void keepSettingsShown();
+    bool mayDropSettingsTyped();
 
     // Start-up and the settings file (converter/startup.cpp).
     void Form_Load();

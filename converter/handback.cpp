@@ -93,6 +93,7 @@ void Form1::Command2_Click()
 
 void Form1::Command3_Click()
 {
+    if (!mayDropSettingsTyped()) return;
     removeInstallWorkingFiles(M);
     deleteConvertedExport(M);
     P.End();

@@ -86,8 +86,26 @@ void Form1::Form_Load()
         const auto boxes = settingsBoxes();
         for (int k = 1; k <= 20; ++k) boxes[size_t(k - 1)]->setText(M.sQLIST[size_t(k)]);
     }
+    keepSettingsShown();
     Show();
     Command1.SetFocus();
+}
+
+void Form1::keepSettingsShown()
+{
+    const auto boxes = settingsBoxes();
+    for (size_t k = 0; k < boxes.size(); ++k) settingsKept[k] = boxes[k]->Text();
+}
+
+bool Form1::mayDropSettingsTyped()
+{
+    const auto boxes = settingsBoxes();
+    bool typed = false;
+    for (size_t k = 0; k < boxes.size() && !typed; ++k) typed = boxes[k]->Text() != settingsKept[k];
+    return !typed ||
+           P.MsgBox(QStringLiteral("入力した設定はまだ保存されていません（「開  始」か「MirelkaOn」で保存します）。\n"
+                                   "保存せずに終了しますか？（いいえ：入力を続けます）"),
+                    ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, QStringLiteral("  ★終 了")) == ui::vbYes;
 }
 
 // The status lines as the window starts; the suffix options bring them back.
@@ -118,7 +136,10 @@ Form1::QlistSave Form1::QLISTPUT(int& iNO, const QString& next)
     }
     const auto boxes = settingsBoxes();
     for (int k = 1; k <= 20; ++k) M.sQLIST[size_t(k)] = boxes[size_t(k - 1)]->Text();
-    if (plovane::writeSettingsFile(qlistPath(M), M.sQLIST, 20)) return QlistSave::Saved;
+    if (plovane::writeSettingsFile(qlistPath(M), M.sQLIST, 20)) {
+        keepSettingsShown();
+        return QlistSave::Saved;
+    }
     P.MsgBox(QStringLiteral("設定ファイル %1 に書き込めません。設定は保存されていません。").arg(qlistPath(M)) + next,
              ui::vbExclamation + ui::vbOKOnly, QStringLiteral("  ★Qlist保存"));
     return QlistSave::Failed;

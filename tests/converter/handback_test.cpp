@@ -110,17 +110,36 @@ TEST_F(HandBack, exitAndMirelkaOn_leaveNoStationFilesInInstallFolder_exitKeepsTh
     EXPECT_TRUE(present(kApp + "JA1ABCQSLD.dat"));
 }
 
-TEST_F(HandBack, exit_keepsAnExportNotConverted_andWritesNoSettings)
+// "終 了" over settings typed and not saved asks first: "No" goes on with them, "Yes" ends without
+// writing them. Settings as the window showed them, or as last saved, end it unasked.
+TEST_F(HandBack, exit_keepsAnExportNotConverted_andWritesNoSettings_askingOverTypedOnes)
 {
     writeLogList({"JA1XYZ"});
     start();
-    f().Text2.setText("changed");
+    ASSERT_TRUE(input->typeText(f().Text2, "x"));
+    const QString typed = f().Text2.Text();
     const QByteArray saved = contents(kApp + "Qlist.txt");
+    const size_t boxes = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(f().Command3));
+    ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1);
+    EXPECT_EQ(svc.dialogs.shown().back().prompt,
+              "入力した設定はまだ保存されていません（「開  始」か「MirelkaOn」で保存します）。\n保存せずに終了しますか？（いいえ：入力を続けます）");
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(f().Text2.Text(), typed);
+    svc.dialogs.queueAnswer(ui::vbYes);
     ASSERT_TRUE(input->click(f().Command3));
     EXPECT_TRUE(program->ended());
     EXPECT_TRUE(present(kApp + "LogList.csv"));
     EXPECT_EQ(contents(kApp + "Qlist.txt"), saved);
     EXPECT_TRUE(svc.shell.started.empty());
+
+    freshProgram();
+    start();
+    const size_t shown = svc.dialogs.shown().size();
+    ASSERT_TRUE(input->click(f().Command3));
+    EXPECT_EQ(svc.dialogs.shown().size(), shown);
+    EXPECT_TRUE(program->ended());
 }
 
 // The user's export is deleted by "MirelkaOn" and "終 了" only when its contacts were converted
