@@ -409,13 +409,14 @@ bool Form10::PUTF15(int& iNO, int& iNA, bool settingsToo) {
         putItemsBack(P, saved);
         return false;
     }
-    lists.Label10.setCaption(editStamp(P, QStringLiteral("編集日時 ")));
     // The callers pass iRECNO itself, which the sort moves with the contact: an add's count is
     // the number the record was written as.
     const int recno = iNO;
     if (!adding) settleCorrectedCardNumber(P, saved, iNO);
     const int at = storeRecord(P, saved, iNO, adding, true);
     if (at == 0) return false;
+    // The list window's stamp names an edit that was stored.
+    lists.Label10.setCaption(editStamp(P, QStringLiteral("編集日時 ")));
 
     e.Text3.setText(saved.row[QslCol::CARDNO]);
     e.Label1.setBackColor(kWhite);

@@ -24,7 +24,6 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
     const RecordControls c = recordControls(w);
     SavedRecord saved;
     if (!readBoxesThatFit(P, c, w.loaded, iNO, CallBox::AsTyped, saved)) return false;
-    Label10.setCaption(editStamp(P, QStringLiteral("編集時時 ")));
     // An add is the record after the last; a correction one of the records. The record count
     // follows an add, so that the tables, the lists and the next start see the new record.
     const bool adding = M.sMODE == tag::F15HK && iNO == M.iRECCNT + 1;
@@ -38,6 +37,8 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
     if (!adding) settleCorrectedCardNumber(P, saved, iNO);
     const int at = storeRecord(P, saved, iNO, adding, M.sMODE == tag::F15);
     if (at == 0) return false;
+    // The list window's stamp names an edit that was stored.
+    Label10.setCaption(editStamp(P, QStringLiteral("編集時時 ")));
     M.sQSLI[kLastRecNo] = Str(at);
     w.Text3.setText(saved.row[QslCol::CARDNO]);
     w.Label1.setBackColor(kWhite);

@@ -351,6 +351,8 @@ TEST_F(CorrectionSave, logFileThatCannotBeWritten_isToldAndChangesNothing) {
     ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
     correctionSave();
     ASSERT_EQ(e().Label23.Caption(), QStringLiteral(" 3番　訂 正 完 了"));
+    const QString stamped = lists().Label10.Caption();
+    svc.clock.now += 1.0 / 24;  // an hour later: a new stamp would differ
     ASSERT_TRUE(retype(e().Text4, QStringLiteral("23/01/01")));
     const QByteArray before = logFile();
     const QString dateCell = lists().MSHFlexGrid2.TextMatrix(3, QslCol::DATE);
@@ -366,6 +368,7 @@ TEST_F(CorrectionSave, logFileThatCannotBeWritten_isToldAndChangesNothing) {
     EXPECT_EQ(logFile(), before);
     EXPECT_EQ(lists().MSHFlexGrid2.TextMatrix(3, QslCol::DATE), dateCell);
     EXPECT_EQ(e().Label23.Caption(), QString());
+    EXPECT_EQ(lists().Label10.Caption(), stamped) << "no edit stamp for a save not made";
     expectFileTablesAndListAgree(4);
 }
 
