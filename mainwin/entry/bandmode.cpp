@@ -7,9 +7,6 @@
 #include "platform/text/narrow.h"
 #include "platform/text/vbstring.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace plovane {
 
 using namespace plat::text;
@@ -141,10 +138,10 @@ void Form1::emptyStationList(ui::ComboBox& combo, ui::TextBox& face, int first, 
     // The list goes, the value shown stays for the picker to give back when left without a choice.
     PickerKept& kept = &combo == &Combo1 ? bandKept : modeKept;
     const PickerKept before = combo.hasFocus() ? kept : PickerKept{combo.Text(), face.Text(), false};
-    const std::vector<QString> items(M.sQSLI.begin() + first, M.sQSLI.begin() + last + 1);
+    const auto items = M.sQSLI;
     for (int n = first; n <= last; ++n) M.sQSLI[size_t(n)].clear();
     if (!writeStationItemsTrimmed(M)) {
-        std::copy(items.begin(), items.end(), M.sQSLI.begin() + first);
+        M.sQSLI = items;
         P.MsgBox(stationWriteFailedText(), ui::vbOKOnly + ui::vbExclamation, listsWindowTitle());
         return;
     }

@@ -7,10 +7,6 @@
 #include "store/fieldbox.h"
 #include "store/folders.h"
 
-#include <algorithm>
-#include <array>
-#include <utility>
-
 namespace plovane {
 
 using namespace plat::text;
@@ -99,13 +95,10 @@ void Form12::Command1_Click() {
     for (int n = 1; n <= kBoxes; ++n)
         if (refusedTooLong(n)) return;
     rebuildStationFileNames(M);
-    std::array<QString, kBoxes> before;
-    for (int n = 1; n <= kBoxes; ++n) {
-        QString& item = M.sQSLI[size_t(kItemBeforeFirstBox + n)];
-        before[size_t(n - 1)] = std::exchange(item, itemBox(n).Text());
-    }
+    const auto before = M.sQSLI;
+    for (int n = 1; n <= kBoxes; ++n) M.sQSLI[size_t(kItemBeforeFirstBox + n)] = itemBox(n).Text();
     if (!writeStationItemsTrimmed(M)) {
-        std::copy(before.begin(), before.end(), M.sQSLI.begin() + kItemBeforeFirstBox + 1);
+        M.sQSLI = before;
         P.MsgBox(stationWriteFailedText(), ui::vbOKOnly + ui::vbExclamation, listsWindowTitle());
         return;
     }
