@@ -103,7 +103,7 @@ bool Form1::mayDropSettingsTyped()
     bool typed = false;
     for (size_t k = 0; k < boxes.size() && !typed; ++k) typed = boxes[k]->Text() != settingsKept[k];
     return !typed ||
-           P.MsgBox(QStringLiteral("入力した設定はまだ保存されていません（「開  始」か「MirelkaOn」で保存します）。\n"
+           P.MsgBox(QStringLiteral("入力した設定はまだ保存されていません（「MirelkaOn」で保存します）。\n"
                                    "保存せずに終了しますか？（いいえ：入力を続けます）"),
                     ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, QStringLiteral("  ★終 了")) == ui::vbYes;
 }

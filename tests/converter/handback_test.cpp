@@ -124,7 +124,7 @@ TEST_F(HandBack, exit_keepsAnExportNotConverted_andWritesNoSettings_askingOverTy
     ASSERT_TRUE(input->click(f().Command3));
     ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1);
     EXPECT_EQ(svc.dialogs.shown().back().prompt,
-              "入力した設定はまだ保存されていません（「開  始」か「MirelkaOn」で保存します）。\n保存せずに終了しますか？（いいえ：入力を続けます）");
+              "入力した設定はまだ保存されていません（「MirelkaOn」で保存します）。\n保存せずに終了しますか？（いいえ：入力を続けます）");
     EXPECT_FALSE(program->ended());
     EXPECT_EQ(f().Text2.Text(), typed);
     svc.dialogs.queueAnswer(ui::vbYes);
