@@ -8,6 +8,9 @@
 #include "mainwin/form1.h"
 #include "store/settings.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <array>
 
 namespace entry_testing {
@@ -40,6 +43,20 @@ protected:
         ASSERT_TRUE(plovane::writeSettingsFile(stationFile(), items, plovane::kStationItems));
     }
     int beeps() const { return svc.beeper.count; }
+    // The station file replaced by a folder of its name, so that no write of it succeeds; its
+    // bytes, for unblockStationFile to put back.
+    QByteArray blockStationFile() {
+        const QString file = lifecycle_testing::kApp + QStringLiteral("JA1ZZZQSLI.ini");
+        const QByteArray bytes = contents(file);
+        EXPECT_TRUE(QFile::remove(host(file)));
+        makeFile(file + QStringLiteral("/blocker"));
+        return bytes;
+    }
+    void unblockStationFile(const QByteArray& bytes) {
+        const QString file = lifecycle_testing::kApp + QStringLiteral("JA1ZZZQSLI.ini");
+        EXPECT_TRUE(QDir(host(file)).removeRecursively());
+        makeFile(file, bytes);
+    }
 };
 
 }  // namespace entry_testing

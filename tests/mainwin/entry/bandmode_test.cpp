@@ -282,9 +282,7 @@ TEST_P(ClearLabel, thatCannotWriteTheStationFile_saysSo_andKeepsTheListEverywher
     const int offered = combo.ListCount();
     ASSERT_GT(offered, 0);
     input->typeText(combo, QStringLiteral("7"));
-    const QString file = lifecycle_testing::kApp + QStringLiteral("JA1ZZZQSLI.ini");
-    ASSERT_TRUE(QFile::remove(host(file)));
-    makeFile(file + QStringLiteral("/blocker"));  // a folder where the file belongs
+    blockStationFile();
     svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->mouseDown(c.bands ? f().Label103 : f().Label104));
     ASSERT_FALSE(svc.dialogs.shown().empty());

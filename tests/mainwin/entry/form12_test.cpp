@@ -2,9 +2,6 @@
 // writing the station file and "CLS" closing it without a word to the pickers.
 #include "band_lists_fixture.h"
 
-#include <QDir>
-#include <QFile>
-
 using namespace entry_testing;
 using namespace plovane;
 
@@ -26,6 +23,12 @@ protected:
     void retype(ui::TextBox& box, const QString& text) {
         ASSERT_TRUE(input->mouseDown(box));
         ASSERT_TRUE(input->typeText(box, text));
+    }
+    // The window's last box said prompt.
+    void expectTold(const QString& prompt) {
+        ASSERT_FALSE(svc.dialogs.shown().empty());
+        EXPECT_EQ(svc.dialogs.shown().back().title, QStringLiteral("MHz / Mode 登録"));
+        EXPECT_EQ(svc.dialogs.shown().back().prompt, prompt);
     }
 };
 
@@ -125,8 +128,6 @@ TEST_F(ListsWindow, cls_closesTheWindow_writesNothing_andLeavesTheCardsBandAndMo
     EXPECT_EQ(f().Combo1.items().value(0), "   50");
 }
 
-// The lists the user was told were not saved stay out of memory too: the next write of the station
-// file by another road, or the exit, would store them. "保存" tried again stores them.
 // Boxes typed over, or emptied by a press, and neither kept by Enter nor saved are dropped by
 // "CLS" only when the user says so; "No" goes on with them.
 TEST_F(ListsWindow, cls_overBoxesTypedAndNotStored_asksFirst) {
@@ -134,9 +135,7 @@ TEST_F(ListsWindow, cls_overBoxesTypedAndNotStored_asksFirst) {
     retype(lists().Text2, QStringLiteral("28"));
     svc.dialogs.queueAnswer(ui::vbNo);
     ASSERT_TRUE(input->click(lists().Command2));
-    ASSERT_FALSE(svc.dialogs.shown().empty());
-    EXPECT_EQ(svc.dialogs.shown().back().title, QStringLiteral("MHz / Mode 登録"));
-    EXPECT_EQ(svc.dialogs.shown().back().prompt, QStringLiteral("入力した一覧はまだ保存されていません。\n保存せずに閉じますか？（いいえ：入力を続けます）"));
+    expectTold(QStringLiteral("入力した一覧はまだ保存されていません。\n保存せずに閉じますか？（いいえ：入力を続けます）"));
     EXPECT_TRUE(listsShown());
     EXPECT_EQ(lists().Text2.Text(), "28");
     // The heading hides the window, which its next showing fills afresh: asked the same.
@@ -163,26 +162,22 @@ TEST_F(ListsWindow, cls_overBoxesTypedAndNotStored_asksFirst) {
     EXPECT_EQ(storedItem(72), "1200");
 }
 
+// The lists the user was told were not saved stay out of memory too: the next write of the station
+// file by another road, or the exit, would store them. "保存" tried again stores them.
 TEST_F(ListsWindow, save_thatCannotWriteTheStationFile_saysSo_keepsTheWindow_andTheItemsAsTheyWere) {
     open();
     retype(lists().Text1, QStringLiteral("7"));
     retype(lists().Text12, QStringLiteral("CW"));
-    const QString file = lifecycle_testing::kApp + QStringLiteral("JA1ZZZQSLI.ini");
-    const QByteArray stored = contents(file);
-    ASSERT_TRUE(QFile::remove(host(file)));
-    makeFile(file + QStringLiteral("/blocker"));  // a folder where the file belongs
+    const QByteArray stored = blockStationFile();
     svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(lists().Command1));
-    ASSERT_FALSE(svc.dialogs.shown().empty());
-    EXPECT_EQ(svc.dialogs.shown().back().title, QStringLiteral("MHz / Mode 登録"));
-    EXPECT_EQ(svc.dialogs.shown().back().prompt, QStringLiteral("設定ファイルに書き込めませんでした。バンドとモードの一覧は変えていません。"));
+    expectTold(QStringLiteral("設定ファイルに書き込めませんでした。バンドとモードの一覧は変えていません。"));
     EXPECT_TRUE(listsShown());
     EXPECT_EQ(lists().Text1.Text(), "7");
     EXPECT_EQ(item(70), "430");
     EXPECT_EQ(item(81), "SSB");
 
-    ASSERT_TRUE(QDir(host(file)).removeRecursively());
-    makeFile(file, stored);
+    unblockStationFile(stored);
     ASSERT_TRUE(input->click(lists().Command1));
     EXPECT_FALSE(program->isLoaded(QStringLiteral("Form12")));
     EXPECT_EQ(storedItem(70), "7");
