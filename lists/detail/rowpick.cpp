@@ -79,12 +79,14 @@ void Form7::highlightRecord(int recno)
 
 // The row's record onto the main window's card; a correction the user typed on the card is not
 // dropped without a question, and kept (the card's row highlighted again) when it is to go on.
+// Every row with a call fills the card, the heading too (it shows the card's work row again).
 void Form7::pickRow(int row)
 {
     Form1& main = P.form<Form1>();
     const int picked = recordOfRow(row);
-    if (picked >= 1 &&
-        !main.mayLeaveCorrection(QStringLiteral("記録番号 %1 を表示しますか").arg(sixDigits(picked)), QStringLiteral("詳細 List"))) {
+    const QString step = picked >= 1 ? QStringLiteral("記録番号 %1 を表示しますか").arg(sixDigits(picked))
+                                     : QStringLiteral("カードを表示し直しますか");
+    if (!MSHFlexGrid1.TextMatrix(row, 1).isEmpty() && !main.mayLeaveCorrection(step, QStringLiteral("詳細 List"))) {
         highlightRecord(main.shownRecord());
         return;
     }
