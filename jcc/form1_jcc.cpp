@@ -1,6 +1,7 @@
 // The main window's JCC lookup: "JCC#" and its label open or close the picker, and Enter in the
 // JCC box takes a typed number or toggles the picker while the box is empty.
 #include "jcc/form4.h"
+#include "mainwin/entry/form12.h"
 #include "jcc/lookup.h"
 #include "platform/ui/design.h"
 #include "mainwin/form1.h"
@@ -40,16 +41,17 @@ void Form1::Command29_MouseDown(int, int, double, double) { pressJccButton(false
 
 void Form1::Label91_MouseDown(int, int, double, double) { pressJccButton(true); }
 
-// The click follows the press: the picker then writes into this window.
+// The click follows the press: the picker then writes into this window. A lists window still
+// showing typing was kept by the user's answer at the press.
 void Form1::Command29_Click() {
     M.sMODE2 = tag::F0;
-    P.Unload(QStringLiteral("Form12"));
+    if (!listsWindowHoldsTyping(P)) P.Unload(QStringLiteral("Form12"));
 }
 
 void Form1::Label91_Click() {
     P.Beep();
     M.sMODE2 = tag::F0;
-    P.Unload(QStringLiteral("Form12"));
+    if (!listsWindowHoldsTyping(P)) P.Unload(QStringLiteral("Form12"));
 }
 
 void Form1::Label91_MouseMove(int, int, double, double) { Label91.setBackColor(kPink); }
@@ -65,9 +67,9 @@ void Form1::pressJccButton(bool fromLabel) {
         closeJccPicker(fromLabel);
         return;
     }
+    if (!closeListsWindowAsking(P)) return;
     Text33.setText(QString());
     Text36.setText(QString());
-    if (formShown(P, "Form12")) P.Unload(QStringLiteral("Form12"));
     Label91.setBackColor(kWhite);
     Label21.setVisible(true);
     if (M.sMODE != tag::HK) {

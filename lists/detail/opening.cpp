@@ -1,6 +1,7 @@
 // The opening sequence of the detailed list: docking, clearing, the grid's layout, the range,
 // the fill from the log table and the labels by mode tag.
 #include "lists/detail/opening.h"
+#include "mainwin/entry/form12.h"
 
 #include "lists/detail/common.h"
 #include "lists/detail/form7.h"
@@ -53,6 +54,7 @@ void Opening::run()
         setBusy(P, false);
         return;
     }
+    if (!closeListsWindowAsking(P)) return;
     setBusy(P, true);
     prelude();
     placeMainFirst();

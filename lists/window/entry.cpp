@@ -1,5 +1,6 @@
 // "List(B)" of the detailed list: the full-screen list mode opened on the newest records.
 #include "lists/detail/form7.h"
+#include "mainwin/entry/form12.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "lists/window/listmode.h"
@@ -81,8 +82,9 @@ void setRange(ui::VScrollBar& bar, int min, int max, int value)
 void Form7::Command7_Click()
 {
     Module1& M = P.module1;
-    // The list mode closes the main window: a correction typed on its card is not dropped without
-    // a question.
+    // The list mode closes the main window and the lists window: a correction typed on the card,
+    // or lists typed and not stored, are not dropped without a question.
+    if (!closeListsWindowAsking(P)) return;
     if (auto* main = static_cast<Form1*>(P.loadedForm(QStringLiteral("Form1")));
         main && !main->mayLeaveCorrection(QStringLiteral("List(B) を開きますか"), QStringLiteral(" List(B) ")))
         return;

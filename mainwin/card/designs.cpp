@@ -1,6 +1,7 @@
 // The card picture beside the card face: the small and the large view, the five designs, the
 // no-card banner switch and help picture A.
 #include "platform/ui/hourglass.h"
+#include "mainwin/entry/form12.h"
 #include "mainwin/card/designs.h"
 #include "mainwin/card/groups.h"
 #include "mainwin/form1.h"
@@ -122,6 +123,7 @@ bool Form1::pictureReadableOrTell(const QString& path, const QString& title, con
 
 void Form1::Command1_Click() {
     P.Beep();
+    if (!closeListsWindowAsking(P)) return;
     ui::Hourglass busy(P);
     if (!findFoldersOrTell(true)) return;
     stationFilesForView();

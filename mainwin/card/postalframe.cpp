@@ -2,6 +2,7 @@
 // the sender lines, the upside-down postal-code frame and the stamp box; a press on the frame
 // opens the postcard address window beside the main window, or closes it.
 #include "mainwin/card/designs.h"
+#include "mainwin/entry/form12.h"
 #include "mainwin/card/form3.h"
 #include "store/items.h"
 #include "mainwin/card/groups.h"
@@ -208,6 +209,8 @@ void Form1::Frame9_MouseDown(int, int, double, double) {
 
 void Form1::Picture5_MouseDown(int, int, double, double) {
     P.Beep();
+    // Beside the card face alone the lists window goes.
+    if (!addressWindowOpen(P) && Frame4.Visible() && !closeListsWindowAsking(P)) return;
     hideIfLoaded(P, "Form7");
     hideIfLoaded(P, "Form13");
     if (addressWindowOpen(P)) {

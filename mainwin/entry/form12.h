@@ -48,7 +48,10 @@ public:
     void ItemBox_MouseDown(int n);
     // True, after telling the user, when box n holds more than the log's band or mode field keeps.
     bool refusedTooLong(int n);
-    // True when the window may go: no box holds what its item does not, or the user lets it go.
+    // A box holds what its item does not: typed over, or emptied by a press, and neither kept by
+    // Enter nor stored by "保存".
+    bool holdsTyping();
+    // True when the window may go: no box holds typing, or the user lets it go.
     bool mayClose();
     void Command1_Click();
     void Command2_Click();
@@ -57,5 +60,11 @@ private:
     void designBandBoxes();
     void designModeBoxes();
 };
+
+// The steps that change the task close the lists window. One that shows typing not stored is
+// asked about first (Form12::mayClose) and closed on Yes; false on No, when the step is not taken.
+bool closeListsWindowAsking(Plovane& P);
+// Whether the lists window shows typing not stored, which a step that need not close it leaves open.
+bool listsWindowHoldsTyping(Plovane& P);
 
 }  // namespace plovane

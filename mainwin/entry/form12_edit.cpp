@@ -105,13 +105,15 @@ void Form12::Command1_Click() {
     P.Unload(*this);
 }
 
-// A box holds what its item does not when typed over, or emptied by a press, and neither kept by
-// Enter nor stored by "保存": closing the window drops it only when the user says so.
+bool Form12::holdsTyping() {
+    for (int n = 1; n <= kBoxes; ++n)
+        if (TrimWide(itemBox(n).Text()) != TrimWide(M.sQSLI[size_t(kItemBeforeFirstBox + n)])) return true;
+    return false;
+}
+
+// Closing the window drops typing only when the user says so.
 bool Form12::mayClose() {
-    bool typing = false;
-    for (int n = 1; n <= kBoxes && !typing; ++n)
-        typing = TrimWide(itemBox(n).Text()) != TrimWide(M.sQSLI[size_t(kItemBeforeFirstBox + n)]);
-    return !typing ||
+    return !holdsTyping() ||
            P.MsgBox(QStringLiteral("入力した一覧はまだ保存されていません。\n保存せずに閉じますか？（いいえ：入力を続けます）"),
                     ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, listsWindowTitle()) == ui::vbYes;
 }
@@ -121,6 +123,27 @@ bool Form12::mayClose() {
 void Form12::Command2_Click() {
     P.Beep();
     if (mayClose()) P.Unload(*this);
+}
+
+namespace {
+// The window as it shows: one loaded and hidden is filled afresh at its next showing.
+Form12* shownListsWindow(Plovane& P) {
+    auto* window = static_cast<Form12*>(P.loadedForm(QString::fromLatin1(Form12::kName)));
+    return window && window->Visible() ? window : nullptr;
+}
+}  // namespace
+
+bool closeListsWindowAsking(Plovane& P) {
+    Form12* window = shownListsWindow(P);
+    if (!window) return true;
+    if (!window->mayClose()) return false;
+    P.Unload(*window);
+    return true;
+}
+
+bool listsWindowHoldsTyping(Plovane& P) {
+    Form12* window = shownListsWindow(P);
+    return window && window->holdsTyping();
 }
 
 }  // namespace plovane

@@ -1,5 +1,6 @@
 // The record browser HScroll2: every change of its value shows that record on the main window.
 #include "lists/window/form8.h"
+#include "mainwin/entry/form12.h"
 #include "mainwin/entry/buttonsets.h"
 #include "mainwin/entry/form5.h"
 #include "mainwin/entry/statuslabel.h"
@@ -67,7 +68,10 @@ void Form1::browseToNewest(bool show) {
 
 void Form1::showBrowsedRecord(int recno) {
     P.Beep();
-    for (const char* side : {"Form4", "Form6", "Form12"}) P.Unload(QString::fromLatin1(side));
+    for (const char* side : {"Form4", "Form6"}) P.Unload(QString::fromLatin1(side));
+    // The lists window, beside the card, stays while it shows typing not stored: the browser
+    // moves too often to ask, and nothing here fills it afresh.
+    if (!listsWindowHoldsTyping(P)) P.Unload(QStringLiteral("Form12"));
     HScroll2.LargeChange = largeStep(M.iRECCNT);
     Text12.setAlignment(ui::vbCenter);
     Command2.setEnabled(false);

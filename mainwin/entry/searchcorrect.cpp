@@ -2,6 +2,7 @@
 // newest first and loads the newest for correction; pressed again it returns to the record shown
 // before. A press on the status label goes back to the record the search began on.
 #include "lists/detail/form7.h"
+#include "mainwin/entry/form12.h"
 #include "lists/window/form8.h"
 #include "platform/ui/design.h"
 #include "mainwin/entry/form5.h"
@@ -72,6 +73,7 @@ void Form1::Command11_MouseDown() {
     if (leaving && !mayLeaveCorrection(QStringLiteral("検索/訂正を終わりますか"), QStringLiteral("検索/訂正"))) return;
     // Entering searches the call in the call box, and its hit replaces the card: what was changed
     // beside the call is asked for.
+    if (!leaving && !closeListsWindowAsking(P)) return;
     if (!leaving && !mayLeaveTypingBeside({&Text12}, QStringLiteral("検索/訂正を始めますか"), QStringLiteral("検索/訂正"))) return;
     hourglass(P, true);
     {

@@ -2,6 +2,7 @@
 // closed, a fresh card picture beside the title and the contact fields emptied. Nothing is read
 // but a card picture and nothing is written; a card in progress keeps its mode tags.
 #include "mainwin/form1.h"
+#include "mainwin/entry/form12.h"
 
 #include "jcc/form4.h"
 #include "store/items.h"
@@ -42,6 +43,7 @@ void Form1::Command3_Click()
     // next start blame the disk and refuse every save, so the user is told which marker is
     // missing and the card screen, its folders and its windows stay as they are.
     if (!findFoldersOrTell(false)) return;
+    if (!closeListsWindowAsking(P)) return;
     // The title screen empties the card (the large view is left first, the card kept): a correction
     // typed on it is not dropped without a question.
     if (Picture2.Height() <= kLargePictureHeight && !mayLeaveCorrection(QStringLiteral("TOP に戻りますか"), QStringLiteral("TOP")))

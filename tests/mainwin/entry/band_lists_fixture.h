@@ -17,10 +17,11 @@ namespace entry_testing {
 
 class BandLists : public lifecycle_testing::StationDrive {
 protected:
-    // Starts with the items given and shows the newest of three contacts (430 MHz, FM).
-    void startWith(const std::map<int, QString>& stationItems) {
+    // Starts with the items given and shows the newest of three contacts (430 MHz, FM), or of as
+    // many as given.
+    void startWith(const std::map<int, QString>& stationItems, int contacts = 3) {
         installArchiver();
-        stopStation(lifecycle_testing::contacts(3), {}, stationItems);
+        stopStation(lifecycle_testing::contacts(contacts), {}, stationItems);
         startAnswering(ui::vbYes);
         svc.dialogs.queueAnswer(ui::vbNo);  // the mouse tool
         ASSERT_TRUE(input->click(f().Command15));

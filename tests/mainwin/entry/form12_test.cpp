@@ -1,6 +1,8 @@
 // The band and mode registration window: Enter in its boxes, the press that empties a box, "保存"
 // writing the station file and "CLS" closing it without a word to the pickers.
 #include "band_lists_fixture.h"
+#include "jcc/form4.h"
+#include "lists/detail/form7.h"
 
 using namespace entry_testing;
 using namespace plovane;
@@ -182,6 +184,90 @@ TEST_F(ListsWindow, save_thatCannotWriteTheStationFile_saysSo_keepsTheWindow_and
     EXPECT_FALSE(program->isLoaded(QStringLiteral("Form12")));
     EXPECT_EQ(storedItem(70), "7");
     EXPECT_EQ(storedItem(81), "CW");
+}
+
+// The steps that change the task close the window: over typing not stored each asks first, and No
+// keeps the window, its typing and the task; Yes closes it and takes the step.
+class StepClosingTheWindow : public ListsWindow, public testing::WithParamInterface<const char*> {
+protected:
+    std::string step() const { return GetParam(); }
+    // "画大/小", "TOP", "検索/訂正", "詳細 List", the detailed list's "List(B)" (the list opened
+    // first), "JCC#", and the postal frame beside the card (the frame shown first).
+    void prepare() {
+        if (step() == "ListB") {
+            ASSERT_TRUE(input->mouseDown(f().Command28));
+            ASSERT_TRUE(form<Form7>().Visible());
+        }
+        if (step() == "Postal") {
+            ASSERT_TRUE(input->click(f().Command26));
+            ASSERT_TRUE(f().Picture5.Visible());
+        }
+    }
+    void take() {
+        if (step() == "Enlarge") ASSERT_TRUE(input->click(f().Command1));
+        else if (step() == "Top") ASSERT_TRUE(input->click(f().Command3));
+        else if (step() == "SearchCorrect") ASSERT_TRUE(input->mouseDown(f().Command11));
+        else if (step() == "DetailedList") ASSERT_TRUE(input->mouseDown(f().Command28));
+        else if (step() == "ListB") ASSERT_TRUE(input->click(form<Form7>().Command7));
+        else if (step() == "Jcc") ASSERT_TRUE(input->click(f().Command29));
+        else if (step() == "Postal") ASSERT_TRUE(input->mouseDown(f().Picture5));
+        else FAIL() << step();
+    }
+    bool taken() {
+        if (step() == "Enlarge") return f().Picture2.Height() != pictureHeight;
+        if (step() == "Top") return f().Frame3.Visible();
+        if (step() == "SearchCorrect") return M().sMODE == u"SK";
+        if (step() == "DetailedList") return form<Form7>().Visible();
+        if (step() == "ListB") return !program->isLoaded(QStringLiteral("Form1"));
+        if (step() == "Jcc") return form<Form4>().Visible();
+        if (step() == "Postal") return program->isLoaded(QStringLiteral("Form3"));
+        return false;
+    }
+    int pictureHeight = 0;
+};
+
+TEST_P(StepClosingTheWindow, overTypingNotStored_asksFirst_andNoKeepsTheWindowAndTheTask) {
+    startWith(kStoredLists, 8);
+    prepare();
+    ASSERT_TRUE(input->mouseDown(f().Label5));
+    ASSERT_TRUE(listsShown());
+    retype(lists().Text2, QStringLiteral("28"));
+    pictureHeight = f().Picture2.Height();
+    const size_t before = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    take();
+    ASSERT_EQ(svc.dialogs.shown().size(), before + 1);
+    expectTold(QStringLiteral("入力した一覧はまだ保存されていません。\n保存せずに閉じますか？（いいえ：入力を続けます）"));
+    EXPECT_TRUE(listsShown());
+    EXPECT_EQ(lists().Text2.Text(), "28");
+    EXPECT_FALSE(taken());
+
+    svc.dialogs.queueAnswer(ui::vbYes);
+    take();
+    EXPECT_FALSE(listsShown());
+    EXPECT_TRUE(taken());
+    EXPECT_EQ(item(71), "144");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepClosingTheWindow,
+                         testing::Values("Enlarge", "Top", "SearchCorrect", "DetailedList", "ListB", "Jcc", "Postal"));
+
+// The record browser moves too often to ask: the window stays while it shows typing, and goes as
+// before once it shows none.
+TEST_F(ListsWindow, browsing_keepsTheWindowWithItsTyping) {
+    startWith(kStoredLists, 8);
+    ASSERT_TRUE(input->mouseDown(f().Label5));
+    retype(lists().Text2, QStringLiteral("28"));
+    const size_t before = svc.dialogs.shown().size();
+    ASSERT_TRUE(input->scroll(f().HScroll2, 4));
+    EXPECT_EQ(f().Label33.Caption(), "4");
+    EXPECT_EQ(svc.dialogs.shown().size(), before);
+    EXPECT_TRUE(listsShown());
+    EXPECT_EQ(lists().Text2.Text(), "28");
+
+    ASSERT_TRUE(input->key(lists().Text2, ui::vbKeyReturn));
+    ASSERT_TRUE(input->scroll(f().HScroll2, 3));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form12")));
 }
 
 }  // namespace
