@@ -80,6 +80,11 @@ std::array<ui::TextBox*, 20> Form1::settingsBoxes() {
 void Form1::wireHandlers() {
     onLoad = [this] { Form_Load(); };
     onMouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
+    // The close box ends the program as "終 了" does not: without its deletions, and after the
+    // same question over settings typed and not saved.
+    onQueryUnload = [this](int& cancel, int unloadMode) {
+        if (unloadMode == ui::vbFormControlMenu && !mayDropSettingsTyped()) cancel = 1;
+    };
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };
     Command3.onClick = [this] { Command3_Click(); };

@@ -93,11 +93,15 @@ std::vector<Form*> Application::loadedForms() const {
     return out;
 }
 
-void Application::Unload(Form& f) {
+void Application::Unload(Form& f, UnloadMode mode) {
     const QString name = f.name();
     auto it = loaded_.find(name);
     if (it == loaded_.end() || it->second.get() != &f) return;
     int cancel = 0;
+    if (f.onQueryUnload) f.onQueryUnload(cancel, mode);
+    if (cancel) return;
+    it = loaded_.find(name);
+    if (it == loaded_.end() || it->second.get() != &f) return;
     if (f.onUnload) f.onUnload(cancel);
     if (cancel) return;
     // The Unload handler may itself have unloaded the form.

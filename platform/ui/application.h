@@ -71,9 +71,10 @@ public:
     // The names of every form the program knows, loaded or not.
     std::vector<QString> registeredForms() const;
     std::vector<Form*> loadedForms() const;
-    // Unload runs the form's Unload event (which may cancel), hides and discards it; the
-    // next touch creates it afresh. Unloading a form that is not loaded does nothing.
-    void Unload(Form& f);
+    // Unload runs the form's QueryUnload and Unload events (either may cancel), hides and
+    // discards it; the next touch creates it afresh. Unloading a form that is not loaded does
+    // nothing.
+    void Unload(Form& f, UnloadMode mode = vbFormCode);
     void Unload(const QString& name);
     // "Form1.Text12" without loading anything.
     Control* findControl(const QString& path) const;

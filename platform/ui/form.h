@@ -14,6 +14,8 @@ class Application;
 // Where a window first opens: where its Left and Top put it, centred on the screen, or where the
 // window system chooses (its Left and Top then follow that place).
 enum StartUpPosition { vbStartUpManual = 0, vbStartUpScreen = 2, vbStartUpWindowsDefault = 3 };
+// Who closes a form: the user with its close box, or the program's Unload.
+enum UnloadMode { vbFormControlMenu = 0, vbFormCode = 1 };
 
 class Form {
 public:
@@ -74,6 +76,8 @@ public:
     Control* cancelButton() const;
 
     std::function<void()> onLoad;
+    // Asked before Unload, with who closes the form: a cancel keeps it loaded as it is.
+    std::function<void(int& cancel, int unloadMode)> onQueryUnload;
     std::function<void(int& cancel)> onUnload;
     std::function<void()> onClick;
     std::function<void(int button, int shift, double x, double y)> onMouseDown;

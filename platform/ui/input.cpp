@@ -381,7 +381,7 @@ bool UserInput::scrollGrid(FlexGrid& g, int topRow) {
 
 bool UserInput::closeForm(Form& f) {
     if (!formTakesInput(f)) return false;
-    app_.runEvent([&] { app_.Unload(f); });
+    app_.runEvent([&] { app_.Unload(f, vbFormControlMenu); });
     return true;
 }
 

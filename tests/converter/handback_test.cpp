@@ -142,6 +142,31 @@ TEST_F(HandBack, exit_keepsAnExportNotConverted_andWritesNoSettings_askingOverTy
     EXPECT_TRUE(program->ended());
 }
 
+// The window's close box ends the program as it stands, after the same question over typed settings.
+TEST_F(HandBack, closeBox_asksOverTypedSettings_andEndsWithoutWritingThem)
+{
+    writeLogList({"JA1XYZ"});
+    start();
+    ASSERT_TRUE(input->typeText(f().Text2, "x"));
+    const QString typed = f().Text2.Text();
+    const QByteArray saved = contents(kApp + "Qlist.txt");
+    const size_t boxes = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->closeForm(f()));
+    ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1);
+    EXPECT_EQ(svc.dialogs.shown().back().prompt,
+              "入力した設定はまだ保存されていません（「MirelkaOn」で保存します）。\n保存せずに終了しますか？（いいえ：入力を続けます）");
+    ASSERT_TRUE(program->isLoaded("Form1"));
+    EXPECT_TRUE(f().Visible());
+    EXPECT_EQ(f().Text2.Text(), typed);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->closeForm(f()));
+    EXPECT_FALSE(program->isLoaded("Form1"));
+    EXPECT_EQ(contents(kApp + "Qlist.txt"), saved);
+    EXPECT_TRUE(present(kApp + "LogList.csv"));
+    EXPECT_TRUE(svc.shell.started.empty());
+}
+
 // The user's export is deleted by "MirelkaOn" and "終 了" only when its contacts were converted
 // and stored in the log, and only when the hand-back goes on.
 TEST_F(HandBack, export_isDeletedOnlyWhenItWasConvertedAndStored)
