@@ -119,10 +119,17 @@ void Form1::saveCorrection(int recno) {
     const int issued = cardNumberOfCorrection(M.iRECNO);
     // A copy of the own call: the writer leaves the power text in it.
     QString scratch = M.sOWNCALL;
-    if (!ABCPUT(M.iRECNO, scratch))
+    if (!ABCPUT(M.iRECNO, scratch)) {
         P.MsgBox(QStringLiteral("記録番号 ") + TrimWide(Text43.Text()) + QStringLiteral(" に書き込めませんでした。\n訂正は保存されていません。"),
                  ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
-    else if (issued > 0) M.sQSLI[kLastCard] = sixDigits(issued);
+        return;
+    }
+    if (issued > 0) M.sQSLI[kLastCard] = sixDigits(issued);
+    // The card shows the record as written: a box typed on one side without Enter (the entry
+    // panel's date, say) left the other side's copy showing the old value.
+    int written = recno;
+    QString prefix = M.sOWNCALL;
+    ABCGET(written, prefix);
 }
 
 // The save has ended: the window browses again from the record written. The search that led to
