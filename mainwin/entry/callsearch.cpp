@@ -59,12 +59,6 @@ bool containsKey(QStringView text, QStringView key) {
     return false;
 }
 
-// "001-000123--04/11": hit number, record number, month and day of the contact.
-QString hitLine(int hit, int recno, const QString& dateCell) {
-    return Format(double(hit), QStringLiteral("00#")) + u'-' + sixDigits(recno) + QStringLiteral("--") +
-           Mid(TrimWide(dateCell), 6, 5);
-}
-
 void caretToEnd(ui::TextBox& box) {
     box.setSelStart(int(box.Text().size()));
     box.SetFocus();
@@ -209,7 +203,7 @@ int Form1::scanForCall() {
             break;
         }
         M.sHITNO[hits] = sixDigits(row);
-        lines.AddItem(hitLine(hits, row, log.TextMatrix(row, QslCol::DATE)));
+        lines.AddItem(Form5::callSearchLine(hits, row, log.TextMatrix(row, QslCol::DATE)));
     }
     // The work row ends on the last row the scan looked at (row 1 after a whole scan), with its
     // call as compared; only that row is copied, the others would be overwritten unread.

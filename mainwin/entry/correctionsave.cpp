@@ -125,6 +125,9 @@ void Form1::saveCorrection(int recno) {
         return;
     }
     if (issued > 0) M.sQSLI[kLastCard] = sixDigits(issued);
+    // A hit list names the record by its date, which the correction may have changed.
+    if (auto* hits = static_cast<Form5*>(P.loadedForm(QString::fromUtf8(Form5::kName))))
+        hits->restateRecord(recno, P.form<Form8>().MSHFlexGrid2.TextMatrix(recno, QslCol::DATE));
     // The card shows the record as written: a box typed on one side without Enter (the entry
     // panel's date, say) left the other side's copy showing the old value.
     int written = recno;

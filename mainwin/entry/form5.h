@@ -29,6 +29,13 @@ public:
     // The card shows record recno (transfer/abcget.cpp): its line highlighted, or none.
     void highlightRecord(int recno);
     bool holdsRecord(int recno) const;
+
+    // A hit's line as the search-and-correct scan lists it, "001-000123-23/04/11" (the date with
+    // its year), and as the call search does, "001-000123--04/11" (month and day).
+    static QString scanLine(int hit, int recno, const QString& dateCell);
+    static QString callSearchLine(int hit, int recno, const QString& dateCell);
+    // Record recno was written again: its lines state the date it holds now, each in its own form.
+    void restateRecord(int recno, const QString& dateCell);
 };
 
 }  // namespace plovane

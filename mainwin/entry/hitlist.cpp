@@ -130,6 +130,24 @@ bool Form5::holdsRecord(int recno) const {
     return false;
 }
 
+QString Form5::scanLine(int hit, int recno, const QString& dateCell) {
+    return Format(double(hit), QStringLiteral("00#")) + u'-' + sixDigits(recno) + u'-' + Mid(TrimWide(dateCell), 3, 8);
+}
+
+QString Form5::callSearchLine(int hit, int recno, const QString& dateCell) {
+    return Format(double(hit), QStringLiteral("00#")) + u'-' + sixDigits(recno) + QStringLiteral("--") +
+           Mid(TrimWide(dateCell), 6, 5);
+}
+
+void Form5::restateRecord(int recno, const QString& dateCell) {
+    for (int i = 0; i < List1.ListCount(); ++i) {
+        const QString line = List1.List(i);
+        if (recnoOfLine(line) != recno) continue;
+        const bool callSearch = Mid(line, 12, 1) == u"-";
+        List1.setList(i, (callSearch ? callSearchLine : scanLine)(hitOfLine(line), recno, dateCell));
+    }
+}
+
 void Form5::loadHitLine(const QString& line) {
     Form1& main = P.form<Form1>();
     const int recno = recnoOfLine(line);

@@ -50,11 +50,6 @@ QStringView callPrefix(QStringView callCell, qsizetype length) {
     return trimmed(call.left(length));
 }
 
-// "001-000123-23/04/11": hit number, record number, the contact's date.
-QString hitLine(int hit, int recno, const QString& dateCell) {
-    return Format(double(hit), QStringLiteral("00#")) + u'-' + sixDigits(recno) + u'-' + Mid(TrimWide(dateCell), 3, 8);
-}
-
 }  // namespace
 
 void Form1::wireSearchAndCorrect() {
@@ -155,7 +150,7 @@ int Form1::scanForCorrection() {
             break;
         }
         M.sHITNO[size_t(hits)] = Str(row);
-        list.List1.AddItem(hitLine(hits, row, log.TextMatrix(row, QslCol::DATE)));
+        list.List1.AddItem(Form5::scanLine(hits, row, log.TextMatrix(row, QslCol::DATE)));
         lastHitCell = cell;
     }
     if (row < 1) list.Label5.setCaption(QStringLiteral(" 回以交信 ") + TrimWide(Left(TrimWide(lastHitCell), 6)));
