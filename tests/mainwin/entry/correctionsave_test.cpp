@@ -8,7 +8,9 @@
 #include "store/logfile.h"
 #include "store/settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -174,6 +176,29 @@ TEST_F(CorrectionSave, stationFileThatCannotBeWritten_isTold_andTheRecordIsSaved
         EXPECT_EQ(svc.dialogs.shown().back().title, "訂正保存") << answer;
     }
     EXPECT_EQ(onDisk(3).QTH1, "東京都");
+}
+
+// A log file that cannot be written: the box says the correction was not saved, and the card keeps
+// what was typed, not the record as it was; the table stays as it was.
+TEST_F(CorrectionSave, logFileThatCannotBeWritten_isTold_andTheCardKeepsTheTyping) {
+    Form1& f = corrected(3);
+    const QByteArray before = logBytes();
+    const QString path = plat::fs::hostPath(logFilePath(M()));
+    ASSERT_TRUE(QFile::remove(path));
+    makeFolder(QStringLiteral("PLOVANE/ZZ0XYZQSLD.dat"));  // a folder in the log file's place
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.autoAnswerOk = true;
+    ASSERT_TRUE(input->click(f.Command14));
+    const auto told = std::find_if(svc.dialogs.shown().begin(), svc.dialogs.shown().end(),
+                                   [](const testing_support::MsgBoxRecord& box) { return box.prompt.startsWith(u"記録番号"); });
+    ASSERT_NE(told, svc.dialogs.shown().end());
+    EXPECT_EQ(told->prompt, "記録番号 000003 に書き込めませんでした。\n訂正は保存されていません。");
+    EXPECT_EQ(f.Text33.Text(), "東京都");
+    EXPECT_NE(trimmedField(form<Form8>().MSHFlexGrid2.TextMatrix(3, QslCol::QTH1)), "東京都");
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    QFile restored(path);
+    ASSERT_TRUE(restored.open(QIODevice::WriteOnly));
+    restored.write(before);
 }
 
 // The call is cut short in the call box with the keyboard while the six call boxes above it still
