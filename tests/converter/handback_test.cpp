@@ -110,61 +110,49 @@ TEST_F(HandBack, exitAndMirelkaOn_leaveNoStationFilesInInstallFolder_exitKeepsTh
     EXPECT_TRUE(present(kApp + "JA1ABCQSLD.dat"));
 }
 
-// "終 了" over settings typed and not saved asks first: "No" goes on with them, "Yes" ends without
-// writing them. Settings as the window showed them, or as last saved, end it unasked.
+// "終 了" and the window's close box over settings typed and not saved ask first: "No" goes on with
+// them, "Yes" ends without writing them. Settings as the window showed them, or as last saved, end
+// it unasked.
 TEST_F(HandBack, exit_keepsAnExportNotConverted_andWritesNoSettings_askingOverTypedOnes)
 {
+    const struct Way {
+        const char* what;
+        std::function<bool()> end;
+        std::function<bool()> ended;
+    } ways[] = {
+        {"終 了", [&] { return input->click(f().Command3); }, [&] { return program->ended(); }},
+        {"close box", [&] { return input->closeForm(f()); }, [&] { return !program->isLoaded("Form1"); }},
+    };
     writeLogList({"JA1XYZ"});
-    start();
-    ASSERT_TRUE(input->typeText(f().Text2, "x"));
-    const QString typed = f().Text2.Text();
-    const QByteArray saved = contents(kApp + "Qlist.txt");
-    const size_t boxes = svc.dialogs.shown().size();
-    svc.dialogs.queueAnswer(ui::vbNo);
-    ASSERT_TRUE(input->click(f().Command3));
-    ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1);
-    EXPECT_EQ(svc.dialogs.shown().back().prompt,
-              "入力した設定はまだ保存されていません（「MirelkaOn」で保存します）。\n保存せずに終了しますか？（いいえ：入力を続けます）");
-    EXPECT_FALSE(program->ended());
-    EXPECT_EQ(f().Text2.Text(), typed);
-    svc.dialogs.queueAnswer(ui::vbYes);
-    ASSERT_TRUE(input->click(f().Command3));
-    EXPECT_TRUE(program->ended());
-    EXPECT_TRUE(present(kApp + "LogList.csv"));
-    EXPECT_EQ(contents(kApp + "Qlist.txt"), saved);
-    EXPECT_TRUE(svc.shell.started.empty());
+    for (const Way& way : ways) {
+        freshProgram();
+        start();
+        ASSERT_TRUE(input->typeText(f().Text2, "x"));
+        const QString typed = f().Text2.Text();
+        const QByteArray saved = contents(kApp + "Qlist.txt");
+        const size_t boxes = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbNo);
+        ASSERT_TRUE(way.end()) << way.what;
+        ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1) << way.what;
+        EXPECT_EQ(svc.dialogs.shown().back().prompt,
+                  "入力した設定はまだ保存されていません（「MirelkaOn」で保存します）。\n保存せずに終了しますか？（いいえ：入力を続けます）");
+        EXPECT_FALSE(way.ended()) << way.what;
+        EXPECT_TRUE(f().Visible()) << way.what;
+        EXPECT_EQ(f().Text2.Text(), typed) << way.what;
+        svc.dialogs.queueAnswer(ui::vbYes);
+        ASSERT_TRUE(way.end()) << way.what;
+        EXPECT_TRUE(way.ended()) << way.what;
+        EXPECT_TRUE(present(kApp + "LogList.csv")) << way.what;
+        EXPECT_EQ(contents(kApp + "Qlist.txt"), saved) << way.what;
+        EXPECT_TRUE(svc.shell.started.empty()) << way.what;
 
-    freshProgram();
-    start();
-    const size_t shown = svc.dialogs.shown().size();
-    ASSERT_TRUE(input->click(f().Command3));
-    EXPECT_EQ(svc.dialogs.shown().size(), shown);
-    EXPECT_TRUE(program->ended());
-}
-
-// The window's close box ends the program as it stands, after the same question over typed settings.
-TEST_F(HandBack, closeBox_asksOverTypedSettings_andEndsWithoutWritingThem)
-{
-    writeLogList({"JA1XYZ"});
-    start();
-    ASSERT_TRUE(input->typeText(f().Text2, "x"));
-    const QString typed = f().Text2.Text();
-    const QByteArray saved = contents(kApp + "Qlist.txt");
-    const size_t boxes = svc.dialogs.shown().size();
-    svc.dialogs.queueAnswer(ui::vbNo);
-    ASSERT_TRUE(input->closeForm(f()));
-    ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1);
-    EXPECT_EQ(svc.dialogs.shown().back().prompt,
-              "入力した設定はまだ保存されていません（「MirelkaOn」で保存します）。\n保存せずに終了しますか？（いいえ：入力を続けます）");
-    ASSERT_TRUE(program->isLoaded("Form1"));
-    EXPECT_TRUE(f().Visible());
-    EXPECT_EQ(f().Text2.Text(), typed);
-    svc.dialogs.queueAnswer(ui::vbYes);
-    ASSERT_TRUE(input->closeForm(f()));
-    EXPECT_FALSE(program->isLoaded("Form1"));
-    EXPECT_EQ(contents(kApp + "Qlist.txt"), saved);
-    EXPECT_TRUE(present(kApp + "LogList.csv"));
-    EXPECT_TRUE(svc.shell.started.empty());
+        freshProgram();
+        start();
+        const size_t shown = svc.dialogs.shown().size();
+        ASSERT_TRUE(way.end()) << way.what;
+        EXPECT_EQ(svc.dialogs.shown().size(), shown) << way.what;
+        EXPECT_TRUE(way.ended()) << way.what;
+    }
 }
 
 // The user's export is deleted by "MirelkaOn" and "終 了" only when its contacts were converted
