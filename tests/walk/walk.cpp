@@ -1237,6 +1237,18 @@ struct Walker::Impl {
                 const QString bad = badRow(g, recs);
                 if (!bad.isEmpty()) if (Fault f_ = fault(5, QStringLiteral("%1, %2").arg(QString::fromUtf8(what), bad)); f_.rule) return f_;
             }
+            // The hit list's lines: "001-000123-23/04/11" (or "--04/11") names a record by its date.
+            if (hits && hits->Visible()) {
+                for (int i = 0; i < hits->List1.ListCount(); ++i) {
+                    const QString line = hits->List1.List(i);
+                    const int n = line.mid(4, 6).toInt();
+                    const QString shown = line.mid(11).startsWith(u'-') ? line.mid(12) : line.mid(11);
+                    if (n < 1 || n > int(recs.size()) || shown.isEmpty()) continue;
+                    const QString date = fieldText(plovane::decodeQslRec(recs[size_t(n - 1)]), plovane::QslCol::DATE);
+                    if (!date.endsWith(shown))
+                        if (Fault f_ = fault(5, QStringLiteral("the hit list's line \"%1\" names record %2, dated %3").arg(line).arg(n).arg(date)); f_.rule) return f_;
+                }
+            }
             // The card's typing: pending from a step that changed a card box, until a save, a question
             // or a restart (which stops the program, and the typing with it).
             const bool restarted = s.kind == Step::Restart;
@@ -1430,6 +1442,17 @@ struct Walker::Impl {
             plat::fs::writeFileAtomic(logPath(), bytes);
             break;
         }
+        case Plant::HitLineRedated:
+            // The hit list's first line names its record under another day.
+            if (app())
+                app()->runEvent([&] {
+                    auto& list = app()->form<plovane::Form5>().List1;
+                    if (list.ListCount() == 0) return;
+                    QString line = list.List(0);
+                    line.replace(line.size() - 2, 2, line.endsWith(QLatin1String("28")) ? QStringLiteral("27") : QStringLiteral("28"));
+                    list.setList(0, line);
+                });
+            break;
         case Plant::None: break;
         }
     }

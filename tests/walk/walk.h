@@ -64,7 +64,7 @@ struct Fault {
 // A planted fault, for the test that each check can fail.
 enum class Plant {
     None, RecordBehindBack, DisabledWindowLeft, SuccessForNothing, CutLog,
-    FieldChangedBySave, CellsSwapped, HighlightMoved, TypedDropped, DeleteOfAnother
+    FieldChangedBySave, CellsSwapped, HighlightMoved, TypedDropped, DeleteOfAnother, HitLineRedated
 };
 
 struct Options {

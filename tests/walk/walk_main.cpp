@@ -82,6 +82,13 @@ int planted(const QString& station, const QString& drive) {
         {walk::Plant::DisabledWindowLeft, 7, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
          "the main window left disabled"},
         {walk::Plant::SuccessForNothing, 8, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)}, "a success told for a save that changed nothing"},
+        // A second contact with JA2BC issued, then the search-and-correct scan lists both.
+        {walk::Plant::HitLineRedated, 5,
+         {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command5"), step(S::Type, "Form6", "Text1", QStringLiteral("JA2BC"), 0, 1),
+          step(S::Key, "Form1", "Text12", QString(), ui::vbKeyReturn), step(S::Type, "Form1", "Text38", QStringLiteral("x"), 0, 1),
+          step(S::Click, "Form1", "Command2"), step(S::Click, "Form22", "Command1"), step(S::Click, "Form1", "Command11"),
+          step(S::Type, "Form6", "Text1", QStringLiteral("JA2BC"), 0, 1)},
+         "a hit list line naming its record under another day"},
     };
     int failures = 0;
     for (const Case& c : cases) {
