@@ -146,6 +146,14 @@ void Form1::emptyStationList(ui::ComboBox& combo, ui::TextBox& face, int first, 
         return;
     }
     combo.Clear();
+    // The lists window, when it shows, shows the list emptied: its boxes would otherwise offer the
+    // old list to its "保存" as typing.
+    if (auto* lists = static_cast<Form12*>(P.loadedForm(QString::fromLatin1(Form12::kName))); lists && lists->Visible()) {
+        if (&combo == &Combo1)
+            for (ui::TextBox* box : lists->bandBoxes()) box->setText(QString());
+        else
+            for (ui::TextBox* box : lists->modeBoxes()) box->setText(QString());
+    }
     combo.SetFocus();
     kept = before;
     // A picker that had the focus already gets no focus event: the card face follows it here.

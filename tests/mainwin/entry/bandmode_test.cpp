@@ -269,6 +269,26 @@ TEST_P(ClearLabel, emptiesTheWholeListInMemoryAndFile_andThePickerAndCard) {
     EXPECT_EQ(program->focused(), &combo);
 }
 
+// The lists window open beside the picker shows the list emptied, the other list as it was: closing
+// it asks nothing, and its "保存" stores no list that "C" emptied.
+TEST_P(ClearLabel, withTheListsWindowOpen_emptiesItsBoxesOfThatList) {
+    const ClearCase& c = GetParam();
+    std::map<int, QString> items;
+    for (int n = 70; n <= 86; ++n) items[n] = QStringLiteral("%1").arg(n - 60);
+    startWith(items);
+    ASSERT_TRUE(input->mouseDown(f().Label16));
+    ASSERT_TRUE(listsShown());
+    ASSERT_TRUE(input->mouseDown(c.bands ? f().Label103 : f().Label104));
+    const auto bands = lists().bandBoxes();
+    const auto modes = lists().modeBoxes();
+    for (ui::TextBox* box : bands) EXPECT_EQ(box->Text().isEmpty(), c.bands) << box->name().toStdString();
+    for (ui::TextBox* box : modes) EXPECT_EQ(box->Text().isEmpty(), !c.bands) << box->name().toStdString();
+    const size_t asked = svc.dialogs.shown().size();
+    ASSERT_TRUE(input->click(lists().Command2));
+    EXPECT_EQ(svc.dialogs.shown().size(), asked);
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form12")));
+}
+
 // A list the station file cannot lose stays everywhere: emptied in memory only, the next write of
 // the file by any other road would empty it after the user was told it failed.
 TEST_P(ClearLabel, thatCannotWriteTheStationFile_saysSo_andKeepsTheListEverywhere) {
