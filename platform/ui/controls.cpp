@@ -23,6 +23,7 @@ TextBox::TextBox(Form& f, QString name, Control* container) : Control(f, std::mo
 
 void TextBox::setText(const QString& t) {
     // Text set by code puts the caret at the start, as the edit control does.
+    modified_ = false;
     assign(cut(t), 0);
 }
 
@@ -79,6 +80,7 @@ void TextBox::typeChar(QChar c) {
     t.remove(selStart_, selLength_);
     t.insert(selStart_, c);
     if (!fits(t)) return;
+    modified_ = true;
     assign(t, selStart_ + 1);
 }
 
@@ -86,6 +88,7 @@ void TextBox::typeDelete() {
     if (Locked || (selLength_ == 0 && selStart_ >= text_.size())) return;
     QString t = text_;
     t.remove(selStart_, selLength_ > 0 ? selLength_ : 1);
+    modified_ = true;
     assign(t, selStart_);
 }
 
@@ -101,6 +104,7 @@ void TextBox::typeBackspace() {
     } else {
         return;
     }
+    modified_ = true;
     assign(t, caret);
 }
 

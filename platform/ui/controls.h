@@ -19,8 +19,12 @@ public:
     bool focusable() const override { return true; }
 
     const QString& Text() const { return text_; }
-    // Cut to MaxLength, then Change runs when the text differs.
+    // Cut to MaxLength, then Change runs when the text differs. Clears Modified.
     void setText(const QString& t);
+    // The edit control's modify flag: the user typed into the box since the program last set its
+    // text (or the flag).
+    bool Modified() const { return modified_; }
+    void setModified(bool m) { modified_ = m; }
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int n);  // 0 = no limit; cuts the current text too
     // MaxLength counted in CP932 bytes (a double-byte character counts two), as the edit control
@@ -54,6 +58,7 @@ public:
 private:
     void assign(const QString& text, int caret);
     QString text_;
+    bool modified_ = false;
     bool fits(const QString& text) const;
     QString cut(const QString& text) const;
     int maxLength_ = 0;

@@ -7,6 +7,7 @@
 #include "test_services.h"
 #include "tests/support/qstring_print.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -80,6 +81,35 @@ TEST_F(UiTest, maxLength_cutsTextSetByCodeAndTyping) {
     EXPECT_EQ(demo().Text1.Text(), "12345");
     demo().Text1.setMaxLength(3);
     EXPECT_EQ(demo().Text1.Text(), "123") << "a smaller MaxLength cuts the present text";
+}
+
+// The modify flag: set by the user's typing, deleting and pasting, cleared by any text the program
+// sets (the same text included), and set again only by the program's own word.
+TEST_F(UiTest, modified_followsTheUsersEditsNotTheProgramsText) {
+    DemoForm& f = demo();
+    f.Show();
+    ui::TextBox& box = f.Text1;
+    EXPECT_FALSE(box.Modified());
+    box.setText("AB");
+    EXPECT_FALSE(box.Modified());
+    const std::pair<const char*, std::function<bool()>> edits[] = {
+        {"type", [&] { return input->typeText(box, "C"); }},
+        {"backspace", [&] { return input->key(box, ui::vbKeyBack); }},
+        {"paste", [&] {
+             input->readClipboard = [] { return QStringLiteral("D"); };
+             return input->paste(box);
+         }},
+    };
+    for (const auto& [what, edit] : edits) {
+        box.setText("AB");
+        box.setSelStart(2);
+        ASSERT_TRUE(edit()) << what;
+        EXPECT_TRUE(box.Modified()) << what;
+        box.setText(box.Text());
+        EXPECT_FALSE(box.Modified()) << what;
+    }
+    box.setModified(true);
+    EXPECT_TRUE(box.Modified());
 }
 
 TEST_F(UiTest, comboClear_emptiesListAndText) {
