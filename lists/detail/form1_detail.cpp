@@ -1,4 +1,5 @@
 // "詳細 List" of the main window's bottom row: any mouse button opens the detailed list afresh.
+#include "mainwin/entry/form12.h"
 #include "lists/detail/opening.h"
 #include "mainwin/form1.h"
 #include "store/logtables.h"
@@ -12,11 +13,14 @@ void Form1::wireDetailList()
 
 void Form1::Command28_MouseDown(int Button, int Shift, double X, double Y)
 {
-    // The list opens on another record: a correction offered for the card is not dropped without
-    // a word, and is not left offered for a record the list only shows.
+    // The list opens on another record and closes the lists window: a correction offered for the
+    // card, or lists typed and not stored, are not dropped without a word, and the correction is
+    // not left offered for a record the list only shows.
+    detail::Opening opening(*this, P);
+    if (opening.opens() && !closeListsWindowAsking(P)) return;
     if (!mayLeaveCorrection(QStringLiteral("詳細 List を開きますか"), QStringLiteral("詳細 List"))) return;
     withdrawCorrection();
-    detail::Opening(*this, P).run();
+    opening.run();
 }
 
 }  // namespace plovane

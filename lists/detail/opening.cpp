@@ -1,7 +1,6 @@
 // The opening sequence of the detailed list: docking, clearing, the grid's layout, the range,
 // the fill from the log table and the labels by mode tag.
 #include "lists/detail/opening.h"
-#include "mainwin/entry/form12.h"
 
 #include "lists/detail/common.h"
 #include "lists/detail/form7.h"
@@ -48,13 +47,11 @@ Opening::Opening(Form1& main, Plovane& program)
 void Opening::run()
 {
     P.Beep();
-    // A log of the placeholder alone, or of very few records, gets no list.
-    if (count() <= 3) {
+    if (!opens()) {
         f.Command5.SetFocus();
         setBusy(P, false);
         return;
     }
-    if (!closeListsWindowAsking(P)) return;
     setBusy(P, true);
     prelude();
     placeMainFirst();

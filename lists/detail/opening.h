@@ -18,6 +18,8 @@ class Opening {
 public:
     Opening(Form1& main, Plovane& program);
     void run();
+    // A log of the placeholder alone, or of very few records, gets no list.
+    bool opens() const { return count() > 3; }
 
 private:
     int count() const { return M.iRECCNT; }

@@ -252,6 +252,24 @@ TEST_P(StepClosingTheWindow, overTypingNotStored_asksFirst_andNoKeepsTheWindowAn
 INSTANTIATE_TEST_SUITE_P(Steps, StepClosingTheWindow,
                          testing::Values("Enlarge", "Top", "SearchCorrect", "DetailedList", "ListB", "Jcc", "Postal"));
 
+// A correction offered on the card stays offered when the detailed list is not opened for the
+// lists window's typing: the lists are asked about before anything of the card changes.
+TEST_F(ListsWindow, detailedListRefusedForTheListsTyping_keepsTheCorrectionOffered) {
+    startWith(kStoredLists, 8);
+    ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("memo")));
+    ASSERT_TRUE(input->key(f().Text38, ui::vbKeyReturn));
+    ASSERT_TRUE(f().Command14.Visible());
+    ASSERT_TRUE(input->mouseDown(f().Label5));
+    retype(lists().Text2, QStringLiteral("28"));
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->mouseDown(f().Command28));
+    expectTold(QStringLiteral("入力した一覧はまだ保存されていません。\n保存せずに閉じますか？（いいえ：入力を続けます）"));
+    EXPECT_FALSE(form<Form7>().Visible());
+    EXPECT_TRUE(f().Command14.Visible());
+    EXPECT_EQ(f().Text38.Text(), "memo");
+    EXPECT_EQ(lists().Text2.Text(), "28");
+}
+
 // The record browser moves too often to ask: the window stays while it shows typing, and goes as
 // before once it shows none.
 TEST_F(ListsWindow, browsing_keepsTheWindowWithItsTyping) {
