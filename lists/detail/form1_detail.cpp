@@ -16,11 +16,10 @@ void Form1::Command28_MouseDown(int Button, int Shift, double X, double Y)
     // The list opens on another record and closes the lists window: a correction offered for the
     // card, or lists typed and not stored, are not dropped without a word, and the correction is
     // not left offered for a record the list only shows.
-    detail::Opening opening(*this, P);
-    if (opening.opens() && !closeListsWindowAsking(P)) return;
+    if (detail::Opening::opens(M) && !closeListsWindowAsking(P)) return;
     if (!mayLeaveCorrection(QStringLiteral("詳細 List を開きますか"), QStringLiteral("詳細 List"))) return;
     withdrawCorrection();
-    opening.run();
+    detail::Opening(*this, P).run();
 }
 
 }  // namespace plovane

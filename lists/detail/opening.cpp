@@ -47,7 +47,7 @@ Opening::Opening(Form1& main, Plovane& program)
 void Opening::run()
 {
     P.Beep();
-    if (!opens()) {
+    if (!opens(M)) {
         f.Command5.SetFocus();
         setBusy(P, false);
         return;

@@ -19,7 +19,7 @@ public:
     Opening(Form1& main, Plovane& program);
     void run();
     // A log of the placeholder alone, or of very few records, gets no list.
-    bool opens() const { return count() > 3; }
+    static bool opens(const Module1& M) { return M.iRECCNT > 3; }
 
 private:
     int count() const { return M.iRECCNT; }
