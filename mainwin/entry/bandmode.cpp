@@ -93,7 +93,7 @@ void Form1::toggleListsWindow(bool bands) {
     P.Unload(QStringLiteral("Form4"));
     P.Unload(QStringLiteral("Form5"));
     // Hidden, the window is filled afresh at its next showing: typing in it is asked about first.
-    if (auto* lists = static_cast<Form12*>(P.loadedForm(QString::fromLatin1(Form12::kName))); lists && lists->Visible()) {
+    if (Form12* lists = shownListsWindow(P)) {
         if (lists->mayClose()) lists->Hide();
         return;
     }
@@ -148,7 +148,7 @@ void Form1::emptyStationList(ui::ComboBox& combo, ui::TextBox& face, int first, 
     combo.Clear();
     // The lists window, when it shows, shows the list emptied: its boxes would otherwise offer the
     // old list to its "保存" as typing.
-    if (auto* lists = static_cast<Form12*>(P.loadedForm(QString::fromLatin1(Form12::kName))); lists && lists->Visible()) {
+    if (Form12* lists = shownListsWindow(P)) {
         if (&combo == &Combo1)
             for (ui::TextBox* box : lists->bandBoxes()) box->setText(QString());
         else

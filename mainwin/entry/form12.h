@@ -61,6 +61,8 @@ private:
     void designModeBoxes();
 };
 
+// The lists window as it shows, or null: one loaded and hidden is filled afresh at its next showing.
+Form12* shownListsWindow(Plovane& P);
 // The steps that change the task close the lists window. One that shows typing not stored is
 // asked about first (Form12::mayClose) and closed on Yes; false on No, when the step is not taken.
 bool closeListsWindowAsking(Plovane& P);

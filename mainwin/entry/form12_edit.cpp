@@ -125,13 +125,10 @@ void Form12::Command2_Click() {
     if (mayClose()) P.Unload(*this);
 }
 
-namespace {
-// The window as it shows: one loaded and hidden is filled afresh at its next showing.
 Form12* shownListsWindow(Plovane& P) {
     auto* window = static_cast<Form12*>(P.loadedForm(QString::fromLatin1(Form12::kName)));
     return window && window->Visible() ? window : nullptr;
 }
-}  // namespace
 
 bool closeListsWindowAsking(Plovane& P) {
     Form12* window = shownListsWindow(P);
