@@ -747,6 +747,7 @@ struct Walker::Impl {
         stepNo = 0;
         cardTypedFor = editorTypedFor = popupTypedFor = 0;
         cardTypedBox.clear();
+        cardTypedFrom.clear();
         runner->run(kClock + QStringLiteral("\nanswer Yes\nstart PLOVANE"));
         log = readAll(logPath());
         noteWindows();
@@ -965,6 +966,7 @@ struct Walker::Impl {
     bool freshTypedBefore = false;                       // a new contact on the card typed over, not saved
     int editorTypedFor = 0, popupTypedFor = 0;           // the same for the two editors
     QString cardTypedBox;
+    Boxes cardTypedFrom;                                 // each card box typed into: what it showed before
     std::set<int> listedBefore;                          // the records the list window listed
 
     static bool pendingIn(const ui::Form* f, const plovane::Form15::Loaded& loaded, const Boxes& boxes) {
@@ -1253,13 +1255,23 @@ struct Walker::Impl {
             // or a restart (which stops the program, and the typing with it).
             const bool restarted = s.kind == Step::Restart;
             if (now != log || askedAnything || restarted || (cardRec > 0 && cardRec != cardTypedFor)) cardTypedFor = 0;
+            if (cardTypedFor == 0) cardTypedFrom.clear();
+            const Boxes cardAfter = boxesOf(a, "Form1");
             if (s.form == QLatin1String("Form1") && (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear) && now == log && !askedAnything && cardRec > 0) {
-                const Boxes after = boxesOf(a, "Form1");
                 for (const BoxField& b : kCardBoxes)
-                    if (s.control == QLatin1String(b.box) && b.col != plovane::QslCol::CALL && cardBefore.contains(s.control) && after.contains(s.control)
-                        && cardBefore.at(s.control) != after.at(s.control))
+                    if (s.control == QLatin1String(b.box) && b.col != plovane::QslCol::CALL && cardBefore.contains(s.control) && cardAfter.contains(s.control)
+                        && cardBefore.at(s.control) != cardAfter.at(s.control)) {
                         cardTypedFor = cardRec, cardTypedBox = s.control;
+                        cardTypedFrom.try_emplace(s.control, cardBefore.at(s.control));
+                    }
             }
+            // Typing the user undid on the card (a box emptied by its clear label back to the empty
+            // field it showed, or typed back as it was) leaves nothing to ask about. A step elsewhere
+            // that puts the stored values back is no undoing: the typing stays owed its question.
+            if (cardTypedFor > 0 && s.form == QLatin1String("Form1") && std::all_of(cardTypedFrom.begin(), cardTypedFrom.end(), [&](const auto& typed) {
+                    return cardAfter.contains(typed.first) && cardAfter.at(typed.first) == typed.second;
+                }))
+                cardTypedFor = 0;
             auto* popupNow = static_cast<plovane::Form26*>(a->loadedForm(QStringLiteral("Form26")));
             auto noteTyped = [&](const char* form, int& typedFor, int rec, const Boxes& boxesBefore) {
                 if (now != log || askedAnything || restarted || rec != typedFor) typedFor = 0;
