@@ -51,6 +51,7 @@ public:
     // A box holds what its item does not: typed over, or emptied by a press, and neither kept by
     // Enter nor stored by "保存".
     bool holdsTyping();
+    bool boxHoldsTyping(int n);  // box n (1 .. 17) shows other than its item
     // True when the window may go: no box holds typing, or the user lets it go.
     bool mayClose();
     void Command1_Click();

@@ -105,9 +105,13 @@ void Form12::Command1_Click() {
     P.Unload(*this);
 }
 
+bool Form12::boxHoldsTyping(int n) {
+    return TrimWide(itemBox(n).Text()) != TrimWide(M.sQSLI[size_t(kItemBeforeFirstBox + n)]);
+}
+
 bool Form12::holdsTyping() {
     for (int n = 1; n <= kBoxes; ++n)
-        if (TrimWide(itemBox(n).Text()) != TrimWide(M.sQSLI[size_t(kItemBeforeFirstBox + n)])) return true;
+        if (boxHoldsTyping(n)) return true;
     return false;
 }
 

@@ -13,6 +13,8 @@
 #include "platform/ui/input.h"
 #include "store/qslrec.h"
 #include "store/checkedcopy.h"
+#include "store/items.h"
+#include "store/plovane.h"
 #include "store/logtables.h"
 #include "editor/form15.h"
 #include "editor/form25.h"
@@ -20,6 +22,7 @@
 #include "lists/detail/form7.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
+#include "mainwin/entry/form12.h"
 #include "mainwin/entry/form5.h"
 #include "mainwin/form1.h"
 #include "store/settings.h"
@@ -748,6 +751,7 @@ struct Walker::Impl {
         cardTypedFor = editorTypedFor = popupTypedFor = 0;
         cardTypedBox.clear();
         cardTypedFrom.clear();
+        listsTyped.clear();
         runner->run(kClock + QStringLiteral("\nanswer Yes\nstart PLOVANE"));
         log = readAll(logPath());
         noteWindows();
@@ -967,6 +971,7 @@ struct Walker::Impl {
     int editorTypedFor = 0, popupTypedFor = 0;           // the same for the two editors
     QString cardTypedBox;
     Boxes cardTypedFrom;                                 // each card box typed into: what it showed before
+    std::set<int> listsTyped;                            // the lists window's boxes the user typed into or emptied
     std::set<int> listedBefore;                          // the records the list window listed
 
     static bool pendingIn(const ui::Form* f, const plovane::Form15::Loaded& loaded, const Boxes& boxes) {
@@ -1251,6 +1256,22 @@ struct Walker::Impl {
                         if (Fault f_ = fault(5, QStringLiteral("the hit list's line \"%1\" names record %2, dated %3").arg(line).arg(n).arg(date)); f_.rule) return f_;
                 }
             }
+            // The band and mode lists window shows the station's lists, but in the boxes the user
+            // typed into or emptied (what it keeps until Enter, "保存" or a question lets it go).
+            if (auto* lists = dynamic_cast<plovane::Form12*>(a->loadedForm(QStringLiteral("Form12"))); lists && lists->Visible()) {
+                if (s.form == QLatin1String("Form12") && s.control.startsWith(QLatin1String("Text")))
+                    listsTyped.insert(s.control.mid(4).toInt());
+                for (int n = 1; n <= 17; ++n) {
+                    if (!lists->boxHoldsTyping(n)) listsTyped.erase(n);
+                    else if (!listsTyped.count(n))
+                        if (Fault f_ = fault(5, QStringLiteral("the lists window's box %1 shows \"%2\", not the station's list, and nobody typed there")
+                                                    .arg(n).arg(lists->itemBox(n).Text()));
+                            f_.rule)
+                            return f_;
+                }
+            } else {
+                listsTyped.clear();
+            }
             // The card's typing: pending from a step that changed a card box, until a save, a question
             // or a restart (which stops the program, and the typing with it).
             const bool restarted = s.kind == Step::Restart;
@@ -1463,6 +1484,14 @@ struct Walker::Impl {
                     QString line = list.List(0);
                     line.replace(line.size() - 2, 2, line.endsWith(QLatin1String("28")) ? QStringLiteral("27") : QStringLiteral("28"));
                     list.setList(0, line);
+                });
+            break;
+        case Plant::ListsBoxStale:
+            // The station's first band changes in memory behind the lists window that shows it.
+            if (app())
+                app()->runEvent([&] {
+                    QString& band = static_cast<plovane::Plovane*>(app())->module1.sQSLI[plovane::kBandFirst];
+                    band = band == QLatin1String("99") ? QStringLiteral("98") : QStringLiteral("99");
                 });
             break;
         case Plant::None: break;

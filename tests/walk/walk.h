@@ -64,7 +64,8 @@ struct Fault {
 // A planted fault, for the test that each check can fail.
 enum class Plant {
     None, RecordBehindBack, DisabledWindowLeft, SuccessForNothing, CutLog,
-    FieldChangedBySave, CellsSwapped, HighlightMoved, TypedDropped, DeleteOfAnother, HitLineRedated
+    FieldChangedBySave, CellsSwapped, HighlightMoved, TypedDropped, DeleteOfAnother, HitLineRedated,
+    ListsBoxStale
 };
 
 struct Options {

@@ -89,6 +89,8 @@ int planted(const QString& station, const QString& drive) {
           step(S::Click, "Form1", "Command2"), step(S::Click, "Form22", "Command1"), step(S::Click, "Form1", "Command11"),
           step(S::Type, "Form6", "Text1", QStringLiteral("JA2BC"), 0, 1)},
          "a hit list line naming its record under another day"},
+        {walk::Plant::ListsBoxStale, 5, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Label5")},
+         "a lists window box left showing a band the station's list no longer holds"},
     };
     int failures = 0;
     for (const Case& c : cases) {
