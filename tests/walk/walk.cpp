@@ -1213,15 +1213,16 @@ struct Walker::Impl {
                 auto* popup = static_cast<plovane::Form26*>(a->loadedForm(QStringLiteral("Form26")));
                 QString wrong = dropped(editor ? &editor->loaded : nullptr, editor, editorRecBefore, editorPending, "the contact editor");
                 if (wrong.isEmpty()) wrong = dropped(popup ? &popup->loaded : nullptr, popup, popupRecBefore, popupPending, "the pop-up editor");
-                if (wrong.isEmpty() && cardTypedFor > 0 && cardRec > 0 && cardRec != cardTypedFor)
-                    wrong = QStringLiteral("what was typed into the card for record %1 (%2) is gone: it shows record %3, unasked").arg(cardTypedFor).arg(cardTypedBox).arg(cardRec);
-                // A new contact typed over and not saved: a step that is no typing on the card and
-                // no explicit cancel (" 入 力   取 消", the save window's "取消") does not leave it
-                // with nothing of it pending.
-                const bool onCard = s.form == QLatin1String("Form1") && s.control.startsWith(QLatin1String("Text")) &&
-                                    (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key);
+                // The explicit cancels (" 入 力   取 消", the save window's "取消") drop the entry's
+                // typing: that is what they are for.
                 const bool cancel = (s.form == QLatin1String("Form1") && s.control == QLatin1String("Command24")) ||
                                     (s.form == QLatin1String("Form22") && s.control == QLatin1String("Command2"));
+                if (wrong.isEmpty() && !cancel && cardTypedFor > 0 && cardRec > 0 && cardRec != cardTypedFor)
+                    wrong = QStringLiteral("what was typed into the card for record %1 (%2) is gone: it shows record %3, unasked").arg(cardTypedFor).arg(cardTypedBox).arg(cardRec);
+                // A new contact typed over and not saved: a step that is no typing on the card and
+                // no explicit cancel does not leave it with nothing of it pending.
+                const bool onCard = s.form == QLatin1String("Form1") && s.control.startsWith(QLatin1String("Text")) &&
+                                    (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key);
                 if (wrong.isEmpty() && freshTypedBefore && !onCard && !cancel && main && !main->typingPending())
                     wrong = QStringLiteral("what was typed into the new contact on the card is gone, unasked (the card shows %1)").arg(cardRec > 0 ? QStringLiteral("record %1").arg(cardRec) : QStringLiteral("no stored record"));
                 if (!wrong.isEmpty()) if (Fault f_ = fault(6, wrong); f_.rule) return f_;
