@@ -58,6 +58,14 @@ bool editorLetsRowOpen(Plovane& P, ui::FlexGrid& g, int row)
     auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
     if (!editor || !editor->Enabled() || row < g.FixedRows() || row >= g.Rows()) return true;
     if (editor->Check13.Value() == ui::vbChecked) return true;  // cells are copied in, nothing loaded
+    // A click that feeds the single-column or the text search closes the editor and opens no
+    // contact: the question names that.
+    const bool feedsASearch = singleColumnOn(P) || (P.module1.sMODE == u"SSC" && isShown(P, "Form14"));
+    if (feedsASearch) {
+        if (editor->mayClose()) return true;
+        markRecordInHand(P.module1, g, editor->loaded.recno);
+        return false;
+    }
     const int recno = num(Trim(g.TextMatrix(row, QslCol::RECNO)));
     if (recno < 1 || editor->mayPutInHand(recno)) return true;
     markRecordInHand(P.module1, g, editor->loaded.recno);
