@@ -4,6 +4,7 @@
 #include "lists/search/form20.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
+#include "lists/window/listmode.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/fieldbox.h"
@@ -17,13 +18,22 @@ using plat::text::Trim;
 
 void Form10::Check1_Click()
 {
+    if (takingTickBack_) return;
     // A contact being added keeps the list as it is; unticking comes back here and stops too.
     if (editorAdding(P)) {
         Check1.setValue(ui::vbUnchecked);
         return;
     }
-    if (Check1.Value() == ui::vbChecked) columnSearchOn();
-    else columnSearchOff();
+    if (Check1.Value() != ui::vbChecked) return columnSearchOff();
+    // The switch closes the contact editor: typing in it goes only after the user's Yes. A No
+    // takes the tick back and leaves everything else as it was.
+    if (!listmode::editorMayClose(P)) {
+        takingTickBack_ = true;
+        Check1.setValue(ui::vbUnchecked);
+        takingTickBack_ = false;
+        return;
+    }
+    columnSearchOn();
 }
 
 void Form10::columnSearchOff()

@@ -1,6 +1,7 @@
 // "S検索": a text looked for in the cells the list shows, whole or contained; a picked hit line
 // makes its row the list's current row.
 #include "platform/ui/hourglass.h"
+#include "editor/form15.h"
 #include "lists/search/common.h"
 #include "lists/search/form14.h"
 #include "lists/window/form10.h"
@@ -38,6 +39,18 @@ void selectMouseRow(Module1& M, ui::FlexGrid& list)
     list.setRedraw(true);
 }
 
+
+// The hits are shown by moving the list's highlight, which marks the contact the editor holds: an
+// editor holding a record closes first, its typing going only after the user's Yes. False when
+// the user keeps the typing; then the search and the pick move nothing.
+bool editorMakesWayForHits(Plovane& P)
+{
+    const auto* editor = static_cast<const Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
+    if (!editor || !editor->Visible() || editor->loaded.recno < 1) return true;
+    if (!listmode::editorMayClose(P)) return false;
+    P.Unload(QString::fromUtf8(Form15::kName));
+    return true;
+}
 
 constexpr ui::Color kGrey = 0xE0E0E0;
 const QString kNoNumber = QStringLiteral(" * * * ");
@@ -277,6 +290,7 @@ void Form14::Command1_Click()
         Show();
         return;
     }
+    if (!editorMakesWayForHits(P)) return;
     Form8& window = P.form<Form8>();
     ui::FlexGrid& list = window.MSHFlexGrid1;
     list.SetFocus();
@@ -315,6 +329,7 @@ void Form14::Command1_Click()
 // "含検索": cells whose text contains the search text, letter case counting; any list.
 void Form14::Command3_Click()
 {
+    if (!editorMakesWayForHits(P)) return;
     ui::Hourglass busy(P);
     const QString text = Trim(foldedText(Text1));
     Form8& window = P.form<Form8>();
@@ -374,11 +389,12 @@ void Form14::Command4_Click()
 
 void Form14::List1_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == ui::vbKeyReturn) pickSelectedLine();
+    if (KeyAscii == ui::vbKeyReturn && editorMakesWayForHits(P)) pickSelectedLine();
 }
 
 void Form14::List1_MouseDown(int, int, double, double)
 {
+    if (!editorMakesWayForHits(P)) return;
     Form8& window = P.form<Form8>();
     if (!headingIs(window.MSHFlexGrid1, kHeadEditor)) {
         ui::FlexGrid& list = window.MSHFlexGrid1;

@@ -154,6 +154,7 @@ private:
     void searchCommonEnding();
 
     bool settingStepper_ = false;  // the stepper moved by showScanSize: its change handling waits
+    bool takingTickBack_ = false;  // the single-column switch unticked after a No: nothing else runs
 };
 
 }  // namespace plovane

@@ -154,6 +154,7 @@ private:
     bool editorFitsUnderList() const;
     bool reopen(int& iNO);
     void takeSettingsCopyBack();
+    int recordOfMarkedRow() const;
     void headerClick();
     void undoColumnMove();
     void moveColumnToFront(int col);

@@ -58,6 +58,14 @@ bool editorLetsRowOpen(Plovane& P, ui::FlexGrid& g, int row)
     auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
     if (!editor || !editor->Enabled() || row < g.FixedRows() || row >= g.Rows()) return true;
     if (editor->Check13.Value() == ui::vbChecked) return true;  // cells are copied in, nothing loaded
+    // A click that feeds the single-column or the text search closes the editor and opens no
+    // contact: the question names that.
+    const bool feedsASearch = singleColumnOn(P) || (P.module1.sMODE == u"SSC" && isShown(P, "Form14"));
+    if (feedsASearch) {
+        if (editor->mayClose()) return true;
+        markRecordInHand(P.module1, g, editor->loaded.recno);
+        return false;
+    }
     const int recno = num(Trim(g.TextMatrix(row, QslCol::RECNO)));
     if (recno < 1 || editor->mayPutInHand(recno)) return true;
     markRecordInHand(P.module1, g, editor->loaded.recno);
@@ -349,6 +357,10 @@ void Form8::Command3_Click()
     if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName))); editor && editor->Visible()) {
         if (!editor->mayClose()) return;
         if (editor->loaded.recno > 0 && num(M.sPKREC) > 0) M.sPKREC = QString::number(editor->loaded.recno);
+    } else if (num(M.sPKREC) > 0) {
+        // Without the editor the list's mark is the pick: the keys, a page resized or a text
+        // search's hit may have moved it from the row last clicked.
+        if (const int marked = recordOfMarkedRow(); marked > 0) M.sPKREC = QString::number(marked);
     }
     setBusy(P, true);
     M.sMODE2 = QStringLiteral("List8");
@@ -389,6 +401,16 @@ void Form8::Command3_Click()
     M.sMODE = QStringLiteral("List8");
     M.sMODE2 = QStringLiteral("List8");
     setBusy(P, false);
+}
+
+// The record of the row the list marks; 0 when the mark stands on no filled row.
+int Form8::recordOfMarkedRow() const
+{
+    const ui::FlexGrid& g = MSHFlexGrid1;
+    const int r = g.Row();
+    if (r < g.FixedRows() || r >= g.Rows() || r > M.iLSTROWS) return 0;
+    const int recno = num(Trim(g.TextMatrix(r, QslCol::RECNO)));
+    return recno >= 1 && recno <= M.iRECCNT ? recno : 0;
 }
 
 // Without an own call the station values are taken again from the station items in memory, or,

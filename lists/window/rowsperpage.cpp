@@ -141,6 +141,9 @@ void Form8::rowsPerPageFinish()
 // The spacing letter toggles; the list takes it at its next sizing or build.
 void Form10::Label18_MouseDown(int, int, double, double)
 {
+    // The editor goes out of sight, and nothing brings it back but the next contact loaded over
+    // it: its typing goes only after the user's Yes.
+    if (!editorMayClose(P)) return;
     hideWindows(P, {"Form14", "Form15"});
     Form8& list = P.form<Form8>();
     M.sROWSP = Trim(Label18.Caption());

@@ -146,6 +146,9 @@ void Form8::Timer3_Timer()
 // "M": the side windows and the bar go, and the window follows the mouse while the left button is held.
 void Form8::Label3_MouseDown(int Button, int, double, double)
 {
+    // The drag hides the contact editor, which nothing shows again but the next contact loaded
+    // over it: typing in it goes only after the user's Yes, and a No leaves the window where it is.
+    if (!editorMayClose(P)) return;
     closeWindows(P, {"Form9"});
     hideWindows(P, {"Form4", "Form10", "Form13", "Form14", "Form15"});
     if (Button == ui::vbLeftButton) DragMove();

@@ -57,6 +57,36 @@ TEST_F(Pick, enter_opensTheSelectedRow_andKeepsThePick)
     EXPECT_EQ(M().sPKREC, "000003");
 }
 
+// With the editor closed, the row the list marks is the pick "TOP/修正" returns on, however the
+// mark moved from the row last clicked.
+class MarkMoved : public ListMode {
+protected:
+    void expectTopReturnsOnTheMarkedRow(const std::function<void()>& move, int marked)
+    {
+        enter(60);
+        pick(3);
+        move();
+        ASSERT_EQ(grid().Row(), marked);
+        ASSERT_TRUE(input->click(w().Command3));
+        EXPECT_EQ(f().Text12.Text(), contact(marked).CALL);
+        EXPECT_EQ(f().Text43.Text(), sixDigits(marked));
+    }
+};
+
+TEST_F(MarkMoved, byTheKeys_afterTheEditorClosed)
+{
+    expectTopReturnsOnTheMarkedRow([this] {
+        ASSERT_TRUE(input->click(form<Form15>().Command2));
+        ASSERT_TRUE(input->key(grid(), ui::vbKeyDown));
+        ASSERT_TRUE(input->key(grid(), ui::vbKeyDown));
+    }, 5);
+}
+
+TEST_F(MarkMoved, byTenRowsAPageMore)
+{
+    expectTopReturnsOnTheMarkedRow([this] { ASSERT_TRUE(input->click(w().Command2)); }, 60);
+}
+
 // With the bar hidden the list window stands at the top edge, where the editor cannot open a
 // record under it: Enter and a row click open nothing, and no empty editor names the row.
 TEST_F(Pick, barHidden_enterAndDirectOpen_openNothing)
