@@ -658,6 +658,7 @@ public:
     void leaveHelpPictureA();
     // false: the picture file is missing or cannot be read as a picture, which the user is told.
     bool showDesignPicture(int design, bool large);
+    void showOwnDesign();  // the small picture of the card's own design letter
     // True when the picture file at path is there and reads as a picture; otherwise the user is
     // told which file is missing or damaged (title: the box's title; remedy: what to do), and false.
     bool pictureReadableOrTell(const QString& path, const QString& title, const QString& remedy);
