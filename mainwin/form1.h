@@ -515,7 +515,10 @@ public:
     void forgetShownRecord();
     // The card is about to show another record, or none: the save window of an issued card closes,
     // and a correction offered goes (the search modes offer each hit they show, and keep it).
-    void leaveShownCard();
+    void leaveShownCard(int next = 0);  // next: the record the card shows next, 0 for none
+    // The address window serves the card it was opened for: it closes when the card is about to
+    // show another record, or none.
+    void closeAddressWindowUnlessFor(int next);
     void withdrawCorrection();  // "訂正/保存" and its status put away
     // The gate of every step that puts another record on the card, or an emptied or new card, or
     // opens the detailed list over it: when the user has changed what the card showed of a stored

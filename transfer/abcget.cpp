@@ -50,7 +50,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
         for (int c = 1; c <= 21; ++c) M.sREC[c] = log.TextMatrix(iNO, c);
     }
     // The card shows this record now: what was opened or offered for the card before goes.
-    leaveShownCard();
+    leaveShownCard(iNO);
     const QslRow cell = M.sREC;
     // The detailed list's drawing held while the card fills; a list that is not open is not
     // created for it (closing the list shows a record).

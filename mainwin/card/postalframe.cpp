@@ -240,6 +240,7 @@ void Form1::Picture5_MouseDown(int, int, double, double) {
         address.setTop(Top() + 5200);
         address.setLeft(oldLeft >= 5560 ? Left() - 5600 : 300);
         openAddressWindow(false);
+        P.form<Form3>().cardRecord = shownRecord();
         return;
     }
     P.Unload(QStringLiteral("Form11"));
@@ -256,6 +257,14 @@ void Form1::Picture5_MouseDown(int, int, double, double) {
     hideForAddressWindow();
     address.Text9.SetFocus();
     returnToTaggedRecord();
+    address.cardRecord = shownRecord();
+}
+
+void Form1::closeAddressWindowUnlessFor(int next) {
+    auto* address = static_cast<Form3*>(P.loadedForm(QString::fromLatin1(Form3::kName)));
+    if (!address || address->cardRecord < 0) return;
+    if (next >= 1 && next == address->cardRecord) return;
+    P.Unload(*address);
 }
 
 namespace {
@@ -293,6 +302,7 @@ void Form1::restoreLayoutAfterAddressWindow() {
 // readAddressAfterShow they are taken from the entry panel once it is shown.
 void Form1::openAddressWindow(bool readAddressAfterShow) {
     Form3& address = P.form<Form3>();
+    address.cardRecord = -1;  // tied to the card once it stands
     address.setWidth(5560);
     address.setHeight(3920);
     address.Show();
