@@ -240,7 +240,7 @@ void Form1::Picture5_MouseDown(int, int, double, double) {
         address.setTop(Top() + 5200);
         address.setLeft(oldLeft >= 5560 ? Left() - 5600 : 300);
         openAddressWindow(false);
-        P.form<Form3>().cardRecord = shownRecord();
+        P.form<Form3>().cardRecord = correctableRecord();
         return;
     }
     P.Unload(QStringLiteral("Form11"));
@@ -257,13 +257,19 @@ void Form1::Picture5_MouseDown(int, int, double, double) {
     hideForAddressWindow();
     address.Text9.SetFocus();
     returnToTaggedRecord();
-    address.cardRecord = shownRecord();
+    address.cardRecord = correctableRecord();
 }
 
 void Form1::closeAddressWindowUnlessFor(int next) {
     auto* address = static_cast<Form3*>(P.loadedForm(QString::fromLatin1(Form3::kName)));
     if (!address || address->cardRecord < 0) return;
     if (next >= 1 && next == address->cardRecord) return;
+    // A new contact's card, filled with the window's help, has just been stored as that record:
+    // the same contact, so the window goes on with it.
+    if (next >= 1 && address->cardRecord == 0 && next == shownRecord()) {
+        address->cardRecord = next;
+        return;
+    }
     P.Unload(*address);
 }
 
