@@ -143,6 +143,17 @@ TEST_F(AddressWindowOpening, anotherRecordOnTheCard_closesTheAddressWindow) {
     EXPECT_FALSE(f().typingPending());
 }
 
+// The list mode closes the main window: its address window goes with it. Left open, an Enter in
+// it would load the main window afresh (its start-up) over the list mode.
+TEST_F(AddressWindowOpening, listModeClosingTheMainWindow_closesTheAddressWindow) {
+    pressFrame();
+    svc.dialogs.queueAnswer(ui::vbYes);  // the address typed over record 12 is given up
+    ASSERT_TRUE(input->click(f().Command28));
+    ASSERT_TRUE(input->click(form<Form7>().Command7));
+    ASSERT_EQ(program->loadedForm(QStringLiteral("Form1")), nullptr);
+    EXPECT_EQ(address(), nullptr);
+}
+
 TEST_F(AddressWindowOpening, cardViewSwitch_andTop_closeTheAddressWindow) {
     pressFrame();
     ASSERT_TRUE(input->click(f().Command6));  // to the postal view
