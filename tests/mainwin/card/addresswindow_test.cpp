@@ -143,15 +143,20 @@ TEST_F(AddressWindowOpening, anotherRecordOnTheCard_closesTheAddressWindow) {
     EXPECT_FALSE(f().typingPending());
 }
 
-// The list mode closes the main window: its address window goes with it. Left open, an Enter in
-// it would load the main window afresh (its start-up) over the list mode.
-TEST_F(AddressWindowOpening, listModeClosingTheMainWindow_closesTheAddressWindow) {
+// The list mode closes the main window: its address window and the call search's hit list go
+// with it. Left open, an Enter or a pick in them would load the main window afresh (its start-up)
+// over the list mode.
+TEST_F(AddressWindowOpening, listModeClosingTheMainWindow_closesTheWindowsServingTheCard) {
     pressFrame();
     svc.dialogs.queueAnswer(ui::vbYes);  // the address typed over record 12 is given up
     ASSERT_TRUE(input->click(f().Command28));
+    ASSERT_TRUE(input->click(f().Command11));  // the call search: its hit list beside the list
+    ASSERT_NE(program->loadedForm(QStringLiteral("Form5")), nullptr);
+    ASSERT_NE(address(), nullptr);
     ASSERT_TRUE(input->click(form<Form7>().Command7));
     ASSERT_EQ(program->loadedForm(QStringLiteral("Form1")), nullptr);
     EXPECT_EQ(address(), nullptr);
+    EXPECT_EQ(program->loadedForm(QStringLiteral("Form5")), nullptr);
 }
 
 TEST_F(AddressWindowOpening, cardViewSwitch_andTop_closeTheAddressWindow) {
