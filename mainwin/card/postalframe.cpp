@@ -58,14 +58,14 @@ void Form1::wirePostalFrame() {
     Command26.onClick = [this] { Command26_Click(); };
     Frame9.onMouseDown = [this](int b, int s, double x, double y) { Frame9_MouseDown(b, s, x, y); };
     Picture5.onMouseDown = [this](int b, int s, double x, double y) { Picture5_MouseDown(b, s, x, y); };
-    // The windows that serve the card (the address window, the call search's hit list) go with
-    // the main window when it is unloaded (the list mode, the statistics from the list bar). Left
-    // open, an Enter or a pick in them would load the main window afresh, start-up and all, over
-    // the list mode.
+    // The windows that work on the main window (the address window, the call search's hit list,
+    // the era-name window) go with it when it is unloaded (the list mode, the statistics from the
+    // list bar). Left open, an Enter or a pick in them would load the main window afresh,
+    // start-up and all, over the list mode.
     onUnload = [this, before = onUnload](int& cancel) {
         if (before) before(cancel);
         if (cancel) return;
-        for (const char* side : {Form3::kName, "Form5"}) P.Unload(QString::fromLatin1(side));
+        for (const char* side : {Form3::kName, "Form5", "Form23"}) P.Unload(QString::fromLatin1(side));
     };
 }
 

@@ -143,20 +143,24 @@ TEST_F(AddressWindowOpening, anotherRecordOnTheCard_closesTheAddressWindow) {
     EXPECT_FALSE(f().typingPending());
 }
 
-// The list mode closes the main window: its address window and the call search's hit list go
-// with it. Left open, an Enter or a pick in them would load the main window afresh (its start-up)
-// over the list mode.
-TEST_F(AddressWindowOpening, listModeClosingTheMainWindow_closesTheWindowsServingTheCard) {
+// The list mode closes the main window: its address window, the call search's hit list and the
+// era-name window go with it. Left open, an Enter or a pick in them would load the main window
+// afresh (its start-up) over the list mode.
+TEST_F(AddressWindowOpening, listModeClosingTheMainWindow_closesTheWindowsWorkingOnIt) {
+    ASSERT_TRUE(input->mouseDown(f().Label98));  // the era-name window
+    ASSERT_NE(program->loadedForm(QStringLiteral("Form23")), nullptr);
     pressFrame();
     svc.dialogs.queueAnswer(ui::vbYes);  // the address typed over record 12 is given up
     ASSERT_TRUE(input->click(f().Command28));
     ASSERT_TRUE(input->click(f().Command11));  // the call search: its hit list beside the list
     ASSERT_NE(program->loadedForm(QStringLiteral("Form5")), nullptr);
     ASSERT_NE(address(), nullptr);
+    ASSERT_NE(program->loadedForm(QStringLiteral("Form23")), nullptr);
     ASSERT_TRUE(input->click(form<Form7>().Command7));
     ASSERT_EQ(program->loadedForm(QStringLiteral("Form1")), nullptr);
     EXPECT_EQ(address(), nullptr);
     EXPECT_EQ(program->loadedForm(QStringLiteral("Form5")), nullptr);
+    EXPECT_EQ(program->loadedForm(QStringLiteral("Form23")), nullptr);
 }
 
 TEST_F(AddressWindowOpening, cardViewSwitch_andTop_closeTheAddressWindow) {
