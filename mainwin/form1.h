@@ -515,7 +515,10 @@ public:
     void forgetShownRecord();
     // The card is about to show another record, or none: the save window of an issued card closes,
     // and a correction offered goes (the search modes offer each hit they show, and keep it).
-    void leaveShownCard();
+    void leaveShownCard(int next = 0);  // next: the record the card shows next, 0 for none
+    // The address window serves the card it was opened for: it closes when the card is about to
+    // show another record, or none.
+    void closeAddressWindowUnlessFor(int next);
     void withdrawCorrection();  // "訂正/保存" and its status put away
     // The gate of every step that puts another record on the card, or an emptied or new card, or
     // opens the detailed list over it: when the user has changed what the card showed of a stored
@@ -658,6 +661,7 @@ public:
     void leaveHelpPictureA();
     // false: the picture file is missing or cannot be read as a picture, which the user is told.
     bool showDesignPicture(int design, bool large);
+    void showOwnDesign();  // the small picture of the card's own design letter
     // True when the picture file at path is there and reads as a picture; otherwise the user is
     // told which file is missing or damaged (title: the box's title; remedy: what to do), and false.
     bool pictureReadableOrTell(const QString& path, const QString& title, const QString& remedy);

@@ -3,6 +3,7 @@
 // handlers the window relies on.
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
+#include "mainwin/card/presetrows.h"
 #include "mainwin/entry/form5.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbformat.h"
@@ -50,7 +51,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
         for (int c = 1; c <= 21; ++c) M.sREC[c] = log.TextMatrix(iNO, c);
     }
     // The card shows this record now: what was opened or offered for the card before goes.
-    leaveShownCard();
+    leaveShownCard(iNO);
     const QslRow cell = M.sREC;
     // The detailed list's drawing held while the card fills; a list that is not open is not
     // created for it (closing the list shows a record).
@@ -237,20 +238,19 @@ void Form1::showPresets(const QString& presets) {
     struct Row {
         int base;
         bool oneIsEmpty;
-        ui::TextBox& line;
         ui::VScrollBar& picker;
         ui::Label& index;
     };
-    Row rows[] = {{30, false, Text7, VScroll1, Label59},
-                  {40, true, Text9, VScroll2, Label60},
-                  {50, true, Text10, VScroll3, Label61},
-                  {60, true, Text11, VScroll4, Label67}};
+    Row rows[] = {{30, false, VScroll1, Label59},
+                  {40, true, VScroll2, Label60},
+                  {50, true, VScroll3, Label61},
+                  {60, true, VScroll4, Label67}};
     for (int r = 0; r < 4; ++r) {
         Row& row = rows[r];
         M.iSLOT = presetNumber(presets, 1 + 2 * r, row.base, row.oneIsEmpty);
         // A damaged record's number outside the row's items shows the row's first item.
         if (M.iSLOT < row.base + 1 || M.iSLOT > row.base + 9) M.iSLOT = row.base + 1;
-        row.line.setText(M.sQSLI[M.iSLOT]);
+        card::showPresetLine(*this, r, M.sQSLI[M.iSLOT]);
         row.picker.setMin(row.base + 1);
         row.picker.setMax(row.base + 9);
         row.picker.setValue(M.iSLOT);

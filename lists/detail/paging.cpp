@@ -29,6 +29,14 @@ void showPagedRange(Form7& d, Module1& M, int from, int to, int rows)
     d.Label17.setCaption(QStringLiteral("検索範囲 ") + sixDigits(from) + QStringLiteral("-") + sixDigits(to));
     d.Label12.setCaption(QStringLiteral("検索数 ") + QString::number(rows) + QStringLiteral(" 件"));
 }
+
+// The record browser, where a page left it on, stands on the record the page put on the card: its
+// arrows step to that record's neighbours, not from the count or from a row number of the page.
+void browserOnCard(Form1& main, int count)
+{
+    const int onCard = main.shownRecord();
+    if (main.HScroll2.Enabled() && onCard >= 1) main.placeRecordBrowser(count, onCard);
+}
 }  // namespace
 
 void Form7::wirePaging()
@@ -155,6 +163,7 @@ void Form7::Command2_Click()
     if (M.iRECNO != 0) main.ABCGET(M.iRECNO, M.sOWNCALL);
     showPagedRange(*this, M, from, to, rows);
     highlightRecord(main.shownRecord());
+    browserOnCard(main, count);
     Show();
     MSHFlexGrid1.SetFocus();
     setBusy(P, false);
@@ -222,6 +231,7 @@ void Form7::Command8_Click()
         }
     }
     highlightRecord(main.shownRecord());
+    browserOnCard(main, count);
     Show();
     MSHFlexGrid1.SetFocus();
     setBusy(P, false);

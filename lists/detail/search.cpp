@@ -274,7 +274,9 @@ void Form7::showHits()
     main.ABCGET(M.iRECNO, M.sOWNCALL);
 }
 
-// The list shrinks to its heading, uncovering the message behind it; rows and card stay.
+// The list shrinks to its heading, uncovering the message behind it; rows and card stay, and the
+// record number box goes on naming the record the card shows (a save or the delete mark acts on
+// that one). Only a card that shows no stored record is numbered 0.
 void Form7::showNoHit()
 {
     ui::FlexGrid& list = MSHFlexGrid1;
@@ -284,6 +286,12 @@ void Form7::showNoHit()
     list.setForeColorFixed(kBlack);
     Label20.setCaption(QStringLiteral("該当なし"));
     Form1& main = P.form<Form1>();
+    const int onCard = main.shownRecord();
+    if (onCard >= 1 && onCard <= M.iRECCNT) {
+        main.Label33.setCaption(QString::number(onCard));
+        main.Text43.setText(sixDigits(onCard));
+        return;
+    }
     main.Label33.setCaption(QStringLiteral("0"));
     main.Text43.setText(QStringLiteral("000000"));
 }

@@ -293,6 +293,19 @@ void Form1::Label79_MouseDown(int, int, double, double) {
     setBackColor(kWhite);
 }
 
+// The small picture of the design the card holds: its letter is what a save stores, so a help
+// picture shown and put away in between gives the card back with it (a work-row cell that once
+// carried a design code holds a field of the record by then). A letter outside "A" to "E" becomes
+// "A". A station picture missing on disk leaves the picture box as it is.
+void Form1::showOwnDesign() {
+    int design = designOfLetter(Label35.Caption());
+    if (!design) {
+        design = 1;
+        Label35.setCaption(designLetter(design));
+    }
+    showDesignPicture(design, false);
+}
+
 void Form1::Label35_MouseDown(int, int, double, double) {
     P.Beep();
     flipBannerSwitch();
@@ -341,12 +354,11 @@ void Form1::showHelpPictureA() {
     Picture2.BorderStyle = 0;
 }
 
-// Back to the card with the entry panel: design A, or the design whose code "D" or "E" left.
+// Back to the card with the entry panel and the card's own design.
 void Form1::leaveHelpPictureA() {
     Command15.setEnabled(true);
     Picture2.setLeft(6360);
-    showDesignPicture(1, false);
-    Label35.setCaption(designLetter(1));
+    showOwnDesign();
     setWidth(12100);
     showAll({&Text40, &Frame4, &Label44, &Label56, &Label72, &Check7, &Check8}, true);
     Command3.setEnabled(true);
@@ -355,10 +367,6 @@ void Form1::leaveHelpPictureA() {
     Picture2.Move(6360, 240);
     Picture2.BorderStyle = 1;
     Picture2.setVisible(true);
-    if (const int design = designOfCode(M.sREC[kDesignCodeCellHigh])) {
-        showDesignPicture(design, false);
-        Label35.setCaption(designLetter(design));
-    }
     showAll({&Option2, &Option3, &Picture1}, true);
     giveButtonsBackAfterHelp();
 }

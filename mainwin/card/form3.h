@@ -44,6 +44,10 @@ public:
     ui::Label Label5{*this, "Label5"};
     ui::Label Label2{*this, "Label2"};
 
+    // The record whose card the window hands its postal code and name to (0: a new contact's
+    // card, not stored yet); -1 while the opening is still putting that card up.
+    int cardRecord = -1;
+
     // The window's own handlers (mainwin/card/form3.cpp); the constructor wires them.
     void Form_Load();
     void Form_MouseDown(int Button, int Shift, double X, double Y);

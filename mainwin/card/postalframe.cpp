@@ -58,6 +58,15 @@ void Form1::wirePostalFrame() {
     Command26.onClick = [this] { Command26_Click(); };
     Frame9.onMouseDown = [this](int b, int s, double x, double y) { Frame9_MouseDown(b, s, x, y); };
     Picture5.onMouseDown = [this](int b, int s, double x, double y) { Picture5_MouseDown(b, s, x, y); };
+    // The windows that work on the main window (the address window, the call search's hit list,
+    // the era-name window) go with it when it is unloaded (the list mode, the statistics from the
+    // list bar). Left open, an Enter or a pick in them would load the main window afresh,
+    // start-up and all, over the list mode.
+    onUnload = [this, before = onUnload](int& cancel) {
+        if (before) before(cancel);
+        if (cancel) return;
+        for (const char* side : {Form3::kName, "Form5", "Form23"}) P.Unload(QString::fromLatin1(side));
+    };
 }
 
 void Form1::Command6_Click() {
@@ -240,6 +249,7 @@ void Form1::Picture5_MouseDown(int, int, double, double) {
         address.setTop(Top() + 5200);
         address.setLeft(oldLeft >= 5560 ? Left() - 5600 : 300);
         openAddressWindow(false);
+        P.form<Form3>().cardRecord = correctableRecord();
         return;
     }
     P.Unload(QStringLiteral("Form11"));
@@ -256,6 +266,20 @@ void Form1::Picture5_MouseDown(int, int, double, double) {
     hideForAddressWindow();
     address.Text9.SetFocus();
     returnToTaggedRecord();
+    address.cardRecord = correctableRecord();
+}
+
+void Form1::closeAddressWindowUnlessFor(int next) {
+    auto* address = static_cast<Form3*>(P.loadedForm(QString::fromLatin1(Form3::kName)));
+    if (!address || address->cardRecord < 0) return;
+    if (next >= 1 && next == address->cardRecord) return;
+    // A new contact's card, filled with the window's help, has just been stored as that record:
+    // the same contact, so the window goes on with it.
+    if (next >= 1 && address->cardRecord == 0 && next == shownRecord()) {
+        address->cardRecord = next;
+        return;
+    }
+    P.Unload(*address);
 }
 
 namespace {
@@ -293,6 +317,7 @@ void Form1::restoreLayoutAfterAddressWindow() {
 // readAddressAfterShow they are taken from the entry panel once it is shown.
 void Form1::openAddressWindow(bool readAddressAfterShow) {
     Form3& address = P.form<Form3>();
+    address.cardRecord = -1;  // tied to the card once it stands
     address.setWidth(5560);
     address.setHeight(3920);
     address.Show();

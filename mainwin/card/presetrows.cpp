@@ -1,5 +1,6 @@
 // The card face's four preset rows: each picker names the station item whose text its line shows;
 // the index label shows the number within the row; Enter in a line rewrites that preset.
+#include "mainwin/card/presetrows.h"
 #include "mainwin/card/station_file.h"
 #include "mainwin/form1.h"
 #include "platform/text/vbnumber.h"
@@ -42,7 +43,15 @@ void Form1::PresetPicker_Change(int row) {
     P.Beep();
     r.kept = r.picker.Value();
     r.index.setCaption(Str(r.kept - r.base));
-    r.line.setText(r.kept >= 1 && r.kept < int(M.sQSLI.size()) ? M.sQSLI[r.kept] : QString());
+    card::showPresetLine(*this, row, r.kept >= 1 && r.kept < int(M.sQSLI.size()) ? M.sQSLI[r.kept] : QString());
+}
+
+// The postal view lends the Rmks2 line to the own address (the postal view is the one layout that
+// hides the "Rmks2" caption): there the preset only waits in its picker, and the way back to the
+// card view shows it.
+void card::showPresetLine(Form1& f, int row, const QString& text) {
+    if (row == 3 && !f.Label105.Visible()) return;
+    f.presetRow(row).line.setText(text);
 }
 
 // "1" without the blank, then the picker back to the row's first item: its change shows the

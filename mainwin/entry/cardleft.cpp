@@ -19,8 +19,9 @@ void Form1::forgetShownRecord() {
     leaveShownCard();
 }
 
-void Form1::leaveShownCard() {
+void Form1::leaveShownCard(int next) {
     leaveIssuedCard();
+    closeAddressWindowUnlessFor(next);
     // The search modes show hit after hit for correction: their offer stands for the hit shown.
     if (M.sMODE != tag::SK && M.sMODE != tag::CR) withdrawCorrection();
 }

@@ -111,18 +111,12 @@ void Form1::bringToolsBack() {
     Frame1.setVisible(true);
 }
 
-// The card face's own design letter picks the picture; a letter outside "A" to "E" becomes "A".
-// A station picture missing on disk leaves the picture box as it is.
+// The card face comes back with its own design.
 void Form1::restoreCardView() {
     Command15.setEnabled(true);
     setWidth(kCardWindowWidth);
     Picture2.Move(6360, 240);
-    int design = designOfLetter(Label35.Caption());
-    if (!design) {
-        design = 1;
-        Label35.setCaption(designLetter(design));
-    }
-    showDesignPicture(design, false);
+    showOwnDesign();
     showAll({&Text40, &Frame4, &Label44, &Label56, &Label72, &Check7, &Check8, &Option2, &Option3, &Picture1}, true);
     enableAll({&Command3, &Command27, &Command28}, true);
     Command18.setEnabled(false);

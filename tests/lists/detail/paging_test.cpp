@@ -50,6 +50,7 @@ TEST_P(PagingBack, pagesOfFiveHundred_sharingTheBoundaryRecord_skipNoRecordEithe
         EXPECT_EQ(d().Command2.Enabled(), s.upOn);
         EXPECT_EQ(d().Command8.Enabled(), s.downOn);
         EXPECT_EQ(M().iRECNO, s.last) << "the page's last record is on the card";
+        EXPECT_EQ(f().HScroll2.Value(), s.last) << "the record browser steps on from the card's record";
         EXPECT_EQ(d().Label18.Caption().trimmed(), QString::number(s.first));
         EXPECT_EQ(d().Label11.Caption().trimmed(), QString::number(s.last));
         EXPECT_EQ(d().Label17.Caption(), QStringLiteral("検索範囲 %1-%2").arg(s.first, 6, 10, QChar(u'0')).arg(s.last, 6, 10, QChar(u'0')))
@@ -74,6 +75,25 @@ INSTANTIATE_TEST_SUITE_P(
                               {false, 501, 1000, true, true},
                               {false, 700, 1200, true, false}}}),
     [](const testing::TestParamInfo<PagedLog>& info) { return "of" + std::to_string(info.param.count); });
+
+// A criterion typed in the bar (no search run) leaves the rows as paged; the record browser still
+// names the record on the card, so its arrows step to that record's neighbours.
+TEST_F(Paging, criterionTyped_browserStaysOnTheCardsRecord)
+{
+    startWith(1200);
+    openList();
+    ASSERT_TRUE(input->click(d().Text1));
+    ASSERT_TRUE(input->typeText(d().Text1, QStringLiteral("JA")));
+    for (bool older : {true, false}) {
+        SCOPED_TRACE(older ? "D↑" : "U↓");
+        if (older) up();
+        else down();
+        const int onCard = older ? 700 : 1200;
+        ASSERT_EQ(M().iRECNO, onCard);
+        EXPECT_EQ(f().HScroll2.Value(), onCard);
+        EXPECT_GE(f().HScroll2.Max(), onCard);
+    }
+}
 
 TEST_F(Paging, rowsAreReadFromTheLogFile_withTheirFieldsAsStored)
 {

@@ -101,17 +101,20 @@ TEST_F(Search, eachCriterionMatchesItsWholeFieldExactly_andAllSetOnesMustMatch)
     }
 }
 
+// The card keeps the record picked, and its number box keeps naming it.
 TEST_F(Search, noHit_shrinksTheListToItsHeading_showsNothingFound_andKeepsTheCard)
 {
     startWith(log());
     openList();
+    ASSERT_TRUE(input->clickCell(list(), 5, 1));
     const QString shown = f().Text12.Text();
     typeCall("QQ9");
     search();
     EXPECT_EQ(list().Height(), 400);
     EXPECT_EQ(d().Label20.Caption(), "該当なし");
-    EXPECT_EQ(f().Text43.Text(), "000000");
     EXPECT_EQ(f().Text12.Text(), shown);
+    EXPECT_EQ(f().Text43.Text(), "000005");
+    EXPECT_EQ(f().Label33.Caption(), "5");
     EXPECT_EQ(list().Rows(), 22) << "the old rows stay behind the heading";
 }
 

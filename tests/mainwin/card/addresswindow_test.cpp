@@ -3,6 +3,7 @@
 // tag shown again on closing.
 #include "station_drive.h"
 
+#include "lists/detail/form7.h"
 #include "mainwin/card/form3.h"
 #include "mainwin/form1.h"
 
@@ -125,6 +126,41 @@ TEST_F(AddressWindowOpening, fromTheLargeView_keepsTheMainWindowsHeight_andReads
     EXPECT_EQ(address()->Text9.Text(), "2310001");
     EXPECT_EQ(program->focused(), &address()->Text9);
     EXPECT_EQ(f().HScroll2.Value(), 7);
+}
+
+// The window hands its postal code and name to the card it was opened for: another record put on
+// the card (here picked in the detailed list) closes it, so that record's boxes never take them.
+TEST_F(AddressWindowOpening, anotherRecordOnTheCard_closesTheAddressWindow) {
+    pressFrame();
+    svc.dialogs.queueAnswer(ui::vbYes);  // the address typed over record 12 is given up
+    ASSERT_TRUE(input->click(f().Command28));
+    ASSERT_EQ(f().Text12.Text(), "JA2ABM");
+    ASSERT_NE(address(), nullptr) << "record 12 again: the window stays";
+    ASSERT_TRUE(input->clickCell(form<Form7>().MSHFlexGrid1, 5, 1));
+    ASSERT_EQ(f().Text12.Text(), "JA5ABF");
+    EXPECT_EQ(address(), nullptr);
+    EXPECT_EQ(f().Text32.Text(), "100-0001");
+    EXPECT_FALSE(f().typingPending());
+}
+
+// The list mode closes the main window: its address window, the call search's hit list and the
+// era-name window go with it. Left open, an Enter or a pick in them would load the main window
+// afresh (its start-up) over the list mode.
+TEST_F(AddressWindowOpening, listModeClosingTheMainWindow_closesTheWindowsWorkingOnIt) {
+    ASSERT_TRUE(input->mouseDown(f().Label98));  // the era-name window
+    ASSERT_NE(program->loadedForm(QStringLiteral("Form23")), nullptr);
+    pressFrame();
+    svc.dialogs.queueAnswer(ui::vbYes);  // the address typed over record 12 is given up
+    ASSERT_TRUE(input->click(f().Command28));
+    ASSERT_TRUE(input->click(f().Command11));  // the call search: its hit list beside the list
+    ASSERT_NE(program->loadedForm(QStringLiteral("Form5")), nullptr);
+    ASSERT_NE(address(), nullptr);
+    ASSERT_NE(program->loadedForm(QStringLiteral("Form23")), nullptr);
+    ASSERT_TRUE(input->click(form<Form7>().Command7));
+    ASSERT_EQ(program->loadedForm(QStringLiteral("Form1")), nullptr);
+    EXPECT_EQ(address(), nullptr);
+    EXPECT_EQ(program->loadedForm(QStringLiteral("Form5")), nullptr);
+    EXPECT_EQ(program->loadedForm(QStringLiteral("Form23")), nullptr);
 }
 
 TEST_F(AddressWindowOpening, cardViewSwitch_andTop_closeTheAddressWindow) {

@@ -187,12 +187,14 @@ TEST_F(Designs, bannerSwitch_twoPresses_returnToTheFirstState) {
     expectAll({{"sBANNER", "O"}, {"Label35.BackColor", kWhite}, {"Label79.BackColor", kWhite}});
 }
 
-TEST_F(Designs, helpPictureA_onAndOff_bringsBackDesignDOrE_butAForTheOthers) {
+// The card keeps its design through the help: the letter is what a save stores, and the card in
+// front of the help is the one that comes back (whatever the work row's cells hold meanwhile).
+TEST_F(Designs, helpPictureA_onAndOff_bringsBackTheCardsOwnDesign) {
     const struct {
         const char* button;
         const char* after;
         const char* picture;
-    } cases[] = {{"Command10", "D", "JA1ZZZqsl352y4.jpg"}, {"Command8", "A", "JA1ZZZqsl352y1.jpg"}};
+    } cases[] = {{"Command10", "D", "JA1ZZZqsl352y4.jpg"}, {"Command8", "B", "JA1ZZZqsl352y2.jpg"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         m->sREC[14].clear();
@@ -211,7 +213,7 @@ TEST_F(Designs, helpPictureA_onAndOff_bringsBackDesignDOrE_butAForTheOthers) {
         EXPECT_TRUE(f->Command1.Visible());
         EXPECT_EQ(pictureName(), u8(c.picture));
         EXPECT_EQ(f->Width(), 12100);
-        expectAll({{"Label35.Caption", c.after}, {"Picture2.Left", "6360"}, {"Picture2.Top", "240"},
+        expectAll({{"Label35.Caption", c.after}, {"Label79.Caption", c.after}, {"Picture2.Left", "6360"}, {"Picture2.Top", "240"},
                    {"Command15.Enabled", "True"}, {"Command18.Enabled", "False"}, {"Command28.Enabled", "True"}});
     }
 }

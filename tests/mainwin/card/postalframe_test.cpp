@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace card_test;
 
 namespace {
@@ -52,6 +54,25 @@ TEST_F(PostalFrame, postalView_showsTheSenderLinesFrameAndStampBox_andTheCardVie
                {"Picture3.Visible", "True"}, {"Picture5.Visible", "False"}, {"Frame9.Visible", "False"},
                {"Text13.Visible", "False"}, {"Text35.Text", "JA1ABC"}, {"Text32.BackColor", "12648447"},
                {"iRECNO", "7"}, {"Command30.Visible", "True"}});
+}
+
+// In the postal view the Rmks2 line holds the own address: a record shown there (its presets) or
+// its picker moved leaves the address in place; the preset it names comes back with the card view.
+TEST_F(PostalFrame, postalView_aRecordsRmks2Preset_waitsForTheCardView) {
+    m->sQSLI[66] = QStringLiteral("Rmks2 six");
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"record shown", [&] { f->showPresets(QStringLiteral("31415166")); }},
+        {"picker moved", [&] { f->VScroll4.setValue(66); }},
+    };
+    for (const auto& [road, step] : roads) {
+        SCOPED_TRACE(road);
+        pressPostal();
+        program->runEvent(step);
+        EXPECT_EQ(f->Text11.Text(), u8("〒100-0001 東京都千代田区"));
+        pressPostal();
+        expectAll({{"Text11.Text", "Rmks2 six"}, {"Label67.Caption", "6"}});
+        program->runEvent([&] { f->VScroll4.setValue(64); });
+    }
 }
 
 TEST_F(PostalFrame, senderLine_withoutOwnJcc_hasNoJccPart) {
