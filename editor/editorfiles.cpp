@@ -102,24 +102,7 @@ QslRow listRowOf(const QslRow& logRow) {
     r[QslCol::TIME] = Left(logRow[QslCol::TIME], 5);
     r[QslCol::HRS] = TrimWide(logRow[QslCol::HRS]);
     r[QslCol::MRS] = TrimWide(logRow[QslCol::MRS]);
-    r[QslCol::FLAGS] = TrimWide(logRow[QslCol::FLAGS]);
-    r[QslCol::PRESETS] = TrimWide(logRow[QslCol::PRESETS]);
     return r;
-}
-
-void restateListedRows(Plovane& P, int recno) {
-    Form8& lists = P.form<Form8>();
-    ui::FlexGrid& list = lists.MSHFlexGrid1;
-    if (recno < 1 || recno >= lists.MSHFlexGrid2.Rows()) return;
-    const QslRow stored = listRowOf(tableRow(lists.MSHFlexGrid2, recno));
-    for (int r = list.FixedRows(); r < list.Rows(); ++r) {
-        if (recnoOfCell(list.cell(r, QslCol::RECNO)) != recno) continue;
-        QslRow shown = stored;
-        // The row keeps its place in the list: its number and the record it names.
-        shown[QslCol::LISTNO] = list.cell(r, QslCol::LISTNO);
-        shown[QslCol::RECNO] = list.cell(r, QslCol::RECNO);
-        setTableRow(list, r, shown);
-    }
 }
 
 namespace {
@@ -150,6 +133,8 @@ void listNewest(Plovane& P, int from, int to) {
     for (int r = from; r <= to; ++r) {
         QslRow row = listRowOf(readRow(log, r));
         row[QslCol::LISTNO] = sixDigits(r);
+        row[QslCol::FLAGS] = TrimWide(row[QslCol::FLAGS]);
+        row[QslCol::PRESETS] = TrimWide(row[QslCol::PRESETS]);
         row[QslCol::RECNO] = Str(r);
         setTableRow(list, ++M.iLSTROWS, row);
     }

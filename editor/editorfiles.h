@@ -20,12 +20,8 @@ bool storeSettingsAndCopiesAfter(Plovane& P, const QString& stored);
 void reportLogWriteFailure(Plovane& P, const QString& path);
 
 // The list grid's row as the list shows a log-table row: the date without the century, the
-// time's first five characters, the reports, flags and presets trimmed.
+// time's first five characters, the reports trimmed.
 QslRow listRowOf(const QslRow& logRow);
-
-// Every row of the list window naming record recno shows it again from the log table, in its
-// place: after any save of the record in place, whichever window saved it.
-void restateListedRows(Plovane& P, int recno);
 
 // Fills the list grid with records from..to of the log table, numbered by record, the last
 // one current, and sets the list range.

@@ -1,6 +1,5 @@
 // ABCPUT: builds a record from the main window, puts its row into both log tables (and the
 // detailed list when it shows the record) and writes it into the log file.
-#include "editor/editorfiles.h"
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
@@ -246,8 +245,6 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     }
 
     replaceLogRow(lists.MSHFlexGrid2, lists.MSHFlexGrid3, M.iRECCNT, iNO, row);
-    // The list window, open beside the card, shows the record as written too.
-    editor::restateListedRows(P, iNO);
 
     const QString keep21 = M.sREC[21];
     M.sREC = {row[QslCol::LISTNO], callCell, nameCell, card, date, time, rst, band, mode, dashedPostal, power,

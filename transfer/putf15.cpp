@@ -370,7 +370,12 @@ int writeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
         // search's hits stay its hits.
         keepListedContacts(P, at, listed);
     } else if (!adding && listRowToo) {
-        editor::restateListedRows(P, iNO);
+        for (int r = list.FixedRows(); r < list.Rows(); ++r) {
+            if (recnoOfCell(list.cell(r, QslCol::RECNO)) != iNO) continue;
+            QslRow shown = listRowOf(tableRowCells);
+            shown[QslCol::LISTNO] = list.cell(r, QslCol::LISTNO);
+            setTableRow(list, r, shown);
+        }
     }
     M.sREC = tableRow(log, at);
     return at;
