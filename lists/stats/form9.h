@@ -1,6 +1,7 @@
 // The statistics table window: received cards by mode (rows) and band (columns), with totals.
 #pragma once
 
+#include "lists/stats/qslcount.h"
 #include "platform/ui/controls.h"
 #include "store/plovane.h"
 
@@ -66,6 +67,8 @@ public:
     // (thirdModeEmpty).
     void layOut(int nb, int nm, const std::array<QString, kModes>& modeItems, bool thirdModeEmpty);
     void placeCls();
+    // The run whose count the table shows: a recount lays it out the same way.
+    StatsRun countedRun = StatsRun::ListBar;
 
     void Command1_Click();
     void Form_MouseMove(int Button, int Shift, double X, double Y);
