@@ -334,6 +334,8 @@ void Form25::Command1_Click() {
         lists.Label2.setCaption(TrimWide(M.sQSLI[kListYear]));
         listNewest(P, std::max(count - 500, 1), count);
         showListedRange(P);
+        // The list shows the rows it now holds, also after a call search that found none.
+        showListedRows(P);
         // The added contact is the current row, also when the sort put it before newer ones.
         for (int r = 1; r <= M.iLSTROWS; ++r)
             if (recnoOfCell(list.cell(r, QslCol::RECNO)) == M.iRECNO) list.setRow(r);

@@ -5,9 +5,7 @@
 #include "editor/colours.h"
 #include "platform/ui/hourglass.h"
 #include "lists/window/form10.h"
-#include "lists/search/common.h"
 #include "lists/window/form8.h"
-#include "lists/window/listmode.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
@@ -26,7 +24,6 @@ namespace {
 
 // A search needs five characters or more.
 constexpr int kShortestKey = 5;
-const QString kNoHistory = QStringLiteral(" 交 信 歴 無 ");
 
 // The editor prepared for a first contact with the call.
 void fillNoHistory(Form15& e, Plovane& P, const QString& key) {
@@ -126,12 +123,8 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
     }
     const int hits = M.iLSTROWS;
     list.setRedraw(true);
-    // A search without hits left the grid showing its heading row only and the status naming no
-    // contacts; the hits of this one are shown, in the list's own size, and the status goes.
-    if (hits > 0 && list.Height() < 2 * listmode::kHeadingRow) {
-        listsearch::sizeListForRowsPerPage(P, 50);
-        if (lists.Label18.Caption() == kNoHistory) lists.Label18.setCaption(QString());
-    }
+    // A search without hits left the grid showing its heading row only: this one's hits show.
+    if (hits > 0) showListedRows(P);
     lists.Show();
     lists.Label9.setCaption(QStringLiteral("1"));
     lists.Label5.setCaption(QString::number(hits));
@@ -188,7 +181,7 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
     }
     if (hits == 0) {
         list.setHeight(300);
-        lists.Label18.setCaption(kNoHistory);
+        lists.Label18.setCaption(kNoContacts);
         fillNoHistory(*this, P, key);
     }
     closingReset();

@@ -1,7 +1,9 @@
 // The settings files, the work-folder copies and the list rows of the contact editor's saves.
 #include "editor/editorfiles.h"
 
+#include "lists/search/common.h"
 #include "lists/window/form8.h"
+#include "lists/window/listmode.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbnumber.h"
@@ -148,6 +150,13 @@ void showListedRange(Plovane& P) {
     Form8& lists = P.form<Form8>();
     lists.Label9.setCaption(sixDigits(P.module1.iLSTFROM));
     lists.Label5.setCaption(sixDigits(P.module1.iLSTTO));
+}
+
+void showListedRows(Plovane& P) {
+    Form8& lists = P.form<Form8>();
+    if (lists.MSHFlexGrid1.Height() >= 2 * listmode::kHeadingRow) return;
+    listsearch::sizeListForRowsPerPage(P, 50);
+    if (lists.Label18.Caption() == kNoContacts) lists.Label18.setCaption(QString());
 }
 
 namespace {
