@@ -2,7 +2,7 @@
 // opens the add dialog, whose "保 存" appends the record after its question and "取 消" abandons it.
 #include "editor/editorfiles.h"
 #include "editor/form15.h"
-#include "lists/stats/qslcount.h"
+#include "lists/stats/form9.h"
 #include "editor/form25.h"
 #include "editor/colours.h"
 #include "editor/recordcontrols.h"
@@ -320,7 +320,7 @@ void Form25::Command1_Click() {
         // The contact is in the log whatever follows: a file not written is told as such, the
         // add named as stored, so that nobody adds it a second time.
         storeSettingsAndCopiesAfter(P, QStringLiteral("追加（%1 番）").arg(stored));
-        recountShownStatistics(P);
+        Form9::recountShown(P);
 
         ui::FlexGrid& list = lists.MSHFlexGrid1;
         for (int r = 0; r < list.Rows(); ++r) list.setRowHeight(r, 260);

@@ -1,9 +1,8 @@
 // The settings files, the work-folder copies and the list rows of the contact editor's saves.
 #include "editor/editorfiles.h"
 
-#include "lists/search/common.h"
+#include "lists/window/form10.h"
 #include "lists/window/form8.h"
-#include "lists/window/listmode.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbnumber.h"
@@ -153,9 +152,11 @@ void showListedRange(Plovane& P) {
 }
 
 void showListedRows(Plovane& P) {
+    // The grid shows its heading row only below two rows' height (a heading row is 300 twips).
+    constexpr int kTwoRows = 600;
     Form8& lists = P.form<Form8>();
-    if (lists.MSHFlexGrid1.Height() >= 2 * listmode::kHeadingRow) return;
-    listsearch::sizeListForRowsPerPage(P, 50);
+    if (lists.MSHFlexGrid1.Height() >= kTwoRows) return;
+    P.form<Form10>().sizeListForPick();
     if (lists.Label18.Caption() == kNoContacts) lists.Label18.setCaption(QString());
 }
 

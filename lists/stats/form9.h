@@ -69,6 +69,11 @@ public:
     void placeCls();
     // The run whose count the table shows: a recount lays it out the same way.
     StatsRun countedRun = StatsRun::ListBar;
+    // After a write that can change what the table counts (a card received, a band or mode, a
+    // contact added or deleted): the table on screen counts the log file again where it stands. A
+    // table not shown is left alone; the next press counts afresh all the same
+    // (lists/stats/qslcount.cpp).
+    static void recountShown(Plovane& P);
 
     void Command1_Click();
     void Form_MouseMove(int Button, int Shift, double X, double Y);

@@ -164,7 +164,7 @@ void runQslStatistics(Plovane& P, StatsRun run) {
     table.Show();
 }
 
-void recountShownStatistics(Plovane& P) {
+void Form9::recountShown(Plovane& P) {
     auto* table = static_cast<Form9*>(P.loadedForm(QString::fromLatin1(Form9::kName)));
     if (!table || !table->Visible()) return;
     const Module1& M = P.module1;

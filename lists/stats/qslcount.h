@@ -16,9 +16,4 @@ enum class StatsRun {
 // list that asked. A log file that is not there is reported and nothing is shown.
 void runQslStatistics(Plovane& P, StatsRun run);
 
-// After a write that can change what the table counts (a card received, a band or mode, a contact
-// added or deleted): the table on screen counts the log file again where it stands. A table not
-// shown is left alone; the next press counts afresh all the same.
-void recountShownStatistics(Plovane& P);
-
 }  // namespace plovane
