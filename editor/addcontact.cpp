@@ -2,6 +2,7 @@
 // opens the add dialog, whose "保 存" appends the record after its question and "取 消" abandons it.
 #include "editor/editorfiles.h"
 #include "editor/form15.h"
+#include "lists/stats/form9.h"
 #include "editor/form25.h"
 #include "editor/colours.h"
 #include "editor/recordcontrols.h"
@@ -30,13 +31,21 @@ QString listBarCaption(int count) { return QStringLiteral(" Mirelka LIST(B) 総�
 
 const QString kCardSuffix = QStringLiteral(" 番");
 
-// Band rules of the add: the usual mode of the band, and the Rig preset of 144 MHz.
+// Band rules of the add: the first presets, the usual mode of the band and the Rig preset of
+// 144 MHz. They fill only a box that still shows what the program put there (the model contact or
+// the add's defaults): a mode or preset the user typed for this contact is what it stores.
 void presetsForBand(Form15& e) {
-    for (ui::TextBox* t : {&e.Text19, &e.Text20, &e.Text21, &e.Text22}) t->setText(QStringLiteral("1"));
+    const RecordControls c = recordControls(e);
+    std::array<bool, 23> typed{};
+    for (int n : {9, 19, 20, 21, 22}) typed[size_t(n)] = c.box(n).Text() != e.loaded.shown[size_t(n)];
+    const auto fill = [&](int n, const QString& value) {
+        if (!typed[size_t(n)]) c.box(n).setText(value);
+    };
     const int b = CInt(Val(TrimWide(e.Text8.Text())));
-    if (b == 7 || b == 14 || b == 21) e.Text9.setText(QStringLiteral("SSB"));
-    if (b == 50 || b == 144 || b == 430 || b == 1200) e.Text9.setText(QStringLiteral("FM"));
-    if (b == 144) e.Text19.setText(QStringLiteral("2"));
+    for (int n : {19, 20, 21, 22}) fill(n, QStringLiteral("1"));
+    if (b == 7 || b == 14 || b == 21) fill(9, QStringLiteral("SSB"));
+    if (b == 50 || b == 144 || b == 430 || b == 1200) fill(9, QStringLiteral("FM"));
+    if (b == 144) fill(19, QStringLiteral("2"));
 }
 
 // The editor, the list bar's caption, the dialog's date and time and the add's state as a press
@@ -282,13 +291,13 @@ void Form25::Command1_Click() {
     if (!saved) {
         M.sQSLI = keptQslI;
         M.sQSLSET = keptQslSet;
+        // Refused (told), not written or answered No: nothing was added, and the editor and this
+        // window stand as the press found them, the user's typing with them.
+        before.restore(e, bar, *this, M);
         if (answer == ui::vbYes) {
-            // Refused (told) or not written: nothing was added, and the add is still to be saved.
-            before.restore(e, bar, *this, M);
             Command1.SetFocus();
             return;
         }
-        bar.Frame1.setCaption(listBarCaption(M.iRECCNT));
         Command2.SetFocus();
     } else {
         P.Unload(e);
@@ -311,6 +320,7 @@ void Form25::Command1_Click() {
         // The contact is in the log whatever follows: a file not written is told as such, the
         // add named as stored, so that nobody adds it a second time.
         storeSettingsAndCopiesAfter(P, QStringLiteral("追加（%1 番）").arg(stored));
+        Form9::recountShown(P);
 
         ui::FlexGrid& list = lists.MSHFlexGrid1;
         for (int r = 0; r < list.Rows(); ++r) list.setRowHeight(r, 260);
@@ -324,6 +334,8 @@ void Form25::Command1_Click() {
         lists.Label2.setCaption(TrimWide(M.sQSLI[kListYear]));
         listNewest(P, std::max(count - 500, 1), count);
         showListedRange(P);
+        // The list shows the rows it now holds, also after a call search that found none.
+        showListedRows(P);
         // The added contact is the current row, also when the sort put it before newer ones.
         for (int r = 1; r <= M.iLSTROWS; ++r)
             if (recnoOfCell(list.cell(r, QslCol::RECNO)) == M.iRECNO) list.setRow(r);

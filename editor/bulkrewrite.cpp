@@ -1,6 +1,7 @@
 // The bulk rewrites: one group of fields given the editor's value in every contact the list
 // shows, in the list, in both log tables and in the log file, and the two switches that arm them.
 #include "editor/form15.h"
+#include "lists/stats/form9.h"
 #include "editor/recordcontrols.h"
 #include "store/items.h"
 #include "platform/ui/hourglass.h"
@@ -307,7 +308,10 @@ void Form15::Command15_Click() {
     if (!allFit(P, values) || !confirmed(P)) return;
     P.Beep();
     const std::vector<Listed> rows = listedRows(P, false);
-    if (rewriteListed(P, rows, values)) rewrittenBoxesStored(P, *this, rows, values, {9});
+    if (rewriteListed(P, rows, values)) {
+        rewrittenBoxesStored(P, *this, rows, values, {9});
+        Form9::recountShown(P);
+    }
     P.Beep();
     P.form<Form8>().Show();
 }

@@ -123,6 +123,8 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
     }
     const int hits = M.iLSTROWS;
     list.setRedraw(true);
+    // A search without hits left the grid showing its heading row only: this one's hits show.
+    if (hits > 0) showListedRows(P);
     lists.Show();
     lists.Label9.setCaption(QStringLiteral("1"));
     lists.Label5.setCaption(QString::number(hits));
@@ -179,7 +181,7 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
     }
     if (hits == 0) {
         list.setHeight(300);
-        lists.Label18.setCaption(QStringLiteral(" 交 信 歴 無 "));
+        lists.Label18.setCaption(kNoContacts);
         fillNoHistory(*this, P, key);
     }
     closingReset();

@@ -1,5 +1,6 @@
 // "訂正保存": the contact shown in the editor written back over its record after two questions.
 #include "editor/form15.h"
+#include "lists/stats/form9.h"
 #include "editor/colours.h"
 #include "store/items.h"
 #include "platform/ui/hourglass.h"
@@ -103,6 +104,7 @@ void Form15::Command1_Click() {
     // A correction is never an add: the add tag left by the call heading is not handed on.
     if (M.sMODE == tag::F15HK) M.sMODE = tag::F15;
     bar.PUTF15(M.iRECNO, M.iCARDNO);
+    Form9::recountShown(P);
     M.sMODE = tag::F0;
     P.Beep();
     Show();

@@ -1,6 +1,7 @@
 // The settings files, the work-folder copies and the list rows of the contact editor's saves.
 #include "editor/editorfiles.h"
 
+#include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
@@ -148,6 +149,15 @@ void showListedRange(Plovane& P) {
     Form8& lists = P.form<Form8>();
     lists.Label9.setCaption(sixDigits(P.module1.iLSTFROM));
     lists.Label5.setCaption(sixDigits(P.module1.iLSTTO));
+}
+
+void showListedRows(Plovane& P) {
+    // The grid shows its heading row only below two rows' height (a heading row is 300 twips).
+    constexpr int kTwoRows = 600;
+    Form8& lists = P.form<Form8>();
+    if (lists.MSHFlexGrid1.Height() >= kTwoRows) return;
+    P.form<Form10>().sizeListForPick();
+    if (lists.Label18.Caption() == kNoContacts) lists.Label18.setCaption(QString());
 }
 
 namespace {

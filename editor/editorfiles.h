@@ -29,6 +29,12 @@ void listNewest(Plovane& P, int from, int to);
 
 // The list window's range labels name the first and last record listed (iLSTFROM, iLSTTO).
 void showListedRange(Plovane& P);
+// What the call search says in the list window when the log holds no contact with the call; the
+// list then shows its heading row only.
+inline const QString kNoContacts = QStringLiteral(" 交 信 歴 無 ");
+// The list filled with rows again after that: a grid showing its heading row only gets the list's
+// own size back, and the word that there were no contacts goes.
+void showListedRows(Plovane& P);
 
 // What the list showed before a save moved a contact in time: whether it listed a run of records
 // numbered by record (from first to last, none left out), and whether its range labels named its

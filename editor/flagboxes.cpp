@@ -127,17 +127,35 @@ void Form15::wireFlagBoxes() {
     };
 }
 
-void Form15::Check3_Click() { zoneBoxClick(recordControls(*this), loaded.row, on(Check3)); }
+void Form15::Check3_Click() { zoneBoxClick(recordControls(*this), loaded, on(Check3)); }
 
-void Form15::Check4_Click() { zoneBoxClick(recordControls(*this), loaded.row, !on(Check4)); }
+void Form15::Check4_Click() { zoneBoxClick(recordControls(*this), loaded, !on(Check4)); }
 
 // Setting the partner box clicks it, which runs these steps once more and finds the pair as it
-// should be.
-void zoneBoxClick(const RecordControls& e, const QslRow& row, bool jst) {
+// should be. A date or time typed since the load is no longer the record's: the boxes then show
+// the moment they hold in the zone chosen, or, when it does not read as a day and a time, stay as
+// typed; the stored moment would drop the typing unasked.
+void zoneBoxClick(const RecordControls& e, const Form15::Loaded& loaded, bool jst) {
+    const bool typed = loaded.held && (e.box(4).Text() != loaded.shown[4] || e.box(5).Text() != loaded.shown[5] ||
+                                       e.Label4->Caption() != loaded.dateHeading);
+    const bool shownJst = !e.Label5->Caption().endsWith(u'U');
+    std::optional<double> moment;
+    if (typed) {
+        const std::optional<QString> day = shownDate(e);
+        const auto d = day ? DateValue(*day) : std::nullopt;
+        const auto t = TimeValue(TrimWide(e.box(5).Text()));
+        if (d && t) moment = *d + *t;
+    }
     e.Label5->setCaption(jst ? QStringLiteral(" Time J") : QStringLiteral(" Time U"));
     set(e.flag(3), jst);
     set(e.flag(4), !jst);
-    showStoredZone(e, row, jst);
+    if (!typed) {
+        showStoredZone(e, loaded.row, jst);
+    } else if (moment) {
+        const double shown = *moment + (jst == shownJst ? 0.0 : (jst ? 0.375 : -0.375));
+        showContactDate(e, shown);
+        e.box(5).setText(FormatDate(shown, QStringLiteral("hh:mm")));
+    }
     e.window->Show();
 }
 

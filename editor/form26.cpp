@@ -92,8 +92,8 @@ void Form26::wire() {
     Check2.onClick = [this] { pairClick(Check2, Check1); };
     Check5.onClick = [this] { pairClick(Check5, Check6); };
     Check6.onClick = [this] { pairClick(Check6, Check5); };
-    Check3.onClick = [this] { zoneBoxClick(recordControls(*this), loaded.row, on(Check3)); };
-    Check4.onClick = [this] { zoneBoxClick(recordControls(*this), loaded.row, !on(Check4)); };
+    Check3.onClick = [this] { zoneBoxClick(recordControls(*this), loaded, on(Check3)); };
+    Check4.onClick = [this] { zoneBoxClick(recordControls(*this), loaded, !on(Check4)); };
     Check7.onClick = [this] { Check7_Click(); };
     Check8.onMouseDown = [this](int b, int s, double x, double y) { Check8_MouseDown(b, s, x, y); };
     Check9.onMouseDown = [this](int b, int s, double x, double y) { Check9_MouseDown(b, s, x, y); };

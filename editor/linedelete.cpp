@@ -2,6 +2,7 @@
 // behind it move one place forward in the file and in both log tables.
 #include "editor/editorfiles.h"
 #include "editor/form15.h"
+#include "lists/stats/form9.h"
 #include "store/items.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -135,6 +136,7 @@ void Form15::Command7_Click() {
     Label26.setCaption(QStringLiteral("全件数 ") + sixDigits(count - 1));
 
     M.iRECCNT = count - 1;
+    Form9::recountShown(P);
     // The list goes on showing what it listed, without the deleted contact and under the new
     // numbers: a search's hits stay its hits, a listing the same run of records.
     dropListedRecord(P, n, listed);

@@ -2,6 +2,7 @@
 // share by name, so that one load and one save serve both windows.
 #pragma once
 
+#include "editor/form15.h"
 #include "platform/ui/controls.h"
 #include "store/fieldbox.h"
 
@@ -82,8 +83,9 @@ double nowInShownZone(Plovane& P, const RecordControls& e);
 void showStoredZone(const RecordControls& e, const std::array<QString, 22>& row, bool jst);
 
 // A click in the zone pair "J24" / "UTC" of either editor: the pair and the time heading take the
-// zone chosen and the date and time boxes show the record in it (editor/flagboxes.cpp).
-void zoneBoxClick(const RecordControls& e, const std::array<QString, 22>& row, bool jst);
+// zone chosen and the date and time boxes show the record in it, or the moment typed over it
+// (editor/flagboxes.cpp).
+void zoneBoxClick(const RecordControls& e, const Form15::Loaded& loaded, bool jst);
 
 // The band and mode pickers set to the station items that hold the work row's band and mode;
 // true when a band item matched (editor/headings.cpp).

@@ -1,6 +1,7 @@
 // The statistics table window: received cards by mode (rows) and band (columns), with totals.
 #pragma once
 
+#include "lists/stats/qslcount.h"
 #include "platform/ui/controls.h"
 #include "store/plovane.h"
 
@@ -66,6 +67,13 @@ public:
     // (thirdModeEmpty).
     void layOut(int nb, int nm, const std::array<QString, kModes>& modeItems, bool thirdModeEmpty);
     void placeCls();
+    // The run whose count the table shows: a recount lays it out the same way.
+    StatsRun countedRun = StatsRun::ListBar;
+    // After a write that can change what the table counts (a card received, a band or mode, a
+    // contact added or deleted): the table on screen counts the log file again where it stands. A
+    // table not shown is left alone; the next press counts afresh all the same
+    // (lists/stats/qslcount.cpp).
+    static void recountShown(Plovane& P);
 
     void Command1_Click();
     void Form_MouseMove(int Button, int Shift, double X, double Y);

@@ -115,6 +115,23 @@ void fill(Form9& table, const Lists& lists, const Counts& counts) {
     table.Label102.setCaption(QString::number(grand));
 }
 
+// The table filled from the log file as it now stands and laid out by the station's lists, as the
+// run that shows it reads them; the rows the mode list shows.
+int countInto(Plovane& P, Form9& table, const QString& logPath, StatsRun run) {
+    const Module1& M = P.module1;
+    const bool listBar = run == StatsRun::ListBar;
+    const Lists lists = listsOf(M);
+    const Counts counts = countReceivedCards(logPath, M.iRECCNT, lists);
+    const int nm = leadingItems(M, kModeItem0, kModes, true);
+    const bool thirdModeEmpty = (listBar ? M.sQSLI[kModeThird] : Trim(M.sQSLI[kModeThird])).isEmpty();
+    table.layOut(leadingItems(M, kBandItem0, kBands, !listBar), nm, lists.modeItems, thirdModeEmpty);
+    fill(table, lists, counts);
+    table.countedRun = run;
+    return nm;
+}
+
+bool logThere(const Module1& M) { return !M.sQSLDFILE.isEmpty() && plat::fs::FileExists(M.sAPPDIR + M.sQSLDFILE); }
+
 }  // namespace
 
 void runQslStatistics(Plovane& P, StatsRun run) {
@@ -132,25 +149,28 @@ void runQslStatistics(Plovane& P, StatsRun run) {
     else rebuildStationFileNames(M);
 
     const QString logPath = M.sAPPDIR + M.sQSLDFILE;
-    if (M.sQSLDFILE.isEmpty() || !plat::fs::FileExists(logPath)) {
+    if (!logThere(M)) {
         P.MsgBox(QStringLiteral("ログ ファイル ") + logPath + QStringLiteral(" がありません。受取 Card は数えられません。"),
                  ui::vbOKOnly + ui::vbExclamation, QStringLiteral("QSL 受取統計"));
         return;
     }
-    const Lists lists = listsOf(M);
     Form9& table = P.form<Form9>();
     place(P, table, run);
-    const Counts counts = countReceivedCards(logPath, M.iRECCNT, lists);
-
-    const int nm = leadingItems(M, kModeItem0, kModes, true);
-    const bool thirdModeEmpty = (listBar ? M.sQSLI[kModeThird] : Trim(M.sQSLI[kModeThird])).isEmpty();
-    table.layOut(leadingItems(M, kBandItem0, kBands, !listBar), nm, lists.modeItems, thirdModeEmpty);
+    const int nm = countInto(P, table, logPath, run);
     if (!listBar) {
         const int rows = std::clamp(nm, 3, kModes);
         table.setTop(P.form<Form7>().Top() - kTopAboveDetailedList[rows - 3]);
     }
-    fill(table, lists, counts);
     table.Show();
+}
+
+void Form9::recountShown(Plovane& P) {
+    auto* table = static_cast<Form9*>(P.loadedForm(QString::fromLatin1(Form9::kName)));
+    if (!table || !table->Visible()) return;
+    const Module1& M = P.module1;
+    // Without the log there is nothing to count: the table would go on showing the old counts.
+    if (!logThere(M)) return P.Unload(*table);
+    countInto(P, *table, M.sAPPDIR + M.sQSLDFILE, table->countedRun);
 }
 
 }  // namespace plovane

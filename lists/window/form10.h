@@ -74,6 +74,10 @@ public:
     void Command8_Click();
     // Row spacing (rowsperpage.cpp).
     void Label18_MouseDown(int Button, int Shift, double X, double Y);
+    // The list grid in the list's own size for its rows per page, as a search shows its hits; also
+    // used by the contact editor when it fills the list after a search that found nothing
+    // (lists/search/criteriabar.cpp).
+    void sizeListForPick();
     // Scan size (paging.cpp).
     void Label17_MouseDown(int Button, int Shift, double X, double Y);
     void Text3_MouseDown(int Button, int Shift, double X, double Y);
@@ -135,7 +139,6 @@ private:
     void showListTitle();
     void clearRangeLabels();
     void copyCriteriaFromBar();
-    void sizeListForPick();
     void copyCriteriaForPick();
     void columnSearchOn();
     void columnSearchOff();

@@ -164,6 +164,32 @@ TEST_F(AddContact, addedContactThatTheSortMoves_leavesTheNewCountEverywhere) {
     EXPECT_EQ(trimmedField(fileRecord(8).CALL), QStringLiteral("JA3ABD"));
 }
 
+// A mode and a Rig preset typed for the new contact: a No at the dialog's question gives them back
+// as typed, and the Yes stores them; the band's usual mode and the first presets fill only what
+// the user left as the model contact had it.
+TEST_F(AddContact, typedModeAndPreset_surviveANoAndAreStored) {
+    std::vector<QslRec> log = contacts(8);
+    log[2].PRESETS = QStringLiteral("33445566");
+    startWith(log);
+    pickRow(1);
+    startAdd(QStringLiteral("ja3abd"));
+    ASSERT_TRUE(input->click(e().Label9));
+    ASSERT_TRUE(input->typeText(e().Text9, QStringLiteral("CW")));
+    ASSERT_TRUE(input->click(e().Label19));
+    ASSERT_TRUE(input->typeText(e().Text19, QStringLiteral("2")));
+    ASSERT_TRUE(input->click(e().Command3));
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(form<Form25>().Command1));
+    EXPECT_EQ(e().Text9.Text(), QStringLiteral("CW"));
+    EXPECT_EQ(e().Text19.Text(), QStringLiteral("2"));
+    EXPECT_EQ(e().Text20.Text(), QStringLiteral("4"));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(form<Form25>().Command1));
+    const QslRec added = fileRecord(9);
+    EXPECT_EQ(trimmedField(added.MODE), QStringLiteral("CW"));
+    EXPECT_EQ(added.PRESETS, QStringLiteral("32415161"));
+}
+
 // The prompt opened from the call heading leaves the editor enabled, so "新規追加" can be pressed
 // while it is open.
 TEST_F(AddContact, newContactPressedWhileThePromptIsOpen_showsTheRecordAgain) {

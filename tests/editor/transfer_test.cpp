@@ -127,6 +127,28 @@ TEST_F(EditorTransfer, timeTypedUnderUtc_isStoredAsTyped_andAZoneSwitchKeepsTheM
     EXPECT_EQ(fileRecord(2).FLAGS.mid(3, 1), QStringLiteral("U"));
 }
 
+// A date and time typed over a JST record, then the zone switched: the boxes show the moment typed
+// in UTC, and back in JST the typing itself; the save stores that moment, not the record's old one.
+TEST_F(EditorTransfer, typedDateAndTime_followTheZoneSwitch_andAreStored) {
+    QslRec a = lifecycle_testing::contact(1);
+    a.DATE = QStringLiteral("2019/04/11");
+    a.TIME = QStringLiteral("17:20J");
+    startWith({a, lifecycle_testing::contact(2)});
+    pickRow(1);
+    ASSERT_TRUE(retype(e().Text4, QStringLiteral("19/05/02")));
+    ASSERT_TRUE(retype(e().Text5, QStringLiteral("08:00")));
+    ASSERT_TRUE(input->click(e().Check4));
+    EXPECT_EQ(e().Text4.Text(), QStringLiteral("19/05/01"));
+    EXPECT_EQ(e().Text5.Text(), QStringLiteral("23:00"));
+    ASSERT_TRUE(input->click(e().Check3));
+    EXPECT_EQ(e().Text4.Text(), QStringLiteral("19/05/02"));
+    EXPECT_EQ(e().Text5.Text(), QStringLiteral("08:00"));
+    ASSERT_TRUE(input->click(e().Check4));
+    correctionSave();
+    EXPECT_EQ(trimmedField(fileRecord(1).DATE), QStringLiteral("2019/05/01"));
+    EXPECT_EQ(fileRecord(1).TIME, QStringLiteral("23:00U "));
+}
+
 TEST_F(EditorTransfer, load_fillsBoxesHeaderAndCount_andLeavesThePickersChangeRulesAlone) {
     QslRec r = lifecycle_testing::contact(3);
     r.NAME = QStringLiteral("*佐藤");
