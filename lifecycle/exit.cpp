@@ -9,6 +9,7 @@
 #include "lifecycle/messages.h"
 #include "lifecycle/setup.h"
 #include "lifecycle/startup.h"
+#include "editor/form15.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/fs/fileops.h"
@@ -271,13 +272,28 @@ private:
 
 void runExit(Plovane& P, ExitButton from) { ExitSequence(P, from).run(); }
 
+// The program ends over the contact editor's boxes: what the user typed there and has not saved
+// is asked for first, before anything is written.
+bool mayEndOverTyping(Plovane& P)
+{
+    auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
+    if (!editor || !editor->typingPending()) return true;
+    return editor->askDropTyping(QStringLiteral("保存せずに終了しますか？（いいえ：入力を続けます）"));
+}
+
 }  // namespace lifecycle
 
-void Form1::Command17_Click() { lifecycle::runExit(P, lifecycle::ExitButton::MainWindow); }
+void Form1::Command17_Click() {
+    if (lifecycle::mayEndOverTyping(P)) lifecycle::runExit(P, lifecycle::ExitButton::MainWindow);
+}
 
-void Form8::Command5_Click() { lifecycle::runExit(P, lifecycle::ExitButton::ListWindow); }
+void Form8::Command5_Click() {
+    if (lifecycle::mayEndOverTyping(P)) lifecycle::runExit(P, lifecycle::ExitButton::ListWindow);
+}
 
-void Form10::Command9_Click() { lifecycle::runExit(P, lifecycle::ExitButton::ListBar); }
+void Form10::Command9_Click() {
+    if (lifecycle::mayEndOverTyping(P)) lifecycle::runExit(P, lifecycle::ExitButton::ListBar);
+}
 
 // The press comes before the click, so the window's place is on disk before the exit starts.
 void Form1::Command17_MouseDown(int Button, int Shift, double X, double Y) {

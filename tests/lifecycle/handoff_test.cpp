@@ -86,4 +86,23 @@ TEST_F(HandOffTest, withoutLayoutOrProgramSettings_theClickDoesNothing) {
     EXPECT_FALSE(present(kWork + kCall + "QSLD.bak"));
 }
 
+// A correction typed on the card and not saved is asked for before the program hands over:
+// No keeps the card as typed and moves nothing, Yes hands over.
+TEST_F(HandOffTest, correctionTypedOnTheCard_isAskedForBeforeTheHandOff) {
+    input->typeText(f().Text33, "横浜");
+    const QString typed = f().Text33.Text();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    input->click(f().Command31);
+
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(f().Text33.Text(), typed);
+    EXPECT_TRUE(present(kApp + kCall + "QSLD.dat"));
+    EXPECT_FALSE(present(kWork + kCall + "QSLD.bak"));
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("000003 の訂正"));
+
+    svc.dialogs.queueAnswer(ui::vbYes);
+    input->click(f().Command31);
+    EXPECT_TRUE(program->ended());
+}
+
 }  // namespace
