@@ -4,12 +4,12 @@
 #include "mainwin/form1.h"
 
 #include "lifecycle/archiver.h"
+#include "lifecycle/editortyping.h"
 #include "lifecycle/exit.h"
 #include "store/items.h"
 #include "lifecycle/messages.h"
 #include "lifecycle/setup.h"
 #include "lifecycle/startup.h"
-#include "editor/form15.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/fs/fileops.h"
@@ -276,9 +276,7 @@ void runExit(Plovane& P, ExitButton from) { ExitSequence(P, from).run(); }
 // is asked for first, before anything is written.
 bool mayEndOverTyping(Plovane& P)
 {
-    auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
-    if (!editor || !editor->typingPending()) return true;
-    return editor->askDropTyping(QStringLiteral("保存せずに終了しますか？（いいえ：入力を続けます）"));
+    return mayDropEditorTyping(P, QStringLiteral("保存せずに終了しますか？（いいえ：入力を続けます）"));
 }
 
 }  // namespace lifecycle
