@@ -3,6 +3,7 @@
 #include "mainwin/form1.h"
 
 #include "lifecycle/messages.h"
+#include "mainwin/entry/form12.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbstring.h"
@@ -54,9 +55,11 @@ void Form1::Command31_Click()
     const QString bits = M.sBITS;
     if (!applyLayout(M, bits)) return;
     if (!plat::fs::FileExists(settingsFilePath(M))) return;
-    // The card closes with the program: a correction or a new contact typed on it is asked for
-    // before anything is written or moved.
+    // The card and the band and mode lists close with the program: a correction or a new contact
+    // typed on the card, and lists typed and not saved, are asked for before anything is written
+    // or moved.
     if (!mayLeaveCorrection(QStringLiteral("TuboHAMLOG 変換へ移りますか"), QStringLiteral("TuboHAMLOG Mirelka"))) return;
+    if (!closeListsWindowAsking(P)) return;
     const QString station = stationFilePath(M);
     const bool stationRead = namesStation(M.sQSLI, kOwnCall);
     if (stationRead && !station.isEmpty() && plat::fs::FileExists(station) && !writeSettingsFile(station, M.sQSLI, kStationItems)) {
