@@ -3,29 +3,15 @@
 
 #include "editor/form15.h"
 #include "editor/form26.h"
-#include "editor/recordcontrols.h"
 #include "platform/text/vbformat.h"
 
 namespace plovane::lifecycle {
-
-namespace {
-
-// The pop-up editor's boxes or flags differ from the record it loaded.
-bool popupHoldsTyping(Form26& popup)
-{
-    const RecordControls c = recordControls(popup);
-    for (int n = 1; n <= 22; ++n)
-        if (c.box(n).Text() != popup.loaded.shown[size_t(n)]) return true;
-    return c.flagValues() != popup.loaded.checks;
-}
-
-}  // namespace
 
 bool mayDropEditorTyping(Plovane& P, const QString& step)
 {
     // The pop-up editor, when it is up, holds the record the contact editor waits on.
     if (auto* popup = static_cast<Form26*>(P.loadedForm(QString::fromUtf8(Form26::kName)));
-        popup && popup->Visible() && popup->loaded.held && popupHoldsTyping(*popup)) {
+        popup && popup->Visible() && popup->typingPending()) {
         const QString prompt = QStringLiteral("ポップアップ編集中の記録番号 %1 はまだ保存されていません。\n")
                                    .arg(plat::text::Format(double(popup->loaded.recno), QStringLiteral("00000#")))
                                + step;
