@@ -201,6 +201,14 @@ void Form26::routeMouseDown(ui::CheckBox& box) {
 
 void Form26::Command9_Click() { Text1.setText(QString()); }
 
+bool Form26::typingPending() const {
+    if (!loaded.held) return false;
+    const RecordControls c = recordControls(const_cast<Form26&>(*this));
+    for (int n = 1; n <= 22; ++n)
+        if (c.box(n).Text() != loaded.shown[size_t(n)]) return true;
+    return c.flagValues() != loaded.checks;
+}
+
 void Form26::close() {
     P.Unload(*this);
     if (ui::Form* editor = P.loadedForm(QString::fromUtf8(Form15::kName))) editor->setEnabled(true);

@@ -102,6 +102,8 @@ public:
 
     // The record as the load left it, for a save that keeps what was not edited.
     Form15::Loaded loaded;
+    // The boxes or flags differ from what the load left.
+    bool typingPending() const;
 
     // While the window is shown the contact editor waits disabled on the record shown here: a pick
     // in the list opens no record in either editor, and "TOP/修正" does not end the list mode; the

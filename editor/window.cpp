@@ -77,12 +77,15 @@ void Form15::wireClose() {
 }
 
 // The add dialog names the contact being added and stores the boxes; the pop-up editor holds the
-// record this editor waits on. Neither outlives the record in hand: left up, the dialog would
-// store another contact than it names, and the pop-up's save would bring back a record the list no
-// longer marks.
+// record this editor waits on; the JCC picker opened from this editor names the call it was
+// opened for. None outlives the record in hand: left up, the dialog would store another contact
+// than it names, the pop-up's save would bring back a record the list no longer marks, and a pick
+// would land on another contact.
 void Form15::closeWindowsOfRecord() {
     P.Unload(QString::fromUtf8(Form25::kName));
     P.Unload(QString::fromUtf8(Form26::kName));
+    // Hidden, the editor is the main window's spare: a picker open then serves the card.
+    if (Visible()) P.Unload(QStringLiteral("Form4"));
 }
 
 bool Form15::typingPending(bool besideCallBox) const {

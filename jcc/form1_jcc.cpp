@@ -60,9 +60,13 @@ void Form1::pressJccButton(bool fromLabel) {
     P.Beep();
     if (jccPickerShown(P)) {
         // Closing shows the stored record again: what was typed beside the place and its number
-        // (which the press emptied) is asked for first, and on No the picker stays. A new contact
-        // stays as it is.
-        if (correctableRecord() != 0 && !mayLeaveTypingBeside({&Text33, &Text36}, QStringLiteral("JCC の選択を閉じますか"), QStringLiteral("JCC")))
+        // (which the press emptied) is asked for first, and on No the picker stays. A city picked
+        // or typed into them since is the user's correction too, asked for with the rest. A new
+        // contact stays as it is.
+        const QString step = QStringLiteral("JCC の選択を閉じますか"), title = QStringLiteral("JCC");
+        const bool placeFilledSince = !Text33.Text().isEmpty() || !Text36.Text().isEmpty();
+        if (correctableRecord() != 0
+            && !(placeFilledSince ? mayLeaveCorrection(step, title) : mayLeaveTypingBeside({&Text33, &Text36}, step, title)))
             return;
         closeJccPicker(fromLabel);
         return;

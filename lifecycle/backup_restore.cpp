@@ -4,6 +4,7 @@
 #include "lifecycle/form18.h"
 
 #include "lifecycle/archiver.h"
+#include "lifecycle/editortyping.h"
 #include "platform/ui/hourglass.h"
 #include "store/items.h"
 #include "lifecycle/messages.h"
@@ -104,6 +105,9 @@ void Form18::restoreFromArchive() {
         ask(P, noArchive());
         return;
     }
+    // The restore closes the contact editor: what was typed there is asked for before anything
+    // is unpacked.
+    if (!mayDropEditorTyping(P, QStringLiteral("保存せずに保存DATAを戻しますか？（いいえ：入力を続けます）"))) return;
     if (ask(P, unpackQuestion()) != ui::vbYes) {
         Form10& bar = P.form<Form10>();
         bar.Command6.setEnabled(true);

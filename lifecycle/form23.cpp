@@ -34,6 +34,7 @@ Form23::Form23(ui::Application& app) : Window(app, kName) {
     set(Command1).at(360, 840, 615, 375).caption("OK");
 
     onLoad = [this] { Form_Load(); };
+    onUnload = [this](int&) { withdrawPreview(); };
     Text1.onMouseDown = [this](int Button, int Shift, double X, double Y) { Text1_MouseDown(Button, Shift, X, Y); };
     Text1.onKeyPress = [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); };
     Command1.onClick = [this] { Command1_Click(); };
@@ -50,7 +51,7 @@ void Form23::Text1_MouseDown(int, int, double, double) { Text1.setText(QString()
 // Enter shows the name as typed, blanks included, without storing it.
 void Form23::Text1_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
-    showEraOnMainWindow(Text1.Text());
+    previewOnMainWindow(Text1.Text());
     Command1.SetFocus();
     Text1.setAlignment(ui::vbCenter);
 }
@@ -88,6 +89,7 @@ void Form23::Command1_Click() {
                  ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 和名変更"));
         return;
     }
+    beforePreview.reset();
     P.Unload(*this);
 }
 
@@ -105,6 +107,23 @@ bool Form23::storeEraItem(const QString& path, std::span<const QString> table, i
 void Form23::putBack(const QString& program, bool existed, const QByteArray& before) {
     const bool back = existed ? plat::fs::writeFileAtomic(program, before) : QFile::remove(plat::fs::hostPath(program));
     if (!back) storeEraItem(program, M.sQSLSET, kQslsetItems, kEraSetting);  // at least the stored name again
+}
+
+void Form23::previewOnMainWindow(const QString& eraName) {
+    const Form1& main = P.form<Form1>();
+    if (!beforePreview) beforePreview = MainWindowEra{main.Label68.Caption(), main.Command25.Caption()};
+    showEraOnMainWindow(eraName);
+}
+
+// Closed without a stored name (a second press on the main window's label, the title panel,
+// "スタート"): a name only previewed is not the era name, and the main window says so again.
+void Form23::withdrawPreview() {
+    if (!beforePreview) return;
+    if (auto* main = static_cast<Form1*>(P.loadedForm(QStringLiteral("Form1")))) {
+        main->Label68.setCaption(beforePreview->dateLine);
+        main->Command25.setCaption(beforePreview->button);
+    }
+    beforePreview.reset();
 }
 
 void Form23::showEraOnMainWindow(const QString& eraName) {

@@ -4,6 +4,7 @@
 #include "platform/ui/controls.h"
 #include "store/plovane.h"
 
+#include <optional>
 #include <span>
 
 namespace plovane {
@@ -24,6 +25,14 @@ public:
 
 private:
     void showEraOnMainWindow(const QString& eraName);
+    void previewOnMainWindow(const QString& eraName);
+    void withdrawPreview();
+    // What the main window's date line and era button showed before Enter previewed a name; kept
+    // until "OK" stores a name, and shown again when the window closes without it.
+    struct MainWindowEra {
+        QString dateLine, button;
+    };
+    std::optional<MainWindowEra> beforePreview;
     bool storeEraItem(const QString& path, std::span<const QString> table, int count, int item);
     void putBack(const QString& program, bool existed, const QByteArray& before);
 };

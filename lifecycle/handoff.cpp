@@ -3,6 +3,7 @@
 #include "mainwin/form1.h"
 
 #include "lifecycle/messages.h"
+#include "mainwin/entry/form12.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbstring.h"
@@ -45,7 +46,7 @@ void show(Plovane& P, const lifecycle::Message& m) { P.MsgBox(m.prompt, m.style,
 
 }  // namespace
 
-// No question is asked. The station file is written from the run's items first: after the
+// The station file is written from the run's items first: after the
 // hand-off only the files are read, and the items the run keeps for its next whole write (the
 // clock form, the window's place) would be lost. A converter that cannot be started gets the
 // files back into the install folder, and the program goes on.
@@ -54,6 +55,11 @@ void Form1::Command31_Click()
     const QString bits = M.sBITS;
     if (!applyLayout(M, bits)) return;
     if (!plat::fs::FileExists(settingsFilePath(M))) return;
+    // The card and the band and mode lists close with the program: a correction or a new contact
+    // typed on the card, and lists typed and not saved, are asked for before anything is written
+    // or moved.
+    if (!mayLeaveCorrection(QStringLiteral("TuboHAMLOG 変換へ移りますか"), QStringLiteral("TuboHAMLOG Mirelka"))) return;
+    if (!closeListsWindowAsking(P)) return;
     const QString station = stationFilePath(M);
     const bool stationRead = namesStation(M.sQSLI, kOwnCall);
     if (stationRead && !station.isEmpty() && plat::fs::FileExists(station) && !writeSettingsFile(station, M.sQSLI, kStationItems)) {

@@ -145,7 +145,9 @@ private:
         if (f.Text20.Text().isEmpty()) return f.Text20.SetFocus(), false;
         if (f.Text21.Text().isEmpty()) return f.Text21.SetFocus(), false;
         f.Frame2.setVisible(true);
-        M.sOWNCALL = TrimWide(NarrowAscii(f.Text21.Text()));
+        // The call as its Enter takes it: typed again after the final check and saved without
+        // the Enter, it is upper-cased and held to the final check's length all the same.
+        M.sOWNCALL = UCase(TrimWide(NarrowAscii(f.Text21.Text())));
         if (M.sOWNCALL.isEmpty()) {
             for (ui::TextBox* box : {&f.Text20, &f.Text21, &f.Text22, &f.Text23, &f.Text24, &f.Text25, &f.Text26, &f.Text27})
                 box->setText(QString());
@@ -161,6 +163,14 @@ private:
             f.Text21.SetFocus();
             return false;
         }
+        if (Len(f.Text21.Text()) <= 4) {
+            f.Label40.setForeColor(kSetupRed);
+            f.Label40.setCaption(QStringLiteral("＊ 入力DATD異常です ＊"));
+            f.Text21.setText(QString());
+            f.Text21.SetFocus();
+            return false;
+        }
+        f.Text21.setText(M.sOWNCALL);
         return true;
     }
 
@@ -170,7 +180,8 @@ private:
         // name and the QTH keep their characters.
         const auto ascii = [](const ui::TextBox& box) { return TrimWide(NarrowAscii(box.Text())); };
         OwnStation s{TrimWide(f.Text20.Text()), M.sOWNCALL, ascii(f.Text22), TrimWide(f.Text23.Text()),
-                     ascii(f.Text24), ascii(f.Text25), ascii(f.Text26), ascii(f.Text27)};
+                     ascii(f.Text24), ascii(f.Text25), ascii(f.Text26), UCase(ascii(f.Text27))};
+        f.Text27.setText(s.gridLocator);
         if (Len(s.homePage) <= 15) {
             f.Label36.setCaption(QString());
             f.Text25.setText(QString());

@@ -101,6 +101,27 @@ TEST_F(JccLookupTest, secondJccPress_closesThePickerAndShowsTheStoredQthAndJccAg
     EXPECT_EQ(f().Text33.Text(), qth);
 }
 
+// A city picked since the press is the user's correction: closing over it asks, No keeps the
+// pick and the picker, Yes shows the stored record again.
+TEST_F(JccLookupTest, secondJccPressAfterAPick_asksBeforeShowingTheStoredRecordAgain)
+{
+    const QString jcc = f().Text36.Text();
+    ASSERT_TRUE(input->click(f().Command29));
+    ASSERT_TRUE(input->pick(picker().List1, 0));
+    const QString picked = f().Text36.Text();
+    ASSERT_NE(picked, jcc);
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(f().Command29));
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("訂正を保存せずにJCC の選択を閉じますか"));
+    EXPECT_TRUE(pickerShown());
+    EXPECT_EQ(f().Text36.Text(), picked);
+
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(f().Command29));
+    EXPECT_FALSE(program->isLoaded("Form4"));
+    EXPECT_EQ(f().Text36.Text(), jcc);
+}
+
 TEST_F(JccLookupTest, jccLabel_closingHidesTheCorrectionButtonAndStatus)
 {
     input->mouseMove(f().Label91);

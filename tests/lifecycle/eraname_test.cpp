@@ -98,6 +98,22 @@ TEST_F(EraNameTest, secondPressOrTitlePanelPress_closesWithoutStoring) {
     EXPECT_EQ(fileItem(kStationFile, kEraName), "令和");
 }
 
+// A name previewed by Enter and not stored by "OK" leaves the main window when the window is
+// closed by another road: the date line and the era button show the stored name again.
+TEST_F(EraNameTest, previewClosedWithoutOk_showsTheStoredNameAgain) {
+    const QString line = f().Label68.Caption(), button = f().Command25.Caption();
+    for (ui::Control* closing : std::initializer_list<ui::Control*>{&f().Label98, &f().Frame3}) {
+        if (!program->isLoaded("Form23")) ASSERT_TRUE(input->mouseDown(f().Label98));
+        type("平成");
+        input->key(era().Text1, kEnter);
+        ASSERT_EQ(f().Command25.Caption(), "平成");
+        input->mouseDown(*closing);
+        EXPECT_FALSE(program->isLoaded("Form23"));
+        EXPECT_EQ(f().Label68.Caption(), line);
+        EXPECT_EQ(f().Command25.Caption(), button);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,7 @@
 // names, the converter started, the program ended; all three or none.
 #include "station_drive.h"
 
+#include "mainwin/entry/form12.h"
 #include "mainwin/form1.h"
 #include "store/items.h"
 
@@ -84,6 +85,39 @@ TEST_F(HandOffTest, withoutLayoutOrProgramSettings_theClickDoesNothing) {
     EXPECT_EQ(svc.dialogs.shown().size(), boxes);
     EXPECT_TRUE(present(kApp + kCall + "QSLD.dat"));
     EXPECT_FALSE(present(kWork + kCall + "QSLD.bak"));
+}
+
+// A correction typed on the card and not saved is asked for before the program hands over:
+// No keeps the card as typed and moves nothing, Yes hands over.
+TEST_F(HandOffTest, correctionTypedOnTheCard_isAskedForBeforeTheHandOff) {
+    input->typeText(f().Text33, "横浜");
+    const QString typed = f().Text33.Text();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    input->click(f().Command31);
+
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(f().Text33.Text(), typed);
+    EXPECT_TRUE(present(kApp + kCall + "QSLD.dat"));
+    EXPECT_FALSE(present(kWork + kCall + "QSLD.bak"));
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("000003 の訂正"));
+
+    svc.dialogs.queueAnswer(ui::vbYes);
+    input->click(f().Command31);
+    EXPECT_TRUE(program->ended());
+}
+
+// The band and mode lists typed and not saved are asked for the same way.
+TEST_F(HandOffTest, bandListTypedAndNotSaved_isAskedForBeforeTheHandOff) {
+    ASSERT_TRUE(input->mouseDown(f().Label5));
+    input->mouseDown(form<Form12>().Text2);
+    input->typeText(form<Form12>().Text2, "28");
+    svc.dialogs.queueAnswer(ui::vbNo);
+    input->click(f().Command31);
+
+    EXPECT_FALSE(program->ended());
+    ASSERT_TRUE(program->isLoaded("Form12"));
+    EXPECT_EQ(form<Form12>().Text2.Text(), "28");
+    EXPECT_TRUE(present(kApp + kCall + "QSLD.dat"));
 }
 
 }  // namespace

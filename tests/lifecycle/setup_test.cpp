@@ -7,6 +7,7 @@
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
 #include "store/folders.h"
+#include "store/items.h"
 
 #include "file_size_limit.h"
 #include "kill_at_write.h"
@@ -603,6 +604,29 @@ TEST_F(SetupTest, save_unsafeCallTypedWithoutEnter_isRefusedBeforeTheQuestion)
     EXPECT_FALSE(present(kApp + "QSLSET.ini"));
     EXPECT_EQ(program->focused(), &f().Text21);
     EXPECT_FALSE(f().Command15.Enabled());
+}
+
+// A call or grid locator changed after the final check and saved without its Enter is taken as
+// its Enter takes it: upper case, and a call of four characters or fewer refused.
+TEST_F(SetupTest, save_callAndLocatorTypedWithoutEnter_areTakenAsTheirEnterTakesThem)
+{
+    fillStation();
+    f().Text21.setText(QStringLiteral("jh1"));
+    input->click(f().Command12);
+    EXPECT_TRUE(svc.dialogs.shown().empty());
+    EXPECT_EQ(f().Label40.Caption(), "＊ 入力DATD異常です ＊");
+    EXPECT_EQ(program->focused(), &f().Text21);
+    EXPECT_FALSE(present(kApp + "QSLSET.ini"));
+
+    f().Text21.setText(QStringLiteral("jh1xyz"));
+    f().Text27.setText(QStringLiteral("qm05ab"));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    input->click(f().Command12);
+    EXPECT_EQ(M().sOWNCALL, "JH1XYZ");
+    EXPECT_TRUE(present(kApp + "JH1XYZQSLD.dat"));
+    EXPECT_EQ(fileItem(kApp + "JH1XYZQSLI.ini", plovane::kOwnCall), "JH1XYZ");
+    EXPECT_EQ(f().Text21.Text(), "JH1XYZ");
+    EXPECT_EQ(f().Text27.Text(), "QM05AB");
 }
 
 TEST_F(SetupTest, save_missingNameOrBlankCall_writesNothing)
