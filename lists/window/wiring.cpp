@@ -1,7 +1,6 @@
 // The list mode's handlers connected to the controls of the list window and the bar.
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
-#include "lists/window/listmode.h"
 
 namespace plovane {
 
@@ -32,11 +31,7 @@ void Form8::wireListWindow()
     Label3.onMouseMove = [this](int b, int s, double x, double y) { Label3_MouseMove(b, s, x, y); };
     Picture1.onClick = [this] { Picture1_Click(); };
     Command8.onClick = [this] { Command8_Click(); };
-    // "END" ends the program: a correction typed in the contact editor and not saved goes only
-    // after the user's Yes.
-    Command5.onClick = [this] {
-        if (listmode::editorMayClose(P)) Command5_Click();
-    };
+    Command5.onClick = [this] { Command5_Click(); };
 }
 
 void Form10::wireListBar()
@@ -51,9 +46,7 @@ void Form10::wireListBar()
     Label17.onMouseDown = [this](int b, int s, double x, double y) { Label17_MouseDown(b, s, x, y); };
     Text3.onMouseDown = [this](int b, int s, double x, double y) { Text3_MouseDown(b, s, x, y); };
     VScroll3.onChange = [this] { VScroll3_Change(); };
-    Command9.onClick = [this] {
-        if (listmode::editorMayClose(P)) Command9_Click();
-    };
+    Command9.onClick = [this] { Command9_Click(); };
     Command7.onClick = [this] { Command7_Click(); };
     Command3.onMouseDown = [this](int b, int s, double x, double y) { Command3_MouseDown(b, s, x, y); };
 }
