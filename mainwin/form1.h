@@ -405,6 +405,10 @@ public:
     bool keptTimeInUtc = false;
     QString keptSenderLine;  // the postal view's sender line last confirmed
     void showKeptTimeIn(bool utc, bool twelve);
+    void showTypedTimeIn(bool utc, bool twelve);
+    // Whether the contact's date or time was typed on the card and not entered yet.
+    bool contactTimeTyped() const;
+    bool panelTimeChanged() const;
     // The zone boxes and the time heading set to the zone of the date and time the boxes show.
     void showZoneOfTimeShown();
 

@@ -59,7 +59,10 @@ void Form1::Check3_MouseDown() {
     const QString caption = clockPrefix(twelve) + u'J';
     Check3.setCaption(caption);
     Label24.setCaption(caption);
-    showKeptTimeIn(false, twelve);
+    // A date or time typed and not entered yet is the user's: shown in JST from what was typed
+    // (moved back nine hours when typed over a UTC time), never replaced by the kept values.
+    if (!contactTimeTyped()) showKeptTimeIn(false, twelve);
+    else if (contactTimeInUtc) showTypedTimeIn(false, twelve);
     writeStationFileForZone();
 }
 
@@ -77,10 +80,13 @@ void Form1::Check4_MouseDown() {
     Label24.setCaption(QStringLiteral("UTC"));
     if (!contactTimeInUtc) {
         // The date with the century of the date heading: nine hours earlier can be the day
-        // before in another century (2000/01/01 05:00 JST is 1999/12/31 20:00 UTC).
-        const QString shownDate = TrimWide(Text1.Text());
+        // before in another century (2000/01/01 05:00 JST is 1999/12/31 20:00 UTC). A date or
+        // time typed in the entry panel and not entered yet is what the save would store: it is
+        // the one kept and moved, not the card face's copy.
+        const bool panelTyped = panelTimeChanged();
+        const QString shownDate = TrimWide((panelTyped ? Text28 : Text1).Text());
         M.sREC[QslCol::DATE] = shownDate.size() == 8 ? Left(Label22.Caption(), 2) + shownDate : shownDate;
-        M.sREC[QslCol::TIME] = TrimWide(Text2.Text());
+        M.sREC[QslCol::TIME] = TrimWide((panelTyped ? Text29 : Text2).Text());
         keptTimeInUtc = false;
         showKeptTimeIn(true, twelve);
     }
@@ -114,6 +120,28 @@ void Form1::showKeptTimeIn(bool utc, bool twelve) {
         showContactTime(Format(time, timePattern(twelve)));
     }
     contactTimeInUtc = utc;
+}
+
+// The entry panel's date or time changed from what the record showed: typed (its time box
+// re-writes itself as the typing completes, so the edit flag alone does not tell) or entered.
+bool Form1::panelTimeChanged() const {
+    return Text28.Modified() || Text29.Modified() || Text28.Text() != shown.dateBox || Text29.Text() != shown.timeBox;
+}
+
+bool Form1::contactTimeTyped() const { return Text1.Modified() || Text2.Modified() || panelTimeChanged(); }
+
+// The date and time typed in the entry panel shown in the zone asked for, nine hours moved;
+// texts that do not read stay as they are.
+void Form1::showTypedTimeIn(bool utc, bool twelve) {
+    const auto whole = storedDate(Left(Label22.Caption(), 2), Text28.Text());
+    const auto day = whole ? DateValue(*whole) : std::nullopt;
+    const auto clock = TimeValue(Text29.Text());
+    if (day && clock && utc != contactTimeInUtc) {
+        const double at = *day + *clock + (utc ? -kUtcBehindJst : kUtcBehindJst);
+        putContactDay(at);
+        showContactTime(FormatDate(at, timePattern(twelve)));
+        contactTimeInUtc = utc;
+    }
 }
 
 void Form1::Check13_MouseDown() { pressClockBox(false); }

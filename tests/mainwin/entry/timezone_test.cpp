@@ -17,8 +17,11 @@ protected:
     }
     void showOnCard(const char* date, const char* time)
     {
+        // Both copies, as the record display and Enter leave them.
         f().Text1.setText(QString::fromUtf8(date));
+        f().Text28.setText(QString::fromUtf8(date));
         f().Text2.setText(QString::fromUtf8(time));
+        f().Text29.setText(QString::fromUtf8(time));
     }
     void expectContact(const char* date, const char* time, const std::string& why)
     {
@@ -41,10 +44,11 @@ TEST_F(TimeZone, utcPress_showsNineHoursEarlier_andJstPressGivesTheKeptValuesBac
         const char* utcCaption;
         const char* jstCaption;
         bool enablesNewCard;
+        const char* typedBackDate;  // 99/01/01 typed over the UTC date, nine hours later
     };
     const Case cases[] = {
-        {"24", "23/05/02", "01:30", "23/05/01", "16:30", "24U", "24J", false},  // back over midnight
-        {"12", "23/05/01", "03:15 PM", "23/05/01", "06:15 AM", "12U", "12J", true},
+        {"24", "23/05/02", "01:30", "23/05/01", "16:30", "24U", "24J", false, "99/01/02"},  // back over midnight
+        {"12", "23/05/01", "03:15 PM", "23/05/01", "06:15 AM", "12U", "12J", true, "99/01/01"},
     };
     for (const Case& c : cases) {
         M().sQSLI[13] = QString::fromUtf8(c.clockMode);
@@ -62,7 +66,6 @@ TEST_F(TimeZone, utcPress_showsNineHoursEarlier_andJstPressGivesTheKeptValuesBac
         EXPECT_EQ(f().Command5.Enabled(), c.enablesNewCard) << c.clockMode;
         EXPECT_EQ(fileItem(kStationFile, 13), c.clockMode) << "the station file is written at once";
 
-        f().Text28.setText(QStringLiteral("99/01/01"));  // typed meanwhile: dropped by the JST press
         ASSERT_TRUE(input->click(f().Check3));
         expectContact(c.date, c.time, c.clockMode);
         EXPECT_EQ(f().Check3.Caption(), c.jstCaption);
@@ -70,7 +73,48 @@ TEST_F(TimeZone, utcPress_showsNineHoursEarlier_andJstPressGivesTheKeptValuesBac
         EXPECT_TRUE(ticked(f().Check3));
         EXPECT_FALSE(ticked(f().Check4));
         EXPECT_TRUE(f().Command5.Enabled());
+
+        // A date typed over the UTC one and not entered is the user's: the JST press moves it
+        // back nine hours with the time, instead of putting the kept values over it.
+        ASSERT_TRUE(input->click(f().Check4));
+        ASSERT_TRUE(input->click(f().Text28));
+        input->key(f().Text28, ui::vbKeyEnd);
+        for (int i = 0; i < 8; ++i) input->key(f().Text28, ui::vbKeyBack);
+        input->typeText(f().Text28, QStringLiteral("99/01/01"));
+        ASSERT_TRUE(input->click(f().Check3));
+        expectContact(c.typedBackDate, c.time, c.clockMode);
     }
+}
+
+// A date or time typed in the entry panel and not entered yet stays the user's through the zone
+// presses: the UTC press moves what was typed, a press on the ticked JST box keeps it.
+TEST_F(TimeZone, zonePresses_overADateOrTimeTypedAndNotEntered_keepTheTyping)
+{
+    M().sQSLI[13] = QStringLiteral("24");
+    f().Check3.setValue(ui::vbChecked);
+    f().Check4.setValue(ui::vbUnchecked);
+    showOnCard("23/05/09", "01:00");
+    // The day and the minutes typed over, without Enter.
+    for (ui::TextBox* box : {&f().Text28, &f().Text29}) {
+        ASSERT_TRUE(input->click(*box));
+        input->key(*box, ui::vbKeyEnd);
+        input->key(*box, ui::vbKeyBack);
+        input->key(*box, ui::vbKeyBack);
+        input->typeText(*box, box == &f().Text28 ? QStringLiteral("02") : QStringLiteral("30"));
+    }
+    ASSERT_EQ(f().Text28.Text(), "23/05/02");
+    ASSERT_EQ(f().Text29.Text(), "01:30");
+
+    ASSERT_TRUE(input->click(f().Check3));  // the ticked JST box
+    EXPECT_EQ(f().Text28.Text(), "23/05/02");
+    EXPECT_EQ(f().Text29.Text(), "01:30");
+
+    ASSERT_TRUE(input->click(f().Check4));
+    EXPECT_EQ(f().Text28.Text(), "23/05/01");
+    EXPECT_EQ(f().Text29.Text(), "16:30");
+    ASSERT_TRUE(input->click(f().Check3));
+    EXPECT_EQ(f().Text28.Text(), "23/05/02");
+    EXPECT_EQ(f().Text29.Text(), "01:30");
 }
 
 TEST_F(TimeZone, utcPress_onAPlaceholderDate_convertsNothingButShowsUtc)
