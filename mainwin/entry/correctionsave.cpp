@@ -1,5 +1,6 @@
 // "訂正/保存" writes the record shown back under its own number after one question; " 入 力   取 消"
 // abandons an entry or a search and returns to the record kept when it began.
+#include "lists/stats/form9.h"
 #include "lists/window/form8.h"
 #include "platform/ui/design.h"
 #include "mainwin/entry/form5.h"
@@ -125,6 +126,8 @@ void Form1::saveCorrection(int recno) {
         return;
     }
     if (issued > 0) M.sQSLI[kLastCard] = sixDigits(issued);
+    // The received-card table may stand beside the detailed list while the main window corrects.
+    Form9::recountShown(P);
     // A hit list names the record by its date, which the correction may have changed.
     if (auto* hits = static_cast<Form5*>(P.loadedForm(QString::fromUtf8(Form5::kName))))
         hits->restateRecord(recno, P.form<Form8>().MSHFlexGrid2.TextMatrix(recno, QslCol::DATE));
