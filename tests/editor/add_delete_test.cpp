@@ -30,14 +30,18 @@ protected:
         EXPECT_EQ(e().Text1.Text(), call.toUpper());
         ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
     }
+    // The log given, its first row in the editor, and a further contact with JA3ABD begun.
+    void startAddingJa3abdTo(const std::vector<QslRec>& log) {
+        startWith(log);
+        pickRow(1);
+        startAdd(QStringLiteral("ja3abd"));
+    }
 };
 
 TEST_F(AddContact, knownStation_isAddedAfterItsQuestion_withTheNextNumbers) {
     std::vector<QslRec> log = contacts(8);
     log[2].FLAGS = QStringLiteral("UXCJPJ");  // JA3ABD: its newest contact was received
-    startWith(log);
-    pickRow(1);
-    startAdd(QStringLiteral("ja3abd"));
+    startAddingJa3abdTo(log);
     EXPECT_EQ(e().Label23.Caption(), QStringLiteral(" 1 回　交 信 "));
     EXPECT_TRUE(e().Command3.Enabled());
     EXPECT_FALSE(e().Command1.Enabled());
@@ -127,9 +131,7 @@ TEST_F(AddContact, stationInUtc_addedContactTakesNowInUtc) {
     std::vector<QslRec> log = contacts(8);
     log[2].TIME = QStringLiteral("08:00U");
     log[2].FLAGS = QStringLiteral("XXCUPJ");
-    startWith(log);
-    pickRow(1);
-    startAdd(QStringLiteral("ja3abd"));
+    startAddingJa3abdTo(log);
     EXPECT_EQ(e().Label5.Caption(), QStringLiteral(" Time U"));
     ASSERT_TRUE(input->click(e().Command3));
     svc.dialogs.queueAnswer(ui::vbYes);
@@ -146,9 +148,7 @@ TEST_F(AddContact, stationInUtc_addedContactTakesNowInUtc) {
 TEST_F(AddContact, addedContactThatTheSortMoves_leavesTheNewCountEverywhere) {
     std::vector<QslRec> log = contacts(8);
     log[7].DATE = QStringLiteral("2025/01/01");
-    startWith(log);
-    pickRow(1);
-    startAdd(QStringLiteral("ja3abd"));
+    startAddingJa3abdTo(log);
     ASSERT_TRUE(input->click(e().Command3));
     svc.dialogs.queueAnswer(ui::vbYes);
     ASSERT_TRUE(input->click(form<Form25>().Command1));
@@ -170,9 +170,7 @@ TEST_F(AddContact, addedContactThatTheSortMoves_leavesTheNewCountEverywhere) {
 TEST_F(AddContact, typedModeAndPreset_surviveANoAndAreStored) {
     std::vector<QslRec> log = contacts(8);
     log[2].PRESETS = QStringLiteral("33445566");
-    startWith(log);
-    pickRow(1);
-    startAdd(QStringLiteral("ja3abd"));
+    startAddingJa3abdTo(log);
     ASSERT_TRUE(input->click(e().Label9));
     ASSERT_TRUE(input->typeText(e().Text9, QStringLiteral("CW")));
     ASSERT_TRUE(input->click(e().Label19));
