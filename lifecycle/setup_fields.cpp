@@ -83,11 +83,8 @@ void Form1::Text21_KeyPress(int& KeyAscii)
     M.sOWNCALL = UCase(M.sOWNCALL);
     const QString shown = TrimWide(M.sOWNCALL);
     if (const QString refusal = ownCallRefusal(shown); !shown.isEmpty() && !refusal.isEmpty()) {
-        Label40.setForeColor(kSetupRed);
-        Label40.setCaption(refusal);
         M.sOWNCALL.clear();
-        Text21.setText(QString());
-        Text21.SetFocus();
+        refuseSetupField(Text21, refusal);
         return;
     }
     Text21.setText(shown);
@@ -157,20 +154,8 @@ void Form1::Text24_KeyPress(int& KeyAscii)
 void Form1::Text25_KeyPress(int& KeyAscii)
 {
     if (KeyAscii != kEnter) return;
-    if (Text20.Text().isEmpty()) {
-        Label40.setForeColor(kSetupRed);
-        Label40.setCaption(QStringLiteral("＊ 入力DATD無し ＊"));
-        Text20.setText(QString());
-        Text20.SetFocus();
-        return;
-    }
-    if (Len(Text21.Text()) <= 4) {
-        Label40.setForeColor(kSetupRed);
-        Label40.setCaption(QStringLiteral("＊ 入力DATD異常です ＊"));
-        Text21.setText(QString());
-        Text21.SetFocus();
-        return;
-    }
+    if (Text20.Text().isEmpty()) return refuseSetupField(Text20, QStringLiteral("＊ 入力DATD無し ＊"));
+    if (!setupCallLongEnough()) return refuseSetupField(Text21, QStringLiteral("＊ 入力DATD異常です ＊"));
     M.sOWNHP = asciiField(Text25);
     if (Len(M.sOWNHP) <= Len(QString::fromUtf16(kHomePagePrefix))) Text25.setText(QString());
     acceptSetupField(Text25, nullptr);
@@ -179,6 +164,18 @@ void Form1::Text25_KeyPress(int& KeyAscii)
     Command12.setEnabled(true);
     Command12.SetFocus();
 }
+
+// The red line says what is wrong, and the box is emptied for the value to be typed again.
+void Form1::refuseSetupField(ui::TextBox& box, const QString& why)
+{
+    Label40.setForeColor(kSetupRed);
+    Label40.setCaption(why);
+    box.setText(QString());
+    box.SetFocus();
+}
+
+// The call as the final check measures it, as typed: more than four characters.
+bool Form1::setupCallLongEnough() const { return Len(Text21.Text()) > 4; }
 
 void Form1::setupField_MouseDown(ui::TextBox& box)
 {

@@ -157,17 +157,11 @@ private:
         }
         // The call names every file of the station: refused here, before anything is written.
         if (const QString refusal = ownCallRefusal(M.sOWNCALL); !refusal.isEmpty()) {
-            f.Label40.setForeColor(kSetupRed);
-            f.Label40.setCaption(refusal);
-            f.Text21.setText(QString());
-            f.Text21.SetFocus();
+            f.refuseSetupField(f.Text21, refusal);
             return false;
         }
-        if (Len(f.Text21.Text()) <= 4) {
-            f.Label40.setForeColor(kSetupRed);
-            f.Label40.setCaption(QStringLiteral("＊ 入力DATD異常です ＊"));
-            f.Text21.setText(QString());
-            f.Text21.SetFocus();
+        if (!f.setupCallLongEnough()) {
+            f.refuseSetupField(f.Text21, QStringLiteral("＊ 入力DATD異常です ＊"));
             return false;
         }
         f.Text21.setText(M.sOWNCALL);

@@ -766,6 +766,8 @@ public:
     void Text26_KeyPress(int& KeyAscii);
     void Text27_KeyPress(int& KeyAscii);
     void setupField_MouseDown(ui::TextBox& box);
+    void refuseSetupField(ui::TextBox& box, const QString& why);
+    bool setupCallLongEnough() const;
     void setupLabel_Clear(ui::TextBox& box);
     void Command19_Click();
     void Command20_Click();
