@@ -235,19 +235,10 @@ void Form1::showFlags(const QString& flags) {
 }
 
 void Form1::showPresets(const QString& presets) {
-    struct Row {
-        int base;
-        bool oneIsEmpty;
-        ui::VScrollBar& picker;
-        ui::Label& index;
-    };
-    Row rows[] = {{30, false, VScroll1, Label59},
-                  {40, true, VScroll2, Label60},
-                  {50, true, VScroll3, Label61},
-                  {60, true, VScroll4, Label67}};
     for (int r = 0; r < 4; ++r) {
-        Row& row = rows[r];
-        M.iSLOT = presetNumber(presets, 1 + 2 * r, row.base, row.oneIsEmpty);
+        const PresetRow row = presetRow(r);
+        // A pair of 0 gives the row's first item; for every row but Rig a pair of 1 does too.
+        M.iSLOT = presetNumber(presets, 1 + 2 * r, row.base, r != 0);
         // A damaged record's number outside the row's items shows the row's first item.
         if (M.iSLOT < row.base + 1 || M.iSLOT > row.base + 9) M.iSLOT = row.base + 1;
         card::showPresetLine(*this, r, M.sQSLI[M.iSLOT]);

@@ -10,14 +10,6 @@ namespace plovane {
 
 using namespace plat::text;
 
-struct Form1::PresetRow {
-    int base;                 // items base + 1 .. base + 9
-    const char* name;         // in the question
-    ui::TextBox& line;
-    ui::VScrollBar& picker;
-    ui::Label& index;
-    int& kept;                // the module-wide number of the row
-};
 
 Form1::PresetRow Form1::presetRow(int row) {
     switch (row) {

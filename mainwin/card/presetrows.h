@@ -1,11 +1,23 @@
 // The card face's preset rows, as the record transfer fills them too.
 #pragma once
 
+#include "mainwin/form1.h"
+
 #include <QString>
 
 namespace plovane {
-class Form1;
-}
+
+// One row: its station items, its line, picker and index label, and the module-wide number it keeps.
+struct Form1::PresetRow {
+    int base;                 // items base + 1 .. base + 9
+    const char* name;         // in the question
+    ui::TextBox& line;
+    ui::VScrollBar& picker;
+    ui::Label& index;
+    int& kept;                // the module-wide number of the row
+};
+
+}  // namespace plovane
 
 namespace plovane::card {
 
