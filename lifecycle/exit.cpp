@@ -272,26 +272,20 @@ private:
 
 void runExit(Plovane& P, ExitButton from) { ExitSequence(P, from).run(); }
 
-// The program ends over the contact editor's boxes: what the user typed there and has not saved
+// The program ends over the contact editors' boxes: what the user typed there and has not saved
 // is asked for first, before anything is written.
-bool mayEndOverTyping(Plovane& P)
+void exitAsking(Plovane& P, ExitButton from)
 {
-    return mayDropEditorTyping(P, QStringLiteral("保存せずに終了しますか？（いいえ：入力を続けます）"));
+    if (mayDropEditorTyping(P, QStringLiteral("保存せずに終了しますか？（いいえ：入力を続けます）"))) runExit(P, from);
 }
 
 }  // namespace lifecycle
 
-void Form1::Command17_Click() {
-    if (lifecycle::mayEndOverTyping(P)) lifecycle::runExit(P, lifecycle::ExitButton::MainWindow);
-}
+void Form1::Command17_Click() { lifecycle::exitAsking(P, lifecycle::ExitButton::MainWindow); }
 
-void Form8::Command5_Click() {
-    if (lifecycle::mayEndOverTyping(P)) lifecycle::runExit(P, lifecycle::ExitButton::ListWindow);
-}
+void Form8::Command5_Click() { lifecycle::exitAsking(P, lifecycle::ExitButton::ListWindow); }
 
-void Form10::Command9_Click() {
-    if (lifecycle::mayEndOverTyping(P)) lifecycle::runExit(P, lifecycle::ExitButton::ListBar);
-}
+void Form10::Command9_Click() { lifecycle::exitAsking(P, lifecycle::ExitButton::ListBar); }
 
 // The press comes before the click, so the window's place is on disk before the exit starts.
 void Form1::Command17_MouseDown(int Button, int Shift, double X, double Y) {

@@ -15,8 +15,4 @@ enum class ExitButton {
 // exists, removes the working files and ends the program. Does not return.
 [[noreturn]] void runExit(Plovane& P, ExitButton from);
 
-// True when the program may end: nothing typed and unsaved in the contact editors, or the user
-// gives it up at the question.
-bool mayEndOverTyping(Plovane& P);
-
 }  // namespace plovane::lifecycle
