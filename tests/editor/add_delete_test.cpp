@@ -48,6 +48,8 @@ TEST_F(AddContact, knownStation_isAddedAfterItsQuestion_withTheNextNumbers) {
     ASSERT_TRUE(input->click(e().Command3));
     Form25& dialog = form<Form25>();
     ASSERT_TRUE(dialog.Visible());
+    // The new contact has no card received yet: the dialog names the call without the mark.
+    EXPECT_EQ(dialog.Label13.Caption(), QStringLiteral("JA3ABD"));
     EXPECT_EQ(dialog.Label7.Caption(), QStringLiteral("000009 番"));
     // The last card number the start-up found is the log's highest, 8.
     EXPECT_EQ(dialog.Label12.Caption(), QStringLiteral("000009 番"));
