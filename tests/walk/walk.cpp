@@ -595,6 +595,8 @@ const QStringList kRoads = {
 
 // The buttons whose job is to save, delete, rewrite, sort or convert: the only presses at which
 // the log may change. The name is the reach line's.
+// The pop-up editor's "削 除" and "開 始" stand there disabled and do nothing: they are not
+// listed, so a press on them that changed the log would be told.
 struct ButtonJob {
     const char* form;
     const char* control;
@@ -614,9 +616,6 @@ const ButtonJob kButtons[] = {
     {"Form15", "Command16", "DT/Sot", true},
     {"Form26", "Command1", "pop-up 新規保存", true},
     {"Form26", "Command2", "pop-up 訂正保存", true},
-    {"Form26", "Command7", "pop-up 削 除", true},
-    {"Form26", "Command12", "pop-up 開 始", true},
-    {"Form26", "Command13", "pop-up 開 始 (連続)", true},
     {"Form25", "Command1", "add dialog 保 存", true},
     {"Form17", "Command1", "sort notice", true},
     {"Form18", "Command2", "QSL解凍 (restore)", true},
