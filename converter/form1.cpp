@@ -43,9 +43,6 @@ Form1::Form1(ui::Application& app)
     // the output box would cover the top of its letters.
     set(Label15).at(2160, 2085, 495, 195).font(kPGothic, 9.75).fore(kDarkBlue).centred().caption("MHz");
 
-    // The route codes, then the same codes marked, then the bands.
-    const char* initial[20] = {"J", "D", "T", "I", "N", "J*", "D*", "T*", "I*", "N*",
-                               "7", "14", "28", "50", "144", "430", "1200", "5000", "", "tub"};
     ui::Label* rowLabels[20] = {&Label4,  &Label5,  &Label6,  &Label7,  &Label8,  &Label9,  &Label10,
                                 &Label11, &Label12, &Label13, &Label26, &Label27, &Label28, &Label29,
                                 &Label30, &Label31, &Label32, &Label33, &Label34, &Label35};
@@ -54,12 +51,12 @@ Form1::Form1(ui::Application& app)
         const int row = k % 10;
         const int top = kFirstBoxTop + row * kBoxStep;
         if (k < 10) {
-            set(*boxes[size_t(k)]).at(480, top, 855, 270).text(initial[k]);
+            set(*boxes[size_t(k)]).at(480, top, 855, 270).text(firstSettings()[size_t(k)]);
             if (k >= 5) boxes[size_t(k)]->setBackColor(kGrey);
             set(*rowLabels[k]).at(0, top, 435, 255).right();
             rowLabels[k]->setCaption(QStringLiteral("%1)").arg(row + 1, 2));
         } else {
-            set(*boxes[size_t(k)]).at(1920, top, 615, 270).right().text(initial[k]);
+            set(*boxes[size_t(k)]).at(1920, top, 615, 270).right().text(firstSettings()[size_t(k)]);
             set(*rowLabels[k]).at(1560, top, 330, 255).right();
             rowLabels[k]->setCaption(QStringLiteral("%1)").arg(row + 1));
         }
@@ -70,6 +67,13 @@ Form1::Form1(ui::Application& app)
     set(Timer2).every(1000).stopped();
 
     wireHandlers();
+}
+
+const std::array<const char*, 20>& Form1::firstSettings() {
+    // The route codes, then the same codes marked, then the bands.
+    static const std::array<const char*, 20> values = {"J", "D", "T", "I", "N", "J*", "D*", "T*", "I*", "N*",
+                                                       "7", "14", "28", "50", "144", "430", "1200", "5000", "", "tub"};
+    return values;
 }
 
 std::array<ui::TextBox*, 20> Form1::settingsBoxes() {

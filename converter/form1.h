@@ -79,6 +79,8 @@ public:
     ui::Timer Timer1{*this, "Timer1"};
     ui::Timer Timer2{*this, "Timer2"};
 
+    // What the settings boxes hold before any "Qlist.txt" is written (element k - 1 is item k).
+    static const std::array<const char*, 20>& firstSettings();
     // The settings boxes Text1 to Text20 by item number (element k - 1 is item k).
     std::array<ui::TextBox*, 20> settingsBoxes();
     // What the boxes showed when the window started or the settings were last saved: typing since

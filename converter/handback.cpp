@@ -99,15 +99,18 @@ void Form1::Command3_Click()
     P.End();
 }
 
-// Each column is emptied when its first box holds text, else filled again from "Qlist.txt".
+// Each column is emptied when its first box holds text, else filled again from "Qlist.txt", or
+// with the values the window starts with while no settings were ever saved.
 void Form1::Command4_Click()
 {
     const auto boxes = settingsBoxes();
     for (int first : {1, 11}) {
         const bool filled = !boxes[size_t(first - 1)]->Text().isEmpty();
-        if (!filled) plovane::readSettingsFile(qlistPath(M), M.sQLIST, 20);
-        for (int k = first; k < first + 10; ++k)
-            boxes[size_t(k - 1)]->setText(filled ? QString() : M.sQLIST[size_t(k)]);
+        const bool saved = !filled && plovane::readSettingsFile(qlistPath(M), M.sQLIST, 20);
+        for (int k = first; k < first + 10; ++k) {
+            const QString refill = saved ? M.sQLIST[size_t(k)] : QString::fromUtf8(firstSettings()[size_t(k - 1)]);
+            boxes[size_t(k - 1)]->setText(filled ? QString() : refill);
+        }
     }
 }
 

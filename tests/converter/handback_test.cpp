@@ -247,5 +247,21 @@ TEST_F(HandBack, clearAll_emptiesAFilledColumn_refillsAnEmptyOneFromTheFile)
     EXPECT_EQ(f().Text21.Text(), "10");
 }
 
+// Before any settings are saved (the converter's first run) the second press gives back the values
+// the window started with, not empty boxes that stop the hand-back.
+TEST_F(HandBack, clearAllTwice_withoutASettingsFile_givesTheFirstValuesBack)
+{
+    QFile::remove(host(kApp + "Qlist.txt"));
+    start();
+    std::vector<QString> first;
+    for (ui::TextBox* box : f().settingsBoxes()) first.push_back(box->Text());
+    ASSERT_EQ(first[0], "J");
+    ASSERT_TRUE(input->click(f().Command4));
+    ASSERT_EQ(f().Text1.Text(), "");
+    ASSERT_TRUE(input->click(f().Command4));
+    for (size_t k = 0; k < first.size(); ++k) EXPECT_EQ(f().settingsBoxes()[k]->Text(), first[k]) << "item " << k + 1;
+    EXPECT_FALSE(present(kApp + "Qlist.txt"));
+}
+
 }  // namespace
 }  // namespace converter_testing
