@@ -48,6 +48,8 @@ void removeInstallWorkingFiles(const Module1& M)
 // The window closes and loads again, which runs the start-up anew. The boxes then show
 // "Qlist.txt" again; what the user typed into them since the last save is put back, for this
 // is the save that keeps them: those values are tested and saved before the main program starts.
+// The power and the suffix come back too: a hand-back that stops leaves the window as the user
+// set it for the next conversion.
 void Form1::Command2_Click()
 {
     Brondaxel& program = P;
@@ -55,11 +57,16 @@ void Form1::Command2_Click()
     std::array<QString, 20> typed;
     const auto shown = settingsBoxes();
     for (size_t k = 0; k < typed.size(); ++k) typed[k] = shown[k]->Text();
+    const QString power = Text21.Text();
+    ui::OptionButton Form1::*const suffix = Option3.Value() ? &Form1::Option3 : Option2.Value() ? &Form1::Option2 : &Form1::Option1;
     program.Unload(*this);  // this window is gone from here on: only `program` and `state` are used
     if (!setLayoutByWorkMarkerOrEnd(program, state)) return;
     Form1& f = program.form<Form1>();
     const auto boxes = f.settingsBoxes();
     for (size_t k = 0; k < typed.size(); ++k) boxes[k]->setText(typed[k]);
+    f.Text21.setText(power);
+    // Chosen before the status lines are set below: a choice in code sets them back to their start.
+    (f.*suffix).setValue(true);
     state.sQLIST[1] = f.Text1.Text();
     if (state.sQLIST[1].isEmpty()) {
         f.Label2.setForeColor(kRed);

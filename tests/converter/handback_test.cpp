@@ -55,11 +55,18 @@ TEST_F(HandBack, mirelkaOn_firstBoxOfAColumnEmpty_staysWithoutStarting)
         writeSettings(kApp + "Qlist.txt", QStringList(20, "v"));
         freshProgram();
         start();
+        ASSERT_TRUE(input->click(f().Text21));
+        input->typeText(f().Text21, "50");
+        ASSERT_TRUE(input->click(f().Option3));
         ASSERT_TRUE(input->click(f().*c.emptied));  // a press empties the first box of a column
         ASSERT_TRUE(input->click(f().Command2));
         EXPECT_EQ(contents(kApp + "Qlist.txt"), QByteArray("\"v\"\r\n").repeated(20));
         EXPECT_FALSE(program->ended());
         EXPECT_TRUE(f().Visible());
+        // The window comes back as the user set it: the power and the suffix of the next conversion.
+        EXPECT_EQ(f().Text21.Text(), "50");
+        EXPECT_TRUE(f().Option3.Value());
+        EXPECT_FALSE(f().Option1.Value());
         EXPECT_EQ(f().Label2.Caption(), c.status);
         EXPECT_EQ(f().Label2.ForeColor(), 0x0000FFu);
         EXPECT_TRUE(f().Timer1.Enabled());
