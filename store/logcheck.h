@@ -20,8 +20,9 @@ struct LogCheck {
     bool converted = false;  // every record carries the converter's card number
 };
 
-// A record holds a contact when the fields every writer fills have their form (the call, a date, a
-// time, the card number, the status letters) and every field is text of the code page. Zero and other control
+// A record holds a contact when the fields every writer fills have their form (the call, the card
+// number, the date and the time text without control bytes, the status letters letters) and every
+// field is text of the code page. Zero and other control
 // bytes in the free fields pass: the original program leaves them in a band, power, name or memo.
 // The index in kQslFields of the first field out of its form; -1 when the record is whole.
 int recordFault(const char* record);
