@@ -2,7 +2,6 @@
 #include "platform/ui/input.h"
 
 #include "platform/text/cp932.h"
-
 #include "platform/text/vbdate.h"
 #include "platform/ui/flexgrid.h"
 
