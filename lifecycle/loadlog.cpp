@@ -119,8 +119,9 @@ void StartUp::loadLog()
                                           .arg(M.sAPPDIR + M.sQSLDFILE, stationFilePath(M)));
 }
 
-// A log that cannot be the one the station file counts (no whole record, records that hold no
-// contact, fewer records than counted: a full disk, a crash, a copy that failed) is named before
+// A log that cannot be the one the station file counts (no whole record, whatever the count, as
+// every copy refuses it; records that hold no contact, fewer records than counted: a full disk, a
+// crash, a copy that failed) is named before
 // any file is moved or written, with where copies lie. Yes starts on it as it is, whose writes and
 // exit would put it over the copies; No ends the start with every file as it lies. Asked once a
 // start, where the log lies (the work folder's copy on a normal start).
@@ -133,10 +134,10 @@ void StartUp::confirmLogWhole(const StationFiles& at)
     const int counted = recordNumberItem(station[kRecordCount]);
     const LogCheck log = checkLog(at.log);
     const QStringList damage = logDamage(at.log, log, counted);
-    if (!emptyButCounted(log, counted) && damage.isEmpty()) return;
+    if (!holdsNoRecord(log) && damage.isEmpty()) return;
     const QStringList copies = stationCopies(M.sPFDIR, M.sTMPDIR, plat::text::TrimWide(M.sOWNCALL), at);
-    const Message m = emptyButCounted(log, counted) ? emptyLogQuestion(at.log, log.bytes, counted, copies)
-                                                    : damagedLogQuestion(damage, log.unreadable > 0, copies);
+    const Message m = holdsNoRecord(log) ? emptyLogQuestion(at.log, log.bytes, counted, copies)
+                                         : damagedLogQuestion(damage, log.unreadable > 0, copies);
     if (P.MsgBox(m.prompt, m.style, m.title) != ui::vbYes) endProgram();
 }
 

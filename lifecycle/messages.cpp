@@ -178,10 +178,8 @@ Message logTailFound(const QString& text)
 Message emptyLogQuestion(const QString& logPath, qint64 bytes, int counted, const QStringList& copies)
 {
     return {QStringLiteral(" ★ログが空です"),
-            QStringLiteral("ログファイル %1 に交信の記録がありません（%2 バイト）。設定では %3 件の交信があります。\r")
-                    .arg(logPath)
-                    .arg(bytes)
-                    .arg(counted)
+            QStringLiteral("ログファイル %1 に交信の記録がありません（%2 バイト）。").arg(logPath).arg(bytes)
+                + (counted > 0 ? QStringLiteral("設定では %1 件の交信があります。").arg(counted) : QString()) + u'\r'
                 + whereCopiesLie(copies) + QStringLiteral("\r空のログのまま起動しますか？") + orEndAsItLies(),
             kQuestion};
 }

@@ -19,11 +19,11 @@ namespace plovane {
 
 namespace {
 
-// A log always holds a record (an empty one its placeholder), so a file without a whole record is
-// never a station's log; a last record cut short is a log a crash or a full disk left.
+// A file without a whole record is never a station's log (holdsNoRecord); a last record cut short
+// is a log a crash or a full disk left.
 QStringList logProblems(const Replacement& r, const LogCheck& log)
 {
-    if (log.whole == 0)
+    if (holdsNoRecord(log))
         return {QStringLiteral("ログファイル %1 に交信の記録が 1 件もありません（%2 バイト）").arg(r.from).arg(log.bytes)};
     QStringList problems = logDamage(r.from, log, std::max(r.counted, 0));
     if (log.cutOffTail && problems.isEmpty())

@@ -79,43 +79,13 @@ bool decodes(const char* field, int width)
     return decodesByByte(field, width);
 }
 
-// Digits from at, least to most of them; at moves past them.
-bool digits(const char* f, int width, int& at, int least, int most)
-{
-    int n = 0;
-    while (at < width && n < most && digit(f[at])) ++at, ++n;
-    return n >= least;
-}
-
-bool separator(const char* f, int width, int& at)
-{
-    if (at >= width || (f[at] != '/' && f[at] != '-')) return false;
-    ++at;
-    return true;
-}
-
 bool blanks(const char* f, int width)
 {
     return std::all_of(f, f + width, [](char c) { return c == ' '; });
 }
 
-// The date every writer stores: a year of two or four digits, month and day of one or two, parted
-// by "/" or "-", padded with blanks ("2024/05/01"); or none, all blanks, as a record stored without
-// one keeps it.
-bool dateForm(const char* f, int width)
-{
-    if (blanks(f, width)) return true;
-    int at = 0;
-    while (at < width && f[at] == ' ') ++at;
-    const int yearFrom = at;
-    if (!digits(f, width, at, 2, 4) || at - yearFrom == 3) return false;
-    if (!separator(f, width, at) || !digits(f, width, at, 1, 2)) return false;
-    if (!separator(f, width, at) || !digits(f, width, at, 1, 2)) return false;
-    while (at < width && f[at] == ' ') ++at;
-    return at == width;
-}
-
-// "hh:mm" (a one-digit hour after a blank), then the zone mark and blanks; or none, all blanks.
+// "hh:mm" (a one-digit hour after a blank), then the zone mark and any bytes of the code page; or
+// none, all blanks. A time in another form is text (plainText below).
 bool timeForm(const char* f, int width)
 {
     if (blanks(f, width)) return true;
@@ -123,8 +93,12 @@ bool timeForm(const char* f, int width)
            && decodes(f + 5, width - 5);
 }
 
-// The call every writer stores, and the card number: six digits ("000057", some writers lead with
-// blanks), a word ("CardNO", "THMDNo") or what a user typed into its box. Text without control bytes.
+// The call every writer stores, the card number, the date and the time: text without control bytes.
+// A card number is six digits ("000057", some writers lead with blanks), a word ("CardNO",
+// "THMDNo") or what a user typed into its box. The date and the time are mostly "2024/05/01" and
+// "21:05J", but the editors of the original program stored the boxes as typed, the date after the
+// century and cut at its width ("202019/04/" for a year typed in four digits), the time before its
+// zone letter ("9:05J"): a log of those years holds them, and every reader shows them as they are.
 bool plainText(const char* f, int width)
 {
     for (int at = 0; at < width; ++at)
@@ -205,7 +179,7 @@ Places highBytes(const char* record)
 
 int recordFault(const char* record)
 {
-    enum class Form : unsigned char { Text, Date, Time, Plain, Flags };
+    enum class Form : unsigned char { Text, Time, Plain, Flags };
     struct Layout {
         std::array<Form, kQslFieldCount> form;
         std::array<Places, kQslFieldCount> places;
@@ -219,9 +193,9 @@ int recordFault(const char* record)
         size_t formed = 0;
         for (int n = 0; n < kQslFieldCount; ++n) {
             const QslField& f = kQslFields[n];
-            out.form[size_t(n)] = f.member == &QslRec::DATE                                  ? Form::Date
-                                  : f.member == &QslRec::TIME                                ? Form::Time
-                                  : f.member == &QslRec::CARDNO || f.member == &QslRec::CALL ? Form::Plain
+            out.form[size_t(n)] = f.member == &QslRec::TIME ? Form::Time
+                                  : f.member == &QslRec::CARDNO || f.member == &QslRec::CALL || f.member == &QslRec::DATE
+                                      ? Form::Plain
                                   : f.member == &QslRec::FLAGS                               ? Form::Flags
                                                                                              : Form::Text;
             out.places[size_t(n)].add(f.offset, f.width);
@@ -238,8 +212,7 @@ int recordFault(const char* record)
         const int width = kQslFields[n].width;
         switch (layout.form[size_t(n)]) {
         case Form::Text: break;
-        case Form::Date: fault = dateForm(at, width) ? -1 : n; break;
-        case Form::Time: fault = timeForm(at, width) ? -1 : n; break;
+        case Form::Time: fault = timeForm(at, width) || plainText(at, width) ? -1 : n; break;
         case Form::Plain: fault = plainText(at, width) ? -1 : n; break;
         case Form::Flags: fault = flagsForm(at, width) ? -1 : n; break;
         }

@@ -20,8 +20,9 @@ struct LogCheck {
     bool converted = false;  // every record carries the converter's card number
 };
 
-// A record holds a contact when the fields every writer fills have their form (the call, a date, a
-// time, the card number, the status letters) and every field is text of the code page. Zero and other control
+// A record holds a contact when the fields every writer fills have their form (the call, the card
+// number, the date and the time text without control bytes, the status letters letters) and every
+// field is text of the code page. Zero and other control
 // bytes in the free fields pass: the original program leaves them in a band, power, name or memo.
 // The index in kQslFields of the first field out of its form; -1 when the record is whole.
 int recordFault(const char* record);
@@ -51,10 +52,12 @@ private:
 // What is wrong with a log whose station file counts `counted` contacts, one line for the user
 // each (Japanese, naming the file): records that hold no contact, fewer records than counted
 // (a cut-off last record counts as the one it was). Empty when nothing is; a log without a
-// single whole record is told apart by the caller (emptyButCounted).
+// single whole record is told apart by the caller (holdsNoRecord).
 QStringList logDamage(const QString& winPath, const LogCheck& log, int counted);
 
-// No whole record while the station file counts contacts: the log was lost, not begun.
-inline bool emptyButCounted(const LogCheck& log, int counted) { return log.whole == 0 && counted > 0; }
+// No whole record: a log always holds one (an empty log its placeholder), so the file was lost or
+// cut, not begun, whatever its station file counts. The start asks about it; no copy or move puts
+// it over another file.
+inline bool holdsNoRecord(const LogCheck& log) { return log.whole == 0; }
 
 }  // namespace plovane

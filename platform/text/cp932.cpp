@@ -134,6 +134,13 @@ private:
 
 }  // namespace
 
+bool inCp932(QChar c) {
+    if (c.unicode() < 0x80) return true;
+    if (c.isSurrogate()) return false;
+    CharBytes chars;
+    return chars.of(c.unicode()) != '?';
+}
+
 QByteArray toCp932(const QString& text) {
     if (allAscii(text)) return text.toLatin1();
     CharBytes chars;

@@ -43,6 +43,11 @@ private:
     bool marked_ = false;
 };
 
+// Whether the code page has the character: every one below 0x80, and of the others those that
+// toCp932 writes as bytes of their own, not as "?". A surrogate (half of a character of another
+// plane) it never has.
+bool inCp932(QChar c);
+
 // Number of CP932 bytes the text takes (a double-byte character counts two).
 int cp932Width(const QString& text);
 

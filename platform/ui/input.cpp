@@ -1,6 +1,7 @@
 // The user-input entry points: the event sequences of mouse, keyboard, lists and timers.
 #include "platform/ui/input.h"
 
+#include "platform/text/cp932.h"
 #include "platform/text/vbdate.h"
 #include "platform/ui/flexgrid.h"
 
@@ -150,8 +151,16 @@ bool UserInput::typeText(Control& c, const QString& text) {
 }
 
 void UserInput::typeChars(Control& c, const QString& text) {
-    for (QChar ch : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
         if (!c.takesInput() || !c.hasFocus()) return;  // a handler moved on
+        QChar ch = text[i];
+        // A character the code page lacks reaches the box, and its key handler, as "?", as a box
+        // of the code page takes it on Windows (one of another plane, two units, as one "?"): the
+        // box shows what the file it is saved to keeps, never a text that is stored as another.
+        if (!plat::text::inCp932(ch)) {
+            if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+            ch = u'?';
+        }
         int keyAscii = ch.unicode();
         sendKeyPress(c, keyAscii);
         if (keyAscii == 0) continue;

@@ -175,18 +175,20 @@ TEST_P(AnotherCallInStationFile, takesTheStationsCallBack_andLoads) {
 INSTANTIATE_TEST_SUITE_P(Lifecycle, AnotherCallInStationFile, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "inPlace" : "workFolder"; });
 
-// A log without a whole record while the station file counts contacts: the start asks, naming
-// where copies lie. No ends the start with every file as it was; Yes starts on the empty log.
+// A log without a whole record: the start asks, naming where copies lie, also when the station
+// file counts no contact (an item left empty), as every copy and move refuses such a log. No ends
+// the start with every file as it was; Yes starts on the empty log.
 struct EmptyLogCase {
     int bytes;
     int answer;
+    const char* count = " 5000";  // the station file's count item
 };
 
 class EmptyLogCounted : public DamagedStartTest, public ::testing::WithParamInterface<EmptyLogCase> {};
 
 TEST_P(EmptyLogCounted, isAskedAbout_namingTheCopies) {
     installArchiver();
-    leaveStationRunning({}, {}, {{10, " 5000"}});
+    leaveStationRunning({}, {}, {{10, GetParam().count}});
     makeFile(kApp + kCall + "QSLD.dat", QByteArray(GetParam().bytes, ' '));
     makeFile(kWork + kCall + "QSLD.bak", logBytes(contacts(3)));
     const Snapshot before = snapshot();
@@ -197,8 +199,10 @@ TEST_P(EmptyLogCounted, isAskedAbout_namingTheCopies) {
     const testing_support::MsgBoxRecord& asked = svc.dialogs.shown().front();
     EXPECT_EQ(asked.title, " ★ログが空です");
     EXPECT_EQ(asked.style, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground);
-    EXPECT_TRUE(asked.prompt.startsWith(QStringLiteral("ログファイル C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLD.dat に交信の記録がありません（%1 バイト）。設定では 5000 件の交信があります。\r")
-                                            .arg(GetParam().bytes)))
+    const QString counted = QString::fromUtf8(GetParam().count).trimmed();
+    EXPECT_TRUE(asked.prompt.startsWith(QStringLiteral("ログファイル C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLD.dat に交信の記録がありません（%1 バイト）。%2\r")
+                                            .arg(GetParam().bytes)
+                                            .arg(counted.isEmpty() ? QString() : QStringLiteral("設定では %1 件の交信があります。").arg(counted))))
         << asked.prompt.toStdString();
     EXPECT_TRUE(asked.prompt.contains("C:\\Program Files (x86)\\QSLTMP\\JA1ZZZQSLD.bak")) << asked.prompt.toStdString();
     if (GetParam().answer == ui::vbNo) {
@@ -212,7 +216,13 @@ TEST_P(EmptyLogCounted, isAskedAbout_namingTheCopies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifecycle, EmptyLogCounted,
-                         ::testing::Values(EmptyLogCase{0, ui::vbNo}, EmptyLogCase{150, ui::vbNo}, EmptyLogCase{0, ui::vbYes}));
+                         ::testing::Values(EmptyLogCase{0, ui::vbNo}, EmptyLogCase{150, ui::vbNo}, EmptyLogCase{0, ui::vbYes},
+                                           EmptyLogCase{0, ui::vbNo, ""}, EmptyLogCase{150, ui::vbNo, ""}),
+                         [](const auto& info) {
+                             const EmptyLogCase& c = info.param;
+                             return std::string(*c.count ? "counted_" : "countEmpty_") + std::to_string(c.bytes) + "bytes_"
+                                    + (c.answer == ui::vbYes ? "yes" : "no");
+                         });
 
 // A station file padded to a longer field keeps naming the same files: the start goes on.
 TEST_F(DamagedStartTest, stationCallPaddedToThirteen_namesTheSameFiles_andLoads) {

@@ -139,6 +139,14 @@ TEST_F(WholeFiles, logs_wholeFormsPass_damagedOnesFail_atTheStartAndInEveryCopyA
         {"a tab an earlier version stored from a pasted memo", records(10, [](QslRec& r, int) { r.MEMO1 = QStringLiteral("via\tbureau"); }), 10, true},
         {"a converted log, counted", records(30, [](QslRec& r, int) { r.CARDNO = QStringLiteral("THMDNo"); r.FLAGS = QStringLiteral("XXCJP "); }), 30, true},
         {"a blank-led card number and a one-digit hour", records(3, [](QslRec& r, int) { r.CARDNO = QStringLiteral("    12"); r.TIME = QStringLiteral(" 9:05U"); }), 3, true},
+        // The original program's editors stored the boxes as typed, after the century and before the zone letter.
+        {"a time typed without its leading zero, a date typed with its four-digit year",
+         records(3, [](QslRec& r, int n) {
+             r.TIME = QStringLiteral("9:05J");
+             if (n == 2) r.DATE = QStringLiteral("202019/04/");
+             if (n == 3) r.DATE = QStringLiteral("20R1/5/1");
+         }),
+         3, true},
         {"cut inside a record", tenCut, 10, false},
         {"a converted log cut at a record's end", records(20, [](QslRec& r, int) { r.CARDNO = QStringLiteral("THMDNo"); }), 30, false},
         {"cut at a record's end", ten.left(6 * kQslRecLength), 10, false},

@@ -465,6 +465,46 @@ TEST_F(UiTest, pastedTabsAndLineEnds_goInAsBlanks) {
     input->readClipboard = nullptr;
 }
 
+// A character the code page lacks (one of another plane, a variation selector, a pictograph)
+// goes into a box typed or pasted, and to its key handler, as one "?": the box shows what the
+// file it is saved to keeps. The code page's own characters go in as they are.
+TEST_F(UiTest, charactersTheCodePageLacks_goInAsQuestionMarks_typedOrPasted) {
+    DemoForm& f = demo();
+    f.Show();
+    const struct Case {
+        const char* text;
+        const char* shown;
+        int keyPresses;
+    } cases[] = {
+        {"\U00020BB7田", "?田", 2},
+        {"葛\U000E0100飾", "葛?飾", 3},
+        {"家\U0001F3E0", "家?", 2},
+        {"〒①ｱ?", "〒①ｱ?", 4},
+    };
+    for (const bool pasted : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + (pasted ? " pasted" : " typed"));
+            f.Text1.setText(QString());
+            program->log.clear();
+            if (pasted) {
+                input->readClipboard = [&] { return QString::fromUtf8(c.text); };
+                EXPECT_TRUE(input->paste(f.Text1));
+            } else {
+                EXPECT_TRUE(input->typeText(f.Text1, QString::fromUtf8(c.text)));
+            }
+            EXPECT_EQ(f.Text1.Text(), QString::fromUtf8(c.shown));
+            int presses = 0;
+            for (const QString& line : takeLog()) {
+                if (!line.startsWith("Text1.KeyPress")) continue;
+                ++presses;
+                EXPECT_FALSE(QChar::isSurrogate(char16_t(line.mid(15).toInt()))) << line.toStdString();
+            }
+            EXPECT_EQ(presses, c.keyPresses);
+        }
+    }
+    input->readClipboard = nullptr;
+}
+
 TEST_F(UiTest, timer_firesOnlyWhenEnabled_andCanMakeItselfOneShot) {
     input->tick(demo().Timer1);
     EXPECT_TRUE(takeLog().isEmpty());
