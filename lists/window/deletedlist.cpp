@@ -140,4 +140,9 @@ void Form10::listMarkedRecords()
     M.iSRCHKIND = 12;
 }
 
+void Form8::restateMarkedRecords()
+{
+    if (Label15.Caption().contains(QStringLiteral(" 件> "))) showMarkedRecords();
+}
+
 }  // namespace plovane
