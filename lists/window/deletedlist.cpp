@@ -140,9 +140,6 @@ void Form10::listMarkedRecords()
     M.iSRCHKIND = 12;
 }
 
-void Form8::restateMarkedRecords()
-{
-    if (Label15.Caption().contains(QStringLiteral(" 件> "))) showMarkedRecords();
-}
+void Form8::restateMarkedRecords() { showMarkedRecords(); }
 
 }  // namespace plovane
