@@ -126,10 +126,12 @@ void Form11::Command2_Click() {
     P.setFocus(last ? *last : editor.Text6);
 }
 
-// "CLS": the copy and the editor both close; nothing copied reaches the record.
+// "CLS": the copy and the editor both close; nothing copied reaches the record. Typing in the
+// editor not yet saved goes only after the user's Yes; a No leaves both windows as they were.
 void Form11::Command1_Click() {
-    P.Unload(*this);
     Form15& editor = P.form<Form15>();
+    if (!editor.mayClose()) return;
+    P.Unload(*this);
     editor.setEnabled(true);
     editor.setHeight(kEditorHeight);
     editor.Check13.setValue(ui::vbUnchecked);

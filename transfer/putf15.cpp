@@ -388,7 +388,10 @@ int storeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
     if (at == 0) putItemsBack(P, saved);
     // An added record, or a name given or cleared of its delete mark, changes the marked
     // records the station file lists.
-    else countDeleteMarks(P.form<Form8>().MSHFlexGrid2, P.module1.iRECCNT, P.module1.sQSLI);
+    else {
+        countDeleteMarks(P.form<Form8>().MSHFlexGrid2, P.module1.iRECCNT, P.module1.sQSLI);
+        P.form<Form8>().restateMarkedRecords();
+    }
     return at;
 }
 

@@ -278,12 +278,14 @@ void Opening::rangeLabels()
     d.Label11.setCaption(sixDigits(count()));
     d.Label15.setCaption(sixDigits(M.iCOL));
     d.Label17.setCaption(QStringLiteral("検索範囲 ") + from + QStringLiteral("-") + sixDigits(count()));
-    d.Label9.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral("件"));
 }
 
 void Opening::labelsByMode()
 {
     ui::FlexGrid& list = d.MSHFlexGrid1;
+    // The count of marked records, also on the way back from the full-screen list, where marks,
+    // deletes and saves may have changed it.
+    d.Label9.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral("件"));
     if (mode(u"ST")) {
         rangeLabels();
         list.setRows(M.iCOL + 1);

@@ -140,4 +140,6 @@ void Form10::listMarkedRecords()
     M.iSRCHKIND = 12;
 }
 
+void Form8::restateMarkedRecords() { showMarkedRecords(); }
+
 }  // namespace plovane

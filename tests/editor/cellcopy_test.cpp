@@ -127,6 +127,26 @@ TEST_F(CellCopy, cancel_closesTheCopyWindowAndTheEditor) {
     EXPECT_EQ(list().HighLight(), int(ui::flexHighlightAlways));
 }
 
+// The cancel closes the editor too: a memo typed there and not saved goes only after a Yes.
+TEST_F(CellCopy, cancelOverTypingInTheEditor_asksFirst_andNoKeepsBothWindows) {
+    ASSERT_TRUE(retype(e().Text17, QStringLiteral("typed memo")));
+    ASSERT_TRUE(input->clickCell(list(), 3, QslCol::QTH1));
+    const size_t asked = boxes().size();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(copy().Command1));
+    ASSERT_EQ(boxes().size(), asked + 1);
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("記録番号 000002 の訂正はまだ保存されていません。")));
+    ASSERT_TRUE(program->isLoaded(QStringLiteral("Form15")));
+    EXPECT_EQ(e().Text17.Text(), QStringLiteral("typed memo"));
+    ASSERT_TRUE(program->isLoaded(QStringLiteral("Form11")));
+    EXPECT_EQ(copy().Text9.Text(), QStringLiteral("横浜市3区"));
+
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(copy().Command1));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form11")));
+}
+
 TEST_F(CellCopy, editorClosedElsewhere_closesTheCopyWindowToo) {
     // The single-column search closes the editor.
     ASSERT_TRUE(input->click(form<Form10>().Check1));

@@ -183,6 +183,11 @@ protected:
             svc.dialogs.queueAnswer(ui::vbYes);
             return void(input->click(form<Form25>().Command1));
         }
+        if (what == "delete mark set by a correction") {
+            pickRow(3);
+            ASSERT_TRUE(input->mouseDown(e().Command5));
+            return correctionSave();
+        }
         if (what == "date-and-time sort") {
             pickRow(1);
             return void(input->click(e().Command16));
@@ -199,6 +204,7 @@ TEST_P(MarkedContacts, itemsAreTrueOfTheLogTheSaveWrites) {
     if (std::string(c.what) == "date-and-time sort") log[1].DATE = QStringLiteral("2023/12/31");  // record 2 the newest
     startWith(log);
     ASSERT_EQ(item(kDeletedList), "000006/000014/000022/000030/");
+    lists().showMarkedRecords();  // the status line as the list mode's entry shows it
     act(c.what);
     if (HasFatalFailure()) return;
     const Marks m = marksOfTheFile(logFile());
@@ -206,6 +212,9 @@ TEST_P(MarkedContacts, itemsAreTrueOfTheLogTheSaveWrites) {
     EXPECT_EQ(item(kDeletedCount), m.count);
     EXPECT_EQ(item(kDeletedList), m.list);
     EXPECT_EQ(item(kDeletedList2), m.list);
+    // The list window's status line names them too.
+    EXPECT_EQ(lists().Label15.Caption(), QStringLiteral("削除(*) ") + plat::text::Trim(m.count) + QStringLiteral(" 件> ") + m.list.left(49) +
+                                             QStringLiteral(" 番"));
     if (c.stationFileWritten) {
         const QString station = kApp + kCall + "QSLI.ini";
         EXPECT_EQ(fileItem(station, kDeletedCount), m.count);
@@ -220,6 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkedSave{"delete of a record before the marks", "000005/000013/000021/000029/", true},
                       MarkedSave{"correction that moves a contact to the end", "000005/000013/000021/000029/", true},
                       MarkedSave{"add dated between the marks", "000006/000014/000023/000031/", true},
+                      MarkedSave{"delete mark set by a correction", "000003/000006/000014/000022/000030/", true},
                       MarkedSave{"date-and-time sort", "000005/000013/000021/000029/", false}),
     [](const ::testing::TestParamInfo<MarkedSave>& info) {
         std::string name;

@@ -3,6 +3,7 @@
 #include "detail_fixture.h"
 
 #include "jcc/form4.h"
+#include "store/items.h"
 
 using namespace detail_testing;
 using namespace lifecycle_testing;
@@ -149,8 +150,11 @@ TEST_P(BackFromFullList, asksWhetherToListFromThePickedRecord)
     startWith(900);
     M().sMODE = QStringLiteral("List8");
     M().sPKREC = QStringLiteral(" 300");
+    // Two records marked while the full-screen list was open.
+    M().sQSLI[plovane::kDeletedCount] = QStringLiteral(" 2");
     svc.dialogs.queueAnswer(answer);
     openList();
+    EXPECT_EQ(d().Label9.Caption(), QStringLiteral("削除(*) 2件"));
     const auto& box = svc.dialogs.shown().back();
     EXPECT_EQ(box.prompt, " 300 番表示？ はい(Y) / いいえ(N)");
     EXPECT_EQ(box.title, QStringLiteral("        ＞＞＞ ") + f().Text41.Text() + QStringLiteral(" 様以降表示 300番"));
