@@ -167,8 +167,15 @@ int Form1::scanForCorrection() {
     return hits;
 }
 
-// The only contact with the station is the one on the card: it stays, no list opens.
+// The only contact with the station is the one on the card: it stays, no list opens. A call typed
+// over the card's own finds another station's contact: that contact takes the card, as the first
+// of several hits does, so the correction offered is of the contact found.
 void Form1::showSingleCorrectionHit() {
+    const int hit = int(Val(M.sHITNO[1]));
+    if (hit >= 1 && hit <= M.iRECCNT && hit != shownRecord()) {
+        M.iRECNO = hit;
+        ABCGET(M.iRECNO, M.sOWNCALL);
+    }
     Label13.setCaption(QStringLiteral("1枚 発行"));
     Label21.setVisible(true);
     paintStatus(Label21, kLightGreen);
