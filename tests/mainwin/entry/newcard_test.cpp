@@ -143,6 +143,7 @@ TEST_F(NewCard, promptEnter_withAShortCall_showsTheTypingSlipBanner) {
     logOf(5);
     Form1& f = browse();
     for (const char* typed : {"ZZ1A", "", " ab "}) {
+        ASSERT_TRUE(input->scroll(f.HScroll2, 2));  // the new card begun on another record
         ASSERT_TRUE(input->click(f.Command5));
         typeAndEnter(prompt()->Text1, QString::fromUtf8(typed));
         EXPECT_EQ(prompt(), nullptr) << typed;
@@ -150,6 +151,8 @@ TEST_F(NewCard, promptEnter_withAShortCall_showsTheTypingSlipBanner) {
         EXPECT_TRUE(f.Label65.Visible());
         EXPECT_EQ(M().sMODE, "F0");
         EXPECT_EQ(f.Text12.Text(), "JR2LST") << "the last record is shown again";
+        EXPECT_EQ(f.HScroll2.Value(), 5) << "the browser stands on the record shown";
+        EXPECT_TRUE(f.HScroll2.Enabled());
         for (ui::CommandButton* b : {&f.Command3, &f.Command4, &f.Command6, &f.Command18, &f.Command26})
             EXPECT_TRUE(b->Enabled()) << b->name().toStdString();
         // The card shows the last record again: there is nothing to issue, and "QSL保存" would
