@@ -295,6 +295,13 @@ void Form1::Label21_MouseDown() {
     if (back >= 1 && back <= M.iRECCNT &&
         !mayLeaveCorrection(QStringLiteral("記録番号 %1 を表示しますか").arg(sixDigits(back)), QStringLiteral("訂正保存")))
         return;
+    // An entry running (a new card, a call search, the call-box search) goes back to the record it
+    // began on as its cancel does, and ends with it: the record is browsed again, not left on the
+    // card as the model of a new card that "QSL保存" would append as a copy.
+    if (entryRunning()) {
+        Command24_MouseDown();
+        return;
+    }
     P.Unload(QStringLiteral("Form5"));
     if (back >= 1 && back <= M.iRECCNT) {
         M.iRECNO = back;

@@ -168,6 +168,29 @@ TEST_F(NewCard, promptEnter_withAShortCall_showsTheTypingSlipBanner) {
     }
 }
 
+// The status label pressed during a new card goes back to the record the card began on and ends
+// the new card: the window browses that record, with nothing left to issue from it.
+TEST_F(NewCard, statusLabelDuringANewCard_goesBackAndEndsTheNewCard) {
+    logOf(5);
+    Form1& f = browse();
+    ASSERT_TRUE(input->scroll(f.HScroll2, 2));
+    ASSERT_TRUE(input->click(f.Command5));
+    typeAndEnter(prompt()->Text1, QStringLiteral("JR2NEW"));
+    input->key(f.Text12, ui::vbKeyReturn);
+    ASSERT_EQ(M().sMODE, "HK");
+    ASSERT_TRUE(f.Label21.Visible());
+    ASSERT_TRUE(input->mouseDown(f.Label21));
+    EXPECT_EQ(M().sMODE, "");
+    EXPECT_EQ(f.shownRecord(), 2);
+    EXPECT_EQ(f.HScroll2.Value(), 2);
+    EXPECT_TRUE(f.HScroll2.Enabled());
+    EXPECT_FALSE(f.Command2.Enabled());
+    EXPECT_FALSE(f.Command24.Enabled());
+    EXPECT_TRUE(f.Command5.Enabled());
+    EXPECT_FALSE(input->click(f.Command2));
+    EXPECT_EQ(M().iRECCNT, 5);
+}
+
 TEST_F(NewCard, promptEnter_inAModeOfNoHandOver_leavesThePromptOpen) {
     logOf(5);
     Form1& f = browse();
