@@ -36,6 +36,11 @@ void Form1::pressCallBox(bool firstBox) {
     P.Beep();
     // Either way another card takes the boxes: a correction typed on the card is asked about first.
     if (!mayLeaveCorrection(QStringLiteral("コールを検索しますか"), QStringLiteral("CALL 検索"))) return;
+    // The new card's prompt hands its call to a card waiting for it: the box takes the card for
+    // a search of its own, so the new card is given up first, as "新規取消" gives it up. Left
+    // open, the prompt would take a call and hand it to nothing.
+    if (const ui::Form* prompt = P.loadedForm(QStringLiteral("Form6")); prompt && prompt->Visible() && M.sMODE == tag::HK)
+        abandonNewCard();
     // A record jump leaves the mode tag of the call-box search too; the press then brings back
     // the record kept by a switching-on, and when none kept one in this run (the station item
     // still holds another run's or the template's value) it switches the search on.

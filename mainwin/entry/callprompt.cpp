@@ -155,6 +155,9 @@ void Form6::refuseShortCall() {
         main.Timer4.setEnabled(true);
         M.iRECNO = M.iRECCNT;
         main.ABCGET(M.iRECNO, M.sOWNCALL);
+        // The browser stands on the record shown, not on the one the new card was started from:
+        // its next step goes on from the card.
+        main.placeRecordBrowser(M.iRECCNT, M.iRECNO);
         // Showing the record's time stops the banner's timer; the slip must still clear itself.
         main.Timer4.setEnabled(true);
     }

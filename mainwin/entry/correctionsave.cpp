@@ -86,7 +86,11 @@ void Form1::Command14_Click() {
     const QString title = QStringLiteral("  RecodNo ") + TrimWide(Text43.Text()) + QStringLiteral(" 訂正保存しますか？");
     const QString prompt = Text12.Text() + QStringLiteral(" 局を訂正保存しますか？ はい(Y) / いいえ(N) ");
     if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) {
-        saveCorrection(recno);
+        // A write that failed leaves the correction as it stood: still typed, still to be saved.
+        if (!saveCorrection(recno)) {
+            normalPointer(P);
+            return;
+        }
         browseAfterCorrection(recno);
     } else {
         dropCorrection(recno);
@@ -108,7 +112,22 @@ void Form1::refuseCorrection(const QString& why) {
     normalPointer(P);
 }
 
-void Form1::saveCorrection(int recno) {
+bool Form1::saveCorrection(int recno) {
+    M.iRECNO = recno;
+    // The card number the save would store replaces the one shown; a failed write gives it back.
+    const QString cardTyped = typedCardNumber, cardShown = Text6.Text(), cardLabel = Label112.Caption();
+    const int issued = cardNumberOfCorrection(M.iRECNO);
+    // A copy of the own call: the writer leaves the power text in it.
+    QString scratch = M.sOWNCALL;
+    if (!ABCPUT(M.iRECNO, scratch)) {
+        typedCardNumber = cardTyped;
+        Text6.setText(cardShown);
+        Label112.setCaption(cardLabel);
+        P.MsgBox(QStringLiteral("記録番号 ") + TrimWide(Text43.Text()) + QStringLiteral(" に書き込めませんでした。\n訂正は保存されていません。"),
+                 ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
+        return false;
+    }
+    // The entry ends only once the record is written.
     paintStatus(Label21, kLightOrange);
     setStatus(QStringLiteral(" 訂正保存 OK"));
     Command24.setEnabled(false);
@@ -116,15 +135,6 @@ void Form1::saveCorrection(int recno) {
     M.sMODE = QStringLiteral("TT");
     // The card is no longer being issued: "QSL保存" would only beep.
     allowIssueSave();
-    M.iRECNO = recno;
-    const int issued = cardNumberOfCorrection(M.iRECNO);
-    // A copy of the own call: the writer leaves the power text in it.
-    QString scratch = M.sOWNCALL;
-    if (!ABCPUT(M.iRECNO, scratch)) {
-        P.MsgBox(QStringLiteral("記録番号 ") + TrimWide(Text43.Text()) + QStringLiteral(" に書き込めませんでした。\n訂正は保存されていません。"),
-                 ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
-        return;
-    }
     if (issued > 0) M.sQSLI[kLastCard] = sixDigits(issued);
     // The received-card table may stand beside the detailed list while the main window corrects.
     Form9::recountShown(P);
@@ -145,6 +155,7 @@ void Form1::saveCorrection(int recno) {
         box->setText(text);
         box->setModified(true);
     }
+    return true;
 }
 
 // The save has ended: the window browses again from the record written. The search that led to

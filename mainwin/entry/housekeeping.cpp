@@ -46,8 +46,10 @@ bool Form1::sideWindowShowing(const char* name) {
 void Form1::Frame4_MouseMove() {
     P.Unload(QStringLiteral("Form13"));
     if (!sideWindowShowing("Form5") && !sideWindowShowing("Form6")) {
-        Text4.setText(TrimWide(Combo1.Text()));
-        Text5.setText(TrimWide(Combo2.Text()));
+        // A band or mode typed on the card face and not entered yet is the user's: it stays, to be
+        // entered or asked about when the card is left, and is not replaced by the picker's.
+        if (!Text4.Modified()) Text4.setText(TrimWide(Combo1.Text()));
+        if (!Text5.Modified()) Text5.setText(TrimWide(Combo2.Text()));
         if (M.sMODE2.isEmpty()) {
             P.Unload(QStringLiteral("Form9"));
             P.Unload(QStringLiteral("Form11"));

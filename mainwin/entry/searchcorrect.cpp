@@ -167,8 +167,15 @@ int Form1::scanForCorrection() {
     return hits;
 }
 
-// The only contact with the station is the one on the card: it stays, no list opens.
+// The only contact with the station is the one on the card: it stays, no list opens. A call typed
+// over the card's own finds another station's contact: that contact takes the card, as the first
+// of several hits does, so the correction offered is of the contact found.
 void Form1::showSingleCorrectionHit() {
+    const int hit = int(Val(M.sHITNO[1]));
+    if (hit >= 1 && hit <= M.iRECCNT && hit != shownRecord()) {
+        M.iRECNO = hit;
+        ABCGET(M.iRECNO, M.sOWNCALL);
+    }
     Label13.setCaption(QStringLiteral("1枚 発行"));
     Label21.setVisible(true);
     paintStatus(Label21, kLightGreen);
@@ -288,6 +295,13 @@ void Form1::Label21_MouseDown() {
     if (back >= 1 && back <= M.iRECCNT &&
         !mayLeaveCorrection(QStringLiteral("記録番号 %1 を表示しますか").arg(sixDigits(back)), QStringLiteral("訂正保存")))
         return;
+    // An entry running (a new card, a call search, the call-box search) goes back to the record it
+    // began on as its cancel does, and ends with it: the record is browsed again, not left on the
+    // card as the model of a new card that "QSL保存" would append as a copy.
+    if (entryRunning()) {
+        Command24_MouseDown();
+        return;
+    }
     P.Unload(QStringLiteral("Form5"));
     if (back >= 1 && back <= M.iRECCNT) {
         M.iRECNO = back;

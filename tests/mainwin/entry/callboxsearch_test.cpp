@@ -1,6 +1,7 @@
 // The call-box search: call box 1 or 2 empties the card for a call to search and brings the
 // record back when pressed again.
 #include "browsing_fixture.h"
+#include "mainwin/entry/form6.h"
 
 using namespace plovane;
 
@@ -60,6 +61,28 @@ TEST_F(CallBoxSearch, secondPress_bringsTheRecordBack_box2FocusingTheNewCardButt
         EXPECT_FALSE(f.Label21.Visible());
         EXPECT_EQ(f.Command5.Caption(), firstBox ? "新規発行" : "QSL発行");
         if (!firstBox) EXPECT_EQ(program->focused(), &f.Command5);
+    }
+}
+
+// Pressed while the new card's prompt is open, the box gives up the new card: the prompt goes, the
+// window browses again, and the second press brings back the record the card was abandoned to.
+TEST_F(CallBoxSearch, pressOverTheNewCardPrompt_givesUpTheNewCard) {
+    for (bool firstBox : {true, false}) {
+        Form1& f = onRecord(6);
+        ASSERT_TRUE(input->click(f.Command5));
+        ASSERT_TRUE(form<Form6>().Visible());
+        ui::Label& box = firstBox ? f.Label84 : f.Label85;
+        ASSERT_TRUE(input->mouseDown(box));
+        const ui::Form* prompt = program->loadedForm(QStringLiteral("Form6"));
+        EXPECT_FALSE(prompt && prompt->Visible());
+        EXPECT_EQ(M().sMODE, "F1");
+        EXPECT_EQ(f.Command5.Caption(), "新規発行");
+        ASSERT_TRUE(input->mouseDown(box));
+        EXPECT_EQ(M().sMODE, "");
+        EXPECT_EQ(f.Text12.Text(), "JA1FFF");
+        for (ui::CommandButton* b : {&f.Command3, &f.Command4, &f.Command6, &f.Command26, &f.Command27, &f.Command11})
+            EXPECT_TRUE(b->Enabled()) << b->name().toStdString();
+        EXPECT_TRUE(f.HScroll2.Enabled());
     }
 }
 

@@ -179,9 +179,12 @@ TEST_F(CorrectionSave, stationFileThatCannotBeWritten_isTold_andTheRecordIsSaved
 }
 
 // A log file that cannot be written: the box says the correction was not saved, and the card keeps
-// what was typed, not the record as it was; the table stays as it was.
+// what was typed, not the record as it was; the table stays as it was, and so does the entry: the
+// correction is still offered, the cancel and the mode as before the press.
 TEST_F(CorrectionSave, logFileThatCannotBeWritten_isTold_andTheCardKeepsTheTyping) {
     Form1& f = corrected(3);
+    M().sMODE = QStringLiteral("CR");
+    f.Command24.setEnabled(true);
     const QByteArray before = logBytes();
     const QString path = plat::fs::hostPath(logFilePath(M()));
     ASSERT_TRUE(QFile::remove(path));
@@ -195,6 +198,10 @@ TEST_F(CorrectionSave, logFileThatCannotBeWritten_isTold_andTheCardKeepsTheTypin
     EXPECT_EQ(told->prompt, "記録番号 000003 に書き込めませんでした。\n訂正は保存されていません。");
     EXPECT_EQ(f.Text33.Text(), "東京都");
     EXPECT_NE(trimmedField(form<Form8>().MSHFlexGrid2.TextMatrix(3, QslCol::QTH1)), "東京都");
+    EXPECT_TRUE(f.Command14.Visible());
+    EXPECT_TRUE(f.Command24.Enabled());
+    EXPECT_EQ(M().sMODE, "CR");
+    EXPECT_NE(M().sMODE2, "11");
     ASSERT_TRUE(QDir(path).removeRecursively());
     QFile restored(path);
     ASSERT_TRUE(restored.open(QIODevice::WriteOnly));

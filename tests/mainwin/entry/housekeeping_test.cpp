@@ -61,6 +61,24 @@ TEST_F(Housekeeping, panelMove_turnsCaptionsWhite_restoresBoxColours_andMirrorsB
     EXPECT_FALSE(program->isLoaded(QStringLiteral("Form5")));
 }
 
+// A band or mode typed on the card face and not entered is not overwritten by the pickers' mirror;
+// one entered (or set by the program) is.
+TEST_F(Housekeeping, panelMove_keepsABandOrModeTypedOnTheCardFaceAndNotEntered)
+{
+    Form1& f = card();
+    disturb(f);
+    f.Text4.setText(QString());
+    ASSERT_TRUE(input->typeText(f.Text4, QStringLiteral("1200")));
+    ASSERT_TRUE(input->mouseMove(f.Frame4));
+    EXPECT_EQ(f.Text4.Text(), "1200");
+    EXPECT_TRUE(f.Text4.Modified());
+    EXPECT_EQ(f.Text5.Text(), "FM");
+    f.Text5.setText(QString());
+    ASSERT_TRUE(input->typeText(f.Text5, QStringLiteral("SSB")));
+    ASSERT_TRUE(input->mouseMove(f.Frame4));
+    EXPECT_EQ(f.Text5.Text(), "SSB");
+}
+
 TEST_F(Housekeeping, panelMoveWithTheHitListShowing_resetsColoursButCopiesAndShowsNothing)
 {
     Form1& f = card();

@@ -143,6 +143,7 @@ TEST_F(NewCard, promptEnter_withAShortCall_showsTheTypingSlipBanner) {
     logOf(5);
     Form1& f = browse();
     for (const char* typed : {"ZZ1A", "", " ab "}) {
+        ASSERT_TRUE(input->scroll(f.HScroll2, 2));  // the new card begun on another record
         ASSERT_TRUE(input->click(f.Command5));
         typeAndEnter(prompt()->Text1, QString::fromUtf8(typed));
         EXPECT_EQ(prompt(), nullptr) << typed;
@@ -150,6 +151,8 @@ TEST_F(NewCard, promptEnter_withAShortCall_showsTheTypingSlipBanner) {
         EXPECT_TRUE(f.Label65.Visible());
         EXPECT_EQ(M().sMODE, "F0");
         EXPECT_EQ(f.Text12.Text(), "JR2LST") << "the last record is shown again";
+        EXPECT_EQ(f.HScroll2.Value(), 5) << "the browser stands on the record shown";
+        EXPECT_TRUE(f.HScroll2.Enabled());
         for (ui::CommandButton* b : {&f.Command3, &f.Command4, &f.Command6, &f.Command18, &f.Command26})
             EXPECT_TRUE(b->Enabled()) << b->name().toStdString();
         // The card shows the last record again: there is nothing to issue, and "QSL保存" would
@@ -163,6 +166,29 @@ TEST_F(NewCard, promptEnter_withAShortCall_showsTheTypingSlipBanner) {
         EXPECT_EQ(f.Label65.Caption(), "");
         EXPECT_FALSE(f.Timer4.Enabled());
     }
+}
+
+// The status label pressed during a new card goes back to the record the card began on and ends
+// the new card: the window browses that record, with nothing left to issue from it.
+TEST_F(NewCard, statusLabelDuringANewCard_goesBackAndEndsTheNewCard) {
+    logOf(5);
+    Form1& f = browse();
+    ASSERT_TRUE(input->scroll(f.HScroll2, 2));
+    ASSERT_TRUE(input->click(f.Command5));
+    typeAndEnter(prompt()->Text1, QStringLiteral("JR2NEW"));
+    input->key(f.Text12, ui::vbKeyReturn);
+    ASSERT_EQ(M().sMODE, "HK");
+    ASSERT_TRUE(f.Label21.Visible());
+    ASSERT_TRUE(input->mouseDown(f.Label21));
+    EXPECT_EQ(M().sMODE, "");
+    EXPECT_EQ(f.shownRecord(), 2);
+    EXPECT_EQ(f.HScroll2.Value(), 2);
+    EXPECT_TRUE(f.HScroll2.Enabled());
+    EXPECT_FALSE(f.Command2.Enabled());
+    EXPECT_FALSE(f.Command24.Enabled());
+    EXPECT_TRUE(f.Command5.Enabled());
+    EXPECT_FALSE(input->click(f.Command2));
+    EXPECT_EQ(M().iRECCNT, 5);
 }
 
 TEST_F(NewCard, promptEnter_inAModeOfNoHandOver_leavesThePromptOpen) {

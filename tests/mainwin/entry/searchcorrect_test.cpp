@@ -88,6 +88,22 @@ TEST_F(SearchAndCorrect, onlyTheShownRecord_keepsTheCard_withoutAList) {
     EXPECT_FALSE(f.HScroll1.Enabled());
 }
 
+// A call typed over the card's own finds one contact of another station: the card shows that
+// contact, and the correction offered is of it, not of the record the call was typed over.
+TEST_F(SearchAndCorrect, typedCallWithOneContact_showsThatContact) {
+    Form1& f = onRecord(8);
+    f.Text12.setText(QStringLiteral("JR2BBB"));
+    press();
+    EXPECT_EQ(f.Label21.Caption(), " 1 回交信 ");
+    EXPECT_EQ(M().iRECNO, 6);
+    EXPECT_EQ(f.shownRecord(), 6);
+    EXPECT_EQ(f.Text43.Text(), "000006");
+    EXPECT_EQ(f.Text28.Text(), "22/06/06");
+    EXPECT_EQ(f.Text12.Text(), "JR2BBB");
+    EXPECT_TRUE(f.Command14.Visible());
+    EXPECT_EQ(M().sQSLI[114], "000008");
+}
+
 TEST_F(SearchAndCorrect, callNoLongerInTheLog_opensAnEmptyList) {
     Form1& f = onRecord(6);
     f.Text12.setText(QStringLiteral("QQ9ZZZ"));
