@@ -381,6 +381,19 @@ TEST_F(CardWrites, callCorrectionTypedFullWidth_storesTheHalfWidthCall) {
     }
 }
 
+// A call corrected with the deleted file's "*" in front goes to the card whole: the box holds as
+// many characters as the record's call field and the "*" is no part of the call.
+TEST_F(CardWrites, callCorrectionWithTheDeletedMark_keepsTheWholeCall) {
+    browseTo(5);
+    ASSERT_TRUE(input->mouseDown(f().Text35));
+    typeAndEnter(f().Text35, QStringLiteral("*ja5xyz/qr"));
+    EXPECT_EQ(f().Text12.Text(), "JA5XYZ/QR");
+    memo("call");
+    ASSERT_TRUE(f().Command14.Visible());
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(5, &QslRec::CALL), "JA5XYZ/QR");
+}
+
 // A call typed full-width into the card's call box is searched and stored in half-width, as the
 // searches find it.
 TEST_F(CardWrites, callBoxTypedFullWidth_searchesAndStoresTheHalfWidthCall) {
