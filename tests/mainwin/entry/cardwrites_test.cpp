@@ -192,6 +192,40 @@ TEST_F(CardWrites, browsingDuringANewCard_leavesIt) {
     EXPECT_EQ(M().iRECCNT, 12);
 }
 
+// The card face is pressed to drag the window: a card being issued stays the one being issued,
+// before "QSL保存" and with its save window open, and is stored as a new record; the record it
+// was searched from keeps its own contents.
+TEST_F(CardWrites, cardFaceDraggedDuringANewCard_leavesItToBeSaved) {
+    const struct {
+        const char* road;
+        std::function<void()> walk;
+        const char* call;
+    } roads[] = {
+        {"a new card", [this] { newCardFor("jq3new"); }, "JQ3NEW"},
+        {"a new card for a station worked before", [this] { newCardFor("ja5abf"); }, "JA5ABF"},
+        {"a new station found by the call box", [this] { cardSearch("jq4new"); }, "JQ4NEW"},
+    };
+    int count = M().iRECCNT;
+    const QslRec fifth = onDisk(5);
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        r.walk();
+        typeAndEnter(f().Text41, QStringLiteral("Jiro"));
+        ASSERT_TRUE(input->mouseDown(f().Frame1));
+        memo(r.road);
+        EXPECT_FALSE(f().Command14.Visible()) << "a new card offers no correction";
+        ASSERT_TRUE(input->click(f().Command2));
+        ASSERT_TRUE(program->isLoaded("Form22"));
+        ASSERT_TRUE(input->mouseDown(f().Frame1));
+        ASSERT_TRUE(input->click(form<Form22>().Command1));
+        ASSERT_EQ(M().iRECCNT, ++count);
+        EXPECT_EQ(stored(count, &QslRec::CALL), r.call);
+        EXPECT_EQ(stored(count, &QslRec::MEMO1), r.road);
+        EXPECT_EQ(onDisk(5).MEMO1, fifth.MEMO1);
+        EXPECT_EQ(onDisk(5).CALL, fifth.CALL);
+    }
+}
+
 // The address window opened and closed on a new card leaves the card as it is (its postal code
 // taken from the window); on a browsed record it comes back to that record.
 TEST_F(CardWrites, addressWindowClosedOnANewCard_leavesTheCard) {
