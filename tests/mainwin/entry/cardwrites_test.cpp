@@ -226,6 +226,37 @@ TEST_F(CardWrites, cardFaceDraggedDuringANewCard_leavesItToBeSaved) {
     }
 }
 
+// "T", "E" and the record-number box leave a new card as the browser does, also when the browser
+// already stands on the record they show: the card shows a stored contact, and "QSL保存" never
+// appends it again as a new one.
+TEST_F(CardWrites, jumpToTheRecordTheBrowserStandsOn_leavesANewCard) {
+    const struct {
+        const char* road;
+        std::function<void()> jump;
+        int shown;
+    } roads[] = {
+        {"E", [this] { ASSERT_TRUE(input->mouseDown(f().Option3)); }, 12},
+        {"T", [this] { ASSERT_TRUE(input->mouseDown(f().Option2)); }, 1},
+        {"record number", [this] { typeAndEnter(f().Text43, QStringLiteral("1")); }, 1},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        browseTo(r.shown);
+        newCardFor("jq3new");
+        typeAndEnter(f().Text41, QStringLiteral("Jiro"));
+        ASSERT_TRUE(input->key(f().Text28, ui::vbKeyReturn));
+        ASSERT_EQ(f().HScroll2.Value(), r.shown);
+        svc.dialogs.queueAnswer(ui::vbYes);
+        r.jump();
+        EXPECT_EQ(f().shown.recno, r.shown);
+        EXPECT_NE(M().sMODE, "HK");
+        EXPECT_FALSE(f().Command2.Enabled());
+        EXPECT_FALSE(input->click(f().Command2));
+        EXPECT_EQ(program->loadedForm(QStringLiteral("Form22")), nullptr);
+        EXPECT_EQ(M().iRECCNT, 12);
+    }
+}
+
 // The address window opened and closed on a new card leaves the card as it is (its postal code
 // taken from the window); on a browsed record it comes back to that record.
 TEST_F(CardWrites, addressWindowClosedOnANewCard_leavesTheCard) {
