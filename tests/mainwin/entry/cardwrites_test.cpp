@@ -257,6 +257,19 @@ TEST_F(CardWrites, jumpToTheRecordTheBrowserStandsOn_leavesANewCard) {
     }
 }
 
+// The date heading's calendar goes with the contact it was opened for: a day picked after another
+// record is shown never dates that record.
+TEST_F(CardWrites, calendarOpenedForOneRecord_closesWhenAnotherIsShown) {
+    browseTo(5);
+    ASSERT_TRUE(input->click(f().Label22));
+    ASSERT_TRUE(program->isLoaded("Form16"));
+    svc.dialogs.queueAnswer(ui::vbYes);  // the date the heading put on record 5 is given up
+    ASSERT_TRUE(input->mouseDown(f().Text43));
+    typeAndEnter(f().Text43, QStringLiteral("7"));
+    ASSERT_EQ(f().shown.recno, 7);
+    EXPECT_FALSE(program->isLoaded("Form16"));
+}
+
 // The address window opened and closed on a new card leaves the card as it is (its postal code
 // taken from the window); on a browsed record it comes back to that record.
 TEST_F(CardWrites, addressWindowClosedOnANewCard_leavesTheCard) {
