@@ -807,6 +807,7 @@ public:
     void Text43_MouseDown();
     void jumpToEnd(int recno);
     void moveRecordBrowser(int recno);
+    void browseToRecord(int recno);
     void showBrowseRecordBlock();
     void endSearchOnBrowser();
 

@@ -43,7 +43,10 @@ void Form1::storeWindowPlace(bool asStr) {
     M.sQSLI[kWindowLeft] = text(Left());
 }
 
-// Any press on the card face folds the bottom tool row away and closes the detailed list.
+// Any press on the card face folds the bottom tool row away and closes the detailed list. The
+// press that drags the window is no step of the entry: a card being issued stays in its mode, or
+// its "QSL保存" and save window would store nothing and the card would be offered as a correction
+// of the record it was searched from.
 void Form1::Frame1_MouseDown(int Button, int, double, double) {
     P.Unload(QStringLiteral("Form7"));
     if (leftButtonAlone(Button)) DragMove();
@@ -52,7 +55,7 @@ void Form1::Frame1_MouseDown(int Button, int, double, double) {
     Command27.setCaption(QStringLiteral("D↓"));
     Line13.setVisible(false);
     Show();
-    M.sMODE = QStringLiteral("ST");
+    if (!issuingCard()) M.sMODE = QStringLiteral("ST");
 }
 
 void Form1::Frame1_MouseMove(int, int, double, double) {

@@ -53,9 +53,13 @@ void Form1::Combo2_GotFocus() {
 
 // The fresh choice is only offered: a picker left empty with nothing typed or picked shows again
 // what it showed before (the record's band or mode, or the one typed earlier). What the user
-// typed and rubbed out stays empty.
+// typed and rubbed out stays empty. A pick from the drop-down list, which the save stores, reaches
+// the card face here at the latest: the picker is left without Enter.
 void Form1::leavePicker(ui::ComboBox& combo, ui::TextBox& face, PickerKept& kept) {
-    if (kept.changed || !combo.Text().isEmpty()) return;
+    if (kept.changed || !combo.Text().isEmpty()) {
+        face.setText(TrimWide(combo.Text()));
+        return;
+    }
     kept.changed = true;
     restoringPicker = true;
     combo.setText(kept.text);

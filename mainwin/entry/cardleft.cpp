@@ -22,6 +22,12 @@ void Form1::forgetShownRecord() {
 void Form1::leaveShownCard(int next) {
     leaveIssuedCard();
     closeAddressWindowUnlessFor(next);
+    // The calendar of the date heading puts the day picked on the card's date: opened for one
+    // contact, it would date the next one shown. A shown contact editor owns the calendar then.
+    if (next == 0 || next != shownRecord()) {
+        const ui::Form* editor = P.loadedForm(QStringLiteral("Form15"));
+        if (!(editor && editor->Visible())) P.Unload(QStringLiteral("Form16"));
+    }
     // The search modes show hit after hit for correction: their offer stands for the hit shown.
     if (M.sMODE != tag::SK && M.sMODE != tag::CR) withdrawCorrection();
 }

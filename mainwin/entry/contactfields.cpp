@@ -98,7 +98,8 @@ void Form1::Text35_KeyPress(int& KeyAscii) {
         Text35.setText(kept);
     } else {
         if (call.startsWith(QLatin1Char('*'))) {
-            call = Mid(call, 2, 8);
+            // The box holds the call field's width with the "*": what follows it is the call, whole.
+            call = Mid(call, 2);
             Text12.setText(call);
             Label65.setVisible(true);
             Label65.setCaption(QStringLiteral("削除ファイル"));

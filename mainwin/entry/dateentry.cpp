@@ -123,11 +123,14 @@ void Form1::putCurrentTime() {
 }
 
 bool Form1::timeAfterTypedDate(const QString& t) {
+    // A date typed is the contact's, on a new card as on a stored one: read as a date and written
+    // "yy/mm/dd", or kept as typed for the save to refuse. Only a new card's empty date box takes
+    // today.
     const QString date = Text28.Text();
     const auto typed = CDate(date);
-    if ((date.size() == 8 || M.sMODE != tag::HK) && typed) putContactDate(FormatDate(*typed, QStringLiteral("yy/mm/dd")));
-    else if (date.size() == 8 || M.sMODE != tag::HK) putContactDate(date);
-    else putContactDay(contactNow());
+    if (typed) putContactDate(FormatDate(*typed, QStringLiteral("yy/mm/dd")));
+    else if (M.sMODE == tag::HK && TrimWide(date).isEmpty()) putContactDay(contactNow());
+    else putContactDate(date);
     M.sCLOCK = QStringLiteral("24");
     if (t.isEmpty()) {
         putCurrentTime();

@@ -29,6 +29,16 @@ void Form1::moveRecordBrowser(int recno) {
     HScroll2.setValue(std::min(recno, kBrowserLimit));
 }
 
+// The browser on record recno and the record shown by the browser's own change step, also when
+// the value stood there already (or the record lies past the bar's range): a jump shows the
+// record as browsing does, and leaves a new card in progress as browsing does. Shown by the
+// record display alone, a new card's "QSL保存" would append the record shown as a new contact.
+void Form1::browseToRecord(int recno) {
+    const int before = HScroll2.Value();
+    moveRecordBrowser(recno);
+    if (HScroll2.Value() == before || HScroll2.Value() != recno) showBrowsedRecord(recno);
+}
+
 void Form1::Option2_MouseDown() { jumpToEnd(1); }
 
 void Form1::Option3_MouseDown() { jumpToEnd(M.iRECCNT); }
@@ -42,10 +52,8 @@ void Form1::jumpToEnd(int recno) {
     // Hiding a window that is not there would only create it hidden.
     for (const char* side : {"Form7", "Form13"})
         if (ui::Form* w = P.loadedForm(QString::fromLatin1(side))) w->Hide();
-    moveRecordBrowser(recno);
     // Shown again also when the browser stood there already.
-    M.iRECNO = recno;
-    ABCGET(M.iRECNO, M.sOWNCALL);
+    browseToRecord(recno);
 }
 
 void Form1::Text43_MouseDown() {
@@ -72,9 +80,7 @@ void Form1::Text43_KeyPress(int& KeyAscii) {
     P.Unload(QStringLiteral("Form7"));
     setHeight(9150);
     if (typed < 1 || typed > M.iRECCNT) P.Beep();
-    moveRecordBrowser(recno);
-    M.iRECNO = recno;
-    ABCGET(M.iRECNO, M.sOWNCALL);
+    browseToRecord(recno);
     HScroll2.SetFocus();
     M.sMODE = tag::F1;
     callBoxSearchActive = false;

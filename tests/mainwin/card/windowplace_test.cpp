@@ -31,7 +31,7 @@ protected:
 TEST_F(WindowPlace, cardFacePress_foldsTheToolRowAndSetsTheMode_draggingOnlyWithTheLeftButton) {
     for (const int button : {int(ui::vbRightButton), int(ui::vbLeftButton)}) {
         SCOPED_TRACE(button);
-        m->sMODE = QStringLiteral("HK");
+        m->sMODE = QStringLiteral("F1");  // browsing; a card being issued keeps its mode
         f->Line13.setVisible(true);
         f->Command27.setCaption(QStringLiteral("D↑"));
         ASSERT_TRUE(input->mouseDown(f->Frame1, button));

@@ -192,6 +192,84 @@ TEST_F(CardWrites, browsingDuringANewCard_leavesIt) {
     EXPECT_EQ(M().iRECCNT, 12);
 }
 
+// The card face is pressed to drag the window: a card being issued stays the one being issued,
+// before "QSL保存" and with its save window open, and is stored as a new record; the record it
+// was searched from keeps its own contents.
+TEST_F(CardWrites, cardFaceDraggedDuringANewCard_leavesItToBeSaved) {
+    const struct {
+        const char* road;
+        std::function<void()> walk;
+        const char* call;
+    } roads[] = {
+        {"a new card", [this] { newCardFor("jq3new"); }, "JQ3NEW"},
+        {"a new card for a station worked before", [this] { newCardFor("ja5abf"); }, "JA5ABF"},
+        {"a new station found by the call box", [this] { cardSearch("jq4new"); }, "JQ4NEW"},
+    };
+    int count = M().iRECCNT;
+    const QslRec fifth = onDisk(5);
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        r.walk();
+        typeAndEnter(f().Text41, QStringLiteral("Jiro"));
+        ASSERT_TRUE(input->mouseDown(f().Frame1));
+        memo(r.road);
+        EXPECT_FALSE(f().Command14.Visible()) << "a new card offers no correction";
+        ASSERT_TRUE(input->click(f().Command2));
+        ASSERT_TRUE(program->isLoaded("Form22"));
+        ASSERT_TRUE(input->mouseDown(f().Frame1));
+        ASSERT_TRUE(input->click(form<Form22>().Command1));
+        ASSERT_EQ(M().iRECCNT, ++count);
+        EXPECT_EQ(stored(count, &QslRec::CALL), r.call);
+        EXPECT_EQ(stored(count, &QslRec::MEMO1), r.road);
+        EXPECT_EQ(onDisk(5).MEMO1, fifth.MEMO1);
+        EXPECT_EQ(onDisk(5).CALL, fifth.CALL);
+    }
+}
+
+// "T", "E" and the record-number box leave a new card as the browser does, also when the browser
+// already stands on the record they show: the card shows a stored contact, and "QSL保存" never
+// appends it again as a new one.
+TEST_F(CardWrites, jumpToTheRecordTheBrowserStandsOn_leavesANewCard) {
+    const struct {
+        const char* road;
+        std::function<void()> jump;
+        int shown;
+    } roads[] = {
+        {"E", [this] { ASSERT_TRUE(input->mouseDown(f().Option3)); }, 12},
+        {"T", [this] { ASSERT_TRUE(input->mouseDown(f().Option2)); }, 1},
+        {"record number", [this] { typeAndEnter(f().Text43, QStringLiteral("1")); }, 1},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        browseTo(r.shown);
+        newCardFor("jq3new");
+        typeAndEnter(f().Text41, QStringLiteral("Jiro"));
+        ASSERT_TRUE(input->key(f().Text28, ui::vbKeyReturn));
+        ASSERT_EQ(f().HScroll2.Value(), r.shown);
+        svc.dialogs.queueAnswer(ui::vbYes);
+        r.jump();
+        EXPECT_EQ(f().shown.recno, r.shown);
+        EXPECT_NE(M().sMODE, "HK");
+        EXPECT_FALSE(f().Command2.Enabled());
+        EXPECT_FALSE(input->click(f().Command2));
+        EXPECT_EQ(program->loadedForm(QStringLiteral("Form22")), nullptr);
+        EXPECT_EQ(M().iRECCNT, 12);
+    }
+}
+
+// The date heading's calendar goes with the contact it was opened for: a day picked after another
+// record is shown never dates that record.
+TEST_F(CardWrites, calendarOpenedForOneRecord_closesWhenAnotherIsShown) {
+    browseTo(5);
+    ASSERT_TRUE(input->click(f().Label22));
+    ASSERT_TRUE(program->isLoaded("Form16"));
+    svc.dialogs.queueAnswer(ui::vbYes);  // the date the heading put on record 5 is given up
+    ASSERT_TRUE(input->mouseDown(f().Text43));
+    typeAndEnter(f().Text43, QStringLiteral("7"));
+    ASSERT_EQ(f().shown.recno, 7);
+    EXPECT_FALSE(program->isLoaded("Form16"));
+}
+
 // The address window opened and closed on a new card leaves the card as it is (its postal code
 // taken from the window); on a browsed record it comes back to that record.
 TEST_F(CardWrites, addressWindowClosedOnANewCard_leavesTheCard) {
@@ -379,6 +457,19 @@ TEST_F(CardWrites, callCorrectionTypedFullWidth_storesTheHalfWidthCall) {
         correctAnswering(ui::vbYes);
         EXPECT_EQ(stored(5, &QslRec::CALL), c.call);
     }
+}
+
+// A call corrected with the deleted file's "*" in front goes to the card whole: the box holds as
+// many characters as the record's call field and the "*" is no part of the call.
+TEST_F(CardWrites, callCorrectionWithTheDeletedMark_keepsTheWholeCall) {
+    browseTo(5);
+    ASSERT_TRUE(input->mouseDown(f().Text35));
+    typeAndEnter(f().Text35, QStringLiteral("*ja5xyz/qr"));
+    EXPECT_EQ(f().Text12.Text(), "JA5XYZ/QR");
+    memo("call");
+    ASSERT_TRUE(f().Command14.Visible());
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(5, &QslRec::CALL), "JA5XYZ/QR");
 }
 
 // A call typed full-width into the card's call box is searched and stored in half-width, as the

@@ -490,6 +490,9 @@ TEST_F(CorrectionKeeps, pickersLeftWithoutAChoice_keepTheShownBandAndMode_forThe
             EXPECT_EQ(f.Combo2.Text(), "SSB") << c.why;
             EXPECT_EQ(f.Text5.Text(), "SSB") << c.why;
         }
+        // The card face shows the band and mode the save stores, a pick among them.
+        EXPECT_EQ(f.Text4.Text(), f.Combo1.Text().trimmed()) << c.why;
+        EXPECT_EQ(f.Text5.Text(), f.Combo2.Text().trimmed()) << c.why;
         save();
         const QslRec saved = LogFile(logFilePath(M())).read(3);
         EXPECT_EQ(trimmedField(saved.MHZ), QString::fromUtf8(c.savedMhz)) << c.why;

@@ -41,7 +41,9 @@ TEST_F(DateTimeEntry, timeEnter_formatsTheTypedTime_andMovesToHisReport) {
         {"HK", "24", false, "26/12/01", "1210AM", "26/12/01", "00:10", true},
         {"HK", "24", false, "26/12/01", "", "26/12/01", "05:20", true},         // now
         {"HK", "24", true, "", "", "26/12/13", "20:20", true},                  // now in UTC, the day before
-        {"HK", "24", false, "24/5/3", "0905", "26/12/14", "09:05", true},      // a new card's short date: today
+        {"HK", "24", false, "24/5/3", "0905", "24/05/03", "09:05", true},      // a date typed on a new card is its own
+        {"HK", "24", false, "2024/5/3", "0905", "24/05/03", "09:05", true},
+        {"HK", "24", false, "24/5/33", "0905", "24/5/33", "09:05", true},      // no date: kept for the save to refuse
         {"CR", "24", false, "24/5/3", "0905", "24/05/03", "09:05", true},      // otherwise read as a date
         {"HK", "24", false, "26/12/01", "123", "26/12/01", "12:3", false},     // left as typed
         {"HK", "24", false, " ? ? ?", "", "26/12/14", "05:20", true},           // placeholder date

@@ -96,7 +96,9 @@ TEST_F(Navigation, firstAndLast_showTheEndRecords_andSelectTheirOption) {
     EXPECT_FALSE(f.Option2.Value());
 }
 
-TEST_F(Navigation, first_whenAlreadyShown_showsTheRecordAgainWithoutTheChangeStep) {
+// The record is shown again by the browser's own step: the card shows a stored contact, which
+// "QSL保存" does not store again.
+TEST_F(Navigation, first_whenAlreadyShown_showsTheRecordAgainAsBrowsingDoes) {
     Form1& f = onRecord(5);
     ASSERT_TRUE(input->click(f.Option2));
     f.Text12.setText(QStringLiteral("typed"));
@@ -104,7 +106,7 @@ TEST_F(Navigation, first_whenAlreadyShown_showsTheRecordAgainWithoutTheChangeSte
     svc.dialogs.queueAnswer(ui::vbYes);  // the typed call is given up
     ASSERT_TRUE(input->mouseDown(f.Option2));
     EXPECT_EQ(f.Text12.Text(), "JA1AAA");
-    EXPECT_TRUE(f.Command2.Enabled()) << "the change step did not run";
+    EXPECT_FALSE(f.Command2.Enabled());
 }
 
 TEST_F(Navigation, singleRecord_isTheLastNotTheFirst) {
