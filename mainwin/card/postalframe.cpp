@@ -13,6 +13,7 @@
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
 #include "store/itemnumber.h"
+#include "store/modetags.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -59,13 +60,15 @@ void Form1::wirePostalFrame() {
     Frame9.onMouseDown = [this](int b, int s, double x, double y) { Frame9_MouseDown(b, s, x, y); };
     Picture5.onMouseDown = [this](int b, int s, double x, double y) { Picture5_MouseDown(b, s, x, y); };
     // The windows that work on the main window (the address window, the call search's hit list,
-    // the era-name window) go with it when it is unloaded (the list mode, the statistics from the
-    // list bar). Left open, an Enter or a pick in them would load the main window afresh,
-    // start-up and all, over the list mode.
+    // the era-name window, and the call prompt of a new card begun) go with it when it is unloaded
+    // (the list mode, the statistics from the list bar). Left open, an Enter or a pick in them
+    // would load the main window afresh, start-up and all, over the list mode. The prompt serves
+    // the contact editor and the list bar too: only the new card's goes.
     onUnload = [this, before = onUnload](int& cancel) {
         if (before) before(cancel);
         if (cancel) return;
         for (const char* side : {Form3::kName, "Form5", "Form23"}) P.Unload(QString::fromLatin1(side));
+        if (M.sMODE == tag::HK) P.Unload(QStringLiteral("Form6"));
     };
 }
 

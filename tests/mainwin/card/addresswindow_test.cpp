@@ -5,6 +5,7 @@
 
 #include "lists/detail/form7.h"
 #include "mainwin/card/form3.h"
+#include "mainwin/entry/form6.h"
 #include "mainwin/form1.h"
 
 using namespace lifecycle_testing;
@@ -161,6 +162,20 @@ TEST_F(AddressWindowOpening, listModeClosingTheMainWindow_closesTheWindowsWorkin
     EXPECT_EQ(address(), nullptr);
     EXPECT_EQ(program->loadedForm(QStringLiteral("Form5")), nullptr);
     EXPECT_EQ(program->loadedForm(QStringLiteral("Form23")), nullptr);
+}
+
+// A new card begun and its call not yet typed: the detailed list opens beside it, and the list
+// mode then closes the main window, the new card given up. Its call prompt goes along: left open,
+// its Enter would load the main window afresh over the list mode.
+TEST_F(AddressWindowOpening, listModeClosingTheMainWindow_closesTheNewCardsCallPrompt) {
+    svc.dialogs.queueAnswer(ui::vbYes);  // the fixture's typing over record 12 is given up
+    ASSERT_TRUE(input->click(f().Command5));
+    ASSERT_TRUE(form<Form6>().Visible());
+    ASSERT_TRUE(input->click(f().Command28));
+    ASSERT_TRUE(form<Form6>().Visible());
+    ASSERT_TRUE(input->click(form<Form7>().Command7));
+    ASSERT_EQ(program->loadedForm(QStringLiteral("Form1")), nullptr);
+    EXPECT_EQ(program->loadedForm(QStringLiteral("Form6")), nullptr);
 }
 
 TEST_F(AddressWindowOpening, cardViewSwitch_andTop_closeTheAddressWindow) {
