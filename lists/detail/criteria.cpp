@@ -53,6 +53,9 @@ void Form7::wireCriteriaBar()
     VScroll2.onChange = [this] { VScroll2_Change(); };
     VScroll3.onChange = [this] { VScroll3_Change(); };
     Label14.onClick = [this] { Label14_Click(); };
+    // The year the list shows from is the one the log's load found. A window closed and opened
+    // again (a new card closes it) names it too, never an empty year for the list mode to take on.
+    onLoad = [this] { Label14.setCaption(M.sQSLI[kFirstYear]); };
     Frame2.onMouseMove = [this](int b, int s, double x, double y) { Frame2_MouseMove(b, s, x, y); };
     Label10.onClick = [this] { Label10_Click(); };
     Label10.onMouseMove = [this](int b, int s, double x, double y) { Label10_MouseMove(b, s, x, y); };

@@ -204,6 +204,16 @@ TEST_F(Opening, placesTheMainWindowAndDocksTheListByTheScreenSizeText)
     }
 }
 
+// "新規発行" closes the detailed list; opened again beside the new card, it still names the year the
+// list shows from, and the list mode takes that year on.
+TEST_F(Opening, openedAfterANewCardBegan_namesTheYearItListsFrom)
+{
+    startWith(contacts(20));
+    ASSERT_TRUE(input->click(f().Command5));
+    openList();
+    EXPECT_EQ(d().Label14.Caption(), "2023");
+}
+
 TEST_F(Opening, putsTheMainWindowIntoItsCardIssuingState)
 {
     startWith(contacts(20), {}, {{13, QStringLiteral(" 12 ")}, {31, QStringLiteral("IC-705")}});
