@@ -166,8 +166,10 @@ public:
     // handed over, or none yet for "新規追加").
     bool maySearchOverTyping(const QString& key);
     bool mayBeginAdd(const QString& call = QString());
-    // The same before a step of another window closes the editor over typing not yet saved.
-    bool mayClose();
+    // The same before a step of another window closes the editor over typing not yet saved; the
+    // pop-up editor closes with it, so its typing is asked for too, unless the step only hides
+    // the editor and leaves the pop-up as it is.
+    bool mayClose(bool popupClosesToo = true);
     // The one question of the three: what is held, then the step named; No shows the editor again.
     bool askDropTyping(const QString& step);
     // The call heading's prompt closed without a call, the heading as before it opened.

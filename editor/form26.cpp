@@ -209,6 +209,14 @@ bool Form26::typingPending() const {
     return c.flagValues() != loaded.checks;
 }
 
+bool Form26::mayDropTyping(const QString& step) {
+    if (!Visible() || !typingPending()) return true;
+    const QString prompt = QStringLiteral("ポップアップ編集中の記録番号 %1 はまだ保存されていません。\n").arg(sixDigits(loaded.recno)) + step;
+    const bool yes = P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 入力中の交信")) == ui::vbYes;
+    if (!yes) Show();
+    return yes;
+}
+
 void Form26::close() {
     P.Unload(*this);
     if (ui::Form* editor = P.loadedForm(QString::fromUtf8(Form15::kName))) editor->setEnabled(true);

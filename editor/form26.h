@@ -104,6 +104,9 @@ public:
     Form15::Loaded loaded;
     // The boxes or flags differ from what the load left.
     bool typingPending() const;
+    // Asked before a step closes this window over typing not saved (it closes with the contact
+    // editor): true when there is none or the user lets it go; No shows the window again.
+    bool mayDropTyping(const QString& step);
 
     // While the window is shown the contact editor waits disabled on the record shown here: a pick
     // in the list opens no record in either editor, and "TOP/修正" does not end the list mode; the

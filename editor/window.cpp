@@ -116,7 +116,10 @@ bool Form15::mayBeginAdd(const QString& call) {
     return askDropTyping(QStringLiteral("保存せずに%1の追加を始めますか？（いいえ：入力を続けます）").arg(what));
 }
 
-bool Form15::mayClose() {
+bool Form15::mayClose(bool popupClosesToo) {
+    // The pop-up editor closes with this window (it holds the record this one waits on).
+    if (auto* popup = static_cast<Form26*>(P.loadedForm(QString::fromUtf8(Form26::kName))); popup && popupClosesToo)
+        if (!popup->mayDropTyping(QStringLiteral("保存せずに閉じますか？（いいえ：入力を続けます）"))) return false;
     if (!typingPending()) return true;
     return askDropTyping(QStringLiteral("保存せずに閉じますか？（いいえ：入力を続けます）"));
 }

@@ -60,7 +60,14 @@ void closeWindows(Plovane& P, std::initializer_list<const char*> names)
 bool editorMayClose(Plovane& P)
 {
     auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
-    return !editor || !editor->Visible() || editor->mayClose();
+    // Hidden, the editor holds no typing of its own, but the pop-up editor beside it may.
+    return !editor || editor->mayClose();
+}
+
+bool editorMayHide(Plovane& P)
+{
+    auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
+    return !editor || !editor->Visible() || editor->mayClose(false);
 }
 
 void hideWindows(Plovane& P, std::initializer_list<const char*> names)

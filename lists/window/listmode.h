@@ -51,6 +51,8 @@ void closeWindows(Plovane& P, std::initializer_list<const char*> names);
 // A step of the list window that closes the contact editor: typing in it not yet saved goes only
 // after the user's Yes. True when the step may go on; asked before the step changes anything.
 bool editorMayClose(Plovane& P);
+// The same before a step that only hides the editor (the pop-up editor beside it stays).
+bool editorMayHide(Plovane& P);
 void hideWindows(Plovane& P, std::initializer_list<const char*> names);
 bool isShown(Plovane& P, const char* name);
 

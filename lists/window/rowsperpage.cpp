@@ -143,7 +143,7 @@ void Form10::Label18_MouseDown(int, int, double, double)
 {
     // The editor goes out of sight, and nothing brings it back but the next contact loaded over
     // it: its typing goes only after the user's Yes.
-    if (!editorMayClose(P)) return;
+    if (!editorMayHide(P)) return;
     hideWindows(P, {"Form14", "Form15"});
     Form8& list = P.form<Form8>();
     M.sROWSP = Trim(Label18.Caption());

@@ -148,7 +148,7 @@ void Form8::Label3_MouseDown(int Button, int, double, double)
 {
     // The drag hides the contact editor, which nothing shows again but the next contact loaded
     // over it: typing in it goes only after the user's Yes, and a No leaves the window where it is.
-    if (!editorMayClose(P)) return;
+    if (!editorMayHide(P)) return;
     closeWindows(P, {"Form9"});
     hideWindows(P, {"Form4", "Form10", "Form13", "Form14", "Form15"});
     if (Button == ui::vbLeftButton) DragMove();
