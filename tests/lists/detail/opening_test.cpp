@@ -239,6 +239,23 @@ TEST_F(Opening, putsTheMainWindowIntoItsCardIssuingState)
     EXPECT_EQ(picker.Width(), 2560);
 }
 
+// Opened from the postal view: the Rmks2 line keeps the own address the view shows, its index
+// label stays hidden, and the card view shows the first Rmks2 preset the opening set.
+TEST_F(Opening, fromThePostalView_keepsTheOwnAddressOnTheSenderLine)
+{
+    startWith(contacts(20), {}, {{14, QStringLiteral("100-0001")}, {15, QString::fromUtf8("東京都千代田区")}, {61, QStringLiteral("Pse QSL")}});
+    f().Frame3.setVisible(false);
+    ASSERT_TRUE(input->click(f().Command6));
+    ASSERT_FALSE(f().Label105.Visible());
+    openList();
+    ASSERT_TRUE(d().Visible());
+    EXPECT_EQ(f().Text11.Text(), QString::fromUtf8("〒100-0001 東京都千代田区"));
+    EXPECT_FALSE(f().Label67.Visible());
+    ASSERT_TRUE(input->click(f().Command6));
+    EXPECT_EQ(f().Text11.Text(), "Pse QSL");
+    EXPECT_TRUE(f().Label67.Visible());
+}
+
 }  // namespace
 
 namespace {

@@ -75,6 +75,20 @@ TEST_F(PostalFrame, postalView_aRecordsRmks2Preset_waitsForTheCardView) {
     }
 }
 
+// Enter in the own address the postal view shows on the Rmks2 line asks nothing and rewrites no
+// preset: the card view shows the Rmks2 text as it was, and the station file is not written.
+TEST_F(PostalFrame, postalView_enterInTheAddressLine_leavesTheRmks2PresetAlone) {
+    pressPostal();
+    const auto asked = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->key(f->Text11, ui::vbKeyReturn));
+    EXPECT_EQ(svc.dialogs.shown().size(), asked);
+    EXPECT_EQ(m->sQSLI[64], "Rmks2 four");
+    EXPECT_FALSE(present(QString::fromUtf8(kStationFile)));
+    pressPostal();
+    EXPECT_EQ(f->Text11.Text(), "Rmks2 four");
+}
+
 TEST_F(PostalFrame, senderLine_withoutOwnJcc_hasNoJccPart) {
     m->sQSLI[26].clear();
     pressPostal();
