@@ -312,6 +312,9 @@ int writeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
     ui::FlexGrid& copy = lists.MSHFlexGrid3;
     QslRow tableRowCells = saved.row;
     tableRowCells[QslCol::DATE] = TrimWide(saved.row[QslCol::DATE]);
+    // The log tables number their rows by record, whatever numbering the list shows: the number
+    // also orders contacts of one date and time, so a hit's place in a search must not move it.
+    tableRowCells[QslCol::LISTNO] = sixDigits(iNO);
     const int keptCount = M.iRECCNT;
     const int count = adding ? iNO : keptCount;
     for (ui::FlexGrid* t : {&log, &copy}) {
