@@ -4,6 +4,7 @@
 #include "editor/form26.h"
 #include "editor/colours.h"
 #include "store/items.h"
+#include "lists/stats/form9.h"
 #include "lists/window/form8.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
@@ -58,6 +59,8 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
         w.Command1.setEnabled(true);
     }
     M.iRECNO = at;
+    // A received box changed here changes the counts of a statistics table on screen.
+    Form9::recountShown(P);
     // The record is stored: a settings file or copy not written is told in one box, not as a failure of the save.
     storeSettingsAndCopiesAfter(P, (adding ? QStringLiteral("追加（%1 番）") : QStringLiteral("訂正（%1 番）")).arg(at));
     return true;
