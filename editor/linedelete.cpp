@@ -129,7 +129,7 @@ void Form15::Command7_Click() {
     list.setHeight(340);
     lists.Label18.setCaption(call + QStringLiteral(" 局 削除　DATA 書　換 再 検 策　"));
     // The status line that names the marked records names them under their new numbers.
-    lists.restateMarkedRecords();
+    lists.showMarkedRecords();
     // The totals are those of the log as it now is, without the deleted contact.
     bar.Frame1.setCaption(QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(count - 1) + QStringLiteral("件"));
     Frame1.setCaption(QStringLiteral(" 交信局 入力 / 訂正  総件数 ") + Str(count - 1) + QStringLiteral("件"));

@@ -107,7 +107,7 @@ bool Form15::F15SC(Plovane& P, int& sEND, FileRecord* saved)
         followMovedRecords(P, newNumber);
         // The marked records' numbers moved with them (a save counts them once it is written).
         if (!saved) countDeleteMarks(log, n, M.sQSLI);
-        lists.restateMarkedRecords();
+        lists.showMarkedRecords();
     }
 
     // Rows that moved are written out even without the rewrite option: the saves address the
@@ -125,7 +125,7 @@ bool Form15::F15SC(Plovane& P, int& sEND, FileRecord* saved)
         putRowsInOrder(log, copy, n, &newNumber);
         followMovedRecords(P, origin);
         if (!saved) countDeleteMarks(log, n, M.sQSLI);
-        lists.restateMarkedRecords();
+        lists.showMarkedRecords();
     }
     if (saved) saved->at = saved->row;
     return false;

@@ -634,6 +634,8 @@ public:
     // preset texts of the station settings with their pickers.
     struct PresetRow;
     PresetRow presetRow(int row);  // 0 Rig, 1 Ant, 2 Rmks1, 3 Rmks2
+    // Whether row's line shows its preset: the postal view lends the Rmks2 line to the own address.
+    bool presetLineHeld(int row) const;
     void wirePresetRows();
     void PresetPicker_Change(int row);
     void PresetIndex_Click(int row);

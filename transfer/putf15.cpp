@@ -393,7 +393,7 @@ int storeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
     // records the station file lists.
     else {
         countDeleteMarks(P.form<Form8>().MSHFlexGrid2, P.module1.iRECCNT, P.module1.sQSLI);
-        P.form<Form8>().restateMarkedRecords();
+        P.form<Form8>().showMarkedRecords();
     }
     return at;
 }

@@ -211,13 +211,12 @@ void Opening::presets()
     };
     const Row rows[] = {{31, f.Text7, f.VScroll1, f.Label59}, {41, f.Text9, f.VScroll2, f.Label60},
                         {51, f.Text10, f.VScroll3, f.Label61}, {61, f.Text11, f.VScroll4, f.Label67}};
-    // The postal view (the "Rmks2" caption hidden) keeps the Rmks2 line for the own address, and
-    // its index label hidden: the row's first preset waits in its picker for the card view.
-    const bool postalView = !f.Label105.Visible();
-    const auto lineHeld = [&](const Row& r) { return !(postalView && &r.line == &f.Text11); };
-    for (const Row& r : rows) r.index.setVisible(lineHeld(r));
-    for (const Row& r : rows) {
-        if (lineHeld(r)) r.line.setText(M.sQSLI[size_t(r.base)]);
+    // The postal view keeps the Rmks2 line for the own address, and its index label hidden: the
+    // row's first preset waits in its picker for the card view.
+    for (int row = 0; row < 4; ++row) rows[row].index.setVisible(f.presetLineHeld(row));
+    for (int row = 0; row < 4; ++row) {
+        const Row& r = rows[row];
+        if (f.presetLineHeld(row)) r.line.setText(M.sQSLI[size_t(r.base)]);
         r.picker.setMin(r.base);
         r.picker.setMax(r.base + 8);
         r.picker.setValue(r.base);

@@ -140,6 +140,4 @@ void Form10::listMarkedRecords()
     M.iSRCHKIND = 12;
 }
 
-void Form8::restateMarkedRecords() { showMarkedRecords(); }
-
 }  // namespace plovane

@@ -59,11 +59,9 @@ public:
     void Form_Load();
 
     // The status line names the marked records as the station items count them (entry.cpp):
-    // "削除(*) 3 件> 000500/001000/ 番".
+    // "削除(*) 3 件> 000500/001000/ 番"; shown again after a save, a delete or a sort changed
+    // them (also over the deleted list's "0 件/ *** 番").
     void showMarkedRecords();
-    // The status line names the marked records as the station items now count them, after a
-    // save, a delete or a sort changed them (also over the deleted list's "0 件/ *** 番").
-    void restateMarkedRecords();
 
     // Layout and docking (layout.cpp).
     void Form_MouseMove(int Button, int Shift, double X, double Y);

@@ -41,10 +41,10 @@ void Form1::PresetPicker_Change(int row) {
 // The postal view lends the Rmks2 line to the own address (the postal view is the one layout that
 // hides the "Rmks2" caption): there the preset only waits in its picker, and the way back to the
 // card view shows it.
-bool card::lineHoldsPreset(const Form1& f, int row) { return row != 3 || f.Label105.Visible(); }
+bool Form1::presetLineHeld(int row) const { return row != 3 || Label105.Visible(); }
 
 void card::showPresetLine(Form1& f, int row, const QString& text) {
-    if (!lineHoldsPreset(f, row)) return;
+    if (!f.presetLineHeld(row)) return;
     f.presetRow(row).line.setText(text);
 }
 
@@ -62,7 +62,7 @@ void Form1::PresetLine_KeyPress(int row, int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     // The own address the postal view lends the Rmks2 line is no preset: Enter there stores
     // nothing, and asks nothing.
-    if (!card::lineHoldsPreset(*this, row)) return;
+    if (!presetLineHeld(row)) return;
     PresetRow r = presetRow(row);
     const QString name = QString::fromUtf8(r.name);
     const int answer = P.MsgBox(name + QStringLiteral("の書替え保存しますか？ はい(Y) / いいえ(N)"),
