@@ -32,6 +32,11 @@ public:
     // What the box holds before the user gives a text.
     static QString prompt() { return QStringLiteral("検索文字入力"); }
 
+    // The list column the box was put under by a click on one of its cells, the column its text
+    // came from and the one "再 検 索" searches; none (-1) until a cell is clicked. The box is made
+    // afresh each time the search is switched on, so a column chosen before never carries over.
+    int column = -1;
+
 private:
     void wire();
 };

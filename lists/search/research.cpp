@@ -157,8 +157,11 @@ void Form10::Command6_Click()
         for (int item : {kLoadTo, kF7To, kWinSize2, kF8To}) M.sQSLSET[size_t(item)] = to;
     }
     if (headingIs(list, kHeadColumn)) {
+        // The column searched is the one the box was put under, never the one the pointer
+        // happened to cross on its way to this button.
         M.iMROW = list.MouseRow();
-        M.iMCOL = list.MouseCol();
+        if (const auto* box = static_cast<const Form20*>(P.loadedForm(QString::fromUtf8(Form20::kName))); box && box->column >= 0)
+            M.iMCOL = box->column;
     }
     M.iROWH = rowHeightOf(Label18.Caption(), M.iROWH);
     const QString headingWord = M.sMODE2;
@@ -240,13 +243,20 @@ void Form10::Command6_Click()
 // date, time, report, mode and postal-code columns, the flag, preset and record-number columns)
 // is refused before the list is touched: a search that read nothing would report that no record
 // holds the text. The list, its labels and the search box stay as they were, the switch stays on
-// for another column to be clicked.
+// for another column to be clicked. A text typed before any cell was clicked names no column: it
+// is refused the same way (without a text the search says itself that none was given).
 bool Form10::refuseUnsearchableColumn()
 {
     if (Check1.Value() != ui::vbChecked) return false;
-    const ui::FlexGrid& list = P.form<Form8>().MSHFlexGrid1;
-    const int col = headingIs(list, kHeadColumn) ? list.MouseCol() : M.iMCOL;
-    if (columnRule(col) == ColumnRule::Compared) return false;
+    Form20& box = P.form<Form20>();
+    if (box.column < 0) {
+        const QString text = Trim(foldedText(box.Text1));
+        if (text.isEmpty() || text == Form20::prompt()) return false;
+        P.MsgBox(QStringLiteral("検索する列のセルをクリックしてから「再 検 索」を押して下さい。"),
+                 ui::vbOKOnly + ui::vbExclamation, QStringLiteral(" 検索エンジン "));
+        return true;
+    }
+    if (columnRule(box.column) == ColumnRule::Compared) return false;
     P.MsgBox(QStringLiteral("この列は単列検索できません。\n検索する列のセルをクリックしてから「再 検 索」を押して下さい。"),
              ui::vbOKOnly + ui::vbExclamation, QStringLiteral(" 検索エンジン "));
     return true;
@@ -278,7 +288,7 @@ bool Form10::runColumnSearch(ScanRange range)
         return false;
     }
     ColumnSearch s;
-    s.col = M.iMCOL;
+    s.col = box.column;
     // The design column holds one letter: the text is compared as typed, not doubled to the
     // record's two-letter form, which no cell of the list could ever equal.
     s.text = text;

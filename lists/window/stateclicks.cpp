@@ -109,6 +109,7 @@ void Form8::singleColumnSearchClick() {
     M.sQSLI[kCopyRecord] = Str(M.iMROW);
     Label4.setCaption(Trim(M.sPKREC));
     Form20& box = P.form<Form20>();
+    box.column = M.iMCOL;
     if (M.iMCOL < 0 || M.iMCOL >= int(kColumnBoxOffset.size())) {
         box.Text1.setBackColor(kNoSearchBack);
         box.Text1.setText(QStringLiteral("無 検 索"));

@@ -123,6 +123,27 @@ TEST_F(SingleColumn, fullWidthText_findsWhatItsHalfWidthFinds)
     }
 }
 
+// The column searched is the one whose cell put the box under it and its text into the box:
+// neither a column the pointer crosses on its way to "再 検 索" nor a heading clicked meanwhile.
+TEST_F(SingleColumn, searchesTheColumnItsCellWasClickedIn_notOneThePointerCrossedOrAHeadingClicked)
+{
+    struct Case {
+        const char* name;
+        bool headingClicked;
+    };
+    const Case cases[] = {{"pointer crossed the name column", false}, {"name heading clicked", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        switchOnOver(QslCol::MHZ);
+        enterText("144");
+        ASSERT_TRUE(input->click(box().Option1));
+        if (c.headingClicked) ASSERT_TRUE(input->clickCell(list(), 0, QslCol::NAME));
+        ASSERT_TRUE(input->mouseMoveCell(list(), 3, QslCol::NAME, 0));
+        search();
+        EXPECT_EQ(rows(), lines({"000001   JA1ABC", "000002 ↓JA1ABC"}));
+    }
+}
+
 TEST_F(SingleColumn, result_labelsCountAndDateOfTheLastHit)
 {
     switchOnOver(QslCol::MHZ);
