@@ -280,8 +280,10 @@ void Form14::Label1_MouseDown(int, int, double, double)
     Text1_MouseDown(0, 0, 0, 0);
 }
 
-// "同検索": cells whose text, trimmed, equals the search text exactly. Only a list filled without
-// criteria is searched.
+// "同検索": cells whose text, trimmed, equals the search text exactly, in the list as it is shown.
+// The window opens only over a list filled without criteria, and no search fills the list again
+// while it is open: a criterion typed into the bar since then has changed nothing the list
+// holds, so the list is searched all the same.
 void Form14::Command1_Click()
 {
     ui::Hourglass busy(P);
@@ -300,17 +302,15 @@ void Form14::Command1_Click()
     hitRows_.clear();
     int hits = 0;
     int lastRow = 0;
-    if (M.sSRCHST == u"XXXXX") {
-        hits = listHits(list, List1, &hitRows_, text, Equals(text), &lastRow,
-                        QslCol::RECNO, [&](int r, QString& line) {
-            const CellsOf cells(list, r);
-            cells.sixDigits(QslCol::RECNO, line, u" ");
-            cells.sixDigits(QslCol::CARDNO, line, u" ");
-            cells.text(QslCol::CALL, line, u"      ");
-            cells.text(QslCol::DATE, line, u"   ");
-            cells.text(QslCol::TIME, line, u"");
-        });
-    }
+    hits = listHits(list, List1, &hitRows_, text, Equals(text), &lastRow,
+                    QslCol::RECNO, [&](int r, QString& line) {
+        const CellsOf cells(list, r);
+        cells.sixDigits(QslCol::RECNO, line, u" ");
+        cells.sixDigits(QslCol::CARDNO, line, u" ");
+        cells.text(QslCol::CALL, line, u"      ");
+        cells.text(QslCol::DATE, line, u"   ");
+        cells.text(QslCol::TIME, line, u"");
+    });
     window.Label4.setBackColor(kGrey);
     Label1.setCaption(countLine(hits));
     if (hits > 0) {

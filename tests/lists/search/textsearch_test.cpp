@@ -165,14 +165,19 @@ TEST_F(TextSearch, containedSearch_withoutHit_saysSo)
     EXPECT_EQ(svc.dialogs.shown().back().prompt, "　該当なし。");
 }
 
-TEST_F(TextSearch, exactSearch_onACriteriaResult_findsNothing)
+// A criterion typed into the bar while the window is open fills no list: the exact search still
+// searches the list shown and finds what it holds, as the contained search does.
+TEST_F(TextSearch, exactSearch_afterACriterionTypedIntoTheBar_searchesTheListShown)
 {
     open();
-    program->runEvent([&] { M().sSRCHST = QStringLiteral("NN"); });
+    typeCall("JH1");
+    ASSERT_EQ(M().sSRCHST, "NN");
     enter("JA1ABC");
     ASSERT_TRUE(input->click(ts().Command1));
-    EXPECT_EQ(ts().List1.ListCount(), 0);
-    EXPECT_EQ(ts().Label1.Caption(), "検文数   0 件");
+    ASSERT_EQ(ts().List1.ListCount(), 1);
+    EXPECT_EQ(ts().List1.List(0), "00001 000002 000002   JA1ABC      20/06/10   10:02");
+    EXPECT_EQ(ts().Label1.Caption(), "検文数   1 件");
+    EXPECT_EQ(list().Row(), 2);
 }
 
 TEST_F(TextSearch, pickedLine_makesItsRowCurrent)
