@@ -37,7 +37,8 @@ void Form7::Command1_MouseDown(int Button, int Shift, double X, double Y)
     M.sKEYMODE = Trim(Label7.Caption());
     if (M.sKEYCALL.isEmpty()) M.sKEYCALL = kOff;
     M.sMODE2 = QStringLiteral("List7");
-    M.sSRCHST = QStringLiteral("NN");
+    // The search state is the click's: a press that slides off the button, or a click that
+    // keeps a correction on the card, ran no search, and the paging must not take it for one.
 }
 
 void Form7::Command1_MouseMove(int Button, int Shift, double X, double Y)

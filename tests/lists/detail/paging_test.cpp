@@ -234,6 +234,19 @@ TEST_F(Paging, wholeLogAfterASearch_isListedQuickly_asTheFileHoldsIt)
     }
 }
 
+// A press on "検索" that slides off the button runs no search: the next "D↑" pages back one step,
+// it does not list the whole log as it does after a search.
+TEST_F(Paging, searchPressSlidOffTheButton_leavesThePagingOnItsPages)
+{
+    startWith(2000);
+    openList();
+    ASSERT_TRUE(input->mouseDown(d().Command1));
+    ASSERT_TRUE(input->release(d().Command1, ui::vbLeftButton, false));
+    up();
+    EXPECT_EQ(firstListed(), 1000);
+    EXPECT_EQ(lastListed(), 1500);
+}
+
 TEST_F(Paging, searchReachBox_TOPTurnsBothPagingButtonsOff_E2TurnsOlderOn)
 {
     startWith(30);
