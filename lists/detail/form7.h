@@ -166,6 +166,7 @@ private:
     // Paging's steps (paging.cpp).
     void readPagingCriteria(bool writeCallBack);
     bool criteriaSet() const;
+    bool logReadableForPaging();
     int pageTo(int from, int to);
     int lastListedRecord(int rows);
 

@@ -3,9 +3,12 @@
 #include "lists/detail/common.h"
 #include "lists/detail/form7.h"
 #include "mainwin/form1.h"
+#include "platform/fs/drives.h"
+#include "platform/fs/lookup.h"
 #include "platform/text/vbstring.h"
 #include "platform/text/vbnumber.h"
 
+#include <QFile>
 #include <algorithm>
 
 namespace plovane {
@@ -38,6 +41,20 @@ void browserOnCard(Form1& main, int count)
     if (main.HScroll2.Enabled() && onCard >= 1) main.placeRecordBrowser(count, onCard);
 }
 }  // namespace
+
+// A page is read from the log file, not from the tables. A file gone or locked since the start
+// would list empty rows under page numbers already moved on: the user is told, and the page,
+// the list, the buttons and the card stay as they were.
+bool Form7::logReadableForPaging()
+{
+    const QString path = M.sAPPDIR + M.sQSLDFILE;
+    QFile file(plat::fs::hostPath(path));
+    if (!M.sQSLDFILE.isEmpty() && plat::fs::FileExists(path) && file.open(QIODevice::ReadOnly)) return true;
+    setBusy(P, false);
+    P.MsgBox(QStringLiteral("ログファイル ") + path + QStringLiteral(" を読めません。\rページは替えていません。"),
+             ui::vbOKOnly + ui::vbExclamation, QStringLiteral("詳細 List"));
+    return false;
+}
 
 void Form7::wirePaging()
 {
@@ -106,6 +123,7 @@ void Form7::Command2_Click()
 {
     // The page puts another record on the card.
     if (!P.form<Form1>().mayLeaveCorrection(QStringLiteral("前のページを表示しますか"), QStringLiteral("詳細 List"))) return;
+    if (!logReadableForPaging()) return;
     setBusy(P, true);
     const int count = M.iRECCNT;
     int from = 1, to = count;
@@ -184,6 +202,10 @@ void Form7::Command8_Click()
         Show();
         MSHFlexGrid1.SetFocus();
         setBusy(P, false);
+        return;
+    }
+    if (!logReadableForPaging()) {
+        MSHFlexGrid1.SetFocus();
         return;
     }
     Command8.setEnabled(true);

@@ -4,6 +4,7 @@
 
 #include "store/items.h"
 
+#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -245,6 +246,37 @@ TEST_F(Paging, searchPressSlidOffTheButton_leavesThePagingOnItsPages)
     up();
     EXPECT_EQ(firstListed(), 1000);
     EXPECT_EQ(lastListed(), 1500);
+}
+
+// With the log file gone either button says so and changes nothing: the page items, the rows,
+// both buttons and the card stay as they were, so the next button steps from the page shown.
+TEST_F(Paging, logFileGone_eitherButtonSaysSo_andKeepsThePage)
+{
+    startWith(2000);
+    openList();
+    up();
+    ASSERT_EQ(firstListed(), 1000);
+    const QString log = kApp + kCall + QStringLiteral("QSLD.dat");
+    ASSERT_TRUE(QFile::remove(host(log)));
+    for (bool older : {true, false}) {
+        SCOPED_TRACE(older ? "D↑" : "U↓");
+        const QString from = M().sQSLSET[12], to = M().sQSLSET[13];
+        const size_t boxes = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        if (older) up();
+        else down();
+        ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1);
+        EXPECT_EQ(svc.dialogs.shown().back().title, "詳細 List");
+        EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("読めません")) << svc.dialogs.shown().back().prompt.toStdString();
+        EXPECT_EQ(M().sQSLSET[12], from);
+        EXPECT_EQ(M().sQSLSET[13], to);
+        EXPECT_EQ(firstListed(), 1000);
+        EXPECT_EQ(lastListed(), 1500);
+        EXPECT_FALSE(cell(1, 2).trimmed().isEmpty()) << "the rows keep their contacts";
+        EXPECT_TRUE(d().Command2.Enabled());
+        EXPECT_TRUE(d().Command8.Enabled());
+        EXPECT_EQ(M().iRECNO, 1500);
+    }
 }
 
 TEST_F(Paging, searchReachBox_TOPTurnsBothPagingButtonsOff_E2TurnsOlderOn)
