@@ -49,6 +49,10 @@ public:
     void Label12_MouseMove(int Button, int Shift, double X, double Y);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
 
+    // The hit lines go: the window opens again, over whatever list is shown now, without the
+    // hits of the list it was last opened over (a window only hidden keeps them otherwise).
+    void forgetHits();
+
     static constexpr int kClosedHeight = 2400;
     static constexpr int kOpenHeight = 4100;
 

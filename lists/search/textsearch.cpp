@@ -222,6 +222,7 @@ void Form8::Command10_MouseDown(int, int, double, double)
     search.setLeft(Left());
     if (plat::text::Val(M.sQSLI[kOldestYear]) <= 500) M.sQSLI[kOldestYear] = QStringLiteral("8000");
     search.setHeight(Form14::kClosedHeight);
+    search.forgetHits();
     search.Text1.IMEMode = ui::imeHiragana;
     search.Text1.setBackColor(kPink);
     search.Text1.setText(QStringLiteral("検索文字入力"));
@@ -257,6 +258,12 @@ void Form14::wire()
     onUnload = [this](int&) {
         if (M.sMODE == tag::SSC) M.sMODE = tag::F0;
     };
+}
+
+void Form14::forgetHits()
+{
+    List1.Clear();
+    hitRows_.clear();
 }
 
 void Form14::Text1_KeyPress(int& KeyAscii)

@@ -283,6 +283,23 @@ TEST_F(TextSearchOn, pickedLine_belowTheScanSize_isSelected)
     EXPECT_EQ(ts().Label2.Caption(), "000573");
 }
 
+// "削印" only hides the window and lists other rows; opened again, the window holds no hit line
+// of the list it was last opened over.
+TEST_F(TextSearch, openedAgainAfterTheDeletedList_showsNoHitOfTheListBefore)
+{
+    open();
+    enter("JA1ABC");
+    ASSERT_TRUE(input->click(ts().Command1));
+    ASSERT_EQ(ts().List1.ListCount(), 1);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(bar().Command8));
+    ASSERT_FALSE(ts().Visible());
+    open();
+    ASSERT_TRUE(ts().Visible());
+    EXPECT_EQ(ts().List1.ListCount(), 0);
+}
+
 TEST_F(TextSearch, listButton_showsAndHidesTheHitList)
 {
     open();
