@@ -117,12 +117,14 @@ void Form20::Form_MouseMove(int, int, double, double)
     Text1.setText(Trim(Text1.Text()));
 }
 
-// A press in the box means a part of the cell: "含文字". The band column is typed afresh.
+// A press in the box means a part of the cell: "含文字". The band column is typed afresh: the
+// box's own column decides, not the last cell or heading clicked, so a text typed for another
+// column is never emptied by it.
 void Form20::Text1_MouseDown(int, int, double, double)
 {
     Option2.setValue(true);
     Text1.setBackColor(listsearch::kWhite);
-    if (M.iMCOL == QslCol::MHZ) {
+    if (column == QslCol::MHZ) {
         Text1.IMEMode = ui::imeOff;
         Text1.setText(QString());
     } else {

@@ -209,10 +209,20 @@ TEST_F(SingleColumn, columnsItCannotRead_areRefusedWithAMessage_andTheListAndBox
     }
 }
 
+// The band column's box is typed afresh on a press; a box standing under another column keeps
+// the text typed into it, also after the band heading was clicked.
+TEST_F(SingleColumn, pressInTheBox_emptiesItOnlyUnderTheBandColumn)
+{
+    switchOnOver(QslCol::NAME);
+    enterText("YAMADA");
+    ASSERT_TRUE(input->clickCell(list(), 0, QslCol::MHZ));
+    ASSERT_TRUE(input->mouseDown(box().Text1));
+    EXPECT_EQ(box().Text1.Text(), "YAMADA");
+}
+
 TEST_F(SingleColumn, boxControls)
 {
-    ASSERT_TRUE(input->click(bar().Check1));
-    program->runEvent([&] { M().iMCOL = QslCol::MHZ; });
+    switchOnOver(QslCol::MHZ);
     ASSERT_TRUE(input->mouseDown(box().Text1));
     EXPECT_TRUE(box().Option2.Value());
     EXPECT_EQ(box().Text1.Text(), "");
