@@ -415,6 +415,8 @@ public:
     // Era and Western calendar (mainwin/entry/eratoggle.cpp): the watch panel's date and weekday.
     void wireEraToggle();
     void Command25_Click();
+    bool watchShowsEra() const;
+    void nameCalendarForm();
 
     // Entry panel housekeeping (mainwin/entry/housekeeping.cpp): the pointer over the panel and
     // the card picture, and the correction toggles "DATA入力" and call box 6.
