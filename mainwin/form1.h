@@ -315,6 +315,7 @@ public:
     double contactNow();
     QString contactTimeNow();  // "hh:mm"
     void putContactDate(const QString& date);  // both date boxes; the heading's century stays
+    void takeTypedDate(const QString& typed);  // read with its century, or kept as typed
     // A day put on the card: both date boxes "yy/mm/dd" and the headings' century, that of the
     // day, so that the save stores the day shown and not the same date in the century of the
     // record shown before it.
@@ -415,6 +416,8 @@ public:
     // Era and Western calendar (mainwin/entry/eratoggle.cpp): the watch panel's date and weekday.
     void wireEraToggle();
     void Command25_Click();
+    bool watchShowsEra() const;
+    void nameCalendarForm();
 
     // Entry panel housekeeping (mainwin/entry/housekeeping.cpp): the pointer over the panel and
     // the card picture, and the correction toggles "DATA入力" and call box 6.

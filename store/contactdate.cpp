@@ -5,6 +5,7 @@
 #include "platform/text/vbstring.h"
 
 #include <QDate>
+#include <cstdlib>
 #include <QRegularExpression>
 
 namespace plovane {
@@ -36,6 +37,21 @@ std::optional<double> dayWithItsCentury(const QString& shown) {
     const auto w = readDate(shown);
     if (!w || !w->fourDigitYear || !QDate::isValid(w->year, w->month, w->day)) return std::nullopt;
     return plat::text::DateSerial(w->year, w->month, w->day);
+}
+
+std::optional<double> dayNear(const QString& shown, double near) {
+    const auto w = readDate(shown);
+    if (!w) return std::nullopt;
+    int year = w->year;
+    if (!w->fourDigitYear) {
+        const int nearYear = plat::text::Year(near);
+        const int base = nearYear - nearYear % 100 + w->year;
+        year = base - 100;
+        for (int candidate : {base, base + 100})
+            if (std::abs(candidate - nearYear) < std::abs(year - nearYear)) year = candidate;
+    }
+    if (!QDate::isValid(year, w->month, w->day)) return std::nullopt;
+    return plat::text::DateSerial(year, w->month, w->day);
 }
 
 bool writtenWithFourDigitYear(const QString& shown) {

@@ -93,9 +93,13 @@ void Form1::Text35_KeyPress(int& KeyAscii) {
     QString call = UCase(M.sKEYCALL);
     if (call.isEmpty()) {
         // The card's own call: the work row may hold the last row a search read, another station.
+        // It goes into every place a correction put the corrected call, the six call boxes the
+        // card prints included.
         const QString kept = shownRecordCall();
         Text12.setText(kept);
         Text35.setText(kept);
+        M.sREC[QslCol::CALL] = kept;
+        showCallBoxes(kept);
     } else {
         if (call.startsWith(QLatin1Char('*'))) {
             // The box holds the call field's width with the "*": what follows it is the call, whole.

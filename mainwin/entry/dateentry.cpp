@@ -38,6 +38,20 @@ void Form1::putContactDate(const QString& date) {
     Text1.setText(date);
 }
 
+// A date typed is read once, with its century: the boxes show it "yy/mm/dd" and the heading, whose
+// century the save puts before it, names that century. A two-digit year lies nearest to the
+// contact's stored date (a contact of 1999 corrected to 00/01/01 is of 2000; one of 2030 keeps
+// 2030), or to today on a card of no stored contact. Another text read as a date keeps the
+// heading's century; one that is no date stays as typed for the save to refuse.
+void Form1::takeTypedDate(const QString& typed) {
+    double near = P.services().clock->Now();
+    if (correctableRecord() != 0)
+        if (const auto stored = DateValue(shown.dateCell)) near = *stored;
+    if (const auto day = dayNear(typed, near)) putContactDay(*day);
+    else if (const auto read = CDate(typed)) putContactDate(FormatDate(*read, QStringLiteral("yy/mm/dd")));
+    else putContactDate(typed);
+}
+
 // The date boxes hold "yy/mm/dd" under the century of the date heading, which the save puts before
 // them. In the large view the card face's box shows the year whole under a heading without one.
 void Form1::putContactDay(double day) {
@@ -57,7 +71,7 @@ void Form1::Text28_KeyPress(int& KeyAscii) {
     if (Text28.Text() == kDatePlaceholder) putContactDay(contactNow());
     const QString typed = TrimWide(Text28.Text());
     if (!typed.isEmpty()) {
-        Text1.setText(typed);
+        takeTypedDate(typed);
     } else {
         putContactDay(contactNow());
         Text2.setText(contactTimeNow());
@@ -127,10 +141,8 @@ bool Form1::timeAfterTypedDate(const QString& t) {
     // "yy/mm/dd", or kept as typed for the save to refuse. Only a new card's empty date box takes
     // today.
     const QString date = Text28.Text();
-    const auto typed = CDate(date);
-    if (typed) putContactDate(FormatDate(*typed, QStringLiteral("yy/mm/dd")));
-    else if (M.sMODE == tag::HK && TrimWide(date).isEmpty()) putContactDay(contactNow());
-    else putContactDate(date);
+    if (M.sMODE == tag::HK && TrimWide(date).isEmpty()) putContactDay(contactNow());
+    else takeTypedDate(date);
     M.sCLOCK = QStringLiteral("24");
     if (t.isEmpty()) {
         putCurrentTime();

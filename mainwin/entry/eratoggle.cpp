@@ -41,16 +41,23 @@ void Form1::Command25_Click() {
     if (weekday == 7) Label111.setForeColor(kBlue);
     if (weekday == 1) Label111.setForeColor(kRed);
 
-    const QString eraName = M.sQSLI[kEraName];
-    if (Left(Label68.Caption(), 2) == Left(eraName, 2)) {
-        Command25.setCaption(QStringLiteral("西 暦"));
+    if (watchShowsEra()) {
         Label68.setCaption(FormatDate(today, QStringLiteral("yyyy-mm-dd")));
         Label111.setCaption(kEnglishDays[size_t(weekday - 1)]);
-        return;
+    } else {
+        Label68.setCaption(eraDateLine(M.sQSLI[kEraName], today));
+        Label111.setCaption(kJapaneseDays[size_t(weekday - 1)]);
     }
-    Label68.setCaption(eraDateLine(eraName, today));
-    Command25.setCaption(Left(eraName, 1) + u' ' + Right(eraName, 1));
-    Label111.setCaption(kJapaneseDays[size_t(weekday - 1)]);
+    nameCalendarForm();
+}
+
+bool Form1::watchShowsEra() const { return Left(Label68.Caption(), 2) == Left(M.sQSLI[kEraName], 2); }
+
+// The button names the form the watch panel's date shows: "西 暦", or the station's era name with
+// a blank between its two characters.
+void Form1::nameCalendarForm() {
+    const QString eraName = M.sQSLI[kEraName];
+    Command25.setCaption(watchShowsEra() ? Left(eraName, 1) + u' ' + Right(eraName, 1) : QStringLiteral("西 暦"));
 }
 
 }  // namespace plovane

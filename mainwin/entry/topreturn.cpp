@@ -123,7 +123,7 @@ void Form1::topPanels()
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Frame2, &Frame3, &Frame4, &Frame7, &Label65})
         c->setVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Frame1, &Frame7, &Picture2}) c->setVisible(true);
-    Command25.setCaption(QStringLiteral("令 和"));
+    nameCalendarForm();
     Command27.setCaption(QStringLiteral("D↓"));
     const QString count = Format(double(M.iRECCNT), QStringLiteral("00000#"));
     Label27.setCaption(count);

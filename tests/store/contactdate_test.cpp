@@ -36,6 +36,22 @@ TEST(ContactDate, storedDate_takesTheHeadingsCentury_unlessTheYearIsWrittenWhole
     }
 }
 
+// A date typed with a two-digit year lies in the century nearest to the day it is typed near.
+TEST(ContactDate, dayNear_putsATwoDigitYearInTheNearestCentury) {
+    const struct { const char* shown; int nearYear; int year, month, day; } cases[] = {
+        {"00/01/01", 1999, 2000, 1, 1},  {"99/12/31", 2000, 1999, 12, 31}, {"29/12/31", 1929, 1929, 12, 31},
+        {"30/01/05", 2026, 2030, 1, 5},  {"30/01/05", 1931, 1930, 1, 5},   {"76/1/2", 2026, 1976, 1, 2},  // as near: the earlier
+        {"2000-1-5", 1900, 2000, 1, 5},  {"24/02/30", 2026, 0, 0, 0},      {"24/05", 2026, 0, 0, 0},
+        {"", 2026, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + " near " + std::to_string(c.nearYear));
+        const auto day = dayNear(QString::fromLatin1(c.shown), DateSerial(c.nearYear, 6, 1));
+        if (c.year == 0) EXPECT_FALSE(day);
+        else EXPECT_EQ(day, DateSerial(c.year, c.month, c.day));
+    }
+}
+
 TEST(ContactDate, storedTime_readsATimeWithOrWithoutItsColon) {
     const struct { const char* shown; const char* stored; } cases[] = {
         {"19:05", "19:05"}, {"1905", "19:05"}, {"905", "09:05"}, {"9:05", "09:05"}, {"00:00", "00:00"}, {"23:59", "23:59"},

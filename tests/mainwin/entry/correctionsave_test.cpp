@@ -165,6 +165,28 @@ TEST_F(CorrectionSave, recordBoxes_holdWhatTheirFieldsHold_andTheSaveStoresWhatT
 }
 
 // The station file written after the question, on Yes and on No alike: a write that fails is told.
+// A call correction taken back (the box emptied and entered) gives the card its record's call in
+// the call box and in the six call boxes the card prints alike; the save keeps that call.
+TEST_F(CorrectionSave, callCorrectionTakenBack_showsTheRecordsCallInEveryCallBox) {
+    Form1& f = onRecord(3);
+    ASSERT_TRUE(input->mouseDown(f.Label19));
+    ASSERT_TRUE(input->typeText(f.Text35, QStringLiteral("ja9qqq")));
+    ASSERT_TRUE(input->key(f.Text35, ui::vbKeyReturn));
+    ASSERT_EQ(f.Label86.Caption(), "9");
+    ASSERT_TRUE(input->mouseDown(f.Label19));
+    ASSERT_TRUE(input->key(f.Text35, ui::vbKeyReturn));
+    QString boxes;
+    for (ui::Label* b : {&f.Label84, &f.Label85, &f.Label86, &f.Label87, &f.Label88, &f.Label89}) boxes += b->Caption();
+    EXPECT_EQ(f.Text12.Text(), "JA1CCC");
+    EXPECT_EQ(boxes, "JA1CCC");
+    EXPECT_EQ(M().sREC[QslCol::CALL], "JA1CCC");
+    f.Text33.setText(QStringLiteral("東京都"));
+    f.Command14.setVisible(true);
+    saveAnswering(ui::vbYes);
+    EXPECT_EQ(onDisk(3).CALL, "JA1CCC");
+    EXPECT_EQ(onDisk(3).QTH1, "東京都");
+}
+
 TEST_F(CorrectionSave, stationFileThatCannotBeWritten_isTold_andTheRecordIsSaved) {
     makeFolder(QStringLiteral("PLOVANE/ZZ0XYZQSLI.ini"));  // a folder in the station file's place
     for (const int answer : {ui::vbYes, ui::vbNo}) {

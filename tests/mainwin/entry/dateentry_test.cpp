@@ -71,6 +71,34 @@ TEST_F(DateTimeEntry, timeEnter_formatsTheTypedTime_andMovesToHisReport) {
     }
 }
 
+// The date typed is read with its century, and the date heading, whose century the save puts
+// before the date box, names that century: a two-digit year lies nearest to today on a card of no
+// stored contact (00/01/01 is of 2000 under "19'", 30/01/05 of 2030).
+TEST_F(DateTimeEntry, timeEnter_dateHeadingTakesTheCenturyOfTheDateTyped) {
+    struct Case {
+        const char* headingBefore;
+        const char* date;
+        const char* headingAfter;
+    };
+    const Case cases[] = {
+        {"19'  DATE", "00/01/01", "20'  DATE"},
+        {"20'  DATE", "99/12/30", "19'  DATE"},
+        {"19'  DATE", "99/12/30", "19'  DATE"},
+        {"20'  DATE", "26/12/01", "20'  DATE"},
+        {"20'  DATE", "30/01/05", "20'  DATE"},  // near today: 2030, not 1930
+    };
+    for (const Case& c : cases) {
+        Form1& f = panel();
+        program->module1.sMODE = QStringLiteral("CR");
+        f.Label22.setCaption(QString::fromUtf8(c.headingBefore));
+        f.Text28.setText(QString::fromUtf8(c.date));
+        f.showCallBoxes(QStringLiteral("ZZ1ABC"));
+        typeAndEnter(f.Text29, "0905");
+        EXPECT_EQ(f.Text28.Text(), c.date) << c.date;
+        EXPECT_EQ(f.Label22.Caption(), c.headingAfter) << c.headingBefore << " " << c.date;
+    }
+}
+
 // A time of five or seven characters that is no time is told and left in the box with the focus,
 // never read as another time ("12:3P" is not 12:03), whatever the date box holds.
 TEST_F(DateTimeEntry, timeEnter_textThatIsNoTime_isTold_andKeptInTheBox) {

@@ -113,6 +113,24 @@ TEST_F(TopReturn, thenStart_showsTheCardWithItsName_andBrowses)
     EXPECT_FALSE(f().Command24.Enabled());
 }
 
+// Back on the title, the calendar button names the form the watch panel shows: the Western form
+// chosen before "スタート" is still shown, and the button says so.
+TEST_F(TopReturn, calendarButton_namesTheFormTheWatchPanelShows)
+{
+    pressTop();
+    ASSERT_TRUE(input->click(f().Command25));
+    ASSERT_EQ(f().Command25.Caption(), "西 暦");
+    const QString shown = f().Label68.Caption();
+    openCard();
+    pressTop();
+    ASSERT_EQ(f().Label68.Caption(), shown);
+    EXPECT_EQ(f().Command25.Caption(), "西 暦");
+    // Its press then shows the era form, and the button names that.
+    ASSERT_TRUE(input->click(f().Command25));
+    EXPECT_EQ(f().Command25.Caption(), "令 和");
+    EXPECT_TRUE(f().Label68.Caption().startsWith(QStringLiteral("令和")));
+}
+
 TEST_F(TopReturn, sixthDraw_keepsThePicture_andAStationWithoutACallGetsTheStartPicture)
 {
     const QString shown = f().Picture2.Picture();
