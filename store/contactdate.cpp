@@ -5,6 +5,7 @@
 #include "platform/text/vbstring.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cstdlib>
 #include <QRegularExpression>
 
@@ -39,16 +40,18 @@ std::optional<double> dayWithItsCentury(const QString& shown) {
     return plat::text::DateSerial(w->year, w->month, w->day);
 }
 
-std::optional<double> dayNear(const QString& shown, double near) {
+std::optional<double> dayNear(const QString& shown, double near, double today) {
     const auto w = readDate(shown);
     if (!w) return std::nullopt;
     int year = w->year;
     if (!w->fourDigitYear) {
         const int nearYear = plat::text::Year(near);
+        // No contact lies in a year still to come, unless the contact it corrects already does.
+        const int latest = std::max(nearYear, plat::text::Year(today));
         const int base = nearYear - nearYear % 100 + w->year;
         year = base - 100;
         for (int candidate : {base, base + 100})
-            if (std::abs(candidate - nearYear) < std::abs(year - nearYear)) year = candidate;
+            if (candidate <= latest && std::abs(candidate - nearYear) < std::abs(year - nearYear)) year = candidate;
     }
     if (!QDate::isValid(year, w->month, w->day)) return std::nullopt;
     return plat::text::DateSerial(year, w->month, w->day);

@@ -16,9 +16,10 @@ std::optional<double> dayWithItsCentury(const QString& shown);
 
 // The day of a date typed "yy/mm/dd" or "yyyy/mm/dd" (or with "-", or one-digit month and day).
 // A two-digit year lies in the century that puts the day nearest to `near`, the earlier one when
-// two are as near: a contact of 1999/12/31 corrected to 00/01/01 is of 2000, 30/01/05 typed near
-// 2026 is of 2030, 29/12/31 near 1929 stays in 1929. Nothing when the text names no real day.
-std::optional<double> dayNear(const QString& shown, double near);
+// two are as near, but never in a year after both `today`'s and `near`'s: a contact of 1999/12/31
+// corrected to 00/01/01 is of 2000, 75/01/01 typed near 2026 is of 1975 (not 2075), 29/12/31 near
+// 1929 stays in 1929. Nothing when the text names no real day.
+std::optional<double> dayNear(const QString& shown, double near, double today);
 
 // True for a text written as a date with a four-digit year ("1900/02/29", "2000-1-5"), a real day
 // or not.

@@ -36,17 +36,21 @@ TEST(ContactDate, storedDate_takesTheHeadingsCentury_unlessTheYearIsWrittenWhole
     }
 }
 
-// A date typed with a two-digit year lies in the century nearest to the day it is typed near.
+// A date typed with a two-digit year lies in the century nearest to the day it is typed near, and
+// never in a year still to come unless the day it is near lies there already.
 TEST(ContactDate, dayNear_putsATwoDigitYearInTheNearestCentury) {
     const struct { const char* shown; int nearYear; int year, month, day; } cases[] = {
         {"00/01/01", 1999, 2000, 1, 1},  {"99/12/31", 2000, 1999, 12, 31}, {"29/12/31", 1929, 1929, 12, 31},
-        {"30/01/05", 2026, 2030, 1, 5},  {"30/01/05", 1931, 1930, 1, 5},   {"76/1/2", 2026, 1976, 1, 2},  // as near: the earlier
+        {"30/01/05", 2030, 2030, 1, 5},  {"30/01/05", 1931, 1930, 1, 5},   {"76/1/2", 2026, 1976, 1, 2},  // as near: the earlier
+        {"75/01/01", 2026, 1975, 1, 1},  {"30/01/05", 2026, 1930, 1, 5},   {"70/01/01", 2024, 1970, 1, 1},  // not yet come
+        {"26/12/31", 2026, 2026, 12, 31},
         {"2000-1-5", 1900, 2000, 1, 5},  {"24/02/30", 2026, 0, 0, 0},      {"24/05", 2026, 0, 0, 0},
         {"", 2026, 0, 0, 0},
     };
+    const double today = DateSerial(2026, 12, 16);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.shown) + " near " + std::to_string(c.nearYear));
-        const auto day = dayNear(QString::fromLatin1(c.shown), DateSerial(c.nearYear, 6, 1));
+        const auto day = dayNear(QString::fromLatin1(c.shown), DateSerial(c.nearYear, 6, 1), today);
         if (c.year == 0) EXPECT_FALSE(day);
         else EXPECT_EQ(day, DateSerial(c.year, c.month, c.day));
     }

@@ -73,7 +73,8 @@ TEST_F(DateTimeEntry, timeEnter_formatsTheTypedTime_andMovesToHisReport) {
 
 // The date typed is read with its century, and the date heading, whose century the save puts
 // before the date box, names that century: a two-digit year lies nearest to today on a card of no
-// stored contact (00/01/01 is of 2000 under "19'", 30/01/05 of 2030).
+// stored contact (00/01/01 is of 2000 under "19'"), never in a year still to come (75/01/01 is of
+// 1975 under "20'", not of 2075).
 TEST_F(DateTimeEntry, timeEnter_dateHeadingTakesTheCenturyOfTheDateTyped) {
     struct Case {
         const char* headingBefore;
@@ -85,7 +86,7 @@ TEST_F(DateTimeEntry, timeEnter_dateHeadingTakesTheCenturyOfTheDateTyped) {
         {"20'  DATE", "99/12/30", "19'  DATE"},
         {"19'  DATE", "99/12/30", "19'  DATE"},
         {"20'  DATE", "26/12/01", "20'  DATE"},
-        {"20'  DATE", "30/01/05", "20'  DATE"},  // near today: 2030, not 1930
+        {"20'  DATE", "75/01/01", "19'  DATE"},  // 1975, not 2075, though as near
     };
     for (const Case& c : cases) {
         Form1& f = panel();
