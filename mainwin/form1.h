@@ -746,6 +746,10 @@ public:
     void Command18_MouseMove(int Button, int Shift, double X, double Y);
     void Command18_MouseDown(int Button, int Shift, double X, double Y);
     void narrowToCardFace();
+    // The window's width as the mouse passed over "文面印刷", for its click: kept here, not in a
+    // module variable that holds another window's state (the sort's "SOT" of the lists and the
+    // editor). 0 before the first pass.
+    int captureWidth = 0;
 
     // "詳細 List" (lists/detail/form1_detail.cpp): opens the detailed list under the window, any
     // mouse button, and puts the window into its card-issuing state.

@@ -15,10 +15,13 @@ void Form1::Command28_MouseDown(int Button, int Shift, double X, double Y)
 {
     // The list opens on another record and closes the lists window: a correction offered for the
     // card, or lists typed and not stored, are not dropped without a word, and the correction is
-    // not left offered for a record the list only shows.
-    if (detail::Opening::opens(M) && !closeListsWindowAsking(P)) return;
-    if (!mayLeaveCorrection(QStringLiteral("詳細 List を開きますか"), QStringLiteral("詳細 List"))) return;
-    withdrawCorrection();
+    // not left offered for a record the list only shows. A log too short for the list opens
+    // nothing, so nothing is asked and the card keeps its correction.
+    if (detail::Opening::opens(M)) {
+        if (!closeListsWindowAsking(P)) return;
+        if (!mayLeaveCorrection(QStringLiteral("詳細 List を開きますか"), QStringLiteral("詳細 List"))) return;
+        withdrawCorrection();
+    }
     detail::Opening(*this, P).run();
 }
 

@@ -5,7 +5,6 @@
 #include "store/items.h"
 #include "mainwin/form1.h"
 
-#include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/itemnumber.h"
 
@@ -58,7 +57,7 @@ void Form1::CAPTUREVIEW() {
 // The place and the width are kept here for the click that follows.
 void Form1::Command4_MouseMove(int, int, double, double) {
     storeWindowPlace(true);
-    M.sSORTST = QString::number(Width());
+    captureWidth = Width();
     if (Label59.Visible()) CAPTUREVIEW();
 }
 
@@ -73,7 +72,7 @@ void Form1::Command4_Click() {
         return;
     }
     bool yes = false;
-    if (Val(M.sSORTST) > kWideLayout) {
+    if (captureWidth > kWideLayout) {
         setTop(windowPlaceItem(M.sQSLI[kWindowTop]));
         setLeft(3300);
         narrowToCardFace();

@@ -300,4 +300,25 @@ TEST_F(DeleteMark, aLogThatCannotBeWritten_saysSo_andLeavesListTablesAndCardAsTh
     EXPECT_EQ(M().sQSLI[95], deleted);
 }
 
+// The card's record marked or cleared is the record the size button asks about: marked, it keeps
+// the view and shows the banner; cleared, the view switches as for any other record.
+TEST_F(DeleteMark, setOrCleared_theSizeButtonTreatsTheCardsRecordAsItNowStands)
+{
+    startWith(20);
+    openList();
+    for (const bool clearing : {false, true}) {
+        SCOPED_TRACE(clearing ? "cleared" : "set");
+        pick(5);
+        svc.dialogs.queueAnswer(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbYes);
+        press();
+        ASSERT_EQ(logTable().TextMatrix(5, 2).startsWith(u'*'), !clearing);
+        ASSERT_TRUE(f().Frame4.Visible());
+        ASSERT_TRUE(input->click(f().Command1));
+        EXPECT_EQ(f().Frame4.Visible(), !clearing) << "a marked record keeps the small view";
+        EXPECT_EQ(f().Label65.Visible(), !clearing);
+        if (!f().Frame4.Visible()) ASSERT_TRUE(input->click(f().Command1));  // back to the small view
+    }
+}
+
 }  // namespace

@@ -22,6 +22,24 @@ TEST_F(Opening, logOfThreeRecords_onlyMovesTheFocusToNewCard)
     EXPECT_EQ(program->focused(), &f().Command5);
 }
 
+// The list does not open on so short a log: a correction typed on the card is not asked about for
+// it, and stays a correction the next step asks about.
+TEST_F(Opening, logOfThreeRecords_leavesACorrectionTypedOnTheCardPending)
+{
+    startWith(3);
+    f().Command28.setEnabled(true);
+    ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("QSL via bureau")));
+    const size_t boxesBefore = svc.dialogs.shown().size();
+    openList();
+    EXPECT_EQ(svc.dialogs.shown().size(), boxesBefore) << "nothing asked for a list that does not open";
+    EXPECT_FALSE(d().Visible());
+    EXPECT_EQ(f().Text38.Text(), "QSL via bureau");
+    svc.dialogs.queueAnswer(ui::vbNo);  // keep the correction
+    f().HScroll2.setValue(2);
+    EXPECT_EQ(f().shown.recno, 3) << "the correction was still asked for";
+    EXPECT_EQ(f().Text38.Text(), "QSL via bureau");
+}
+
 TEST_F(Opening, afterStart_listsEveryRecordOfAShortLog_inItsColumnForms_newestSelected)
 {
     std::vector<QslRec> records = contacts(120);

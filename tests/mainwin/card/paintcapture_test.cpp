@@ -33,14 +33,15 @@ TEST_F(PaintCapture, mouseOverCapture_recordsPlaceAndWidth_andAppliesTheCaptureV
     f->Text6.setForeColor(0x0000FF);
     f->Text9.setBackColor(0xC0FFFF);
     ASSERT_TRUE(input->mouseMove(f->Command4));
-    expectAll({{"sQSLI(28)", " 1200"}, {"sQSLI(29)", " 5000"}, {"sSORTST", "12000"}, {"Text9.BackColor", kWhite},
+    EXPECT_EQ(f->captureWidth, 12000);
+    expectAll({{"sQSLI(28)", " 1200"}, {"sQSLI(29)", " 5000"}, {"Text9.BackColor", kWhite},
                {"Text6.ForeColor", "0"}, {"Label59.Visible", "False"}, {"Text40.Visible", "False"},
                {"VScroll4.Visible", "False"}, {"Label72.Visible", "False"}, {"Check7.Visible", "False"}});
     // Later passes only record: the boxes keep what was set since.
     f->Text9.setBackColor(0xC0FFFF);
     f->setWidth(5620);
     ASSERT_TRUE(input->mouseMove(f->Command4));
-    EXPECT_EQ(m->sSORTST, "5620");
+    EXPECT_EQ(f->captureWidth, 5620);
     EXPECT_EQ(f->Text9.BackColor(), 0xC0FFFFu);
 }
 
@@ -89,9 +90,9 @@ TEST_F(PaintCapture, captureAnsweredNo_leavesTheWindowAt3300WideAgain) {
 }
 
 TEST_F(PaintCapture, captureFromANarrowWindow_orWithoutARecordedWidth_asksNothing_andWidens) {
-    for (const char* width : {"11000", "5620", "SOT"}) {
+    for (const int width : {11000, 5620, 0}) {
         SCOPED_TRACE(width);
-        m->sSORTST = u8(width);
+        f->captureWidth = width;
         ASSERT_TRUE(input->click(f->Command4));
         EXPECT_TRUE(svc.dialogs.shown().empty());
         EXPECT_EQ(f->Width(), 12040);
@@ -100,10 +101,24 @@ TEST_F(PaintCapture, captureFromANarrowWindow_orWithoutARecordedWidth_asksNothin
     }
 }
 
+// The sort state belongs to the lists and the editor's sort ("SOT" once a sort stands): passing
+// over "文面印刷" and pressing it leave it as it was.
+TEST_F(PaintCapture, captureOverAndPressed_leavesTheSortStateAlone) {
+    for (const char* state : {"SOT", "OFF", ""}) {
+        SCOPED_TRACE(state);
+        m->sSORTST = u8(state);
+        ASSERT_TRUE(input->mouseMove(f->Command4));
+        svc.dialogs.queueAnswer(ui::vbNo);
+        ASSERT_TRUE(input->click(f->Command4));
+        EXPECT_EQ(svc.dialogs.shown().back().title, kTitle) << "the wide window still asks";
+        EXPECT_EQ(m->sSORTST, u8(state));
+    }
+}
+
 TEST_F(PaintCapture, captureWithTheAddressWindowOpen_onlyShowsTheEntryPanel) {
     program->runEvent([&] { form<plovane::Form3>().Show(); });
     f->Frame4.setVisible(false);
-    m->sSORTST = QStringLiteral("12000");
+    f->captureWidth = 12000;
     ASSERT_TRUE(input->click(f->Command4));
     EXPECT_TRUE(f->Frame4.Visible());
     EXPECT_TRUE(svc.dialogs.shown().empty());
