@@ -215,7 +215,10 @@ void Form7::scan(bool search)
     // Whatever shows a listing next keeps at most one row after it: the rows of an earlier, longer
     // listing past that go now, not copied into the new listing first.
     if (M.iCOL > 0) list.setRows(std::min(list.Rows(), M.iCOL + 2));
-    listRecords(list, 1, log, std::move(listed), kSearchCells, {.offset = search ? 0 : M.iLSTFROM - 1});
+    // A listing's number column is headed "RecdNo": each row carries its own record's number, also
+    // when the year passed over older records (their place plus the range's start would name
+    // other contacts). A search numbers its hits 1, 2, 3 under "ListNo".
+    listRecords(list, 1, log, std::move(listed), kSearchCells, {.byRecord = !search});
     // The work record ends holding the last row gone over, listed or not.
     if (last >= first) copyRowToWork(log, last, M.sREC);
 }

@@ -129,7 +129,8 @@ TEST_F(Search, year_passesOverOlderRecords_whichStillCountAsExamined)
     EXPECT_EQ(M().sSRCHST, "XXXXX") << "no criterion: a listing";
     EXPECT_EQ(cell(0, 0), "RecdNo");
     EXPECT_EQ(list().Rows(), 7);
-    EXPECT_EQ(cell(1, 0), "000001") << "a listing numbers its rows from the range's start";
+    EXPECT_EQ(cell(1, 0), "000015") << "a listing numbers each row by its own record, not by its place";
+    EXPECT_EQ(cell(6, 0), "000020");
     EXPECT_EQ(cell(1, 21), " 15");
     EXPECT_EQ(d().Label14.BackColor(), 0x0000FFu);
     EXPECT_EQ(M().iLSTROWS, 20);
