@@ -293,9 +293,11 @@ void Form26::Command2_Click() {
     P.form<Form10>().GETF15(M.iRECNO);
 }
 
-// Nothing saved. The contact editor, which waited on this window's record, shows it again as a
-// row pick opens it: for a correction, its save buttons set for it.
+// Nothing saved (typing not saved goes only after the user's Yes). The contact editor, which
+// waited on this window's record, shows it again as a row pick opens it: for a correction, its
+// save buttons set for it.
 void Form26::Command3_Click() {
+    if (!mayDropTyping(QStringLiteral("保存せずに閉じますか？（いいえ：入力を続けます）"))) return;
     const int recno = loaded.recno;
     close();
     M.sMODE = tag::F15;

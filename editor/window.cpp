@@ -139,6 +139,8 @@ bool Form15::askDropTyping(const QString& step) {
 }
 
 void Form15::Command2_Click() {
+    // The close drops what the boxes hold: typing not saved goes only after the user's Yes.
+    if (!mayClose(true)) return;
     for (const char* name : {"Form4", "Form6", "Form11", "Form13", "Form15", "Form18", "Form19", "Form25"}) {
         ui::Form* f = P.loadedForm(QString::fromLatin1(name));
         if (f && f->Visible()) P.Unload(*f);

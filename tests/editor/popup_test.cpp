@@ -177,7 +177,11 @@ TEST_F(PopupEditor, refusedReplace_onEachRoadThatMovesAContact_changesNothing) {
         EXPECT_TRUE(logFile() == before);
         EXPECT_EQ(item(kRecordCount), count);
         expectFileTablesAndListAgree(6);
-        if (program->isLoaded("Form26")) ASSERT_TRUE(input->click(w().Command3));
+        if (program->isLoaded("Form26")) {
+            // The date typed and refused is given up by the close.
+            if (w().typingPending()) svc.dialogs.queueAnswer(ui::vbYes);
+            ASSERT_TRUE(input->click(w().Command3));
+        }
     }
 }
 
@@ -321,6 +325,7 @@ TEST_F(PopupEditor, cls_writesNothing_andGivesTheEditorBack) {
     const QByteArray before = logFile();
     openPopup(2);
     ASSERT_TRUE(retype(w().Text10, QStringLiteral("50")));
+    svc.dialogs.queueAnswer(ui::vbYes);  // the power typed is given up
     ASSERT_TRUE(input->click(w().Command3));
     EXPECT_FALSE(program->isLoaded("Form26"));
     EXPECT_TRUE(e().Enabled());

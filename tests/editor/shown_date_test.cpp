@@ -269,7 +269,10 @@ TEST_F(ShownDate, typedDateOrTime_isStoredInTheRecordsForm_orRefused_inBothEdito
                 ASSERT_GT(boxes().size(), shown);
                 EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("何も保存していません"))) << boxes().back().prompt.toStdString();
                 EXPECT_EQ(logFile(), before);
-                if (inPopup) ASSERT_TRUE(input->click(popup().Command3));
+                if (inPopup) {
+                    svc.dialogs.queueAnswer(ui::vbYes);  // the refused text is given up by the close
+                    ASSERT_TRUE(input->click(popup().Command3));
+                }
                 continue;
             }
             // The contact stays the newest: record 5.
