@@ -316,6 +316,7 @@ public:
     QString contactTimeNow();  // "hh:mm"
     void putContactDate(const QString& date);  // both date boxes; the heading's century stays
     void takeTypedDate(const QString& typed);  // read with its century, or kept as typed
+    std::optional<double> typedDay(const QString& typed);  // the day a typed date names, if any
     // A day put on the card: both date boxes "yy/mm/dd" and the headings' century, that of the
     // day, so that the save stores the day shown and not the same date in the century of the
     // record shown before it.

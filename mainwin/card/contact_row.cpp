@@ -42,17 +42,17 @@ bool fitsItsField(Plovane& P, ui::TextBox& box, const QString& value, QString Qs
 // The work row (sREC) keeps what was last confirmed on the card face until the next record is
 // shown or saved, each in the column of its own field (other handlers read the row as a record).
 
-// A date typed on the card face is read as the save reads it (under the date heading's century,
-// or with its year written whole, as the large view shows it) and goes to the entry panel's box
-// as "yy/mm/dd" with its century in the heading: copied as typed, the eight-character box would
-// cut a whole year's date ("1999/12/31" to "1999/12/"). A text that names no day is told.
+// A date typed on the card face is read as the entry panel reads one (with its year written whole,
+// as the large view shows it, or a two-digit year in the century nearest the contact) and goes to
+// the entry panel's box as "yy/mm/dd" with its century in the heading: copied as typed, the
+// eight-character box would cut a whole year's date ("1999/12/31" to "1999/12/"). A text that
+// names no day is told.
 void Form1::Text1_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     if (Text1.Text().isEmpty()) {
         Text1.setText(Text28.Text());
     } else {
-        const auto stored = storedDate(Left(Label22.Caption(), 2), Text1.Text());
-        const auto day = stored ? DateValue(*stored) : std::nullopt;
+        const auto day = typedDay(Text1.Text());
         if (!day) {
             P.MsgBox(QStringLiteral("日付「%1」は日付として読めません。yy/mm/dd（例 99/12/31）か、年を 4 桁にして "
                                     "yyyy/mm/dd（例 1999/12/31）で入れてください。")
@@ -64,7 +64,7 @@ void Form1::Text1_KeyPress(int& KeyAscii) {
         const QString typed = Text1.Text();
         putContactDay(*day);
         Text1.setText(typed);
-        M.sREC[QslCol::DATE] = *stored;
+        M.sREC[QslCol::DATE] = FormatDate(*day, QStringLiteral("yyyy/mm/dd"));
         keptTimeInUtc = contactTimeInUtc;
     }
     Text2.SetFocus();

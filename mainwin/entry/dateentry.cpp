@@ -38,18 +38,23 @@ void Form1::putContactDate(const QString& date) {
     Text1.setText(date);
 }
 
-// A date typed is read once, with its century: the boxes show it "yy/mm/dd" and the heading, whose
-// century the save puts before it, names that century. A two-digit year lies nearest to the
-// contact's stored date (a contact of 1999 corrected to 00/01/01 is of 2000; one of 2030 keeps
-// 2030), or to today on a card of no stored contact; never in a year still to come (75/01/01 typed
-// in 2026 is of 1975). Another text read as a date keeps the heading's century; one that is no
-// date stays as typed for the save to refuse.
-void Form1::takeTypedDate(const QString& typed) {
+// The day a date typed on the card names: a two-digit year lies nearest to the contact's stored
+// date (a contact of 1999 corrected to 00/01/01 is of 2000; one of 2030 keeps 2030), or to today
+// on a card of no stored contact, and never in a year still to come (75/01/01 typed in 2026 is of
+// 1975). Nothing when the text names no day. The entry panel's box and the card face's read so.
+std::optional<double> Form1::typedDay(const QString& typed) {
     const double today = P.services().clock->Now();
     double near = today;
     if (correctableRecord() != 0)
         if (const auto stored = DateValue(shown.dateCell)) near = *stored;
-    if (const auto day = dayNear(typed, near, today)) putContactDay(*day);
+    return dayNear(typed, near, today);
+}
+
+// A date typed is read once, with its century: the boxes show it "yy/mm/dd" and the heading, whose
+// century the save puts before it, names that century. Another text read as a date keeps the
+// heading's century; one that is no date stays as typed for the save to refuse.
+void Form1::takeTypedDate(const QString& typed) {
+    if (const auto day = typedDay(typed)) putContactDay(*day);
     else if (const auto read = CDate(typed)) putContactDate(FormatDate(*read, QStringLiteral("yy/mm/dd")));
     else putContactDate(typed);
 }

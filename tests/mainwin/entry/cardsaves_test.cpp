@@ -137,6 +137,13 @@ TEST_F(CardSaves, cardFaceDate_withItsYearWhole_reachesTheSaveWhole) {
     memo("typed on the card");
     correctAnswering(ui::vbYes);
     EXPECT_EQ(stored(12, &QslRec::DATE), "1999/12/30");
+    // A two-digit year goes to the century nearest the contact's date, as in the entry panel:
+    // 00/01/01 on a contact of 1999 is of 2000, not of 1900 under the heading's "19".
+    typeAndEnter(f().Text1, QStringLiteral("00/01/01"));
+    EXPECT_EQ(f().Label22.Caption(), "20'  DATE");
+    memo("the next day");
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(12, &QslRec::DATE), "2000/01/01");
 
     browseTo(11);
     ASSERT_TRUE(input->click(f().Command1));  // the large view
