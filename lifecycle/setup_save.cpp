@@ -19,6 +19,8 @@
 #include "store/settings.h"
 #include "store/itemnumber.h"
 
+#include <QRegularExpression>
+
 namespace plovane {
 
 using namespace plat::text;
@@ -176,6 +178,13 @@ private:
         OwnStation s{TrimWide(f.Text20.Text()), M.sOWNCALL, ascii(f.Text22), TrimWide(f.Text23.Text()),
                      ascii(f.Text24), ascii(f.Text25), ascii(f.Text26), UCase(ascii(f.Text27))};
         f.Text27.setText(s.gridLocator);
+        // Seven digits typed again without the postal code's Enter are stored as the Enter shows
+        // them, with the dash after the third.
+        static const QRegularExpression sevenDigits(QStringLiteral("^[0-9]{7}$"));
+        if (sevenDigits.match(s.zip).hasMatch()) {
+            s.zip = Left(s.zip, 3) + u'-' + Right(s.zip, 4);
+            f.Text22.setText(s.zip);
+        }
         if (Len(s.homePage) <= 15) {
             f.Label36.setCaption(QString());
             f.Text25.setText(QString());

@@ -43,8 +43,9 @@ void StartUp::run()
 void StartUp::steps()
 {
     firstEntry();
-    // The watch never shows its design texts: the window is made anew on every way back to it.
-    f.drawWatchDate(Weekday(P.services().clock->Now()));
+    // The watch never shows its design texts: the window is made anew on every way back to it,
+    // in the era form of the start.
+    f.drawWatchDate(Weekday(P.services().clock->Now()), false);
     completeRecordedRestore();
     if (M.sMODE2 == u"List8") {
         reEntry();

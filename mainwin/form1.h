@@ -417,7 +417,6 @@ public:
     // Era and Western calendar (mainwin/entry/eratoggle.cpp): the watch panel's date and weekday.
     void wireEraToggle();
     void Command25_Click();
-    bool watchShowsEra() const;
     void nameCalendarForm();
 
     // Entry panel housekeeping (mainwin/entry/housekeeping.cpp): the pointer over the panel and
@@ -720,7 +719,11 @@ public:
     void Label62_MouseDown(int Button, int Shift, double X, double Y);
     void Label68_MouseDown(int Button, int Shift, double X, double Y);
     void drawWatchTime();
-    void drawWatchDate(int weekday);
+    void drawWatchDate(int weekday, bool western);
+    // The form the watch's date is in, read from the date label alone: a Western date begins with
+    // its year's "2"; anything else (an era date under whatever name) is the era form. The date
+    // press, the calendar button and the day change all ask this one question.
+    bool watchShowsWesternDate() const;
     int watchWeekday = 0;  // the weekday drawn last (1 Sunday to 7 Saturday); 0 before the first
 
     // Window dragging, size and position (mainwin/card/windowplace.cpp): the drag by the card

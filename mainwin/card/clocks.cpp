@@ -58,7 +58,7 @@ void Form1::wireClocks() {
 void Form1::Timer5_Timer() {
     const int weekday = Weekday(P.services().clock->Now());
     if (watchWeekday == weekday) drawWatchTime();
-    else drawWatchDate(weekday);
+    else drawWatchDate(weekday, watchShowsWesternDate());
 }
 
 // In the 12-hour mode the counter (shared with the lists, which leave their own values in it)
@@ -84,13 +84,14 @@ void Form1::drawWatchTime() {
     if (counter >= 6) counter = 0;
 }
 
-// A new day (or a window just made, whose labels still hold their design texts) draws the date
-// afresh in the form on display: Western when the weekday is shown in English, otherwise the era.
-void Form1::drawWatchDate(int weekday) {
+// A new day draws the date afresh in the form on display, which the date label tells, not the
+// weekday: the own-station save writes a Wednesday with a blank after it, and the era window
+// leaves an English weekday beside its era date; neither may change the form at midnight.
+void Form1::drawWatchDate(int weekday, bool western) {
     watchWeekday = weekday;
     colourWeekday(Label111, weekday);
     const double today = P.services().clock->Date();
-    if (Right(Label111.Caption(), 1) == u"y") {
+    if (western) {
         Label68.setCaption(FormatDate(today, QStringLiteral("yyyy-mm-dd")));
         Label111.setCaption(kEnglishDays[weekday - 1]);
     } else {
@@ -113,8 +114,9 @@ void Form1::Label62_MouseDown(int, int, double, double) {
     M.sWATCH = M.sWATCH == kTwelveHours ? QStringLiteral("BB") : kTwelveHours;
 }
 
-// The date label's first character tells the form shown: "2" a Western date, anything else the
-// era. Like the watch mode, the form shown is the label's own and leaves the layout item alone.
+bool Form1::watchShowsWesternDate() const { return Left(Label68.Caption(), 1) == u"2"; }
+
+// Like the watch mode, the form shown is the date label's own and leaves the layout item alone.
 void Form1::Label68_MouseDown(int, int, double, double) {
     P.Beep();
     const double today = P.services().clock->Date();
@@ -122,17 +124,14 @@ void Form1::Label68_MouseDown(int, int, double, double) {
     Label68.setForeColor(ui::vbBlack);
     Label111.setFontName(QStringLiteral("MS UI Gothic"));
     colourWeekday(Label111, weekday);
-    const QString shown = Left(Label68.Caption(), 1);
-    const QString eraName = M.sQSLI[kEraName];
-    if (shown != u"2") {
-        Command25.setCaption(QStringLiteral("西 暦"));
+    if (!watchShowsWesternDate()) {
         Label68.setCaption(FormatDate(today, QStringLiteral("yyyy-mm-dd")));
         Label111.setCaption(kEnglishDays[weekday - 1]);
     } else {
-        Label68.setCaption(watchEraDate(eraName, today));
-        Command25.setCaption(Left(eraName, 1) + u' ' + Right(eraName, 1));
+        Label68.setCaption(watchEraDate(M.sQSLI[kEraName], today));
         Label111.setCaption(kJapaneseDays[weekday - 1]);
     }
+    nameCalendarForm();
 }
 
 }  // namespace plovane

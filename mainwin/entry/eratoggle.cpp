@@ -30,8 +30,9 @@ QString eraDateLine(const QString& eraName, double today) {
 
 void Form1::wireEraToggle() { Command25.onClick = [this] { Command25_Click(); }; }
 
-// The form on display is read back from the date label itself: a label that begins with the
-// era name shows the era form; anything else counts as Western.
+// The form on display is read back from the date label as the watch's own date press reads it,
+// so an era date under a name other than today's item 4 (an empty name, a name reset by "スタート")
+// still switches to the Western form, and the two switches never disagree about what is shown.
 void Form1::Command25_Click() {
     const double today = P.services().clock->Date();
     const int weekday = Weekday(today);
@@ -41,7 +42,7 @@ void Form1::Command25_Click() {
     if (weekday == 7) Label111.setForeColor(kBlue);
     if (weekday == 1) Label111.setForeColor(kRed);
 
-    if (watchShowsEra()) {
+    if (!watchShowsWesternDate()) {
         Label68.setCaption(FormatDate(today, QStringLiteral("yyyy-mm-dd")));
         Label111.setCaption(kEnglishDays[size_t(weekday - 1)]);
     } else {
@@ -51,13 +52,11 @@ void Form1::Command25_Click() {
     nameCalendarForm();
 }
 
-bool Form1::watchShowsEra() const { return Left(Label68.Caption(), 2) == Left(M.sQSLI[kEraName], 2); }
-
 // The button names the form the watch panel's date shows: "西 暦", or the station's era name with
 // a blank between its two characters.
 void Form1::nameCalendarForm() {
     const QString eraName = M.sQSLI[kEraName];
-    Command25.setCaption(watchShowsEra() ? Left(eraName, 1) + u' ' + Right(eraName, 1) : QStringLiteral("西 暦"));
+    Command25.setCaption(watchShowsWesternDate() ? QStringLiteral("西 暦") : Left(eraName, 1) + u' ' + Right(eraName, 1));
 }
 
 }  // namespace plovane

@@ -123,6 +123,9 @@ void Form1::topPanels()
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Frame2, &Frame3, &Frame4, &Frame7, &Label65})
         c->setVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Frame1, &Frame7, &Picture2}) c->setVisible(true);
+    // The watch's date is drawn again in the form it shows, an era date under the era name the run
+    // holds now ("スタート" puts "令和" back), so the calendar button and the date never name two eras.
+    drawWatchDate(Weekday(P.services().clock->Now()), watchShowsWesternDate());
     nameCalendarForm();
     Command27.setCaption(QStringLiteral("D↓"));
     const QString count = Format(double(M.iRECCNT), QStringLiteral("00000#"));

@@ -629,6 +629,17 @@ TEST_F(SetupTest, save_callAndLocatorTypedWithoutEnter_areTakenAsTheirEnterTakes
     EXPECT_EQ(f().Text27.Text(), "QM05AB");
 }
 
+// A postal code typed again after the final check and saved without its Enter is stored as its
+// Enter shows it, with the dash.
+TEST_F(SetupTest, save_postalCodeTypedWithoutEnter_isStoredWithItsDash)
+{
+    fillStation();
+    f().Text22.setText(QStringLiteral("1500002"));
+    save(ui::vbYes);
+    EXPECT_EQ(fileItem(kApp + "JA1ABCQSLI.ini", plovane::kOwnZip), "150-0002");
+    EXPECT_EQ(f().Text22.Text(), "150-0002");
+}
+
 TEST_F(SetupTest, save_missingNameOrBlankCall_writesNothing)
 {
     fillStation();

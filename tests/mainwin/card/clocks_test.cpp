@@ -22,6 +22,7 @@ protected:
         m->sWATCH = QStringLiteral("BB");
         m->sQSLI[2] = QStringLiteral("64");
         m->sQSLI[4] = QStringLiteral("令和");
+        f->Label68.setCaption(QStringLiteral("令和 8年12月14日"));  // drawn by the main window's load
     }
     void at(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {
         svc.clock.now = DateSerial(y, mo, d) + TimeSerial(h, mi, s);
@@ -111,7 +112,25 @@ TEST_P(WatchAtMidnight, dateFollowsInTheFormShown) {
 
 INSTANTIATE_TEST_SUITE_P(Card, WatchAtMidnight,
                          ::testing::Values(Midnight{"令和 8年12月14日", "月曜日", "令和 8年12月15日", "火曜日"},
-                                           Midnight{"2026-12-14", "Monday", "2026-12-15", "Tuesday"}));
+                                           Midnight{"2026-12-14", "Monday", "2026-12-15", "Tuesday"},
+                                           // the era window's name stored while the Western date was shown
+                                           Midnight{"令和 8年12月14日", "Monday", "令和 8年12月15日", "火曜日"}));
+
+// The own-station save writes Wednesday with a blank after it beside its Western date; the
+// date stays Western on its first tick and over midnight.
+TEST_F(Clocks, westernDateOfTheOwnStationSave_staysWesternOverMidnight) {
+    f->Timer5.setEnabled(true);
+    f->watchWeekday = 0;  // the main window just made
+    at(2026, 12, 16, 23, 59, 59);  // a Wednesday
+    f->Label68.setCaption(QStringLiteral("2026-12-16"));
+    f->Label111.setCaption(QStringLiteral("Wednesday "));
+    tickWatch();
+    EXPECT_EQ(f->Label68.Caption(), "2026-12-16");
+    at(2026, 12, 17, 0, 0, 1);
+    tickWatch();
+    EXPECT_EQ(f->Label68.Caption(), "2026-12-17");
+    EXPECT_EQ(f->Label111.Caption(), "Thursday");
+}
 
 TEST_F(Clocks, statusClock_followsTheTwelveHourBox) {
     f->Timer6.setEnabled(true);

@@ -57,6 +57,28 @@ TEST_F(EraToggle, click_switchesBetweenTheForms_theCaptionNamingTheFormShown)
     }
 }
 
+// An era date is the era form whatever name it carries: the watch's own date press reads it so,
+// and the button switches it to the Western form alike.
+TEST_F(EraToggle, anEraDateUnderAnotherName_switchesToWestern_asTheDatePressDoes)
+{
+    const struct {
+        const char* shown;
+        const char* eraName;
+    } cases[] = {{"平成 6年5月3日", "令和"}, {" 6年5月3日", ""}};
+    for (const auto& c : cases) {
+        for (bool button : {true, false}) {
+            Form1& f = titlePanel(2024, 5, 3);
+            f.Frame7.setVisible(true);
+            program->module1.sQSLI[4] = QString::fromUtf8(c.eraName);
+            f.Label68.setCaption(QString::fromUtf8(c.shown));
+            ASSERT_TRUE(button ? input->click(f.Command25) : input->mouseDown(f.Label68));
+            EXPECT_EQ(f.Label68.Caption(), "2024-05-03") << c.shown << (button ? " button" : " date press");
+            EXPECT_EQ(f.Command25.Caption(), "西 暦") << c.shown;
+            EXPECT_EQ(f.Label111.Caption(), "Friday") << c.shown;
+        }
+    }
+}
+
 TEST_F(EraToggle, twoClicks_returnToTheFormFirstShown)
 {
     Form1& f = titlePanel(2024, 5, 3);

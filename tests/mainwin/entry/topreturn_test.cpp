@@ -59,6 +59,30 @@ TEST_F(TopReturn, fullLayout_showsTheTitle_emptiesTheContactFieldsButQth2_andKee
     EXPECT_EQ(item(7), "0024") << "the era button did not name the year";
 }
 
+// The title comes back with the calendar button naming the form the watch shows, and an era date
+// under the era name the run holds: a Western date chosen before "スタート", an era date drawn
+// under a name that "スタート" has since put back to 令和.
+TEST_F(TopReturn, calendarButton_namesTheWatchsForm_underTheEraNameHeld)
+{
+    const struct {
+        const char* shown;
+        const char* dateAfter;
+        const char* weekdayAfter;
+        const char* buttonAfter;
+    } cases[] = {{"2024-05-01", "2024-05-01", "Wednesday", "西 暦"},
+                 {"平成 6年5月1日", "令和 6年5月1日", "水曜日", "令 和"}};
+    for (const auto& c : cases) {
+        M().sQSLI[4] = QStringLiteral("令和");
+        f().Label68.setCaption(QString::fromUtf8(c.shown));
+        pressTop();
+        EXPECT_EQ(f().Label68.Caption(), c.dateAfter) << c.shown;
+        EXPECT_EQ(f().Label111.Caption(), c.weekdayAfter) << c.shown;
+        EXPECT_EQ(f().Command25.Caption(), c.buttonAfter) << c.shown;
+        svc.dialogs.queueAnswer(ui::vbNo);  // the mouse tool
+        ASSERT_TRUE(input->click(f().Command15));
+    }
+}
+
 TEST_F(TopReturn, compactLayout_isNarrowAndBlackWithoutTheEntryPanel)
 {
     f().Option5.setValue(true);
