@@ -121,11 +121,7 @@ void Form10::firstOrLastPage(bool last)
         selectionSettings(g);
     }
     if (!last) {
-        if (M.iCOLSLEN > 0) list.movesDropped();
-        M.sCOLSEL.clear();
-        M.iCOLSLEN = 0;
-        M.iCOLSHIFT = 0;
-        g.resetColPositions();
+        list.dropColumnMoves();
         M.sMODE = QStringLiteral("KU");
         M.sPKREC.clear();
     } else {

@@ -58,10 +58,7 @@ void Form10::Command5_Click()
     P.Beep();
     if (!editorMayClose(P)) return;
     closeWindows(P, {"Form9", "Form11", "Form16", "Form15", "Form13", "Form14", "Form17", "Form20", "Form21"});
-    M.sCOLSEL.clear();
-    M.iCOLSLEN = 0;
-    M.iCOLSHIFT = 0;
-    P.form<Form8>().MSHFlexGrid1.resetColPositions();
+    P.form<Form8>().dropColumnMoves();
     M.sMODE = QStringLiteral("F15");
     M.sPKREC.clear();
     M.sKEYCALL = Text1.Text();
