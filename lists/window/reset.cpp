@@ -126,6 +126,10 @@ void Form10::resetListWindow()
     list.Label6.setCaption(QString());
     list.Label9.setCaption(QStringLiteral("0"));
     list.Command10.setEnabled(true);
+    // The list of marked records switched the way back to the main window off; the reset leaves
+    // that list, and every list built after it is one the main window can open a contact of.
+    list.Command3.setEnabled(true);
+    list.Command3.setCaption(QStringLiteral("TOP/修正"));
     if (count > kDefaultWindow) {
         list.Command7.setEnabled(true);
         list.Command9.setEnabled(true);

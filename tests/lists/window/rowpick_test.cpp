@@ -211,6 +211,27 @@ TEST_F(Pick, deletedRecords_theFirstTwentyOf25)
     EXPECT_EQ(w().Label5.Caption(), "20");
 }
 
+// "削印" switches "TOP/修正" off over its list of marked records; "CLS X" leaves that list, and a
+// page of records listed after it returns to the main window on the row picked.
+TEST_F(Pick, resetAfterTheDeletedList_givesTheWayBackToTheMainWindow)
+{
+    std::vector<QslRec> records = contacts(1200);
+    records[11].NAME = QStringLiteral("*山田");
+    enter(records, {});
+    ASSERT_TRUE(input->click(bar().Command8));
+    ASSERT_FALSE(w().Command3.Enabled());
+    ASSERT_TRUE(input->click(bar().Command5));
+    ASSERT_TRUE(input->click(w().Command7));
+    ASSERT_GE(grid().Rows(), 6);
+    pick(5);
+    const int picked = M().iRECNO;
+    EXPECT_TRUE(w().Command3.Enabled());
+    EXPECT_EQ(w().Command3.Caption(), QStringLiteral("TOP/修正"));
+    ASSERT_TRUE(input->click(w().Command3));
+    EXPECT_TRUE(f().Visible());
+    EXPECT_EQ(f().Text12.Text(), contact(picked).CALL);
+}
+
 TEST_F(Pick, reset_leavesOnlyTheHeadingRow_andStripesToggle)
 {
     enter(30);
