@@ -120,6 +120,14 @@ void Form7::Command7_Click()
         setRange(bar.VScroll3, 100, count, kDefaultWindow);
         bar.Text3.setText(QString::number(kDefaultWindow));
     }
+    // The list window outlives the list mode, the bar does not: a whole-log switch left on ("▼")
+    // in an earlier visit would stand over the newest window this bar lists. Its handling puts
+    // back a scan size, which the bar already shows for a long log and keeps as it is for another.
+    if (list.Check1.Value() == ui::vbChecked) {
+        const QString size = bar.Text3.Text();
+        list.Check1.setValue(ui::vbUnchecked);
+        bar.Text3.setText(size);
+    }
     bar.Label10.setBackColor(detail::kWhite);
     bar.Label10.setCaption(detail::kOff);
     bar.Label11.setCaption(detail::kOff);

@@ -232,6 +232,33 @@ TEST_F(Pick, resetAfterTheDeletedList_givesTheWayBackToTheMainWindow)
     EXPECT_EQ(f().Text12.Text(), contact(picked).CALL);
 }
 
+// The list window outlives the list mode, its bar does not: the whole-log switch "▼" left on in
+// one visit is off at the next, where the new bar lists the newest window, and one press on it
+// lists the whole log again.
+class WholeLogSwitchLeftOn : public ListMode, public testing::WithParamInterface<int> {};
+
+TEST_P(WholeLogSwitchLeftOn, isOffAtTheNextEntry_andOnePressTurnsItOn)
+{
+    const int count = GetParam();
+    enter(count);
+    const QString freshSize = bar().Text3.Text();
+    ASSERT_TRUE(input->click(w().Check1));
+    ASSERT_EQ(w().Check1.Caption(), QStringLiteral("▼"));
+    ASSERT_TRUE(input->click(w().Command3));
+    ASSERT_TRUE(f().Visible());
+    openList();
+    ASSERT_TRUE(input->click(d().Command7));
+    EXPECT_EQ(w().Check1.Value(), ui::vbUnchecked);
+    EXPECT_EQ(w().Check1.Caption(), QStringLiteral("▲"));
+    EXPECT_EQ(bar().Text3.Text(), freshSize);
+    EXPECT_EQ(w().Label9.Caption(), sixDigits(M().iLSTFROM)) << "the labels name the window listed";
+    ASSERT_TRUE(input->click(w().Check1));
+    EXPECT_EQ(w().Check1.Caption(), QStringLiteral("▼"));
+    EXPECT_EQ(bar().Text3.Text(), QString::number(count));
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, WholeLogSwitchLeftOn, testing::Values(30, 1200));
+
 TEST_F(Pick, reset_leavesOnlyTheHeadingRow_andStripesToggle)
 {
     enter(30);
