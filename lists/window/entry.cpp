@@ -150,7 +150,7 @@ void Form7::Command7_Click()
         M.iWKD = num(bar.Text3.Text());
         list.Label9.setForeColor(detail::kBlue);
     }
-    list.Command7.setEnabled(count > 1000);
+    setPageBack(list, count > 1000);
     list.Command9.setCaption(QStringLiteral("OFF"));
     list.Command9.setEnabled(false);
 

@@ -131,7 +131,7 @@ void Form10::resetListWindow()
     list.Command3.setEnabled(true);
     list.Command3.setCaption(QStringLiteral("TOP/修正"));
     if (count > kDefaultWindow) {
-        list.Command7.setEnabled(true);
+        setPageBack(list, true);
         list.Command9.setEnabled(true);
         list.Command9.setCaption(QStringLiteral("OFF"));
     }
