@@ -187,6 +187,8 @@ void Form7::Command7_Click()
     M.sCOLSEL.clear();
     M.sPKREC.clear();
     M.iCOLSLEN = M.iCOLSHIFT = M.iWKE = 0;
+    // The window lists at its base width: the widening starts again from it.
+    list.Command11.setCaption(QStringLiteral("→"));
     list.MSHFlexGrid1.resetColPositions();
     M.sMODE2 = QStringLiteral("F0");
     M.sMODE = QStringLiteral("F0");

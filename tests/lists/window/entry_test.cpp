@@ -97,6 +97,23 @@ TEST_F(EntryCells, rebuildsTheSearchCopyFromTheLogTable)
     EXPECT_EQ(copy.TextMatrix(17, QslCol::CALL), w().MSHFlexGrid2.TextMatrix(17, QslCol::CALL));
 }
 
+// "→" widens the list window a step a press and reads "←" at the widest; the entry lists at the
+// base width, and its caption says so: the next press widens.
+TEST_F(ListMode, widening_startsAgainFromTheBaseWidthAtTheNextEntry)
+{
+    enter(30);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(input->click(w().Command11));
+    ASSERT_EQ(w().Command11.Caption(), QStringLiteral("←"));
+    ASSERT_TRUE(input->click(w().Command3));
+    openList();
+    ASSERT_TRUE(input->click(d().Command7));
+    EXPECT_EQ(w().Width(), 15500);
+    EXPECT_EQ(w().Command11.Caption(), QStringLiteral("→"));
+    ASSERT_TRUE(input->click(w().Command11));
+    EXPECT_EQ(w().Width(), 17000);
+    EXPECT_EQ(w().Command11.Caption(), QStringLiteral("→"));
+}
+
 // "PEINT" of the bar: Paint from the system folder where it is found; where it is not, the user
 // is told and nothing is started.
 TEST_F(ListMode, paintButton_startsPaintWhereFound_andSaysWhenItIsNot)
