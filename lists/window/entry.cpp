@@ -144,6 +144,7 @@ void Form7::Command7_Click()
     M.sROWSP = QStringLiteral("A");
     fillList(P, list.MSHFlexGrid1, list.MSHFlexGrid2, M.iLSTFROM, M.iLSTTO, RowForm::Entry);
     list.Label6.setCaption(QStringLiteral("再検 OK"));
+    list.Label6.setVisible(true);  // the list of marked records of an earlier visit hid it
     list.Label14.setCaption(M.sVER);
 
     if (count > 1000) {

@@ -230,6 +230,12 @@ TEST_F(Pick, resetAfterTheDeletedList_givesTheWayBackToTheMainWindow)
     ASSERT_TRUE(input->click(w().Command3));
     EXPECT_TRUE(f().Visible());
     EXPECT_EQ(f().Text12.Text(), contact(picked).CALL);
+    // The next entry shows its status, which the list of marked records had hidden.
+    svc.dialogs.queueAnswer(ui::vbYes);  // the detailed list opens at the contact shown
+    openList();
+    ASSERT_TRUE(input->click(d().Command7));
+    EXPECT_TRUE(w().Label6.Visible());
+    EXPECT_EQ(w().Label6.Caption(), QStringLiteral("再検 OK"));
 }
 
 // The list window outlives the list mode, its bar does not: the whole-log switch "▼" left on in
