@@ -161,6 +161,10 @@ void Form7::Command7_Click()
     list.VScroll1.setMax(num(Left(detail::today(P), 4)));
     list.Label2.setEnabled(true);
     list.Label2.setCaption(listYear);
+    // The first or last page of an earlier visit switched these off; the newest window listed
+    // here has them as the first visit had.
+    list.VScroll1.setEnabled(true);
+    list.Check1.setEnabled(true);
 
     list.MSHFlexGrid1.setVisible(true);
     list.Label4.setCaption(sixOf(M.sQSLI[kLastCard]));

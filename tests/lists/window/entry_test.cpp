@@ -114,6 +114,29 @@ TEST_F(ListMode, widening_startsAgainFromTheBaseWidthAtTheNextEntry)
     EXPECT_EQ(w().Command11.Caption(), QStringLiteral("→"));
 }
 
+// The first and the last page switch the year picker off, the first page also the whole-log
+// switch; the list window keeps them off after the list mode ends. The next entry lists the
+// newest window as the first did: both work again.
+class EntryAfterAPage : public ListMode, public testing::WithParamInterface<bool> {};
+
+TEST_P(EntryAfterAPage, yearPickerAndWholeLogSwitchWorkAgain)
+{
+    const bool last = GetParam();
+    enter(1200);
+    ASSERT_TRUE(w().Check1.Enabled());
+    ASSERT_TRUE(w().VScroll1.Enabled());
+    ASSERT_TRUE(input->click(last ? bar().Command12 : bar().Command11));
+    ASSERT_FALSE(w().VScroll1.Enabled());
+    ASSERT_TRUE(input->click(w().Command3));
+    openList();
+    ASSERT_TRUE(input->click(d().Command7));
+    EXPECT_TRUE(w().Check1.Enabled()) << "whole-log switch";
+    EXPECT_TRUE(w().VScroll1.Enabled()) << "year picker";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EntryAfterAPage, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "lastPage" : "firstPage"); });
+
 // "PEINT" of the bar: Paint from the system folder where it is found; where it is not, the user
 // is told and nothing is started.
 TEST_F(ListMode, paintButton_startsPaintWhereFound_andSaysWhenItIsNot)
