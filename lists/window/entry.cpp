@@ -165,6 +165,11 @@ void Form7::Command7_Click()
     // here has them as the first visit had.
     list.VScroll1.setEnabled(true);
     list.Check1.setEnabled(true);
+    // The new bar's all-data switch is off: the text search works again and the year option is
+    // off, as the switch's own handling leaves them when it is turned off.
+    list.Option2.setValue(false);
+    list.Option2.setEnabled(false);
+    list.Command10.setEnabled(true);
 
     list.MSHFlexGrid1.setVisible(true);
     list.Label4.setCaption(sixOf(M.sQSLI[kLastCard]));

@@ -137,6 +137,29 @@ TEST_P(EntryAfterAPage, yearPickerAndWholeLogSwitchWorkAgain)
 INSTANTIATE_TEST_SUITE_P(Pages, EntryAfterAPage, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "lastPage" : "firstPage"); });
 
+// The all-data switch (also turned on by the whole list) switches "S検索" off and the year option
+// on in the list window, which outlives the list mode; the next entry's bar has the switch off,
+// and the list window agrees with it.
+class EntryAfterAllData : public ListMode, public testing::WithParamInterface<bool> {};
+
+TEST_P(EntryAfterAllData, textSearchWorks_andTheYearOptionIsOff)
+{
+    const bool wholeList = GetParam();
+    enter(1200);
+    ASSERT_TRUE(input->click(wholeList ? static_cast<ui::Control&>(bar().Command1) : bar().Check2));
+    ASSERT_FALSE(w().Command10.Enabled());
+    ASSERT_TRUE(input->click(w().Command3));
+    openList();
+    ASSERT_TRUE(input->click(d().Command7));
+    ASSERT_EQ(bar().Check2.Value(), ui::vbUnchecked);
+    EXPECT_TRUE(w().Command10.Enabled()) << "S検索";
+    EXPECT_FALSE(w().Option2.Enabled());
+    EXPECT_FALSE(w().Option2.Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, EntryAfterAllData, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "wholeList" : "allData"); });
+
 // "PEINT" of the bar: Paint from the system folder where it is found; where it is not, the user
 // is told and nothing is started.
 TEST_F(ListMode, paintButton_startsPaintWhereFound_andSaysWhenItIsNot)
