@@ -161,6 +161,10 @@ void Form7::Command7_Click()
     list.VScroll1.setMax(num(Left(detail::today(P), 4)));
     list.Label2.setEnabled(true);
     list.Label2.setCaption(listYear);
+    // The year reads white on blue: the whole list of an earlier visit left the label a plain
+    // blue box, blue on blue.
+    list.Label2.setBackColor(detail::kBlue);
+    list.Label2.setForeColor(detail::kWhite);
     // The first or last page of an earlier visit switched these off; the newest window listed
     // here has them as the first visit had.
     list.VScroll1.setEnabled(true);

@@ -155,6 +155,9 @@ TEST_P(EntryAfterAllData, textSearchWorks_andTheYearOptionIsOff)
     EXPECT_TRUE(w().Command10.Enabled()) << "S検索";
     EXPECT_FALSE(w().Option2.Enabled());
     EXPECT_FALSE(w().Option2.Value());
+    // The year reads white on blue: the whole list leaves the label a plain blue box.
+    EXPECT_EQ(w().Label2.BackColor(), 0xFF0000u);
+    EXPECT_EQ(w().Label2.ForeColor(), 0xFFFFFFu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, EntryAfterAllData, testing::Values(false, true),
