@@ -77,6 +77,26 @@ void setRange(ui::VScrollBar& bar, int min, int max, int value)
     bar.setValue(value);
 }
 
+// The list window outlives the list mode, the bar does not: what the steps of an earlier visit
+// switched off or recoloured on the list window is put back to what the first visit showed with
+// this new bar (all-data switch off, the newest window at the base width).
+void takeBackWhatAnEarlierVisitLeft(Form8& list)
+{
+    list.Label6.setVisible(true);  // hidden by the list of marked records
+    // The year white on blue: the whole list leaves the label a plain blue box, blue on blue.
+    list.Label2.setBackColor(detail::kBlue);
+    list.Label2.setForeColor(detail::kWhite);
+    // Switched off by the first or last page.
+    list.VScroll1.setEnabled(true);
+    list.Check1.setEnabled(true);
+    // The all-data switch turned on switches the text search off and the year option on.
+    list.Option2.setValue(false);
+    list.Option2.setEnabled(false);
+    list.Command10.setEnabled(true);
+    // The widening starts again from the base width.
+    list.Command11.setCaption(QStringLiteral("→"));
+}
+
 }  // namespace
 
 void Form7::Command7_Click()
@@ -144,7 +164,6 @@ void Form7::Command7_Click()
     M.sROWSP = QStringLiteral("A");
     fillList(P, list.MSHFlexGrid1, list.MSHFlexGrid2, M.iLSTFROM, M.iLSTTO, RowForm::Entry);
     list.Label6.setCaption(QStringLiteral("再検 OK"));
-    list.Label6.setVisible(true);  // the list of marked records of an earlier visit hid it
     list.Label14.setCaption(M.sVER);
 
     if (count > 1000) {
@@ -161,19 +180,7 @@ void Form7::Command7_Click()
     list.VScroll1.setMax(num(Left(detail::today(P), 4)));
     list.Label2.setEnabled(true);
     list.Label2.setCaption(listYear);
-    // The year reads white on blue: the whole list of an earlier visit left the label a plain
-    // blue box, blue on blue.
-    list.Label2.setBackColor(detail::kBlue);
-    list.Label2.setForeColor(detail::kWhite);
-    // The first or last page of an earlier visit switched these off; the newest window listed
-    // here has them as the first visit had.
-    list.VScroll1.setEnabled(true);
-    list.Check1.setEnabled(true);
-    // The new bar's all-data switch is off: the text search works again and the year option is
-    // off, as the switch's own handling leaves them when it is turned off.
-    list.Option2.setValue(false);
-    list.Option2.setEnabled(false);
-    list.Command10.setEnabled(true);
+    takeBackWhatAnEarlierVisitLeft(list);
 
     list.MSHFlexGrid1.setVisible(true);
     list.Label4.setCaption(sixOf(M.sQSLI[kLastCard]));
@@ -201,8 +208,6 @@ void Form7::Command7_Click()
     M.sCOLSEL.clear();
     M.sPKREC.clear();
     M.iCOLSLEN = M.iCOLSHIFT = M.iWKE = 0;
-    // The window lists at its base width: the widening starts again from it.
-    list.Command11.setCaption(QStringLiteral("→"));
     list.MSHFlexGrid1.resetColPositions();
     M.sMODE2 = QStringLiteral("F0");
     M.sMODE = QStringLiteral("F0");
