@@ -36,6 +36,9 @@ void Form10::Command8_Click()
     P.Beep();
     if (!editorMayClose(P)) return;
     setBusy(P, true);
+    Form8& list = P.form<Form8>();
+    // Before the buttons this list turns off: the moves go with the list they were made on.
+    list.dropColumnMoves();
     hideWindows(P, {"Form9", "Form11", "Form13", "Form14"});
     closeWindows(P, {"Form15"});
     setWidth(kBarWidth);
@@ -48,7 +51,6 @@ void Form10::Command8_Click()
         b->setCaption(QStringLiteral("OFF"));
         b->setEnabled(false);
     }
-    Form8& list = P.form<Form8>();
     list.Label5.setCaption(QStringLiteral("0"));
     list.Label9.setCaption(QStringLiteral("0"));
     Check1.setValue(ui::vbUnchecked);
@@ -70,9 +72,6 @@ void Form10::Command8_Click()
     P.form<Form15>().Label3.setCaption(QStringLiteral("ListNo"));
     listMarkedRecords();
 
-    M.iCOLSLEN = 0;
-    M.sCOLSEL.clear();
-    list.MSHFlexGrid1.resetColPositions();
     list.Label13.setCaption(QStringLiteral("10"));
     list.Show();
     Show();

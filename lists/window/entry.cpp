@@ -77,6 +77,26 @@ void setRange(ui::VScrollBar& bar, int min, int max, int value)
     bar.setValue(value);
 }
 
+// The list window outlives the list mode, the bar does not: what the steps of an earlier visit
+// switched off or recoloured on the list window is put back to what the first visit showed with
+// this new bar (all-data switch off, the newest window at the base width).
+void takeBackWhatAnEarlierVisitLeft(Form8& list)
+{
+    list.Label6.setVisible(true);  // hidden by the list of marked records
+    // The year white on blue: the whole list leaves the label a plain blue box, blue on blue.
+    list.Label2.setBackColor(detail::kBlue);
+    list.Label2.setForeColor(detail::kWhite);
+    // Switched off by the first or last page.
+    list.VScroll1.setEnabled(true);
+    list.Check1.setEnabled(true);
+    // The all-data switch turned on switches the text search off and the year option on.
+    list.Option2.setValue(false);
+    list.Option2.setEnabled(false);
+    list.Command10.setEnabled(true);
+    // The widening starts again from the base width.
+    list.Command11.setCaption(QStringLiteral("→"));
+}
+
 }  // namespace
 
 void Form7::Command7_Click()
@@ -120,6 +140,14 @@ void Form7::Command7_Click()
         setRange(bar.VScroll3, 100, count, kDefaultWindow);
         bar.Text3.setText(QString::number(kDefaultWindow));
     }
+    // The list window outlives the list mode, the bar does not: a whole-log switch left on ("▼")
+    // in an earlier visit would stand over the newest window this bar lists. Its handling puts
+    // back a scan size, which the bar already shows for a long log and keeps as it is for another.
+    if (list.Check1.Value() == ui::vbChecked) {
+        const QString size = bar.Text3.Text();
+        list.Check1.setValue(ui::vbUnchecked);
+        bar.Text3.setText(size);
+    }
     bar.Label10.setBackColor(detail::kWhite);
     bar.Label10.setCaption(detail::kOff);
     bar.Label11.setCaption(detail::kOff);
@@ -142,7 +170,7 @@ void Form7::Command7_Click()
         M.iWKD = num(bar.Text3.Text());
         list.Label9.setForeColor(detail::kBlue);
     }
-    list.Command7.setEnabled(count > 1000);
+    setPageBack(list, count > 1000);
     list.Command9.setCaption(QStringLiteral("OFF"));
     list.Command9.setEnabled(false);
 
@@ -152,6 +180,7 @@ void Form7::Command7_Click()
     list.VScroll1.setMax(num(Left(detail::today(P), 4)));
     list.Label2.setEnabled(true);
     list.Label2.setCaption(listYear);
+    takeBackWhatAnEarlierVisitLeft(list);
 
     list.MSHFlexGrid1.setVisible(true);
     list.Label4.setCaption(sixOf(M.sQSLI[kLastCard]));

@@ -57,7 +57,7 @@ void Form10::firstOrLastPage(bool last)
         list.Check1.setValue(ui::vbUnchecked);
         list.Check1.setCaption(QStringLiteral("▲"));
         if (last) list.VScroll1.setEnabled(false);
-        list.Command7.setEnabled(last);
+        setPageBack(list, last);
         list.Command9.setEnabled(!last);
         list.Command9.setCaption(last ? QStringLiteral("-▲") : QStringLiteral("+▼"));
 
@@ -121,11 +121,7 @@ void Form10::firstOrLastPage(bool last)
         selectionSettings(g);
     }
     if (!last) {
-        if (M.iCOLSLEN > 0) list.movesDropped();
-        M.sCOLSEL.clear();
-        M.iCOLSLEN = 0;
-        M.iCOLSHIFT = 0;
-        g.resetColPositions();
+        list.dropColumnMoves();
         M.sMODE = QStringLiteral("KU");
         M.sPKREC.clear();
     } else {

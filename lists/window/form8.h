@@ -132,9 +132,10 @@ public:
     // The moves of the headings dropped (the last undone, or the stack emptied by the first
     // page): "TOP/修正" and the bar's buttons that the moves turned off work again (headerclick.cpp).
     void controlsAfterMoves();
-    // The same when the stack of moves is emptied by another handler: a list still headed as
-    // moved (nothing refilled it) also takes the normal heading back.
-    void movesDropped();
+    // The stack of moves emptied by a handler that starts a list of its own (the first page,
+    // "CLS X", "削印"): the columns back at their own places, and with moves made, what they
+    // turned off works again; a list still headed as moved also takes the normal heading back.
+    void dropColumnMoves();
 
     // The main window's record browser holds 16-bit values.
     static constexpr int kBrowserLimit = 32767;

@@ -128,10 +128,16 @@ void Form8::controlsAfterMoves()
     bar.Label2.setBackColor(detail::kBlue);
 }
 
-void Form8::movesDropped()
+void Form8::dropColumnMoves()
 {
-    if (MSHFlexGrid1.BackColorFixed() == kMovedHeading) columnsBackToNormal();
-    else controlsAfterMoves();
+    if (M.iCOLSLEN > 0) {
+        if (MSHFlexGrid1.BackColorFixed() == kMovedHeading) columnsBackToNormal();
+        else controlsAfterMoves();
+    }
+    M.sCOLSEL.clear();
+    M.iCOLSLEN = 0;
+    M.iCOLSHIFT = 0;
+    MSHFlexGrid1.resetColPositions();
 }
 
 void Form8::moveColumnToFront(int col)

@@ -22,6 +22,12 @@ constexpr int kBorderTwips = 15;  // the window's one-pixel border
 
 namespace listmode {
 
+void setPageBack(Form8& list, bool on)
+{
+    list.Command7.setEnabled(on);
+    if (on) list.Command7.setCaption(QStringLiteral("▲-"));
+}
+
 void keepBottomBarWhole(Form8& list)
 {
     const int needed = list.Frame1.Top() + list.Frame1.Height() + 2 * kBorderTwips;

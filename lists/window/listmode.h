@@ -41,6 +41,9 @@ inline constexpr int kDefaultWindow = 500;   // records of the newest window
 // bar's clock, buttons and status line would be cut off.
 void keepBottomBarWhole(Form8& list);
 
+// "▲-" on or off. On, it reads "▲-" again: the spacing toggle captions it "OFF" as it turns it off.
+void setPageBack(Form8& list, bool on);
+
 // Format(n, "00000#"), also for a number held as text (a text that is no number passes as it is).
 QString six(int n);
 QString sixOf(const QString& text);

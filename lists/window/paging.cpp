@@ -132,8 +132,7 @@ void Form8::Command9_Click()
             Command9.setEnabled(false);
         }
         showWindowLabels(*this, M.iLSTFROM, M.iLSTTO);
-        Command7.setEnabled(true);
-        Command7.setCaption(QStringLiteral("▲-"));
+        setPageBack(*this, true);
     }
     fillList(P, MSHFlexGrid1, MSHFlexGrid2, std::max(1, M.iLSTFROM), M.iLSTTO, RowForm::Window);
     setRowHeights(MSHFlexGrid1, kRowA);

@@ -58,10 +58,7 @@ void Form10::Command5_Click()
     P.Beep();
     if (!editorMayClose(P)) return;
     closeWindows(P, {"Form9", "Form11", "Form16", "Form15", "Form13", "Form14", "Form17", "Form20", "Form21"});
-    M.sCOLSEL.clear();
-    M.iCOLSLEN = 0;
-    M.iCOLSHIFT = 0;
-    P.form<Form8>().MSHFlexGrid1.resetColPositions();
+    P.form<Form8>().dropColumnMoves();
     M.sMODE = QStringLiteral("F15");
     M.sPKREC.clear();
     M.sKEYCALL = Text1.Text();
@@ -129,8 +126,12 @@ void Form10::resetListWindow()
     list.Label6.setCaption(QString());
     list.Label9.setCaption(QStringLiteral("0"));
     list.Command10.setEnabled(true);
+    // The list of marked records switched the way back to the main window off; the reset leaves
+    // that list, and every list built after it is one the main window can open a contact of.
+    list.Command3.setEnabled(true);
+    list.Command3.setCaption(QStringLiteral("TOP/修正"));
     if (count > kDefaultWindow) {
-        list.Command7.setEnabled(true);
+        setPageBack(list, true);
         list.Command9.setEnabled(true);
         list.Command9.setCaption(QStringLiteral("OFF"));
     }

@@ -155,6 +155,35 @@ INSTANTIATE_TEST_SUITE_P(
                     Action{"lastThenFirstPage", {Step::LastPage, Step::FirstPage}, false}),
     [](const testing::TestParamInfo<Action>& info) { return std::string(info.param.name); });
 
+// "CLS X" and "削印" start a list of their own: the moves go with them as with the first page, and
+// what the moves had switched off (the single-column switch, "QSL 受", search and exit) works again.
+struct Drop {
+    const char* name;
+    bool reset;  // "CLS X"; otherwise "削印"
+};
+void PrintTo(const Drop& d, std::ostream* os) { *os << d.name; }
+
+class MovesDroppedBy : public ColumnMoved, public testing::WithParamInterface<Drop> {};
+
+TEST_P(MovesDroppedBy, headingsBackInOrder_andWhatTheMovesSwitchedOffWorksAgain)
+{
+    const Drop& d = GetParam();
+    ASSERT_TRUE(input->click(d.reset ? bar().Command5 : bar().Command8));
+    EXPECT_EQ(M().iCOLSLEN, 0);
+    EXPECT_EQ(M().iCOLSHIFT, 0);
+    for (int p = 1; p <= 18; ++p) EXPECT_EQ(drawn(0, p), kHeadings[p - 1]) << "place " << p;
+    EXPECT_EQ(w().Label12.Caption(), QStringLiteral("Card#"));
+    EXPECT_TRUE(bar().Check1.Enabled()) << "single-column switch";
+    for (ui::CommandButton* b : {&bar().Command3, &bar().Command6, &bar().Command9})
+        EXPECT_TRUE(b->Enabled()) << b->name().toStdString();
+    if (d.reset) {
+        EXPECT_TRUE(w().Command3.Enabled()) << "TOP/修正";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, MovesDroppedBy, testing::Values(Drop{"reset", true}, Drop{"deletedList", false}),
+                         [](const testing::TestParamInfo<Drop>& info) { return std::string(info.param.name); });
+
 // A row click opens the row's own record in the editor, and the date heading goes over the
 // dates, not over the card numbers.
 TEST_F(ColumnMoved, rowClick_handsTheRowsRecordToTheEditor)

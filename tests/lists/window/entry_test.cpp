@@ -97,6 +97,72 @@ TEST_F(EntryCells, rebuildsTheSearchCopyFromTheLogTable)
     EXPECT_EQ(copy.TextMatrix(17, QslCol::CALL), w().MSHFlexGrid2.TextMatrix(17, QslCol::CALL));
 }
 
+// "→" widens the list window a step a press and reads "←" at the widest; the entry lists at the
+// base width, and its caption says so: the next press widens.
+TEST_F(ListMode, widening_startsAgainFromTheBaseWidthAtTheNextEntry)
+{
+    enter(30);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(input->click(w().Command11));
+    ASSERT_EQ(w().Command11.Caption(), QStringLiteral("←"));
+    ASSERT_TRUE(input->click(w().Command3));
+    openList();
+    ASSERT_TRUE(input->click(d().Command7));
+    EXPECT_EQ(w().Width(), 15500);
+    EXPECT_EQ(w().Command11.Caption(), QStringLiteral("→"));
+    ASSERT_TRUE(input->click(w().Command11));
+    EXPECT_EQ(w().Width(), 17000);
+    EXPECT_EQ(w().Command11.Caption(), QStringLiteral("→"));
+}
+
+// The first and the last page switch the year picker off, the first page also the whole-log
+// switch; the list window keeps them off after the list mode ends. The next entry lists the
+// newest window as the first did: both work again.
+class EntryAfterAPage : public ListMode, public testing::WithParamInterface<bool> {};
+
+TEST_P(EntryAfterAPage, yearPickerAndWholeLogSwitchWorkAgain)
+{
+    const bool last = GetParam();
+    enter(1200);
+    ASSERT_TRUE(w().Check1.Enabled());
+    ASSERT_TRUE(w().VScroll1.Enabled());
+    ASSERT_TRUE(input->click(last ? bar().Command12 : bar().Command11));
+    ASSERT_FALSE(w().VScroll1.Enabled());
+    ASSERT_TRUE(input->click(w().Command3));
+    openList();
+    ASSERT_TRUE(input->click(d().Command7));
+    EXPECT_TRUE(w().Check1.Enabled()) << "whole-log switch";
+    EXPECT_TRUE(w().VScroll1.Enabled()) << "year picker";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EntryAfterAPage, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "lastPage" : "firstPage"); });
+
+// The all-data switch (also turned on by the whole list) switches "S検索" off and the year option
+// on in the list window, which outlives the list mode; the next entry's bar has the switch off,
+// and the list window agrees with it.
+class EntryAfterAllData : public ListMode, public testing::WithParamInterface<bool> {};
+
+TEST_P(EntryAfterAllData, textSearchWorks_andTheYearOptionIsOff)
+{
+    const bool wholeList = GetParam();
+    enter(1200);
+    ASSERT_TRUE(input->click(wholeList ? static_cast<ui::Control&>(bar().Command1) : bar().Check2));
+    ASSERT_FALSE(w().Command10.Enabled());
+    ASSERT_TRUE(input->click(w().Command3));
+    openList();
+    ASSERT_TRUE(input->click(d().Command7));
+    ASSERT_EQ(bar().Check2.Value(), ui::vbUnchecked);
+    EXPECT_TRUE(w().Command10.Enabled()) << "S検索";
+    EXPECT_FALSE(w().Option2.Enabled());
+    EXPECT_FALSE(w().Option2.Value());
+    // The year reads white on blue: the whole list leaves the label a plain blue box.
+    EXPECT_EQ(w().Label2.BackColor(), 0xFF0000u);
+    EXPECT_EQ(w().Label2.ForeColor(), 0xFFFFFFu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, EntryAfterAllData, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "wholeList" : "allData"); });
+
 // "PEINT" of the bar: Paint from the system folder where it is found; where it is not, the user
 // is told and nothing is started.
 TEST_F(ListMode, paintButton_startsPaintWhereFound_andSaysWhenItIsNot)

@@ -155,6 +155,44 @@ TEST_F(Paging, rowSpacingToggle)
     EXPECT_EQ(grid().Height(), 300 * 22 + 10);
 }
 
+// The spacing toggle turns both page buttons off, captioned "OFF"; a step that turns "▲-" on again
+// gives it its caption back, so no button that pages reads "OFF".
+enum class PageBackOn { LastPage, Reset, NextEntry };
+
+std::string stepName(PageBackOn s)
+{
+    switch (s) {
+    case PageBackOn::LastPage: return "lastPage";
+    case PageBackOn::Reset: return "reset";
+    case PageBackOn::NextEntry: return "nextEntry";
+    }
+    return {};
+}
+
+class PageBackCaption : public Paging, public testing::WithParamInterface<PageBackOn> {};
+
+TEST_P(PageBackCaption, readsItsOwnCaptionWhenOnAgain)
+{
+    enter(1200);
+    ASSERT_TRUE(input->mouseDown(bar().Label18));
+    ASSERT_EQ(w().Command7.Caption(), "OFF");
+    switch (GetParam()) {
+    case PageBackOn::LastPage: ASSERT_TRUE(input->click(bar().Command12)); break;
+    case PageBackOn::Reset: ASSERT_TRUE(input->click(bar().Command5)); break;
+    case PageBackOn::NextEntry:
+        ASSERT_TRUE(input->click(w().Command3));
+        openList();
+        ASSERT_TRUE(input->click(d().Command7));
+        break;
+    }
+    ASSERT_TRUE(w().Command7.Enabled());
+    EXPECT_EQ(w().Command7.Caption(), QStringLiteral("▲-"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PageBackCaption,
+                         testing::Values(PageBackOn::LastPage, PageBackOn::Reset, PageBackOn::NextEntry),
+                         [](const testing::TestParamInfo<PageBackOn>& info) { return stepName(info.param); });
+
 TEST_F(Paging, fewerRowsAPage_keepsTheRecordWindowHeldInMemory)
 {
     enter(2000);

@@ -211,6 +211,60 @@ TEST_F(Pick, deletedRecords_theFirstTwentyOf25)
     EXPECT_EQ(w().Label5.Caption(), "20");
 }
 
+// "削印" switches "TOP/修正" off over its list of marked records; "CLS X" leaves that list, and a
+// page of records listed after it returns to the main window on the row picked.
+TEST_F(Pick, resetAfterTheDeletedList_givesTheWayBackToTheMainWindow)
+{
+    std::vector<QslRec> records = contacts(1200);
+    records[11].NAME = QStringLiteral("*山田");
+    enter(records, {});
+    ASSERT_TRUE(input->click(bar().Command8));
+    ASSERT_FALSE(w().Command3.Enabled());
+    ASSERT_TRUE(input->click(bar().Command5));
+    ASSERT_TRUE(input->click(w().Command7));
+    ASSERT_GE(grid().Rows(), 6);
+    pick(5);
+    const int picked = M().iRECNO;
+    EXPECT_TRUE(w().Command3.Enabled());
+    EXPECT_EQ(w().Command3.Caption(), QStringLiteral("TOP/修正"));
+    ASSERT_TRUE(input->click(w().Command3));
+    EXPECT_TRUE(f().Visible());
+    EXPECT_EQ(f().Text12.Text(), contact(picked).CALL);
+    // The next entry shows its status, which the list of marked records had hidden.
+    svc.dialogs.queueAnswer(ui::vbYes);  // the detailed list opens at the contact shown
+    openList();
+    ASSERT_TRUE(input->click(d().Command7));
+    EXPECT_TRUE(w().Label6.Visible());
+    EXPECT_EQ(w().Label6.Caption(), QStringLiteral("再検 OK"));
+}
+
+// The list window outlives the list mode, its bar does not: the whole-log switch "▼" left on in
+// one visit is off at the next, where the new bar lists the newest window, and one press on it
+// lists the whole log again.
+class WholeLogSwitchLeftOn : public ListMode, public testing::WithParamInterface<int> {};
+
+TEST_P(WholeLogSwitchLeftOn, isOffAtTheNextEntry_andOnePressTurnsItOn)
+{
+    const int count = GetParam();
+    enter(count);
+    const QString freshSize = bar().Text3.Text();
+    ASSERT_TRUE(input->click(w().Check1));
+    ASSERT_EQ(w().Check1.Caption(), QStringLiteral("▼"));
+    ASSERT_TRUE(input->click(w().Command3));
+    ASSERT_TRUE(f().Visible());
+    openList();
+    ASSERT_TRUE(input->click(d().Command7));
+    EXPECT_EQ(w().Check1.Value(), ui::vbUnchecked);
+    EXPECT_EQ(w().Check1.Caption(), QStringLiteral("▲"));
+    EXPECT_EQ(bar().Text3.Text(), freshSize);
+    EXPECT_EQ(w().Label9.Caption(), sixDigits(M().iLSTFROM)) << "the labels name the window listed";
+    ASSERT_TRUE(input->click(w().Check1));
+    EXPECT_EQ(w().Check1.Caption(), QStringLiteral("▼"));
+    EXPECT_EQ(bar().Text3.Text(), QString::number(count));
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, WholeLogSwitchLeftOn, testing::Values(30, 1200));
+
 TEST_F(Pick, reset_leavesOnlyTheHeadingRow_andStripesToggle)
 {
     enter(30);
