@@ -65,6 +65,8 @@ class ContactRowEnter : public CardFace, public ::testing::WithParamInterface<En
 
 TEST_P(ContactRowEnter, storesCopiesAndMovesOn) {
     const EnterCase& c = GetParam();
+    // A day of the years the cases' dates are of: a two-digit year is read near today.
+    svc.clock.now = plat::text::DateSerial(2026, 12, 14);
     program->runEvent([&] { f->Command5.setEnabled(false); });
     prepare(c.before);
     const int beepsBefore = svc.beeper.count;
