@@ -208,6 +208,8 @@ TEST_F(PopupEditor, newSave_writesTheRecordAfterTheLast_andTheCountFollows) {
     EXPECT_EQ(M().iRECCNT, 121);
     EXPECT_EQ(item(kRecordCount), " 121");
     EXPECT_EQ(M().sQSLSET[kRecordTotal], " 121");
+    // The list bar's total counts the new contact, as after the contact editor's add.
+    EXPECT_EQ(form<Form10>().Frame1.Caption(), QStringLiteral(" Mirelka LIST(B) 総件数  121件"));
     EXPECT_EQ(fileRecord(121).CALL, fileRecord(120).CALL);
     EXPECT_NE(fileRecord(121).CARDNO, fileRecord(120).CARDNO);
     EXPECT_FALSE(program->isLoaded("Form26"));
