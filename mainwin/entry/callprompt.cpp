@@ -30,6 +30,16 @@ void caretAfterText(ui::TextBox& box) {
     box.SetFocus();
 }
 
+// The main window while it is open. Its Load is the program's start-up, which a prompt never
+// runs: in the list mode the main window is closed, and a tag of the main window's ("HK", or the
+// "F0" a correction in the contact editor ends with) names no window that asked for the call.
+Form1* openMainWindow(Plovane& P) { return static_cast<Form1*>(P.loadedForm(QString::fromLatin1(Form1::kName))); }
+
+bool contactEditorShown(Plovane& P) {
+    const ui::Form* editor = P.loadedForm(QString::fromLatin1(Form15::kName));
+    return editor && editor->Visible();
+}
+
 }  // namespace
 
 void Form6::wireCallSearch() {
@@ -88,12 +98,15 @@ void Form6::Text1_KeyPress(int& KeyAscii) {
         enableListBar();
         return;
     }
-    if (M.sMODE == tag::HK || M.sMODE == tag::F0) {
+    const bool mainWindowsTag = M.sMODE == tag::HK || M.sMODE == tag::F0;
+    if (mainWindowsTag && openMainWindow(P)) {
         handToMainWindow();
         return;
     }
     if (M.sMODE == tag::F10) handToListSearchKey();
-    else if (M.sMODE == tag::F15) handToContactEditor(false);
+    // The contact editor's prompt (its call heading) over which a correction was saved: the call
+    // goes into the editor's call box, as after the prompt's drag.
+    else if (M.sMODE == tag::F15 || (mainWindowsTag && contactEditorShown(P))) handToContactEditor(false);
     else if (M.sMODE == tag::F15HK) handToContactEditor(true);
     // Any other mode leaves the prompt open with its text.
     enableListBar();
@@ -115,8 +128,10 @@ void Form6::leaveWithoutCall() {
         return;
     }
     if (M.sMODE == tag::HK || M.sMODE == tag::F0) {
-        P.form<Form1>().Command5_Click();
-        return;
+        if (Form1* main = openMainWindow(P)) {
+            main->Command5_Click();
+            return;
+        }
     }
     P.Unload(*this);
     enableListBar();
@@ -140,8 +155,8 @@ void Form6::refuseShortCall() {
         list.Label18.setCaption(kTypingSlip);
         editor.Frame1.setCaption(QStringLiteral("交信局 入力 / 新規") + QStringLiteral("   RecdNo") + M.sPKREC);
         list.MSHFlexGrid1.SetFocus();
-    } else {
-        Form1& main = P.form<Form1>();
+    } else if (Form1* open = openMainWindow(P)) {
+        Form1& main = *open;
         // The new card is given up: the window browses the last record ("新規発行", the browser
         // and "検索/訂正" back on). Nothing is left to issue, and "QSL保存" would append a copy
         // of that record under a new card number.

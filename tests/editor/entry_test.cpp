@@ -197,6 +197,45 @@ TEST_F(EditorEntry, promptDraggedWhileTheEditorShows_handsTheCallOverForCorrecti
     EXPECT_TRUE(lists().Enabled());
 }
 
+// The call heading's prompt stays open over a correction save, which leaves the tag a correction
+// ends with; the list's row spacing may then hide the editor. Whatever the prompt then gets, the
+// list mode's windows answer it: the main window, closed in the list mode, is not started again
+// under them.
+TEST_F(EditorEntry, callHeadingPromptAfterACorrectionSave_answersInTheListMode) {
+    const struct {
+        bool hidden;
+        const char* typed;
+        int key;
+        const char* callBox;  // the shown editor's call box afterwards
+        bool promptStays;
+    } cases[] = {{false, "jr1xyz", ui::vbKeyReturn, "JR1XYZ", false},
+                 {true, "jr1xyz", ui::vbKeyReturn, nullptr, true},
+                 {true, "jr1", ui::vbKeyReturn, nullptr, false},
+                 {true, "jr1xyz", ui::vbKeyEscape, nullptr, false}};
+    // The list mode closed the main window.
+    program->runEvent([&] { program->Unload(QStringLiteral("Form1")); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hidden ? "hidden " : "shown ") + c.typed + (c.key == ui::vbKeyEscape ? " Esc" : " Enter"));
+        pickRow(3);
+        ASSERT_TRUE(input->mouseDown(e().Label1));
+        ASSERT_TRUE(retype(e().Text17, QStringLiteral("via bureau")));
+        correctionSave();
+        ASSERT_EQ(plat::text::TrimWide(fileRecord(3).MEMO1), QStringLiteral("via bureau"));
+        if (c.hidden) ASSERT_TRUE(input->mouseDown(form<Form10>().Label18));
+        ASSERT_EQ(e().Visible(), !c.hidden);
+        Form6& prompt = form<Form6>();
+        ASSERT_TRUE(prompt.Visible());
+        ASSERT_TRUE(input->typeText(prompt.Text1, QString::fromLatin1(c.typed)));
+        ASSERT_TRUE(input->key(prompt.Text1, c.key));
+        EXPECT_FALSE(program->isLoaded(QStringLiteral("Form1")));
+        EXPECT_EQ(program->isLoaded(QStringLiteral("Form6")), c.promptStays);
+        if (c.callBox) EXPECT_EQ(plat::text::TrimWide(e().Text1.Text()), QString::fromLatin1(c.callBox));
+        EXPECT_TRUE(lists().Enabled());
+        EXPECT_EQ(M().iRECCNT, 6);
+        if (c.promptStays) ASSERT_TRUE(input->key(form<Form6>().Text1, ui::vbKeyEscape));
+    }
+}
+
 TEST_F(EditorEntry, receivedMarkButton_keepsTheWholeCall) {
     pickRow(5);
     ASSERT_TRUE(input->click(e().Command6));
