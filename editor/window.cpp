@@ -61,12 +61,14 @@ void Form15::Command9_Click() {
 
 // The calendar and the call prompt grey the list (and the add the whole list window) while they
 // write into the editor. However the editor closes, the list answers again and the calendar,
-// which writes only into the editor, closes with it.
+// which writes only into the editor, closes with it; so does the call prompt of a shown editor
+// (its call heading's), which would otherwise hand its call to no window the user sees.
 void Form15::wireClose() {
     onUnload = [this, before = onUnload](int& cancel) {
         if (before) before(cancel);
         if (cancel) return;
         P.Unload(QStringLiteral("Form16"));
+        if (Visible()) P.Unload(QStringLiteral("Form6"));
         closeWindowsOfRecord();
         if (auto* lists = static_cast<Form8*>(P.loadedForm(QString::fromUtf8(Form8::kName)))) {
             lists->setEnabled(true);

@@ -104,9 +104,11 @@ void Form6::Text1_KeyPress(int& KeyAscii) {
         return;
     }
     if (M.sMODE == tag::F10) handToListSearchKey();
-    // The contact editor's prompt (its call heading) over which a correction was saved: the call
-    // goes into the editor's call box, as after the prompt's drag.
-    else if (M.sMODE == tag::F15 || (mainWindowsTag && contactEditorShown(P))) handToContactEditor(false);
+    // The contact editor takes a call only while the user sees it (the list's row spacing and drag
+    // hide it): the prompt keeps the call until then. The editor's prompt (its call heading) over
+    // which a correction was saved hands the call to the editor's call box, as after its drag.
+    else if (!contactEditorShown(P)) {}
+    else if (M.sMODE == tag::F15 || mainWindowsTag) handToContactEditor(false);
     else if (M.sMODE == tag::F15HK) handToContactEditor(true);
     // Any other mode leaves the prompt open with its text.
     enableListBar();

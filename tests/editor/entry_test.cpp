@@ -236,6 +236,31 @@ TEST_F(EditorEntry, callHeadingPromptAfterACorrectionSave_answersInTheListMode) 
     }
 }
 
+// The call heading's prompt is the editor's: it closes with the editor however the editor closes,
+// and while the editor is out of sight (the list's row spacing) its Enter hands nothing over, the
+// call staying in the prompt: a call handed to no window the user sees would be lost.
+TEST_F(EditorEntry, callHeadingPrompt_goesWithTheEditor_andWaitsWhileItIsHidden) {
+    program->runEvent([&] { program->Unload(QStringLiteral("Form1")); });
+    // Closed by a No at the correction's first question.
+    ASSERT_TRUE(input->mouseDown(e().Label1));
+    ASSERT_TRUE(form<Form6>().Visible());
+    correctionSave(ui::vbNo);
+    ASSERT_FALSE(program->isLoaded(QStringLiteral("Form15")));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form6")));
+    // Hidden by the row spacing.
+    pickRow(3);
+    ASSERT_TRUE(input->mouseDown(e().Label1));
+    ASSERT_TRUE(input->mouseDown(form<Form10>().Label18));
+    ASSERT_FALSE(e().Visible());
+    Form6& prompt = form<Form6>();
+    ASSERT_TRUE(input->typeText(prompt.Text1, QStringLiteral("jr1xyz")));
+    ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyReturn));
+    ASSERT_TRUE(program->isLoaded(QStringLiteral("Form6")));
+    EXPECT_EQ(form<Form6>().Text1.Text(), QStringLiteral("jr1xyz"));
+    EXPECT_NE(plat::text::TrimWide(e().Text1.Text()), QStringLiteral("JR1XYZ"));
+    EXPECT_TRUE(lists().Enabled());
+}
+
 TEST_F(EditorEntry, receivedMarkButton_keepsTheWholeCall) {
     pickRow(5);
     ASSERT_TRUE(input->click(e().Command6));
