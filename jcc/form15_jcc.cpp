@@ -44,7 +44,7 @@ void Form15::Text12_KeyPress(int& KeyAscii) {
         if (ui::Form* picker = P.loadedForm(QString::fromLatin1(Form4::kName))) picker->Hide();
         if (ui::Form* hits = P.loadedForm(QStringLiteral("Form5"))) hits->Hide();
     }
-    afterEditorJccEvent(M, {Text12, Text13, Label1, Command1, Command3});
+    afterEditorJccEvent(M, {Text12, Text13, Label1, &Command1, &Command3});
 }
 
 void Form15::Text12_MouseDown(int, int, double, double) {

@@ -330,6 +330,21 @@ TEST_F(PopupEditor, cls_writesNothing_andGivesTheEditorBack) {
     EXPECT_EQ(logFile(), before);
 }
 
+// The JCC box's Enter opens the picker for the pop-up's record and leaves its three buttons as
+// they were: "CLS" still leaves without saving.
+TEST_F(PopupEditor, jccEnter_leavesClsWorking) {
+    startWith(contacts(5));
+    const QByteArray before = logFile();
+    openPopup(2);
+    ASSERT_TRUE(input->key(w().Text12, ui::vbKeyReturn));
+    ASSERT_TRUE(form<Form4>().Visible());
+    for (ui::CommandButton* b : {&w().Command1, &w().Command2, &w().Command3}) EXPECT_TRUE(b->Enabled()) << b->Caption().toStdString();
+    ASSERT_TRUE(input->click(w().Command3));
+    EXPECT_FALSE(program->isLoaded("Form26"));
+    EXPECT_TRUE(e().Enabled());
+    EXPECT_EQ(logFile(), before);
+}
+
 // While cells are copied from the list, its clicks only collect cells.
 TEST_F(PopupEditor, doubleClickInCellCopy_opensNothing) {
     startWith(contacts(5));
@@ -413,7 +428,7 @@ TEST_F(PopupEditor, jccEnterInTheEmptyBox_opensThePicker_andAPickLandsHereNotInT
     EXPECT_EQ(picker.Left(), windowPlaceItem(M().sQSLI[29]) + w().Width() + 40);
     EXPECT_EQ(M().sMODE2, QStringLiteral("F15"));
     EXPECT_TRUE(w().Command1.Enabled());
-    EXPECT_FALSE(w().Command3.Enabled());
+    EXPECT_TRUE(w().Command3.Enabled()) << "CLS";
     EXPECT_EQ(program->focused(), &w().Text12);
 
     ASSERT_GT(picker.List1.ListCount(), 0);
@@ -430,7 +445,8 @@ TEST_F(PopupEditor, jccEnterInTheEmptyBox_opensThePicker_andAPickLandsHereNotInT
 }
 
 // A typed number opens the picker on the block that holds it and goes on to the postal code;
-// a second Enter leaves the picker open. During an add the buttons switch the other way.
+// a second Enter leaves the picker open. During an add the mode tag follows the add mark; the
+// window's buttons stay as they are.
 TEST_F(PopupEditor, jccEnterWithATypedNumber_opensOnItsBlock_andMovesOn) {
     startWith(contacts(3));
     openPopup(1);
@@ -463,12 +479,11 @@ TEST_F(PopupEditor, jccEnterWithATypedNumber_opensOnItsBlock_andMovesOn) {
     EXPECT_EQ(picker.Left(), 100);
     EXPECT_EQ(picker.Top(), 200);
 
-    // During an add the save-as-new button is the one left disabled.
     M().sMODE2 = QStringLiteral("F15HK");
     w().Label1.setBackColor(0x0000FF);
     ASSERT_TRUE(input->key(w().Text12, ui::vbKeyReturn));
     EXPECT_EQ(M().sMODE, QStringLiteral("F15HK"));
-    EXPECT_FALSE(w().Command1.Enabled());
+    EXPECT_TRUE(w().Command1.Enabled());
     EXPECT_TRUE(w().Command3.Enabled());
 }
 
