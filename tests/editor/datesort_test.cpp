@@ -5,6 +5,7 @@
 #include "file_size_limit.h"
 
 #include "editor/editorfiles.h"
+#include "jcc/form4.h"
 #include "lifecycle/form18.h"
 #include "mainwin/entry/form6.h"
 #include "store/items.h"
@@ -204,6 +205,26 @@ TEST_F(DateSort, confirm_setsTheEditorAndTheBar_thenTheButtonOnlySwitchesItselfO
     EXPECT_EQ(lists().Label2.ForeColor(), 0xFF0000u);
     EXPECT_FALSE(program->isLoaded("Form18"));
     EXPECT_EQ(logFile(), sorted);
+}
+
+// A sort confirmed stands for the list search, which then goes over the whole log: a later press
+// on the editor's "  JCC" heading changes nothing of it, and an old contact is still found.
+TEST_F(DateSort, confirmedSort_searchStillCoversTheWholeLog_afterTheJccHeading) {
+    std::vector<QslRec> log = lifecycle_testing::contacts(600);
+    log[2].CALL = QStringLiteral("JA3ZZZ");
+    startWith(log);
+    const QString oldCall = QStringLiteral("JA3ZZZ");
+    pickRow(1);
+    ASSERT_TRUE(input->click(e().Command16));
+    ASSERT_TRUE(input->click(window().Command4));
+    ASSERT_TRUE(input->mouseDown(e().Label12));
+    ASSERT_TRUE(input->click(form<Form4>().Command1));
+    ASSERT_TRUE(input->click(e().Command2));
+    Form10& bar = form<Form10>();
+    ASSERT_TRUE(retype(bar.Text1, oldCall));
+    ASSERT_TRUE(input->click(bar.Command6));
+    ASSERT_GE(M().iLSTROWS, 1);
+    EXPECT_EQ(plat::text::TrimWide(list().TextMatrix(1, QslCol::CALL)), oldCall);
 }
 
 TEST_F(DateSort, cancel_keepsTheSort_andOffersTheButtonAgain) {
