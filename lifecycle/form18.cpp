@@ -142,7 +142,9 @@ void toggleBackupWindow(Plovane& P) {
     }
     copyArchiveForToday(P);
     plat::fs::Kill(P.module1.sTMPDIR + QString::fromUtf16(kStagePattern));
-    P.module1.sSORTST = QStringLiteral("OFF");
+    // A sort confirmed in the sort window stands: the list search goes on covering the whole log
+    // (put back to "OFF", it would cover only the newest records and miss older contacts).
+    if (P.module1.sSORTST != u"SOT") P.module1.sSORTST = QStringLiteral("OFF");
 }
 
 void enableListWindows(Plovane& P, bool enabled) {

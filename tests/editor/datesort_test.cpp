@@ -11,6 +11,7 @@
 #include "store/items.h"
 #include "platform/text/vbstring.h"
 
+#include <functional>
 #include <set>
 
 namespace editor_testing {
@@ -207,24 +208,42 @@ TEST_F(DateSort, confirm_setsTheEditorAndTheBar_thenTheButtonOnlySwitchesItselfO
     EXPECT_EQ(logFile(), sorted);
 }
 
-// A sort confirmed stands for the list search, which then goes over the whole log: a later press
-// on the editor's "  JCC" heading changes nothing of it, and an old contact is still found.
-TEST_F(DateSort, confirmedSort_searchStillCoversTheWholeLog_afterTheJccHeading) {
-    std::vector<QslRec> log = lifecycle_testing::contacts(600);
-    log[2].CALL = QStringLiteral("JA3ZZZ");
-    startWith(log);
-    const QString oldCall = QStringLiteral("JA3ZZZ");
-    pickRow(1);
-    ASSERT_TRUE(input->click(e().Command16));
-    ASSERT_TRUE(input->click(window().Command4));
-    ASSERT_TRUE(input->mouseDown(e().Label12));
-    ASSERT_TRUE(input->click(form<Form4>().Command1));
-    ASSERT_TRUE(input->click(e().Command2));
-    Form10& bar = form<Form10>();
-    ASSERT_TRUE(retype(bar.Text1, oldCall));
-    ASSERT_TRUE(input->click(bar.Command6));
-    ASSERT_GE(M().iLSTROWS, 1);
-    EXPECT_EQ(plat::text::TrimWide(list().TextMatrix(1, QslCol::CALL)), oldCall);
+// A sort confirmed stands for the list search, which then goes over the whole log: a later step
+// of the editor (the "  JCC" heading, the backup window opened and closed) changes nothing of it,
+// and an old contact is still found.
+class ConfirmedSort : public DateSort {
+protected:
+    void searchOldContactAfter(const std::function<void()>& step) {
+        std::vector<QslRec> log = lifecycle_testing::contacts(600);
+        log[2].CALL = QStringLiteral("JA3ZZZ");
+        startWith(log);
+        pickRow(1);
+        ASSERT_TRUE(input->click(e().Command16));
+        ASSERT_TRUE(input->click(window().Command4));
+        step();
+        ASSERT_TRUE(input->click(e().Command2));
+        Form10& bar = form<Form10>();
+        ASSERT_TRUE(retype(bar.Text1, QStringLiteral("JA3ZZZ")));
+        ASSERT_TRUE(input->click(bar.Command6));
+        ASSERT_EQ(M().iLSTROWS, 1);
+        EXPECT_EQ(plat::text::TrimWide(list().TextMatrix(1, QslCol::CALL)), QStringLiteral("JA3ZZZ"));
+    }
+};
+
+TEST_F(ConfirmedSort, searchStillCoversTheWholeLog_afterTheJccHeading) {
+    searchOldContactAfter([&] {
+        ASSERT_TRUE(input->mouseDown(e().Label12));
+        ASSERT_TRUE(input->click(form<Form4>().Command1));
+    });
+}
+
+TEST_F(ConfirmedSort, searchStillCoversTheWholeLog_afterTheBackupWindow) {
+    searchOldContactAfter([&] {
+        for (int i = 0; i < 3; ++i) svc.dialogs.queueAnswer(ui::vbNo);  // the archiver's offers
+        ASSERT_TRUE(input->click(e().Command8));
+        ASSERT_TRUE(window().Visible());
+        ASSERT_TRUE(input->click(e().Command8));
+    });
 }
 
 TEST_F(DateSort, cancel_keepsTheSort_andOffersTheButtonAgain) {
