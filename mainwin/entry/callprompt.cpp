@@ -1,6 +1,7 @@
 // The call-sign prompt: Enter checks the typed call's length and hands it, upper-cased, to the
 // window the mode tag names (the main window's call box, the contact editor, the list search bar).
 #include "editor/form15.h"
+#include "editor/form26.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "mainwin/entry/buttonsets.h"
@@ -38,6 +39,14 @@ Form1* openMainWindow(Plovane& P) { return static_cast<Form1*>(P.loadedForm(QStr
 bool contactEditorShown(Plovane& P) {
     const ui::Form* editor = P.loadedForm(QString::fromLatin1(Form15::kName));
     return editor && editor->Visible();
+}
+
+// The contact editor takes a call while the user sees it and it holds its own record: not while
+// the pop-up editor, open beside it, holds that record (a call handed over would start an add or
+// a search over the pop-up's typing).
+bool contactEditorTakesCalls(Plovane& P) {
+    const ui::Form* popup = P.loadedForm(QString::fromLatin1(Form26::kName));
+    return contactEditorShown(P) && !(popup && popup->Visible());
 }
 
 }  // namespace
@@ -105,9 +114,9 @@ void Form6::Text1_KeyPress(int& KeyAscii) {
     }
     if (M.sMODE == tag::F10) handToListSearchKey();
     // The contact editor takes a call only while the user sees it (the list's row spacing and drag
-    // hide it): the prompt keeps the call until then. The editor's prompt (its call heading) over
+    // hide it) and no pop-up editor holds its record: the prompt keeps the call until then. The editor's prompt (its call heading) over
     // which a correction was saved hands the call to the editor's call box, as after its drag.
-    else if (!contactEditorShown(P)) {}
+    else if (!contactEditorTakesCalls(P)) {}
     else if (M.sMODE == tag::F15 || mainWindowsTag) handToContactEditor(false);
     else if (M.sMODE == tag::F15HK) handToContactEditor(true);
     // Any other mode leaves the prompt open with its text.

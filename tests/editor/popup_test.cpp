@@ -8,6 +8,7 @@
 #include "editor/form26.h"
 #include "jcc/form4.h"
 #include "lists/window/form8.h"
+#include "mainwin/entry/form6.h"
 #include "store/itemnumber.h"
 #include "store/items.h"
 #include "platform/fs/drives.h"
@@ -343,6 +344,26 @@ TEST_F(PopupEditor, jccEnter_leavesClsWorking) {
     EXPECT_FALSE(program->isLoaded("Form26"));
     EXPECT_TRUE(e().Enabled());
     EXPECT_EQ(logFile(), before);
+}
+
+// The call heading's prompt stays open while the pop-up editor holds the contact editor's record:
+// a call handed over then would start an add over the pop-up's typing. It waits in the prompt
+// until the pop-up is saved or closed.
+TEST_F(PopupEditor, callHeadingPrompt_waitsWhileThePopupIsOpen) {
+    startWith(contacts(5));
+    pickRow(2);
+    ASSERT_TRUE(input->mouseDown(e().Label1));
+    ASSERT_TRUE(input->dblClickCell(list(), 2, 1));
+    ASSERT_TRUE(w().Visible());
+    ASSERT_TRUE(retype(w().Text10, QStringLiteral("50")));
+    Form6& prompt = form<Form6>();
+    ASSERT_TRUE(input->typeText(prompt.Text1, QStringLiteral("jr1xyz")));
+    ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyReturn));
+    ASSERT_TRUE(program->isLoaded("Form26"));
+    EXPECT_EQ(w().Text10.Text(), QStringLiteral("50"));
+    EXPECT_FALSE(e().Enabled());
+    ASSERT_TRUE(program->isLoaded("Form6"));
+    EXPECT_EQ(form<Form6>().Text1.Text(), QStringLiteral("jr1xyz"));
 }
 
 // While cells are copied from the list, its clicks only collect cells.
