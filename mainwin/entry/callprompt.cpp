@@ -132,7 +132,8 @@ void Form6::leaveWithoutCall() {
             editor->Command11_Click();
         } else {
             editor->closeCallPrompt();
-            editor->setEnabled(true);
+            // An editor waiting on the pop-up editor's record stays greyed until the pop-up closes.
+            if (contactEditorTakesCalls(P)) editor->setEnabled(true);
             M.sMODE = tag::F15;
         }
         enableListBar();

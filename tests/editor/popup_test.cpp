@@ -348,7 +348,7 @@ TEST_F(PopupEditor, jccEnter_leavesClsWorking) {
 
 // The call heading's prompt stays open while the pop-up editor holds the contact editor's record:
 // a call handed over then would start an add over the pop-up's typing. It waits in the prompt
-// until the pop-up is saved or closed.
+// until the pop-up is saved or closed; Esc closes the prompt and leaves the editor waiting.
 TEST_F(PopupEditor, callHeadingPrompt_waitsWhileThePopupIsOpen) {
     startWith(contacts(5));
     pickRow(2);
@@ -364,6 +364,10 @@ TEST_F(PopupEditor, callHeadingPrompt_waitsWhileThePopupIsOpen) {
     EXPECT_FALSE(e().Enabled());
     ASSERT_TRUE(program->isLoaded("Form6"));
     EXPECT_EQ(form<Form6>().Text1.Text(), QStringLiteral("jr1xyz"));
+    ASSERT_TRUE(input->key(form<Form6>().Text1, ui::vbKeyEscape));
+    EXPECT_FALSE(program->isLoaded("Form6"));
+    ASSERT_TRUE(program->isLoaded("Form26"));
+    EXPECT_FALSE(e().Enabled()) << "the editor waits on the pop-up";
 }
 
 // While cells are copied from the list, its clicks only collect cells.
