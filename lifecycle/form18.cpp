@@ -3,6 +3,7 @@
 #include "lifecycle/form18.h"
 
 #include "editor/form15.h"
+#include "editor/form26.h"
 #include "lifecycle/archiver.h"
 #include "lifecycle/messages.h"
 #include "store/items.h"
@@ -148,8 +149,10 @@ void toggleBackupWindow(Plovane& P) {
 }
 
 void enableListWindows(Plovane& P, bool enabled) {
-    for (const char* name : {"Form8", "Form15"})
-        if (ui::Form* f = P.loadedForm(QString::fromLatin1(name))) f->setEnabled(enabled);
+    if (ui::Form* f = P.loadedForm(QString::fromLatin1(Form8::kName))) f->setEnabled(enabled);
+    // A contact editor waiting on the pop-up editor's record stays greyed until the pop-up closes.
+    if (enabled && Form26::holdsEditorsRecord(P)) return;
+    if (ui::Form* f = P.loadedForm(QString::fromLatin1(Form15::kName))) f->setEnabled(enabled);
 }
 
 // A copy made earlier the same day is replaced: it is an older state of the same archive.

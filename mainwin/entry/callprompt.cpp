@@ -44,10 +44,7 @@ bool contactEditorShown(Plovane& P) {
 // The contact editor takes a call while the user sees it and it holds its own record: not while
 // the pop-up editor, open beside it, holds that record (a call handed over would start an add or
 // a search over the pop-up's typing).
-bool contactEditorTakesCalls(Plovane& P) {
-    const ui::Form* popup = P.loadedForm(QString::fromLatin1(Form26::kName));
-    return contactEditorShown(P) && !(popup && popup->Visible());
-}
+bool contactEditorTakesCalls(Plovane& P) { return contactEditorShown(P) && !Form26::holdsEditorsRecord(P); }
 
 }  // namespace
 
@@ -133,7 +130,7 @@ void Form6::leaveWithoutCall() {
         } else {
             editor->closeCallPrompt();
             // An editor waiting on the pop-up editor's record stays greyed until the pop-up closes.
-            if (contactEditorTakesCalls(P)) editor->setEnabled(true);
+            if (!Form26::holdsEditorsRecord(P)) editor->setEnabled(true);
             M.sMODE = tag::F15;
         }
         enableListBar();
@@ -163,7 +160,7 @@ void Form6::refuseShortCall() {
     if (editor.Visible()) {
         Form8& list = P.form<Form8>();
         list.setEnabled(true);
-        editor.setEnabled(true);
+        if (!Form26::holdsEditorsRecord(P)) editor.setEnabled(true);
         list.Label18.setCaption(kTypingSlip);
         editor.Frame1.setCaption(QStringLiteral("交信局 入力 / 新規") + QStringLiteral("   RecdNo") + M.sPKREC);
         list.MSHFlexGrid1.SetFocus();

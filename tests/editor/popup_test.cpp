@@ -7,6 +7,7 @@
 #include "editor/editorfiles.h"
 #include "editor/form26.h"
 #include "jcc/form4.h"
+#include "lifecycle/form18.h"
 #include "lists/window/form8.h"
 #include "mainwin/entry/form6.h"
 #include "store/itemnumber.h"
@@ -368,6 +369,46 @@ TEST_F(PopupEditor, callHeadingPrompt_waitsWhileThePopupIsOpen) {
     EXPECT_FALSE(program->isLoaded("Form6"));
     ASSERT_TRUE(program->isLoaded("Form26"));
     EXPECT_FALSE(e().Enabled()) << "the editor waits on the pop-up";
+}
+
+// Steps of the windows beside that end while the pop-up is open leave the contact editor waiting
+// on the pop-up's record: woken beside it, it would take picks and saves of the same record.
+class PopupBeside : public PopupEditor {
+protected:
+    void stepLeavesTheEditorWaiting(const std::function<void()>& before, const std::function<void()>& step) {
+        startWith(contacts(5));
+        pickRow(2);
+        before();
+        ASSERT_TRUE(input->dblClickCell(list(), 2, 1));
+        ASSERT_TRUE(w().Visible());
+        ASSERT_FALSE(e().Enabled());
+        step();
+        ASSERT_TRUE(program->isLoaded("Form26"));
+        EXPECT_FALSE(e().Enabled());
+    }
+};
+
+TEST_F(PopupBeside, shortCallAtTheCallHeadingsPrompt) {
+    stepLeavesTheEditorWaiting([&] { ASSERT_TRUE(input->mouseDown(e().Label1)); },
+                               [&] {
+                                   Form6& prompt = form<Form6>();
+                                   ASSERT_TRUE(input->typeText(prompt.Text1, QStringLiteral("jr1")));
+                                   ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyReturn));
+                                   EXPECT_FALSE(program->isLoaded("Form6"));
+                               });
+}
+
+TEST_F(PopupBeside, packOfTheBackupWindow) {
+    stepLeavesTheEditorWaiting(
+        [&] {
+            for (int i = 0; i < 3; ++i) svc.dialogs.queueAnswer(ui::vbNo);  // the archiver's offers
+            ASSERT_TRUE(input->click(e().Command8));
+        },
+        [&] {
+            svc.dialogs.queueAnswer(ui::vbNo);  // no pack
+            ASSERT_TRUE(input->click(form<Form18>().Command1));
+            EXPECT_FALSE(program->isLoaded("Form18"));
+        });
 }
 
 // While cells are copied from the list, its clicks only collect cells.
