@@ -111,8 +111,9 @@ void Form6::Text1_KeyPress(int& KeyAscii) {
     }
     if (M.sMODE == tag::F10) handToListSearchKey();
     // The contact editor takes a call only while the user sees it (the list's row spacing and drag
-    // hide it) and no pop-up editor holds its record: the prompt keeps the call until then. The editor's prompt (its call heading) over
-    // which a correction was saved hands the call to the editor's call box, as after its drag.
+    // hide it) and no pop-up editor holds its record: the prompt keeps the call until then. The
+    // editor's prompt (its call heading) over which a correction was saved hands the call to the
+    // editor's call box, as after its drag.
     else if (!contactEditorTakesCalls(P)) {}
     else if (M.sMODE == tag::F15 || mainWindowsTag) handToContactEditor(false);
     else if (M.sMODE == tag::F15HK) handToContactEditor(true);
