@@ -205,6 +205,10 @@ void Form15::Command1_MouseMove(int, int, double, double) {
 
 bool Form15::addMarkOn() const { return Label1.BackColor() == kRed; }
 
+// The add tag with the add mark: a new contact's boxes. The call heading sets the tag alone while
+// its prompt waits for a call; the boxes then still hold the stored record, a correction.
+bool Form15::addUnderWay() const { return M.sMODE == tag::F15HK && addMarkOn(); }
+
 void Form15::applyMarkRule(bool coloured) {
     const bool adding = addMarkOn();
     Command1.setEnabled(!adding);
@@ -213,10 +217,10 @@ void Form15::applyMarkRule(bool coloured) {
 }
 
 void Form15::applyModeRule() {
-    if (M.sMODE == tag::F15HK) {
+    if (addUnderWay()) {
         Command1.setEnabled(false);
         Command3.setEnabled(true);
-    } else if (M.sMODE == tag::F15) {
+    } else if (M.sMODE == tag::F15 || M.sMODE == tag::F15HK) {
         Command3.setEnabled(false);
         Command1.setEnabled(true);
     }

@@ -261,6 +261,23 @@ TEST_F(EditorEntry, callHeadingPrompt_goesWithTheEditor_andWaitsWhileItIsHidden)
     EXPECT_TRUE(lists().Enabled());
 }
 
+// The call heading alone begins no add: until the prompt hands a call over, the boxes hold the
+// stored record, and Enter through them goes on as a correction (no add dialog over the record's
+// card number, the correction's save next).
+TEST_F(EditorEntry, callHeadingAlone_enterThroughTheBoxesStaysACorrection) {
+    pickRow(3);
+    const QString card = e().Text3.Text();
+    ASSERT_TRUE(input->mouseDown(e().Label1));
+    ASSERT_TRUE(form<Form6>().Visible());
+    ASSERT_TRUE(retype(e().Text17, QStringLiteral("corrected")));
+    ASSERT_TRUE(input->key(e().Text15, ui::vbKeyReturn));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form25")));
+    EXPECT_EQ(e().Text3.Text(), card);
+    ASSERT_TRUE(input->key(e().Text18, ui::vbKeyReturn));
+    EXPECT_EQ(program->focused(), &e().Command1);
+    EXPECT_TRUE(e().Command1.Enabled());
+}
+
 TEST_F(EditorEntry, receivedMarkButton_keepsTheWholeCall) {
     pickRow(5);
     ASSERT_TRUE(input->click(e().Command6));
