@@ -27,8 +27,6 @@ using namespace editor;
 
 namespace {
 
-QString listBarCaption(int count) { return QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(count) + QStringLiteral("件"); }
-
 const QString kCardSuffix = QStringLiteral(" 番");
 
 // Band rules of the add: the first presets, the usual mode of the band and the Rig preset of
@@ -164,7 +162,7 @@ void Form15::Command11_Click() {
 
 void Form15::beginAdd() {
     Label1.setBackColor(kRed);
-    P.form<Form10>().Frame1.setCaption(listBarCaption(M.iRECCNT));
+    P.form<Form10>().showLogTotal(M.iRECCNT);
 
     // The boxes now hold the contact to be added, no stored record: a correction save has none to
     // write them over (after a call refused at the prompt its button comes back), and a delete has
@@ -275,8 +273,8 @@ void Form25::Command1_Click() {
     // while it asks.
     nameMoment(e.stampNow());
     e.Label1.setBackColor(kLightGrey);
-    e.Frame1.setCaption(listBarCaption(count));
-    bar.Frame1.setCaption(listBarCaption(count));
+    e.Frame1.setCaption(Form10::logTotalCaption(count));
+    bar.showLogTotal(count);
     presetsForBand(e);
     // The question is asked over what is stored: the call and name as the boxes now hold them.
     Label13.setCaption(dialogCall(e.Text1.Text()));
@@ -336,7 +334,7 @@ void Form25::Command1_Click() {
         list.setFocusRect(2);
         list.setHighLight(2);
         list.setSelectionMode(1);
-        bar.Frame1.setCaption(listBarCaption(count));
+        bar.showLogTotal(count);
         bar.Show();
         lists.Label2.setCaption(TrimWide(M.sQSLI[kListYear]));
         listNewest(P, std::max(count - 500, 1), count);
@@ -383,7 +381,7 @@ void Form25::Command2_Click() {
     list.setHighLight(1);
     list.setSelectionMode(1);
     list.setRedraw(true);
-    P.form<Form10>().Frame1.setCaption(listBarCaption(M.iRECCNT));
+    P.form<Form10>().showLogTotal(M.iRECCNT);
     P.Unload(QString::fromUtf8(Form15::kName));
     P.Unload(*this);
     lists.Show();

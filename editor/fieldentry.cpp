@@ -148,11 +148,11 @@ void Form15::wireFieldEntry() {
         applyModeRule();
     });
     onEnter(Text15, [this] {
-        if (M.sMODE == tag::F15HK) {
+        if (addUnderWay()) {
             Command1.setEnabled(false);
             Command3.setEnabled(true);
             openAddDialog();
-        } else if (M.sMODE == tag::F15 || loaded.recno > 0) {
+        } else if (M.sMODE == tag::F15 || M.sMODE == tag::F15HK || loaded.recno > 0) {
             // A stored record open for a correction (a row pick leaves "F0" and others) gets the
             // correction's buttons back.
             Command3.setEnabled(false);
@@ -175,14 +175,14 @@ void Form15::wireFieldEntry() {
         applyMarkRule(false);
     };
     onEnter(Text18, [this] {
-        if (M.sMODE == tag::F15HK) {
+        if (addUnderWay()) {
             Command1.setEnabled(false);
             Command3.setEnabled(true);
             Text18.setBackColor(kWhite);
             Command3.setBackColor(kPink);
             Command3.SetFocus();
             unloadIfLoaded(P, "Form4");
-        } else if (M.sMODE == tag::F15) {
+        } else if (M.sMODE == tag::F15 || M.sMODE == tag::F15HK) {
             Text18.setBackColor(kWhite);
             Command3.setEnabled(false);
             Command1.setEnabled(true);

@@ -175,6 +175,7 @@ public:
     // The call heading's prompt closed without a call, the heading as before it opened.
     void closeCallPrompt();
     bool addMarkOn() const;
+    bool addUnderWay() const;
     void applyMarkRule(bool coloured);
     void applyModeRule();
     // The record's snapshot after GETF15 filled the boxes (with the record transfer, transfer/).

@@ -225,6 +225,11 @@ void Form26::close() {
         lists->Label18.setCaption(QString());
 }
 
+bool Form26::holdsEditorsRecord(Plovane& P) {
+    const ui::Form* popup = P.loadedForm(QString::fromUtf8(kName));
+    return popup && popup->Visible();
+}
+
 bool Form26::refuseListPick(Plovane& P) {
     ui::Form* popup = P.loadedForm(QString::fromUtf8(kName));
     if (!popup || !popup->Visible()) return false;

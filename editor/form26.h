@@ -112,6 +112,9 @@ public:
     // in the list opens no record in either editor, and "TOP/修正" does not end the list mode; the
     // list's status says why and this window comes forward. True when refused so.
     static bool refuseListPick(Plovane& P);
+    // The window is shown, and the contact editor waits (disabled) on its record: no other window
+    // wakes the editor until this one closes.
+    static bool holdsEditorsRecord(Plovane& P);
 
     void Command1_Click();
     // The card number "新規保存" stores: one no other record holds.

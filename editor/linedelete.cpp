@@ -131,7 +131,7 @@ void Form15::Command7_Click() {
     // The status line that names the marked records names them under their new numbers.
     lists.showMarkedRecords();
     // The totals are those of the log as it now is, without the deleted contact.
-    bar.Frame1.setCaption(QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(count - 1) + QStringLiteral("件"));
+    bar.showLogTotal(count - 1);
     Frame1.setCaption(QStringLiteral(" 交信局 入力 / 訂正  総件数 ") + Str(count - 1) + QStringLiteral("件"));
     Label26.setCaption(QStringLiteral("全件数 ") + sixDigits(count - 1));
 

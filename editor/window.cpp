@@ -61,12 +61,14 @@ void Form15::Command9_Click() {
 
 // The calendar and the call prompt grey the list (and the add the whole list window) while they
 // write into the editor. However the editor closes, the list answers again and the calendar,
-// which writes only into the editor, closes with it.
+// which writes only into the editor, closes with it; so does the call prompt of a shown editor
+// (its call heading's), which would otherwise hand its call to no window the user sees.
 void Form15::wireClose() {
     onUnload = [this, before = onUnload](int& cancel) {
         if (before) before(cancel);
         if (cancel) return;
         P.Unload(QStringLiteral("Form16"));
+        if (Visible()) P.Unload(QStringLiteral("Form6"));
         closeWindowsOfRecord();
         if (auto* lists = static_cast<Form8*>(P.loadedForm(QString::fromUtf8(Form8::kName)))) {
             lists->setEnabled(true);
@@ -205,6 +207,10 @@ void Form15::Command1_MouseMove(int, int, double, double) {
 
 bool Form15::addMarkOn() const { return Label1.BackColor() == kRed; }
 
+// The add tag with the add mark: a new contact's boxes. The call heading sets the tag alone while
+// its prompt waits for a call; the boxes then still hold the stored record, a correction.
+bool Form15::addUnderWay() const { return M.sMODE == tag::F15HK && addMarkOn(); }
+
 void Form15::applyMarkRule(bool coloured) {
     const bool adding = addMarkOn();
     Command1.setEnabled(!adding);
@@ -213,10 +219,10 @@ void Form15::applyMarkRule(bool coloured) {
 }
 
 void Form15::applyModeRule() {
-    if (M.sMODE == tag::F15HK) {
+    if (addUnderWay()) {
         Command1.setEnabled(false);
         Command3.setEnabled(true);
-    } else if (M.sMODE == tag::F15) {
+    } else if (M.sMODE == tag::F15 || M.sMODE == tag::F15HK) {
         Command3.setEnabled(false);
         Command1.setEnabled(true);
     }

@@ -30,21 +30,18 @@ JccLookup editorJccLookup(const ui::TextBox& callBox, int top, int left) {
             areaDigitOf(call, AreaDigitRule::PortableAsNumber).digit, QString()};
 }
 
-// "F15" (a correction) enables Command1 and disables Command3; "F15HK" (an add) the other way.
+// "F15" (a correction) enables the correction save and disables the add save; "F15HK" (an add)
+// the other way.
 void afterEditorJccEvent(Module1& M, const EditorJccBoxes& b) {
     b.Text12.setBackColor(kWhite);
     ui::TextBox& next = b.Text12.Text().isEmpty() ? b.Text12 : b.Text13;
     next.setBackColor(kLightCyan);
     next.SetFocus();
-    if (M.sMODE2 != tag::F15HK) {
-        b.Command3.setEnabled(false);
-        b.Command1.setEnabled(true);
-        M.sMODE2 = tag::F15;
-    } else {
-        if (b.Label1.BackColor() == kRed) M.sMODE = tag::F15HK;
-        b.Command1.setEnabled(false);
-        b.Command3.setEnabled(true);
-    }
+    const bool adding = M.sMODE2 == tag::F15HK;
+    if (!adding) M.sMODE2 = tag::F15;
+    else if (b.Label1.BackColor() == kRed) M.sMODE = tag::F15HK;
+    if (b.correctionSave) b.correctionSave->setEnabled(!adding);
+    if (b.addSave) b.addSave->setEnabled(adding);
 }
 
 }  // namespace plovane

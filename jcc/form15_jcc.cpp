@@ -44,7 +44,7 @@ void Form15::Text12_KeyPress(int& KeyAscii) {
         if (ui::Form* picker = P.loadedForm(QString::fromLatin1(Form4::kName))) picker->Hide();
         if (ui::Form* hits = P.loadedForm(QStringLiteral("Form5"))) hits->Hide();
     }
-    afterEditorJccEvent(M, {Text12, Text13, Label1, Command1, Command3});
+    afterEditorJccEvent(M, {Text12, Text13, Label1, &Command1, &Command3});
 }
 
 void Form15::Text12_MouseDown(int, int, double, double) {
@@ -57,7 +57,9 @@ void Form15::Label12_MouseDown(int, int, double, double) {
     for (ui::TextBox* t : {&Text12, &Text14, &Text15, &Text16}) t->setText(QString());
     Text12.SetFocus();
     Text11.setText(UCase(RTrim(Text11.Text())));
-    M.sSORTST = QString();
+    // The sort state is left as it is: a sort confirmed in the sort window still makes the list
+    // search go over the whole log (emptied, the search would cover only the newest records and
+    // miss older contacts).
     if (jccPickerShown(P)) {
         P.Unload(QString::fromLatin1(Form4::kName));
     } else {

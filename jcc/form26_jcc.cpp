@@ -27,7 +27,7 @@ void Form26::Text12_KeyPress(int& KeyAscii) {
     }
     lookup.typedCode = Text12.Text();
     openJccPicker(P, lookup);
-    afterEditorJccEvent(M, {Text12, Text13, Label1, Command1, Command3});
+    afterEditorJccEvent(M, {Text12, Text13, Label1});
 }
 
 void Form26::Label12_MouseDown(int, int, double, double) { Text12.setText(QString()); }

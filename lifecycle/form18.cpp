@@ -3,6 +3,7 @@
 #include "lifecycle/form18.h"
 
 #include "editor/form15.h"
+#include "editor/form26.h"
 #include "lifecycle/archiver.h"
 #include "lifecycle/messages.h"
 #include "store/items.h"
@@ -142,12 +143,16 @@ void toggleBackupWindow(Plovane& P) {
     }
     copyArchiveForToday(P);
     plat::fs::Kill(P.module1.sTMPDIR + QString::fromUtf16(kStagePattern));
-    P.module1.sSORTST = QStringLiteral("OFF");
+    // A sort confirmed in the sort window stands: the list search goes on covering the whole log
+    // (put back to "OFF", it would cover only the newest records and miss older contacts).
+    if (P.module1.sSORTST != u"SOT") P.module1.sSORTST = QStringLiteral("OFF");
 }
 
 void enableListWindows(Plovane& P, bool enabled) {
-    for (const char* name : {"Form8", "Form15"})
-        if (ui::Form* f = P.loadedForm(QString::fromLatin1(name))) f->setEnabled(enabled);
+    if (ui::Form* f = P.loadedForm(QString::fromLatin1(Form8::kName))) f->setEnabled(enabled);
+    // A contact editor waiting on the pop-up editor's record stays greyed until the pop-up closes.
+    if (enabled && Form26::holdsEditorsRecord(P)) return;
+    if (ui::Form* f = P.loadedForm(QString::fromLatin1(Form15::kName))) f->setEnabled(enabled);
 }
 
 // A copy made earlier the same day is replaced: it is an older state of the same archive.

@@ -5,6 +5,7 @@
 #include "editor/colours.h"
 #include "store/items.h"
 #include "lists/stats/form9.h"
+#include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
@@ -53,6 +54,8 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
         }
         M.sQSLSET[kRecordTotal] = Str(recno);
         M.sQSLI[kRecordCount] = Str(recno);
+        // The list bar's total counts the new contact, as after the contact editor's add.
+        if (auto* bar = static_cast<Form10*>(P.loadedForm(QString::fromUtf8(Form10::kName)))) bar->showLogTotal(M.iRECCNT);
         M.sMODE2 = tag::F15;
         P.Unload(QStringLiteral("Form1"));
         w.Command3.setEnabled(false);

@@ -105,7 +105,7 @@ void Form10::Command6_Click()
     Command11.setCaption(QStringLiteral("TOP"));
     Command12.setCaption(QStringLiteral("LAST"));
     Command8.setBackColor(kPink);
-    Frame1.setCaption(QStringLiteral(" Mirelka LIST(B) 総件数 ") + plat::text::Str(C) + QStringLiteral("件"));
+    showLogTotal(C);
     Show();
 
     const int N = scanSizeOf(Text3.Text());

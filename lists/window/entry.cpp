@@ -49,7 +49,7 @@ void resetBarCriteria(Plovane& P, Form10& bar)
     for (ui::Label* l : {&bar.Label9, &bar.Label10, &bar.Label11}) l->setBackColor(detail::kWhite);
     bar.Command6.setBackColor(detail::kLightGrey);
     M.sSRCHST = QStringLiteral("XXXXX");
-    bar.Frame1.setCaption(QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(M.iRECCNT) + QStringLiteral("件"));
+    bar.showLogTotal(M.iRECCNT);
 }
 
 void placeBar(Plovane& P, Form10& bar)

@@ -86,6 +86,11 @@ public:
     // three alike (a log of more than 500 records; a shorter one only shows it in the box). The
     // stepper's range reaches at least n; with rangeEndsAtIt, exactly n.
     void showScanSize(int n, bool rangeEndsAtIt = false);
+    // The criteria frame's caption: the log's total of contacts, count (paging.cpp). Every step
+    // that changes the count (an add from either editor, a delete) shows it anew; the contact
+    // editor's add shows the same words in its header.
+    static QString logTotalCaption(int count);
+    void showLogTotal(int count);
     // "END" (lifecycle/exit.cpp), "PEINT" and "QSL 受" (exit.cpp).
     void Command9_Click();
     void Command7_Click();

@@ -212,6 +212,13 @@ void Form10::showScanSize(int n, bool rangeEndsAtIt)
     M.sQSLSET[kListSize] = Str(n);
 }
 
+QString Form10::logTotalCaption(int count)
+{
+    return QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(count) + QStringLiteral("件");
+}
+
+void Form10::showLogTotal(int count) { Frame1.setCaption(logTotalCaption(count)); }
+
 void Form10::VScroll3_Change()
 {
     if (settingStepper_) return;

@@ -153,7 +153,7 @@ void Form8::MSHFlexGrid1_Click()
         List8(M.iRECNO);
         return editorCaptionEnd();
     }
-    P.form<Form10>().Frame1.setCaption(QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(M.iRECCNT) + QStringLiteral("件"));
+    P.form<Form10>().showLogTotal(M.iRECCNT);
     dispatchClick();
 }
 

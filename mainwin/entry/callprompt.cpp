@@ -1,6 +1,7 @@
 // The call-sign prompt: Enter checks the typed call's length and hands it, upper-cased, to the
 // window the mode tag names (the main window's call box, the contact editor, the list search bar).
 #include "editor/form15.h"
+#include "editor/form26.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "mainwin/entry/buttonsets.h"
@@ -29,6 +30,21 @@ void caretAfterText(ui::TextBox& box) {
     box.setSelStart(int(RTrim(box.Text()).size()));
     box.SetFocus();
 }
+
+// The main window while it is open. Its Load is the program's start-up, which a prompt never
+// runs: in the list mode the main window is closed, and a tag of the main window's ("HK", or the
+// "F0" a correction in the contact editor ends with) names no window that asked for the call.
+Form1* openMainWindow(Plovane& P) { return static_cast<Form1*>(P.loadedForm(QString::fromLatin1(Form1::kName))); }
+
+bool contactEditorShown(Plovane& P) {
+    const ui::Form* editor = P.loadedForm(QString::fromLatin1(Form15::kName));
+    return editor && editor->Visible();
+}
+
+// The contact editor takes a call while the user sees it and it holds its own record: not while
+// the pop-up editor, open beside it, holds that record (a call handed over would start an add or
+// a search over the pop-up's typing).
+bool contactEditorTakesCalls(Plovane& P) { return contactEditorShown(P) && !Form26::holdsEditorsRecord(P); }
 
 }  // namespace
 
@@ -88,12 +104,18 @@ void Form6::Text1_KeyPress(int& KeyAscii) {
         enableListBar();
         return;
     }
-    if (M.sMODE == tag::HK || M.sMODE == tag::F0) {
+    const bool mainWindowsTag = M.sMODE == tag::HK || M.sMODE == tag::F0;
+    if (mainWindowsTag && openMainWindow(P)) {
         handToMainWindow();
         return;
     }
     if (M.sMODE == tag::F10) handToListSearchKey();
-    else if (M.sMODE == tag::F15) handToContactEditor(false);
+    // The contact editor takes a call only while the user sees it (the list's row spacing and drag
+    // hide it) and no pop-up editor holds its record: the prompt keeps the call until then. The
+    // editor's prompt (its call heading) over which a correction was saved hands the call to the
+    // editor's call box, as after its drag.
+    else if (!contactEditorTakesCalls(P)) {}
+    else if (M.sMODE == tag::F15 || mainWindowsTag) handToContactEditor(false);
     else if (M.sMODE == tag::F15HK) handToContactEditor(true);
     // Any other mode leaves the prompt open with its text.
     enableListBar();
@@ -108,15 +130,18 @@ void Form6::leaveWithoutCall() {
             editor->Command11_Click();
         } else {
             editor->closeCallPrompt();
-            editor->setEnabled(true);
+            // An editor waiting on the pop-up editor's record stays greyed until the pop-up closes.
+            if (!Form26::holdsEditorsRecord(P)) editor->setEnabled(true);
             M.sMODE = tag::F15;
         }
         enableListBar();
         return;
     }
     if (M.sMODE == tag::HK || M.sMODE == tag::F0) {
-        P.form<Form1>().Command5_Click();
-        return;
+        if (Form1* main = openMainWindow(P)) {
+            main->Command5_Click();
+            return;
+        }
     }
     P.Unload(*this);
     enableListBar();
@@ -136,12 +161,12 @@ void Form6::refuseShortCall() {
     if (editor.Visible()) {
         Form8& list = P.form<Form8>();
         list.setEnabled(true);
-        editor.setEnabled(true);
+        if (!Form26::holdsEditorsRecord(P)) editor.setEnabled(true);
         list.Label18.setCaption(kTypingSlip);
         editor.Frame1.setCaption(QStringLiteral("交信局 入力 / 新規") + QStringLiteral("   RecdNo") + M.sPKREC);
         list.MSHFlexGrid1.SetFocus();
-    } else {
-        Form1& main = P.form<Form1>();
+    } else if (Form1* open = openMainWindow(P)) {
+        Form1& main = *open;
         // The new card is given up: the window browses the last record ("新規発行", the browser
         // and "検索/訂正" back on). Nothing is left to issue, and "QSL保存" would append a copy
         // of that record under a new card number.

@@ -5,11 +5,13 @@
 #include "file_size_limit.h"
 
 #include "editor/editorfiles.h"
+#include "jcc/form4.h"
 #include "lifecycle/form18.h"
 #include "mainwin/entry/form6.h"
 #include "store/items.h"
 #include "platform/text/vbstring.h"
 
+#include <functional>
 #include <set>
 
 namespace editor_testing {
@@ -204,6 +206,44 @@ TEST_F(DateSort, confirm_setsTheEditorAndTheBar_thenTheButtonOnlySwitchesItselfO
     EXPECT_EQ(lists().Label2.ForeColor(), 0xFF0000u);
     EXPECT_FALSE(program->isLoaded("Form18"));
     EXPECT_EQ(logFile(), sorted);
+}
+
+// A sort confirmed stands for the list search, which then goes over the whole log: a later step
+// of the editor (the "  JCC" heading, the backup window opened and closed) changes nothing of it,
+// and an old contact is still found.
+class ConfirmedSort : public DateSort {
+protected:
+    void searchOldContactAfter(const std::function<void()>& step) {
+        std::vector<QslRec> log = lifecycle_testing::contacts(600);
+        log[2].CALL = QStringLiteral("JA3ZZZ");
+        startWith(log);
+        pickRow(1);
+        ASSERT_TRUE(input->click(e().Command16));
+        ASSERT_TRUE(input->click(window().Command4));
+        step();
+        ASSERT_TRUE(input->click(e().Command2));
+        Form10& bar = form<Form10>();
+        ASSERT_TRUE(retype(bar.Text1, QStringLiteral("JA3ZZZ")));
+        ASSERT_TRUE(input->click(bar.Command6));
+        ASSERT_EQ(M().iLSTROWS, 1);
+        EXPECT_EQ(plat::text::TrimWide(list().TextMatrix(1, QslCol::CALL)), QStringLiteral("JA3ZZZ"));
+    }
+};
+
+TEST_F(ConfirmedSort, searchStillCoversTheWholeLog_afterTheJccHeading) {
+    searchOldContactAfter([&] {
+        ASSERT_TRUE(input->mouseDown(e().Label12));
+        ASSERT_TRUE(input->click(form<Form4>().Command1));
+    });
+}
+
+TEST_F(ConfirmedSort, searchStillCoversTheWholeLog_afterTheBackupWindow) {
+    searchOldContactAfter([&] {
+        for (int i = 0; i < 3; ++i) svc.dialogs.queueAnswer(ui::vbNo);  // the archiver's offers
+        ASSERT_TRUE(input->click(e().Command8));
+        ASSERT_TRUE(window().Visible());
+        ASSERT_TRUE(input->click(e().Command8));
+    });
 }
 
 TEST_F(DateSort, cancel_keepsTheSort_andOffersTheButtonAgain) {

@@ -197,6 +197,87 @@ TEST_F(EditorEntry, promptDraggedWhileTheEditorShows_handsTheCallOverForCorrecti
     EXPECT_TRUE(lists().Enabled());
 }
 
+// The call heading's prompt stays open over a correction save, which leaves the tag a correction
+// ends with; the list's row spacing may then hide the editor. Whatever the prompt then gets, the
+// list mode's windows answer it: the main window, closed in the list mode, is not started again
+// under them.
+TEST_F(EditorEntry, callHeadingPromptAfterACorrectionSave_answersInTheListMode) {
+    const struct {
+        bool hidden;
+        const char* typed;
+        int key;
+        const char* callBox;  // the shown editor's call box afterwards
+        bool promptStays;
+    } cases[] = {{false, "jr1xyz", ui::vbKeyReturn, "JR1XYZ", false},
+                 {true, "jr1xyz", ui::vbKeyReturn, nullptr, true},
+                 {true, "jr1", ui::vbKeyReturn, nullptr, false},
+                 {true, "jr1xyz", ui::vbKeyEscape, nullptr, false}};
+    // The list mode closed the main window.
+    program->runEvent([&] { program->Unload(QStringLiteral("Form1")); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hidden ? "hidden " : "shown ") + c.typed + (c.key == ui::vbKeyEscape ? " Esc" : " Enter"));
+        pickRow(3);
+        ASSERT_TRUE(input->mouseDown(e().Label1));
+        ASSERT_TRUE(retype(e().Text17, QStringLiteral("via bureau")));
+        correctionSave();
+        ASSERT_EQ(plat::text::TrimWide(fileRecord(3).MEMO1), QStringLiteral("via bureau"));
+        if (c.hidden) ASSERT_TRUE(input->mouseDown(form<Form10>().Label18));
+        ASSERT_EQ(e().Visible(), !c.hidden);
+        Form6& prompt = form<Form6>();
+        ASSERT_TRUE(prompt.Visible());
+        ASSERT_TRUE(input->typeText(prompt.Text1, QString::fromLatin1(c.typed)));
+        ASSERT_TRUE(input->key(prompt.Text1, c.key));
+        EXPECT_FALSE(program->isLoaded(QStringLiteral("Form1")));
+        EXPECT_EQ(program->isLoaded(QStringLiteral("Form6")), c.promptStays);
+        if (c.callBox) EXPECT_EQ(plat::text::TrimWide(e().Text1.Text()), QString::fromLatin1(c.callBox));
+        EXPECT_TRUE(lists().Enabled());
+        EXPECT_EQ(M().iRECCNT, 6);
+        if (c.promptStays) ASSERT_TRUE(input->key(form<Form6>().Text1, ui::vbKeyEscape));
+    }
+}
+
+// The call heading's prompt is the editor's: it closes with the editor however the editor closes,
+// and while the editor is out of sight (the list's row spacing) its Enter hands nothing over, the
+// call staying in the prompt: a call handed to no window the user sees would be lost.
+TEST_F(EditorEntry, callHeadingPrompt_goesWithTheEditor_andWaitsWhileItIsHidden) {
+    program->runEvent([&] { program->Unload(QStringLiteral("Form1")); });
+    // Closed by a No at the correction's first question.
+    ASSERT_TRUE(input->mouseDown(e().Label1));
+    ASSERT_TRUE(form<Form6>().Visible());
+    correctionSave(ui::vbNo);
+    ASSERT_FALSE(program->isLoaded(QStringLiteral("Form15")));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form6")));
+    // Hidden by the row spacing.
+    pickRow(3);
+    ASSERT_TRUE(input->mouseDown(e().Label1));
+    ASSERT_TRUE(input->mouseDown(form<Form10>().Label18));
+    ASSERT_FALSE(e().Visible());
+    Form6& prompt = form<Form6>();
+    ASSERT_TRUE(input->typeText(prompt.Text1, QStringLiteral("jr1xyz")));
+    ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyReturn));
+    ASSERT_TRUE(program->isLoaded(QStringLiteral("Form6")));
+    EXPECT_EQ(form<Form6>().Text1.Text(), QStringLiteral("jr1xyz"));
+    EXPECT_NE(plat::text::TrimWide(e().Text1.Text()), QStringLiteral("JR1XYZ"));
+    EXPECT_TRUE(lists().Enabled());
+}
+
+// The call heading alone begins no add: until the prompt hands a call over, the boxes hold the
+// stored record, and Enter through them goes on as a correction (no add dialog over the record's
+// card number, the correction's save next).
+TEST_F(EditorEntry, callHeadingAlone_enterThroughTheBoxesStaysACorrection) {
+    pickRow(3);
+    const QString card = e().Text3.Text();
+    ASSERT_TRUE(input->mouseDown(e().Label1));
+    ASSERT_TRUE(form<Form6>().Visible());
+    ASSERT_TRUE(retype(e().Text17, QStringLiteral("corrected")));
+    ASSERT_TRUE(input->key(e().Text15, ui::vbKeyReturn));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form25")));
+    EXPECT_EQ(e().Text3.Text(), card);
+    ASSERT_TRUE(input->key(e().Text18, ui::vbKeyReturn));
+    EXPECT_EQ(program->focused(), &e().Command1);
+    EXPECT_TRUE(e().Command1.Enabled());
+}
+
 TEST_F(EditorEntry, receivedMarkButton_keepsTheWholeCall) {
     pickRow(5);
     ASSERT_TRUE(input->click(e().Command6));

@@ -7,7 +7,9 @@
 #include "editor/editorfiles.h"
 #include "editor/form26.h"
 #include "jcc/form4.h"
+#include "lifecycle/form18.h"
 #include "lists/window/form8.h"
+#include "mainwin/entry/form6.h"
 #include "store/itemnumber.h"
 #include "store/items.h"
 #include "platform/fs/drives.h"
@@ -212,6 +214,8 @@ TEST_F(PopupEditor, newSave_writesTheRecordAfterTheLast_andTheCountFollows) {
     EXPECT_EQ(M().iRECCNT, 121);
     EXPECT_EQ(item(kRecordCount), " 121");
     EXPECT_EQ(M().sQSLSET[kRecordTotal], " 121");
+    // The list bar's total counts the new contact, as after the contact editor's add.
+    EXPECT_EQ(form<Form10>().Frame1.Caption(), QStringLiteral(" Mirelka LIST(B) 総件数  121件"));
     EXPECT_EQ(fileRecord(121).CALL, fileRecord(120).CALL);
     EXPECT_NE(fileRecord(121).CARDNO, fileRecord(120).CARDNO);
     EXPECT_FALSE(program->isLoaded("Form26"));
@@ -333,6 +337,85 @@ TEST_F(PopupEditor, cls_writesNothing_andGivesTheEditorBack) {
     EXPECT_EQ(logFile(), before);
 }
 
+// The JCC box's Enter opens the picker for the pop-up's record and leaves its three buttons as
+// they were: "CLS" still leaves without saving.
+TEST_F(PopupEditor, jccEnter_leavesClsWorking) {
+    startWith(contacts(5));
+    const QByteArray before = logFile();
+    openPopup(2);
+    ASSERT_TRUE(input->key(w().Text12, ui::vbKeyReturn));
+    ASSERT_TRUE(form<Form4>().Visible());
+    for (ui::CommandButton* b : {&w().Command1, &w().Command2, &w().Command3}) EXPECT_TRUE(b->Enabled()) << b->Caption().toStdString();
+    ASSERT_TRUE(input->click(w().Command3));
+    EXPECT_FALSE(program->isLoaded("Form26"));
+    EXPECT_TRUE(e().Enabled());
+    EXPECT_EQ(logFile(), before);
+}
+
+// The call heading's prompt stays open while the pop-up editor holds the contact editor's record:
+// a call handed over then would start an add over the pop-up's typing. It waits in the prompt
+// until the pop-up is saved or closed; Esc closes the prompt and leaves the editor waiting.
+TEST_F(PopupEditor, callHeadingPrompt_waitsWhileThePopupIsOpen) {
+    startWith(contacts(5));
+    pickRow(2);
+    ASSERT_TRUE(input->mouseDown(e().Label1));
+    ASSERT_TRUE(input->dblClickCell(list(), 2, 1));
+    ASSERT_TRUE(w().Visible());
+    ASSERT_TRUE(retype(w().Text10, QStringLiteral("50")));
+    Form6& prompt = form<Form6>();
+    ASSERT_TRUE(input->typeText(prompt.Text1, QStringLiteral("jr1xyz")));
+    ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyReturn));
+    ASSERT_TRUE(program->isLoaded("Form26"));
+    EXPECT_EQ(w().Text10.Text(), QStringLiteral("50"));
+    EXPECT_FALSE(e().Enabled());
+    ASSERT_TRUE(program->isLoaded("Form6"));
+    EXPECT_EQ(form<Form6>().Text1.Text(), QStringLiteral("jr1xyz"));
+    ASSERT_TRUE(input->key(form<Form6>().Text1, ui::vbKeyEscape));
+    EXPECT_FALSE(program->isLoaded("Form6"));
+    ASSERT_TRUE(program->isLoaded("Form26"));
+    EXPECT_FALSE(e().Enabled()) << "the editor waits on the pop-up";
+}
+
+// Steps of the windows beside that end while the pop-up is open leave the contact editor waiting
+// on the pop-up's record: woken beside it, it would take picks and saves of the same record.
+class PopupBeside : public PopupEditor {
+protected:
+    void stepLeavesTheEditorWaiting(const std::function<void()>& before, const std::function<void()>& step) {
+        startWith(contacts(5));
+        pickRow(2);
+        before();
+        ASSERT_TRUE(input->dblClickCell(list(), 2, 1));
+        ASSERT_TRUE(w().Visible());
+        ASSERT_FALSE(e().Enabled());
+        step();
+        ASSERT_TRUE(program->isLoaded("Form26"));
+        EXPECT_FALSE(e().Enabled());
+    }
+};
+
+TEST_F(PopupBeside, shortCallAtTheCallHeadingsPrompt) {
+    stepLeavesTheEditorWaiting([&] { ASSERT_TRUE(input->mouseDown(e().Label1)); },
+                               [&] {
+                                   Form6& prompt = form<Form6>();
+                                   ASSERT_TRUE(input->typeText(prompt.Text1, QStringLiteral("jr1")));
+                                   ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyReturn));
+                                   EXPECT_FALSE(program->isLoaded("Form6"));
+                               });
+}
+
+TEST_F(PopupBeside, packOfTheBackupWindow) {
+    stepLeavesTheEditorWaiting(
+        [&] {
+            for (int i = 0; i < 3; ++i) svc.dialogs.queueAnswer(ui::vbNo);  // the archiver's offers
+            ASSERT_TRUE(input->click(e().Command8));
+        },
+        [&] {
+            svc.dialogs.queueAnswer(ui::vbNo);  // no pack
+            ASSERT_TRUE(input->click(form<Form18>().Command1));
+            EXPECT_FALSE(program->isLoaded("Form18"));
+        });
+}
+
 // While cells are copied from the list, its clicks only collect cells.
 TEST_F(PopupEditor, doubleClickInCellCopy_opensNothing) {
     startWith(contacts(5));
@@ -416,7 +499,7 @@ TEST_F(PopupEditor, jccEnterInTheEmptyBox_opensThePicker_andAPickLandsHereNotInT
     EXPECT_EQ(picker.Left(), windowPlaceItem(M().sQSLI[29]) + w().Width() + 40);
     EXPECT_EQ(M().sMODE2, QStringLiteral("F15"));
     EXPECT_TRUE(w().Command1.Enabled());
-    EXPECT_FALSE(w().Command3.Enabled());
+    EXPECT_TRUE(w().Command3.Enabled()) << "CLS";
     EXPECT_EQ(program->focused(), &w().Text12);
 
     ASSERT_GT(picker.List1.ListCount(), 0);
@@ -433,7 +516,8 @@ TEST_F(PopupEditor, jccEnterInTheEmptyBox_opensThePicker_andAPickLandsHereNotInT
 }
 
 // A typed number opens the picker on the block that holds it and goes on to the postal code;
-// a second Enter leaves the picker open. During an add the buttons switch the other way.
+// a second Enter leaves the picker open. During an add the mode tag follows the add mark; the
+// window's buttons stay as they are.
 TEST_F(PopupEditor, jccEnterWithATypedNumber_opensOnItsBlock_andMovesOn) {
     startWith(contacts(3));
     openPopup(1);
@@ -466,12 +550,11 @@ TEST_F(PopupEditor, jccEnterWithATypedNumber_opensOnItsBlock_andMovesOn) {
     EXPECT_EQ(picker.Left(), 100);
     EXPECT_EQ(picker.Top(), 200);
 
-    // During an add the save-as-new button is the one left disabled.
     M().sMODE2 = QStringLiteral("F15HK");
     w().Label1.setBackColor(0x0000FF);
     ASSERT_TRUE(input->key(w().Text12, ui::vbKeyReturn));
     EXPECT_EQ(M().sMODE, QStringLiteral("F15HK"));
-    EXPECT_FALSE(w().Command1.Enabled());
+    EXPECT_TRUE(w().Command1.Enabled());
     EXPECT_TRUE(w().Command3.Enabled());
 }
 

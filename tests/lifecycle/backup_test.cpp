@@ -116,7 +116,7 @@ TEST_F(BackupTest, eitherClick_makesTodaysDatedCopy_replacingOneOfTheSameDay_and
     M().sSORTST = "SOT";
     toggle();
     EXPECT_EQ(contents(kDated), zip("PK 2"));
-    EXPECT_EQ(M().sSORTST, "OFF");
+    EXPECT_EQ(M().sSORTST, "SOT") << "a sort confirmed stands";
 }
 
 // An archive cut short (a pack on a full disk, a kill) never replaces the day's good copy, by the
