@@ -138,7 +138,7 @@ void Form15::wireFieldEntry() {
     onEnter(Text13, [this] {
         const QString typed = foldedText(Text13);
         if (TrimWide(typed).isEmpty()) Text13.setText(QString());
-        else Text13.setText(TrimWide(Left(typed, 3) + QLatin1Char('-') + Right(typed, 4)));
+        else Text13.setText(dashedPostalCode(TrimWide(typed)));
         goTo(Text13, Text14);
         applyModeRule();
     });

@@ -39,14 +39,15 @@ void Form1::moveToField(ui::TextBox& done, ui::TextBox& next, int caret) {
 }
 
 // Digits and "－" typed with the input method on go in half-width: the box holds the field's eight
-// bytes, and full-width digits would stop the typing at four. A code whose formatted form does not
-// fit either is told and left as typed, never cut by the box.
+// bytes, and full-width digits would stop the typing at four. Seven characters get the dash after
+// the third; any other code is kept as typed (cut and joined, "12" would become "12-12"). A code
+// that does not fit is told and left as typed, never cut by the box.
 void Form1::Text32_KeyPress(int& KeyAscii) {
     KeyAscii = NarrowAsciiKey(KeyAscii);
     if (KeyAscii != 13) return;
     const QString postal = TrimWide(NarrowAscii(Text32.Text()));
     if (!postal.isEmpty()) {
-        const QString formatted = Left(postal, 3) + QLatin1Char('-') + Right(postal, 4);
+        const QString formatted = dashedPostalCode(postal);
         if (!postalCodeFits(formatted)) {
             Text32.SetFocus();
             return;

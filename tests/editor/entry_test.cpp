@@ -96,7 +96,8 @@ TEST_F(EditorEntry, fieldEntry_normalisesAndMovesOn) {
         {&e().Text7, "", "59", &e().Text8},
         {&e().Text11, "c", "C", &e().Text12},
         {&e().Text13, "1234567", "123-4567", &e().Text14},
-        {&e().Text13, "AB", "AB-AB", &e().Text14},
+        {&e().Text13, "AB", "AB", &e().Text14},  // not seven characters: kept as typed, not "AB-AB"
+        {&e().Text13, "123-45", "123-45", &e().Text14},
         {&e().Text16, "pm95", "PM95", &e().Text17},
         {&e().Text16, "pm95ab12", "PM95AB12", &e().Text17},  // the eight letters the field holds
         // The serial-rewrite button it moves to comes with the editor's further tools.

@@ -16,7 +16,9 @@ class ContactFields : public entry_testing::EntryPanelTest {
 
 TEST_F(ContactFields, postalCodeEnter_insertsTheDash_andMovesToQth1) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1234567", "123-4567"}, {"123-4567", "123-4567"}, {"abc", "abc-abc"}, {"  ", "  "}, {"", ""}};
+        {"1234567", "123-4567"}, {"123-4567", "123-4567"}, {"  ", "  "}, {"", ""},
+        // Any other code stays as typed: cut and joined it would repeat or lose what was typed.
+        {"abc", "abc"}, {"12", "12"}, {"123456", "123456"}, {"123-45", "123-45"}};
     for (const auto& [typed, after] : cases) {
         Form1& f = panel();
         typeAndEnter(f.Text32, typed);
@@ -33,7 +35,7 @@ TEST_F(ContactFields, postalCodeEnter_foldsFullWidthDigits_andRefusesACodeTooLon
         const char* typed;
         const char* after;
         bool refused;
-    } cases[] = {{"１２３４５６７", "123-4567", false}, {"１２３－４５６７", "123-4567", false}, {"あいうえ", "あいうえ", true}};
+    } cases[] = {{"１２３４５６７", "123-4567", false}, {"１２３－４５６７", "123-4567", false}, {"123456あ", "123456あ", true}};
     svc.dialogs.autoAnswerOk = true;
     for (const auto& c : cases) {
         Form1& f = panel();
