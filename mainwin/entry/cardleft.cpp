@@ -62,9 +62,17 @@ std::vector<int> placesOf(const Form1& f, std::initializer_list<const ui::TextBo
 }  // namespace
 
 QStringList Form1::recordBoxValues() const {
+    // A picker entered empties itself and its card-face box to offer a fresh choice; left with
+    // nothing typed or picked it shows again what it held. Until then the card holds that value,
+    // not an empty one: what leaving it gives back is no typing, and nothing of it is lost.
+    const auto offeredOnly = [](const ui::ComboBox& combo, const PickerKept& kept) {
+        return combo.hasFocus() && combo.Text().isEmpty() && !kept.changed;
+    };
+    const bool bandOffered = offeredOnly(Combo1, bandKept), modeOffered = offeredOnly(Combo2, modeKept);
     QStringList values;
-    for (const ui::TextBox* box : recordTextBoxes(*this)) values << box->Text();
-    values << Combo1.Text() << Combo2.Text() << typedCardNumber;
+    for (const ui::TextBox* box : recordTextBoxes(*this))
+        values << (bandOffered && box == &Text4 ? bandKept.face : modeOffered && box == &Text5 ? modeKept.face : box->Text());
+    values << (bandOffered ? bandKept.text : Combo1.Text()) << (modeOffered ? modeKept.text : Combo2.Text()) << typedCardNumber;
     for (const ui::CheckBox* box : {&Check1, &Check2, &Check5, &Check6, &Check7, &Check8, &Check9, &Check10, &Check11, &Check12})
         values << QString::number(box->Value());
     // The design and the preset numbers as the save reads them: a label the postal view rewrote

@@ -357,3 +357,24 @@ TEST_F(CardLeft, nameStartingANewContact_canBeGivenUp_backToTheRecordShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The band or mode picker entered empties itself to offer a fresh choice: that is no typing, and
+// a step that leaves the record asks nothing about it; a band typed there is asked about.
+TEST_F(CardLeft, pickerEnteredAndLeftEmpty_isNoTyping_aBandTypedThereIs) {
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "a band typed" : "only entered");
+        browseTo(5);
+        ASSERT_TRUE(input->click(f().Combo1));
+        ASSERT_EQ(f().Combo1.Text(), "") << "the picker offers a fresh choice";
+        if (typed) ASSERT_TRUE(input->typeText(f().Combo1, QStringLiteral("144")));
+        EXPECT_EQ(f().typingPending(), typed);
+        const size_t asked = svc.dialogs.shown().size();
+        if (typed) svc.dialogs.queueAnswer(ui::vbYes);
+        browseTo(6);
+        EXPECT_EQ(svc.dialogs.shown().size(), asked + (typed ? 1 : 0));
+    }
+}
+
+}  // namespace
