@@ -59,8 +59,7 @@ void Form10::Command6_Click()
     M.sMODE = tag::F0;
     if (typed.anyInUse()) {
         P.Unload(QStringLiteral("Form15"));
-        Command1.setEnabled(false);
-        Command1.setCaption(QStringLiteral("OFF"));
+        listmode::switchButton(Command1, false, QStringLiteral("OFF"));
         M.sSRCHST = QStringLiteral("NN");
         M.sMODE2 = tag::ListNo;
     } else {
@@ -99,8 +98,7 @@ void Form10::Command6_Click()
     const bool criteria = Text1.Text() != kUnused || Text2.Text() != kUnused || Label9.Caption() != kUnused
                           || Label10.Caption() != kUnused || Label11.Caption() != kUnused;
     Text1.setForeColor(ui::vbWindowText);
-    Command1.setCaption(QStringLiteral("全List"));
-    Command1.setEnabled(true);
+    listmode::switchButton(Command1, true);
     Command2.setEnabled(true);
     Command11.setCaption(QStringLiteral("TOP"));
     Command12.setCaption(QStringLiteral("LAST"));
@@ -117,7 +115,7 @@ void Form10::Command6_Click()
         M.sSRCHST = QStringLiteral("XXXXX");
         if (!window.Visible()) {
             Check1.setBackColor(kBlue);
-            Command1.setEnabled(true);
+            listmode::switchButton(Command1, true);
             skipListState = true;
         } else {
             window.Label6.setForeColor(kBlue);
@@ -126,8 +124,7 @@ void Form10::Command6_Click()
         }
     }
     if (!skipListState) {
-        window.Command3.setEnabled(true);
-        window.Command3.setCaption(QStringLiteral("TOP/修正"));
+        listmode::switchButton(window.Command3, true);
         window.Command10.setEnabled(true);
     }
 
@@ -138,14 +135,12 @@ void Form10::Command6_Click()
         window.Label6.setForeColor(kBlue);
         window.Label6.setCaption(QStringLiteral("再検 OK"));
         const bool windowed = valueOf(M.sQSLSET[kListSize]) < C;
-        window.Command7.setEnabled(windowed);
-        if (windowed) window.Command7.setCaption(QStringLiteral("▲-"));
-        window.Command9.setCaption(QStringLiteral("OFF"));
-        window.Command9.setEnabled(false);
+        listmode::setPageBack(window, windowed);
+        listmode::setPageForward(window, false);
     }
     list.setColAlignmentFixed(0, ui::flexAlignRightCenter);
     Check1.setBackColor(kBlue);
-    Command1.setEnabled(true);
+    listmode::switchButton(Command1, true);
 
     if (M.sSRCHST != u"XXXXX") {
         setHeading(list, kHeadCriteria, kWhite);

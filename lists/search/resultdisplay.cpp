@@ -4,6 +4,7 @@
 #include "lists/search/form20.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
+#include "lists/window/listmode.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -98,8 +99,7 @@ void Form10::showColumnResult()
     }
     const QString call = Trim(Text1.Text());
     Frame3.setCaption(QStringLiteral(" 全検索結果 ") + (call != kUnused ? call : QString()));
-    Command1.setEnabled(false);
-    Command1.setCaption(QStringLiteral("Off"));
+    listmode::switchButton(Command1, false, QStringLiteral("Off"));
     Check1.setValue(ui::vbUnchecked);
     Show();
     Form20& box = P.form<Form20>();
@@ -120,9 +120,8 @@ void Form10::showNewestFirstResult()
     Form8& window = P.form<Form8>();
     window.Label9.setCaption(sixDigits(M.iLSTROWS));
     window.Label5.setCaption(sixDigits(M.iLSTFROM));
-    if (M.iRECCNT > 500) window.Command7.setEnabled(true);
-    window.Command9.setCaption(QStringLiteral("OFF"));
-    window.Command9.setEnabled(M.iRECCNT > 500);
+    if (M.iRECCNT > 500) listmode::setPageBack(window, true);
+    listmode::setPageForward(window, M.iRECCNT > 500);
     M.sQSLI[kHitRangeCaption] = window.Label9.Caption();
     M.sQSLI[kOldestYear] = plat::text::Left(Trim(window.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
     const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
@@ -148,8 +147,8 @@ void Form10::searchCommonEnding()
     list.setFocusRect(ui::flexFocusNone);
     list.setHighLight(ui::flexHighlightAlways);
     list.setSelectionMode(ui::flexSelectionByRow);
-    Command11.setEnabled(true);
-    Command12.setEnabled(true);
+    listmode::switchButton(Command11, true);
+    listmode::switchButton(Command12, true);
     M.sQSLI[kHitRows] = plat::text::Str(M.iLSTROWS);
     window.Show();
 }

@@ -46,7 +46,7 @@ void Form10::Command1_Click()
     Check1.setBackColor(kBlue);
     Check2.setEnabled(true);
     Check2.setValue(ui::vbChecked);
-    Command1.setEnabled(true);
+    listmode::switchButton(Command1, true);
     Text3.setText(plat::text::Str(M.iRECCNT));
 
     Form8& window = P.form<Form8>();
@@ -63,8 +63,8 @@ void Form10::Command1_Click()
     window.Frame1.setWidth(15000);
     window.setTop(Height());
     window.setLeft(Left());
-    window.Command7.setEnabled(false);
-    window.Command9.setEnabled(false);
+    listmode::switchButton(window.Command7, false);
+    listmode::switchButton(window.Command9, false);
     if (listmode::isYearCaption(window.Label2.Caption())) M.sQSLI[kF8Year] = M.sQSLI[kF8YearCopy] = window.Label2.Caption();
     window.Label4.setBackColor(kWhite);
     M.iWKD = 0;
@@ -113,8 +113,8 @@ void Form10::Check2_Click()
     if (Check2.Value() == ui::vbChecked) {
         Text3.setText(QString::number(M.iRECCNT));
         VScroll3.setEnabled(false);
-        Command11.setEnabled(true);
-        Command12.setEnabled(true);
+        listmode::switchButton(Command11, true);
+        listmode::switchButton(Command12, true);
         window.Command10.setEnabled(false);
         window.Option2.setEnabled(true);
         window.VScroll1.setEnabled(true);

@@ -11,6 +11,8 @@
 #include "store/folders.h"
 #include "store/settings.h"
 
+#include <utility>
+
 namespace plovane {
 
 using namespace plat::text;
@@ -24,17 +26,21 @@ constexpr ui::Color kCardLabel = 0xC0C0FF;
 
 }  // namespace
 
-// The press that begins the button's click; a press of another button, which clicks nothing,
-// leaves the list's mode as it was (row clicks would otherwise only move the highlight).
+// The press only notes that the click to come is the mouse's. The mode is the list's, set when
+// the list is built: a press of another button, one that slides off the button, or a click whose
+// question keeps the editor's typing lists nothing, and row clicks on the list still shown must
+// go on opening contacts (in the marked-record mode they only move the highlight).
 void Form10::Command8_MouseDown(int Button, int, double, double)
 {
-    if (Button == ui::vbLeftButton) M.sMODE = QStringLiteral("SK");
+    deleteListPressed_ = Button == ui::vbLeftButton;
 }
 
 void Form10::Command8_Click()
 {
+    const bool byMouse = std::exchange(deleteListPressed_, false);
     P.Beep();
     if (!editorMayClose(P)) return;
+    if (byMouse) M.sMODE = QStringLiteral("SK");
     setBusy(P, true);
     Form8& list = P.form<Form8>();
     // Before the buttons this list turns off: the moves go with the list they were made on.
@@ -47,10 +53,7 @@ void Form10::Command8_Click()
     for (ui::Label* l : {&Label9, &Label10, &Label11}) l->setCaption(detail::kOff);
     M.sSRCHST = QStringLiteral("XXXXX");
     Command8.setBackColor(kPressed);
-    for (ui::CommandButton* b : {&Command1, &Command11, &Command12}) {
-        b->setCaption(QStringLiteral("OFF"));
-        b->setEnabled(false);
-    }
+    for (ui::CommandButton* b : {&Command1, &Command11, &Command12}) switchButton(*b, false, QStringLiteral("OFF"));
     list.Label5.setCaption(QStringLiteral("0"));
     list.Label9.setCaption(QStringLiteral("0"));
     Check1.setValue(ui::vbUnchecked);
@@ -65,10 +68,9 @@ void Form10::Command8_Click()
     list.Frame1.setTop(list.MSHFlexGrid1.Top() + list.MSHFlexGrid1.Height() - 50);
     keepBottomBarWhole(list);
     list.MSHFlexGrid2.setEnabled(false);
-    list.Command3.setEnabled(false);
-    list.Command3.setCaption(QStringLiteral("TOP OFF"));
-    list.Command7.setEnabled(false);
-    list.Command9.setEnabled(false);
+    switchButton(list.Command3, false, QStringLiteral("TOP OFF"));
+    switchButton(list.Command7, false);
+    switchButton(list.Command9, false);
     P.form<Form15>().Label3.setCaption(QStringLiteral("ListNo"));
     listMarkedRecords();
 

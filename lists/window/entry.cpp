@@ -134,8 +134,8 @@ void Form7::Command7_Click()
     list.Move(num(M.sQSLI[kWindowLeft]), bar.Height() - 20, kBaseWidth, 4080);
     const bool windowed = count > kDefaultWindow;
     bar.VScroll3.setEnabled(windowed);
-    bar.Command11.setEnabled(windowed);
-    bar.Command12.setEnabled(windowed);
+    switchButton(bar.Command11, windowed);
+    switchButton(bar.Command12, windowed);
     if (windowed) {
         setRange(bar.VScroll3, 100, count, kDefaultWindow);
         bar.Text3.setText(QString::number(kDefaultWindow));
@@ -171,8 +171,7 @@ void Form7::Command7_Click()
         list.Label9.setForeColor(detail::kBlue);
     }
     setPageBack(list, count > 1000);
-    list.Command9.setCaption(QStringLiteral("OFF"));
-    list.Command9.setEnabled(false);
+    setPageForward(list, false);
 
     const QString listYear = Trim(M.sQSLI[kListYear]);
     list.Label2.setCaption(listYear);
@@ -189,7 +188,7 @@ void Form7::Command7_Click()
     list.showMarkedRecords();
     list.Show();
     keepFilledRows(P, list.MSHFlexGrid1);
-    list.Command3.setEnabled(true);
+    switchButton(list.Command3, true);
 
     list.setWidth(kBaseWidth);
     list.MSHFlexGrid1.setWidth(kBaseWidth - 340);

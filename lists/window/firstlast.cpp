@@ -51,15 +51,14 @@ void Form10::firstOrLastPage(bool last)
         list.Label2.setEnabled(false);
         Check2.setValue(ui::vbUnchecked);
         if (last) {
-            Command11.setEnabled(true);
-            Command12.setEnabled(true);
+            switchButton(Command11, true);
+            switchButton(Command12, true);
         }
         list.Check1.setValue(ui::vbUnchecked);
         list.Check1.setCaption(QStringLiteral("▲"));
         if (last) list.VScroll1.setEnabled(false);
         setPageBack(list, last);
-        list.Command9.setEnabled(!last);
-        list.Command9.setCaption(last ? QStringLiteral("-▲") : QStringLiteral("+▼"));
+        setPageForward(list, !last, QStringLiteral("-▲"));
 
         // The unticked switches have put the scan size back; it is read only now.
         const int n = takeScanSize(M, Text3.Text());

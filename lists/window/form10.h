@@ -163,6 +163,7 @@ private:
 
     bool settingStepper_ = false;  // the stepper moved by showScanSize: its change handling waits
     bool takingTickBack_ = false;  // the single-column switch unticked after a No: nothing else runs
+    bool deleteListPressed_ = false;  // "削印" pressed with the left button: its click lists by mouse
 };
 
 }  // namespace plovane

@@ -21,7 +21,11 @@ constexpr ui::Color kMoveLabel = 0xC0E0FF;  // RGB(255,224,192)
 
 void enableAll(std::initializer_list<ui::Control*> controls, bool on)
 {
-    for (ui::Control* c : controls) c->setEnabled(on);
+    for (ui::Control* c : controls) {
+        // A button switched on reads what it does again.
+        if (auto* b = dynamic_cast<ui::CommandButton*>(c); b && on) switchButton(*b, true);
+        else c->setEnabled(on);
+    }
 }
 
 }  // namespace
@@ -119,7 +123,7 @@ void Form8::controlsAfterMoves()
 {
     Form10& bar = P.form<Form10>();
     Label12.setCaption(QStringLiteral("Card#"));
-    Command3.setEnabled(true);
+    switchButton(Command3, true);
     bar.Check1.setBackColor(detail::kBlue);
     bar.Check1.setEnabled(true);
     enableAll({&bar.Command1, &bar.Command3, &bar.Command6, &bar.Command8, &bar.Command9, &bar.Command11,

@@ -22,11 +22,29 @@ constexpr int kBorderTwips = 15;  // the window's one-pixel border
 
 namespace listmode {
 
-void setPageBack(Form8& list, bool on)
+void switchButton(ui::CommandButton& b, bool on, const QString& offCaption)
 {
-    list.Command7.setEnabled(on);
-    if (on) list.Command7.setCaption(QStringLiteral("▲-"));
+    struct Own {
+        const char* form;
+        const char* button;
+        const char* caption;
+    };
+    static const Own kOwn[] = {{"Form10", "Command1", "全List"}, {"Form10", "Command11", "TOP"},
+                               {"Form10", "Command12", "LAST"},  {"Form8", "Command3", "TOP/修正"},
+                               {"Form8", "Command7", "▲-"},      {"Form8", "Command9", "+▼"}};
+    b.setEnabled(on);
+    if (!on) {
+        if (!offCaption.isEmpty()) b.setCaption(offCaption);
+        return;
+    }
+    for (const Own& o : kOwn)
+        if (b.form().name() == QLatin1String(o.form) && b.name() == QLatin1String(o.button))
+            return b.setCaption(QString::fromUtf8(o.caption));
 }
+
+void setPageBack(Form8& list, bool on) { switchButton(list.Command7, on); }
+
+void setPageForward(Form8& list, bool on, const QString& offCaption) { switchButton(list.Command9, on, offCaption); }
 
 void keepBottomBarWhole(Form8& list)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lists/detail/common.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
 #include "store/logtables.h"
 #include "store/plovane.h"
@@ -41,8 +42,15 @@ inline constexpr int kDefaultWindow = 500;   // records of the newest window
 // bar's clock, buttons and status line would be cut off.
 void keepBottomBarWhole(Form8& list);
 
+// A paging or mode button of the list window or the bar switched on or off together with its
+// caption: on, it reads what it does ("全List", "TOP", "LAST", "TOP/修正", "▲-", "+▼"), so no
+// button that acts says "OFF"; off, it reads offCaption, or keeps its caption when that is empty.
+void switchButton(ui::CommandButton& b, bool on, const QString& offCaption = QString());
+
 // "▲-" on or off. On, it reads "▲-" again: the spacing toggle captions it "OFF" as it turns it off.
 void setPageBack(Form8& list, bool on);
+// "+▼" on, or off reading offCaption ("OFF", or "-▲" on the last page).
+void setPageForward(Form8& list, bool on, const QString& offCaption = QStringLiteral("OFF"));
 
 // Format(n, "00000#"), also for a number held as text (a text that is no number passes as it is).
 QString six(int n);

@@ -72,11 +72,9 @@ void Form8::Command7_Click()
         if (num(M.sQSLSET[kF8From]) > 0) {
             M.iLSTFROM = num(M.sQSLSET[kF8From]);
             M.iLSTTO = std::min(num(M.sQSLSET[kF8To]), count);
-            Command9.setEnabled(true);
-            Command9.setCaption(QStringLiteral("+▼"));
+            setPageForward(*this, true);
         } else {
-            Command7.setEnabled(false);
-            Command7.setCaption(QStringLiteral("▲-"));
+            switchButton(Command7, false, QStringLiteral("▲-"));
             M.sQSLSET[kF8From] = QStringLiteral("1");
             M.sQSLSET[kF8To] = M.sQSLSET[kListSize];
             M.iLSTFROM = 1;
@@ -128,8 +126,7 @@ void Form8::Command9_Click()
             M.iLSTFROM = std::max(1, count - kDefaultWindow);
             M.sQSLSET[kF8From] = Str(M.iLSTFROM);
             M.sQSLSET[kF8To] = Str(count);
-            Command9.setCaption(QStringLiteral("OFF"));
-            Command9.setEnabled(false);
+            setPageForward(*this, false);
         }
         showWindowLabels(*this, M.iLSTFROM, M.iLSTTO);
         setPageBack(*this, true);
@@ -188,8 +185,8 @@ void Form10::Label17_MouseDown(int, int, double, double)
         for (ui::Control* c : std::initializer_list<ui::Control*>{&Command11, &Command12, &VScroll3, &Text3}) c->setEnabled(false);
         return;
     }
-    Command11.setEnabled(true);
-    Command12.setEnabled(true);
+    switchButton(Command11, true);
+    switchButton(Command12, true);
     VScroll3.setEnabled(true);
     Text3.setEnabled(true);
     showScanSize(count / 2, true);

@@ -128,12 +128,10 @@ void Form10::resetListWindow()
     list.Command10.setEnabled(true);
     // The list of marked records switched the way back to the main window off; the reset leaves
     // that list, and every list built after it is one the main window can open a contact of.
-    list.Command3.setEnabled(true);
-    list.Command3.setCaption(QStringLiteral("TOP/修正"));
+    switchButton(list.Command3, true);
     if (count > kDefaultWindow) {
         setPageBack(list, true);
-        list.Command9.setEnabled(true);
-        list.Command9.setCaption(QStringLiteral("OFF"));
+        setPageForward(list, true);
     }
     list.Check1.setCaption(QStringLiteral("▲"));
     list.Check1.setValue(ui::vbUnchecked);
@@ -159,11 +157,8 @@ void Form10::resetBar()
     }
     if (count <= kDefaultWindow) M.sQSLSET[kListSize] = QStringLiteral("XXX");
     Text3.setText(M.sQSLSET[kListSize]);
-    Command1.setCaption(QStringLiteral("全List"));
-    for (ui::CommandButton* b : {&Command1, &Command2, &Command6, &Command9, &Command8, &Command11, &Command12}) b->setEnabled(true);
+    for (ui::CommandButton* b : {&Command1, &Command2, &Command6, &Command9, &Command8, &Command11, &Command12}) switchButton(*b, true);
     Command8.setBackColor(kDeleteButton);
-    Command11.setCaption(QStringLiteral("TOP"));
-    Command12.setCaption(QStringLiteral("LAST"));
     Check1.setValue(ui::vbUnchecked);
     list.Picture1.setVisible(true);
     list.Label2.setEnabled(true);

@@ -162,10 +162,7 @@ void Form10::Label18_MouseDown(int, int, double, double)
     Label18.setCaption(letter);
     list.Label5.setCaption(QStringLiteral("0"));
     list.Label9.setCaption(QStringLiteral("0"));
-    for (ui::CommandButton* b : {&list.Command7, &list.Command9}) {
-        b->setEnabled(false);
-        b->setCaption(QStringLiteral("OFF"));
-    }
+    for (ui::CommandButton* b : {&list.Command7, &list.Command9}) switchButton(*b, false, QStringLiteral("OFF"));
     list.MSHFlexGrid1.setRowHeight(0, kHeadingRow);
 }
 

@@ -150,7 +150,7 @@ void Form8::textSearchClick() {
         search.Label2.setCaption(QStringLiteral(" # # #"));
         search.Label8.setCaption(QStringLiteral(" # # #"));
         Form10& bar = P.form<Form10>();
-        for (ui::CommandButton* b : {&bar.Command1, &bar.Command3, &bar.Command6, &bar.Command7, &bar.Command8}) b->setEnabled(true);
+        for (ui::CommandButton* b : {&bar.Command1, &bar.Command3, &bar.Command6, &bar.Command7, &bar.Command8}) switchButton(*b, true);
         return editorCaptionEnd();
     }
     if (M.iMROW == 0 && M.iMCOL >= 1) {

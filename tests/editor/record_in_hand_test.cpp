@@ -239,6 +239,36 @@ TEST_F(RecordInHand, rightPressOnDeleteMarkList_changesNothing)
     EXPECT_EQ(grid().Row(), 5);
 }
 
+// A left press on "削印" that lists nothing leaves the list's mode too: released off the button,
+// or its click answered No to the question over the editor's typing. A row click then opens its
+// record as before.
+TEST_F(RecordInHand, deleteMarkListPressThatListsNothing_changesNothing)
+{
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"slid off", [&] {
+             ASSERT_TRUE(input->mouseDown(bar().Command8));
+             ASSERT_TRUE(input->release(bar().Command8, ui::vbLeftButton, false));
+         }},
+        {"typing kept", [&] {
+             ASSERT_TRUE(retype(e().Text17, QStringLiteral("memo typed")));
+             svc.dialogs.queueAnswer(ui::vbNo);
+             ASSERT_TRUE(input->click(bar().Command8));
+             ASSERT_EQ(e().Text17.Text(), QStringLiteral("memo typed"));
+             svc.dialogs.queueAnswer(ui::vbYes);  // the row click below drops the typing
+         }},
+    };
+    for (const auto& [name, press] : roads) {
+        SCOPED_TRACE(name);
+        openEditor(3);
+        const QString mode = M().sMODE;
+        press();
+        EXPECT_EQ(M().sMODE, mode);
+        pick(5);
+        EXPECT_EQ(e().loaded.recno, 5);
+        EXPECT_EQ(grid().Row(), 5);
+    }
+}
+
 // Typing not yet saved: a click on another row asks first. No keeps the typing, the record and the
 // list's mark; Yes opens the row's record.
 TEST_F(RecordInHand, rowClick_overUnsavedTyping_asksFirst)

@@ -383,3 +383,39 @@ TEST_F(Pick, mus_withoutTheTool_saysItIsNotAvailable_theInstalledToolStarts)
 }
 
 }  // namespace
+
+// No button acts under a caption that says it is off: after the reset, a newest-first listing
+// made after the spacing toggle, and a column move undone or the all-data switch on the list of
+// marked records, each button switched on reads what it does.
+class ButtonCaptions : public ListMode, public testing::WithParamInterface<int> {};
+
+TEST_P(ButtonCaptions, noButtonThatActsReadsOff)
+{
+    const std::function<void()> roads[] = {
+        [&] { ASSERT_TRUE(input->click(bar().Command5)); },
+        [&] {
+            ASSERT_TRUE(input->mouseDown(bar().Label18));
+            ASSERT_TRUE(input->click(w().Check1));
+            ASSERT_TRUE(input->click(bar().Command6));
+        },
+        [&] {
+            ASSERT_TRUE(input->click(bar().Command8));
+            pick(0, 3);
+            pick(0, 1);
+        },
+        [&] {
+            ASSERT_TRUE(input->click(bar().Command8));
+            ASSERT_TRUE(input->click(bar().Check2));
+        },
+    };
+    std::vector<QslRec> records = contacts(1200);
+    records[11].NAME = QStringLiteral("*山田");
+    enter(records, {});
+    roads[GetParam()]();
+    for (ui::CommandButton* b : {&w().Command3, &w().Command7, &w().Command9, &bar().Command1, &bar().Command11, &bar().Command12}) {
+        SCOPED_TRACE((b->form().name() + u'.' + b->name()).toStdString());
+        if (b->Enabled()) EXPECT_FALSE(b->Caption().contains(QStringLiteral("OFF"), Qt::CaseInsensitive)) << b->Caption().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ButtonCaptions, testing::Range(0, 4));
