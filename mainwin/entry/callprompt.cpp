@@ -194,7 +194,10 @@ void Form6::handToMainWindow() {
     P.Unload(*this);
     Form1& main = P.form<Form1>();
     applyButtonSet(main, EntryState::NewCardEntry);
+    // The call handed over is the card's to search, not a field typed on it.
+    const Form1::CardBeforeFill before = main.cardBeforeFill();
     main.Text12.setText(TrimWide(M.sFINDCALL));
+    if (before.held) main.holdProgramFill(before);
     main.Label21.setVisible(false);
     main.Text12.setBackColor(kWhite);
     main.Text29.setBackColor(kLightYellow);

@@ -37,18 +37,21 @@ void Form1::wireCallSearch() {
 
 void Form1::Command5_Click() {
     // A new card empties the card: a correction typed on it is not dropped without a question.
-    if (!mayLeaveCorrection(QStringLiteral("新しい交信を入力しますか"), QStringLiteral("新規発行"))) return;
+    // "新規取消" is the user's own giving up of the card begun, as the entry cancel is.
+    const ui::Form* shownPrompt = P.loadedForm(QStringLiteral("Form6"));
+    const bool givingUp = shownPrompt && shownPrompt->Visible();
+    if (!givingUp && !mayLeaveCorrection(QStringLiteral("新しい交信を入力しますか"), QStringLiteral("新規発行"))) return;
     P.Unload(QStringLiteral("Form7"));
     setTop(windowPlaceItem(M.sQSLI[kWindowTop]));
     setLeft(windowPlaceItem(M.sQSLI[kWindowLeft]));
     Tag = Label33.Caption();
     M.sFINDCALL = Text12.Text();
+    // Looking at the prompt creates it hidden (its load runs) when it is not there yet.
     const bool abandon = P.form<Form6>().Visible();
     // A new card begins: the record shown is the one its cancel comes back to.
     if (!abandon) keepEntryReturn();
     M.sMODE = tag::HK;
     M.sQSLI[kSavedRec] = Label33.Caption();
-    // Looking at the prompt creates it hidden (its load runs) when it is not there yet.
     if (abandon) abandonNewCard();
     else startNewCard();
 }
@@ -109,6 +112,9 @@ void Form1::startNewCard() {
     contactTimeInUtc = false;  // a new card is dated in JST
     clearContactFields();
     forgetShownRecord();
+    // The emptied card is the new contact's: what the user types on it while the call is still
+    // to come (the prompt is modeless) is asked for before the call search fills the card.
+    holdFreshCard();
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Text12, &Label84, &Label85, &Label86, &Label87, &Label88, &Label89})
         c->setBackColor(kLightCyan);
     prompt.Text1.SetFocus();

@@ -72,6 +72,14 @@ void Form1::Command3_Click()
         box->setText(QString());
     Combo1.setText(QString());
     Combo2.setText(QString());
+    // A card being issued is emptied with the rest: it leaves no call behind for "QSL保存" to
+    // store a half-emptied contact under. Its mode stays, so a call searched again in the call
+    // box begins the card afresh.
+    if (issuingCard()) {
+        Text12.setText(QString());
+        for (ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) box->setCaption(QString());
+        Command2.setEnabled(false);
+    }
     Command15.setVisible(true);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Command15, &Command27, &Option4, &Option5, &Command17,
                                                                &Command25})

@@ -305,6 +305,72 @@ TEST_F(CardLeft, cardEmptiedByTop_isNoRecordToCorrect_untilARecordIsShownAgain) 
     EXPECT_EQ(onDisk(11).RST, "599579");
 }
 
+// A new card's fields typed before its call search (while the prompt shows, or after the call
+// was handed to the call box) are the user's: the search, which fills the card anew, asks first;
+// No keeps them and searches nothing, Yes searches. The prompt's "新規取消" gives the card up unasked.
+TEST_F(CardLeft, newCardTypedBeforeItsCallSearch_isAskedAboutBeforeTheSearchFillsIt) {
+    const QString asked = QStringLiteral("入力中の新しい交信はまだ保存されていません。\n保存せずにコールを検索しますか？（いいえ：入力を続けます）");
+    for (const bool whilePrompt : {true, false}) {
+        SCOPED_TRACE(whilePrompt ? "typed while the prompt shows" : "typed after the call was handed over");
+        if (!f().Command5.Enabled()) ASSERT_TRUE(input->mouseDown(f().Command24));  // back to browsing
+        newCard();
+        if (whilePrompt) ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("typed memo")));
+        typeAndEnter(prompt()->Text1, QStringLiteral("ja1ab"));
+        if (!whilePrompt) ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("typed memo")));
+        const size_t before = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbNo);
+        ASSERT_TRUE(input->key(f().Text12, ui::vbKeyReturn));
+        ASSERT_EQ(svc.dialogs.shown().size(), before + 1);
+        EXPECT_EQ(svc.dialogs.shown().back().prompt, asked);
+        EXPECT_EQ(f().Text38.Text(), "typed memo");
+        EXPECT_FALSE(program->isLoaded("Form5")) << "no search ran";
+
+        svc.dialogs.queueAnswer(ui::vbYes);
+        ASSERT_TRUE(input->key(f().Text12, ui::vbKeyReturn));
+        EXPECT_EQ(svc.dialogs.shown().size(), before + 2);
+        EXPECT_TRUE(program->isLoaded("Form5")) << "the search ran";
+    }
+    ASSERT_TRUE(input->mouseDown(f().Command24));
+    newCard();
+    ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("typed memo")));
+    const size_t before = svc.dialogs.shown().size();
+    ASSERT_TRUE(input->click(f().Command5));  // "新規取消"
+    EXPECT_EQ(svc.dialogs.shown().size(), before);
+    EXPECT_FALSE(prompt() && prompt()->Visible());
+}
+
+// A new card that "TOP" empties, after the question that says it goes unsaved, is no card to issue
+// when "Help B" brings the card face back: "QSL保存" stores nothing, also after more typing, and a
+// call searched again in the call box starts the card afresh.
+TEST_F(CardLeft, newCardEmptiedByTop_isNoCardToIssue_untilACallIsSearchedAgain) {
+    newCardFor("ja5abf");
+    memo("typed memo");
+    ASSERT_TRUE(f().Command2.Enabled());
+    const QByteArray before = logBytes();
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(f().Command3));
+    ASSERT_EQ(svc.dialogs.shown().back().prompt,
+              QStringLiteral("入力中の新しい交信はまだ保存されていません。\n保存せずにTOP に戻りますか？（いいえ：入力を続けます）"));
+    ASSERT_TRUE(input->click(f().Command30));  // "Help B" on the title screen: the card face again
+    ASSERT_TRUE(f().Frame1.Visible());
+
+    EXPECT_FALSE(f().Command2.Enabled());
+    memo("after TOP");
+    EXPECT_FALSE(f().Command2.Enabled());
+    f().Command2.setEnabled(true);  // a press that still arrives
+    ASSERT_TRUE(input->click(f().Command2));
+    EXPECT_FALSE(program->isLoaded("Form22"));
+    EXPECT_EQ(logBytes(), before);
+    EXPECT_EQ(M().iRECCNT, 12);
+
+    typeAndEnter(f().Text12, QStringLiteral("ja5abf"));
+    memo("afresh");
+    saveNewCard();
+    EXPECT_EQ(M().iRECCNT, 13);
+    EXPECT_EQ(stored(13, &QslRec::CALL), "JA5ABF");
+    EXPECT_EQ(stored(13, &QslRec::MEMO1), "afresh");
+}
+
 // "JCC#" offers the JCC correction and empties QTH1 and JCC for the pick; the picker closed
 // without a pick, "詳細 List" shows the record again from the log, the newest as the list opens.
 // The correction offered on the card before goes with it, whether the browser moved or stood on

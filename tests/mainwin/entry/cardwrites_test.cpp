@@ -40,6 +40,7 @@ TEST_F(CardWrites, pressOnThePromptsBackground_dragsIt_andLeavesTheNewCard) {
         memo("after the drag");
         EXPECT_FALSE(f().Command14.Visible()) << "a new card offers no correction";
         EXPECT_EQ(stored(3, &QslRec::CALL), "JA3ABD");
+        svc.dialogs.queueAnswer(ui::vbYes);  // the memo typed before the search is given up
         ASSERT_TRUE(input->key(f().Text12, ui::vbKeyReturn));
         ASSERT_TRUE(input->mouseDown(f().Command24));
     }

@@ -33,6 +33,7 @@ TEST_F(TopReturn, fullLayout_showsTheTitle_emptiesTheContactFieldsButQth2_andKee
     f().Text34.setText(QStringLiteral("千代田区"));
     f().Text38.setText(QStringLiteral("memo"));
     svc.random.value = 0.5;  // draw 4 of six: design "D"
+    svc.dialogs.queueAnswer(ui::vbYes);  // the fields typed on the new card are given up
     pressTop();
 
     EXPECT_TRUE(f().Frame3.Visible());
