@@ -185,7 +185,9 @@ private:
             s.zip = Left(s.zip, 3) + u'-' + Right(s.zip, 4);
             f.Text22.setText(s.zip);
         }
-        if (Len(s.homePage) <= 15) {
+        // A home page with nothing typed after its prefix is none; an address typed after it,
+        // however short ("http://www.a.jp"), is the user's and is stored.
+        if (Len(s.homePage) <= Len(QString::fromUtf16(kHomePagePrefix))) {
             f.Label36.setCaption(QString());
             f.Text25.setText(QString());
             s.homePage.clear();

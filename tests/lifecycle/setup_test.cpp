@@ -450,12 +450,13 @@ TEST_F(SetupTest, save_leavesTheTitleScreenWithThePlaceholderInTheLogTable)
     EXPECT_EQ(log.ColWidth(19), 0);
 }
 
-TEST_F(SetupTest, save_homePageOfFifteenIsDropped_sixteenKept)
+// A home page is dropped only when nothing was typed after its prefix: a short address is stored.
+TEST_F(SetupTest, save_homePageWithNothingAfterItsPrefixIsDropped_aShortAddressKept)
 {
-    fillStation(kNewCall, QStringLiteral("a.jp"));  // 15 characters
+    fillStation(kNewCall, QStringLiteral("a.jp"));  // "http://www.a.jp", 15 characters
     save(ui::vbYes);
-    EXPECT_EQ(fileItem(kApp + "JA1ABCQSLI.ini", 19), "");
-    EXPECT_TRUE(f().Text25.Text().isEmpty());
+    EXPECT_EQ(fileItem(kApp + "JA1ABCQSLI.ini", 19), "http://www.a.jp");
+    EXPECT_EQ(f().Text25.Text(), "http://www.a.jp");
 }
 
 TEST_F(SetupTest, save_answeredNo_writesNothingAndKeepsTheFields)
