@@ -234,6 +234,7 @@ TEST_F(ConfirmedSort, searchStillCoversTheWholeLog_afterTheJccHeading) {
     searchOldContactAfter([&] {
         ASSERT_TRUE(input->mouseDown(e().Label12));
         ASSERT_TRUE(input->click(form<Form4>().Command1));
+        svc.dialogs.queueAnswer(ui::vbYes);  // the code taken is a correction the editor's CLS asks about
     });
 }
 

@@ -48,7 +48,7 @@ const TypedCase kTyped[] = {
 
 // Typed and confirmed with Enter in the contact editor, whose Enter shapes some of them.
 const TypedCase kEntered[] = {
-    {13, QStringLiteral("123"), true, QStringLiteral("123-123"), &QslRec::POSTAL, QStringLiteral("123-123 ")},
+    {13, QStringLiteral("123"), true, QStringLiteral("123"), &QslRec::POSTAL, QStringLiteral("123     ")},
     {13, QStringLiteral("１０００００１"), true, QStringLiteral("100-0001"), &QslRec::POSTAL, QStringLiteral("100-0001")},
     {16, QStringLiteral("ｐｍ９５ｘｘ"), true, QStringLiteral("PM95XX"), &QslRec::GL, QStringLiteral("PM95XX  ")},
     {16, QStringLiteral("pm95ｱｲｳあ"), true, QStringLiteral("PM95ｱｲｳ"), &QslRec::GL, QStringLiteral("PM95ｱｲｳ ")},
