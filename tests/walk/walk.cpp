@@ -967,6 +967,7 @@ struct Walker::Impl {
     bool editorPending = false, popupPending = false;  // typed and not saved
     int cardTypedFor = 0;                                // the card's record typed into, not saved
     bool freshTypedBefore = false;                       // a new contact on the card typed over, not saved
+    bool newCardCancelBefore = false;                    // the card's "新規発行" stood as "新規取消"
     int editorTypedFor = 0, popupTypedFor = 0;           // the same for the two editors
     QString cardTypedBox;
     Boxes cardTypedFrom;                                 // each card box typed into: what it showed before
@@ -996,6 +997,7 @@ struct Walker::Impl {
         popupRecBefore = popup && popup->Visible() ? popup->loaded.recno : 0;
         cardRecBefore = main && main->Visible() ? main->shownRecord() : 0;
         freshTypedBefore = main && main->Visible() && main->freshCardHeld && main->correctableRecord() == 0 && main->typingPending();
+        newCardCancelBefore = main && main->Command5.Caption() == QStringLiteral("新規取消");
         // Pending: the user typed into the record now shown, and the boxes differ from its load.
         editorPending = editor && !editor->addMarkOn() && editorTypedFor > 0 && editorTypedFor == editorRecBefore && pendingIn(editor, editor->loaded, editorBefore);
         popupPending = popup && popupTypedFor > 0 && popupTypedFor == popupRecBefore && pendingIn(popup, popup->loaded, popupBefore);
@@ -1212,9 +1214,10 @@ struct Walker::Impl {
                 auto* popup = static_cast<plovane::Form26*>(a->loadedForm(QStringLiteral("Form26")));
                 QString wrong = dropped(editor ? &editor->loaded : nullptr, editor, editorRecBefore, editorPending, "the contact editor");
                 if (wrong.isEmpty()) wrong = dropped(popup ? &popup->loaded : nullptr, popup, popupRecBefore, popupPending, "the pop-up editor");
-                // The explicit cancels (" 入 力   取 消", the save window's "取消") drop the entry's
-                // typing: that is what they are for.
+                // The explicit cancels (" 入 力   取 消", the new card's "新規取消", the save window's
+                // "取消") drop the entry's typing: that is what they are for.
                 const bool cancel = (s.form == QLatin1String("Form1") && s.control == QLatin1String("Command24")) ||
+                                    (s.form == QLatin1String("Form1") && s.control == QLatin1String("Command5") && newCardCancelBefore) ||
                                     (s.form == QLatin1String("Form22") && s.control == QLatin1String("Command2"));
                 if (wrong.isEmpty() && !cancel && cardTypedFor > 0 && cardRec > 0 && cardRec != cardTypedFor)
                     wrong = QStringLiteral("what was typed into the card for record %1 (%2) is gone: it shows record %3, unasked").arg(cardTypedFor).arg(cardTypedBox).arg(cardRec);
