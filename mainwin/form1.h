@@ -364,6 +364,8 @@ public:
     bool cardStillIssued(const QString& call);
     void saveIssuedCard(const QString& call);
     bool placeholderOnly(const QString& log);
+    // The log holds only the placeholder record of an empty log, which the first new card replaces.
+    bool logHoldsOnlyPlaceholder();
     bool reportSaveFailure(const QString& why);  // always false
     bool appendIssuedCard(const QString& log);
     bool saveOverPlaceholder(const QString& log);
