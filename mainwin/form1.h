@@ -364,6 +364,8 @@ public:
     bool cardStillIssued(const QString& call);
     void saveIssuedCard(const QString& call);
     bool placeholderOnly(const QString& log);
+    // The log holds only the placeholder record of an empty log, which the first new card replaces.
+    bool logHoldsOnlyPlaceholder();
     bool reportSaveFailure(const QString& why);  // always false
     bool appendIssuedCard(const QString& log);
     bool saveOverPlaceholder(const QString& log);
@@ -510,6 +512,9 @@ public:
     void rememberShownDateAndTime(const QString& dateCell, const QString& timeCell);
     // The stored record the card shows, 0 when it shows none.
     int shownRecord() const;
+    // The card shows a stored record that carries the delete mark (as the record holds it, whatever
+    // name was typed over it since).
+    bool shownRecordDeleted() const;
     // The record a correction writes: the stored record the card shows, by its own number; 0 when
     // the card shows none (emptied for a search, a new station, a new card being issued). The
     // record-number box may hold the count or a hit number meanwhile and names nothing here.

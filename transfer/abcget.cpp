@@ -43,15 +43,20 @@ int presetNumber(const QString& presets, int pos, int base, bool oneIsEmpty) {
 void Form1::ABCGET(int& iNO, QString& sKORU) {
     if (sKORU == QLatin1String("SETUP")) return;
     ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
-    if (iNO >= 1) {
+    // Without a number the card is shown again. When it holds a stored record, that record is
+    // what it shows again, read from its row and kept in hand: the work row carries besides what
+    // other handlers leave in it (a design's code in the address cell, the last row a list or a
+    // search went over, a name typed in the address window), none of it this contact's.
+    const int inHand = iNO >= 1 ? iNO : shownRecord();
+    if (inHand >= 1) {
         // A number past the log's last row (a damaged or stale number) shows nothing new.
-        if (iNO > M.iRECCNT || iNO >= log.Rows()) return;
+        if (inHand > M.iRECCNT || inHand >= log.Rows()) return;
         log.setCols(22);
         log.setRows(M.iRECCNT + 3);
-        for (int c = 1; c <= 21; ++c) M.sREC[c] = log.TextMatrix(iNO, c);
+        for (int c = 1; c <= 21; ++c) M.sREC[c] = log.TextMatrix(inHand, c);
     }
     // The card shows this record now: what was opened or offered for the card before goes.
-    leaveShownCard(iNO);
+    leaveShownCard(inHand);
     const QslRow cell = M.sREC;
     // The detailed list's drawing held while the card fills; a list that is not open is not
     // created for it (closing the list shows a record).
@@ -142,7 +147,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     if (iNO >= 1) Text43.setText(sixDigits(iNO));
     else if (hits && hits->Visible()) Text43.setText(Format(M.sHITNO[1], QStringLiteral("00000#")));
     else Text43.setText(sixDigits(iNO));
-    if (hits && iNO >= 1) hits->highlightRecord(iNO);
+    if (hits && inHand >= 1) hits->highlightRecord(inHand);
     Label27.setCaption(sixDigits(M.iRECCNT));
     Label33.setCaption(QString::number(iNO));
     const QString design = cell[QslCol::DESIGN];
@@ -158,7 +163,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     Label35.setCaption(letters[k - 1]);
     Label79.setCaption(letters[k - 1]);
 
-    shown = {iNO, Text40.Text(), Text12.Text(), nameCell, cell[QslCol::CALL], cell[QslCol::CARDNO], cell[QslCol::FLAGS]};
+    shown = {inHand, Text40.Text(), Text12.Text(), nameCell, cell[QslCol::CALL], cell[QslCol::CARDNO], cell[QslCol::FLAGS]};
     rememberShownDateAndTime(cell[QslCol::DATE], cell[QslCol::TIME]);
     typedCardNumber.clear();
     shownBoxValues = recordBoxValues();
@@ -166,7 +171,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     freshCardHeld = M.sMODE == tag::HK;
     // The detailed list highlights the record the card shows, as the hit list does.
     if (auto* open = static_cast<Form7*>(P.loadedForm(QString::fromUtf8(Form7::kName)))) {
-        if (iNO >= 1) open->highlightRecord(iNO);
+        if (inHand >= 1) open->highlightRecord(inHand);
         open->MSHFlexGrid1.setRedraw(true);
     }
 }

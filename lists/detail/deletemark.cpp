@@ -160,12 +160,9 @@ bool Form7::writeMark(int recno, bool clear)
             MSHFlexGrid1.setTextMatrix(r, QslCol::NAME, nameCell);
             break;
         }
-    // The card's record now carries the mark as stored, so that its next save keeps it; its
-    // work row too, which the size button asks whether the card shows a deleted record.
-    if (main.shown.recno == recno) {
-        main.shown.nameCell = nameCell;
-        M.sREC[QslCol::NAME] = nameCell;
-    }
+    // The card's record now carries the mark as stored, so that its next save keeps it and the
+    // size button keeps the view for it.
+    if (main.shown.recno == recno) main.shown.nameCell = nameCell;
     main.Command5.setEnabled(true);
     main.Command5.SetFocus();
     main.showDeleteMark(isDeletedCell(nameCell));

@@ -145,8 +145,10 @@ void Form1::Command1_Click() {
     hideIfLoaded(P, "Form5");
     showAll({&Command21, &Command22, &Command30, &Frame1}, true);
 
-    // A deleted record keeps the view; "TOP" and "文面印刷" change together.
-    if (M.sREC[2].startsWith(u'*')) {
+    // A deleted record keeps the view; "TOP" and "文面印刷" change together. The card's record
+    // is asked, not the work row: a name entered in the address window, or a list gone over since,
+    // leaves there a name without the record's mark, or another contact's.
+    if (shownRecordDeleted()) {
         Label65.setVisible(true);
         const bool topOn = Command3.Enabled();
         enableAll({&Command3, &Command4}, !topOn);
@@ -246,7 +248,7 @@ void Form1::tailOfViewSwitch() {
     enableAll({&Command18, &Command27}, true);
     // "QSL保存" only where a press stores a card: a browsed record is not issued again.
     allowIssueSave();
-    Label65.setVisible(M.sREC[2].startsWith(u'*'));
+    Label65.setVisible(shownRecordDeleted());
     HScroll1.setEnabled(false);
     for (ui::Control* c : Controls{&Label1, &Text12}) c->setLeft(720);
     Label1.setAlignment(ui::vbCenter);

@@ -153,7 +153,7 @@ void Form1::prepareCallSearch() {
     // The new card's number until a loaded hit shows its own: the next of an empty log, else
     // the highest issued so far.
     QString card;
-    if (TrimWide(M.sREC[QslCol::CALL]) == u"ZZ0DMY") {
+    if (logHoldsOnlyPlaceholder()) {
         M.iRECCNT = 1;
         card = QStringLiteral("000001");
     } else {

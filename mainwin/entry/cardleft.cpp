@@ -17,6 +17,8 @@ void Form1::forgetShownRecord() {
     shown.recno = 0;
     freshCardHeld = false;
     leaveShownCard();
+    // The delete mark was the record's: a new contact filled over it is not shown as deleted.
+    showDeleteMark(false);
 }
 
 void Form1::leaveShownCard(int next) {

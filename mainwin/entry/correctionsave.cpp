@@ -39,6 +39,8 @@ void Form1::wireCorrectionSave() {
 
 int Form1::shownRecord() const { return shown.recno >= 1 && shown.recno <= M.iRECCNT ? shown.recno : 0; }
 
+bool Form1::shownRecordDeleted() const { return shownRecord() != 0 && isDeletedCell(shown.nameCell); }
+
 int Form1::correctableRecord() const {
     if (M.sMODE == tag::HK || shown.startedAfresh) return 0;
     return shownRecord();

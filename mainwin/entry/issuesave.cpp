@@ -85,7 +85,7 @@ void Form1::Command2_Click() {
     const bool noCard = Check8.Value() == ui::vbChecked;
     QString card = sixDigits(nextCardNumber(M.sQSLI[kLastCard]));
     if (noCard) card = QStringLiteral("CardNO");
-    else if (isPlaceholderCall(TrimWide(bareCall(M.sREC[QslCol::CALL])))) card = QStringLiteral("000001");
+    else if (logHoldsOnlyPlaceholder()) card = QStringLiteral("000001");
     Text6.setText(card);
     Label112.setCaption(card);
     putContactDay(contactNow());

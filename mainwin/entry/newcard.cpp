@@ -12,6 +12,7 @@
 #include "store/items.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
+#include "store/qslrec.h"
 #include "store/itemnumber.h"
 
 #include <initializer_list>
@@ -21,12 +22,13 @@ namespace plovane {
 using namespace plat::text;
 using namespace design;
 
-namespace {
-
-// An empty log holds one placeholder record; the first new card takes its place.
-bool logIsEmpty(const ui::FlexGrid& log) { return TrimWide(bareCall(log.TextMatrix(1, QslCol::CALL))) == u"ZZ0DMY"; }
-
-}  // namespace
+// The log's own first record is asked, not the work row: a call typed into the correction box
+// stays there when the correction is given up, and a log of many contacts read as an empty one
+// would count one contact and give the next card the number 000001.
+bool Form1::logHoldsOnlyPlaceholder() {
+    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    return M.iRECCNT <= 1 && log.Rows() > 1 && isPlaceholderCall(TrimWide(bareCall(log.TextMatrix(1, QslCol::CALL))));
+}
 
 void Form1::wireCallSearch() {
     Command5.onClick = [this] { Command5_Click(); };
@@ -80,7 +82,7 @@ void Form1::startNewCard() {
     setTop(windowPlaceItem(M.sQSLI[kWindowTop]));
     setLeft(windowPlaceItem(M.sQSLI[kWindowLeft]));
 
-    if (logIsEmpty(P.form<Form8>().MSHFlexGrid2)) {
+    if (logHoldsOnlyPlaceholder()) {
         prompt.Label5.setCaption(QStringLiteral("000001"));
     } else {
         prompt.Label1.setCaption(QStringLiteral("交信局追加登録"));

@@ -70,14 +70,27 @@ TEST_F(Designs, sizeButton_noCard_showsTheRedBannerWithItsTimerInTheLargeView) {
                {"Label69.ForeColor", "255"}, {"Timer4.Enabled", "True"}});
 }
 
+// The card's record is asked: the work row may hold its name without the mark (a name entered in
+// the address window) or another contact's row (the last one a list went over).
 TEST_F(Designs, sizeButton_deletedRecord_keepsTheView_andShowsTheBanner) {
-    m->sREC[2] = QStringLiteral("*山田");
+    f->shown.recno = 5;
+    f->shown.nameCell = QStringLiteral("*山田");
+    m->sREC[2] = QStringLiteral("山田");
     pressSize();
     EXPECT_TRUE(f->Frame4.Visible());
     EXPECT_EQ(pictureName(), "JA1ZZZqsl352y3.jpg");
     EXPECT_EQ(f->Width(), 11880);
     expectAll({{"Label65.Visible", "True"}, {"Label65.Caption", "QSL NO CARD"}, {"Command3.Enabled", "True"},
                {"Command4.Enabled", "True"}});
+}
+
+TEST_F(Designs, sizeButton_liveRecord_besideAMarkedWorkRow_switchesTheView) {
+    f->shown.recno = 5;
+    f->shown.nameCell = QStringLiteral(" 山田");
+    m->sREC[2] = QStringLiteral("*鈴木");
+    pressSize();
+    EXPECT_FALSE(f->Frame4.Visible());
+    EXPECT_EQ(f->Width(), 11300);
 }
 
 // Without a marker the size button and "Help A" cannot find the folders: each says which markers
