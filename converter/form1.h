@@ -95,6 +95,9 @@ public:
     enum class QlistSave { Saved, Refused, Failed };
     // next: what the caller does after a write that failed, added to the message.
     QlistSave QLISTPUT(int& iNO, const QString& next = {});
+    // "Qlist.txt" into sQLIST: the items it holds whole, and past them (a file cut short) the
+    // values the window starts with. False when there is no file; sQLIST then stays as it was.
+    bool readQlist();
     void Timer1_Timer();
     void Timer2_Timer();
     void showStartTexts();

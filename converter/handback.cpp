@@ -113,7 +113,7 @@ void Form1::Command4_Click()
     const auto boxes = settingsBoxes();
     for (int first : {1, 11}) {
         const bool filled = !boxes[size_t(first - 1)]->Text().isEmpty();
-        const bool saved = !filled && plovane::readSettingsFile(qlistPath(M), M.sQLIST, 20);
+        const bool saved = !filled && readQlist();
         for (int k = first; k < first + 10; ++k) {
             const QString refill = saved ? M.sQLIST[size_t(k)] : QString::fromUtf8(firstSettings()[size_t(k - 1)]);
             boxes[size_t(k - 1)]->setText(filled ? QString() : refill);

@@ -3,6 +3,7 @@
 
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
+#include "platform/fs/textfiles.h"
 #include "platform/text/vbstring.h"
 #include "store/checkedcopy.h"
 #include "store/folders.h"
@@ -10,6 +11,7 @@
 #include "store/settings.h"
 #include "store/stationset.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -82,13 +84,31 @@ void Form1::Form_Load()
     showStartTexts();
     Label20.setCaption(plat::text::Left(M.sOWNCALL, 6));
     // Without the file the boxes keep their first values; the first save creates it.
-    if (plovane::readSettingsFile(qlistPath(M), M.sQLIST, 20)) {
+    if (readQlist()) {
         const auto boxes = settingsBoxes();
         for (int k = 1; k <= 20; ++k) boxes[size_t(k - 1)]->setText(M.sQLIST[size_t(k)]);
     }
     keepSettingsShown();
     Show();
     Command1.SetFocus();
+}
+
+bool Form1::readQlist()
+{
+    const QString path = qlistPath(M);
+    if (!FileExists(path)) return false;
+    std::array<QString, 21> read;
+    plovane::readSettingsFile(path, read, 20);
+    // Every save writes each item quoted on its own line: a last line whose quote does not close
+    // is an item cut inside it, and lines missing are items the file lost.
+    const QStringList lines = plat::fs::readTextLines(path);
+    qsizetype whole = std::min<qsizetype>(lines.size(), 20);
+    if (whole > 0) {
+        const QString last = lines[whole - 1].trimmed();
+        if (last.startsWith(u'"') && (last.count(u'"') < 2 || !last.endsWith(u'"'))) --whole;
+    }
+    for (int k = 1; k <= 20; ++k) M.sQLIST[size_t(k)] = k <= whole ? read[size_t(k)] : QString::fromUtf8(firstSettings()[size_t(k - 1)]);
+    return true;
 }
 
 void Form1::keepSettingsShown()

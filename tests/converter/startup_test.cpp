@@ -284,6 +284,42 @@ TEST_F(StartUp, startUp_withoutSettingsFile_keepsFirstValuesOfTheBoxes)
     EXPECT_EQ(f().Text21.Text(), "10");
 }
 
+// A settings file cut short, as a full disk or a crash of another writer leaves it: the boxes take
+// the values it holds whole, and the others keep the values the window starts with; none is
+// emptied or taken half, so the hand-back does not stop on a band list the user never emptied.
+TEST_F(StartUp, startUp_settingsFileCutShort_keepsFirstValuesPastItsWholeItems)
+{
+    const char* first[20] = {"J", "D", "T", "I", "N", "J*", "D*", "T*", "I*", "N*",
+                             "7", "14", "28", "50", "144", "430", "1200", "5000", "", "tub"};
+    const struct Case {
+        const char* what;
+        QByteArray file;
+        int whole;  // the items taken from the file
+    } cases[] = {
+        {"empty", "", 0},
+        {"two whole items", "\"j1\"\r\n\"d2\"\r\n", 2},
+        {"cut inside the third item", "\"j1\"\r\n\"d2\"\r\n\"t", 2},
+        {"cut after the quote of the twelfth item", QByteArray("\"j\"\r\n").repeated(11) + "\"", 11},
+        {"nineteen whole items and a twentieth cut", QByteArray("\"j\"\r\n").repeated(19) + "\"tu", 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshProgram();
+        makeFile(kApp + "Qlist.txt", c.file);
+        start();
+        const auto boxes = f().settingsBoxes();
+        for (int k = 0; k < 20; ++k) {
+            const QString fromFile = k == 0 ? "j1" : k == 1 ? "d2" : "j";
+            const QString want = k < c.whole ? (c.whole == 2 ? fromFile : QString("j")) : QString(first[k]);
+            EXPECT_EQ(boxes[size_t(k)]->Text(), want) << "Text" << k + 1;
+        }
+        // "全CLS" twice reads the file again the same way.
+        ASSERT_TRUE(input->click(f().Command4));
+        ASSERT_TRUE(input->click(f().Command4));
+        for (int k = 0; k < 20; ++k) EXPECT_EQ(boxes[size_t(k)]->Text(), f().settingsKept[size_t(k)]) << "Text" << k + 1;
+    }
+}
+
 TEST_F(StartUp, qlistput_writesEveryBoxQuoted_anEmptyOneAsTwoQuotes)
 {
     start();
