@@ -100,6 +100,14 @@ void Form6::Text1_KeyPress(int& KeyAscii) {
     }
     M.sFINDCALL = UCase(typed);
     if (typed.size() < kShortestCall) {
+        // A slip gives the main window's new card up for the last record: what the user typed on
+        // the card is asked for first, and kept with the prompt and its call when it is wanted.
+        const ui::Form* editor = P.loadedForm(QString::fromUtf8(Form15::kName));
+        if (Form1* main = openMainWindow(P); main && !(editor && editor->Visible()) &&
+            !main->mayLeaveCorrection(QStringLiteral("最後の記録に戻りますか"), QStringLiteral(" CALL入力"))) {
+            caretAfterText(Text1);
+            return;
+        }
         refuseShortCall();
         enableListBar();
         return;

@@ -168,6 +168,32 @@ TEST_F(NewCard, promptEnter_withAShortCall_showsTheTypingSlipBanner) {
     }
 }
 
+// A name typed on the new card while the prompt waits for the call: a slip of a call asks before
+// the card is given up for the last record; No keeps the name, the prompt and its call.
+TEST_F(NewCard, promptEnter_withAShortCall_asksForWhatWasTypedOnTheCard) {
+    logOf(5);
+    Form1& f = browse();
+    ASSERT_TRUE(input->click(f.Command5));
+    ASSERT_TRUE(input->typeText(f.Text41, QStringLiteral("Hanako")));
+    for (const int answer : {ui::vbNo, ui::vbYes}) {
+        const size_t asked = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(answer);
+        prompt()->Text1.setText(QString());
+        typeAndEnter(prompt()->Text1, QStringLiteral("ZZ1A"));
+        ASSERT_EQ(svc.dialogs.shown().size(), asked + 1);
+        EXPECT_TRUE(svc.dialogs.shown().back().prompt.startsWith(QStringLiteral("入力中の新しい交信はまだ保存されていません。")));
+        if (answer == ui::vbNo) {
+            EXPECT_EQ(f.Text41.Text(), "Hanako");
+            ASSERT_NE(prompt(), nullptr);
+            EXPECT_TRUE(prompt()->Visible());
+            EXPECT_EQ(prompt()->Text1.Text(), "ZZ1A");
+        } else {
+            EXPECT_EQ(prompt(), nullptr);
+            EXPECT_EQ(f.Text12.Text(), "JR2LST") << "given up for the last record";
+        }
+    }
+}
+
 // The status label pressed during a new card goes back to the record the card began on and ends
 // the new card: the window browses that record, with nothing left to issue from it.
 TEST_F(NewCard, statusLabelDuringANewCard_goesBackAndEndsTheNewCard) {
