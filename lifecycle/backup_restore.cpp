@@ -159,6 +159,15 @@ bool Form18::putUnpackedInPlace(QString& problem) {
         problem = QStringLiteral("%1 を作れません").arg(staging);
         return false;
     }
+    // Whatever stops the switch, the copies made so far are of no use without the rest: none
+    // is left behind (the unpacked files and the working ones stay where they were).
+    struct DropStaging {
+        QString folder;
+        bool keep = false;
+        ~DropStaging() {
+            if (!keep && plat::fs::DirExists(folder)) QDir(plat::fs::hostPath(folder)).removeRecursively();
+        }
+    } dropStaging{staging};
     std::vector<SwitchMove> moves;
     QString kept;
     for (const Put& p : trio) {
@@ -176,7 +185,8 @@ bool Form18::putUnpackedInPlace(QString& problem) {
         moves.push_back({p.working, kept + name});
     }
     for (const Put& p : trio) moves.push_back({staging + p.working.mid(p.working.lastIndexOf(u'\\') + 1), p.working});
-    return makeRecordedSwitch(M, moves, problem);
+    dropStaging.keep = makeRecordedSwitch(M, moves, problem);
+    return dropStaging.keep;
 }
 
 // The unpacked log looked over as the start looks over a log before it takes it: records that hold
