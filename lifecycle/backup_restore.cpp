@@ -170,12 +170,17 @@ bool Form18::putUnpackedInPlace(QString& problem) {
     } dropStaging{staging};
     std::vector<SwitchMove> moves;
     QString kept;
+    // All three copies first: the folder that keeps the working files is made only for a switch
+    // that has its whole set.
     for (const Put& p : trio) {
         const QString name = p.working.mid(p.working.lastIndexOf(u'\\') + 1);
         if (!plat::fs::FileCopy(p.unpacked, staging + name)) {
             problem = p.unpacked + QStringLiteral(" を写せません");
             return false;
         }
+    }
+    for (const Put& p : trio) {
+        const QString name = p.working.mid(p.working.lastIndexOf(u'\\') + 1);
         if (!plat::fs::FileExists(p.working)) continue;
         if (kept.isEmpty()) kept = makeDatedFolder(M, today(P));
         if (kept.isEmpty()) {
