@@ -159,14 +159,28 @@ bool Form18::putUnpackedInPlace(QString& problem) {
         problem = QStringLiteral("%1 を作れません").arg(staging);
         return false;
     }
+    // Whatever stops the switch, the copies made so far are of no use without the rest: none
+    // is left behind (the unpacked files and the working ones stay where they were).
+    struct DropStaging {
+        QString folder;
+        bool keep = false;
+        ~DropStaging() {
+            if (!keep && plat::fs::DirExists(folder)) QDir(plat::fs::hostPath(folder)).removeRecursively();
+        }
+    } dropStaging{staging};
     std::vector<SwitchMove> moves;
     QString kept;
+    // All three copies first: the folder that keeps the working files is made only for a switch
+    // that has its whole set.
     for (const Put& p : trio) {
         const QString name = p.working.mid(p.working.lastIndexOf(u'\\') + 1);
         if (!plat::fs::FileCopy(p.unpacked, staging + name)) {
             problem = p.unpacked + QStringLiteral(" を写せません");
             return false;
         }
+    }
+    for (const Put& p : trio) {
+        const QString name = p.working.mid(p.working.lastIndexOf(u'\\') + 1);
         if (!plat::fs::FileExists(p.working)) continue;
         if (kept.isEmpty()) kept = makeDatedFolder(M, today(P));
         if (kept.isEmpty()) {
@@ -176,7 +190,8 @@ bool Form18::putUnpackedInPlace(QString& problem) {
         moves.push_back({p.working, kept + name});
     }
     for (const Put& p : trio) moves.push_back({staging + p.working.mid(p.working.lastIndexOf(u'\\') + 1), p.working});
-    return makeRecordedSwitch(M, moves, problem);
+    dropStaging.keep = makeRecordedSwitch(M, moves, problem);
+    return dropStaging.keep;
 }
 
 // The unpacked log looked over as the start looks over a log before it takes it: records that hold
