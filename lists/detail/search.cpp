@@ -73,6 +73,10 @@ void Form7::Command1_Click()
     MSHFlexGrid1.setSelectionMode(ui::flexSelectionByRow);
     Show();
     MSHFlexGrid1.SetFocus();
+    // The wait is over: the notice goes, and a later pass over the button shows it afresh, with the
+    // year and criteria then set (a notice left up would go on saying it searches, under the year
+    // of the pass that first showed it).
+    unloadNotice();
     setBusy(P, false);
 }
 

@@ -193,4 +193,18 @@ TEST_F(CriteriaBar, notice_namesTheCriteria_aPressOnTheCallBoxShowsFiveX)
     EXPECT_EQ(again.Label4.Caption(), "交信ファイル検索中お待ち下さい ");
 }
 
+// The search's notice goes when the search is done; the next pass over the button names the year
+// set since, not the one of the pass that first showed it.
+TEST_F(CriteriaBar, searchNotice_goesWhenTheSearchIsDone_andNamesTheYearSetSince)
+{
+    open();
+    ASSERT_TRUE(input->mouseMove(d().Command1));
+    ASSERT_EQ(form<Form13>().Label2.Caption(), "2023年以降表示");
+    ASSERT_TRUE(input->click(d().Command1));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form13")) && form<Form13>().Visible()) << "the search is done";
+    d().Label14.setCaption(QStringLiteral("2024"));
+    ASSERT_TRUE(input->mouseMove(d().Command1));
+    EXPECT_EQ(form<Form13>().Label2.Caption(), "2024年以降表示");
+}
+
 }  // namespace
