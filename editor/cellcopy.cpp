@@ -54,6 +54,7 @@ void Form15::Check13_Click() {
         if (!adding) M.sMODE = tag::CK1;
         setHeight(kCopyingHeight);
         Form11& copy = P.form<Form11>();
+        copy.holdWhatTheEditorTakes(*this);
         copy.setTop(Top() + kCopyingHeight);
         copy.setLeft(Left());
         if (adding) copy.setWidth(9540);
@@ -88,6 +89,20 @@ void Form15::Check13_Click() {
     lists.setEnabled(true);
 }
 
+std::array<ui::TextBox*, Form11::kBoxes> Form11::targets(Form15& editor) {
+    return {&editor.Text6,  &editor.Text7,  &editor.Text8,  &editor.Text9,  &editor.Text10, &editor.Text11, &editor.Text12,
+            &editor.Text13, &editor.Text14, &editor.Text15, &editor.Text16, &editor.Text17, &editor.Text18};
+}
+
+void Form11::holdWhatTheEditorTakes(Form15& editor) {
+    const auto to = targets(editor);
+    for (int k = 0; k < kBoxes; ++k) {
+        ui::TextBox& box = *boxes()[size_t(k)];
+        box.setMaxLengthInBytes(to[size_t(k)]->MaxLengthInBytes());
+        box.setMaxLength(to[size_t(k)]->MaxLength());
+    }
+}
+
 void Form11::Form_Load() { Label17.setCaption(M.sVER); }
 
 void Form11::emptyBoxes() {
@@ -108,14 +123,12 @@ void Form11::Option2_Click() {
 // "転 送": the collected values into the editor; an empty box leaves the editor's box alone.
 void Form11::Command2_Click() {
     Form15& editor = P.form<Form15>();
-    ui::TextBox* targets[] = {&editor.Text6,  &editor.Text7,  &editor.Text8,  &editor.Text9,  &editor.Text10,
-                              &editor.Text11, &editor.Text12, &editor.Text13, &editor.Text14, &editor.Text15,
-                              &editor.Text16, &editor.Text17, &editor.Text18};
+    const auto to = targets(editor);
     for (int k = 0; k < kBoxes; ++k) {
         const QString value = boxes()[size_t(k)]->Text();
         if (value.isEmpty()) continue;
-        targets[k]->setText(value);
-        targets[k]->setBackColor(kCopiedIn);
+        to[size_t(k)]->setText(value);
+        to[size_t(k)]->setBackColor(kCopiedIn);
     }
     P.Unload(*this);
     P.form<Form8>().MSHFlexGrid1.setEnabled(true);

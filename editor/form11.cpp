@@ -1,6 +1,7 @@
 // Design values of the cell-copy window, and the wiring of its handlers.
 #include "editor/form11.h"
 
+#include "editor/recordcontrols.h"
 #include "platform/ui/design.h"
 
 namespace plovane {
@@ -78,6 +79,11 @@ void Form11::wire() {
         ui::TextBox* box = boxes()[size_t(k)];
         headings()[size_t(k)]->onClick = [box] { box->setText(QString()); };
         box->onMouseDown = [box](int, int, double, double) { box->setText(QString()); };
+    }
+    // Typed into, the boxes of ASCII fields fold full-width letters and digits as the editor's
+    // boxes do: "ＣＷ" would not fit the mode's three bytes.
+    for (int n : kCodeBoxes) {
+        if (n >= kFirstColumn && n < kFirstColumn + kBoxes) foldTypedWidth(*boxes()[size_t(n - kFirstColumn)]);
     }
 }
 

@@ -8,6 +8,8 @@
 
 namespace plovane {
 
+class Form15;
+
 class Form11 : public Window {
 public:
     static constexpr const char* kName = "Form11";
@@ -58,6 +60,11 @@ public:
     static constexpr int kFirstColumn = 6;
     std::array<ui::TextBox*, kBoxes> boxes();
     std::array<ui::Label*, kBoxes> headings();
+    // The editor's boxes the values go to, in the order of boxes().
+    static std::array<ui::TextBox*, kBoxes> targets(Form15& editor);
+    // Each box holds no more than the editor's box it goes to takes, so that the transfer never
+    // cuts what the copy shows.
+    void holdWhatTheEditorTakes(Form15& editor);
 
     // Handlers (editor/cellcopy.cpp).
     void Form_Load();

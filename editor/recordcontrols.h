@@ -14,11 +14,12 @@ namespace plovane {
 struct Module1;
 class Plovane;
 
-// The record boxes of fields held in ASCII: the call, card number, reports, band, mode, power,
-// design letter, JCC code, postal code, grid locator and the preset digits. Typing in them folds
-// full-width letters and digits to half-width (foldTypedWidth), and a save folds what reached them
-// otherwise, so a value is stored as the box shows it and found by the half-width text.
-inline constexpr int kCodeBoxes[] = {1, 3, 6, 7, 8, 9, 10, 11, 12, 13, 16, 19, 20, 21, 22};
+// The record boxes of fields held in ASCII: the call, card number, date, time, reports, band,
+// mode, power, design letter, JCC code, postal code, grid locator and the preset digits. Typing in
+// them folds full-width letters and digits to half-width (foldTypedWidth), and a save folds what
+// reached them otherwise, so a value is stored as the box shows it and found by the half-width
+// text. A full-width "２５/０７/０２" would overrun the date box's bytes and be cut as typed.
+inline constexpr int kCodeBoxes[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 19, 20, 21, 22};
 
 struct RecordControls {
     std::array<ui::TextBox*, 23> text{};    // Text1 to Text22 from element 1

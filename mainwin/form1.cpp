@@ -45,9 +45,11 @@ Form1::Form1(ui::Application& app) : Window(app, kName) {
     wirePictureHelp();
     wireLifecycle();
     wireDetailList();
-    // The card number, power, JCC and grid locator take full-width letters and digits as their
-    // half-width forms, as the call, band, report and postal boxes do in their own handlers.
-    for (ui::TextBox* box : {&Text6, &Text8, &Text36, &Text37}) foldTypedWidth(*box);
+    // The card number, power, JCC, grid locator and the entry panel's date and time take
+    // full-width letters and digits as their half-width forms, as the call, band, report and
+    // postal boxes do in their own handlers. The time box's typing help would empty a full-width
+    // "１" at once, as an hour past 23.
+    for (ui::TextBox* box : {&Text6, &Text8, &Text36, &Text37, &Text28, &Text29}) foldTypedWidth(*box);
 }
 
 }  // namespace plovane
