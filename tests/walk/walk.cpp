@@ -1214,10 +1214,12 @@ struct Walker::Impl {
                 auto* popup = static_cast<plovane::Form26*>(a->loadedForm(QStringLiteral("Form26")));
                 QString wrong = dropped(editor ? &editor->loaded : nullptr, editor, editorRecBefore, editorPending, "the contact editor");
                 if (wrong.isEmpty()) wrong = dropped(popup ? &popup->loaded : nullptr, popup, popupRecBefore, popupPending, "the pop-up editor");
-                // The explicit cancels (" 入 力   取 消", the new card's "新規取消", the save window's
-                // "取消") drop the entry's typing: that is what they are for.
-                const bool cancel = (s.form == QLatin1String("Form1") && s.control == QLatin1String("Command24")) ||
-                                    (s.form == QLatin1String("Form1") && s.control == QLatin1String("Command5") && newCardCancelBefore) ||
+                // The explicit cancels (" 入 力   取 消", the new card's "新規取消" and the Esc of its
+                // prompt, the save window's "取消") drop the entry's typing: that is what they are for.
+                const bool newCardCancel = newCardCancelBefore &&
+                                           ((s.form == QLatin1String("Form1") && s.control == QLatin1String("Command5")) ||
+                                            (s.form == QLatin1String("Form6") && s.kind == Step::Key && s.a == ui::vbKeyEscape));
+                const bool cancel = (s.form == QLatin1String("Form1") && s.control == QLatin1String("Command24")) || newCardCancel ||
                                     (s.form == QLatin1String("Form22") && s.control == QLatin1String("Command2"));
                 if (wrong.isEmpty() && !cancel && cardTypedFor > 0 && cardRec > 0 && cardRec != cardTypedFor)
                     wrong = QStringLiteral("what was typed into the card for record %1 (%2) is gone: it shows record %3, unasked").arg(cardTypedFor).arg(cardTypedBox).arg(cardRec);
