@@ -117,7 +117,15 @@ void Form6::Text1_KeyPress(int& KeyAscii) {
         handToMainWindow();
         return;
     }
-    if (M.sMODE == tag::F10) handToListSearchKey();
+    if (M.sMODE == tag::F10) {
+        handToListSearchKey();
+        // The list bar's call heading took over a prompt the contact editor was greyed for (its
+        // add, or its own call heading): with the prompt gone the editor answers again, unless the
+        // pop-up editor holds its record.
+        if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
+            editor && editor->Visible() && !editor->Enabled() && !Form26::holdsEditorsRecord(P))
+            editor->setEnabled(true);
+    }
     // The contact editor takes a call only while the user sees it (the list's row spacing and drag
     // hide it) and no pop-up editor holds its record: the prompt keeps the call until then. The
     // editor's prompt (its call heading) over which a correction was saved hands the call to the
