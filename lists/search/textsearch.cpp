@@ -307,9 +307,8 @@ void Form14::Command1_Click()
     Text1.setBackColor(kPaleCyan);
     List1.Clear();
     hitRows_.clear();
-    int hits = 0;
     int lastRow = 0;
-    hits = listHits(list, List1, &hitRows_, text, Equals(text), &lastRow,
+    const int hits = listHits(list, List1, &hitRows_, text, Equals(text), &lastRow,
                     QslCol::RECNO, [&](int r, QString& line) {
         const CellsOf cells(list, r);
         cells.sixDigits(QslCol::RECNO, line, u" ");

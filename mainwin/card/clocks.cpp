@@ -119,18 +119,9 @@ bool Form1::watchShowsWesternDate() const { return Left(Label68.Caption(), 1) ==
 // Like the watch mode, the form shown is the date label's own and leaves the layout item alone.
 void Form1::Label68_MouseDown(int, int, double, double) {
     P.Beep();
-    const double today = P.services().clock->Date();
-    const int weekday = Weekday(today);
     Label68.setForeColor(ui::vbBlack);
     Label111.setFontName(QStringLiteral("MS UI Gothic"));
-    colourWeekday(Label111, weekday);
-    if (!watchShowsWesternDate()) {
-        Label68.setCaption(FormatDate(today, QStringLiteral("yyyy-mm-dd")));
-        Label111.setCaption(kEnglishDays[weekday - 1]);
-    } else {
-        Label68.setCaption(watchEraDate(M.sQSLI[kEraName], today));
-        Label111.setCaption(kJapaneseDays[weekday - 1]);
-    }
+    drawWatchDate(Weekday(P.services().clock->Date()), !watchShowsWesternDate());
     nameCalendarForm();
 }
 

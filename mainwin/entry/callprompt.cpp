@@ -46,6 +46,12 @@ bool contactEditorShown(Plovane& P) {
 // a search over the pop-up's typing).
 bool contactEditorTakesCalls(Plovane& P) { return contactEditorShown(P) && !Form26::holdsEditorsRecord(P); }
 
+// The contact editor greyed while a prompt waited answers again once the prompt is gone, unless
+// the pop-up editor holds its record (it stays greyed until the pop-up closes).
+void wakeContactEditor(Plovane& P, Form15& editor) {
+    if (!Form26::holdsEditorsRecord(P)) editor.setEnabled(true);
+}
+
 }  // namespace
 
 void Form6::wireCallSearch() {
@@ -122,9 +128,8 @@ void Form6::Text1_KeyPress(int& KeyAscii) {
         // The list bar's call heading took over a prompt the contact editor was greyed for (its
         // add, or its own call heading): with the prompt gone the editor answers again, unless the
         // pop-up editor holds its record.
-        if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
-            editor && editor->Visible() && !editor->Enabled() && !Form26::holdsEditorsRecord(P))
-            editor->setEnabled(true);
+        if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName))); editor && editor->Visible())
+            wakeContactEditor(P, *editor);
     }
     // The contact editor takes a call only while the user sees it (the list's row spacing and drag
     // hide it) and no pop-up editor holds its record: the prompt keeps the call until then. The
@@ -146,8 +151,7 @@ void Form6::leaveWithoutCall() {
             editor->Command11_Click();
         } else {
             editor->closeCallPrompt();
-            // An editor waiting on the pop-up editor's record stays greyed until the pop-up closes.
-            if (!Form26::holdsEditorsRecord(P)) editor->setEnabled(true);
+            wakeContactEditor(P, *editor);
             M.sMODE = tag::F15;
         }
         enableListBar();
@@ -177,7 +181,7 @@ void Form6::refuseShortCall() {
     if (editor.Visible()) {
         Form8& list = P.form<Form8>();
         list.setEnabled(true);
-        if (!Form26::holdsEditorsRecord(P)) editor.setEnabled(true);
+        wakeContactEditor(P, editor);
         list.Label18.setCaption(kTypingSlip);
         editor.Frame1.setCaption(QStringLiteral("交信局 入力 / 新規") + QStringLiteral("   RecdNo") + M.sPKREC);
         list.MSHFlexGrid1.SetFocus();
