@@ -666,6 +666,7 @@ public:
     // The folders by the marker picture; none: the user is told which marker is missing, and false.
     bool findFoldersOrTell(bool inWorkFolder);
     void stationFilesForView();  // the file names from the own call in memory
+    void switchView();  // the size button's switch itself
     void switchToLargeView();
     void switchToSmallView();
     void tailOfViewSwitch();

@@ -124,6 +124,16 @@ bool Form1::pictureReadableOrTell(const QString& path, const QString& title, con
 void Form1::Command1_Click() {
     P.Beep();
     if (!closeListsWindowAsking(P)) return;
+    // The switch writes the card face's date afresh in the view's form: a date typed there and not
+    // entered yet would go with it.
+    if (!mayOverwriteTypingIn({&Text1}, QStringLiteral("画面の大きさを切り替えますか"), QStringLiteral(" 画大/小"))) return;
+    const CardBeforeFill before = cardBeforeFill();
+    switchView();
+    // The date in the other view's form, the design shown again: the program's, not typing.
+    if (before.held) holdProgramFill(before);
+}
+
+void Form1::switchView() {
     ui::Hourglass busy(P);
     if (!findFoldersOrTell(true)) return;
     stationFilesForView();

@@ -444,3 +444,34 @@ TEST_F(CardLeft, pickerEnteredAndLeftEmpty_isNoTyping_aBandTypedThereIs) {
 }
 
 }  // namespace
+
+// The size button writes the card face's date in the other view's form: that is no typing, so
+// a step after it leaves the card unasked; a date typed there and not entered is asked for.
+TEST_F(CardLeft, sizeButton_rewritesTheDateAsTheProgramsOwn_andAsksForADateTypedThere) {
+    for (const bool newContact : {false, true}) {
+        SCOPED_TRACE(newContact ? "a station never worked" : "a stored record");
+        if (!f().Command5.Enabled()) ASSERT_TRUE(input->mouseDown(f().Command24));
+        browseTo(5);
+        if (newContact) newCardFor("jq3new");
+        const size_t asked = svc.dialogs.shown().size();
+        ASSERT_TRUE(input->click(f().Command1));
+        ASSERT_FALSE(f().Frame4.Visible()) << "the large view";
+        EXPECT_FALSE(f().typingPending());
+        ASSERT_TRUE(input->click(f().Command1));
+        ASSERT_TRUE(f().Frame4.Visible());
+        EXPECT_FALSE(f().typingPending());
+        EXPECT_EQ(svc.dialogs.shown().size(), asked);
+
+        f().Text1.setText(QString());
+        ASSERT_TRUE(input->typeText(f().Text1, QStringLiteral("99/01/02")));
+        svc.dialogs.queueAnswer(ui::vbNo);
+        ASSERT_TRUE(input->click(f().Command1));
+        ASSERT_EQ(svc.dialogs.shown().size(), asked + 1);
+        EXPECT_TRUE(f().Frame4.Visible()) << "No keeps the view";
+        EXPECT_EQ(f().Text1.Text(), "99/01/02");
+        svc.dialogs.queueAnswer(ui::vbYes);
+        ASSERT_TRUE(input->click(f().Command1));
+        EXPECT_FALSE(f().Frame4.Visible());
+        ASSERT_TRUE(input->click(f().Command1));
+    }
+}
