@@ -222,7 +222,8 @@ void Form18::reloadRestoredData() {
     M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
     M.sCOUNT = blankNumber(M.iRECCNT);
     int loaded = 0;
-    if (!loadWholeLog(P, loaded)) ask(P, restoredNotReloaded());
+    const QString problem = loadWholeLog(P, loaded);
+    if (!problem.isEmpty()) ask(P, restoredNotReloaded(problem));
     forgetOldLogsRecords();
     resetListGrid();
 }
