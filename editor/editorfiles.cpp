@@ -40,18 +40,27 @@ QStringList unwrittenSettings(Module1& M, bool global, bool station) {
 namespace {
 
 // The settings, the station file and the log copied into the work folder, where the next start
-// falls back on them. The three are made together or not at all: a log cut short, emptied or
+// falls back on them. The three are made together or not at all: a file cut short, emptied or
 // garbled during the run, or a copy that cannot be written, keeps every copy as it was. The
-// settings files were just written by the save itself and are copied as they are.
+// settings files are checked as every other copy checks them: a write of the save that failed
+// leaves on disk what was there before, which this run did not write.
 struct WorkCopies {
     QStringList unmade;     // the copies not made, by their paths
-    ReplaceOutcome unfit;   // the log's problems, when it is unfit: nothing was replaced
+    ReplaceOutcome unfit;   // the files' problems, when one is unfit: nothing was replaced
 };
 
 WorkCopies madeWorkCopies(const Module1& M) {
+    const QString call = TrimWide(M.sOWNCALL);
+    // A settings source that is no file at all is a copy that cannot be made, named with the
+    // copies not written.
+    const auto settingsKind = [](const QString& path, FileKind kind) {
+        return plat::fs::FileExists(path) ? kind : FileKind::Unchecked;
+    };
     const Replacement copies[] = {
-        {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kQslsetBak), FileKind::Unchecked, -1, {}},
-        {stationFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kStationBakBase)), FileKind::Unchecked, -1, {}},
+        {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kQslsetBak),
+         settingsKind(settingsFilePath(M), FileKind::Settings), -1, call},
+        {stationFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kStationBakBase)),
+         settingsKind(stationFilePath(M), FileKind::Station), -1, call},
         {logFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kLogBakBase)), FileKind::Log, M.iRECCNT, {}},
     };
     // A copy without a path is named and left out; the others are still made.

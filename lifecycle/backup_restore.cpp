@@ -57,12 +57,14 @@ std::array<Put, 3> unpackedTrio(const Module1& M) {
 }
 
 // The archive must be this station's: another call's settings would name files this run does
-// not have, and its log would be written under this station's name.
+// not have, and its log would be written under this station's name. Settings that are not whole
+// name no station: they are told as what they are, and their bytes are never shown as a call.
 QString otherStation(const Module1& M) {
-    std::array<QString, 21> items;
-    if (!readSettingsFile(M.sTMPDIR + QString::fromUtf16(kQslsetBak), items, kQslsetItems))
-        return QStringLiteral("QSLSET.bak を読めません");
-    const QString call = TrimWide(items[kPrefix]);
+    const QString settings = M.sTMPDIR + QString::fromUtf16(kQslsetBak);
+    if (!plat::fs::FileExists(settings)) return QStringLiteral("QSLSET.bak を読めません");
+    QString call;
+    if (const QStringList problems = settingsFileProblems(settings, &call); !problems.isEmpty())
+        return problems.join(QStringLiteral("、"));
     if (call == M.sOWNCALL) return QString();
     return QStringLiteral("保存DATAは別の局 %1 のものです").arg(call);
 }
@@ -222,7 +224,8 @@ void Form18::reloadRestoredData() {
     M.iRECCNT = recordNumberItem(M.sQSLI[kRecordCount]);
     M.sCOUNT = blankNumber(M.iRECCNT);
     int loaded = 0;
-    if (!loadWholeLog(P, loaded)) ask(P, restoredNotReloaded());
+    const QString problem = loadWholeLog(P, loaded);
+    if (!problem.isEmpty()) ask(P, restoredNotReloaded(problem));
     forgetOldLogsRecords();
     resetListGrid();
 }

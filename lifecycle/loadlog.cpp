@@ -68,12 +68,13 @@ void prepareLogTable(ui::FlexGrid& table, int rows, int dateWidth, int listWidth
 
 }  // namespace
 
-bool loadWholeLog(Plovane& P, int& loaded)
+QString loadWholeLog(Plovane& P, int& loaded)
 {
     Module1& M = P.module1;
     Form8& lists = P.form<Form8>();  // its load runs here, before the log is read
-    if (M.sQSLDFILE.isEmpty()) return false;
     const QString logPath = M.sAPPDIR + M.sQSLDFILE;
+    const QString unreadable = QStringLiteral("ログファイル %1 を読めません").arg(logPath);
+    if (M.sQSLDFILE.isEmpty()) return unreadable;
     // The log table is sized for the whole file at once (with the row it gets after the load), so
     // that it is not copied while it grows; its copy takes the log table's texts, shared, so it
     // is given no rows of its own first.
@@ -85,7 +86,7 @@ bool loadWholeLog(Plovane& P, int& loaded)
     M.sQSLI[kLastCard] = QStringLiteral("0");
 
     // A missing log is never replaced by an empty one: the records belong somewhere else.
-    if (!plat::fs::FileExists(logPath) || !plat::fs::RecordFile(logPath, kQslRecLength).isOpen()) return false;
+    if (!plat::fs::FileExists(logPath) || !plat::fs::RecordFile(logPath, kQslRecLength).isOpen()) return unreadable;
     loaded = loadLogTables(logPath, lists.MSHFlexGrid2, lists.MSHFlexGrid3);
     lists.MSHFlexGrid2.setRedraw(true);
     lists.MSHFlexGrid3.setRedraw(true);
@@ -105,18 +106,22 @@ bool loadWholeLog(Plovane& P, int& loaded)
     M.iRECCNT = loaded;
     M.sCOUNT = blankNumber(loaded);
     M.sQSLI[kRecordCount] = M.sQSLSET[kRecordTotal] = M.sCOUNT;
-    if (!writeSettingsFile(stationFilePath(M), M.sQSLI, kStationItems)) return false;
     lists.MSHFlexGrid2.setRows(M.iRECCNT + 3);
     fillDetailList(lists.MSHFlexGrid2, P.form<Form7>().MSHFlexGrid1, M.iRECCNT, M.sREC);
-    return true;
+    // The tables and the list follow the log read, written or not: only the station file's
+    // copy of what was taken from it lags.
+    if (!writeSettingsFile(stationFilePath(M), M.sQSLI, kStationItems))
+        return QStringLiteral("局の設定ファイル %1 に書き込めません（ディスクの空きとフォルダに書き込めるかを確かめて下さい）")
+            .arg(stationFilePath(M));
+    return QString();
 }
 
 void StartUp::loadLog()
 {
     P.form<Form8>();  // its load settles the log's name from the station file
     keepCutOffTail();
-    require(loadWholeLog(P, loaded_), QStringLiteral("ログファイル %1 を読めないか、%2 に書き込めません")
-                                          .arg(M.sAPPDIR + M.sQSLDFILE, stationFilePath(M)));
+    const QString problem = loadWholeLog(P, loaded_);
+    require(problem.isEmpty(), problem);
 }
 
 // A log that cannot be the one the station file counts (no whole record, whatever the count, as

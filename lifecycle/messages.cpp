@@ -330,10 +330,10 @@ Message restoreFailed(const QString& reason)
             QStringLiteral("保存DATAを戻せませんでした（%1）。\rDATA は変わっていません　Yes（OK) ").arg(reason), kWarn};
 }
 
-Message restoredNotReloaded()
+Message restoredNotReloaded(const QString& problem)
 {
     return {QStringLiteral(" ★解凍 DATA"),
-            QStringLiteral("保存DATAは戻しましたが、ログを読み直せません。\r終了して再度起動して下さい　Yes（OK) "), kWarn};
+            QStringLiteral("保存DATAは戻しましたが、%1。\r終了して再度起動して下さい　Yes（OK) ").arg(problem), kWarn};
 }
 
 }  // namespace plovane::lifecycle

@@ -120,7 +120,7 @@ Message useUnpacked();
 Message unpackedLogQuestion(const QStringList& damage, bool unreadableRecords);
 // The restore changed nothing (reason: what went wrong).
 Message restoreFailed(const QString& reason);
-// The restored files are in place but the log could not be read again.
-Message restoredNotReloaded();
+// The restored files are in place but their reload stopped (problem: the file that stopped it).
+Message restoredNotReloaded(const QString& problem);
 
 }  // namespace plovane::lifecycle

@@ -90,9 +90,10 @@ private:
 // Reads the whole log of the own call into both log tables and the detailed list, and works out
 // what the start-up keeps of it: the count (iRECCNT, sCOUNT, station item 10, program item 19),
 // the deleted records, the highest card number and the years; the station file is written.
-// loaded is the number of whole records read. False when the log cannot be opened or the
-// station file not written.
-bool loadWholeLog(Plovane& P, int& loaded);
+// loaded is the number of whole records read. What stopped it, naming the file (the log that
+// cannot be opened, or the station file that cannot be written once the log was read); empty
+// when it is done.
+QString loadWholeLog(Plovane& P, int& loaded);
 
 
 // The title's banner: "Mirelka" in red over the picture while the title panel is shown, on the
