@@ -67,6 +67,14 @@ void Form23::Text1_KeyPress(int& KeyAscii) {
 // is reported, memory and the main window keep the stored name, and the window stays open.
 void Form23::Command1_Click() {
     const QString name = plat::text::TrimWide(Text1.Text());
+    // An empty box (a press into it clears it) names no era: the button would lose its caption and
+    // the date line its era. Nothing is stored, and the box waits for the name.
+    if (name.isEmpty()) {
+        P.MsgBox(QStringLiteral("和名が入力されていません。和名（例　令和）を入力してから OK を押してください。"),
+                 ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 和名変更"));
+        Text1.SetFocus();
+        return;
+    }
     P.form<Form1>().Command25.setCaption(name);
     const QString program = settingsFilePath(M);
     const QString station = stationFilePath(M);

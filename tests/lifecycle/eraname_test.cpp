@@ -78,12 +78,26 @@ TEST_F(EraNameTest, openingAndOk_keepTheItemsChangedInThisRun_andStoreThemWithTh
     EXPECT_EQ(f().Label68.Caption(), "令和 6年5月1日");
 }
 
-TEST_F(EraNameTest, emptyBox_storesAnEmptyName) {
-    input->mouseDown(era().Text1);
-    input->click(era().Command1);
-    EXPECT_EQ(fileItem(kStationFile, kEraName), "");
-    EXPECT_EQ(f().Command25.Caption(), "");
-    EXPECT_EQ(f().Label68.Caption(), " 6年5月1日");
+// A box left empty (the press into it clears it) or holding blanks names no era: "OK" says so and
+// stores nothing; the main window keeps the era it showed, and the box waits for the name.
+TEST_F(EraNameTest, emptyBox_isRefused_andNothingIsStored) {
+    const QString line = f().Label68.Caption(), button = f().Command25.Caption();
+    for (const char* typed : {"", " 　 "}) {
+        SCOPED_TRACE(typed);
+        type(QString::fromUtf8(typed));
+        svc.dialogs.queueAnswer(ui::vbOK);
+        input->click(era().Command1);
+        ASSERT_FALSE(svc.dialogs.shown().empty());
+        EXPECT_EQ(svc.dialogs.shown().back().title, " ★ 和名変更");
+        EXPECT_EQ(fileItem(kStationFile, kEraName), "令和");
+        EXPECT_EQ(fileItem(kProgramFile, kEraSetting), "令和");
+        EXPECT_EQ(M().sQSLI[kEraName], "令和");
+        EXPECT_EQ(M().sQSLSET[kEraSetting], "令和");
+        EXPECT_EQ(f().Command25.Caption(), button);
+        EXPECT_EQ(f().Label68.Caption(), line);
+        EXPECT_TRUE(era().Visible());
+        EXPECT_EQ(program->focused(), &era().Text1);
+    }
 }
 
 TEST_F(EraNameTest, secondPressOrTitlePanelPress_closesWithoutStoring) {
