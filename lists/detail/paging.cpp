@@ -266,7 +266,7 @@ void Form7::Check1_Click()
     Label14.setEnabled(true);
     Label14.setBackColor(kBlue);
     Label14.setForeColor(kWhite);
-    Label14.setCaption(M.sQSLI[kFirstYear]);
+    showYear(M.sQSLI[kFirstYear]);
     Show();
 }
 
