@@ -67,6 +67,14 @@ void Form23::Text1_KeyPress(int& KeyAscii) {
 // is reported, memory and the main window keep the stored name, and the window stays open.
 void Form23::Command1_Click() {
     const QString name = plat::text::TrimWide(Text1.Text());
+    // An empty box (a press into it clears it) names no era: the button would lose its caption and
+    // the date line its era. Nothing is stored, and the box waits for the name.
+    if (name.isEmpty()) {
+        P.MsgBox(QStringLiteral("和名が入力されていません。和名（例　令和）を入力してから OK を押してください。"),
+                 ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 和名変更"));
+        Text1.SetFocus();
+        return;
+    }
     P.form<Form1>().Command25.setCaption(name);
     const QString program = settingsFilePath(M);
     const QString station = stationFilePath(M);
@@ -111,16 +119,26 @@ void Form23::putBack(const QString& program, bool existed, const QByteArray& bef
 
 void Form23::previewOnMainWindow(const QString& eraName) {
     const Form1& main = P.form<Form1>();
-    if (!beforePreview) beforePreview = MainWindowEra{main.Label68.Caption(), main.Command25.Caption()};
+    if (!beforePreview) beforePreview = MainWindowEra{main.Label68.Caption(), main.Command25.Caption(), {}};
     showEraOnMainWindow(eraName);
+    beforePreview->previewLine = main.Label68.Caption();
 }
 
 // Closed without a stored name (a second press on the main window's label, the title panel,
-// "スタート"): a name only previewed is not the era name, and the main window says so again.
+// "スタート"): a name only previewed is not the era name, and the main window says so again. Only
+// the preview is taken back. A date the user switched to the Western form meanwhile stays as it
+// is. A line the watch drew afresh meanwhile, at the start of a new day, is today's: the date is
+// drawn again for today, in the form shown before the preview, and not replaced by yesterday's.
 void Form23::withdrawPreview() {
     if (!beforePreview) return;
-    if (auto* main = static_cast<Form1*>(P.loadedForm(QStringLiteral("Form1")))) {
-        main->Label68.setCaption(beforePreview->dateLine);
+    auto* main = static_cast<Form1*>(P.loadedForm(QStringLiteral("Form1")));
+    if (main && !main->watchShowsWesternDate()) {
+        if (main->Label68.Caption() == beforePreview->previewLine) {
+            main->Label68.setCaption(beforePreview->dateLine);
+        } else {
+            const double today = P.services().clock->Date();
+            main->drawWatchDate(plat::text::Weekday(today), plat::text::Left(beforePreview->dateLine, 1) == u"2");
+        }
         main->Command25.setCaption(beforePreview->button);
     }
     beforePreview.reset();

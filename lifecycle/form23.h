@@ -27,10 +27,11 @@ private:
     void showEraOnMainWindow(const QString& eraName);
     void previewOnMainWindow(const QString& eraName);
     void withdrawPreview();
-    // What the main window's date line and era button showed before Enter previewed a name; kept
-    // until "OK" stores a name, and shown again when the window closes without it.
+    // What the main window's date line and era button showed before Enter previewed a name, and
+    // the line the last preview drew; kept until "OK" stores a name. Closing the window without
+    // it takes the preview back.
     struct MainWindowEra {
-        QString dateLine, button;
+        QString dateLine, button, previewLine;
     };
     std::optional<MainWindowEra> beforePreview;
     bool storeEraItem(const QString& path, std::span<const QString> table, int count, int item);

@@ -1,5 +1,6 @@
 // The detailed list's shared steps and the forms of its rows.
 #include "lists/detail/common.h"
+#include "mainwin/form1.h"
 
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"
@@ -40,6 +41,12 @@ void selectRow(ui::FlexGrid& list, int row)
     list.setRow(row);
     if (row < list.TopRow() || row >= list.TopRow() + kRowsInView)
         list.setTopRow(std::max(list.FixedRows(), row - kRowsInView + 1));
+}
+
+void browserOnCard(Form1& main, int count)
+{
+    const int onCard = main.shownRecord();
+    if (main.HScroll2.Enabled() && onCard >= 1) main.placeRecordBrowser(count, onCard);
 }
 
 namespace {

@@ -13,6 +13,10 @@
 #include <QString>
 #include <vector>
 
+namespace plovane {
+class Form1;
+}
+
 namespace plovane::detail {
 
 // Colours as &HBBGGRR.
@@ -33,6 +37,11 @@ QString today(Plovane& P);
 
 // Row j becomes the current row and is brought into view.
 void selectRow(ui::FlexGrid& list, int row);
+
+// The record browser, where it is on, stands on the record a page or a row pick put on the card:
+// its arrows step to that record's neighbours, not from where it stood before (the count, or a
+// row number of the page).
+void browserOnCard(Form1& main, int count);
 
 // The list's rows made from log-table rows (cells 0 to 21 of the table's row, listRecords): the
 // opening's form (columns 0 to 18) or the search's (columns 0 to 21). Column 0 holds the row's

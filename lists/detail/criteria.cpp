@@ -248,6 +248,13 @@ void Form7::setYear(int year)
     Label14.setBackColor(kBlue);
 }
 
+void Form7::showYear(const QString& year)
+{
+    Label14.setCaption(year);
+    const int y = num(Trim(year));
+    if (y >= 1 && y <= num(Left(today(P), 4))) setYear(y);
+}
+
 // The list shows records from the year of the log's first record.
 void Form7::Label14_Click()
 {

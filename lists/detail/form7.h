@@ -125,6 +125,10 @@ public:
     void highlightRecord(int recno);
     // The record the current row lists, 0 for none.
     int recordOfRow(int row) const;
+    // The year label shows the given year, and the year picker stands on it, so its first arrow
+    // step moves on from that year. A year after this one (the filter's "off" value) is shown
+    // alone: the picker does not follow it.
+    void showYear(const QString& year);
 
 private:
     // Design values, one part of the window a function.

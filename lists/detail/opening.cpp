@@ -108,6 +108,7 @@ void Opening::clearCriteria()
     d.Label12.setCaption(QStringLiteral("検索数 ") + QStringLiteral("未定") + QStringLiteral(" 0件"));
     d.Label14.setForeColor(kWhite);
     d.Label14.setBackColor(kBlue);
+    d.showYear(d.Label14.Caption());
     d.Label18.setCaption(QStringLiteral("0"));
     d.VScroll1.setValue(70);
     d.VScroll2.setValue(80);

@@ -32,14 +32,6 @@ void showPagedRange(Form7& d, Module1& M, int from, int to, int rows)
     d.Label17.setCaption(QStringLiteral("検索範囲 ") + sixDigits(from) + QStringLiteral("-") + sixDigits(to));
     d.Label12.setCaption(QStringLiteral("検索数 ") + QString::number(rows) + QStringLiteral(" 件"));
 }
-
-// The record browser, where a page left it on, stands on the record the page put on the card: its
-// arrows step to that record's neighbours, not from the count or from a row number of the page.
-void browserOnCard(Form1& main, int count)
-{
-    const int onCard = main.shownRecord();
-    if (main.HScroll2.Enabled() && onCard >= 1) main.placeRecordBrowser(count, onCard);
-}
 }  // namespace
 
 // A page is read from the log file, not from the tables. A file gone or locked since the start
@@ -274,7 +266,7 @@ void Form7::Check1_Click()
     Label14.setEnabled(true);
     Label14.setBackColor(kBlue);
     Label14.setForeColor(kWhite);
-    Label14.setCaption(M.sQSLI[kFirstYear]);
+    showYear(M.sQSLI[kFirstYear]);
     Show();
 }
 

@@ -126,6 +126,7 @@ void Form7::pickRow(int row)
     // A row without a record (the empty row ending a long list) loads nothing: the card's row
     // stays the highlighted one.
     highlightRecord(main.shownRecord());
+    browserOnCard(main, M.iRECCNT);
     Label6.setCaption(kOff);
     Label7.setCaption(kOff);
     list.setRedraw(true);

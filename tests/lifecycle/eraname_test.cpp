@@ -78,12 +78,26 @@ TEST_F(EraNameTest, openingAndOk_keepTheItemsChangedInThisRun_andStoreThemWithTh
     EXPECT_EQ(f().Label68.Caption(), "令和 6年5月1日");
 }
 
-TEST_F(EraNameTest, emptyBox_storesAnEmptyName) {
-    input->mouseDown(era().Text1);
-    input->click(era().Command1);
-    EXPECT_EQ(fileItem(kStationFile, kEraName), "");
-    EXPECT_EQ(f().Command25.Caption(), "");
-    EXPECT_EQ(f().Label68.Caption(), " 6年5月1日");
+// A box left empty (the press into it clears it) or holding blanks names no era: "OK" says so and
+// stores nothing; the main window keeps the era it showed, and the box waits for the name.
+TEST_F(EraNameTest, emptyBox_isRefused_andNothingIsStored) {
+    const QString line = f().Label68.Caption(), button = f().Command25.Caption();
+    for (const char* typed : {"", " 　 "}) {
+        SCOPED_TRACE(typed);
+        type(QString::fromUtf8(typed));
+        svc.dialogs.queueAnswer(ui::vbOK);
+        input->click(era().Command1);
+        ASSERT_FALSE(svc.dialogs.shown().empty());
+        EXPECT_EQ(svc.dialogs.shown().back().title, " ★ 和名変更");
+        EXPECT_EQ(fileItem(kStationFile, kEraName), "令和");
+        EXPECT_EQ(fileItem(kProgramFile, kEraSetting), "令和");
+        EXPECT_EQ(M().sQSLI[kEraName], "令和");
+        EXPECT_EQ(M().sQSLSET[kEraSetting], "令和");
+        EXPECT_EQ(f().Command25.Caption(), button);
+        EXPECT_EQ(f().Label68.Caption(), line);
+        EXPECT_TRUE(era().Visible());
+        EXPECT_EQ(program->focused(), &era().Text1);
+    }
 }
 
 TEST_F(EraNameTest, secondPressOrTitlePanelPress_closesWithoutStoring) {
@@ -136,5 +150,50 @@ TEST_F(EraNameTest, ok_whenTheStationFileCannotBeWritten_leavesBothFilesAndTheNa
     EXPECT_EQ(f().Label68.Caption(), "令和 6年5月1日");
     EXPECT_TRUE(era().Visible());
 }
+
+}  // namespace
+
+namespace {
+
+// A preview given up (the window closed without "OK") takes back only what it put on the main
+// window: a switch to the Western date made meanwhile stays, and a day that began meanwhile is the
+// day the watch shows, in the form shown before the preview, with its own weekday.
+struct GivenUp {
+    const char* name;
+    bool westernBefore;        // the watch showed the Western date when Enter previewed
+    bool switchedMeanwhile;    // the date pressed while the preview showed
+    bool midnightMeanwhile;    // the next day began while the preview showed
+    const char* dateAfter;
+    const char* weekdayAfter;
+};
+
+class EraPreviewGivenUp : public EraNameTest, public ::testing::WithParamInterface<GivenUp> {};
+
+TEST_P(EraPreviewGivenUp, mainWindowShowsTodayInTheFormTheUserLeftIt) {
+    const GivenUp& c = GetParam();
+    f().Timer5.setEnabled(true);
+    input->tick(f().Timer5);
+    if (c.westernBefore) input->mouseDown(f().Label68);
+    ASSERT_EQ(f().watchShowsWesternDate(), c.westernBefore);
+    const QString buttonBefore = f().Command25.Caption();
+    type(QString::fromUtf8(c.name));
+    input->key(era().Text1, kEnter);
+    if (c.switchedMeanwhile) input->mouseDown(f().Label68);
+    if (c.midnightMeanwhile) {
+        svc.clock.now = plat::text::DateSerial(2024, 5, 2) + plat::text::TimeSerial(0, 0, 1);
+        input->tick(f().Timer5);
+    }
+    input->mouseDown(f().Label98);
+    ASSERT_FALSE(program->isLoaded("Form23"));
+    EXPECT_EQ(f().Label68.Caption(), QString::fromUtf8(c.dateAfter));
+    EXPECT_EQ(f().Label111.Caption(), QString::fromUtf8(c.weekdayAfter));
+    EXPECT_EQ(f().Command25.Caption(), f().watchShowsWesternDate() ? QStringLiteral("西 暦") : buttonBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EraName, EraPreviewGivenUp,
+    ::testing::Values(GivenUp{"平成", false, true, false, "2024-05-01", "Wednesday"},
+                      GivenUp{"平成", false, false, true, "令和 6年5月2日", "木曜日"},
+                      GivenUp{"平成", true, false, true, "2024-05-02", "Thursday"}));
 
 }  // namespace

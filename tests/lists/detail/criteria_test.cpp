@@ -121,6 +121,18 @@ TEST_F(CriteriaBar, yearPick_followsThePicker_unlessTheFilterIsSwitchedOff)
     EXPECT_EQ(d().VScroll3.Min(), 2017);
 }
 
+// The year picker answers from the list's opening: one arrow step moves the year shown by one,
+// before any press on the year label has set the picker's range.
+TEST_F(CriteriaBar, yearPicker_stepsFromTheYearShown_rightAfterTheOpening)
+{
+    open();
+    const int shown = d().Label14.Caption().toInt();
+    ASSERT_EQ(shown, 2023);
+    ASSERT_TRUE(input->scroll(d().VScroll3, d().VScroll3.Value() + 1));
+    EXPECT_EQ(d().Label14.Caption(), "2024");
+    EXPECT_EQ(d().VScroll3.Value(), 2024);
+}
+
 TEST_F(CriteriaBar, fullReset_longLog_makesEveryListWindowTheNewestRecordsInTheSettingsFile)
 {
     open(1234);

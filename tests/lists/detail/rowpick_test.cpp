@@ -172,3 +172,35 @@ TEST_F(RowPick, musWithoutTheTool_copiesItsInstallerAndSaysTheToolIsNotAvailable
 }
 
 }  // namespace
+
+namespace {
+
+// The record browser steps on from the record a row put on the card: its left arrow shows the
+// record before the picked one, in the opened list as on a page paged back.
+struct BrowsedFrom {
+    int count;
+    bool pagedBack;
+    int row;
+    int picked;
+};
+
+class PickThenBrowse : public RowPick, public ::testing::WithParamInterface<BrowsedFrom> {};
+
+TEST_P(PickThenBrowse, leftArrow_showsTheRecordBeforeThePickedOne)
+{
+    const BrowsedFrom& c = GetParam();
+    startWith(c.count);
+    openList();
+    if (c.pagedBack) ASSERT_TRUE(input->click(d().Command2));
+    pick(c.row);
+    ASSERT_EQ(f().shownRecord(), c.picked);
+    ASSERT_TRUE(f().HScroll2.Enabled());
+    ASSERT_TRUE(input->scroll(f().HScroll2, f().HScroll2.Value() - 1));
+    EXPECT_EQ(f().shownRecord(), c.picked - 1);
+    EXPECT_EQ(f().Text43.Text(), QStringLiteral("%1").arg(c.picked - 1, 6, 10, QChar(u'0')));
+}
+
+INSTANTIATE_TEST_SUITE_P(RowPick, PickThenBrowse,
+                         ::testing::Values(BrowsedFrom{30, false, 10, 10}, BrowsedFrom{1200, true, 5, 204}));
+
+}  // namespace
