@@ -125,8 +125,9 @@ void Form10::showNewestFirstResult()
     M.sQSLI[kHitRangeCaption] = window.Label9.Caption();
     M.sQSLI[kOldestYear] = plat::text::Left(Trim(window.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
     const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
-    window.VScroll1.setMin(plat::text::CInt(plat::text::Val(M.sQSLI[kOldestYear])) - 3);
-    window.VScroll1.setMax(plat::text::CInt(plat::text::Val(plat::text::Left(today, 4))));
+    const int thisYear = plat::text::CInt(plat::text::Val(plat::text::Left(today, 4)));
+    window.VScroll1.setMin(listmode::yearBarLow(M.sQSLI[kOldestYear], thisYear));
+    window.VScroll1.setMax(thisYear);
     searchShortEnding();
 }
 

@@ -118,7 +118,7 @@ void Form10::Check2_Click()
         window.Command10.setEnabled(false);
         window.Option2.setEnabled(true);
         window.VScroll1.setEnabled(true);
-        window.VScroll1.setMin(plat::text::CInt(plat::text::Val(M.sQSLI[kOldestYear])) - 3);
+        window.VScroll1.setMin(listmode::yearBarLow(M.sQSLI[kOldestYear], currentYear(P)));
         window.VScroll1.setMax(currentYear(P));
         window.Label2.setBackColor(kBlue);
         window.Label2.setForeColor(kWhite);

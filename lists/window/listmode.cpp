@@ -262,6 +262,12 @@ bool isYearCaption(const QString& caption)
     return t.size() == 4 && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+int yearBarLow(const QString& filterYear, int thisYear)
+{
+    const int year = int(Val(filterYear));
+    return (year > 500 && year <= thisYear ? year : thisYear) - 3;
+}
+
 int scanSize(const QString& text, int count)
 {
     const double n = Val(text);

@@ -118,6 +118,11 @@ int pageFactor(int rows, bool spacingA, bool last);
 // plain blue box by giving it a colour number as caption, which is never kept as the list year.
 bool isYearCaption(const QString& caption);
 
+// The first year the year bar offers: three years before the filter year, or before this year
+// when the filter names no year up to this one (empty, or the text search's "8000" for no
+// filter). A range begun after this year would run backwards and let the bar past this year.
+int yearBarLow(const QString& filterYear, int thisYear);
+
 // Screen tiers compare the size text as text.
 inline bool atLeast(const QString& screen, const char* tier) { return screen >= QLatin1String(tier); }
 

@@ -189,7 +189,7 @@ void Form10::resetBar()
     Show();
     M.sQSLI[kOldestYear] = Left(Trim(list.MSHFlexGrid2.TextMatrix(1, QslCol::DATE)), 4);
     list.VScroll1.setEnabled(true);
-    list.VScroll1.setMin(num(M.sQSLI[kOldestYear]) - 3);
+    list.VScroll1.setMin(yearBarLow(M.sQSLI[kOldestYear], num(Left(detail::today(P), 4))));
     list.VScroll1.setMax(num(Left(detail::today(P), 4)));
     list.MSHFlexGrid2.setVisible(false);
     list.MSHFlexGrid3.setVisible(false);

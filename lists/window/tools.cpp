@@ -53,7 +53,7 @@ void Form8::Label2_MouseDown(int, int, double, double)
         M.sQSLI[kPickMemo] = M.sPKREC;
     }
     VScroll1.setEnabled(true);
-    VScroll1.setMin(num(M.sQSLI[kOldestYear]) - 3);
+    VScroll1.setMin(yearBarLow(M.sQSLI[kOldestYear], currentYear(P)));
     VScroll1.setMax(currentYear(P));
     VScroll1.setValue(num(M.sQSLI[kOldestYear]));
     Label2.setCaption(Trim(M.sQSLI[kOldestYear]));
@@ -70,8 +70,9 @@ void Form8::VScroll1_Change()
         Label2.setBackColor(detail::kBlue);
         Label2.setForeColor(detail::kWhite);
         year = Str(VScroll1.Value());
-        if (num(year) >= num(M.sQSLI[kOldestYear]) - 3) {
-            VScroll1.setMin(num(M.sQSLI[kOldestYear]) - 3);
+        const int low = yearBarLow(M.sQSLI[kOldestYear], currentYear(P));
+        if (num(year) >= low) {
+            VScroll1.setMin(low);
             VScroll1.setMax(currentYear(P));
             VScroll1.setValue(num(year));
             Label2.setCaption(Trim(year));

@@ -2,6 +2,8 @@
 // the list's cells as the list shows them.
 #include "listmode_fixture.h"
 
+#include "store/items.h"
+
 using namespace listmode_testing;
 using namespace lifecycle_testing;
 using namespace plovane;
@@ -176,6 +178,29 @@ TEST_F(ListMode, paintButton_startsPaintWhereFound_andSaysWhenItIsNot)
     makeFile(QStringLiteral("Windows/sysWow64/mspaint.exe"), "#!/bin/sh\n");
     ASSERT_TRUE(input->click(bar().Command7));
     EXPECT_EQ(svc.shell.started.back().path, "c:\\Windows\\sysWow64\\mspaint.exe");
+}
+
+// A log whose first record has no date gives no filter year; "S検索" marks it "8000", no filter.
+// The all-data switch then offers the year bar from three years before this year up to this
+// year: stepped either way, the year label (the filter a search applies) names the bar's year,
+// never one past this year.
+TEST_F(EntryCells, yearBarAfterTheTextSearchsNoFilterMark_staysOnTheYearsUpToThisOne)
+{
+    std::vector<QslRec> records = contacts(1200);
+    records[0].DATE.clear();
+    enter(records);
+    ASSERT_TRUE(input->mouseDown(w().Command10));
+    ASSERT_EQ(program->module1.sQSLI[kOldestYear], "8000");
+    ASSERT_TRUE(input->mouseDown(w().Command10));
+    ASSERT_TRUE(input->click(bar().Check2));
+    ui::VScrollBar& bar = w().VScroll1;
+    const int thisYear = bar.Max();
+    EXPECT_EQ(bar.Min(), thisYear - 3);
+    for (int key : {ui::vbKeyUp, ui::vbKeyUp, ui::vbKeyDown, ui::vbKeyDown, ui::vbKeyUp}) {
+        ASSERT_TRUE(input->key(bar, key));
+        EXPECT_EQ(w().Label2.Caption(), QString::number(bar.Value()));
+        EXPECT_LE(bar.Value(), thisYear);
+    }
 }
 
 }  // namespace
