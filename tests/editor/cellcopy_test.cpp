@@ -168,5 +168,21 @@ TEST_F(CellCopy, saveAfterACopy_writesTheContactShownInTheEditor) {
     EXPECT_EQ(logFile().mid(2 * kQslRecLength), before.mid(2 * kQslRecLength));
 }
 
+// The copy over, the editor holds the same correction as before it: a row picked opens, once the
+// value copied in and not saved is let go with a Yes.
+TEST_F(CellCopy, listClickAfterATransfer_opensTheRowPickedOnceAsked) {
+    ASSERT_TRUE(input->clickCell(list(), 4, QslCol::QTH1));
+    ASSERT_TRUE(input->click(copy().Command2));
+    ASSERT_EQ(e().Text14.Text(), QStringLiteral("横浜市4区"));
+    const size_t asked = boxes().size();
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->clickCell(list(), 5, QslCol::CALL));
+    ASSERT_EQ(boxes().size(), asked + 1);
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("記録番号 000002 の訂正はまだ保存されていません。")));
+    EXPECT_EQ(e().loaded.recno, 5);
+    EXPECT_EQ(e().Text14.Text(), QStringLiteral("横浜市5区"));
+    EXPECT_EQ(list().Row(), 5);
+}
+
 }  // namespace
 }  // namespace editor_testing
