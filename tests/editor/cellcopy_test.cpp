@@ -4,6 +4,7 @@
 #include "editor_fixture.h"
 
 #include "editor/form11.h"
+#include "mainwin/entry/form6.h"
 #include "platform/text/vbstring.h"
 
 namespace editor_testing {
@@ -182,6 +183,38 @@ TEST_F(CellCopy, listClickAfterATransfer_opensTheRowPickedOnceAsked) {
     EXPECT_EQ(e().loaded.recno, 5);
     EXPECT_EQ(e().Text14.Text(), QStringLiteral("横浜市5区"));
     EXPECT_EQ(list().Row(), 5);
+}
+
+// A new contact being added has no row in the list: the list marks none, neither the row shown
+// before the add nor the row a cell was copied from, and the copied value stays in the editor.
+TEST_F(EditorTest, cellCopyWhileAdding_leavesTheListMarkingNoRow) {
+    startWith(fiveContacts());
+    pickRow(2);
+    ASSERT_TRUE(input->click(e().Command11));
+    Form6& prompt = form<Form6>();
+    ASSERT_TRUE(input->typeText(prompt.Text1, QStringLiteral("ja1aaz")));
+    ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyReturn));
+    ASSERT_EQ(e().Label1.BackColor(), 0x0000FFu);
+    EXPECT_EQ(list().HighLight(), int(ui::flexHighlightNever));
+
+    ASSERT_TRUE(input->click(e().Check13));
+    ASSERT_TRUE(input->clickCell(list(), 4, QslCol::QTH1));
+    ASSERT_TRUE(input->click(form<Form11>().Command2));
+    EXPECT_EQ(e().Text1.Text(), QStringLiteral("JA1AAZ"));
+    EXPECT_EQ(e().Text14.Text(), QStringLiteral("横浜市4区"));
+    EXPECT_EQ(list().HighLight(), int(ui::flexHighlightNever));
+}
+
+// Given up at its prompt, the add leaves the record shown before in hand, and the list marks it.
+TEST_F(EditorTest, addGivenUpAtItsPrompt_listMarksTheRecordShownAgain) {
+    startWith(fiveContacts());
+    pickRow(2);
+    ASSERT_TRUE(input->click(e().Command11));
+    EXPECT_EQ(list().HighLight(), int(ui::flexHighlightNever));
+    ASSERT_TRUE(input->key(form<Form6>().Text1, ui::vbKeyEscape));
+    ASSERT_EQ(e().loaded.recno, 2);
+    EXPECT_EQ(list().Row(), 2);
+    EXPECT_EQ(list().HighLight(), int(ui::flexHighlightAlways));
 }
 
 }  // namespace
