@@ -203,6 +203,12 @@ TEST_F(EditorTest, cellCopyWhileAdding_leavesTheListMarkingNoRow) {
     EXPECT_EQ(e().Text1.Text(), QStringLiteral("JA1AAZ"));
     EXPECT_EQ(e().Text14.Text(), QStringLiteral("横浜市4区"));
     EXPECT_EQ(list().HighLight(), int(ui::flexHighlightNever));
+
+    // The add given up with the editor's "CLS": the list's current row shows again.
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(e().Command2));
+    ASSERT_FALSE(program->isLoaded(QStringLiteral("Form15")));
+    EXPECT_EQ(list().HighLight(), int(ui::flexHighlightAlways));
 }
 
 // Given up at its prompt, the add leaves the record shown before in hand, and the list marks it.
