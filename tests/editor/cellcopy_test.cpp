@@ -211,17 +211,32 @@ TEST_F(EditorTest, cellCopyWhileAdding_leavesTheListMarkingNoRow) {
     EXPECT_EQ(list().HighLight(), int(ui::flexHighlightAlways));
 }
 
-// Given up at its prompt, the add leaves the record shown before in hand, and the list marks it.
-TEST_F(EditorTest, addGivenUpAtItsPrompt_listMarksTheRecordShownAgain) {
+// An add given up gives the list its highlight back: at its prompt (Esc) the record shown before
+// is in hand again and the list marks its row; with the editor closed the current row shows.
+enum class GivingUp { EscAtThePrompt, TooShortACallThenCLS };
+
+class AddGivenUp : public EditorTest, public ::testing::WithParamInterface<GivingUp> {};
+
+TEST_P(AddGivenUp, listHighlightsItsRowAgain) {
     startWith(fiveContacts());
     pickRow(2);
     ASSERT_TRUE(input->click(e().Command11));
     EXPECT_EQ(list().HighLight(), int(ui::flexHighlightNever));
-    ASSERT_TRUE(input->key(form<Form6>().Text1, ui::vbKeyEscape));
-    ASSERT_EQ(e().loaded.recno, 2);
-    EXPECT_EQ(list().Row(), 2);
+    Form6& prompt = form<Form6>();
+    if (GetParam() == GivingUp::EscAtThePrompt) {
+        ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyEscape));
+        ASSERT_EQ(e().loaded.recno, 2);
+        EXPECT_EQ(list().Row(), 2);
+    } else {
+        ASSERT_TRUE(input->typeText(prompt.Text1, QStringLiteral("ja")));
+        ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyReturn));
+        ASSERT_TRUE(input->click(e().Command2));
+        ASSERT_FALSE(program->isLoaded(QStringLiteral("Form15")));
+    }
     EXPECT_EQ(list().HighLight(), int(ui::flexHighlightAlways));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, AddGivenUp, ::testing::Values(GivingUp::EscAtThePrompt, GivingUp::TooShortACallThenCLS));
 
 }  // namespace
 }  // namespace editor_testing
