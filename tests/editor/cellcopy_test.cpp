@@ -185,6 +185,18 @@ TEST_F(CellCopy, listClickAfterATransfer_opensTheRowPickedOnceAsked) {
     EXPECT_EQ(list().Row(), 5);
 }
 
+// The list's drag hides the editor and leaves the copy window up: the transfer brings the editor
+// back with the values, on the contact it holds.
+TEST_F(CellCopy, transferAfterTheListsDragHidTheEditor_showsTheEditorWithTheValues) {
+    ASSERT_TRUE(input->clickCell(list(), 4, QslCol::QTH1));
+    ASSERT_TRUE(input->mouseDown(lists().Label3));
+    ASSERT_FALSE(e().Visible());
+    ASSERT_TRUE(input->click(copy().Command2));
+    EXPECT_TRUE(e().Visible());
+    EXPECT_EQ(e().loaded.recno, 2);
+    EXPECT_EQ(e().Text14.Text(), QStringLiteral("横浜市4区"));
+}
+
 // A new contact being added has no row in the list: the list marks none, neither the row shown
 // before the add nor the row a cell was copied from, and the copied value stays in the editor.
 TEST_F(EditorTest, cellCopyWhileAdding_leavesTheListMarkingNoRow) {
