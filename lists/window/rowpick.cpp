@@ -163,9 +163,10 @@ void Form8::dispatchClick()
     if (singleColumnOn(P)) return singleColumnSearchClick();
     if (P.form<Form15>().Label1.BackColor() == kEditorCleared) return directOpen();
     if (M.iMROW == 0 && M.iMCOL >= 1) return headerClick();
-    // After a cell copy the editor holds a correction like any other ("CK0"): a row picked opens
-    // as it would before the copy, once the values copied in and not saved are let go.
-    if (mode == u"F0" || mode == u"KU" || mode == u"KD" || mode == u"F15" || mode == u"CK0") return gatedOpen();
+    // After a cell copy ("CK0") or the received mark's button ("UK") the editor holds a correction
+    // like any other: a row picked opens as it would before, once what was not saved is let go.
+    if (mode == u"F0" || mode == u"KU" || mode == u"KD" || mode == u"F15" || mode == u"CK0" || mode == u"UK")
+        return gatedOpen();
     if (mode == u"GR" || mode == u"F15N") return directOpen();
     if (mode == u"SSC") return textSearchClick();
     if (mode == u"F15HK") return addModeOpen();
