@@ -137,6 +137,9 @@ void Form15::Command11_Click() {
         M.sMODE = tag::F15;
         M.iRECNO = back;
         P.form<Form10>().GETF15(M.iRECNO);
+        // The record is in hand again, and the list marks its row as before the add.
+        lists.MSHFlexGrid1.setHighLight(ui::flexHighlightAlways);
+        lists.markEditorsRecord();
         return;
     }
     // The add empties the boxes: typing not yet saved goes only after the user's Yes.
@@ -189,6 +192,9 @@ void Form15::beginAdd() {
     const int before = recnoBeforeAdd;
     rememberLoaded(0);
     recnoBeforeAdd = before;
+    // The new contact has no row in the list: the row of the record shown before is no longer
+    // what the editor shows.
+    if (auto* lists = static_cast<Form8*>(P.loadedForm(QString::fromUtf8(Form8::kName)))) lists->markEditorsRecord();
 }
 
 void Form15::takeHandedCall(const QString& call) {

@@ -135,6 +135,9 @@ void Form11::Command2_Click() {
     editor.setEnabled(true);
     editor.setHeight(kEditorHeight);
     editor.Check13.setValue(ui::vbUnchecked);
+    // The list's drag or row spacing may have hidden the editor under the copy: the values go
+    // where the user sees them, with the contact they were copied for.
+    if (!editor.Visible()) editor.Show();
     ui::Control* last = editor.ActiveControl();
     P.setFocus(last ? *last : editor.Text6);
 }

@@ -74,6 +74,10 @@ void Form15::wireClose() {
             lists->setEnabled(true);
             lists->MSHFlexGrid1.setEnabled(true);
             lists->Command11.setEnabled(true);
+            // The list marks no row while the editor holds no stored record (a new contact);
+            // without the editor its current row is the pick again, and shows.
+            if (loaded.recno < 1)
+                lists->MSHFlexGrid1.setHighLight(ui::flexHighlightAlways);
         }
     };
 }

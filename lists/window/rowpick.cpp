@@ -163,7 +163,10 @@ void Form8::dispatchClick()
     if (singleColumnOn(P)) return singleColumnSearchClick();
     if (P.form<Form15>().Label1.BackColor() == kEditorCleared) return directOpen();
     if (M.iMROW == 0 && M.iMCOL >= 1) return headerClick();
-    if (mode == u"F0" || mode == u"KU" || mode == u"KD" || mode == u"F15") return gatedOpen();
+    // After a cell copy ("CK0") or the received mark's button ("UK") the editor holds a correction
+    // like any other: a row picked opens as it would before, once what was not saved is let go.
+    if (mode == u"F0" || mode == u"KU" || mode == u"KD" || mode == u"F15" || mode == u"CK0" || mode == u"UK")
+        return gatedOpen();
     if (mode == u"GR" || mode == u"F15N") return directOpen();
     if (mode == u"SSC") return textSearchClick();
     if (mode == u"F15HK") return addModeOpen();
@@ -255,12 +258,17 @@ void Form8::plainEnd()
 
 // Whatever a click did (opened a record, opened nothing, or only moved the grid's row), the list
 // ends marking the contact the editor shows. While cells are being copied the cells picked are
-// the selection, and an add in hand has no stored row to mark.
+// the selection. A new contact being added has no row yet: the list then marks none, rather than
+// the row of a contact the editor does not show (the one shown before, or one copied from).
 void Form8::markEditorsRecord()
 {
     auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
-    if (!editor || !editor->Visible() || editor->loaded.recno < 1) return;
+    if (!editor || !editor->Visible()) return;
     if (editor->Check13.Value() == ui::vbChecked) return;
+    if (editor->loaded.recno < 1) {
+        if (editor->addMarkOn() || editor->boxesHoldAnAdd) MSHFlexGrid1.setHighLight(ui::flexHighlightNever);
+        return;
+    }
     markRecordInHand(M, MSHFlexGrid1, editor->loaded.recno);
 }
 

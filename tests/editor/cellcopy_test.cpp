@@ -4,6 +4,7 @@
 #include "editor_fixture.h"
 
 #include "editor/form11.h"
+#include "mainwin/entry/form6.h"
 #include "platform/text/vbstring.h"
 
 namespace editor_testing {
@@ -167,6 +168,87 @@ TEST_F(CellCopy, saveAfterACopy_writesTheContactShownInTheEditor) {
     EXPECT_EQ(logFile().left(kQslRecLength), before.left(kQslRecLength));
     EXPECT_EQ(logFile().mid(2 * kQslRecLength), before.mid(2 * kQslRecLength));
 }
+
+// The copy over, the editor holds the same correction as before it: a row picked opens, once the
+// value copied in and not saved is let go with a Yes.
+TEST_F(CellCopy, listClickAfterATransfer_opensTheRowPickedOnceAsked) {
+    ASSERT_TRUE(input->clickCell(list(), 4, QslCol::QTH1));
+    ASSERT_TRUE(input->click(copy().Command2));
+    ASSERT_EQ(e().Text14.Text(), QStringLiteral("横浜市4区"));
+    const size_t asked = boxes().size();
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->clickCell(list(), 5, QslCol::CALL));
+    ASSERT_EQ(boxes().size(), asked + 1);
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("記録番号 000002 の訂正はまだ保存されていません。")));
+    EXPECT_EQ(e().loaded.recno, 5);
+    EXPECT_EQ(e().Text14.Text(), QStringLiteral("横浜市5区"));
+    EXPECT_EQ(list().Row(), 5);
+}
+
+// The list's drag hides the editor and leaves the copy window up: the transfer brings the editor
+// back with the values, on the contact it holds.
+TEST_F(CellCopy, transferAfterTheListsDragHidTheEditor_showsTheEditorWithTheValues) {
+    ASSERT_TRUE(input->clickCell(list(), 4, QslCol::QTH1));
+    ASSERT_TRUE(input->mouseDown(lists().Label3));
+    ASSERT_FALSE(e().Visible());
+    ASSERT_TRUE(input->click(copy().Command2));
+    EXPECT_TRUE(e().Visible());
+    EXPECT_EQ(e().loaded.recno, 2);
+    EXPECT_EQ(e().Text14.Text(), QStringLiteral("横浜市4区"));
+}
+
+// A new contact being added has no row in the list: the list marks none, neither the row shown
+// before the add nor the row a cell was copied from, and the copied value stays in the editor.
+TEST_F(EditorTest, cellCopyWhileAdding_leavesTheListMarkingNoRow) {
+    startWith(fiveContacts());
+    pickRow(2);
+    ASSERT_TRUE(input->click(e().Command11));
+    Form6& prompt = form<Form6>();
+    ASSERT_TRUE(input->typeText(prompt.Text1, QStringLiteral("ja1aaz")));
+    ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyReturn));
+    ASSERT_EQ(e().Label1.BackColor(), 0x0000FFu);
+    EXPECT_EQ(list().HighLight(), int(ui::flexHighlightNever));
+
+    ASSERT_TRUE(input->click(e().Check13));
+    ASSERT_TRUE(input->clickCell(list(), 4, QslCol::QTH1));
+    ASSERT_TRUE(input->click(form<Form11>().Command2));
+    EXPECT_EQ(e().Text1.Text(), QStringLiteral("JA1AAZ"));
+    EXPECT_EQ(e().Text14.Text(), QStringLiteral("横浜市4区"));
+    EXPECT_EQ(list().HighLight(), int(ui::flexHighlightNever));
+
+    // The add given up with the editor's "CLS": the list's current row shows again.
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(e().Command2));
+    ASSERT_FALSE(program->isLoaded(QStringLiteral("Form15")));
+    EXPECT_EQ(list().HighLight(), int(ui::flexHighlightAlways));
+}
+
+// An add given up gives the list its highlight back: at its prompt (Esc) the record shown before
+// is in hand again and the list marks its row; with the editor closed the current row shows.
+enum class GivingUp { EscAtThePrompt, TooShortACallThenCLS };
+
+class AddGivenUp : public EditorTest, public ::testing::WithParamInterface<GivingUp> {};
+
+TEST_P(AddGivenUp, listHighlightsItsRowAgain) {
+    startWith(fiveContacts());
+    pickRow(2);
+    ASSERT_TRUE(input->click(e().Command11));
+    EXPECT_EQ(list().HighLight(), int(ui::flexHighlightNever));
+    Form6& prompt = form<Form6>();
+    if (GetParam() == GivingUp::EscAtThePrompt) {
+        ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyEscape));
+        ASSERT_EQ(e().loaded.recno, 2);
+        EXPECT_EQ(list().Row(), 2);
+    } else {
+        ASSERT_TRUE(input->typeText(prompt.Text1, QStringLiteral("ja")));
+        ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyReturn));
+        ASSERT_TRUE(input->click(e().Command2));
+        ASSERT_FALSE(program->isLoaded(QStringLiteral("Form15")));
+    }
+    EXPECT_EQ(list().HighLight(), int(ui::flexHighlightAlways));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AddGivenUp, ::testing::Values(GivingUp::EscAtThePrompt, GivingUp::TooShortACallThenCLS));
 
 }  // namespace
 }  // namespace editor_testing

@@ -246,6 +246,22 @@ TEST_F(EditorFromList, deleteAfterACallSearch_namesAndRemovesTheRecordItLoaded)
     });
 }
 
+// The received mark switched with "↓" is part of the correction in hand: a row picked afterwards
+// opens, once the mark not saved is let go with a Yes.
+TEST_F(EditorFromList, rowPickAfterTheReceivedMarkButton_opensTheRowOnceAsked)
+{
+    openEditor(3);
+    ASSERT_TRUE(input->click(e().Command6));
+    ASSERT_TRUE(e().Text1.Text().startsWith(QStringLiteral("↓")));
+    const size_t asked = boxes().size();
+    svc.dialogs.queueAnswer(ui::vbYes);
+    pick(7);
+    ASSERT_EQ(boxes().size(), asked + 1);
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("記録番号 000003 の訂正はまだ保存されていません。")));
+    EXPECT_EQ(e().loaded.recno, 7);
+    EXPECT_EQ(trimmed(e().Text1.Text()), areaOneContact(7).CALL);
+}
+
 TEST_F(EditorFromList, jccPickAfterAPressInTheJccBox_staysACorrection)
 {
     jccPickCorrects([&] { ASSERT_TRUE(input->mouseDown(e().Text12)); });
