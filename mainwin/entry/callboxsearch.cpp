@@ -41,9 +41,6 @@ void Form1::pressCallBox(bool firstBox) {
     // open, the prompt would take a call and hand it to nothing.
     if (const ui::Form* prompt = P.loadedForm(QStringLiteral("Form6")); prompt && prompt->Visible() && M.sMODE == tag::HK)
         abandonNewCard();
-    // The JCC picker names the card it was opened for: left open, a pick would land on the card
-    // that takes the boxes, or on the record a search then finds.
-    P.Unload(QStringLiteral("Form4"));
     // A record jump leaves the mode tag of the call-box search too; the press then brings back
     // the record kept by a switching-on, and when none kept one in this run (the station item
     // still holds another run's or the template's value) it switches the search on.
