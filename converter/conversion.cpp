@@ -156,6 +156,8 @@ void Form1::Command1_Click()
     if (const auto problem = powerProblem(Text21.Text())) return stopConversion(*problem);
     if (!FileExists(logListPath(M))) {
         P.MsgBox(QStringLiteral("DATA無しです　（OK) "), ui::vbCritical + ui::vbOKOnly, QStringLiteral("  ★DATA無し"));
+        // The end drops settings typed and not saved only when the user says so, as "終 了" does.
+        if (!mayDropSettingsTyped()) return;
         P.End();
     }
     // The settings copy names the log: one the main program's start would refuse names no log.

@@ -12,6 +12,7 @@
 #include "lifecycle/setup.h"
 #include "lifecycle/startup.h"
 #include "store/stationset.h"
+#include "lists/stats/form9.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "platform/fs/drives.h"
@@ -212,7 +213,8 @@ bool Form18::unpackedLogTaken(const QString& station, const QString& log, QStrin
 }
 
 // Both settings files and the whole log are read again as the start-up reads them, so the
-// tables, the detailed list and the items taken from the log all follow the restored data.
+// tables, the detailed list, the items taken from the log and the received-card table on screen
+// all follow the restored data.
 void Form18::reloadRestoredData() {
     readSettingsFile(settingsFilePath(M), M.sQSLSET, kQslsetItems);
     M.sOWNCALL = M.sQSLSET[kPrefix];
@@ -226,6 +228,7 @@ void Form18::reloadRestoredData() {
     int loaded = 0;
     const QString problem = loadWholeLog(P, loaded);
     if (!problem.isEmpty()) ask(P, restoredNotReloaded(problem));
+    Form9::recountShown(P);
     forgetOldLogsRecords();
     resetListGrid();
 }

@@ -26,9 +26,14 @@ void Form1::leaveShownCard(int next) {
     closeAddressWindowUnlessFor(next);
     // The calendar of the date heading puts the day picked on the card's date: opened for one
     // contact, it would date the next one shown. A shown contact editor owns the calendar then.
+    // So does the JCC picker, whose pick would put the place of the contact it was opened for on
+    // the next one.
     if (next == 0 || next != shownRecord()) {
         const ui::Form* editor = P.loadedForm(QStringLiteral("Form15"));
-        if (!(editor && editor->Visible())) P.Unload(QStringLiteral("Form16"));
+        if (!(editor && editor->Visible())) {
+            P.Unload(QStringLiteral("Form16"));
+            if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
+        }
     }
     // The search modes show hit after hit for correction: their offer stands for the hit shown.
     if (M.sMODE != tag::SK && M.sMODE != tag::CR) withdrawCorrection();

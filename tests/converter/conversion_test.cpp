@@ -212,6 +212,30 @@ TEST_F(Conversion, conversion_exportNameInOtherLetterCase_countsAsMissing)
     EXPECT_FALSE(present(kWork + "JA1ABCQSLD.bak"));
 }
 
+// Without an export "開  始" ends the program, but settings typed and not saved are asked for
+// first, as "終 了" asks: "No" keeps the window and the typing, "Yes" ends without writing them.
+TEST_F(Conversion, conversion_noExport_asksOverTypedSettingsBeforeItEnds)
+{
+    const QByteArray saved = contents(kApp + "Qlist.txt");
+    for (const int answer : {ui::vbNo, ui::vbYes}) {
+        SCOPED_TRACE(answer);
+        freshProgram();
+        start();
+        ASSERT_TRUE(input->typeText(f().Text12, "8"));
+        const QString typed = f().Text12.Text();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        svc.dialogs.queueAnswer(answer);
+        ASSERT_TRUE(input->click(f().Command1));
+        ASSERT_FALSE(svc.dialogs.shown().empty());
+        EXPECT_EQ(svc.dialogs.shown().back().title, "  ★終 了");
+        EXPECT_EQ(program->ended(), answer == ui::vbYes);
+        if (answer == ui::vbNo) {
+            EXPECT_EQ(f().Text12.Text(), typed);
+        }
+        EXPECT_EQ(contents(kApp + "Qlist.txt"), saved);
+    }
+}
+
 TEST_F(Conversion, conversion_ownCallUnfitForAFileName_writesNothing)
 {
     writeSettings(kWork + "QSLSET.bak", programSettings("..\\JA1ABC"));
