@@ -202,10 +202,13 @@ int Form1::cardNumberOfCorrection(int recno) {
             if (wanted > itemNumber(M.sQSLI[kLastCard], 0, kMostCardNumber)) issued = wanted;
         } else {
             // A record without a number of its own takes the next one below: the message names it.
+            // With no number left the save that follows refuses the record, and says so itself.
             const QString ending = isCardNumber(own)
                                        ? QStringLiteral("この記録はカード番号 %1 のまま保存します。").arg(own)
-                                       : QStringLiteral("この記録には次のカード番号 %1 を付けて保存します。")
-                                             .arg(sixDigits(nextCardNumber(M.sQSLI[kLastCard])));
+                                   : cardNumberLeft(M.sQSLI[kLastCard])
+                                       ? QStringLiteral("この記録には次のカード番号 %1 を付けて保存します。")
+                                             .arg(sixDigits(nextCardNumber(M.sQSLI[kLastCard])))
+                                       : QString();
             P.MsgBox(QStringLiteral("カード番号 %1 は記録番号 %2 のカードに使われています。\n").arg(sixDigits(wanted), sixDigits(holder)) + ending,
                      ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
         }
