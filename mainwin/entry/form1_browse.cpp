@@ -83,6 +83,8 @@ void Form1::showBrowsedRecord(int recno) {
     if (M.sMODE == tag::HK) {
         M.sMODE = tag::F0;
         applyButtonSet(*this, EntryState::Browse);
+        // Its status ("追加保存") went with it: nothing is waiting to be added.
+        Label21.setVisible(false);
     }
 
     M.iRECNO = recno;
