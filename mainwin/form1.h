@@ -856,6 +856,7 @@ public:
     void wireCorrectionSave();
     void Command14_Click();  // "訂正/保存": the record shown written back under its number
     int cardNumberOfCorrection(int recno);
+    static constexpr int kCardNumbersUsedUp = -1;
     bool saveCorrection(int recno);
     void browseAfterCorrection(int recno);
     void refuseCorrection(const QString& why);

@@ -21,4 +21,6 @@ int recordNumberItem(const QString& item) { return itemNumber(item, 0, kMostReco
 
 int nextCardNumber(const QString& lastCard) { return itemNumber(lastCard, 0, kMostCardNumber - 1) + 1; }
 
+bool cardNumberLeft(const QString& lastCard) { return itemNumber(lastCard, 0, kMostCardNumber) < kMostCardNumber; }
+
 }  // namespace plovane

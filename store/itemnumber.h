@@ -27,5 +27,8 @@ int windowPlaceItem(const QString& item);
 int recordNumberItem(const QString& item);
 // The card number after the last one issued (the LASTCARD item), at most six digits.
 int nextCardNumber(const QString& lastCard);
+// A number of six digits is still free after the last one issued: once 999999 is given, the
+// next would need a seventh digit, which the card-number field cannot hold.
+bool cardNumberLeft(const QString& lastCard);
 
 }  // namespace plovane

@@ -88,7 +88,8 @@ void Form1::Command6_Click() {
 
 void Form1::switchToPostalView() {
     const auto& item = M.sQSLI;
-    Tag = Text43.Text();
+    // The record the card shows, not the number box: it may hold a typed number or a count.
+    Tag = shownRecord() != 0 ? QString::number(shownRecord()) : Text43.Text();
     Line9.setVisible(true);
     Text11.BorderStyle = 0;
     Text11.setForeColor(kBlue);
@@ -234,7 +235,8 @@ void Form1::Picture5_MouseDown(int, int, double, double) {
     if (Frame4.Visible()) {
         // Beside the card face alone, the main window at its saved height and the address window
         // under it, at the left of the screen when the main window stands near it.
-        Tag = Label33.Caption();
+        // The number label holds a hit's number while a hit is on the card.
+        Tag = QString::number(shownOrLabelledRecord());
         P.Beep();
         P.Unload(QStringLiteral("Form12"));
         hideIfLoaded(P, "Form4");
@@ -344,7 +346,10 @@ void Form1::returnToTaggedRecord() {
     HScroll2.setEnabled(true);
     setBrowserRange(HScroll2, M.iRECCNT);
     const int recno = CInt(Val(Tag));
-    if (recno >= 1 && recno <= std::min(M.iRECCNT, kScrollLimit)) HScroll2.setValue(recno);
+    // The card still showing that record (a hit of a call search, the browser left elsewhere) keeps
+    // what was typed on it: the browser only comes to stand on it.
+    if (recno == shownRecord()) placeRecordBrowser(M.iRECCNT, recno);
+    else if (recno >= 1 && recno <= std::min(M.iRECCNT, kScrollLimit)) HScroll2.setValue(recno);
 }
 
 }  // namespace plovane

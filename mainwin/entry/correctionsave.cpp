@@ -119,6 +119,11 @@ bool Form1::saveCorrection(int recno) {
     // The card number the save would store replaces the one shown; a failed write gives it back.
     const QString cardTyped = typedCardNumber, cardShown = Text6.Text(), cardLabel = Label112.Caption();
     const int issued = cardNumberOfCorrection(M.iRECNO);
+    if (issued == kCardNumbersUsedUp) {
+        P.MsgBox(QStringLiteral("カード番号が上限（999999）に達しています。この記録に新しいカード番号を付けられません。\n訂正は保存されていません。"),
+                 ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
+        return false;
+    }
     // A copy of the own call: the writer leaves the power text in it.
     QString scratch = M.sOWNCALL;
     if (!ABCPUT(M.iRECNO, scratch)) {
@@ -178,7 +183,8 @@ void Form1::browseAfterCorrection(int recno) {
 // save then counts as issued. A number the user typed into the card-number box and confirmed is
 // stored when no other record holds it (and counted as issued when it lies past the last one);
 // one that another record holds is refused with a message, the record keeping its own. Returns
-// the number to count as issued, 0 when none is.
+// the number to count as issued, 0 when none is, kCardNumbersUsedUp when the next number would
+// need a seventh digit (the correction is then not written).
 int Form1::cardNumberOfCorrection(int recno) {
     if (Check8.Value() == ui::vbChecked || recno < 1 || recno > M.iRECCNT) return 0;
     const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
@@ -196,16 +202,20 @@ int Form1::cardNumberOfCorrection(int recno) {
             if (wanted > itemNumber(M.sQSLI[kLastCard], 0, kMostCardNumber)) issued = wanted;
         } else {
             // A record without a number of its own takes the next one below: the message names it.
+            // With no number left the save that follows refuses the record, and says so itself.
             const QString ending = isCardNumber(own)
                                        ? QStringLiteral("この記録はカード番号 %1 のまま保存します。").arg(own)
-                                       : QStringLiteral("この記録には次のカード番号 %1 を付けて保存します。")
-                                             .arg(sixDigits(nextCardNumber(M.sQSLI[kLastCard])));
+                                   : cardNumberLeft(M.sQSLI[kLastCard])
+                                       ? QStringLiteral("この記録には次のカード番号 %1 を付けて保存します。")
+                                             .arg(sixDigits(nextCardNumber(M.sQSLI[kLastCard])))
+                                       : QString();
             P.MsgBox(QStringLiteral("カード番号 %1 は記録番号 %2 のカードに使われています。\n").arg(sixDigits(wanted), sixDigits(holder)) + ending,
                      ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
         }
     }
     if (card == own && !isCardNumber(own)) {
         if (!isCardNumber(typed)) return 0;
+        if (!cardNumberLeft(M.sQSLI[kLastCard])) return kCardNumbersUsedUp;
         issued = nextCardNumber(M.sQSLI[kLastCard]);
         card = sixDigits(issued);
     }

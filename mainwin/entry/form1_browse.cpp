@@ -83,7 +83,12 @@ void Form1::showBrowsedRecord(int recno) {
     if (M.sMODE == tag::HK) {
         M.sMODE = tag::F0;
         applyButtonSet(*this, EntryState::Browse);
+        // Its status ("追加保存") went with it: nothing is waiting to be added.
+        Label21.setVisible(false);
     }
+    // A call search's status ("交信歴無", "複数回交信") tells of the call searched, not of the record
+    // browsed to; a correction offered keeps its own.
+    if (M.sMODE == tag::CR && !Command14.Visible()) Label21.setVisible(false);
 
     M.iRECNO = recno;
     Option2.setValue(false);

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kMostRecords = 999999;  // record and list numbers are six digits
 const QString kSaveTitle = QStringLiteral("QSL保存");
+const QString kNoCardNumberLeft = QStringLiteral("カード番号が上限（999999）に達しています。新しいカード番号を付けられません。");
 
 void hourglass(ui::Application& app, bool busy) {
     if (app.services().pointer) app.services().pointer->setHourglass(busy);
@@ -72,6 +73,13 @@ void Form1::Command2_Click() {
         Text12.setText(QString());
         Text12.SetFocus();
         hourglass(P, false);
+        return;
+    }
+    // A numbered card past 999999 would get a number cut to six digits or one already issued: it is
+    // not stamped (a contact without a card still is).
+    if (Check8.Value() != ui::vbChecked && !logHoldsOnlyPlaceholder() && !cardNumberLeft(M.sQSLI[kLastCard])) {
+        hourglass(P, false);
+        P.MsgBox(kNoCardNumberLeft, ui::vbOKOnly + ui::vbExclamation, kSaveTitle);
         return;
     }
     M.sFINDCALL = Text12.Text();
@@ -160,6 +168,7 @@ bool Form1::reportSaveFailure(const QString& why) {
 bool Form1::appendIssuedCard(const QString& log) {
     // What can fail is checked before the count or the card number moves.
     if (M.iRECCNT >= kMostRecords) return reportSaveFailure(QStringLiteral("記録数が上限（999999）に達しています。"));
+    if (Check8.Value() != ui::vbChecked && !cardNumberLeft(M.sQSLI[kLastCard])) return reportSaveFailure(kNoCardNumberLeft);
     if (!logIsWritable(log)) return reportSaveFailure(QStringLiteral("ログファイルに書き込めません。"));
     const int before = M.iRECCNT;
     const QString countBefore = M.sQSLI[kRecordCount], lastCardBefore = M.sQSLI[kLastCard];

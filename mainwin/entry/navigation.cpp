@@ -71,7 +71,8 @@ void Form1::Text43_KeyPress(int& KeyAscii) {
     // A correction typed on the card is not dropped without a question; kept, the box names the
     // card's record again.
     if (!mayLeaveCorrection(QStringLiteral("記録番号 %1 を表示しますか").arg(sixDigits(recno)), QStringLiteral("訂正保存"))) {
-        Text43.setText(sixDigits(correctableRecord()));
+        // A new contact kept is no record yet: the box shows the count, as when it began.
+        Text43.setText(sixDigits(shownRecord() != 0 ? shownRecord() : M.iRECCNT));
         return;
     }
     // The jump leaves a search for browsing: the record it shows is only shown, and no correction

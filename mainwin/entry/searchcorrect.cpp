@@ -89,10 +89,13 @@ void Form1::enterSearchAndCorrect() {
     P.Unload(QStringLiteral("Form12"));
     M.sMODE = tag::SK;
     rebuildStationFileNames(M);
-    M.sPKREC = Text43.Text();
+    // The record to come back to is the one the card shows: the number box may hold a number
+    // typed and never entered.
+    const QString before = shownRecord() != 0 ? sixDigits(shownRecord()) : Text43.Text();
+    M.sPKREC = before;
     HScroll2.setEnabled(false);
     HScroll1.setEnabled(false);
-    M.sQSLI[kSavedRec] = Text43.Text();
+    M.sQSLI[kSavedRec] = before;
     Label21.setVisible(true);
     markSearchAndCorrect();
 

@@ -90,6 +90,9 @@ void Form1::Command3_Click()
     // until a record is shown again, and the save window of a new card closes with the card.
     forgetShownRecord();
     withdrawCorrection();
+    // What the status label said was of the card emptied here (a new station found, an addition
+    // waiting): the next record shown would carry it.
+    Label21.setVisible(false);
 }
 
 // The year as the title shows it: the four digits when the calendar button names this year,

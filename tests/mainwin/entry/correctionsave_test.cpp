@@ -902,6 +902,27 @@ TEST_F(RecordShown, typedCardNumber_isStoredUnlessAnotherRecordHoldsIt) {
     EXPECT_EQ(onDisk(3).CARDNO, "000078");
     EXPECT_EQ(M().sQSLI[123], "000078");
     EXPECT_NE(svc.dialogs.shown().back().prompt.indexOf(QStringLiteral("次のカード番号 000078")), -1);
+
+    // With 999999 issued there is no next number: the message promises none, and the correction
+    // is refused, the record as it was.
+    restore(3);
+    M().sQSLI[123] = QStringLiteral("999999");
+    for (ui::FlexGrid* t : {&form<Form8>().MSHFlexGrid2, &form<Form8>().MSHFlexGrid3}) t->setTextMatrix(3, QslCol::CARDNO, QString());
+    const QString before = onDisk(3).CARDNO;
+    Form1& g = onRecord(3);
+    typeAndEnter(g.Text6, QStringLiteral("000005"));
+    memo("card");
+    svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(g.Command14));
+    const auto& shown = svc.dialogs.shown();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_NE(shown[shown.size() - 2].prompt.indexOf(QStringLiteral("000005")), -1);
+    EXPECT_EQ(shown[shown.size() - 2].prompt.indexOf(QStringLiteral("次のカード番号")), -1);
+    EXPECT_NE(shown.back().prompt.indexOf(QStringLiteral("上限（999999）")), -1);
+    EXPECT_EQ(onDisk(3).CARDNO, before);
+    EXPECT_EQ(M().sQSLI[123], "999999");
 }
 
 }  // namespace

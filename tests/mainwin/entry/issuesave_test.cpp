@@ -165,6 +165,7 @@ TEST_F(IssueSave, listWindowItems_areSetFromTheFiveHundredthRecordOn) {
 
 TEST_F(IssueSave, cardOfAUtcContact_isStampedWithTheUtcDateAndTime) {
     logOnDisk(std::vector<Contact>(2, Contact{"JA1AAA"}));
+    const int before = LogFile(logFilePath(M())).count();
     Form1& f = browse();
     ASSERT_TRUE(input->click(f.Command5));
     typeAndEnter(static_cast<Form6*>(program->loadedForm(QStringLiteral("Form6")))->Text1, QStringLiteral("ZZ1ABC"));
@@ -181,6 +182,7 @@ TEST_F(IssueSave, cardOfAUtcContact_isStampedWithTheUtcDateAndTime) {
 
 TEST_F(IssueSave, cancel_writesNothing_andShowsTheNewestRecord) {
     logOnDisk({Contact{"JA1AAA"}, Contact{"JA2BBB"}});
+    const int before = LogFile(logFilePath(M())).count();
     Form1& f = browse();
     ASSERT_TRUE(input->click(f.Command5));
     typeAndEnter(static_cast<Form6*>(program->loadedForm(QStringLiteral("Form6")))->Text1, QStringLiteral("ZZ1ABC"));
@@ -310,9 +312,10 @@ TEST_F(IssueSave, newCardDate_isTodaysWholeDate) {
     }
 }
 
-// A last card number damaged in the station file gives a six-digit number, never an overflow.
+// A last card number damaged in the station file gives a six-digit number, never an overflow; one
+// past the six digits leaves none to give, and the card is not stamped.
 TEST_F(IssueSave, damagedLastCardNumber_givesASixDigitCardNumber) {
-    const std::pair<const char*, const char*> cases[] = {{"1E30", "999999"}, {"-1E30", "000001"}, {"abc", "000001"}, {" 41", "000042"}};
+    const std::pair<const char*, const char*> cases[] = {{"-1E30", "000001"}, {"abc", "000001"}, {" 41", "000042"}};
     for (const auto& [stored, next] : cases) {
         SCOPED_TRACE(stored);
         TearDown();
@@ -322,6 +325,23 @@ TEST_F(IssueSave, damagedLastCardNumber_givesASixDigitCardNumber) {
         issueCard("ZZ1ABC");
         EXPECT_EQ(LogFile(logFilePath(M())).read(3).CARDNO, next);
     }
+    TearDown();
+    SetUp();
+    M().sQSLI[123] = QStringLiteral("1E30");
+    logOnDisk(std::vector<Contact>(2, Contact{"JA1AAA"}));
+    const int before = LogFile(logFilePath(M())).count();
+    Form1& f = browse();
+    ASSERT_TRUE(input->click(f.Command5));
+    typeAndEnter(static_cast<Form6*>(program->loadedForm(QStringLiteral("Form6")))->Text1, QStringLiteral("ZZ1ABC"));
+    input->key(f.Text12, ui::vbKeyReturn);
+    ASSERT_TRUE(input->mouseDown(f.Check10));
+    typeAndEnter(f.Text38, QStringLiteral("first QSO"));
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(f.Command2));
+    EXPECT_FALSE(program->isLoaded("Form22"));
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, "カード番号が上限（999999）に達しています。新しいカード番号を付けられません。");
+    EXPECT_EQ(LogFile(logFilePath(M())).count(), before);
 }
 
 }  // namespace
