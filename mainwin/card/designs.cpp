@@ -182,10 +182,7 @@ void Form1::switchToLargeView() {
     Command26.setEnabled(false);
     const QString century = Left(Label4.Caption(), 2);
     Label4.setCaption(kLargeViewDateHeading);
-    // The card face's date box shows the same day with its century: no correction of the user's.
-    const CardBeforeFill before = cardBeforeFill();
     Text1.setText(century + Text28.Text());
-    if (before.held) holdProgramFill(before);
     showAll({&Text40, &Text41, &Label44, &Label21, &Label56, &Label59, &Label60, &Label61, &Label67, &Label98,
                 &Label72, &Label112, &VScroll1, &VScroll2, &VScroll3, &VScroll4, &Check7},
                false);
@@ -234,9 +231,7 @@ void Form1::switchToSmallView() {
     enableAll({&Command28, &Command29, &Command30}, true);
     Frame4.setVisible(true);
     Label4.setCaption(Label22.Caption());
-    const CardBeforeFill before = cardBeforeFill();
     Text1.setText(Text28.Text());
-    if (before.held) holdProgramFill(before);
     Text12.setEnabled(true);
     for (ui::TextBox* name : {&Text40, &Text41}) {
         name->setVisible(true);
