@@ -424,15 +424,69 @@ const BoxField kCardBoxes[] = {
     {"Text34", plovane::QslCol::QTH2}, {"Text36", plovane::QslCol::JCC}, {"Text37", plovane::QslCol::GL},
     {"Text38", plovane::QslCol::MEMO1}, {"Text39", plovane::QslCol::MEMO2}};
 
+// A box's text as the user reads the value: without the received arrow, the delete mark and
+// the blanks around it.
+QString boxValue(const QString& boxText, int col) {
+    using C = plovane::QslCol;
+    return col == C::CALL ? withoutMark(QString(boxText).remove(QChar(u'↓')), QLatin1Char(' '))
+         : col == C::NAME ? withoutMark(boxText, QLatin1Char('*')) : bareText(boxText);
+}
+
 // A box shows the field: the same text, the date's last part, the time's first.
 bool boxShows(const QString& boxText, const plovane::QslRec& rec, int col) {
     using C = plovane::QslCol;
-    const QString box = col == C::CALL ? withoutMark(QString(boxText).remove(QChar(u'↓')), QLatin1Char(' '))
-                      : col == C::NAME ? withoutMark(boxText, QLatin1Char('*')) : bareText(boxText);
+    const QString box = boxValue(boxText, col);
     const QString field = fieldText(rec, col);
     if (col == C::DATE) return box.isEmpty() || field.endsWith(box);
     if (col == C::TIME || col == C::DESIGN) return box.isEmpty() || field.startsWith(box);
     return field == box;
+}
+
+// The bytes the record gives the value a box shows: the field's width, less the delete mark's
+// place before a name (-1: a box that shows only part of its field).
+int roomFor(const plovane::QslRec& rec, int col) {
+    using C = plovane::QslCol;
+    using R = plovane::QslRec;
+    switch (col) {
+    case C::CALL: return plovane::qslField(&R::CALL).width;
+    case C::NAME:
+        return plovane::qslField(&R::NAME).width - int(plat::text::toCp932(bareText(rec.NAME)).size())
+             + int(plat::text::toCp932(withoutMark(rec.NAME, QLatin1Char('*'))).size());
+    case C::HRS:
+    case C::MRS: return 3;
+    case C::MHZ: return plovane::qslField(&R::MHZ).width;
+    case C::MODE: return plovane::qslField(&R::MODE).width;
+    case C::POWER: return plovane::qslField(&R::POWER).width;
+    case C::JCC: return plovane::qslField(&R::JCC).width;
+    case C::POSTAL: return plovane::qslField(&R::POSTAL).width;
+    case C::QTH1: return plovane::qslField(&R::QTH1).width;
+    case C::QTH2: return plovane::qslField(&R::QTH2).width;
+    case C::GL: return plovane::qslField(&R::GL).width;
+    case C::MEMO1: return plovane::qslField(&R::MEMO1).width;
+    case C::MEMO2: return plovane::qslField(&R::MEMO2).width;
+    }
+    return -1;
+}
+
+// Full-width letters, digits and signs as their narrow forms.
+QString narrowed(QString t) {
+    for (QChar& c : t)
+        if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E) c = QChar(c.unicode() - 0xFEE0);
+        else if (c == QChar(u'\u3000')) c = QLatin1Char(' ');
+    return t;
+}
+
+// A value shown and stored otherwise than shown: cut (to its field's width or shorter), or its
+// full-width characters stored narrow. "" when the record holds it as shown (or when it differs otherwise).
+QString storedAltered(const QString& boxText, const plovane::QslRec& rec, int col) {
+    const int room = roomFor(rec, col);
+    const QString shown = boxValue(boxText, col), stored = fieldText(rec, col);
+    if (room < 0 || shown == stored) return QString();
+    const int bytes = int(plat::text::toCp932(shown).size());
+    if (bytes > room) return QStringLiteral("showed \"%1\" (%2 bytes), the record holds \"%3\", cut to its %4").arg(shown).arg(bytes).arg(stored).arg(room);
+    if (!stored.isEmpty() && shown.startsWith(stored)) return QStringLiteral("showed \"%1\", the record holds it cut, \"%2\"").arg(shown, stored);
+    if (narrowed(shown) == stored) return QStringLiteral("showed \"%1\", the record holds it narrowed, \"%2\"").arg(shown, stored);
+    return QString();
 }
 
 using Boxes = std::map<QString, QString>;
@@ -443,6 +497,16 @@ QString boxesDiffer(const plovane::QslRec& rec, const Boxes& boxes, const BoxFie
         if (it == boxes.end()) continue;
         if (!boxShows(it->second, rec, table[i].col))
             return QStringLiteral("%1 showed \"%2\", the record holds \"%3\"").arg(QString::fromUtf8(table[i].box), it->second, fieldText(rec, table[i].col));
+    }
+    return QString();
+}
+
+// The first box of a window whose value the record holds cut or narrowed: "" when none.
+QString boxesAltered(const plovane::QslRec& rec, const Boxes& boxes, const BoxField* table, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        const auto it = boxes.find(QString::fromUtf8(table[i].box));
+        if (it == boxes.end()) continue;
+        if (const QString how = storedAltered(it->second, rec, table[i].col); !how.isEmpty()) return QString::fromUtf8(table[i].box) + QLatin1Char(' ') + how;
     }
     return QString();
 }
@@ -1151,6 +1215,23 @@ struct Walker::Impl {
                 if (!call.isEmpty() && !std::any_of(prompts.begin(), prompts.end(), [&](const QString& p) { return p.contains(call, Qt::CaseInsensitive); }))
                     if (Fault f_ = fault(3, QStringLiteral("%1 (%2): no question named it (%3)").arg(shape, call, prompts.join(QStringLiteral(" / ")).simplified())); f_.rule) return f_;
             }
+            // A question names the contact the step then acts on: a record number a question
+            // answered Yes gave is the number the changed or deleted record had before the step.
+            if ((changedAt >= 0 || removedAt >= 0) && !many && !bulk && after.size() <= before.size()) {
+                const int acted = removedAt >= 0 ? removedAt + 1 : changedAt + 1;
+                static const QRegularExpression named(QStringLiteral("Reco?dNo\\s*([0-9]{6})|([0-9]{6})\\s*番"));
+                for (const auto& b : raised) {
+                    if (b.inputBox || (b.style & 7) == ui::vbOKOnly || (b.answer != ui::vbYes && b.answer != ui::vbOK && b.answer != ui::vbRetry)) continue;
+                    const QString text = b.title + QLatin1Char(' ') + b.prompt;
+                    for (auto m = named.globalMatch(text); m.hasNext();) {
+                        const auto hit = m.next();
+                        const int n = (hit.captured(1).isEmpty() ? hit.captured(2) : hit.captured(1)).toInt();
+                        if (n != acted)
+                            if (Fault f_ = fault(3, QStringLiteral("%1 (%2): the question answered Yes named record %3 (\"%4\")").arg(shape, callOf((removedAt >= 0 ? before : after)[size_t(removedAt >= 0 ? removedAt : changedAt)])).arg(n).arg(text.simplified())); f_.rule)
+                                return f_;
+                    }
+                }
+            }
             // A save writes the record shown, with the values its window showed.
             if (changedAt >= 0 && !markedByRow && !bulk) {
                 const plovane::QslRec rec = plovane::decodeQslRec(after[size_t(changedAt)]);
@@ -1162,6 +1243,12 @@ struct Walker::Impl {
                     if (beforeStep.empty()) return;
                     if (!added && shownRec > 0 && written != shownRec) {
                         wrong = QStringLiteral("%1 showed record %2, the save wrote record %3").arg(QString::fromUtf8(window)).arg(shownRec).arg(written);
+                        return;
+                    }
+                    // A value is stored as shown or refused: one cut or narrowed is a fault even
+                    // when the window, reloaded by the save, shows the stored value since.
+                    if (const QString altered = boxesAltered(rec, beforeStep, table, n); !altered.isEmpty()) {
+                        wrong = QStringLiteral("%1: %2").arg(QString::fromUtf8(window), altered);
                         return;
                     }
                     const QString differs = boxesDiffer(rec, beforeStep, table, n);
@@ -1499,6 +1586,45 @@ struct Walker::Impl {
                     band = band == QLatin1String("99") ? QStringLiteral("98") : QStringLiteral("99");
                 });
             break;
+        case Plant::MemoStoredAltered: {
+            // The memo the editor's save wrote stored otherwise than shown (narrowed when it holds
+            // full-width characters, else cut), the editor and the list row showing the stored value.
+            QByteArray bytes = readAll(logPath());
+            const auto before = records(log), after = records(bytes);
+            for (size_t i = 0; i < after.size() && i < before.size() && app(); ++i)
+                if (after[i] != before[i]) {
+                    plovane::QslRec r = plovane::decodeQslRec(after[i]);
+                    const QString memo = bareText(r.MEMO1);
+                    r.MEMO1 = narrowed(memo) != memo ? narrowed(memo) : memo.left(3);
+                    bytes.replace(qsizetype(i) * plovane::kQslRecLength, plovane::kQslRecLength, plovane::encodeQslRec(r));
+                    plat::fs::writeFileAtomic(logPath(), bytes);
+                    app()->runEvent([&] {
+                        app()->form<plovane::Form15>().Text17.setText(r.MEMO1);
+                        auto& g = app()->form<plovane::Form8>().MSHFlexGrid1;
+                        for (int c = 0; c < g.Cols(); ++c)
+                            if (fieldOfHeading(g.TextMatrix(0, c)) == plovane::QslCol::MEMO1) g.setTextMatrix(g.Row(), c, r.MEMO1);
+                    });
+                    break;
+                }
+            break;
+        }
+        case Plant::MarkOfAnother: {
+            // The delete mark the question named taken back, and the record after it marked instead.
+            const auto before = records(log);
+            auto after = records(readAll(logPath()));
+            if (after.size() != before.size()) break;
+            size_t i = 0;
+            while (i < after.size() && after[i] == before[i]) ++i;
+            if (i + 1 >= after.size()) break;
+            plovane::QslRec next = plovane::decodeQslRec(after[i + 1]);
+            next.NAME = QLatin1Char('*') + bareText(next.NAME);
+            after[i] = before[i];
+            after[i + 1] = plovane::encodeQslRec(next);
+            QByteArray bytes;
+            for (const QByteArray& r : after) bytes += r;
+            plat::fs::writeFileAtomic(logPath(), bytes);
+            break;
+        }
         case Plant::None: break;
         }
     }

@@ -37,7 +37,7 @@ const char* ruleName(int rule) {
     switch (rule) {
     case 1: return "1 (the log and the settings whole, by the program's own check)";
     case 2: return "2 (the log changes only at a button that saves, deletes, rewrites or sorts)";
-    case 3: return "3 (a save writes the record shown with the values shown; a delete removes the contact named)";
+    case 3: return "3 (a save writes the record shown with the values shown, none cut or narrowed; a delete or mark acts on the contact its question named)";
     case 4: return "4 (every list highlights the record the card or editor shows)";
     case 5: return "5 (every row drawn shows the record it names under each heading)";
     case 6: return "6 (typed values are not dropped without a question)";
@@ -78,6 +78,13 @@ int planted(const QString& station, const QString& drive) {
         {walk::Plant::TypedDropped, 6, with({onRow, step(S::Type, "Form15", "Text17", QStringLiteral("x")), step(S::Key, "Form15", "Text17", QString(), ui::vbKeyRight)}),
          "typed values dropped by another record loaded"},
         {walk::Plant::DeleteOfAnother, 3, with({onRow, step(S::Click, "Form15", "Command7")}), "a delete of another contact than named"},
+        {walk::Plant::MemoStoredAltered, 3, with({onRow, step(S::Type, "Form15", "Text17", QStringLiteral("via bureau")), step(S::Click, "Form15", "Command1")}),
+         "a memo stored cut, and shown cut once saved"},
+        {walk::Plant::MemoStoredAltered, 3, with({onRow, step(S::Type, "Form15", "Text17", QStringLiteral("ＱＳＬ　ＴＮＸ")), step(S::Click, "Form15", "Command1")}),
+         "a full-width memo stored narrowed, and shown narrowed once saved"},
+        {walk::Plant::MarkOfAnother, 3,
+         {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command28"), step(S::Cell, "Form7", "MSHFlexGrid1", QString(), 3, 1), step(S::Click, "Form7", "Command6")},
+         "a delete mark put on another contact than its question named"},
         {walk::Plant::CutLog, 1, listMode, "the log cut short of a whole record"},
         {walk::Plant::DisabledWindowLeft, 7, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
          "the main window left disabled"},
