@@ -422,7 +422,8 @@ const BoxField kCardBoxes[] = {
     {"Text12", plovane::QslCol::CALL}, {"Text40", plovane::QslCol::NAME}, {"Text30", plovane::QslCol::HRS},
     {"Text31", plovane::QslCol::MRS},  {"Text32", plovane::QslCol::POSTAL}, {"Text33", plovane::QslCol::QTH1},
     {"Text34", plovane::QslCol::QTH2}, {"Text36", plovane::QslCol::JCC}, {"Text37", plovane::QslCol::GL},
-    {"Text38", plovane::QslCol::MEMO1}, {"Text39", plovane::QslCol::MEMO2}};
+    {"Text38", plovane::QslCol::MEMO1}, {"Text39", plovane::QslCol::MEMO2}, {"Text28", plovane::QslCol::DATE},
+    {"Text29", plovane::QslCol::TIME}};
 
 // A box's text as the user reads the value: without the received arrow, the delete mark and
 // the blanks around it.
@@ -432,13 +433,23 @@ QString boxValue(const QString& boxText, int col) {
          : col == C::NAME ? withoutMark(boxText, QLatin1Char('*')) : bareText(boxText);
 }
 
+// A time as the 12-hour clock shows it ("11:41 PM") in the 24 hours the record keeps ("23:41");
+// any other text as it is.
+QString in24Hours(const QString& t) {
+    static const QRegularExpression twelve(QStringLiteral("^([0-9]{1,2}):([0-9]{2}) ?([AP]M)$"));
+    const auto m = twelve.match(t);
+    if (!m.hasMatch()) return t;
+    const int h = m.captured(1).toInt() % 12 + (m.captured(3) == QLatin1String("PM") ? 12 : 0);
+    return QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(m.captured(2));
+}
+
 // A box shows the field: the same text, the date's last part, the time's first.
 bool boxShows(const QString& boxText, const plovane::QslRec& rec, int col) {
     using C = plovane::QslCol;
     const QString box = boxValue(boxText, col);
     const QString field = fieldText(rec, col);
     if (col == C::DATE) return box.isEmpty() || field.endsWith(box);
-    if (col == C::TIME || col == C::DESIGN) return box.isEmpty() || field.startsWith(box);
+    if (col == C::TIME || col == C::DESIGN) return box.isEmpty() || field.startsWith(in24Hours(box));
     return field == box;
 }
 
@@ -1586,6 +1597,20 @@ struct Walker::Impl {
                     band = band == QLatin1String("99") ? QStringLiteral("98") : QStringLiteral("99");
                 });
             break;
+        case Plant::TimeChangedBySave: {
+            // The record the save wrote gets another time of day.
+            QByteArray bytes = readAll(logPath());
+            const auto before = records(log), after = records(bytes);
+            for (size_t i = 0; i < after.size() && i < before.size(); ++i)
+                if (after[i] != before[i]) {
+                    plovane::QslRec r = plovane::decodeQslRec(after[i]);
+                    r.TIME = r.TIME.startsWith(QLatin1String("07")) ? QStringLiteral("08:00J") : QStringLiteral("07:00J");
+                    bytes.replace(qsizetype(i) * plovane::kQslRecLength, plovane::kQslRecLength, plovane::encodeQslRec(r));
+                    plat::fs::writeFileAtomic(logPath(), bytes);
+                    break;
+                }
+            break;
+        }
         case Plant::MemoStoredAltered: {
             // The memo the editor's save wrote stored otherwise than shown (narrowed when it holds
             // full-width characters, else cut), the editor and the list row showing the stored value.

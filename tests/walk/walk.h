@@ -66,7 +66,7 @@ struct Fault {
 enum class Plant {
     None, RecordBehindBack, DisabledWindowLeft, SuccessForNothing, CutLog,
     FieldChangedBySave, CellsSwapped, HighlightMoved, TypedDropped, DeleteOfAnother, HitLineRedated,
-    ListsBoxStale, MemoStoredAltered, MarkOfAnother
+    ListsBoxStale, MemoStoredAltered, MarkOfAnother, TimeChangedBySave
 };
 
 struct Options {

@@ -85,6 +85,10 @@ int planted(const QString& station, const QString& drive) {
         {walk::Plant::MarkOfAnother, 3,
          {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command28"), step(S::Cell, "Form7", "MSHFlexGrid1", QString(), 3, 1), step(S::Click, "Form7", "Command6")},
          "a delete mark put on another contact than its question named"},
+        {walk::Plant::TimeChangedBySave, 3,
+         {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command11"), step(S::Type, "Form6", "Text1", QStringLiteral("JA1BB"), 0, 1),
+          step(S::Pick, "Form5", "List1", QString(), 0), step(S::Type, "Form1", "Text38", QStringLiteral("via bureau")), step(S::Click, "Form1", "Command14")},
+         "a time of day changed by the card's correction"},
         {walk::Plant::CutLog, 1, listMode, "the log cut short of a whole record"},
         {walk::Plant::DisabledWindowLeft, 7, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
          "the main window left disabled"},
@@ -112,14 +116,25 @@ int planted(const QString& station, const QString& drive) {
         std::printf("%s: %s (rule %d after step %d: %s)\n", ok ? "caught" : "MISSED", c.what, f.rule, f.step + 1, qPrintable(f.what));
         failures += !ok;
     }
-    // The restart check passes a clean road, a start checked after every step.
-    {
+    // The checks pass clean roads: the restart check with a start checked after every step; the
+    // card's time box shown on the 12-hour clock and saved as its 24 hours.
+    struct Clean {
+        std::vector<S> steps;
+        const char* what;
+    };
+    const Clean clean[] = {
+        {with({onRow}), "a clean road with a restart checked after its last step"},
+        {{step(S::Click, "Form1", "Check14"), step(S::Click, "Form1", "Command28"), step(S::Type, "Form1", "Text33", QStringLiteral("Osaka"), 0, 1),
+          step(S::Click, "Form1", "Command11"), step(S::Click, "Form1", "Command14")},
+         "a card correction with the time shown on the 12-hour clock"},
+    };
+    for (const Clean& c : clean) {
         walk::Options o;
         o.restartCheckEvery = 1;
         o.restartSteps = o.diskSteps = false;
         walk::Walker w(station, drive, o);
-        const walk::Fault f = w.replay(with({onRow}));
-        std::printf("%s: a clean road with a restart checked after its last step (%s)\n", f.rule == 0 ? "passed" : "FAULT", qPrintable(f.what));
+        const walk::Fault f = w.replay(c.steps);
+        std::printf("%s: %s (%s)\n", f.rule == 0 ? "passed" : "FAULT", c.what, qPrintable(f.what));
         failures += f.rule != 0;
     }
     std::printf("planted: %d missed\n", failures);
