@@ -1038,6 +1038,7 @@ struct Walker::Impl {
     // What the windows showed before the step, for the checks after it.
     Boxes editorBefore, popupBefore, cardBefore;
     QString dialogCallBefore;
+    QString editorStatusBefore;                          // the contact editor's status line
     int editorRecBefore = 0, popupRecBefore = 0, cardRecBefore = 0;
     bool editorPending = false, popupPending = false;  // typed and not saved
     int cardTypedFor = 0;                                // the card's record typed into, not saved
@@ -1077,6 +1078,7 @@ struct Walker::Impl {
         editorPending = editor && !editor->addMarkOn() && editorTypedFor > 0 && editorTypedFor == editorRecBefore && pendingIn(editor, editor->loaded, editorBefore);
         popupPending = popup && popupTypedFor > 0 && popupTypedFor == popupRecBefore && pendingIn(popup, popup->loaded, popupBefore);
         dialogCallBefore = dialog && dialog->Visible() ? dialog->Label13.Caption() : QString();
+        editorStatusBefore = editor ? editor->Label23.Caption() : QString();
         listedBefore.clear();
         if (list && list->Visible()) {
             const auto recs = records(log);
@@ -1242,6 +1244,21 @@ struct Walker::Impl {
                                 return f_;
                     }
                 }
+            }
+            // The editor's status line, telling a save done at this step, names the record saved
+            // under its number after the save, and an add only for a contact added.
+            if (auto* editor = static_cast<plovane::Form15*>(app() && !app()->ended() ? app()->loadedForm(QStringLiteral("Form15")) : nullptr);
+                editor && editor->Visible() && editor->Label23.Caption() != editorStatusBefore) {
+                const QString status = editor->Label23.Caption();
+                static const QRegularExpression corrected(QStringLiteral("^[ \\x{3000}]*([0-9]+)[ \\x{3000}]*番[ \\x{3000}]*訂[ \\x{3000}]*正[ \\x{3000}]*完[ \\x{3000}]*了"));
+                const auto m = corrected.match(status);
+                QString wrong;
+                if (m.hasMatch() && !many && changedAt >= 0 && m.captured(1).toInt() != changedAt + 1)
+                    wrong = QStringLiteral("names record %1").arg(m.captured(1));
+                if (status.contains(QStringLiteral("追加完了")) && after.size() != before.size() + 1)
+                    wrong = QStringLiteral("tells an add");
+                if (!wrong.isEmpty())
+                    if (Fault f_ = fault(8, QStringLiteral("%1: the editor's status line \"%2\" %3").arg(shape, status, wrong)); f_.rule) return f_;
             }
             // A save writes the record shown, with the values its window showed.
             if (changedAt >= 0 && !markedByRow && !bulk) {
@@ -1611,6 +1628,14 @@ struct Walker::Impl {
                 }
             break;
         }
+        case Plant::StatusNamesAnother:
+            // The editor's status line names the record after the one saved.
+            if (app())
+                app()->runEvent([&] {
+                    auto& e = app()->form<plovane::Form15>();
+                    e.Label23.setCaption(QStringLiteral("%1番　訂 正 完 了").arg(e.loaded.recno + 1));
+                });
+            break;
         case Plant::MemoStoredAltered: {
             // The memo the editor's save wrote stored otherwise than shown (narrowed when it holds
             // full-width characters, else cut), the editor and the list row showing the stored value.

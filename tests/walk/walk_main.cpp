@@ -42,7 +42,7 @@ const char* ruleName(int rule) {
     case 5: return "5 (every row drawn shows the record it names under each heading)";
     case 6: return "6 (typed values are not dropped without a question)";
     case 7: return "7 (no dead state)";
-    case 8: return "8 (no success told for nothing, no failure for a save that stored)";
+    case 8: return "8 (no success told for nothing or for another record, no failure for a save that stored)";
     case 9: return "9 (a restart opens the log as it was)";
     }
     return "?";
@@ -89,6 +89,8 @@ int planted(const QString& station, const QString& drive) {
          {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command11"), step(S::Type, "Form6", "Text1", QStringLiteral("JA1BB"), 0, 1),
           step(S::Pick, "Form5", "List1", QString(), 0), step(S::Type, "Form1", "Text38", QStringLiteral("via bureau")), step(S::Click, "Form1", "Command14")},
          "a time of day changed by the card's correction"},
+        {walk::Plant::StatusNamesAnother, 8, with({onRow, step(S::Type, "Form15", "Text17", QStringLiteral("via bureau")), step(S::Click, "Form15", "Command1")}),
+         "the editor's status line naming another record than the one its save wrote"},
         {walk::Plant::CutLog, 1, listMode, "the log cut short of a whole record"},
         {walk::Plant::DisabledWindowLeft, 7, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
          "the main window left disabled"},
