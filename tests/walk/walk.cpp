@@ -884,9 +884,11 @@ struct Walker::Impl {
                     s.kind = Step::Key;
                     s.a = kKeys[rng() % std::size(kKeys)];
                     add(s, 2);
-                    // A paste of text holding a tab or a line end, as copied from another program.
+                    // A paste of text holding a tab or a line end, as copied from another program,
+                    // or of one wider than any field.
                     s.kind = Step::Paste;
-                    s.text = rng() % 2 ? QStringLiteral("via\tbureau") : QStringLiteral("ab\r\ncd");
+                    static const QStringList pasted = {QStringLiteral("via\tbureau"), QStringLiteral("ab\r\ncd"), QString(25, QChar(u'亜'))};
+                    s.text = pasted[int(rng() % pasted.size())];
                     add(s);
                     if (c->onClick || c->onMouseDown) add({Step::Click, f->name(), c->name()});
                     if (c->onMouseDown || c->onMouseUp) add({rng() % 2 ? Step::RightClick : Step::MiddleClick, f->name(), c->name()});
