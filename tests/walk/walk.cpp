@@ -1483,6 +1483,9 @@ struct Walker::Impl {
     // 9. A start now, on a copy of the drive as this moment leaves it, finds the log as it is.
     Fault checkRestart() {
         const QByteArray expected = readAll(logPath());
+        // The copy belongs to this process: the child ends without running destructors, and a
+        // child that crashes would leave it behind too.
+        QTemporaryDir copy;
         int fds[2];
         if (pipe(fds) != 0) return {};
         const pid_t child = fork();
@@ -1493,7 +1496,6 @@ struct Walker::Impl {
             getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = limit.rlim_max;
             setrlimit(RLIMIT_FSIZE, &limit);
-            QTemporaryDir copy;
             QString problem, failed;
             if (!testing_support::copyDriveTree(drive, copy.path(), &failed)) problem = QStringLiteral("the drive could not be copied: ") + failed;
             else {

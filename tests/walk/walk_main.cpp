@@ -130,6 +130,11 @@ int planted(const QString& station, const QString& drive) {
           step(S::Click, "Form1", "Command11"), step(S::Click, "Form1", "Command14")},
          "a card correction with the time shown on the 12-hour clock"},
     };
+    // The restart checks' copies of the drive go with them: the roads run with a temp folder of
+    // their own, found empty afterwards.
+    QTemporaryDir scratch;
+    const QByteArray tmpBefore = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(scratch.path()));
     for (const Clean& c : clean) {
         walk::Options o;
         o.restartCheckEvery = 1;
@@ -139,6 +144,11 @@ int planted(const QString& station, const QString& drive) {
         std::printf("%s: %s (%s)\n", f.rule == 0 ? "passed" : "FAULT", c.what, qPrintable(f.what));
         failures += f.rule != 0;
     }
+    if (tmpBefore.isNull()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", tmpBefore);
+    const QStringList left = QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    std::printf("%s: the restart checks leave no copy of the drive behind (%s)\n", left.isEmpty() ? "passed" : "FAULT", qPrintable(left.join(u' ')));
+    failures += !left.isEmpty();
     std::printf("planted: %d missed\n", failures);
     return failures == 0 ? 0 : 1;
 }
