@@ -422,17 +422,82 @@ const BoxField kCardBoxes[] = {
     {"Text12", plovane::QslCol::CALL}, {"Text40", plovane::QslCol::NAME}, {"Text30", plovane::QslCol::HRS},
     {"Text31", plovane::QslCol::MRS},  {"Text32", plovane::QslCol::POSTAL}, {"Text33", plovane::QslCol::QTH1},
     {"Text34", plovane::QslCol::QTH2}, {"Text36", plovane::QslCol::JCC}, {"Text37", plovane::QslCol::GL},
-    {"Text38", plovane::QslCol::MEMO1}, {"Text39", plovane::QslCol::MEMO2}};
+    {"Text38", plovane::QslCol::MEMO1}, {"Text39", plovane::QslCol::MEMO2}, {"Text28", plovane::QslCol::DATE},
+    {"Text29", plovane::QslCol::TIME}};
+
+// A box's text as the user reads the value: without the received arrow, the delete mark and
+// the blanks around it.
+QString boxValue(const QString& boxText, int col) {
+    using C = plovane::QslCol;
+    return col == C::CALL ? withoutMark(QString(boxText).remove(QChar(u'↓')), QLatin1Char(' '))
+         : col == C::NAME ? withoutMark(boxText, QLatin1Char('*')) : bareText(boxText);
+}
+
+// A time as the 12-hour clock shows it ("11:41 PM") in the 24 hours the record keeps ("23:41");
+// any other text as it is.
+QString in24Hours(const QString& t) {
+    static const QRegularExpression twelve(QStringLiteral("^([0-9]{1,2}):([0-9]{2}) ?([AP]M)$"));
+    const auto m = twelve.match(t);
+    if (!m.hasMatch()) return t;
+    const int h = m.captured(1).toInt() % 12 + (m.captured(3) == QLatin1String("PM") ? 12 : 0);
+    return QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(m.captured(2));
+}
 
 // A box shows the field: the same text, the date's last part, the time's first.
 bool boxShows(const QString& boxText, const plovane::QslRec& rec, int col) {
     using C = plovane::QslCol;
-    const QString box = col == C::CALL ? withoutMark(QString(boxText).remove(QChar(u'↓')), QLatin1Char(' '))
-                      : col == C::NAME ? withoutMark(boxText, QLatin1Char('*')) : bareText(boxText);
+    const QString box = boxValue(boxText, col);
     const QString field = fieldText(rec, col);
     if (col == C::DATE) return box.isEmpty() || field.endsWith(box);
-    if (col == C::TIME || col == C::DESIGN) return box.isEmpty() || field.startsWith(box);
+    if (col == C::TIME || col == C::DESIGN) return box.isEmpty() || field.startsWith(in24Hours(box));
     return field == box;
+}
+
+// The bytes the record gives the value a box shows: the field's width, less the delete mark's
+// place before a name (-1: a box that shows only part of its field).
+int roomFor(const plovane::QslRec& rec, int col) {
+    using C = plovane::QslCol;
+    using R = plovane::QslRec;
+    switch (col) {
+    case C::CALL: return plovane::qslField(&R::CALL).width;
+    case C::NAME:
+        return plovane::qslField(&R::NAME).width - int(plat::text::toCp932(bareText(rec.NAME)).size())
+             + int(plat::text::toCp932(withoutMark(rec.NAME, QLatin1Char('*'))).size());
+    case C::HRS:
+    case C::MRS: return 3;
+    case C::MHZ: return plovane::qslField(&R::MHZ).width;
+    case C::MODE: return plovane::qslField(&R::MODE).width;
+    case C::POWER: return plovane::qslField(&R::POWER).width;
+    case C::JCC: return plovane::qslField(&R::JCC).width;
+    case C::POSTAL: return plovane::qslField(&R::POSTAL).width;
+    case C::QTH1: return plovane::qslField(&R::QTH1).width;
+    case C::QTH2: return plovane::qslField(&R::QTH2).width;
+    case C::GL: return plovane::qslField(&R::GL).width;
+    case C::MEMO1: return plovane::qslField(&R::MEMO1).width;
+    case C::MEMO2: return plovane::qslField(&R::MEMO2).width;
+    }
+    return -1;
+}
+
+// Full-width letters, digits and signs as their narrow forms.
+QString narrowed(QString t) {
+    for (QChar& c : t)
+        if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E) c = QChar(c.unicode() - 0xFEE0);
+        else if (c == QChar(u'\u3000')) c = QLatin1Char(' ');
+    return t;
+}
+
+// A value shown and stored otherwise than shown: cut (to its field's width or shorter), or its
+// full-width characters stored narrow. "" when the record holds it as shown (or when it differs otherwise).
+QString storedAltered(const QString& boxText, const plovane::QslRec& rec, int col) {
+    const int room = roomFor(rec, col);
+    const QString shown = boxValue(boxText, col), stored = fieldText(rec, col);
+    if (room < 0 || shown == stored) return QString();
+    const int bytes = int(plat::text::toCp932(shown).size());
+    if (bytes > room) return QStringLiteral("showed \"%1\" (%2 bytes), the record holds \"%3\", cut to its %4").arg(shown).arg(bytes).arg(stored).arg(room);
+    if (!stored.isEmpty() && shown.startsWith(stored)) return QStringLiteral("showed \"%1\", the record holds it cut, \"%2\"").arg(shown, stored);
+    if (narrowed(shown) == stored) return QStringLiteral("showed \"%1\", the record holds it narrowed, \"%2\"").arg(shown, stored);
+    return QString();
 }
 
 using Boxes = std::map<QString, QString>;
@@ -443,6 +508,16 @@ QString boxesDiffer(const plovane::QslRec& rec, const Boxes& boxes, const BoxFie
         if (it == boxes.end()) continue;
         if (!boxShows(it->second, rec, table[i].col))
             return QStringLiteral("%1 showed \"%2\", the record holds \"%3\"").arg(QString::fromUtf8(table[i].box), it->second, fieldText(rec, table[i].col));
+    }
+    return QString();
+}
+
+// The first box of a window whose value the record holds cut or narrowed: "" when none.
+QString boxesAltered(const plovane::QslRec& rec, const Boxes& boxes, const BoxField* table, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        const auto it = boxes.find(QString::fromUtf8(table[i].box));
+        if (it == boxes.end()) continue;
+        if (const QString how = storedAltered(it->second, rec, table[i].col); !how.isEmpty()) return QString::fromUtf8(table[i].box) + QLatin1Char(' ') + how;
     }
     return QString();
 }
@@ -809,9 +884,11 @@ struct Walker::Impl {
                     s.kind = Step::Key;
                     s.a = kKeys[rng() % std::size(kKeys)];
                     add(s, 2);
-                    // A paste of text holding a tab or a line end, as copied from another program.
+                    // A paste of text holding a tab or a line end, as copied from another program,
+                    // or of one wider than any field.
                     s.kind = Step::Paste;
-                    s.text = rng() % 2 ? QStringLiteral("via\tbureau") : QStringLiteral("ab\r\ncd");
+                    static const QStringList pasted = {QStringLiteral("via\tbureau"), QStringLiteral("ab\r\ncd"), QString(25, QChar(u'亜'))};
+                    s.text = pasted[int(rng() % pasted.size())];
                     add(s);
                     if (c->onClick || c->onMouseDown) add({Step::Click, f->name(), c->name()});
                     if (c->onMouseDown || c->onMouseUp) add({rng() % 2 ? Step::RightClick : Step::MiddleClick, f->name(), c->name()});
@@ -963,6 +1040,7 @@ struct Walker::Impl {
     // What the windows showed before the step, for the checks after it.
     Boxes editorBefore, popupBefore, cardBefore;
     QString dialogCallBefore;
+    QString editorStatusBefore;                          // the contact editor's status line
     int editorRecBefore = 0, popupRecBefore = 0, cardRecBefore = 0;
     bool editorPending = false, popupPending = false;  // typed and not saved
     int cardTypedFor = 0;                                // the card's record typed into, not saved
@@ -1002,6 +1080,7 @@ struct Walker::Impl {
         editorPending = editor && !editor->addMarkOn() && editorTypedFor > 0 && editorTypedFor == editorRecBefore && pendingIn(editor, editor->loaded, editorBefore);
         popupPending = popup && popupTypedFor > 0 && popupTypedFor == popupRecBefore && pendingIn(popup, popup->loaded, popupBefore);
         dialogCallBefore = dialog && dialog->Visible() ? dialog->Label13.Caption() : QString();
+        editorStatusBefore = editor ? editor->Label23.Caption() : QString();
         listedBefore.clear();
         if (list && list->Visible()) {
             const auto recs = records(log);
@@ -1151,6 +1230,38 @@ struct Walker::Impl {
                 if (!call.isEmpty() && !std::any_of(prompts.begin(), prompts.end(), [&](const QString& p) { return p.contains(call, Qt::CaseInsensitive); }))
                     if (Fault f_ = fault(3, QStringLiteral("%1 (%2): no question named it (%3)").arg(shape, call, prompts.join(QStringLiteral(" / ")).simplified())); f_.rule) return f_;
             }
+            // A question names the contact the step then acts on: a record number a question
+            // answered Yes gave is the number the changed or deleted record had before the step.
+            if ((changedAt >= 0 || removedAt >= 0) && !many && !bulk && after.size() <= before.size()) {
+                const int acted = removedAt >= 0 ? removedAt + 1 : changedAt + 1;
+                static const QRegularExpression named(QStringLiteral("Reco?dNo\\s*([0-9]{6})|([0-9]{6})\\s*番"));
+                for (const auto& b : raised) {
+                    if (b.inputBox || (b.style & 7) == ui::vbOKOnly || (b.answer != ui::vbYes && b.answer != ui::vbOK && b.answer != ui::vbRetry)) continue;
+                    const QString text = b.title + QLatin1Char(' ') + b.prompt;
+                    for (auto m = named.globalMatch(text); m.hasNext();) {
+                        const auto hit = m.next();
+                        const int n = (hit.captured(1).isEmpty() ? hit.captured(2) : hit.captured(1)).toInt();
+                        if (n != acted)
+                            if (Fault f_ = fault(3, QStringLiteral("%1 (%2): the question answered Yes named record %3 (\"%4\")").arg(shape, callOf((removedAt >= 0 ? before : after)[size_t(removedAt >= 0 ? removedAt : changedAt)])).arg(n).arg(text.simplified())); f_.rule)
+                                return f_;
+                    }
+                }
+            }
+            // The editor's status line, telling a save done at this step, names the record saved
+            // under its number after the save, and an add only for a contact added.
+            if (auto* editor = static_cast<plovane::Form15*>(app() && !app()->ended() ? app()->loadedForm(QStringLiteral("Form15")) : nullptr);
+                editor && editor->Visible() && editor->Label23.Caption() != editorStatusBefore) {
+                const QString status = editor->Label23.Caption();
+                static const QRegularExpression corrected(QStringLiteral("^[ \\x{3000}]*([0-9]+)[ \\x{3000}]*番[ \\x{3000}]*訂[ \\x{3000}]*正[ \\x{3000}]*完[ \\x{3000}]*了"));
+                const auto m = corrected.match(status);
+                QString wrong;
+                if (m.hasMatch() && !many && changedAt >= 0 && m.captured(1).toInt() != changedAt + 1)
+                    wrong = QStringLiteral("names record %1").arg(m.captured(1));
+                if (status.contains(QStringLiteral("追加完了")) && after.size() != before.size() + 1)
+                    wrong = QStringLiteral("tells an add");
+                if (!wrong.isEmpty())
+                    if (Fault f_ = fault(8, QStringLiteral("%1: the editor's status line \"%2\" %3").arg(shape, status, wrong)); f_.rule) return f_;
+            }
             // A save writes the record shown, with the values its window showed.
             if (changedAt >= 0 && !markedByRow && !bulk) {
                 const plovane::QslRec rec = plovane::decodeQslRec(after[size_t(changedAt)]);
@@ -1162,6 +1273,12 @@ struct Walker::Impl {
                     if (beforeStep.empty()) return;
                     if (!added && shownRec > 0 && written != shownRec) {
                         wrong = QStringLiteral("%1 showed record %2, the save wrote record %3").arg(QString::fromUtf8(window)).arg(shownRec).arg(written);
+                        return;
+                    }
+                    // A value is stored as shown or refused: one cut or narrowed is a fault even
+                    // when the window, reloaded by the save, shows the stored value since.
+                    if (const QString altered = boxesAltered(rec, beforeStep, table, n); !altered.isEmpty()) {
+                        wrong = QStringLiteral("%1: %2").arg(QString::fromUtf8(window), altered);
                         return;
                     }
                     const QString differs = boxesDiffer(rec, beforeStep, table, n);
@@ -1366,6 +1483,9 @@ struct Walker::Impl {
     // 9. A start now, on a copy of the drive as this moment leaves it, finds the log as it is.
     Fault checkRestart() {
         const QByteArray expected = readAll(logPath());
+        // The copy belongs to this process: the child ends without running destructors, and a
+        // child that crashes would leave it behind too.
+        QTemporaryDir copy;
         int fds[2];
         if (pipe(fds) != 0) return {};
         const pid_t child = fork();
@@ -1376,7 +1496,6 @@ struct Walker::Impl {
             getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = limit.rlim_max;
             setrlimit(RLIMIT_FSIZE, &limit);
-            QTemporaryDir copy;
             QString problem, failed;
             if (!testing_support::copyDriveTree(drive, copy.path(), &failed)) problem = QStringLiteral("the drive could not be copied: ") + failed;
             else {
@@ -1499,6 +1618,67 @@ struct Walker::Impl {
                     band = band == QLatin1String("99") ? QStringLiteral("98") : QStringLiteral("99");
                 });
             break;
+        case Plant::TimeChangedBySave: {
+            // The record the save wrote gets another time of day.
+            QByteArray bytes = readAll(logPath());
+            const auto before = records(log), after = records(bytes);
+            for (size_t i = 0; i < after.size() && i < before.size(); ++i)
+                if (after[i] != before[i]) {
+                    plovane::QslRec r = plovane::decodeQslRec(after[i]);
+                    r.TIME = r.TIME.startsWith(QLatin1String("07")) ? QStringLiteral("08:00J") : QStringLiteral("07:00J");
+                    bytes.replace(qsizetype(i) * plovane::kQslRecLength, plovane::kQslRecLength, plovane::encodeQslRec(r));
+                    plat::fs::writeFileAtomic(logPath(), bytes);
+                    break;
+                }
+            break;
+        }
+        case Plant::StatusNamesAnother:
+            // The editor's status line names the record after the one saved.
+            if (app())
+                app()->runEvent([&] {
+                    auto& e = app()->form<plovane::Form15>();
+                    e.Label23.setCaption(QStringLiteral("%1番　訂 正 完 了").arg(e.loaded.recno + 1));
+                });
+            break;
+        case Plant::MemoStoredAltered: {
+            // The memo the editor's save wrote stored otherwise than shown (narrowed when it holds
+            // full-width characters, else cut), the editor and the list row showing the stored value.
+            QByteArray bytes = readAll(logPath());
+            const auto before = records(log), after = records(bytes);
+            for (size_t i = 0; i < after.size() && i < before.size() && app(); ++i)
+                if (after[i] != before[i]) {
+                    plovane::QslRec r = plovane::decodeQslRec(after[i]);
+                    const QString memo = bareText(r.MEMO1);
+                    r.MEMO1 = narrowed(memo) != memo ? narrowed(memo) : memo.left(3);
+                    bytes.replace(qsizetype(i) * plovane::kQslRecLength, plovane::kQslRecLength, plovane::encodeQslRec(r));
+                    plat::fs::writeFileAtomic(logPath(), bytes);
+                    app()->runEvent([&] {
+                        app()->form<plovane::Form15>().Text17.setText(r.MEMO1);
+                        auto& g = app()->form<plovane::Form8>().MSHFlexGrid1;
+                        for (int c = 0; c < g.Cols(); ++c)
+                            if (fieldOfHeading(g.TextMatrix(0, c)) == plovane::QslCol::MEMO1) g.setTextMatrix(g.Row(), c, r.MEMO1);
+                    });
+                    break;
+                }
+            break;
+        }
+        case Plant::MarkOfAnother: {
+            // The delete mark the question named taken back, and the record after it marked instead.
+            const auto before = records(log);
+            auto after = records(readAll(logPath()));
+            if (after.size() != before.size()) break;
+            size_t i = 0;
+            while (i < after.size() && after[i] == before[i]) ++i;
+            if (i + 1 >= after.size()) break;
+            plovane::QslRec next = plovane::decodeQslRec(after[i + 1]);
+            next.NAME = QLatin1Char('*') + bareText(next.NAME);
+            after[i] = before[i];
+            after[i + 1] = plovane::encodeQslRec(next);
+            QByteArray bytes;
+            for (const QByteArray& r : after) bytes += r;
+            plat::fs::writeFileAtomic(logPath(), bytes);
+            break;
+        }
         case Plant::None: break;
         }
     }

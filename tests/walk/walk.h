@@ -1,11 +1,11 @@
 // A random walk over what a user can do in the program's windows, with what must always hold
 // checked after every step: the log whole by the program's own check; changed only at a button
 // whose job is to save, delete, rewrite, sort or convert; a save writing the record shown with the
-// values its window showed, a delete removing the contact its question named; every list
-// highlighting the record the card or editor shows; every row drawn showing the record it names;
-// typed values never dropped without a question; no dead window; no success told for nothing;
-// a restart finding the log as it was. A fault is given with the shortest run of steps that
-// still shows it.
+// values its window showed, none cut or narrowed, a step after a question acting on the contact
+// the question named; every list highlighting the record the card or editor shows; every row
+// drawn showing the record it names; typed values never dropped without a question; no dead
+// window; no success told for nothing or naming another record than the one saved; a restart
+// finding the log as it was. A fault is given with the shortest run of steps that still shows it.
 #pragma once
 
 #include "script_runner.h"
@@ -65,7 +65,8 @@ struct Fault {
 enum class Plant {
     None, RecordBehindBack, DisabledWindowLeft, SuccessForNothing, CutLog,
     FieldChangedBySave, CellsSwapped, HighlightMoved, TypedDropped, DeleteOfAnother, HitLineRedated,
-    ListsBoxStale
+    ListsBoxStale, MemoStoredAltered, MarkOfAnother, TimeChangedBySave,
+    StatusNamesAnother
 };
 
 struct Options {

@@ -37,12 +37,12 @@ const char* ruleName(int rule) {
     switch (rule) {
     case 1: return "1 (the log and the settings whole, by the program's own check)";
     case 2: return "2 (the log changes only at a button that saves, deletes, rewrites or sorts)";
-    case 3: return "3 (a save writes the record shown with the values shown; a delete removes the contact named)";
+    case 3: return "3 (a save writes the record shown with the values shown, none cut or narrowed; a delete or mark acts on the contact its question named)";
     case 4: return "4 (every list highlights the record the card or editor shows)";
     case 5: return "5 (every row drawn shows the record it names under each heading)";
     case 6: return "6 (typed values are not dropped without a question)";
     case 7: return "7 (no dead state)";
-    case 8: return "8 (no success told for nothing, no failure for a save that stored)";
+    case 8: return "8 (no success told for nothing or for another record, no failure for a save that stored)";
     case 9: return "9 (a restart opens the log as it was)";
     }
     return "?";
@@ -78,6 +78,19 @@ int planted(const QString& station, const QString& drive) {
         {walk::Plant::TypedDropped, 6, with({onRow, step(S::Type, "Form15", "Text17", QStringLiteral("x")), step(S::Key, "Form15", "Text17", QString(), ui::vbKeyRight)}),
          "typed values dropped by another record loaded"},
         {walk::Plant::DeleteOfAnother, 3, with({onRow, step(S::Click, "Form15", "Command7")}), "a delete of another contact than named"},
+        {walk::Plant::MemoStoredAltered, 3, with({onRow, step(S::Type, "Form15", "Text17", QStringLiteral("via bureau")), step(S::Click, "Form15", "Command1")}),
+         "a memo stored cut, and shown cut once saved"},
+        {walk::Plant::MemoStoredAltered, 3, with({onRow, step(S::Type, "Form15", "Text17", QStringLiteral("ＱＳＬ　ＴＮＸ")), step(S::Click, "Form15", "Command1")}),
+         "a full-width memo stored narrowed, and shown narrowed once saved"},
+        {walk::Plant::MarkOfAnother, 3,
+         {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command28"), step(S::Cell, "Form7", "MSHFlexGrid1", QString(), 3, 1), step(S::Click, "Form7", "Command6")},
+         "a delete mark put on another contact than its question named"},
+        {walk::Plant::TimeChangedBySave, 3,
+         {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command11"), step(S::Type, "Form6", "Text1", QStringLiteral("JA1BB"), 0, 1),
+          step(S::Pick, "Form5", "List1", QString(), 0), step(S::Type, "Form1", "Text38", QStringLiteral("via bureau")), step(S::Click, "Form1", "Command14")},
+         "a time of day changed by the card's correction"},
+        {walk::Plant::StatusNamesAnother, 8, with({onRow, step(S::Type, "Form15", "Text17", QStringLiteral("via bureau")), step(S::Click, "Form15", "Command1")}),
+         "the editor's status line naming another record than the one its save wrote"},
         {walk::Plant::CutLog, 1, listMode, "the log cut short of a whole record"},
         {walk::Plant::DisabledWindowLeft, 7, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
          "the main window left disabled"},
@@ -105,16 +118,37 @@ int planted(const QString& station, const QString& drive) {
         std::printf("%s: %s (rule %d after step %d: %s)\n", ok ? "caught" : "MISSED", c.what, f.rule, f.step + 1, qPrintable(f.what));
         failures += !ok;
     }
-    // The restart check passes a clean road, a start checked after every step.
-    {
+    // The checks pass clean roads: the restart check with a start checked after every step; the
+    // card's time box shown on the 12-hour clock and saved as its 24 hours.
+    struct Clean {
+        std::vector<S> steps;
+        const char* what;
+    };
+    const Clean clean[] = {
+        {with({onRow}), "a clean road with a restart checked after its last step"},
+        {{step(S::Click, "Form1", "Check14"), step(S::Click, "Form1", "Command28"), step(S::Type, "Form1", "Text33", QStringLiteral("Osaka"), 0, 1),
+          step(S::Click, "Form1", "Command11"), step(S::Click, "Form1", "Command14")},
+         "a card correction with the time shown on the 12-hour clock"},
+    };
+    // The restart checks' copies of the drive go with them: the roads run with a temp folder of
+    // their own, found empty afterwards.
+    QTemporaryDir scratch;
+    const QByteArray tmpBefore = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(scratch.path()));
+    for (const Clean& c : clean) {
         walk::Options o;
         o.restartCheckEvery = 1;
         o.restartSteps = o.diskSteps = false;
         walk::Walker w(station, drive, o);
-        const walk::Fault f = w.replay(with({onRow}));
-        std::printf("%s: a clean road with a restart checked after its last step (%s)\n", f.rule == 0 ? "passed" : "FAULT", qPrintable(f.what));
+        const walk::Fault f = w.replay(c.steps);
+        std::printf("%s: %s (%s)\n", f.rule == 0 ? "passed" : "FAULT", c.what, qPrintable(f.what));
         failures += f.rule != 0;
     }
+    if (tmpBefore.isNull()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", tmpBefore);
+    const QStringList left = QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    std::printf("%s: the restart checks leave no copy of the drive behind (%s)\n", left.isEmpty() ? "passed" : "FAULT", qPrintable(left.join(u' ')));
+    failures += !left.isEmpty();
     std::printf("planted: %d missed\n", failures);
     return failures == 0 ? 0 : 1;
 }
