@@ -204,11 +204,14 @@ Message backupReady()
     return {QString(), QStringLiteral("BAC UP 準備OK　Yes（OK) "), ui::vbOKOnly};
 }
 
-Message backupFailed(const QString& reason, const QStringList& kept)
+Message backupFailed(const QString& reason, const QStringList& kept, bool earlierSet)
 {
     // The reason on a line of its own: a long first line would be broken at its blank.
     QString prompt = QStringLiteral("圧縮ファイル QSLIDSBK.zip を作れませんでした。\r（%1）\r").arg(reason);
-    if (!kept.isEmpty())
+    if (!kept.isEmpty() && earlierSet)
+        prompt += QStringLiteral("作業フォルダの %1 は前に作った組のまま（今の DATA ではありません）残します。\r次の終了で再度圧縮します")
+                      .arg(kept.join(QStringLiteral(" / ")));
+    else if (!kept.isEmpty())
         prompt += QStringLiteral("作業フォルダの %1 は残します。\r次の終了で再度圧縮します").arg(kept.join(QStringLiteral(" / ")));
     else
         prompt += QStringLiteral("次の終了で再度圧縮します");

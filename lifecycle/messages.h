@@ -83,8 +83,9 @@ Message damagedLogQuestion(const QStringList& damage, bool unreadableRecords, co
 Message restoreSwitchUnfinished(const QString& reason);
 // The exit's pack stage is ready.
 Message backupReady();
-// The pack batch did not leave an archive; the stage stays for the next exit.
-Message backupFailed(const QString& reason, const QStringList& kept);
+// The pack batch did not leave an archive; the stage stays for the next exit. earlierSet: the
+// stage files kept are the set an earlier exit made, not this run's data.
+Message backupFailed(const QString& reason, const QStringList& kept, bool earlierSet = false);
 // The exit could not copy the working files into the work folder, so it keeps them.
 Message workingFilesKept(const QStringList& notCopied);
 // The exit could not delete this working file (its full path) from the install folder after
