@@ -298,6 +298,13 @@ Message archiveNotWhole(const QString& archive, const QString& fault, const QStr
             kWarn};
 }
 
+Message archiveNotRestored(const QString& archive, const QString& fault)
+{
+    return {QStringLiteral(" ★解凍 DATA を使えません"),
+            QStringLiteral("圧縮ファイル %1 は壊れています（%2）。\r解凍しません。DATA は変わっていません　Yes（OK) ").arg(archive, fault),
+            kWarn};
+}
+
 Message betweenRunCopyFailed(const QString& file)
 {
     return {QStringLiteral(" ★ DATA 控え"),

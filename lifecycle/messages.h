@@ -110,6 +110,8 @@ Message packFailed(const QString& reason);
 Message datedArchiveCopyFailed(const QString& path);
 // The work folder's archive is damaged: the dated copy is not replaced by it.
 Message archiveNotWhole(const QString& archive, const QString& fault, const QString& dated);
+// The restore's archive is damaged (fault: what is wrong with it); nothing is unpacked or changed.
+Message archiveNotRestored(const QString& archive, const QString& fault);
 // The between-run copies in the work folder could not be refreshed from this working file.
 Message betweenRunCopyFailed(const QString& file);
 // The restore: no archive, the unpack question, and using the unpacked data.
