@@ -258,11 +258,15 @@ Message handOffRefused(const QStringList& files)
             kWarn};
 }
 
-Message converterNotStarted(const QString& path)
+Message converterNotStarted(const QString& path, const QStringList& notBack)
 {
-    return {QStringLiteral(" ★ TuboHAMLOG 変換"),
-            QStringLiteral("変換ソフト %1 を起動できません。\rDATA はインストールフォルダに戻しました　Yes（OK) ").arg(path),
-            kWarn};
+    QString prompt = QStringLiteral("変換ソフト %1 を起動できません。\r").arg(path);
+    if (notBack.isEmpty())
+        prompt += QStringLiteral("DATA はインストールフォルダに戻しました");
+    else
+        prompt += QStringLiteral("次のファイルをインストールフォルダに戻せません：\r") + notBack.join(u'\r')
+                  + QStringLiteral("\rファイルはそのままにして終了します。次の起動で戻します");
+    return {QStringLiteral(" ★ TuboHAMLOG 変換"), prompt + QStringLiteral("　Yes（OK) "), kWarn};
 }
 
 Message packQuestion()

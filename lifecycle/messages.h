@@ -98,8 +98,9 @@ Message settingsNotWrittenAtExit(const QStringList& paths);
 // The hand-off to the converter found these working files missing or could not move them; the
 // files stay in the install folder.
 Message handOffRefused(const QStringList& files);
-// The converter could not be started; the working files are back in the install folder.
-Message converterNotStarted(const QString& path);
+// The converter could not be started: the working files are back in the install folder, or those
+// of notBack (their paths in the work folder) could not go back and the program ends.
+Message converterNotStarted(const QString& path, const QStringList& notBack);
 
 // The backup window: the pack's question and its confirmation once the batch has run.
 Message packQuestion();
