@@ -5,6 +5,7 @@
 #include "lifecycle/messages.h"
 #include "platform/fs/lookup.h"
 #include "platform/fs/drives.h"
+#include "platform/text/vbstring.h"
 #include "store/folders.h"
 
 #include <QFile>
@@ -44,6 +45,17 @@ bool offerArchiverInstall(Plovane& P)
     const Message m = archiverMissing();
     P.MsgBox(m.prompt, m.style, m.title);
     return P.services().shell->start(archiverInstallBatch(M), QString(), plat::sys::vbMinimizedFocus);
+}
+
+ReplaceOutcome stageWorkingFiles(const Module1& M)
+{
+    const QString call = plat::text::TrimWide(M.sOWNCALL);
+    const Replacement copies[] = {
+        {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageQslset), FileKind::Settings, -1, call},
+        {stationFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageStation), FileKind::Station, -1, call},
+        {logFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageLog), FileKind::Log, M.iRECCNT, {}},
+    };
+    return replaceChecked(copies, ReplaceWay::Copy);
 }
 
 QString runPackBatch(Plovane& P)

@@ -2,6 +2,7 @@
 // unpack batch run and waited for.
 #pragma once
 
+#include "store/checkedcopy.h"
 #include "store/plovane.h"
 
 #include <QString>
@@ -16,6 +17,12 @@ QString archiverInstallBatch(const Module1& M);
 // When the archiver is missing: says so and starts its install batch, minimised, without
 // waiting. False when the batch could not be started; true otherwise (also when nothing was due).
 bool offerArchiverInstall(Plovane& P);
+
+// The working trio copied as the unprefixed stage the pack batch packs ("QSLS.bak", "QSLI.bak",
+// "QSLD.bak"), each checked first and all three written whole before any replaces its stage
+// file: a copy that fails (a full disk) leaves the stage an earlier run made as the set it was,
+// never this run's settings beside an older log.
+ReplaceOutcome stageWorkingFiles(const Module1& M);
 
 // Runs the pack batch of the layout (the stage into "QSLIDSBK.zip") and waits for its end:
 // "" when it ended well and the archive is there, otherwise why not, for the user.

@@ -23,18 +23,6 @@ namespace {
 
 int ask(Plovane& P, const Message& m) { return P.MsgBox(m.prompt, m.style, m.title); }
 
-// The working trio as the unprefixed stage, each checked first: a working log cut short, emptied
-// or garbled during the run would be packed over the archive and copied over the between-run copy.
-ReplaceOutcome stageWorkingFiles(const Module1& M) {
-    const QString call = plat::text::TrimWide(M.sOWNCALL);
-    const Replacement copies[] = {
-        {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageQslset), FileKind::Settings, -1, call},
-        {stationFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageStation), FileKind::Station, -1, call},
-        {logFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageLog), FileKind::Log, M.iRECCNT, {}},
-    };
-    return replaceChecked(copies, ReplaceWay::Copy);
-}
-
 void removeStage(const Module1& M) { plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStagePattern)); }
 
 }  // namespace

@@ -108,6 +108,13 @@ void Form18::restoreFromArchive() {
         ask(P, noArchive());
         return;
     }
+    // An archive cut short (a pack stopped by a full disk or a kill) is told as damaged before
+    // anything is asked or unpacked: the unpack would only fail with the archiver's code.
+    const QString archive = M.sTMPDIR + QString::fromUtf16(kArchiveName);
+    if (const QString fault = archiveFault(archive); !fault.isEmpty()) {
+        ask(P, archiveNotRestored(archive, fault));
+        return;
+    }
     // The restore closes the contact editor: what was typed there is asked for before anything
     // is unpacked.
     if (!mayDropEditorTyping(P, QStringLiteral("保存せずに保存DATAを戻しますか？（いいえ：入力を続けます）"))) return;

@@ -32,10 +32,6 @@ using namespace plat::text;
 
 namespace {
 
-struct Copy {
-    QString from, to;
-};
-
 class ExitSequence {
 public:
     explicit ExitSequence(Plovane& program, ExitButton from = ExitButton::MainWindow)
@@ -185,32 +181,37 @@ private:
     // The stage of unprefixed copies is packed into the archive by the pack batch. True when the
     // batch ended well and the archive is there; otherwise the stage is kept and the user told.
     // A stage copy that fails stops the backup before the batch: the stage would hold an older
-    // run's copy (or none), and the archive would be made from it as a good backup.
+    // run's copy (or none), and the archive would be made from it as a good backup. The stage
+    // stays a set that belongs together: a copy that cannot be written replaces none of it, and
+    // one that could not be put in place after others were drops the stage, whose files would
+    // otherwise be this run's settings beside an older log.
     bool stageAndPack()
     {
-        // Every exit stages the program settings under the name the pack batch packs.
-        const Copy stage[] = {
-            {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageQslset)},
-            {stationFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageStation)},
-            {logFilePath(M), M.sTMPDIR + QString::fromUtf16(kStageLog)},
-        };
-        QStringList notStaged;
-        for (const Copy& c : stage)
-            if (!plat::fs::FileCopy(c.from, c.to)) notStaged << QStringLiteral("%1 を %2 へ写せません").arg(c.from, c.to);
-        if (!notStaged.isEmpty()) return tellNotPacked(notStaged.join(u'\r'));
+        const ReplaceOutcome staged = stageWorkingFiles(M);
+        if (!staged.done()) {
+            if (staged.replaced > 0) removeStage();
+            return tellNotPacked(staged.unfit.isEmpty() ? staged.failed : staged.unfit.join(u'\r'), staged.replaced == 0);
+        }
         show(backupReady());
         const QString problem = runPackBatch(P);
-        return problem.isEmpty() || tellNotPacked(problem);
+        return problem.isEmpty() || tellNotPacked(problem, false);
     }
 
-    // False, after saying why no archive was made and which stage files stay.
-    bool tellNotPacked(const QString& problem)
+    // False, after saying why no archive was made and which stage files stay (an earlier exit's
+    // set when this one replaced none of it).
+    bool tellNotPacked(const QString& problem, bool earlierSet)
     {
         QStringList kept;
         for (const char16_t* name : {kStageQslset, kStageStation, kStageLog})
             if (plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(name))) kept << QString::fromUtf16(name);
-        show(backupFailed(problem, kept));
+        show(backupFailed(problem, kept, earlierSet));
         return false;
+    }
+
+    void removeStage()
+    {
+        for (const char16_t* stage : {kStageQslset, kStageStation, kStageLog})
+            if (plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(stage))) plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(stage));
     }
 
     // Only this station's working files: another call sign's files lying in the install folder
@@ -239,9 +240,7 @@ private:
     // settings' between-run copy stays.
     void removeListStage()
     {
-        if (!plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kStageStation))) return;
-        for (const char16_t* stage : {kStageQslset, kStageStation, kStageLog})
-            if (plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(stage))) plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(stage));
+        if (plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kStageStation))) removeStage();
     }
 
     void write(const QString& path, std::span<const QString> table, int count)

@@ -31,9 +31,15 @@ std::vector<FileMove> handOffMoves(const Module1& M)
     };
 }
 
-void moveBack(const std::vector<FileMove>& moved)
+// The moves undone in the order the start makes them, the settings file first: while it lies in
+// the install folder the start takes in any file left in the work folder. Returns the work
+// folder's files that could not go back (a failure stops the rest); empty when all did.
+QStringList moveBack(const std::vector<FileMove>& moved)
 {
-    for (const FileMove& m : moved) plat::fs::Name(m.to, m.from);
+    QStringList left;
+    for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+        if (!left.isEmpty() || !plat::fs::Name(it->to, it->from)) left << it->to;
+    return left;
 }
 
 QString converterPath(const QString& bits)
@@ -49,7 +55,8 @@ void show(Plovane& P, const lifecycle::Message& m) { P.MsgBox(m.prompt, m.style,
 // The station file is written from the run's items first: after the
 // hand-off only the files are read, and the items the run keeps for its next whole write (the
 // clock form, the window's place) would be lost. A converter that cannot be started gets the
-// files back into the install folder, and the program goes on.
+// files back into the install folder, and the program goes on; when one cannot go back, the
+// program ends with it named.
 void Form1::Command31_Click()
 {
     const QString bits = M.sBITS;
@@ -68,9 +75,10 @@ void Form1::Command31_Click()
     }
     if (!moveWorkingFilesOut()) return;
     if (!P.services().shell->start(converterPath(M.sBITS), QString(), plat::sys::vbNormalFocus)) {
-        moveBack(handOffMoves(M));
-        show(P, lifecycle::converterNotStarted(converterPath(M.sBITS)));
-        return;
+        const QStringList left = moveBack(handOffMoves(M));
+        show(P, lifecycle::converterNotStarted(converterPath(M.sBITS), left));
+        // The run cannot go on without its files; they lie where the next start takes them in.
+        if (left.isEmpty()) return;
     }
     P.Unload(*this);
     P.End();

@@ -204,11 +204,14 @@ Message backupReady()
     return {QString(), QStringLiteral("BAC UP 準備OK　Yes（OK) "), ui::vbOKOnly};
 }
 
-Message backupFailed(const QString& reason, const QStringList& kept)
+Message backupFailed(const QString& reason, const QStringList& kept, bool earlierSet)
 {
     // The reason on a line of its own: a long first line would be broken at its blank.
     QString prompt = QStringLiteral("圧縮ファイル QSLIDSBK.zip を作れませんでした。\r（%1）\r").arg(reason);
-    if (!kept.isEmpty())
+    if (!kept.isEmpty() && earlierSet)
+        prompt += QStringLiteral("作業フォルダの %1 は前に作った組のまま（今の DATA ではありません）残します。\r次の終了で再度圧縮します")
+                      .arg(kept.join(QStringLiteral(" / ")));
+    else if (!kept.isEmpty())
         prompt += QStringLiteral("作業フォルダの %1 は残します。\r次の終了で再度圧縮します").arg(kept.join(QStringLiteral(" / ")));
     else
         prompt += QStringLiteral("次の終了で再度圧縮します");
@@ -255,11 +258,15 @@ Message handOffRefused(const QStringList& files)
             kWarn};
 }
 
-Message converterNotStarted(const QString& path)
+Message converterNotStarted(const QString& path, const QStringList& notBack)
 {
-    return {QStringLiteral(" ★ TuboHAMLOG 変換"),
-            QStringLiteral("変換ソフト %1 を起動できません。\rDATA はインストールフォルダに戻しました　Yes（OK) ").arg(path),
-            kWarn};
+    QString prompt = QStringLiteral("変換ソフト %1 を起動できません。\r").arg(path);
+    if (notBack.isEmpty())
+        prompt += QStringLiteral("DATA はインストールフォルダに戻しました");
+    else
+        prompt += QStringLiteral("次のファイルをインストールフォルダに戻せません：\r") + notBack.join(u'\r')
+                  + QStringLiteral("\rファイルはそのままにして終了します。次の起動で戻します");
+    return {QStringLiteral(" ★ TuboHAMLOG 変換"), prompt + QStringLiteral("　Yes（OK) "), kWarn};
 }
 
 Message packQuestion()
@@ -292,6 +299,13 @@ Message archiveNotWhole(const QString& archive, const QString& fault, const QStr
     return {QStringLiteral(" ★ DATA 控え"),
             QStringLiteral("圧縮ファイル %1 は壊れています（%2）。\r今日の控え %3 には写しません（今までの控えはそのままです）　Yes（OK) ")
                 .arg(archive, fault, dated),
+            kWarn};
+}
+
+Message archiveNotRestored(const QString& archive, const QString& fault)
+{
+    return {QStringLiteral(" ★解凍 DATA を使えません"),
+            QStringLiteral("圧縮ファイル %1 は壊れています（%2）。\r解凍しません。DATA は変わっていません　Yes（OK) ").arg(archive, fault),
             kWarn};
 }
 

@@ -83,8 +83,9 @@ Message damagedLogQuestion(const QStringList& damage, bool unreadableRecords, co
 Message restoreSwitchUnfinished(const QString& reason);
 // The exit's pack stage is ready.
 Message backupReady();
-// The pack batch did not leave an archive; the stage stays for the next exit.
-Message backupFailed(const QString& reason, const QStringList& kept);
+// The pack batch did not leave an archive; the stage stays for the next exit. earlierSet: the
+// stage files kept are the set an earlier exit made, not this run's data.
+Message backupFailed(const QString& reason, const QStringList& kept, bool earlierSet = false);
 // The exit could not copy the working files into the work folder, so it keeps them.
 Message workingFilesKept(const QStringList& notCopied);
 // The exit could not delete this working file (its full path) from the install folder after
@@ -97,8 +98,9 @@ Message settingsNotWrittenAtExit(const QStringList& paths);
 // The hand-off to the converter found these working files missing or could not move them; the
 // files stay in the install folder.
 Message handOffRefused(const QStringList& files);
-// The converter could not be started; the working files are back in the install folder.
-Message converterNotStarted(const QString& path);
+// The converter could not be started: the working files are back in the install folder, or those
+// of notBack (their paths in the work folder) could not go back and the program ends.
+Message converterNotStarted(const QString& path, const QStringList& notBack);
 
 // The backup window: the pack's question and its confirmation once the batch has run.
 Message packQuestion();
@@ -109,6 +111,8 @@ Message packFailed(const QString& reason);
 Message datedArchiveCopyFailed(const QString& path);
 // The work folder's archive is damaged: the dated copy is not replaced by it.
 Message archiveNotWhole(const QString& archive, const QString& fault, const QString& dated);
+// The restore's archive is damaged (fault: what is wrong with it); nothing is unpacked or changed.
+Message archiveNotRestored(const QString& archive, const QString& fault);
 // The between-run copies in the work folder could not be refreshed from this working file.
 Message betweenRunCopyFailed(const QString& file);
 // The restore: no archive, the unpack question, and using the unpacked data.

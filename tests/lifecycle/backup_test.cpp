@@ -392,6 +392,26 @@ TEST_F(BackupTest, restore_unpackFailsOrAnotherStationsArchive_changesNothingAnd
     EXPECT_EQ(M().iRECCNT, 3);
 }
 
+// An archive cut short is said to be damaged before anything is asked or unpacked, and nothing
+// changes: the archiver would only fail on it with its exit code.
+TEST_F(BackupTest, restore_ofAnArchiveCutShort_saysItIsDamaged_andUnpacksNothing) {
+    makeFile(kArchive, zip("PK").chopped(3));
+    const QByteArray log = contents(kApp + kCall + "QSLD.dat");
+    const QByteArray settingsCopy = contents(kWork + "QSLSET.bak");
+    svc.shell.runResult = 2;
+    answer({ui::vbOK});  // the opening says the day's copy is not made from it
+    toggle();
+    answer({ui::vbOK});
+    input->click(window().Command2);
+    EXPECT_TRUE(svc.shell.started.empty()) << "the unpack batch was started";
+    EXPECT_EQ(lastTitle(), " ★解凍 DATA を使えません");
+    EXPECT_TRUE(lastPrompt().startsWith("圧縮ファイル C:\\Program Files (x86)\\QSLTMP\\QSLIDSBK.zip は壊れています（"))
+        << lastPrompt().toStdString();
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), log);
+    EXPECT_EQ(contents(kWork + "QSLSET.bak"), settingsCopy);
+    EXPECT_EQ(M().iRECCNT, 3);
+}
+
 // An archive whose log holds no whole record, or ends in part of one, is refused before anything
 // is moved: the user's log stays in place, the count as it was, and the box says why.
 struct DamagedArchive {

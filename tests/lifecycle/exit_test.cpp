@@ -2,6 +2,8 @@
 // folder and packed when no archive exists, this station's working files removed, the end.
 #include "station_drive.h"
 
+#include "file_size_limit.h"
+
 #include "store/items.h"
 #include "mainwin/form1.h"
 
@@ -128,6 +130,28 @@ TEST_P(StageCopyFails, backupStopsBeforeTheBatch_namingTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifecycle, StageCopyFails, ::testing::Values("QSLS.bak", "QSLI.bak", "QSLD.bak"));
+
+// A disk that fills while the log is staged: the stage an earlier exit left (its pack failed) is
+// one set, and stays one, not this run's settings beside the earlier run's shorter log.
+TEST_F(ExitTest, stageLogThatCannotBeWritten_leavesTheEarlierStageAsOneSet) {
+    startStation(30);
+    const QByteArray earlier[] = {"earlier settings", "earlier station file", logBytes(contacts(2))};
+    const char* stage[] = {"QSLS.bak", "QSLI.bak", "QSLD.bak"};
+    for (int i = 0; i < 3; ++i) makeFile(kWork + stage[i], earlier[i]);
+    packBatchMakesTheArchive();
+    for (int i = 0; i < 4; ++i) svc.dialogs.queueAnswer(ui::vbOK);
+    {
+        FileSizeLimit full(logBytes(contacts(30)).size() - 1);
+        ASSERT_TRUE(full.active());
+        clickExit();
+    }
+    EXPECT_TRUE(program->ended());
+    EXPECT_TRUE(svc.shell.started.empty()) << "the pack batch was started";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(contents(kWork + stage[i]), earlier[i]) << stage[i];
+    const auto& box = svc.dialogs.shown().back();
+    EXPECT_EQ(box.title, " ★BAC UP 失敗");
+    EXPECT_TRUE(box.prompt.contains(QStringLiteral("前に作った組のまま"))) << box.prompt.toStdString();
+}
 
 TEST_F(ExitTest, archivePresent_noStageNoBatchNoMessage) {
     startStation();

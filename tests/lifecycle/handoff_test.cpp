@@ -58,6 +58,31 @@ TEST_F(HandOffTest, itemsKeptForTheNextWrite_goWithTheStationFile) {
     EXPECT_EQ(fileItem(kWork + kCall + "QSLI.bak", kClockMode), "12");
 }
 
+// A converter that cannot be started gets the files moved back; one that cannot go back (a folder
+// of its name in the install folder) is named with where it lies, the box never says all came
+// back, and the program ends with the files where the next start takes them back.
+class ConverterNotStarted : public HandOffTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ConverterNotStarted, fileThatCannotGoBack_isNamed_andTheProgramEnds) {
+    const QString blocked = kApp + QString::fromUtf8(GetParam());
+    const QByteArray log = contents(kApp + kCall + "QSLD.dat");
+    svc.shell.onStart = [&](const testing_support::StartedProgram&) {
+        makeFolder(blocked + "/blocker");
+        return false;
+    };
+    svc.dialogs.queueAnswer(ui::vbOK);
+    input->click(f().Command31);
+
+    const auto& box = svc.dialogs.shown().back();
+    EXPECT_EQ(box.title, " ★ TuboHAMLOG 変換");
+    EXPECT_FALSE(box.prompt.contains("戻しました")) << box.prompt.toStdString();
+    EXPECT_TRUE(box.prompt.contains("C:\\Program Files (x86)\\QSLTMP\\JA1ZZZQSLD.bak")) << box.prompt.toStdString();
+    EXPECT_TRUE(program->ended());
+    EXPECT_EQ(contents(kWork + kCall + "QSLD.bak"), log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, ConverterNotStarted, ::testing::Values("JA1ZZZQSLD.dat", "QSLSET.ini"));
+
 TEST_F(HandOffTest, logMissing_movesNothing_saysSo_andStays) {
     const QString log = kApp + kCall + "QSLD.dat";
     ASSERT_TRUE(QFile::remove(host(log)));

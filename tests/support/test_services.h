@@ -96,9 +96,11 @@ struct StartedProgram {
 class RecordingShell : public plat::sys::Shell {
 public:
     std::vector<StartedProgram> started;
+    // onStart when set (it may change the files, as a start that fails part way would), else true.
+    std::function<bool(const StartedProgram&)> onStart;
     bool start(const QString& winPath, const QString& arguments, int windowStyle) override {
         started.push_back({winPath, arguments, windowStyle});
-        return true;
+        return onStart ? onStart(started.back()) : true;
     }
     // What the host lacks for a stand-in program, by its path (none: the program can run).
     std::map<QString, QString> missing;
