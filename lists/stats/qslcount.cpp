@@ -175,7 +175,11 @@ void Form9::recountShown(Plovane& P) {
     // of the count before.
     table->setWidth(kPlacedWidth);
     table->showHeadingsAtDesign();
+    // Above the detailed list the table grows and shrinks upwards, as a fresh count places it: its
+    // bottom stays where it stood (wherever the user dragged it), clear of the list's top.
+    const int bottom = table->Top() + table->Height();
     countInto(P, *table, M.sAPPDIR + M.sQSLDFILE, table->countedRun);
+    if (table->countedRun == StatsRun::DetailedList) table->setTop(bottom - table->Height());
 }
 
 }  // namespace plovane
