@@ -1,9 +1,9 @@
 // The band and mode pickers of the entry panel: each focus offers the station's list afresh, Enter
 // moves on, the "  MHz" and "MODE" headings open and close the lists window, the "C" labels empty
 // a list in the station file at once.
+#include "lists/stats/form9.h"
 #include "mainwin/entry/bandlists.h"
 #include "mainwin/entry/form12.h"
-#include "lists/stats/form9.h"
 #include "mainwin/form1.h"
 #include "platform/text/narrow.h"
 #include "platform/text/vbstring.h"

@@ -1,8 +1,8 @@
 // The band and mode registration window's handlers: Enter in a box, the press that empties a box,
 // "保存" and "CLS".
+#include "lists/stats/form9.h"
 #include "mainwin/entry/bandlists.h"
 #include "mainwin/entry/form12.h"
-#include "lists/stats/form9.h"
 #include "platform/text/narrow.h"
 #include "platform/text/vbstring.h"
 #include "store/fieldbox.h"
