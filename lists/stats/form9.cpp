@@ -46,6 +46,7 @@ Form9::Form9(ui::Application& app) : Window(app, kName) {
     setBackColor(kPaleCyan);
     design();
     designGrid();
+    showHeadingsAtDesign();
     wire();
 }
 
@@ -67,13 +68,11 @@ void Form9::design() {
 }
 
 void Form9::designGrid() {
-    const char* bandsAtDesign[] = {"430", "144", "1200", "X", "X", "X", "X", "X", "X", "X"};
-    const char* modesAtDesign[] = {"FM", "SSB", "CW", "", "", "", ""};
     for (int b = 1; b <= kBands; ++b) {
         const int x = kFirstColumn + kColumnStep * (b - 1);
         bandHeadings_[size_t(b - 1)] = static_cast<ui::Label*>(control(QStringLiteral("Label%1").arg(70 + b)));
         set(bandHeading(b)).at(x, 660, 615, 255).font(kPGothic, 9.75, true).fore(kBlue).back(kPaleGreen).framed()
-            .centred().caption(bandsAtDesign[b - 1]);
+            .centred();
         bandTotals_[size_t(b - 1)] = static_cast<ui::Label*>(control(QStringLiteral("Label%1").arg(90 + b)));
         set(bandTotal(b)).at(x - 120, 120, 615, 255).font(kPGothic, 9.75, true).fore(kBlue).back(kPaleYellow)
             .framed().centred().caption("0");
@@ -82,7 +81,7 @@ void Form9::designGrid() {
         const int y = kFirstRow + kRowStep * (k - 1);
         modeHeadings_[size_t(k - 1)] = static_cast<ui::Label*>(control(QStringLiteral("Label%1").arg(81 + k)));
         set(modeHeading(k)).at(120, y, 735, 255).font(kPGothic, 9.75, true).fore(kBlue).back(kPaleGreen).framed()
-            .centred().caption(modesAtDesign[k - 1]);
+            .centred();
         for (int b = 1; b <= kBands; ++b) {
             const int n = 10 * (k - 1) + b;
             cells_[size_t(n - 1)] = static_cast<ui::Label*>(control(QStringLiteral("Label%1").arg(n)));
@@ -90,6 +89,13 @@ void Form9::designGrid() {
                 .framed().centred();
         }
     }
+}
+
+void Form9::showHeadingsAtDesign() {
+    const char* bandsAtDesign[] = {"430", "144", "1200", "X", "X", "X", "X", "X", "X", "X"};
+    const char* modesAtDesign[] = {"FM", "SSB", "CW", "", "", "", ""};
+    for (int b = 1; b <= kBands; ++b) bandHeading(b).setCaption(QString::fromLatin1(bandsAtDesign[b - 1]));
+    for (int k = 1; k <= kModes; ++k) modeHeading(k).setCaption(QString::fromLatin1(modesAtDesign[k - 1]));
 }
 
 void Form9::wire() {

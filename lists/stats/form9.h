@@ -67,6 +67,9 @@ public:
     // (thirdModeEmpty).
     void layOut(int nb, int nm, const std::array<QString, kModes>& modeItems, bool thirdModeEmpty);
     void placeCls();
+    // The headings a fresh window is drawn with, which the layout and the fill write over only in
+    // part ("430", "144", "1200", then "X"; "FM", "SSB", "CW", then empty).
+    void showHeadingsAtDesign();
     // The run whose count the table shows: a recount lays it out the same way.
     StatsRun countedRun = StatsRun::ListBar;
     // After a write that can change what the table counts (a card received, a band or mode, a

@@ -170,7 +170,16 @@ void Form9::recountShown(Plovane& P) {
     const Module1& M = P.module1;
     // Without the log there is nothing to count: the table would go on showing the old counts.
     if (!logThere(M)) return P.Unload(*table);
+    // Counted again, the table shows what a fresh count would: the layout leaves the width and the
+    // first headings as they are without a band item, and they must not go on naming the bands
+    // of the count before.
+    table->setWidth(kPlacedWidth);
+    table->showHeadingsAtDesign();
+    // Above the detailed list the table grows and shrinks upwards, as a fresh count places it: its
+    // bottom stays where it stood (wherever the user dragged it), clear of the list's top.
+    const int bottom = table->Top() + table->Height();
     countInto(P, *table, M.sAPPDIR + M.sQSLDFILE, table->countedRun);
+    if (table->countedRun == StatsRun::DetailedList) table->setTop(bottom - table->Height());
 }
 
 }  // namespace plovane

@@ -1,6 +1,7 @@
 // The band and mode pickers of the entry panel: each focus offers the station's list afresh, Enter
 // moves on, the "  MHz" and "MODE" headings open and close the lists window, the "C" labels empty
 // a list in the station file at once.
+#include "lists/stats/form9.h"
 #include "mainwin/entry/bandlists.h"
 #include "mainwin/entry/form12.h"
 #include "mainwin/form1.h"
@@ -149,6 +150,7 @@ void Form1::emptyStationList(ui::ComboBox& combo, ui::TextBox& face, int first, 
         P.MsgBox(stationWriteFailedText(), ui::vbOKOnly + ui::vbExclamation, listsWindowTitle());
         return;
     }
+    Form9::recountShown(P);
     combo.Clear();
     // The lists window, when it shows, shows the list emptied: its boxes would otherwise offer the
     // old list to its "保存" as typing.

@@ -1,5 +1,6 @@
 // The band and mode registration window's handlers: Enter in a box, the press that empties a box,
 // "保存" and "CLS".
+#include "lists/stats/form9.h"
 #include "mainwin/entry/bandlists.h"
 #include "mainwin/entry/form12.h"
 #include "platform/text/narrow.h"
@@ -58,7 +59,11 @@ void Form12::ItemBox_KeyPress(int n, int& KeyAscii) {
         box.setText(t);
     }
     if (refusedTooLong(n)) return;
-    M.sQSLI[size_t(kItemBeforeFirstBox + n)] = t;
+    QString& item = M.sQSLI[size_t(kItemBeforeFirstBox + n)];
+    const bool changed = item != t;
+    item = t;
+    // The received-card table counts by the lists in memory: on screen, it follows them.
+    if (changed) Form9::recountShown(P);
     if (lastOfList) {
         Command1.SetFocus();
         return;
@@ -102,6 +107,7 @@ void Form12::Command1_Click() {
         P.MsgBox(stationWriteFailedText(), ui::vbOKOnly + ui::vbExclamation, listsWindowTitle());
         return;
     }
+    Form9::recountShown(P);
     P.Unload(*this);
 }
 
