@@ -5,6 +5,7 @@
 #include "store/items.h"
 #include "lifecycle/startup.h"
 #include "platform/ui/design.h"
+#include "mainwin/card/watchdate.h"
 #include "mainwin/form1.h"
 #include "platform/fs/drives.h"
 #include "platform/fs/fileops.h"
@@ -137,7 +138,7 @@ void Form23::withdrawPreview() {
             main->Label68.setCaption(beforePreview->dateLine);
         } else {
             const double today = P.services().clock->Date();
-            main->drawWatchDate(plat::text::Weekday(today), plat::text::Left(beforePreview->dateLine, 1) == u"2");
+            main->drawWatchDate(plat::text::Weekday(today), isWesternDateLine(beforePreview->dateLine));
         }
         main->Command25.setCaption(beforePreview->button);
     }

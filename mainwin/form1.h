@@ -726,8 +726,8 @@ public:
     void Label68_MouseDown(int Button, int Shift, double X, double Y);
     void drawWatchTime();
     void drawWatchDate(int weekday, bool western);
-    // The form the watch's date is in, read from the date label alone: a Western date begins with
-    // its year's "2"; anything else (an era date under whatever name) is the era form. The date
+    // The form the watch's date is in, read from the date label alone: a line of a Western date's
+    // shape is the Western form; anything else (an era date under whatever name) is the era form. The date
     // press, the calendar button and the day change all ask this one question.
     bool watchShowsWesternDate() const;
     int watchWeekday = 0;  // the weekday drawn last (1 Sunday to 7 Saturday); 0 before the first

@@ -1,6 +1,7 @@
 // The watch panel of the title screen (weekday, Western or era date, 24- or 12-hour time with a
 // blinking point) and the status clock of the bottom row.
 #include "mainwin/card/designs.h"
+#include "mainwin/card/watchdate.h"
 #include "mainwin/form1.h"
 #include "platform/text/weekdays.h"
 
@@ -9,6 +10,7 @@
 #include "platform/text/vbstring.h"
 #include "store/items.h"
 
+#include <QRegularExpression>
 #include <array>
 
 namespace plovane {
@@ -26,16 +28,19 @@ void colourWeekday(ui::Label& day, int weekday) {
     day.setForeColor(weekday == 1 ? kRed : weekday == 7 ? kBlue : ui::vbBlack);
 }
 
-// Today in the era form of the watch: the calendar's own era before the era of item 4 began,
-// from then on item 4 (the calendar's era name while no station file is read), a blank, the era year and the day ("令和 8年12月15日").
-QString watchEraDate(const QString& eraName, double today) {
-    const QString name = eraName.isEmpty() ? EraName(today) : eraName;
-    if (FormatDate(today, QStringLiteral("yyyy-mm-dd")) < QStringLiteral("2019-05-01"))
-        return FormatDate(today, QStringLiteral("ggge年m月d日"));
-    return name + u' ' + QString::number(Year(today) - 2018) + FormatDate(today, QStringLiteral("年m月d日"));
+}  // namespace
+
+QString eraDateLine(const QString& eraName, double day) {
+    if (FormatDate(day, QStringLiteral("yyyy-mm-dd")) < QStringLiteral("2019-05-01"))
+        return FormatDate(day, QStringLiteral("ggge年m月d日"));
+    const QString name = eraName.isEmpty() ? EraName(day) : eraName;
+    return name + u' ' + QString::number(Year(day) - 2018) + FormatDate(day, QStringLiteral("年m月d日"));
 }
 
-}  // namespace
+bool isWesternDateLine(const QString& line) {
+    static const QRegularExpression western(QStringLiteral("^[0-9]{4}(-[0-9]{2}-[0-9]{2})?$"));
+    return western.match(line).hasMatch();
+}
 
 void Form1::wireClocks() {
     Timer5.onTimer = [this] { Timer5_Timer(); };
@@ -95,7 +100,7 @@ void Form1::drawWatchDate(int weekday, bool western) {
         Label68.setCaption(FormatDate(today, QStringLiteral("yyyy-mm-dd")));
         Label111.setCaption(kEnglishDays[weekday - 1]);
     } else {
-        Label68.setCaption(watchEraDate(M.sQSLI[kEraName], today));
+        Label68.setCaption(eraDateLine(M.sQSLI[kEraName], today));
         Label111.setCaption(kJapaneseDays[weekday - 1]);
     }
 }
@@ -114,7 +119,7 @@ void Form1::Label62_MouseDown(int, int, double, double) {
     M.sWATCH = M.sWATCH == kTwelveHours ? QStringLiteral("BB") : kTwelveHours;
 }
 
-bool Form1::watchShowsWesternDate() const { return Left(Label68.Caption(), 1) == u"2"; }
+bool Form1::watchShowsWesternDate() const { return isWesternDateLine(Label68.Caption()); }
 
 // Like the watch mode, the form shown is the date label's own and leaves the layout item alone.
 void Form1::Label68_MouseDown(int, int, double, double) {

@@ -1,6 +1,7 @@
 // The title panel's calendar button: the watch panel's date and weekday switched between the
 // Japanese era form and the Western form; the button's caption names the form on display.
 #include "platform/ui/design.h"
+#include "mainwin/card/watchdate.h"
 #include "mainwin/form1.h"
 #include "platform/text/weekdays.h"
 #include "platform/text/vbdate.h"
@@ -13,20 +14,6 @@ namespace plovane {
 
 using namespace plat::text;
 using namespace design;
-
-namespace {
-
-constexpr int kEraFirstYearBefore = 2018;
-
-// An era year below 2 means a computer date before the era's second year: the calendar's own
-// era name of that date is written after the station's era name.
-QString eraDateLine(const QString& eraName, double today) {
-    const int eraYear = Year(today) - kEraFirstYearBefore;
-    if (eraYear < 2) return QStringLiteral("令和") + FormatDate(today, QStringLiteral("ggg/mm/dd "));
-    return eraName + u' ' + QString::number(eraYear) + FormatDate(today, QStringLiteral("年m月d日"));
-}
-
-}  // namespace
 
 void Form1::wireEraToggle() { Command25.onClick = [this] { Command25_Click(); }; }
 
