@@ -730,7 +730,9 @@ public:
     // shape is the Western form; anything else (an era date under whatever name) is the era form. The date
     // press, the calendar button and the day change all ask this one question.
     bool watchShowsWesternDate() const;
-    int watchWeekday = 0;  // the weekday drawn last (1 Sunday to 7 Saturday); 0 before the first
+    // The day drawn last; 0 before the first. The whole date, not its weekday: a watch stopped
+    // for a week comes back on the same weekday.
+    double watchDay = 0;
 
     // Window dragging, size and position (mainwin/card/windowplace.cpp): the drag by the card
     // face, the title panel and "M", the place kept in the station items, layouts "A" and "B".

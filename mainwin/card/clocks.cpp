@@ -56,14 +56,14 @@ void Form1::wireClocks() {
     };
 }
 
-// A new day draws the date part first, and the time follows from the next tick. The weekday drawn
-// is kept apart from the window's tag, which holds the record an action comes back to: written
-// there every few hundred milliseconds, it would send that action to the record of the weekday's
+// A new day draws the date part first, and the time follows from the next tick. The day drawn is
+// kept apart from the window's tag, which holds the record an action comes back to: a weekday
+// written there every few hundred milliseconds would send that action to the record of its
 // number.
 void Form1::Timer5_Timer() {
-    const int weekday = Weekday(P.services().clock->Now());
-    if (watchWeekday == weekday) drawWatchTime();
-    else drawWatchDate(weekday, watchShowsWesternDate());
+    const double today = P.services().clock->Date();
+    if (watchDay == today) drawWatchTime();
+    else drawWatchDate(Weekday(today), watchShowsWesternDate());
 }
 
 // In the 12-hour mode the counter (shared with the lists, which leave their own values in it)
@@ -93,9 +93,9 @@ void Form1::drawWatchTime() {
 // weekday: the own-station save writes a Wednesday with a blank after it, and the era window
 // leaves an English weekday beside its era date; neither may change the form at midnight.
 void Form1::drawWatchDate(int weekday, bool western) {
-    watchWeekday = weekday;
-    colourWeekday(Label111, weekday);
     const double today = P.services().clock->Date();
+    watchDay = today;
+    colourWeekday(Label111, weekday);
     if (western) {
         Label68.setCaption(FormatDate(today, QStringLiteral("yyyy-mm-dd")));
         Label111.setCaption(kEnglishDays[weekday - 1]);
