@@ -5,7 +5,6 @@
 #include "store/items.h"
 #include "lifecycle/startup.h"
 #include "platform/ui/design.h"
-#include "mainwin/card/watchdate.h"
 #include "mainwin/form1.h"
 #include "platform/fs/drives.h"
 #include "platform/fs/fileops.h"

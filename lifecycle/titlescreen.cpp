@@ -3,7 +3,6 @@
 #include "lifecycle/startup.h"
 
 #include "lifecycle/setup.h"
-#include "mainwin/card/watchdate.h"
 
 #include "store/items.h"
 #include "platform/text/weekdays.h"

@@ -1,7 +1,6 @@
 // The watch panel of the title screen (weekday, Western or era date, 24- or 12-hour time with a
 // blinking point) and the status clock of the bottom row.
 #include "mainwin/card/designs.h"
-#include "mainwin/card/watchdate.h"
 #include "mainwin/form1.h"
 #include "platform/text/weekdays.h"
 

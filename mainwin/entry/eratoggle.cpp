@@ -1,7 +1,6 @@
 // The title panel's calendar button: the watch panel's date and weekday switched between the
 // Japanese era form and the Western form; the button's caption names the form on display.
 #include "platform/ui/design.h"
-#include "mainwin/card/watchdate.h"
 #include "mainwin/form1.h"
 #include "platform/text/weekdays.h"
 #include "platform/text/vbdate.h"
