@@ -87,13 +87,18 @@ void Form23::Command1_Click() {
     const bool programRead = !programExisted || programFile.open(QIODevice::ReadOnly);
     const QByteArray programBefore = programExisted && programRead ? programFile.readAll() : QByteArray();
     programFile.close();
-    const bool programWritten = programRead && storeEraItem(program, M.sQSLSET, kQslsetItems, kEraSetting);
-    if (!programWritten || station.isEmpty() || !storeEraItem(station, M.sQSLI, kStationItems, kEraName)) {
+    QString failed = programRead ? storeEraItem(program, M.sQSLSET, kQslsetItems, kEraSetting)
+                                 : QStringLiteral("設定ファイル %1 を読めません").arg(program);
+    const bool programWritten = failed.isEmpty();
+    if (failed.isEmpty())
+        failed = station.isEmpty() ? QStringLiteral("自局のコールサインが無いため、局の設定ファイル（コールサイン＋QSLI.ini）が決まりません")
+                                   : storeEraItem(station, M.sQSLI, kStationItems, kEraName);
+    if (!failed.isEmpty()) {
         M.sQSLSET[kEraSetting] = settingBefore;
         M.sQSLI[kEraName] = nameBefore;
         if (programWritten) putBack(program, programExisted, programBefore);
         showEraOnMainWindow(nameBefore);
-        P.MsgBox(QStringLiteral("設定ファイルに書き込めません。和名を保存できませんでした　Yes（OK) "),
+        P.MsgBox(failed + QStringLiteral("。\r和名を保存できませんでした　Yes（OK) "),
                  ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 和名変更"));
         return;
     }
@@ -103,12 +108,18 @@ void Form23::Command1_Click() {
 
 // The era item stored where the settings file stands: the whole table written when it holds the
 // file, the item changed in the file when only the file holds the station, nothing to write when
-// neither does (no station yet). False when a write failed.
-bool Form23::storeEraItem(const QString& path, std::span<const QString> table, int count, int item) {
+// neither does (no station yet). What kept the item from the file, the file named; empty when the
+// item is stored.
+QString Form23::storeEraItem(const QString& path, std::span<const QString> table, int count, int item) {
+    const QString notWritten =
+        QStringLiteral("設定ファイル %1 に書き込めません。ディスクの空きとフォルダに書き込めるかを確かめて下さい").arg(path);
     const int callItem = stationCallItem(path);
-    if (namesStation(table, callItem)) return writeSettingsFile(path, table, count);
-    if (!plat::fs::FileExists(path)) return true;
-    return changeSettingsItem(path, count, item, table[size_t(item)]);
+    if (namesStation(table, callItem)) return writeSettingsFile(path, table, count) ? QString() : notWritten;
+    if (!plat::fs::FileExists(path)) return {};
+    // A file cut short is left as it is: written whole, its lost items would come back empty.
+    const int whole = wholeSettingsLines(path, count);
+    if (whole < count) return QStringLiteral("設定ファイル %1 が途中で切れています（%2 行／%3 行）").arg(path).arg(whole).arg(count);
+    return changeSettingsItem(path, count, item, table[size_t(item)]) ? QString() : notWritten;
 }
 
 // The program's settings file as it was before a store that could not be finished.
@@ -137,7 +148,7 @@ void Form23::withdrawPreview() {
             main->Label68.setCaption(beforePreview->dateLine);
         } else {
             const double today = P.services().clock->Date();
-            main->drawWatchDate(plat::text::Weekday(today), plat::text::Left(beforePreview->dateLine, 1) == u"2");
+            main->drawWatchDate(plat::text::Weekday(today), isWesternDateLine(beforePreview->dateLine));
         }
         main->Command25.setCaption(beforePreview->button);
     }

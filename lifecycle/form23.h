@@ -34,7 +34,7 @@ private:
         QString dateLine, button, previewLine;
     };
     std::optional<MainWindowEra> beforePreview;
-    bool storeEraItem(const QString& path, std::span<const QString> table, int count, int item);
+    QString storeEraItem(const QString& path, std::span<const QString> table, int count, int item);
     void putBack(const QString& program, bool existed, const QByteArray& before);
 };
 

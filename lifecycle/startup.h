@@ -104,8 +104,4 @@ void showTitleBanner(Form1& f);
 // notice the record shown put up in its place (no card, a deleted record) stays.
 void endTitleBanner(Form1& f);
 
-// The main window's date line in the era of eraName: the name, a blank, the era year (the year
-// less 2018, no blank before it) and the day as "年m月d日" ("令和 7年5月3日").
-QString eraDateLine(const QString& eraName, double day);
-
 }  // namespace plovane::lifecycle

@@ -216,26 +216,15 @@ void StartUp::cardPicture()
     f.Label35.setCaption(shown ? QString(QChar(u'A' + shown - 1)) : QString());
 }
 
-// Today in the era of the station file from 2020 on; before, in the calendar's own era form.
+// Today in the era form; the weekday in Japanese from 2020 on, in the short English names before.
 void StartUp::dateLine()
 {
     M.sWATCH = QStringLiteral("BB");
     const double day = DateValue(M.sTODAY).value_or(P.services().clock->Date());
     const int weekday = Weekday(day);
     f.Timer5.setEnabled(true);
-    const int year = Year(day);
-    if (year >= 2020) {
-        f.Label68.setCaption(eraDateLine(M.sQSLI[kEraName], day));
-        f.Label111.setCaption(kJapaneseDays[weekday - 1]);
-    } else {
-        f.Label68.setCaption(FormatDate(day, QStringLiteral("ggge年m月d日")));
-        f.Label111.setCaption(kWeekdaysShort[weekday - 1]);
-    }
-}
-
-QString eraDateLine(const QString& eraName, double day)
-{
-    return eraName + u' ' + QString::number(Year(day) - 2018) + FormatDate(day, QStringLiteral("年m月d日"));
+    f.Label68.setCaption(eraDateLine(M.sQSLI[kEraName], day));
+    f.Label111.setCaption(Year(day) >= 2020 ? kJapaneseDays[weekday - 1] : kWeekdaysShort[weekday - 1]);
 }
 
 void StartUp::showTitle()

@@ -9,6 +9,7 @@
 #include "platform/text/vbstring.h"
 #include "store/items.h"
 
+#include <QRegularExpression>
 #include <array>
 
 namespace plovane {
@@ -26,16 +27,19 @@ void colourWeekday(ui::Label& day, int weekday) {
     day.setForeColor(weekday == 1 ? kRed : weekday == 7 ? kBlue : ui::vbBlack);
 }
 
-// Today in the era form of the watch: the calendar's own era before the era of item 4 began,
-// from then on item 4 (the calendar's era name while no station file is read), a blank, the era year and the day ("令和 8年12月15日").
-QString watchEraDate(const QString& eraName, double today) {
-    const QString name = eraName.isEmpty() ? EraName(today) : eraName;
-    if (FormatDate(today, QStringLiteral("yyyy-mm-dd")) < QStringLiteral("2019-05-01"))
-        return FormatDate(today, QStringLiteral("ggge年m月d日"));
-    return name + u' ' + QString::number(Year(today) - 2018) + FormatDate(today, QStringLiteral("年m月d日"));
+}  // namespace
+
+QString eraDateLine(const QString& eraName, double day) {
+    if (FormatDate(day, QStringLiteral("yyyy-mm-dd")) < QStringLiteral("2019-05-01"))
+        return FormatDate(day, QStringLiteral("ggge年m月d日"));
+    const QString name = eraName.isEmpty() ? EraName(day) : eraName;
+    return name + u' ' + QString::number(Year(day) - 2018) + FormatDate(day, QStringLiteral("年m月d日"));
 }
 
-}  // namespace
+bool isWesternDateLine(const QString& line) {
+    static const QRegularExpression western(QStringLiteral("^[0-9]{4}(-[0-9]{2}-[0-9]{2})?$"));
+    return western.match(line).hasMatch();
+}
 
 void Form1::wireClocks() {
     Timer5.onTimer = [this] { Timer5_Timer(); };
@@ -51,14 +55,14 @@ void Form1::wireClocks() {
     };
 }
 
-// A new day draws the date part first, and the time follows from the next tick. The weekday drawn
-// is kept apart from the window's tag, which holds the record an action comes back to: written
-// there every few hundred milliseconds, it would send that action to the record of the weekday's
+// A new day draws the date part first, and the time follows from the next tick. The day drawn is
+// kept apart from the window's tag, which holds the record an action comes back to: a weekday
+// written there every few hundred milliseconds would send that action to the record of its
 // number.
 void Form1::Timer5_Timer() {
-    const int weekday = Weekday(P.services().clock->Now());
-    if (watchWeekday == weekday) drawWatchTime();
-    else drawWatchDate(weekday, watchShowsWesternDate());
+    const double today = P.services().clock->Date();
+    if (watchDay == today) drawWatchTime();
+    else drawWatchDate(Weekday(today), watchShowsWesternDate());
 }
 
 // In the 12-hour mode the counter (shared with the lists, which leave their own values in it)
@@ -88,14 +92,14 @@ void Form1::drawWatchTime() {
 // weekday: the own-station save writes a Wednesday with a blank after it, and the era window
 // leaves an English weekday beside its era date; neither may change the form at midnight.
 void Form1::drawWatchDate(int weekday, bool western) {
-    watchWeekday = weekday;
-    colourWeekday(Label111, weekday);
     const double today = P.services().clock->Date();
+    watchDay = today;
+    colourWeekday(Label111, weekday);
     if (western) {
         Label68.setCaption(FormatDate(today, QStringLiteral("yyyy-mm-dd")));
         Label111.setCaption(kEnglishDays[weekday - 1]);
     } else {
-        Label68.setCaption(watchEraDate(M.sQSLI[kEraName], today));
+        Label68.setCaption(eraDateLine(M.sQSLI[kEraName], today));
         Label111.setCaption(kJapaneseDays[weekday - 1]);
     }
 }
@@ -114,7 +118,7 @@ void Form1::Label62_MouseDown(int, int, double, double) {
     M.sWATCH = M.sWATCH == kTwelveHours ? QStringLiteral("BB") : kTwelveHours;
 }
 
-bool Form1::watchShowsWesternDate() const { return Left(Label68.Caption(), 1) == u"2"; }
+bool Form1::watchShowsWesternDate() const { return isWesternDateLine(Label68.Caption()); }
 
 // Like the watch mode, the form shown is the date label's own and leaves the layout item alone.
 void Form1::Label68_MouseDown(int, int, double, double) {

@@ -14,20 +14,6 @@ namespace plovane {
 using namespace plat::text;
 using namespace design;
 
-namespace {
-
-constexpr int kEraFirstYearBefore = 2018;
-
-// An era year below 2 means a computer date before the era's second year: the calendar's own
-// era name of that date is written after the station's era name.
-QString eraDateLine(const QString& eraName, double today) {
-    const int eraYear = Year(today) - kEraFirstYearBefore;
-    if (eraYear < 2) return QStringLiteral("令和") + FormatDate(today, QStringLiteral("ggg/mm/dd "));
-    return eraName + u' ' + QString::number(eraYear) + FormatDate(today, QStringLiteral("年m月d日"));
-}
-
-}  // namespace
-
 void Form1::wireEraToggle() { Command25.onClick = [this] { Command25_Click(); }; }
 
 // The form on display is read back from the date label as the watch's own date press reads it,

@@ -151,6 +151,45 @@ TEST_F(EraNameTest, ok_whenTheStationFileCannotBeWritten_leavesBothFilesAndTheNa
     EXPECT_TRUE(era().Visible());
 }
 
+// A failed "OK" names the settings file and says what kept the name from it.
+struct StoreFailure {
+    const char* what;
+    const char* file;   // under the install folder
+    bool cutShort;      // the file lost its last lines, and the program's table does not hold it
+    const char* said;
+};
+
+class EraStoreFails : public EraNameTest, public ::testing::WithParamInterface<StoreFailure> {};
+
+TEST_P(EraStoreFails, ok_namesTheFileAndWhatFailed) {
+    const StoreFailure& c = GetParam();
+    const QString file = kApp + QString::fromUtf8(c.file);
+    if (c.cutShort) {
+        makeFile(file, contents(file).split('\n').mid(0, 12).join('\n') + '\n');
+        M().sQSLSET[kPrefix] = QString();  // as from the own-station save until "スタート"
+    } else {
+        ASSERT_TRUE(QFile::remove(host(file)));
+        makeFile(file + QStringLiteral("/blocker"));
+    }
+    const QByteArray before = c.cutShort ? contents(file) : QByteArray();
+    type("平成");
+    svc.dialogs.queueAnswer(ui::vbOK);
+    input->click(era().Command1);
+    if (c.cutShort) EXPECT_EQ(contents(file), before);
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    const QString prompt = svc.dialogs.shown().back().prompt;
+    EXPECT_TRUE(prompt.contains(QString::fromUtf8(c.said))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("和名を保存できませんでした")));
+    EXPECT_EQ(M().sQSLI[kEraName], "令和");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EraName, EraStoreFails,
+    ::testing::Values(StoreFailure{"stationFileAFolder", "JA1ZZZQSLI.ini", false, "JA1ZZZQSLI.ini に書き込めません"},
+                      StoreFailure{"programFileAFolder", "QSLSET.ini", false, "QSLSET.ini を読めません"},
+                      StoreFailure{"programFileCutShort", "QSLSET.ini", true, "QSLSET.ini が途中で切れています（12 行／20 行）"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 }  // namespace
 
 namespace {

@@ -98,7 +98,7 @@ TEST_P(DateLine, dateLine_eraOfTheStationFileFrom2020_calendarsOwnEraBefore) {
 INSTANTIATE_TEST_SUITE_P(Lifecycle, DateLine,
                          ::testing::Values(DateLineCase{2024, 5, 1, "令和 6年5月1日", "水曜日"},
                                            DateLineCase{2026, 12, 13, "令和 8年12月13日", "日曜日"},
-                                           DateLineCase{2019, 5, 1, "令和1年5月1日", "Wednes"},
+                                           DateLineCase{2019, 5, 1, "令和 1年5月1日", "Wednes"},
                                            DateLineCase{2019, 4, 30, "平成31年4月30日", "Tues"}));
 
 struct Draw {

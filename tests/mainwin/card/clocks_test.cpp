@@ -18,7 +18,7 @@ protected:
         CardFace::SetUp();
         if (HasFatalFailure()) return;
         at(2026, 12, 14, 21, 5, 7);  // a Monday
-        f->watchWeekday = 2;  // Monday drawn already
+        f->watchDay = DateSerial(2026, 12, 14);  // Monday drawn already
         m->sWATCH = QStringLiteral("BB");
         m->sQSLI[2] = QStringLiteral("64");
         m->sQSLI[4] = QStringLiteral("令和");
@@ -77,7 +77,7 @@ TEST_F(Clocks, firstTickOfADay_drawsTheWeekdayInItsColour_andLeavesTheTime) {
         EXPECT_EQ(watch(), "before");
         EXPECT_EQ(f->Label111.Caption(), u8(d.name));
         EXPECT_EQ(f->Label111.ForeColor(), d.colour);
-        EXPECT_EQ(f->watchWeekday, d.weekday);
+        EXPECT_EQ(f->watchDay, DateSerial(2026, 12, d.day));
         EXPECT_EQ(f->Tag, "12") << "the watch keeps its weekday apart from the record to come back to";
         tickWatch();
         EXPECT_EQ(watch(), "21:05:07") << "the same day: the time follows";
@@ -107,7 +107,7 @@ TEST_P(WatchAtMidnight, dateFollowsInTheFormShown) {
     tickWatch();
     EXPECT_EQ(f->Label68.Caption(), u8(GetParam().dateAfter));
     EXPECT_EQ(f->Label111.Caption(), u8(GetParam().weekdayAfter));
-    EXPECT_EQ(f->watchWeekday, 3);
+    EXPECT_EQ(f->watchDay, DateSerial(2026, 12, 15));
 }
 
 INSTANTIATE_TEST_SUITE_P(Card, WatchAtMidnight,
@@ -116,11 +116,24 @@ INSTANTIATE_TEST_SUITE_P(Card, WatchAtMidnight,
                                            // the era window's name stored while the Western date was shown
                                            Midnight{"令和 8年12月14日", "Monday", "令和 8年12月15日", "火曜日"}));
 
+// The watch stopped for a week (layout "B" on the title) and started again (layout "A") on the
+// same weekday: the date is the new day's, not the one drawn a week before.
+TEST_F(Clocks, sameWeekdayAWeekLater_drawsTheNewDate) {
+    f->Timer5.setEnabled(true);
+    tickWatch();
+    ASSERT_EQ(f->Label68.Caption(), "令和 8年12月14日");
+    input->mouseDown(f->Option5);
+    at(2026, 12, 21, 9, 0, 0);  // the next Monday
+    input->mouseDown(f->Option4);
+    tickWatch();
+    EXPECT_EQ(f->Label68.Caption(), "令和 8年12月21日");
+}
+
 // The own-station save writes Wednesday with a blank after it beside its Western date; the
 // date stays Western on its first tick and over midnight.
 TEST_F(Clocks, westernDateOfTheOwnStationSave_staysWesternOverMidnight) {
     f->Timer5.setEnabled(true);
-    f->watchWeekday = 0;  // the main window just made
+    f->watchDay = 0;  // the main window just made
     at(2026, 12, 16, 23, 59, 59);  // a Wednesday
     f->Label68.setCaption(QStringLiteral("2026-12-16"));
     f->Label111.setCaption(QStringLiteral("Wednesday "));

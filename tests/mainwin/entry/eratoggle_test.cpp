@@ -40,7 +40,7 @@ TEST_F(EraToggle, click_switchesBetweenTheForms_theCaptionNamingTheFormShown)
         {2024, 5, 4, "2024-05-04", "令和 6年5月4日", "土曜日", "令 和", 0xFF0000},
         {2024, 5, 5, "2022", "令和 6年5月5日", "日曜日", "令 和", 0x0000FF},      // the design text counts as Western
         {2030, 1, 15, "2030-01-15", "令和 12年1月15日", "火曜日", "令 和", 0x000000},  // two-digit era year
-        {2019, 6, 3, "2019-06-03", "令和令和/06/03 ", "月曜日", "令 和", 0x000000},  // first era year
+        {2019, 6, 3, "2019-06-03", "令和 1年6月3日", "月曜日", "令 和", 0x000000},  // first era year
     };
     for (const Case& c : cases) {
         Form1& f = titlePanel(c.year, c.month, c.day);
