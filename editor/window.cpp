@@ -113,7 +113,7 @@ bool Form15::maySearchOverTyping(const QString& key) {
     // the search brings the model it asks for: over the boxes as the add (or its last model) left
     // them nothing is asked, over typing it is.
     if (!typingPending(true)) return true;
-    return askDropTyping(QStringLiteral("保存せずに %1 を検索しますか？（いいえ：入力を続けます）").arg(key));
+    return askDropTyping(QStringLiteral("保存せずに %1 を検索しますか？（いいえ：入力を続けます）").arg(key), true);
 }
 
 bool Form15::mayBeginAdd(const QString& call) {
@@ -130,12 +130,17 @@ bool Form15::mayClose(bool popupClosesToo) {
     return askDropTyping(QStringLiteral("保存せずに閉じますか？（いいえ：入力を続けます）"));
 }
 
-bool Form15::askDropTyping(const QString& step) {
+bool Form15::askDropTyping(const QString& step, bool callBoxIsKey) {
     // What the boxes hold: a contact being added, a correction of the record in hand, or typing
     // over the defaults of a call without contacts (no record). The call heading's mode alone is
     // no add: the boxes still hold the record until a call is handed over.
     const bool adding = addMarkOn() || boxesHoldAnAdd;
-    const QString held = adding               ? QStringLiteral("追加する交信の入力はまだ保存されていません。\n")
+    // The contact being added is named by its call, once one is typed (a received mark in front
+    // is no part of it); where the call box holds a search's key, by the call it was given.
+    QString call = TrimWide(callBoxIsKey ? (loaded.held ? loaded.shown[1] : QString()) : Text1.Text());
+    if (call.startsWith(kReceivedMark)) call = TrimWide(call.mid(1));
+    const QString held = adding && !call.isEmpty() ? QStringLiteral("追加する交信 %1 の入力はまだ保存されていません。\n").arg(call)
+                         : adding               ? QStringLiteral("追加する交信の入力はまだ保存されていません。\n")
                          : loaded.recno > 0 ? QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。\n").arg(sixDigits(loaded.recno))
                                             : QStringLiteral("入力した内容はまだ保存されていません。\n");
     const QString prompt = held + step;
