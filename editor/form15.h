@@ -169,7 +169,11 @@ public:
     // The same before a step of another window closes the editor over typing not yet saved; the
     // pop-up editor closes with it, so its typing is asked for too, unless the step only hides
     // the editor and leaves the pop-up as it is.
-    bool mayClose(bool popupClosesToo = true);
+    // The copy window's own cancel drops its values by the user's choice: nothing is asked for them.
+    bool mayClose(bool popupClosesToo = true, bool collectedGoToo = true);
+    // Values collected in the cell-copy window and not yet transferred: dropped only after the
+    // user's Yes. True when the step may go on.
+    bool mayDropCollected();
     // The one question of the three: what is held, then the step named; No shows the editor again.
     bool askDropTyping(const QString& step, bool callBoxIsKey = false);
     // The call heading's prompt closed without a call, the heading as before it opened.

@@ -542,6 +542,43 @@ TEST_F(RecordInHand, topWhileAddingAfterACellCopy_opensTheRecordHeldBeforeTheAdd
     expectLogUnchanged();
 }
 
+// Values collected in the copy window and not yet transferred go with the editor only after a
+// question naming the contact they were collected for; also when the list's drag has hidden the
+// editor and left the copy window up. No keeps both windows and the values.
+class CollectedValues : public RecordInHand, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CollectedValues, topAsksBeforeTheyGo)
+{
+    const bool dragged = GetParam();
+    openEditor(3);
+    ASSERT_TRUE(input->click(e().Check13));
+    ASSERT_TRUE(input->clickCell(grid(), 6, QslCol::QTH1));
+    const QString collected = form<Form11>().Text9.Text();
+    ASSERT_FALSE(collected.isEmpty());
+    if (dragged) {
+        ASSERT_TRUE(input->mouseDown(w().Label3));
+        ASSERT_FALSE(e().Visible());
+    }
+    svc.dialogs.queueAnswer(ui::vbNo);
+    const size_t before = boxes().size();
+    ASSERT_TRUE(input->click(w().Command3));
+    ASSERT_EQ(boxes().size(), before + 1);
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("記録番号 000003"))) << boxes().back().prompt.toStdString();
+    ASSERT_TRUE(shown("Form11"));
+    EXPECT_EQ(form<Form11>().Text9.Text(), collected);
+    EXPECT_TRUE(program->isLoaded("Form15"));
+    EXPECT_TRUE(shown("Form8"));
+
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(w().Command3));
+    EXPECT_FALSE(program->isLoaded("Form11"));
+    EXPECT_FALSE(program->isLoaded("Form15"));
+    expectLogUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, CollectedValues, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "hiddenByTheDrag" : "shown"; });
+
 }  // namespace
 
 namespace {
