@@ -146,7 +146,7 @@ void Form11::Command2_Click() {
 // editor not yet saved goes only after the user's Yes; a No leaves both windows as they were.
 void Form11::Command1_Click() {
     Form15& editor = P.form<Form15>();
-    if (!editor.mayClose()) return;
+    if (!editor.mayClose(true, false)) return;
     P.Unload(*this);
     editor.setEnabled(true);
     editor.setHeight(kEditorHeight);

@@ -169,9 +169,13 @@ public:
     // The same before a step of another window closes the editor over typing not yet saved; the
     // pop-up editor closes with it, so its typing is asked for too, unless the step only hides
     // the editor and leaves the pop-up as it is.
-    bool mayClose(bool popupClosesToo = true);
+    // The copy window's own cancel drops its values by the user's choice: nothing is asked for them.
+    bool mayClose(bool popupClosesToo = true, bool collectedGoToo = true);
+    // Values collected in the cell-copy window and not yet transferred: dropped only after the
+    // user's Yes. True when the step may go on.
+    bool mayDropCollected();
     // The one question of the three: what is held, then the step named; No shows the editor again.
-    bool askDropTyping(const QString& step);
+    bool askDropTyping(const QString& step, bool callBoxIsKey = false);
     // The call heading's prompt closed without a call, the heading as before it opened.
     void closeCallPrompt();
     bool addMarkOn() const;
@@ -199,6 +203,9 @@ public:
     // The record the editor showed when a new contact was started (until the next record is
     // loaded or saved): shown again when the add is abandoned.
     int recnoBeforeAdd = 0;
+    // The stored contact the editor stands for: the record in hand, or while a new contact is
+    // being added the record shown before the add (0 when there is none).
+    int recordStoodFor() const { return loaded.recno > 0 ? loaded.recno : recnoBeforeAdd; }
     // True once the add dialog has given the boxes the new contact's card number, date and time,
     // until a record is loaded or saved: the boxes then hold a contact to add, no record to correct.
     bool boxesHoldAnAdd = false;

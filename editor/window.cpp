@@ -1,5 +1,6 @@
 // The contact editor window: its load, drag handle, the two "CLS" buttons, the two mark buttons,
 // the backup button, the add-mode mark and the rules that switch the save buttons by it.
+#include "editor/form11.h"
 #include "editor/form15.h"
 #include "editor/form25.h"
 #include "editor/form26.h"
@@ -16,6 +17,8 @@
 #include "store/fieldbox.h"
 #include "store/folders.h"
 #include "store/modetags.h"
+
+#include <algorithm>
 
 namespace plovane {
 
@@ -113,7 +116,7 @@ bool Form15::maySearchOverTyping(const QString& key) {
     // the search brings the model it asks for: over the boxes as the add (or its last model) left
     // them nothing is asked, over typing it is.
     if (!typingPending(true)) return true;
-    return askDropTyping(QStringLiteral("保存せずに %1 を検索しますか？（いいえ：入力を続けます）").arg(key));
+    return askDropTyping(QStringLiteral("保存せずに %1 を検索しますか？（いいえ：入力を続けます）").arg(key), true);
 }
 
 bool Form15::mayBeginAdd(const QString& call) {
@@ -122,20 +125,46 @@ bool Form15::mayBeginAdd(const QString& call) {
     return askDropTyping(QStringLiteral("保存せずに%1の追加を始めますか？（いいえ：入力を続けます）").arg(what));
 }
 
-bool Form15::mayClose(bool popupClosesToo) {
+bool Form15::mayClose(bool popupClosesToo, bool collectedGoToo) {
     // The pop-up editor closes with this window (it holds the record this one waits on).
     if (auto* popup = static_cast<Form26*>(P.loadedForm(QString::fromUtf8(Form26::kName))); popup && popupClosesToo)
         if (!popup->mayDropTyping(QStringLiteral("保存せずに閉じますか？（いいえ：入力を続けます）"))) return false;
-    if (!typingPending()) return true;
-    return askDropTyping(QStringLiteral("保存せずに閉じますか？（いいえ：入力を続けます）"));
+    if (typingPending()) return askDropTyping(QStringLiteral("保存せずに閉じますか？（いいえ：入力を続けます）"));
+    // The copy window goes with the editor: values collected there and not yet transferred go only
+    // after the user's Yes. A step that only hides the editor leaves the copy window up with them.
+    return !popupClosesToo || !collectedGoToo || mayDropCollected();
 }
 
-bool Form15::askDropTyping(const QString& step) {
+bool Form15::mayDropCollected() {
+    auto* copy = static_cast<Form11*>(P.loadedForm(QString::fromUtf8(Form11::kName)));
+    if (!copy || !copy->Visible()) return true;
+    const auto boxes = copy->boxes();
+    if (std::all_of(boxes.begin(), boxes.end(), [](const ui::TextBox* b) { return b->Text().isEmpty(); })) return true;
+    QString call = TrimWide(Text1.Text());
+    if (call.startsWith(kReceivedMark)) call = TrimWide(call.mid(1));
+    const bool adding = addMarkOn() || boxesHoldAnAdd;
+    const QString forWhom = loaded.recno > 0       ? QStringLiteral("記録番号 %1 のために").arg(sixDigits(loaded.recno))
+                            : adding && !call.isEmpty() ? QStringLiteral("追加する交信 %1 のために").arg(call)
+                            : adding                 ? QStringLiteral("追加する交信のために")
+                                                     : QString();
+    const QString prompt = QStringLiteral("セル取込で") + forWhom +
+                           QStringLiteral("集めた値はまだ転送されていません。\n転送せずに閉じますか？（いいえ：取込を続けます）");
+    const bool yes = P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 入力中の交信")) == ui::vbYes;
+    if (!yes) copy->Show();
+    return yes;
+}
+
+bool Form15::askDropTyping(const QString& step, bool callBoxIsKey) {
     // What the boxes hold: a contact being added, a correction of the record in hand, or typing
     // over the defaults of a call without contacts (no record). The call heading's mode alone is
     // no add: the boxes still hold the record until a call is handed over.
     const bool adding = addMarkOn() || boxesHoldAnAdd;
-    const QString held = adding               ? QStringLiteral("追加する交信の入力はまだ保存されていません。\n")
+    // The contact being added is named by its call, once one is typed (a received mark in front
+    // is no part of it); where the call box holds a search's key, by the call it was given.
+    QString call = TrimWide(callBoxIsKey ? (loaded.held ? loaded.shown[1] : QString()) : Text1.Text());
+    if (call.startsWith(kReceivedMark)) call = TrimWide(call.mid(1));
+    const QString held = adding && !call.isEmpty() ? QStringLiteral("追加する交信 %1 の入力はまだ保存されていません。\n").arg(call)
+                         : adding               ? QStringLiteral("追加する交信の入力はまだ保存されていません。\n")
                          : loaded.recno > 0 ? QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。\n").arg(sixDigits(loaded.recno))
                                             : QStringLiteral("入力した内容はまだ保存されていません。\n");
     const QString prompt = held + step;

@@ -113,9 +113,9 @@ int Form7::lastListedRecord(int rows)
 
 void Form7::Command2_Click()
 {
-    // The page puts another record on the card.
-    if (!P.form<Form1>().mayLeaveCorrection(QStringLiteral("前のページを表示しますか"), QStringLiteral("詳細 List"))) return;
+    // The page puts another record on the card; a page that cannot be read asks nothing first.
     if (!logReadableForPaging()) return;
+    if (!P.form<Form1>().mayLeaveCorrection(QStringLiteral("前のページを表示しますか"), QStringLiteral("詳細 List"))) return;
     setBusy(P, true);
     const int count = M.iRECCNT;
     int from = 1, to = count;
@@ -181,25 +181,26 @@ void Form7::Command2_Click()
 
 void Form7::Command8_Click()
 {
-    if (!P.form<Form1>().mayLeaveCorrection(QStringLiteral("次のページを表示しますか"), QStringLiteral("詳細 List"))) return;
-    setBusy(P, true);
     Form1& main = P.form<Form1>();
+    const int count = M.iRECCNT;
+    // Only a page that moves puts another record on the card: the newest page already listed, or
+    // a log that cannot be read, asks nothing about a correction typed there.
+    const bool newest = num(Label11.Caption()) == count;
+    if (newest || !logReadableForPaging()) {
+        setTop(main.Top() + 6820);
+        setLeft(main.Left());
+        Show();
+        MSHFlexGrid1.setHeight(3040);
+        if (newest) Command8.setEnabled(false);
+        MSHFlexGrid1.SetFocus();
+        return;
+    }
+    if (!main.mayLeaveCorrection(QStringLiteral("次のページを表示しますか"), QStringLiteral("詳細 List"))) return;
+    setBusy(P, true);
     setTop(main.Top() + 6820);
     setLeft(main.Left());
     Show();
     MSHFlexGrid1.setHeight(3040);
-    const int count = M.iRECCNT;
-    if (num(Label11.Caption()) == count) {
-        Command8.setEnabled(false);
-        Show();
-        MSHFlexGrid1.SetFocus();
-        setBusy(P, false);
-        return;
-    }
-    if (!logReadableForPaging()) {
-        MSHFlexGrid1.SetFocus();
-        return;
-    }
     Command8.setEnabled(true);
     readPagingCriteria(false);
     int from = 1, to = count;

@@ -6,10 +6,12 @@
 #include "listmode_fixture.h"
 
 #include "editor/form15.h"
+#include "editor/form11.h"
 #include "editor/form25.h"
 #include "editor/form26.h"
 #include "mainwin/entry/form6.h"
 #include "mainwin/form1.h"
+#include "platform/text/vbstring.h"
 #include "store/logtables.h"
 
 #include <functional>
@@ -415,7 +417,7 @@ TEST_F(RecordInHand, addAndNoHit_typingOverTheModelOrDefaults_isAskedFor)
     ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
     ASSERT_EQ(boxes().size(), before + 1);
     EXPECT_EQ(boxes().back().prompt,
-              QStringLiteral("追加する交信の入力はまだ保存されていません。\n保存せずに JA1AAE を検索しますか？（いいえ：入力を続けます）"));
+              QStringLiteral("追加する交信 JA1AAC の入力はまだ保存されていません。\n保存せずに JA1AAE を検索しますか？（いいえ：入力を続けます）"));
     EXPECT_EQ(e().Text2.Text(), QStringLiteral("Jiro"));
     EXPECT_EQ(e().loaded.recno, 2);
 
@@ -516,6 +518,66 @@ TEST_F(RecordInHand, topToMainWindow_opensTheRecordInHand_andAsksForTyping)
     EXPECT_EQ(M().iRECNO, 4);
     expectLogUnchanged();
 }
+
+// A new contact being added, with a value copied in from another row: "TOP/修正" gives the add up
+// only after a question naming it, and the main window opens on the contact the editor held before
+// the add, not on the row the value came from.
+TEST_F(RecordInHand, topWhileAddingAfterACellCopy_opensTheRecordHeldBeforeTheAdd)
+{
+    openEditor(3);
+    callAtPrompt([&] { ASSERT_TRUE(input->click(e().Command11)); }, QStringLiteral("jr1qqq"));
+    ASSERT_TRUE(input->click(e().Check13));
+    ASSERT_TRUE(input->clickCell(grid(), 6, QslCol::QTH1));
+    ASSERT_TRUE(input->click(form<Form11>().Command2));
+    ASSERT_EQ(e().Text14.Text(), plat::text::Trim(grid().TextMatrix(6, QslCol::QTH1)));
+
+    svc.dialogs.queueAnswer(ui::vbYes);
+    const size_t before = boxes().size();
+    ASSERT_TRUE(input->click(w().Command3));
+    ASSERT_EQ(boxes().size(), before + 1);
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("JR1QQQ"))) << boxes().back().prompt.toStdString();
+    EXPECT_FALSE(program->isLoaded("Form15"));
+    EXPECT_EQ(form<Form1>().Text43.Text(), QStringLiteral("000003"));
+    EXPECT_EQ(M().iRECNO, 3);
+    expectLogUnchanged();
+}
+
+// Values collected in the copy window and not yet transferred go with the editor only after a
+// question naming the contact they were collected for; also when the list's drag has hidden the
+// editor and left the copy window up. No keeps both windows and the values.
+class CollectedValues : public RecordInHand, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CollectedValues, topAsksBeforeTheyGo)
+{
+    const bool dragged = GetParam();
+    openEditor(3);
+    ASSERT_TRUE(input->click(e().Check13));
+    ASSERT_TRUE(input->clickCell(grid(), 6, QslCol::QTH1));
+    const QString collected = form<Form11>().Text9.Text();
+    ASSERT_FALSE(collected.isEmpty());
+    if (dragged) {
+        ASSERT_TRUE(input->mouseDown(w().Label3));
+        ASSERT_FALSE(e().Visible());
+    }
+    svc.dialogs.queueAnswer(ui::vbNo);
+    const size_t before = boxes().size();
+    ASSERT_TRUE(input->click(w().Command3));
+    ASSERT_EQ(boxes().size(), before + 1);
+    EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("記録番号 000003"))) << boxes().back().prompt.toStdString();
+    ASSERT_TRUE(shown("Form11"));
+    EXPECT_EQ(form<Form11>().Text9.Text(), collected);
+    EXPECT_TRUE(program->isLoaded("Form15"));
+    EXPECT_TRUE(shown("Form8"));
+
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(w().Command3));
+    EXPECT_FALSE(program->isLoaded("Form11"));
+    EXPECT_FALSE(program->isLoaded("Form15"));
+    expectLogUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, CollectedValues, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "hiddenByTheDrag" : "shown"; });
 
 }  // namespace
 

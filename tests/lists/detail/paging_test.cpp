@@ -294,3 +294,32 @@ TEST_F(Paging, searchReachBox_TOPTurnsBothPagingButtonsOff_E2TurnsOlderOn)
 }
 
 }  // namespace
+
+namespace {
+
+// A page that cannot move (the log file gone) asks nothing about a correction typed on the card:
+// the user is told, and the typing stays one the next step asks about.
+TEST_F(Paging, pageThatCannotMove_asksNothingAboutTheTyping_andKeepsItAskedFor)
+{
+    startWith(2000);
+    openList();
+    up();
+    ASSERT_TRUE(QFile::remove(host(kApp + kCall + QStringLiteral("QSLD.dat"))));
+    for (bool older : {true, false}) {
+        SCOPED_TRACE(older ? "D↑" : "U↓");
+        const int onCard = f().shownRecord();
+        f().Text40.setText(QStringLiteral("Typed"));
+        ASSERT_TRUE(f().typingPending());
+        const size_t boxes = svc.dialogs.shown().size();
+        svc.dialogs.queueAnswer(ui::vbOK);
+        if (older) up();
+        else down();
+        ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1);
+        EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains("読めません")) << svc.dialogs.shown().back().prompt.toStdString();
+        EXPECT_EQ(f().shownRecord(), onCard);
+        EXPECT_EQ(f().Text40.Text(), QStringLiteral("Typed"));
+        EXPECT_TRUE(f().typingPending());
+    }
+}
+
+}  // namespace
