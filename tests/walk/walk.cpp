@@ -1342,8 +1342,14 @@ struct Walker::Impl {
                     wrong = QStringLiteral("what was typed into the card for record %1 (%2) is gone: it shows record %3, unasked").arg(cardTypedFor).arg(cardTypedBox).arg(cardRec);
                 // A new contact typed over and not saved: a step that is no typing on the card and
                 // no explicit cancel does not leave it with nothing of it pending.
-                const bool onCard = s.form == QLatin1String("Form1") && s.control.startsWith(QLatin1String("Text")) &&
-                                    (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key);
+                // The captions that erase their box beside them ("Memo1", " 〒" and the like) are
+                // the user's own erasing, as a box emptied by hand is.
+                static const QStringList kClearLabels = {QStringLiteral("Label14"), QStringLiteral("Label102"), QStringLiteral("Label19"),
+                                                         QStringLiteral("Label92"), QStringLiteral("Label18"), QStringLiteral("Label20")};
+                const bool onCard = s.form == QLatin1String("Form1") &&
+                                    ((s.control.startsWith(QLatin1String("Text")) &&
+                                      (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key)) ||
+                                     kClearLabels.contains(s.control));
                 if (wrong.isEmpty() && freshTypedBefore && !onCard && !cancel && main && !main->typingPending())
                     wrong = QStringLiteral("what was typed into the new contact on the card is gone, unasked (the card shows %1)").arg(cardRec > 0 ? QStringLiteral("record %1").arg(cardRec) : QStringLiteral("no stored record"));
                 if (!wrong.isEmpty()) if (Fault f_ = fault(6, wrong); f_.rule) return f_;
