@@ -32,13 +32,18 @@ protected:
     }
 
     // The new-card road as the user walks it, up to the save window's "保存".
-    void issueCard(const char* call) {
+    // "新規発行" on the browsed card, the call typed into the prompt and searched.
+    Form1& newCardFor(const char* call) {
         Form1& f = browse();
-        ASSERT_TRUE(input->click(f.Command5));
+        EXPECT_TRUE(input->click(f.Command5));
         auto* prompt = static_cast<Form6*>(program->loadedForm(QStringLiteral("Form6")));
-        ASSERT_NE(prompt, nullptr);
-        typeAndEnter(prompt->Text1, QString::fromUtf8(call));
+        EXPECT_NE(prompt, nullptr);
+        if (prompt) typeAndEnter(prompt->Text1, QString::fromUtf8(call));
         input->key(f.Text12, ui::vbKeyReturn);
+        return f;
+    }
+    void issueCard(const char* call) {
+        Form1& f = newCardFor(call);
         ASSERT_TRUE(input->mouseDown(f.Check10));  // route "D"
         typeAndEnter(f.Text38, QStringLiteral("first QSO"));
         ASSERT_TRUE(input->click(f.Command2));
@@ -114,11 +119,7 @@ TEST_F(IssueSave, logThatCannotBeWritten_keepsTheCountAndTheCardNumber_andSaysSo
 
 TEST_F(IssueSave, saveWindow_afterTheCardLeftTheWindow_savesNothing) {
     logOnDisk(std::vector<Contact>(3, Contact{"JA1AAA"}));
-    Form1& f = browse();
-    ASSERT_TRUE(input->click(f.Command5));
-    auto* prompt = static_cast<Form6*>(program->loadedForm(QStringLiteral("Form6")));
-    typeAndEnter(prompt->Text1, QStringLiteral("ZZ1ABC"));
-    input->key(f.Text12, ui::vbKeyReturn);
+    Form1& f = newCardFor("ZZ1ABC");
     typeAndEnter(f.Text38, QStringLiteral("memo"));
     ASSERT_TRUE(input->click(f.Command2));
     svc.dialogs.queueAnswer(ui::vbYes);  // the memo typed on the card issued is given up
@@ -166,10 +167,7 @@ TEST_F(IssueSave, listWindowItems_areSetFromTheFiveHundredthRecordOn) {
 TEST_F(IssueSave, cardOfAUtcContact_isStampedWithTheUtcDateAndTime) {
     logOnDisk(std::vector<Contact>(2, Contact{"JA1AAA"}));
     const int before = LogFile(logFilePath(M())).count();
-    Form1& f = browse();
-    ASSERT_TRUE(input->click(f.Command5));
-    typeAndEnter(static_cast<Form6*>(program->loadedForm(QStringLiteral("Form6")))->Text1, QStringLiteral("ZZ1ABC"));
-    input->key(f.Text12, ui::vbKeyReturn);
+    Form1& f = newCardFor("ZZ1ABC");
     typeAndEnter(f.Text38, QStringLiteral("memo"));
     f.Check4.setValue(ui::vbChecked);
     f.Check3.setValue(ui::vbUnchecked);
@@ -183,10 +181,7 @@ TEST_F(IssueSave, cardOfAUtcContact_isStampedWithTheUtcDateAndTime) {
 TEST_F(IssueSave, cancel_writesNothing_andShowsTheNewestRecord) {
     logOnDisk({Contact{"JA1AAA"}, Contact{"JA2BBB"}});
     const int before = LogFile(logFilePath(M())).count();
-    Form1& f = browse();
-    ASSERT_TRUE(input->click(f.Command5));
-    typeAndEnter(static_cast<Form6*>(program->loadedForm(QStringLiteral("Form6")))->Text1, QStringLiteral("ZZ1ABC"));
-    input->key(f.Text12, ui::vbKeyReturn);
+    Form1& f = newCardFor("ZZ1ABC");
     typeAndEnter(f.Text38, QStringLiteral("memo"));
     ASSERT_TRUE(input->click(f.Command2));
     ASSERT_TRUE(input->click(form<Form22>().Command2));
@@ -272,10 +267,7 @@ TEST_F(IssueSave, noCardContact_usesUpNoCardNumber_andIsBrowsedAsSaved) {
         TearDown();
         SetUp();
         logOnDisk(c.log);
-        Form1& f = browse();
-        ASSERT_TRUE(input->click(f.Command5));
-        typeAndEnter(static_cast<Form6*>(program->loadedForm(QStringLiteral("Form6")))->Text1, QStringLiteral("ZZ1ABC"));
-        input->key(f.Text12, ui::vbKeyReturn);
+        Form1& f = newCardFor("ZZ1ABC");
         typeAndEnter(f.Text38, QStringLiteral("memo"));
         ASSERT_TRUE(input->mouseDown(f.Check8));
         ASSERT_TRUE(input->click(f.Command2));
@@ -330,10 +322,7 @@ TEST_F(IssueSave, damagedLastCardNumber_givesASixDigitCardNumber) {
     M().sQSLI[123] = QStringLiteral("1E30");
     logOnDisk(std::vector<Contact>(2, Contact{"JA1AAA"}));
     const int before = LogFile(logFilePath(M())).count();
-    Form1& f = browse();
-    ASSERT_TRUE(input->click(f.Command5));
-    typeAndEnter(static_cast<Form6*>(program->loadedForm(QStringLiteral("Form6")))->Text1, QStringLiteral("ZZ1ABC"));
-    input->key(f.Text12, ui::vbKeyReturn);
+    Form1& f = newCardFor("ZZ1ABC");
     ASSERT_TRUE(input->mouseDown(f.Check10));
     typeAndEnter(f.Text38, QStringLiteral("first QSO"));
     svc.dialogs.queueAnswer(ui::vbOK);
