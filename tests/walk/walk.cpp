@@ -38,6 +38,7 @@
 #include <deque>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -1533,6 +1534,22 @@ struct Walker::Impl {
         return Fault{9, QString::fromUtf8(got), stepNo};
     }
 
+    // The first record a step wrote (against the log before it) changed once more in the file;
+    // the record as changed is given back, nothing when no record was written.
+    std::optional<plovane::QslRec> alterWrittenRecord(const std::function<void(plovane::QslRec&)>& change) {
+        QByteArray bytes = readAll(logPath());
+        const auto before = records(log), after = records(bytes);
+        for (size_t i = 0; i < after.size() && i < before.size(); ++i)
+            if (after[i] != before[i]) {
+                plovane::QslRec r = plovane::decodeQslRec(after[i]);
+                change(r);
+                bytes.replace(qsizetype(i) * plovane::kQslRecLength, plovane::kQslRecLength, plovane::encodeQslRec(r));
+                plat::fs::writeFileAtomic(logPath(), bytes);
+                return r;
+            }
+        return std::nullopt;
+    }
+
     void plant(Plant p) {
         switch (p) {
         case Plant::RecordBehindBack: {
@@ -1554,20 +1571,10 @@ struct Walker::Impl {
         case Plant::SuccessForNothing:
             if (app()) app()->runEvent([&] { app()->MsgBox(QStringLiteral("交信局追加完了"), ui::vbOKOnly); });
             break;
-        case Plant::FieldChangedBySave: {
+        case Plant::FieldChangedBySave:
             // The record the save wrote gets another memo.
-            QByteArray bytes = readAll(logPath());
-            const auto before = records(log), after = records(bytes);
-            for (size_t i = 0; i < after.size() && i < before.size(); ++i)
-                if (after[i] != before[i]) {
-                    plovane::QslRec r = plovane::decodeQslRec(after[i]);
-                    r.MEMO2 = QStringLiteral("planted");
-                    bytes.replace(qsizetype(i) * plovane::kQslRecLength, plovane::kQslRecLength, plovane::encodeQslRec(r));
-                    plat::fs::writeFileAtomic(logPath(), bytes);
-                    break;
-                }
+            alterWrittenRecord([](plovane::QslRec& r) { r.MEMO2 = QStringLiteral("planted"); });
             break;
-        }
         case Plant::CellsSwapped:
             if (app())
                 app()->runEvent([&] {
@@ -1624,20 +1631,12 @@ struct Walker::Impl {
                     band = band == QLatin1String("99") ? QStringLiteral("98") : QStringLiteral("99");
                 });
             break;
-        case Plant::TimeChangedBySave: {
+        case Plant::TimeChangedBySave:
             // The record the save wrote gets another time of day.
-            QByteArray bytes = readAll(logPath());
-            const auto before = records(log), after = records(bytes);
-            for (size_t i = 0; i < after.size() && i < before.size(); ++i)
-                if (after[i] != before[i]) {
-                    plovane::QslRec r = plovane::decodeQslRec(after[i]);
-                    r.TIME = r.TIME.startsWith(QLatin1String("07")) ? QStringLiteral("08:00J") : QStringLiteral("07:00J");
-                    bytes.replace(qsizetype(i) * plovane::kQslRecLength, plovane::kQslRecLength, plovane::encodeQslRec(r));
-                    plat::fs::writeFileAtomic(logPath(), bytes);
-                    break;
-                }
+            alterWrittenRecord([](plovane::QslRec& r) {
+                r.TIME = r.TIME.startsWith(QLatin1String("07")) ? QStringLiteral("08:00J") : QStringLiteral("07:00J");
+            });
             break;
-        }
         case Plant::StatusNamesAnother:
             // The editor's status line names the record after the one saved.
             if (app())
@@ -1649,23 +1648,18 @@ struct Walker::Impl {
         case Plant::MemoStoredAltered: {
             // The memo the editor's save wrote stored otherwise than shown (narrowed when it holds
             // full-width characters, else cut), the editor and the list row showing the stored value.
-            QByteArray bytes = readAll(logPath());
-            const auto before = records(log), after = records(bytes);
-            for (size_t i = 0; i < after.size() && i < before.size() && app(); ++i)
-                if (after[i] != before[i]) {
-                    plovane::QslRec r = plovane::decodeQslRec(after[i]);
-                    const QString memo = bareText(r.MEMO1);
-                    r.MEMO1 = narrowed(memo) != memo ? narrowed(memo) : memo.left(3);
-                    bytes.replace(qsizetype(i) * plovane::kQslRecLength, plovane::kQslRecLength, plovane::encodeQslRec(r));
-                    plat::fs::writeFileAtomic(logPath(), bytes);
-                    app()->runEvent([&] {
-                        app()->form<plovane::Form15>().Text17.setText(r.MEMO1);
-                        auto& g = app()->form<plovane::Form8>().MSHFlexGrid1;
-                        for (int c = 0; c < g.Cols(); ++c)
-                            if (fieldOfHeading(g.TextMatrix(0, c)) == plovane::QslCol::MEMO1) g.setTextMatrix(g.Row(), c, r.MEMO1);
-                    });
-                    break;
-                }
+            if (!app()) break;
+            const auto r = alterWrittenRecord([](plovane::QslRec& r) {
+                const QString memo = bareText(r.MEMO1);
+                r.MEMO1 = narrowed(memo) != memo ? narrowed(memo) : memo.left(3);
+            });
+            if (r)
+                app()->runEvent([&] {
+                    app()->form<plovane::Form15>().Text17.setText(r->MEMO1);
+                    auto& g = app()->form<plovane::Form8>().MSHFlexGrid1;
+                    for (int c = 0; c < g.Cols(); ++c)
+                        if (fieldOfHeading(g.TextMatrix(0, c)) == plovane::QslCol::MEMO1) g.setTextMatrix(g.Row(), c, r->MEMO1);
+                });
             break;
         }
         case Plant::MarkOfAnother: {
