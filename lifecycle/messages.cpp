@@ -13,9 +13,15 @@ constexpr int kStop = ui::vbOKOnly + ui::vbCritical + ui::vbMsgBoxSetForeground;
 constexpr int kWarn = ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground;
 constexpr int kQuestion = ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground;
 
-// Where copies of the station's files lie, for a start that refuses or asks about them. An archive
-// is checked as the restore checks it: one that cannot be unpacked is said to be damaged beside
-// its name, so that nobody reaches for it.
+// The end of a question about a damaged log: No leaves every file as it lies.
+QString orEndAsItLies()
+{
+    return QStringLiteral("（いいえ：起動を中止し、ファイルはそのままにします） はい(Y) / いいえ(N) ");
+}
+}  // namespace
+
+// An archive is checked as the restore checks it before unpacking: one named plainly here would
+// be reached for, and the restore would only refuse it then.
 QString whereCopiesLie(const QStringList& copies)
 {
     if (copies.isEmpty()) return QStringLiteral("控えは見つかりません。");
@@ -26,13 +32,6 @@ QString whereCopiesLie(const QStringList& copies)
     }
     return QStringLiteral("控えのある場所（戻すときはファイル名を合わせて下さい）：\r") + lines.join(u'\r');
 }
-
-// The end of a question about a damaged log: No leaves every file as it lies.
-QString orEndAsItLies()
-{
-    return QStringLiteral("（いいえ：起動を中止し、ファイルはそのままにします） はい(Y) / いいえ(N) ");
-}
-}  // namespace
 
 Message screenTooSmall()
 {
