@@ -1,6 +1,8 @@
 // The start-up's, the exit's, the backup window's and the hand-off's message texts.
 #include "lifecycle/messages.h"
 
+#include "lifecycle/archiver.h"
+#include "store/folders.h"
 #include "store/jcclistload.h"
 #include "store/settings.h"
 
@@ -11,19 +13,25 @@ constexpr int kStop = ui::vbOKOnly + ui::vbCritical + ui::vbMsgBoxSetForeground;
 constexpr int kWarn = ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground;
 constexpr int kQuestion = ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground;
 
-// Where copies of the station's files lie, for a start that refuses or asks about them.
-QString whereCopiesLie(const QStringList& copies)
-{
-    return copies.isEmpty() ? QStringLiteral("控えは見つかりません。")
-                            : QStringLiteral("控えのある場所（戻すときはファイル名を合わせて下さい）：\r") + copies.join(u'\r');
-}
-
 // The end of a question about a damaged log: No leaves every file as it lies.
 QString orEndAsItLies()
 {
     return QStringLiteral("（いいえ：起動を中止し、ファイルはそのままにします） はい(Y) / いいえ(N) ");
 }
 }  // namespace
+
+// An archive is checked as the restore checks it before unpacking: one named plainly here would
+// be reached for, and the restore would only refuse it then.
+QString whereCopiesLie(const QStringList& copies)
+{
+    if (copies.isEmpty()) return QStringLiteral("控えは見つかりません。");
+    QStringList lines;
+    for (const QString& copy : copies) {
+        const QString fault = copy.endsWith(QString::fromUtf16(kArchiveName), Qt::CaseInsensitive) ? archiveFault(copy) : QString();
+        lines << (fault.isEmpty() ? copy : QStringLiteral("%1 は壊れています（%2）").arg(copy, fault));
+    }
+    return QStringLiteral("控えのある場所（戻すときはファイル名を合わせて下さい）：\r") + lines.join(u'\r');
+}
 
 Message screenTooSmall()
 {

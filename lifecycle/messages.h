@@ -22,6 +22,10 @@ Message pictureCopiesDamaged(const QStringList& damaged, const QStringList& kept
 // good copies lie (checkedcopy's text), whatNext what the road does instead.
 Message workingFilesNotWhole(const QString& notReplaced, const QString& whatNext);
 
+// Where copies of the station's files lie, for a road that refuses or asks about them (or that
+// there are none). An archive that cannot be unpacked is said to be damaged beside its name.
+QString whereCopiesLie(const QStringList& copies);
+
 // The screen is smaller than the program's windows need.
 Message screenTooSmall();
 // The start question; version is empty on the first start of a process.

@@ -2,6 +2,7 @@
 // folder emptied into a dated folder (never deleted), and the 31 copies in their order.
 #include "lifecycle/setup.h"
 
+#include "lifecycle/messages.h"
 #include "platform/fs/drives.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
@@ -79,9 +80,7 @@ QString ownCallRefusal(const QString& call)
 
 QString settingsFilesNotTakenText(const QStringList& problems, const QStringList& copies, const QString& roadEnds)
 {
-    const QString where = copies.isEmpty() ? QStringLiteral("控えは見つかりません。")
-                                           : QStringLiteral("控えのある場所（戻すときはファイル名を合わせて下さい）：\r") + copies.join(u'\r');
-    return problems.join(u'\r') + u'\r' + where + u'\r' + roadEnds;
+    return problems.join(u'\r') + u'\r' + whereCopiesLie(copies) + u'\r' + roadEnds;
 }
 
 QString missingInstallFile(const Module1& M)

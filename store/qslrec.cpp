@@ -25,6 +25,11 @@ const QslField& qslField(QString QslRec::*member)
     return *std::find_if(std::begin(kQslFields), std::end(kQslFields), [&](const QslField& f) { return f.member == member; });
 }
 
+QString storedForm(const QString& text, QString QslRec::*member)
+{
+    return plat::text::cutToCp932Width(plat::text::TrimWide(text), qslField(member).width);
+}
+
 QByteArray encodeQslRec(const QslRec& rec)
 {
     QByteArray bytes(kQslRecLength, Qt::Uninitialized);

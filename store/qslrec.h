@@ -48,6 +48,10 @@ extern const QslField kQslFields[kQslFieldCount];
 // The field that member is, its place and width in the record.
 const QslField& qslField(QString QslRec::*member);
 
+// A text as the field stores it: trimmed and cut to the field's bytes. A band or mode item of an
+// older settings file longer than its field is offered, shown and counted in this form.
+QString storedForm(const QString& text, QString QslRec::*member);
+
 // Each field cut to its width (never half a double-byte character) and padded with blanks.
 QByteArray encodeQslRec(const QslRec& rec);
 // The same written into out[0, kQslRecLength).

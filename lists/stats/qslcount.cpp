@@ -34,7 +34,9 @@ constexpr int kPlacedHeight = 2450;
 // How far above the detailed list the table sits, by the rows it shows (3 to 7).
 constexpr int kTopAboveDetailedList[] = {2460, 2790, 3170, 3530, 3890};
 
-// The stored items of the station's band and mode lists, and their trimmed keys.
+// The station's band and mode lists: the keys, each item as a record's field stores it, and the
+// mode rows' headings. An item of an older settings file longer than its field is headed and
+// counted as the pickers offer it and the saves store it.
 struct Lists {
     std::array<QString, kBands> bandKeys;
     std::array<QString, kModes> modeItems, modeKeys;
@@ -45,10 +47,12 @@ using Counts = std::array<std::array<int, kBands + 1>, kModes + 1>;
 
 Lists listsOf(const Module1& M) {
     Lists lists;
-    for (int b = 1; b <= kBands; ++b) lists.bandKeys[size_t(b - 1)] = Trim(M.sQSLI[size_t(kBandItem0 + b)]);
+    for (int b = 1; b <= kBands; ++b) lists.bandKeys[size_t(b - 1)] = storedForm(M.sQSLI[size_t(kBandItem0 + b)], &QslRec::MHZ);
     for (int k = 1; k <= kModes; ++k) {
-        lists.modeItems[size_t(k - 1)] = M.sQSLI[size_t(kModeItem0 + k)];
-        lists.modeKeys[size_t(k - 1)] = Trim(lists.modeItems[size_t(k - 1)]);
+        const QString& item = M.sQSLI[size_t(kModeItem0 + k)];
+        const QString key = storedForm(item, &QslRec::MODE);
+        lists.modeItems[size_t(k - 1)] = key == Trim(item) ? item : key;
+        lists.modeKeys[size_t(k - 1)] = key;
     }
     return lists;
 }

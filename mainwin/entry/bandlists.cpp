@@ -14,11 +14,6 @@ namespace plovane {
 using plat::text::Space;
 using plat::text::TrimWide;
 
-QString storedForm(const QString& item, QString QslRec::*field)
-{
-    return plat::text::cutToCp932Width(TrimWide(item), qslField(field).width);
-}
-
 QString pickerEntry(const QString& item, int width, QString QslRec::*field)
 {
     const QString t = storedForm(item, field);

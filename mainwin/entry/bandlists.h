@@ -13,10 +13,6 @@ namespace plovane {
 inline constexpr int kBandEntryWidth = 5;
 inline constexpr int kModeEntryWidth = 4;
 
-// A band or mode as the log stores it: trimmed and cut to its record field's bytes. An item of an
-// older settings file longer than the field is offered, and shown, in this form.
-QString storedForm(const QString& item, QString QslRec::*field);
-
 // A picker entry: the item as the log stores it, right-aligned in `width` characters.
 QString pickerEntry(const QString& item, int width, QString QslRec::*field);
 

@@ -140,6 +140,9 @@ void Form1::Label104_MouseDown(int, int, double, double) { emptyStationList(Comb
 // only, it would reach the file at the next write of it by any other road.
 void Form1::emptyStationList(ui::ComboBox& combo, ui::TextBox& face, int first, int last) {
     P.Beep();
+    // The lists window shows the list emptied: typing in its boxes of that list goes with it only
+    // when the user says so.
+    if (Form12* lists = shownListsWindow(P); lists && !lists->mayEmptyList(&combo == &Combo1)) return;
     // The list goes, the value shown stays for the picker to give back when left without a choice.
     PickerKept& kept = &combo == &Combo1 ? bandKept : modeKept;
     const PickerKept before = combo.hasFocus() ? kept : PickerKept{combo.Text(), face.Text(), false};

@@ -54,6 +54,9 @@ public:
     bool boxHoldsTyping(int n);  // box n (1 .. 17) shows other than its item
     // True when the window may go: no box holds typing, or the user lets it go.
     bool mayClose();
+    // True when the boxes of one list (bands, or modes) may be emptied: none of them holds typing,
+    // or the user lets it go.
+    bool mayEmptyList(bool bands);
     void Command1_Click();
     void Command2_Click();
 

@@ -128,6 +128,16 @@ bool Form12::mayClose() {
                     ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, listsWindowTitle()) == ui::vbYes;
 }
 
+bool Form12::mayEmptyList(bool bands) {
+    const int first = bands ? 1 : kLastBandBox + 1;
+    const int last = bands ? kLastBandBox : kBoxes;
+    bool typed = false;
+    for (int n = first; n <= last && !typed; ++n) typed = boxHoldsTyping(n);
+    return !typed ||
+           P.MsgBox(QStringLiteral("入力した一覧はまだ保存されていません。\n入力を捨てて一覧を空にしますか？（いいえ：入力を続けます）"),
+                    ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, listsWindowTitle()) == ui::vbYes;
+}
+
 // "CLS" closes the window; nothing is written. The contact on the main window keeps the band and
 // mode it shows: the lists are offered again at the pickers' next focus.
 void Form12::Command2_Click() {

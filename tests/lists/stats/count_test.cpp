@@ -48,16 +48,21 @@ TEST_F(ReceivedCount, logWithoutReceivedCards_showsZeroEverywhere)
     EXPECT_EQ(grand(), "0");
 }
 
-// Items that can never equal what a record holds: its band field has four characters, its mode three.
-TEST_F(ReceivedCount, itemsLongerThanTheirFieldOrWrittenOtherwise_neverMatch)
+// An item longer than its field (an older settings file's) is headed and counted as the pickers
+// offer it and the saves store it, cut to the field: four characters of band, three of mode.
+// Items written otherwise can never equal what a record holds.
+TEST_F(ReceivedCount, itemsLongerThanTheirField_countAsCut_othersWrittenOtherwiseNeverMatch)
 {
     setLists({"0430", "430.0", "10000", "430"}, {"RTTY", "FM"});
-    writeLog({{" 430", "RTTY", "UXCJPI"}, {" 430", "FM", "UXCJPI"}});
+    writeLog({{" 430", "RTTY", "UXCJPI"}, {" 430", "FM", "UXCJPI"}, {"1000", "FM", "UXCJPI"}});
     run(StatsRun::ListBar);
-    EXPECT_EQ(cell(1, 4), "0") << "the stored mode is RTT";
+    EXPECT_EQ(table().modeHeading(1).Caption(), "RTT");
+    EXPECT_EQ(cell(1, 4), "1") << "the stored mode is RTT";
     EXPECT_EQ(cell(2, 4), "1");
-    for (int b = 1; b <= 3; ++b) EXPECT_EQ(total(b), "0") << b;
-    EXPECT_EQ(grand(), "1");
+    EXPECT_EQ(table().bandHeading(3).Caption(), "1000");
+    EXPECT_EQ(cell(2, 3), "1") << "the stored band is 1000";
+    for (int b = 1; b <= 2; ++b) EXPECT_EQ(total(b), "0") << b;
+    EXPECT_EQ(grand(), "3");
 }
 
 TEST_F(ReceivedCount, bandAndModeListedTwice_countTheRecordInEachCell)

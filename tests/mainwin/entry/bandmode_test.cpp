@@ -289,6 +289,34 @@ TEST_P(ClearLabel, withTheListsWindowOpen_emptiesItsBoxesOfThatList) {
     EXPECT_FALSE(program->isLoaded(QStringLiteral("Form12")));
 }
 
+// Typing in the lists window's boxes of that list, neither kept by Enter nor saved, goes with the
+// list only when the user says so; "No" keeps the typing and the list.
+TEST_P(ClearLabel, overTypingInTheListsWindow_asksFirst_andNoKeepsTheTypingAndTheList) {
+    const ClearCase& c = GetParam();
+    std::map<int, QString> items;
+    for (int n = 70; n <= 86; ++n) items[n] = QStringLiteral("%1").arg(n - 60);
+    startWith(items);
+    ASSERT_TRUE(input->mouseDown(f().Label16));
+    ui::TextBox& box = c.bands ? lists().Text2 : lists().Text12;
+    ASSERT_TRUE(input->mouseDown(box));
+    input->typeText(box, QStringLiteral("28"));
+    ui::Label& label = c.bands ? f().Label103 : f().Label104;
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->mouseDown(label));
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    EXPECT_EQ(svc.dialogs.shown().back().prompt,
+              QStringLiteral("入力した一覧はまだ保存されていません。\n入力を捨てて一覧を空にしますか？（いいえ：入力を続けます）"));
+    EXPECT_EQ(box.Text(), "28");
+    const QString first = QString::number(c.first - 60);
+    EXPECT_EQ(item(c.first), first);
+    EXPECT_EQ(storedItem(c.first), first);
+
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->mouseDown(label));
+    EXPECT_EQ(box.Text(), "");
+    EXPECT_EQ(storedItem(c.first), "");
+}
+
 // A list the station file cannot lose stays everywhere: emptied in memory only, the next write of
 // the file by any other road would empty it after the user was told it failed.
 TEST_P(ClearLabel, thatCannotWriteTheStationFile_saysSo_andKeepsTheListEverywhere) {
