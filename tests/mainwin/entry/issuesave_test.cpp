@@ -166,7 +166,6 @@ TEST_F(IssueSave, listWindowItems_areSetFromTheFiveHundredthRecordOn) {
 
 TEST_F(IssueSave, cardOfAUtcContact_isStampedWithTheUtcDateAndTime) {
     logOnDisk(std::vector<Contact>(2, Contact{"JA1AAA"}));
-    const int before = LogFile(logFilePath(M())).count();
     Form1& f = newCardFor("ZZ1ABC");
     typeAndEnter(f.Text38, QStringLiteral("memo"));
     f.Check4.setValue(ui::vbChecked);
@@ -180,7 +179,6 @@ TEST_F(IssueSave, cardOfAUtcContact_isStampedWithTheUtcDateAndTime) {
 
 TEST_F(IssueSave, cancel_writesNothing_andShowsTheNewestRecord) {
     logOnDisk({Contact{"JA1AAA"}, Contact{"JA2BBB"}});
-    const int before = LogFile(logFilePath(M())).count();
     Form1& f = newCardFor("ZZ1ABC");
     typeAndEnter(f.Text38, QStringLiteral("memo"));
     ASSERT_TRUE(input->click(f.Command2));
