@@ -23,4 +23,8 @@ int nextCardNumber(const QString& lastCard) { return itemNumber(lastCard, 0, kMo
 
 bool cardNumberLeft(const QString& lastCard) { return itemNumber(lastCard, 0, kMostCardNumber) < kMostCardNumber; }
 
+QString noCardNumberLeftText() {
+    return QStringLiteral("カード番号が上限（999999）に達しています。新しいカード番号を付けられません。");
+}
+
 }  // namespace plovane
