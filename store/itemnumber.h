@@ -32,5 +32,7 @@ int nextCardNumber(const QString& lastCard);
 bool cardNumberLeft(const QString& lastCard);
 // What a save that would number a new card is refused with when no number is left.
 QString noCardNumberLeftText();
+// What a correction is refused with when its record needs a new card number and none is left.
+QString noCardNumberLeftForCorrectionText();
 
 }  // namespace plovane
