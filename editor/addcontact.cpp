@@ -16,6 +16,8 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "store/itemnumber.h"
+#include "store/logtables.h"
 #include "store/modetags.h"
 
 #include <algorithm>
@@ -28,6 +30,7 @@ using namespace editor;
 namespace {
 
 const QString kCardSuffix = QStringLiteral(" 番");
+const QString kAddTitle = QStringLiteral("追加保存");
 
 // Band rules of the add: the first presets, the usual mode of the band and the Rig preset of
 // 144 MHz. They fill only a box that still shows what the program put there (the model contact or
@@ -202,7 +205,16 @@ void Form15::takeHandedCall(const QString& call) {
     if (addMarkOn() && loaded.held) loaded.shown[1] = call;
 }
 
+// The add numbers its card after the last one issued: with none left it is refused, said so, and
+// the editor keeps what the user typed.
+bool Form15::mayNumberAddedCard() {
+    if (cardNumberLeft(M.sQSLI[kLastCard])) return true;
+    P.MsgBox(noCardNumberLeftText(), ui::vbOKOnly + ui::vbExclamation, kAddTitle);
+    return false;
+}
+
 void Form15::Command3_Click() {
+    if (!mayNumberAddedCard()) return;
     ui::Hourglass busy(P);
     P.Beep();
     M.sMODE = tag::F15HK;
@@ -229,8 +241,9 @@ double Form15::stampNow() {
 // The dialog beside the editor, filled from it; also opened by Enter in QTH2 while adding. Both
 // roads give the card box the new card number the dialog names.
 void Form15::openAddDialog() {
+    if (!mayNumberAddedCard()) return;
     Label3.setCaption(QStringLiteral("CardNo"));
-    Text3.setText(Format(Val(M.sQSLI[kLastCard]) + 1, QStringLiteral("00000#")));
+    Text3.setText(sixDigits(nextCardNumber(M.sQSLI[kLastCard])));
     Form25& d = P.form<Form25>();
     d.Move(Left() + Width(), Top(), Form25::kWidth);
     d.Label1.setCaption(QStringLiteral("<< 追 加 保 存 >>"));
@@ -258,6 +271,11 @@ void Form25::Command1_Click() {
     Form8& lists = P.form<Form8>();
     Form10& bar = P.form<Form10>();
     e.clearSaveResult();
+    // The last card number may have risen since this window named the next one.
+    if (!cardNumberLeft(M.sQSLI[kLastCard])) {
+        P.MsgBox(noCardNumberLeftText(), ui::vbOKOnly + ui::vbExclamation, kAddTitle);
+        return;
+    }
     const BeforeTheSave before(e, bar, *this, M);
     const auto keptQslI = M.sQSLI;
     const auto keptQslSet = M.sQSLSET;
@@ -265,7 +283,7 @@ void Form25::Command1_Click() {
     const int count = M.iRECCNT + 1;
     M.sQSLI[kRecordCount] = sixDigits(count);
     M.sQSLSET[kRecordTotal] = sixDigits(count);
-    M.sQSLI[kLastCard] = Format(Val(M.sQSLI[kLastCard]) + 1, QStringLiteral("00000#"));
+    M.sQSLI[kLastCard] = sixDigits(nextCardNumber(M.sQSLI[kLastCard]));
 
     // The new contact is not received and has no card yet, whatever the station's newest
     // contact carried.

@@ -11,6 +11,8 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/contactdate.h"
+#include "store/itemnumber.h"
+#include "store/logtables.h"
 #include "store/modetags.h"
 
 namespace plovane {
@@ -68,7 +70,8 @@ void Form15::wireFieldEntry() {
     });
     onEnter(Text3, [this, focus] {
         if (Text3.Text().isEmpty()) {
-            Text3.setText(Format(Val(M.sQSLI[kLastCard]) + 1, QStringLiteral("00000#")));
+            // The number a new card would get; none when the last one is issued.
+            if (cardNumberLeft(M.sQSLI[kLastCard])) Text3.setText(sixDigits(nextCardNumber(M.sQSLI[kLastCard])));
             focus(Text3);
         } else {
             goTo(Text3, Text4);

@@ -199,6 +199,7 @@ public:
     void takeHandedCall(const QString& call);
     void Command3_Click();
     void openAddDialog();
+    bool mayNumberAddedCard();
     double stampNow();
     // The record the editor showed when a new contact was started (until the next record is
     // loaded or saved): shown again when the add is abandoned.

@@ -249,9 +249,8 @@ void Form26::Command1_Click() {
     const QString count = M.sQSLI[kRecordCount];
     const QString lastCard = M.sQSLI[kLastCard];
     M.sQSLI[kRecordCount] = Str(M.iRECNO);
-    takeOwnCardNumber();
     int none = 0;
-    if (!P.form<Form8>().PUTF26(M.iRECNO, none)) {
+    if (!takeOwnCardNumber() || !P.form<Form8>().PUTF26(M.iRECNO, none)) {
         // Nothing was added: the window shows its record as before the press, with its own card
         // number (the next one was meant for the copy), for a correction or another try.
         M.sQSLI[kRecordCount] = count;
@@ -269,20 +268,27 @@ void Form26::Command1_Click() {
 
 // The window shows a stored record, whose card number stays that record's: the new one is given
 // the next number no record holds, and the user is told. A number no record holds is stored, as
-// six digits as the log keeps them; the last card number issued rises to it.
-void Form26::takeOwnCardNumber() {
+// six digits as the log keeps them; the last card number issued rises to it. With no number left
+// the save is refused, said so: false.
+bool Form26::takeOwnCardNumber() {
     const QString shown = TrimWide(Text3.Text());
-    if (!isCardNumber(shown)) return;
+    if (!isCardNumber(shown)) return true;
     int number = itemNumber(shown, 0, kMostCardNumber);
     const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
     if (const int holder = recordWithCardNumber(log, M.iRECCNT, number)) {
         number = nextFreeCardNumber(log, M.iRECCNT, M.sQSLI[kLastCard]);
+        if (recordWithCardNumber(log, M.iRECCNT, number)) {
+            P.MsgBox(noCardNumberLeftText(), ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground,
+                     QStringLiteral(" ★ 新規保存"));
+            return false;
+        }
         P.MsgBox(QStringLiteral("カード番号 %1 は記録番号 %2 のカードに使われています。\n新しい記録には次のカード番号 %3 を付けて保存します。")
                      .arg(sixDigits(itemNumber(shown, 0, kMostCardNumber)), sixDigits(holder), sixDigits(number)),
                  ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 新規保存"));
     }
     Text3.setText(sixDigits(number));
     if (number > itemNumber(M.sQSLI[kLastCard], 0, kMostCardNumber)) M.sQSLI[kLastCard] = sixDigits(number);
+    return true;
 }
 
 // Saved over its record; the contact editor then shows the record saved.

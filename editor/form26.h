@@ -118,7 +118,7 @@ public:
 
     void Command1_Click();
     // The card number "新規保存" stores: one no other record holds.
-    void takeOwnCardNumber();
+    bool takeOwnCardNumber();
     void Command2_Click();
     void Command3_Click();
     void Command9_Click();

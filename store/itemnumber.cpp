@@ -23,4 +23,12 @@ int nextCardNumber(const QString& lastCard) { return itemNumber(lastCard, 0, kMo
 
 bool cardNumberLeft(const QString& lastCard) { return itemNumber(lastCard, 0, kMostCardNumber) < kMostCardNumber; }
 
+QString noCardNumberLeftForCorrectionText() {
+    return QStringLiteral("カード番号が上限（999999）に達しています。この記録に新しいカード番号を付けられません。\n訂正は保存されていません。");
+}
+
+QString noCardNumberLeftText() {
+    return QStringLiteral("カード番号が上限（999999）に達しています。新しいカード番号を付けられません。");
+}
+
 }  // namespace plovane

@@ -30,5 +30,9 @@ int nextCardNumber(const QString& lastCard);
 // A number of six digits is still free after the last one issued: once 999999 is given, the
 // next would need a seventh digit, which the card-number field cannot hold.
 bool cardNumberLeft(const QString& lastCard);
+// What a save that would number a new card is refused with when no number is left.
+QString noCardNumberLeftText();
+// What a correction is refused with when its record needs a new card number and none is left.
+QString noCardNumberLeftForCorrectionText();
 
 }  // namespace plovane

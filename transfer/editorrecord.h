@@ -64,8 +64,9 @@ bool readBoxesThatFit(Plovane& P, const RecordControls& e, const Form15::Loaded&
 // and its card is to be sent (no no-card mark, or a route letter), takes the next number no
 // record holds, counted as issued; every other field is saved as shown. A number no record holds
 // is stored as shown and counted as issued when it lies past the last one. The record's own
-// number, and a card box holding no number ("NOCard"), are stored as they are.
-void settleCorrectedCardNumber(Plovane& P, SavedRecord& saved, int iNO);
+// number, and a card box holding no number ("NOCard"), are stored as they are. With no number
+// left for a record that needs one the correction is refused, said so: false.
+bool settleCorrectedCardNumber(Plovane& P, SavedRecord& saved, int iNO);
 
 // The list window's edit stamp: heading, then the date "yyyy/mm/dd" and the time "hh:mm:ss" of
 // one reading of the clock.

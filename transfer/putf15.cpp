@@ -243,12 +243,12 @@ bool readBoxesThatFit(Plovane& P, const RecordControls& e, const Form15::Loaded&
     return false;
 }
 
-void settleCorrectedCardNumber(Plovane& P, SavedRecord& saved, int iNO) {
+bool settleCorrectedCardNumber(Plovane& P, SavedRecord& saved, int iNO) {
     Module1& M = P.module1;
     const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
     const QString card = TrimWide(saved.row[QslCol::CARDNO]);
     const QString own = TrimWide(log.TextMatrix(iNO, QslCol::CARDNO));
-    if (!isCardNumber(card)) return;
+    if (!isCardNumber(card)) return true;
     const int wanted = itemNumber(card, 0, kMostCardNumber);
     // The log keeps a card number as six digits: one typed without its zeros is stored in that form
     // (the record's own number in the form it is stored).
@@ -258,13 +258,13 @@ void settleCorrectedCardNumber(Plovane& P, SavedRecord& saved, int iNO) {
     };
     if (isCardNumber(own) && itemNumber(own, 0, kMostCardNumber) == wanted) {
         store(own);
-        return;
+        return true;
     }
     const int holder = recordWithCardNumber(log, M.iRECCNT, wanted, iNO);
     if (holder == 0) {
         store(sixDigits(wanted));
         if (wanted > itemNumber(M.sQSLI[kLastCard], 0, kMostCardNumber)) M.sQSLI[kLastCard] = sixDigits(wanted);
-        return;
+        return true;
     }
     // As the main window reads the letters: a route letter means a card is sent, no-card mark or not.
     const QString flags = saved.row[QslCol::FLAGS];
@@ -272,13 +272,20 @@ void settleCorrectedCardNumber(Plovane& P, SavedRecord& saved, int iNO) {
     QString kept = own;
     QString ending = QStringLiteral("この記録はカード番号 %1 のまま保存します。").arg(own);
     if (!isCardNumber(own) && !noCard) {
-        kept = sixDigits(nextFreeCardNumber(log, M.iRECCNT, M.sQSLI[kLastCard]));
+        const int next = nextFreeCardNumber(log, M.iRECCNT, M.sQSLI[kLastCard]);
+        if (recordWithCardNumber(log, M.iRECCNT, next, iNO)) {
+            P.MsgBox(noCardNumberLeftForCorrectionText(),
+                     ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 訂正保存"));
+            return false;
+        }
+        kept = sixDigits(next);
         M.sQSLI[kLastCard] = kept;
         ending = QStringLiteral("この記録には次のカード番号 %1 を付けて保存します。").arg(kept);
     }
     P.MsgBox(QStringLiteral("カード番号 %1 は記録番号 %2 のカードに使われています。\n").arg(sixDigits(wanted), sixDigits(holder)) + ending,
              ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 訂正保存"));
     store(kept);
+    return true;
 }
 
 QString editStamp(Plovane& P, const QString& heading) {
@@ -418,7 +425,10 @@ bool Form10::PUTF15(int& iNO, int& iNA, bool settingsToo) {
     // The callers pass iRECNO itself, which the sort moves with the contact: an add's count is
     // the number the record was written as.
     const int recno = iNO;
-    if (!adding) settleCorrectedCardNumber(P, saved, iNO);
+    if (!adding && !settleCorrectedCardNumber(P, saved, iNO)) {
+        putItemsBack(P, saved);
+        return false;
+    }
     const int at = storeRecord(P, saved, iNO, adding, true);
     if (at == 0) return false;
     // The list window's stamp names an edit that was stored.

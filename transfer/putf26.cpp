@@ -36,7 +36,10 @@ bool Form8::PUTF26(int& iNO, int& iNA) {
     // The caller passes iRECNO itself, which the sort moves with the contact: an add's count is
     // the number the record was written as.
     const int recno = iNO;
-    if (!adding) settleCorrectedCardNumber(P, saved, iNO);
+    if (!adding && !settleCorrectedCardNumber(P, saved, iNO)) {
+        putItemsBack(P, saved);
+        return false;
+    }
     const int at = storeRecord(P, saved, iNO, adding, M.sMODE == tag::F15);
     if (at == 0) return false;
     // The list window's stamp names an edit that was stored.

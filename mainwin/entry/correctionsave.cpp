@@ -120,7 +120,7 @@ bool Form1::saveCorrection(int recno) {
     const QString cardTyped = typedCardNumber, cardShown = Text6.Text(), cardLabel = Label112.Caption();
     const int issued = cardNumberOfCorrection(M.iRECNO);
     if (issued == kCardNumbersUsedUp) {
-        P.MsgBox(QStringLiteral("カード番号が上限（999999）に達しています。この記録に新しいカード番号を付けられません。\n訂正は保存されていません。"),
+        P.MsgBox(noCardNumberLeftForCorrectionText(),
                  ui::vbOKOnly + ui::vbExclamation, QStringLiteral("訂正保存"));
         return false;
     }

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kMostRecords = 999999;  // record and list numbers are six digits
 const QString kSaveTitle = QStringLiteral("QSL保存");
-const QString kNoCardNumberLeft = QStringLiteral("カード番号が上限（999999）に達しています。新しいカード番号を付けられません。");
+const QString kNoCardNumberLeft = noCardNumberLeftText();
 
 void hourglass(ui::Application& app, bool busy) {
     if (app.services().pointer) app.services().pointer->setHourglass(busy);

@@ -303,6 +303,25 @@ TEST_F(PopupEditor, presetDigits_areKeptAsTheStationsChoice) {
     EXPECT_EQ(item(30), QStringLiteral("34"));
 }
 
+// With card 999999 issued, a copy of a numbered contact has no number left: it is not stored
+// under a number another record holds.
+TEST_F(PopupEditor, newSaveWithNoCardNumberLeft_isRefused_andNothingIsAdded) {
+    std::vector<QslRec> log = contacts(6);
+    log[5].CARDNO = QStringLiteral("999999");
+    startWith(log);
+    openPopup(6);
+    const QByteArray before = logFile();
+    svc.dialogs.autoAnswerOk = true;
+    input->click(w().Command1);
+    EXPECT_EQ(boxes().back().prompt, noCardNumberLeftText());
+    EXPECT_EQ(logFile(), before);
+    EXPECT_EQ(M().iRECCNT, 6);
+    EXPECT_EQ(item(kLastCard), QStringLiteral("999999"));
+    EXPECT_EQ(w().Text3.Text(), QStringLiteral("999999"));
+    EXPECT_TRUE(program->isLoaded("Form26"));
+    expectFileTablesAndListAgree(6);
+}
+
 TEST_F(PopupEditor, newSaveThatCannotBeWritten_isTold_andTheCountStays) {
     startWith(contacts(4));
     openPopup(4);

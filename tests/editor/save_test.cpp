@@ -272,6 +272,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, CorrectedCardNumber,
                              return std::string(contact ? "contactEditor_" : "popupEditor_") + std::get<1>(info.param).why;
                          });
 
+// With card 999999 issued and held, a record without a number of its own, corrected to a number
+// another record holds, has none left to take: the correction is refused, and nothing is written.
+class CorrectionWithNoCardNumberLeft : public CorrectionSave, public ::testing::WithParamInterface<CorrectionRoad> {};
+
+TEST_P(CorrectionWithNoCardNumberLeft, isRefused_andTheLogStaysAsItWas) {
+    std::vector<QslRec> log = contacts(6);
+    log[2].CARDNO = QString();
+    log[2].FLAGS = QStringLiteral("XXCJPJ");
+    log[5].CARDNO = QStringLiteral("999999");
+    startWith(log);
+    const QByteArray before = logFile();
+    pickRow(3);
+    svc.dialogs.autoAnswerOk = true;
+    if (GetParam() == CorrectionRoad::ContactEditor) {
+        ASSERT_TRUE(retype(e().Text3, QStringLiteral("000005")));
+        correctionSave();
+    } else {
+        Form26& popup = form<Form26>();
+        ASSERT_TRUE(input->dblClickCell(list(), 3, 1));
+        ASSERT_TRUE(retype(popup.Text3, QStringLiteral("000005")));
+        ASSERT_TRUE(input->click(popup.Command2));
+    }
+    EXPECT_EQ(logFile(), before);
+    EXPECT_EQ(M().sQSLI[kLastCard], QStringLiteral("999999"));
+    EXPECT_EQ(boxes().back().prompt,
+              QStringLiteral("カード番号が上限（999999）に達しています。この記録に新しいカード番号を付けられません。\n訂正は保存されていません。"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, CorrectionWithNoCardNumberLeft,
+                         ::testing::Values(CorrectionRoad::ContactEditor, CorrectionRoad::PopupEditor),
+                         [](const ::testing::TestParamInfo<CorrectionRoad>& info) {
+                             return std::string(info.param == CorrectionRoad::ContactEditor ? "contactEditor" : "popupEditor");
+                         });
+
 // A full disk after the record was written: the correction is stored, and one box says so, names
 // every settings file and work-folder copy not written, and says what to do.
 TEST_F(CorrectionSave, settingsAndCopiesNotWritten_areToldInOneBoxThatSaysTheCorrectionIsStored) {
