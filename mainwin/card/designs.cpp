@@ -155,7 +155,7 @@ void Form1::switchView() {
     enableAll({&Command2, &Command3, &Command4, &Command27, &Command28, &Command29}, false);
     showAll({&Command12, &Command14}, false);
     hideIfLoaded(P, "Form4");
-    hideIfLoaded(P, "Form5");
+    setHitListAside();
     showAll({&Command21, &Command22, &Command30, &Frame1}, true);
 
     // A deleted record keeps the view; "TOP" and "文面印刷" change together. The card's record
@@ -271,6 +271,7 @@ void Form1::tailOfViewSwitch() {
     Command1.setEnabled(true);
     Command1.SetFocus();
     Frame4.setVisible(true);
+    bringHitListBack();
 }
 
 void Form1::Command7_Click() { pickDesign(1, kDesignCodeCellLow, true); }
