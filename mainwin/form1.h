@@ -472,6 +472,11 @@ public:
     // The hit list of a running search steps aside for a view without the entry panel (a help
     // picture, the large view) and comes back with the panel.
     bool hitListSetAside = false;
+    // A help picture shown over the large view gives back the small view whole: the panel it
+    // brings back is laid out for the small view, its date form and buttons with it.
+    bool helpOverLargeView = false;
+    void noteHelpOverLargeView();
+    void smallViewAfterHelp();
     void setHitListAside();
     void bringHitListBack();
 

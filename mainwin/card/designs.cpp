@@ -342,6 +342,7 @@ void Form1::Command23_Click() {
     if (Frame1.Visible()) {
         // Without a picture that can be shown the help would leave an empty window: the card stays.
         if (Width() <= kHelpWidthLimit && !helpPictureReadableOrTell(M.sAPPDIR + kHelpPictureA)) return;
+        noteHelpOverLargeView();
         Frame1.setVisible(false);
         if (Width() <= kHelpWidthLimit) {
             showHelpPictureA();
@@ -385,6 +386,19 @@ void Form1::leaveHelpPictureA() {
     Picture2.setVisible(true);
     showAll({&Option2, &Option3, &Picture1}, true);
     giveButtonsBackAfterHelp();
+    smallViewAfterHelp();
+}
+
+void Form1::noteHelpOverLargeView() { helpOverLargeView = Frame1.Visible() && !Frame4.Visible(); }
+
+void Form1::smallViewAfterHelp() {
+    if (!helpOverLargeView) return;
+    helpOverLargeView = false;
+    // The date in the small view's form and the design shown again: the program's, not typing.
+    const CardBeforeFill before = cardBeforeFill();
+    switchToSmallView();
+    tailOfViewSwitch();
+    if (before.held) holdProgramFill(before);
 }
 
 }  // namespace plovane

@@ -54,6 +54,7 @@ void Form1::Command30_Click() {
         // Without a picture that can be shown the help would leave an empty window: the card
         // stays, and the user is told what is wrong with the picture.
         if (helpFits && !helpPictureReadableOrTell(M.sAPPDIR + kHelpPicture)) return;
+        noteHelpOverLargeView();
         Frame1.setVisible(false);
         if (helpFits) {
             showHelpPicture();
@@ -68,6 +69,7 @@ void Form1::Command30_Click() {
     // panel's lower rows and the tool row would lie below the window's edge.
     const int cardHeight = Command27.Caption() == u"D↑" ? kCardViewOpenHeight : kCardViewHeight;
     if (Height() < cardHeight) setHeight(cardHeight);
+    smallViewAfterHelp();
 }
 
 void Form1::holdButtonsForHelp() {
