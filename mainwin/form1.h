@@ -469,7 +469,16 @@ public:
     std::vector<std::pair<ui::CommandButton*, bool>> buttonsBeforeHelp;
     void holdButtonsForHelp();
     void giveButtonsBackAfterHelp();
-    bool hitListBeforeHelp = false;  // the hit list was shown when the help picture took the window
+    // The hit list of a running search steps aside for a view without the entry panel (a help
+    // picture, the large view) and comes back with the panel.
+    bool hitListSetAside = false;
+    // A help picture shown over the large view gives back the small view whole: the panel it
+    // brings back is laid out for the small view, its date form and buttons with it.
+    bool helpOverLargeView = false;
+    void noteHelpOverLargeView();
+    void smallViewAfterHelp();
+    void setHitListAside();
+    void bringHitListBack();
 
     // JCC lookup (jcc/form1_jcc.cpp): "JCC#" (button and label) opens the JCC picker on the
     // call's area or closes it and shows the record again; Enter in the JCC box takes a typed

@@ -155,7 +155,7 @@ void Form1::switchView() {
     enableAll({&Command2, &Command3, &Command4, &Command27, &Command28, &Command29}, false);
     showAll({&Command12, &Command14}, false);
     hideIfLoaded(P, "Form4");
-    hideIfLoaded(P, "Form5");
+    setHitListAside();
     showAll({&Command21, &Command22, &Command30, &Frame1}, true);
 
     // A deleted record keeps the view; "TOP" and "文面印刷" change together. The card's record
@@ -271,6 +271,7 @@ void Form1::tailOfViewSwitch() {
     Command1.setEnabled(true);
     Command1.SetFocus();
     Frame4.setVisible(true);
+    bringHitListBack();
 }
 
 void Form1::Command7_Click() { pickDesign(1, kDesignCodeCellLow, true); }
@@ -341,6 +342,7 @@ void Form1::Command23_Click() {
     if (Frame1.Visible()) {
         // Without a picture that can be shown the help would leave an empty window: the card stays.
         if (Width() <= kHelpWidthLimit && !helpPictureReadableOrTell(M.sAPPDIR + kHelpPictureA)) return;
+        noteHelpOverLargeView();
         Frame1.setVisible(false);
         if (Width() <= kHelpWidthLimit) {
             showHelpPictureA();
@@ -384,6 +386,19 @@ void Form1::leaveHelpPictureA() {
     Picture2.setVisible(true);
     showAll({&Option2, &Option3, &Picture1}, true);
     giveButtonsBackAfterHelp();
+    smallViewAfterHelp();
+}
+
+void Form1::noteHelpOverLargeView() { helpOverLargeView = Frame1.Visible() && !Frame4.Visible(); }
+
+void Form1::smallViewAfterHelp() {
+    if (!helpOverLargeView) return;
+    helpOverLargeView = false;
+    // The date in the small view's form and the design shown again: the program's, not typing.
+    const CardBeforeFill before = cardBeforeFill();
+    switchToSmallView();
+    tailOfViewSwitch();
+    if (before.held) holdProgramFill(before);
 }
 
 }  // namespace plovane

@@ -80,6 +80,15 @@ void Form1::Text12_MouseDown(int, int, double, double) {
         P.form<Form7>().Command1.SetFocus();
         return;
     }
+    // The search is worked and ended on the entry panel (the boxes its hits fill, " 入 力   取 消"),
+    // and it turns the size button off: begun in the large view, it would leave the user on a card
+    // without a way back. The small view comes first.
+    if (!Frame4.Visible()) {
+        const CardBeforeFill before = cardBeforeFill();
+        switchView();
+        if (before.held) holdProgramFill(before);
+        if (!Frame4.Visible()) return;
+    }
     beginEntry();
     M.sMODE = tag::CR;
     Text12.setBackColor(kWhite);

@@ -5,6 +5,7 @@
 #include "mainwin/form1.h"
 #include "platform/fs/lookup.h"
 #include "store/folders.h"
+#include "store/modetags.h"
 
 #include <vector>
 
@@ -53,6 +54,7 @@ void Form1::Command30_Click() {
         // Without a picture that can be shown the help would leave an empty window: the card
         // stays, and the user is told what is wrong with the picture.
         if (helpFits && !helpPictureReadableOrTell(M.sAPPDIR + kHelpPicture)) return;
+        noteHelpOverLargeView();
         Frame1.setVisible(false);
         if (helpFits) {
             showHelpPicture();
@@ -67,6 +69,7 @@ void Form1::Command30_Click() {
     // panel's lower rows and the tool row would lie below the window's edge.
     const int cardHeight = Command27.Caption() == u"D↑" ? kCardViewOpenHeight : kCardViewHeight;
     if (Height() < cardHeight) setHeight(cardHeight);
+    smallViewAfterHelp();
 }
 
 void Form1::holdButtonsForHelp() {
@@ -91,10 +94,7 @@ void Form1::showHelpPicture() {
     hideIfLoaded(P, "Form4");
     // The hit list would lie under the help picture, out of reach: it steps aside while the help
     // is shown and comes back with the card.
-    if (ui::Form* hits = P.loadedForm(QStringLiteral("Form5")); hits && hits->Visible()) {
-        hits->Hide();
-        hitListBeforeHelp = true;
-    }
+    setHitListAside();
     showAll({&Label65, &Frame4}, false);
     Picture2.BorderStyle = 0;
     Picture2.setPicture(M.sAPPDIR + kHelpPicture);
@@ -122,8 +122,22 @@ void Form1::restoreCardView() {
     Command18.setEnabled(false);
     Picture2.BorderStyle = 1;
     giveButtonsBackAfterHelp();
-    if (ui::Form* hits = P.loadedForm(QStringLiteral("Form5")); hits && hitListBeforeHelp) hits->Show();
-    hitListBeforeHelp = false;
+    bringHitListBack();
+}
+
+void Form1::setHitListAside() {
+    if (ui::Form* hits = P.loadedForm(QStringLiteral("Form5")); hits && hits->Visible()) {
+        hits->Hide();
+        hitListSetAside = true;
+    }
+}
+
+// Only while the search that listed the hits still runs: a search ended meanwhile (the call boxes'
+// search, a save) leaves no hits to pick.
+void Form1::bringHitListBack() {
+    const bool searching = M.sMODE == tag::CR || M.sMODE == tag::HK || M.sMODE == tag::SK;
+    if (ui::Form* hits = P.loadedForm(QStringLiteral("Form5")); hits && hitListSetAside && searching) hits->Show();
+    hitListSetAside = false;
 }
 
 }  // namespace plovane
