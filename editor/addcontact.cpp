@@ -283,15 +283,21 @@ void Form25::Command1_Click() {
     const int count = M.iRECCNT + 1;
     M.sQSLI[kRecordCount] = sixDigits(count);
     M.sQSLSET[kRecordTotal] = sixDigits(count);
-    M.sQSLI[kLastCard] = sixDigits(nextCardNumber(M.sQSLI[kLastCard]));
+    // A contact sent no card (the no-card or "I" box pressed while this window is open) stores
+    // "NOCard" and uses up no number; any other takes the next one, and only then is it counted
+    // as issued.
+    const bool numbered = namedCardNumber() != QStringLiteral("NOCard");
+    const QString card = numbered ? sixDigits(nextCardNumber(M.sQSLI[kLastCard])) : QStringLiteral("NOCard");
+    if (numbered) M.sQSLI[kLastCard] = card;
 
     // The new contact is not received and has no card yet, whatever the station's newest
     // contact carried.
     e.Check7.setValue(ui::vbUnchecked);
     if (e.Text1.Text().startsWith(kReceivedMark)) e.Text1.setText(QStringLiteral("  ") + Mid(e.Text1.Text(), 2));
     e.Check8.setValue(ui::vbChecked);
-    // The card number this window names, whatever the card box came to hold since it opened.
-    e.Text3.setText(namedCardNumber());
+    // The card this window names, whatever the card box came to hold since it opened; the
+    // number as it is given now, should the last one have risen since the window opened.
+    e.Text3.setText(card);
     e.Text3.setBackColor(kPink);
     // Now, in the zone the editor shows, with its century; this window names the same moment
     // while it asks.
@@ -304,6 +310,7 @@ void Form25::Command1_Click() {
     Label13.setCaption(dialogCall(e.Text1.Text()));
     Label10.setCaption(TrimWide(e.Text2.Text()) + QStringLiteral(" 様"));
     Label7.setCaption(sixDigits(count) + kCardSuffix);
+    Label12.setCaption(numbered ? card + kCardSuffix : card);
 
     const QString title = QString(20, QLatin1Char(' ')) + M.sOWNCALL + QStringLiteral("局 新規追加登録 ");
     const int answer = P.MsgBox(QStringLiteral(" 再度確認？？ はい(Y) / いいえ(N)"),
