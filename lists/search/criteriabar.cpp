@@ -335,7 +335,7 @@ void Form10::VScroll2_Change()
     setWidth(kBarWidth);
     Label11.setBackColor(kPaleCyan);
     Show();
-    if (Trim(M.sQSLI[size_t(VScroll2.Value())]).isEmpty()) VScroll2.setValue(kModeFirst);
+    if (storedForm(M.sQSLI[size_t(VScroll2.Value())], &QslRec::MODE).isEmpty()) VScroll2.setValue(kModeFirst);
     Label11.setCaption(storedForm(M.sQSLI[size_t(VScroll2.Value())], &QslRec::MODE));
     Form8& window = P.form<Form8>();
     if (window.MSHFlexGrid1.Height() > 300) {
