@@ -12,6 +12,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/modetags.h"
+#include "store/qslrec.h"
 
 namespace plovane {
 
@@ -26,13 +27,13 @@ void emptyAndFocus(ui::TextBox& box) {
     box.SetFocus();
 }
 
-// The first item of the range whose trimmed text equals the value; 0 when none does (an empty
+// The first item of the range that the field stores as the value; 0 when none does (an empty
 // value never matches).
-int itemOf(const Module1& M, int first, int last, const QString& value) {
+int itemOf(const Module1& M, int first, int last, const QString& value, QString QslRec::*field) {
     const QString v = TrimWide(value);
     if (v.isEmpty()) return 0;
     for (int n = first; n <= last; ++n)
-        if (TrimWide(M.sQSLI[n]) == v) return n;
+        if (storedForm(M.sQSLI[n], field) == v) return n;
     return 0;
 }
 
@@ -178,8 +179,8 @@ bool placeRecordPickers(const RecordControls& e, const Module1& M) {
     e.HScroll1->setMax(kBandLast);
     e.HScroll2->setMin(kModeFirst);
     e.HScroll2->setMax(kModeLast);
-    const int band = itemOf(M, kBandFirst, kBandLast, M.sREC[QslCol::MHZ]);
-    const int mode = itemOf(M, kModeFirst, kModeLast, M.sREC[QslCol::MODE]);
+    const int band = itemOf(M, kBandFirst, kBandLast, M.sREC[QslCol::MHZ], &QslRec::MHZ);
+    const int mode = itemOf(M, kModeFirst, kModeLast, M.sREC[QslCol::MODE], &QslRec::MODE);
     if (band) e.HScroll1->setValue(band);
     if (mode) e.HScroll2->setValue(mode);
     return band != 0;

@@ -904,6 +904,9 @@ public:
     void Text12_MouseDown(int Button, int Shift, double X, double Y);  // a card search begins
     void Text12_KeyPress(int& KeyAscii);  // Enter: search the log for the call typed
     void prepareCallSearch();
+    // The entry panel brought back for a call search begun in the large view; false when the
+    // switch could not be made (and was told).
+    bool smallViewForCallSearch();
     int scanForCall();  // fills the hit list and sHITNO; the number of hits, at most 50
     void openHitList(int hits);
     void showCardSearchOutcome(int hits);

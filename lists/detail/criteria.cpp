@@ -3,6 +3,7 @@
 // going back to "検索". The bar does not search; it prepares the criteria the search reads.
 #include "lists/detail/common.h"
 #include "store/fieldbox.h"
+#include "store/qslrec.h"
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
@@ -200,8 +201,9 @@ void Form7::Label8_MouseDown(int Button, int Shift, double X, double Y)
 void Form7::VScroll1_Change() { pick(VScroll1, kBandFirst, true); }
 void Form7::VScroll2_Change() { pick(VScroll2, kModeFirst, false); }
 
-// The picker's value is the settings item shown; past the list's end it starts again at the first.
-// A band also presets the mode: FM from 28 MHz up, SSB below.
+// The picker's value is the settings item shown, as the records store it (an older settings file
+// may hold longer items); past the list's end it starts again at the first. A band also presets
+// the mode: FM from 28 MHz up, SSB below.
 void Form7::pick(ui::VScrollBar& picker, int first, bool band)
 {
     unloadIfLoaded(P, "Form9");
@@ -209,8 +211,8 @@ void Form7::pick(ui::VScrollBar& picker, int first, bool band)
     Label18.setCaption(QStringLiteral("0"));
     Label12.setCaption(kUndecided);
     (band ? Label6 : Label7).setBackColor(kLightCyan);
-    const QString item = M.sQSLI[size_t(picker.Value())];
-    if (Trim(item).isEmpty()) {
+    const QString item = storedForm(M.sQSLI[size_t(picker.Value())], band ? &QslRec::MHZ : &QslRec::MODE);
+    if (item.isEmpty()) {
         picker.setValue(first);
         return;
     }
@@ -218,7 +220,7 @@ void Form7::pick(ui::VScrollBar& picker, int first, bool band)
         Label6.setCaption(item);
         Label7.setCaption(num(item) >= 28 ? QStringLiteral("FM") : QStringLiteral("SSB"));
     } else {
-        Label7.setCaption(Trim(item));
+        Label7.setCaption(item);
     }
     readCriteria(false);
     if (!M.sMODE.isEmpty()) Timer2.setEnabled(true);

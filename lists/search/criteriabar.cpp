@@ -2,6 +2,7 @@
 // headings. The bar only prepares the criteria; "再 検 索" runs the search.
 #include "lists/search/common.h"
 #include "store/fieldbox.h"
+#include "store/qslrec.h"
 #include "lists/search/sizing.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -280,10 +281,11 @@ void Form10::VScroll1_Change()
     Command8.setBackColor(kPink);
     Label10.setBackColor(kPaleCyan);
     Label11.setBackColor(kPaleCyan);
-    QString band = Trim(M.sQSLI[size_t(VScroll1.Value())]);
+    // An item is picked as the records store it (an older settings file may hold longer ones).
+    QString band = storedForm(M.sQSLI[size_t(VScroll1.Value())], &QslRec::MHZ);
     if (band.isEmpty()) {
         VScroll1.setValue(kBandFirst);
-        band = Trim(M.sQSLI[kBandFirst]);
+        band = storedForm(M.sQSLI[kBandFirst], &QslRec::MHZ);
     }
     Label10.setCaption(band);
     Label11.setCaption(plat::text::Val(band) >= 28 ? QStringLiteral("FM") : QStringLiteral("SSB"));
@@ -333,8 +335,8 @@ void Form10::VScroll2_Change()
     setWidth(kBarWidth);
     Label11.setBackColor(kPaleCyan);
     Show();
-    if (Trim(M.sQSLI[size_t(VScroll2.Value())]).isEmpty()) VScroll2.setValue(kModeFirst);
-    Label11.setCaption(Trim(M.sQSLI[size_t(VScroll2.Value())]));
+    if (storedForm(M.sQSLI[size_t(VScroll2.Value())], &QslRec::MODE).isEmpty()) VScroll2.setValue(kModeFirst);
+    Label11.setCaption(storedForm(M.sQSLI[size_t(VScroll2.Value())], &QslRec::MODE));
     Form8& window = P.form<Form8>();
     if (window.MSHFlexGrid1.Height() > 300) {
         if (Visible()) window.setTop(Height());

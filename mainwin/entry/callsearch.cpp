@@ -80,15 +80,7 @@ void Form1::Text12_MouseDown(int, int, double, double) {
         P.form<Form7>().Command1.SetFocus();
         return;
     }
-    // The search is worked and ended on the entry panel (the boxes its hits fill, " 入 力   取 消"),
-    // and it turns the size button off: begun in the large view, it would leave the user on a card
-    // without a way back. The small view comes first.
-    if (!Frame4.Visible()) {
-        const CardBeforeFill before = cardBeforeFill();
-        switchView();
-        if (before.held) holdProgramFill(before);
-        if (!Frame4.Visible()) return;
-    }
+    if (!smallViewForCallSearch()) return;
     beginEntry();
     M.sMODE = tag::CR;
     Text12.setBackColor(kWhite);
@@ -116,6 +108,7 @@ void Form1::Text12_KeyPress(int& KeyAscii) {
     }
     // The hit found replaces the card: what was changed beside the call is asked for.
     if (!mayLeaveTypingBeside({&Text12}, QStringLiteral("コールを検索しますか"), QStringLiteral("CALL 検索"))) return;
+    if (!smallViewForCallSearch()) return;
     prepareCallSearch();
     const int hits = scanForCall();
 
@@ -131,6 +124,18 @@ void Form1::Text12_KeyPress(int& KeyAscii) {
     if (M.sMODE == tag::HK) showNewCardSearchOutcome(hits);
     else showCardSearchOutcome(hits);
     if (hits == 0) prepareNewStation();
+}
+
+// The search is worked and ended on the entry panel (the boxes its hits fill, " 入 力   取 消"),
+// and it turns the size button off: begun in the large view, it would leave the user on a card
+// without a way back. The small view comes first, whether the search begins with a press in the
+// call box or with Enter.
+bool Form1::smallViewForCallSearch() {
+    if (Frame4.Visible()) return true;
+    const CardBeforeFill before = cardBeforeFill();
+    switchView();
+    if (before.held) holdProgramFill(before);
+    return Frame4.Visible();
 }
 
 void Form1::prepareCallSearch() {

@@ -191,5 +191,19 @@ TEST_F(EditorTransfer, firstOpen_placesThePickersOnTheRecordsBandAndMode) {
     EXPECT_EQ(e().Text8.Text(), QStringLiteral("21"));
 }
 
+// Items of an older settings file longer than their fields stand for the cut values the records
+// hold.
+TEST_F(EditorTransfer, itemsLongerThanTheirFields_placeThePickersOnTheRecordsCutValues) {
+    QslRec r = lifecycle_testing::contact(2);
+    r.MHZ = QStringLiteral("1000");
+    r.MODE = QStringLiteral("RTT");
+    startWith({lifecycle_testing::contact(1), r},
+              {{70, QStringLiteral("7")}, {71, QStringLiteral("10000")}, {72, QStringLiteral("21")},
+               {80, QStringLiteral("FM")}, {81, QStringLiteral("RTTY")}, {82, QStringLiteral("SSB")}});
+    pickRow(2);
+    EXPECT_EQ(e().HScroll1.Value(), 71);
+    EXPECT_EQ(e().HScroll2.Value(), 81);
+}
+
 }  // namespace
 }  // namespace editor_testing

@@ -96,6 +96,33 @@ TEST_F(CriteriaBar, bandPick_presetsTheMode_andStartsAgainPastTheListsEnd)
     EXPECT_EQ(d().Label12.Caption(), "検索数 未定 枚");
 }
 
+// An item of an older settings file longer than its field is picked in the form the records
+// store: four characters of band, three of mode.
+TEST_F(CriteriaBar, itemLongerThanItsField_pickedAsTheRecordsStoreIt_findsThem)
+{
+    std::vector<QslRec> records = contacts(30);
+    records[3].CALL = QStringLiteral("ZZ1FMM");
+    records[3].MHZ = QStringLiteral("1000");
+    records[3].MODE = QStringLiteral("FM");
+    records[5].CALL = QStringLiteral("ZZ1RTT");
+    records[5].MHZ = QStringLiteral("1000");
+    records[5].MODE = QStringLiteral("RTT");
+    startWith(records, {}, {{70, QStringLiteral("7")}, {71, QStringLiteral("10000")}, {80, QStringLiteral("SSB")},
+                            {81, QStringLiteral("RTTY")}});
+    openList();
+    const std::tuple<ui::VScrollBar*, const char*, const char*, const char*> picks[] = {
+        {&d().VScroll1, "1000", "FM", "  ZZ1FMM"}, {&d().VScroll2, "1000", "RTT", "  ZZ1RTT"}};
+    for (const auto& [picker, band, mode, call] : picks) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(input->scroll(*picker, 71 + (picker == &d().VScroll2 ? 10 : 0)));
+        EXPECT_EQ(d().Label6.Caption(), band);
+        EXPECT_EQ(d().Label7.Caption(), mode);
+        ASSERT_TRUE(input->click(d().Command1));
+        ASSERT_EQ(list().Rows(), 2);
+        EXPECT_EQ(cell(1, 1), call);
+    }
+}
+
 TEST_F(CriteriaBar, cardLabel_twoPressesReturnToXOnGrey)
 {
     open();

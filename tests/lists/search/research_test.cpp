@@ -88,6 +88,37 @@ TEST_F(Research, eachCriterionFromTheBar_listsItsRecordsNumberedByPlace)
     }
 }
 
+// Items of an older settings file longer than their fields are picked as the records store them:
+// four characters of band, three of mode. An item of full-width blanks alone is no mode: the
+// picker starts again at the first.
+TEST_F(ListSearch, itemsLongerThanTheirFields_pickedAsTheRecordsStoreThem_findThem)
+{
+    std::vector<QslRec> log = searchLog();
+    log[6].MHZ = QStringLiteral("1000");
+    log[4].MODE = QStringLiteral("RTT");
+    std::map<int, QString> items = pickerItems();
+    items[71] = QStringLiteral("10000");
+    items[81] = QStringLiteral("RTTY");
+    items[82] = QStringLiteral("\u3000");
+    openListMode(log, items);
+    const std::tuple<ui::VScrollBar*, int, const char*, const char*, QStringList> picks[] = {
+        {&bar().VScroll1, 71, "1000", "FM", lines({"000001   7J1ABC"})},
+        {&bar().VScroll2, 81, "X", "RTT", lines({"000001   JH1XYZ"})},
+        {&bar().VScroll2, 82, "X", "SSB", lines({"000001 ↓JA1AB", "000002 ↓JA1AB"})}};
+    for (const auto& [picker, item, band, mode, expected] : picks) {
+        SCOPED_TRACE(mode);
+        program->runEvent([&] {
+            bar().Label10.setCaption(QStringLiteral("X"));
+            bar().Label11.setCaption(QStringLiteral("X"));
+        });
+        ASSERT_TRUE(input->scroll(*picker, item));
+        EXPECT_EQ(bar().Label10.Caption(), band);
+        EXPECT_EQ(bar().Label11.Caption(), mode);
+        search();
+        EXPECT_EQ(rows(), expected);
+    }
+}
+
 TEST_F(Research, hitRow_holdsTheRecordsCellsWithShortDateAndTime)
 {
     typeCall("C/1");
