@@ -283,9 +283,9 @@ void Form25::Command1_Click() {
     const int count = M.iRECCNT + 1;
     M.sQSLI[kRecordCount] = sixDigits(count);
     M.sQSLSET[kRecordTotal] = sixDigits(count);
-    // A contact sent no card (the no-card or "I" box pressed while this window is open) stores
-    // "NOCard" and uses up no number; any other takes the next one, and only then is it counted
-    // as issued.
+    // A contact sent no card (the no-card or "I" box pressed while this window is open, no
+    // delivery box ticked since) stores "NOCard" and uses up no number; any other takes the next
+    // one, and only then is it counted as issued.
     const bool numbered = namedCardNumber() != QStringLiteral("NOCard");
     const QString card = numbered ? sixDigits(nextCardNumber(M.sQSLI[kLastCard])) : QStringLiteral("NOCard");
     if (numbered) M.sQSLI[kLastCard] = card;

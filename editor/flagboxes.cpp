@@ -44,6 +44,8 @@ void Form15::wireFlagBoxes() {
             Text1.setBackColor(kPink);
         }
     };
+    // The add window names the card its save stores: the card box as the no-card and delivery
+    // boxes leave it, so "D", "J" or "T" giving a contact its number back names it there too.
     const auto dialogFollows = [this] {
         if (Form25* dialog = addDialogShown()) dialog->Label12.setCaption(Text3.Text());
     };
@@ -90,7 +92,7 @@ void Form15::wireFlagBoxes() {
         const int at = Text11.Text().size() == 1 ? int(letters.indexOf(Text11.Text())) : -1;
         if (at >= 0) Text11.setText(letters.mid((at + 1) % 5, 1));
     };
-    Check10.onMouseDown = [this, restore](int, int, double, double) {
+    Check10.onMouseDown = [this, restore, dialogFollows](int, int, double, double) {
         if (!on(Check10)) {
             restore();
             for (ui::CheckBox* c : {&Check8, &Check9, &Check11, &Check12}) set(*c, false);
@@ -102,8 +104,9 @@ void Form15::wireFlagBoxes() {
             restore();
         }
         Text3.setBackColor(kWhite);
+        dialogFollows();
     };
-    Check11.onMouseDown = [this, restore](int, int, double, double) {
+    Check11.onMouseDown = [this, restore, dialogFollows](int, int, double, double) {
         if (!on(Check11)) {
             restore();
             set(Check8, false);
@@ -113,8 +116,9 @@ void Form15::wireFlagBoxes() {
         }
         for (ui::CheckBox* c : {&Check10, &Check12, &Check8}) set(*c, false);
         Text3.setBackColor(kWhite);
+        dialogFollows();
     };
-    Check12.onMouseDown = [this, restore](int, int, double, double) {
+    Check12.onMouseDown = [this, restore, dialogFollows](int, int, double, double) {
         if (!on(Check12)) {
             restore();
             set(Check8, false);
@@ -124,6 +128,7 @@ void Form15::wireFlagBoxes() {
         }
         for (ui::CheckBox* c : {&Check10, &Check11}) set(*c, false);
         Text3.setBackColor(kWhite);
+        dialogFollows();
     };
 }
 

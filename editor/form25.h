@@ -34,7 +34,7 @@ public:
     ui::CommandButton Command2{*this, "Command2"};  // "取 消"
 
     // The card number the add gives the new contact (Label12 names it until the editor's no-card
-    // or "I" box changes the card box).
+    // or delivery boxes change the card box).
     QString newCardNumber;
     // The contact's date and time named in Label8 and Label9; the card number Label12 names.
     void nameMoment(double when);
