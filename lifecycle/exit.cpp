@@ -81,7 +81,7 @@ private:
             plat::fs::Kill(M.sAPPDIR + QStringLiteral("QSL522T*.JPG"));
         }
         if (from_ == ExitButton::MainWindow && packed && plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kStageQslset)))
-            plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStagePattern));
+            removeStage();
         return true;
     }
 
@@ -208,11 +208,7 @@ private:
         return false;
     }
 
-    void removeStage()
-    {
-        for (const char16_t* stage : {kStageQslset, kStageStation, kStageLog})
-            if (plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(stage))) plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(stage));
-    }
+    void removeStage() { plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStagePattern)); }
 
     // Only this station's working files: another call sign's files lying in the install folder
     // belong to a log this run never copied, so they are left where they are. The settings file

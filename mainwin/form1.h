@@ -11,8 +11,9 @@
 namespace plovane {
 
 // The watch panel's date line in the era form, one text for every road that draws it (the start,
-// the calendar button, the date press, the day change, the era window, "TOP"). Before the era began on 2019-05-01 the calendar's own era of the day
-// ("平成31年4月30日"): a name that did not yet exist would date the day wrongly. From then on the
+// the calendar button, the date press, the day change, the era window, "TOP"). Before the era
+// began on 2019-05-01 the calendar's own era of the day ("平成31年4月30日"): a name that did not
+// yet exist would date the day wrongly. From then on the
 // station's era name (the calendar's while none is held), a blank, the era year (the year less
 // 2018, no blank before it) and the day as "年m月d日" ("令和 1年5月1日", "令和 8年12月17日").
 QString eraDateLine(const QString& eraName, double day);
@@ -747,8 +748,8 @@ public:
     void drawWatchTime();
     void drawWatchDate(int weekday, bool western);
     // The form the watch's date is in, read from the date label alone: a line of a Western date's
-    // shape is the Western form; anything else (an era date under whatever name) is the era form. The date
-    // press, the calendar button and the day change all ask this one question.
+    // shape is the Western form; anything else (an era date under whatever name) is the era form.
+    // The date press, the calendar button and the day change all ask this one question.
     bool watchShowsWesternDate() const;
     // The day drawn last; 0 before the first. The whole date, not its weekday: a watch stopped
     // for a week comes back on the same weekday.
