@@ -103,14 +103,15 @@ struct BeforeTheSave {
     }
 };
 
-// The call as the add dialog names it: the contact it adds has no card received yet, so the
-// received mark the call box may carry from the station's last contact is no part of it.
-QString dialogCall(const QString& box) {
+
+}  // namespace
+
+// The contact it adds has no card received yet, so the received mark the call box may carry from
+// the station's last contact is no part of its call.
+QString callOfAdd(const QString& box) {
     const QString call = TrimWide(box);
     return call.startsWith(kReceivedMark) ? TrimWide(call.mid(1)) : call;
 }
-
-}  // namespace
 
 void Form15::Command11_Click() {
     P.Beep();
@@ -247,7 +248,7 @@ void Form15::openAddDialog() {
     Form25& d = P.form<Form25>();
     d.Move(Left() + Width(), Top(), Form25::kWidth);
     d.Label1.setCaption(QStringLiteral("<< 追 加 保 存 >>"));
-    d.Label13.setCaption(dialogCall(Text1.Text()));
+    d.Label13.setCaption(callOfAdd(Text1.Text()));
     d.Label5.setCaption(QStringLiteral("交 信 局 QRA "));
     d.Label10.setCaption(TrimWide(Text2.Text()) + QStringLiteral(" 様"));
     d.Label3.setCaption(QStringLiteral("交 　信　 日 "));
@@ -307,7 +308,7 @@ void Form25::Command1_Click() {
     bar.showLogTotal(count);
     presetsForBand(e);
     // The question is asked over what is stored: the call and name as the boxes now hold them.
-    Label13.setCaption(dialogCall(e.Text1.Text()));
+    Label13.setCaption(callOfAdd(e.Text1.Text()));
     Label10.setCaption(TrimWide(e.Text2.Text()) + QStringLiteral(" 様"));
     Label7.setCaption(sixDigits(count) + kCardSuffix);
     Label12.setCaption(numbered ? card + kCardSuffix : card);

@@ -12,6 +12,10 @@ namespace plovane {
 struct FileRecord;
 class Form25;
 
+// A contact being added named by its call: the call box as typed, without the received mark it
+// may carry from the station's last contact.
+QString callOfAdd(const QString& box);
+
 class Form15 : public Window {
 public:
     static constexpr const char* kName = "Form15";

@@ -140,8 +140,7 @@ bool Form15::mayDropCollected() {
     if (!copy || !copy->Visible()) return true;
     const auto boxes = copy->boxes();
     if (std::all_of(boxes.begin(), boxes.end(), [](const ui::TextBox* b) { return b->Text().isEmpty(); })) return true;
-    QString call = TrimWide(Text1.Text());
-    if (call.startsWith(kReceivedMark)) call = TrimWide(call.mid(1));
+    const QString call = callOfAdd(Text1.Text());
     const bool adding = addMarkOn() || boxesHoldAnAdd;
     const QString forWhom = loaded.recno > 0       ? QStringLiteral("記録番号 %1 のために").arg(sixDigits(loaded.recno))
                             : adding && !call.isEmpty() ? QStringLiteral("追加する交信 %1 のために").arg(call)
@@ -161,8 +160,7 @@ bool Form15::askDropTyping(const QString& step, bool callBoxIsKey) {
     const bool adding = addMarkOn() || boxesHoldAnAdd;
     // The contact being added is named by its call, once one is typed (a received mark in front
     // is no part of it); where the call box holds a search's key, by the call it was given.
-    QString call = TrimWide(callBoxIsKey ? (loaded.held ? loaded.shown[1] : QString()) : Text1.Text());
-    if (call.startsWith(kReceivedMark)) call = TrimWide(call.mid(1));
+    const QString call = callOfAdd(callBoxIsKey ? (loaded.held ? loaded.shown[1] : QString()) : Text1.Text());
     const QString held = adding && !call.isEmpty() ? QStringLiteral("追加する交信 %1 の入力はまだ保存されていません。\n").arg(call)
                          : adding               ? QStringLiteral("追加する交信の入力はまだ保存されていません。\n")
                          : loaded.recno > 0 ? QStringLiteral("記録番号 %1 の訂正はまだ保存されていません。\n").arg(sixDigits(loaded.recno))
