@@ -130,6 +130,7 @@ void Form1::fillListsForModes() {
     for (size_t i = 0; i < bands.size(); ++i) bands[i]->setText(M.sQSLI[kBandFirst + i]);
     const auto modes = lists.modeBoxes();
     for (size_t i = 0; i < modes.size(); ++i) modes[i]->setText(M.sQSLI[kModeFirst + i]);
+    lists.takeListsAsFound();
 }
 
 void Form1::Label103_MouseDown(int, int, double, double) { emptyStationList(Combo1, Text4, kBandFirst, kBandLast); }
@@ -162,6 +163,7 @@ void Form1::emptyStationList(ui::ComboBox& combo, ui::TextBox& face, int first, 
             for (ui::TextBox* box : lists->bandBoxes()) box->setText(QString());
         else
             for (ui::TextBox* box : lists->modeBoxes()) box->setText(QString());
+        lists->takeListsAsFound();  // the file holds the lists now as memory does
     }
     combo.SetFocus();
     kept = before;

@@ -59,10 +59,14 @@ public:
     bool mayEmptyList(bool bands);
     void Command1_Click();
     void Command2_Click();
+    // The lists the window is filled with, as memory and the station file hold them: what a
+    // "保存" that cannot write leaves in memory, Enter's keeping included.
+    void takeListsAsFound();
 
 private:
     void designBandBoxes();
     void designModeBoxes();
+    std::array<QString, 17> found;  // items 70 to 86 as the window found them
 };
 
 // The lists window as it shows, or null: one loaded and hidden is filled afresh at its next showing.

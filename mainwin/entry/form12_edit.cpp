@@ -91,19 +91,24 @@ void Form12::ItemBox_MouseDown(int n) {
     itemBox(n).SetFocus();
 }
 
+void Form12::takeListsAsFound() {
+    for (int n = 1; n <= kBoxes; ++n) found[size_t(n - 1)] = M.sQSLI[size_t(kItemBeforeFirstBox + n)];
+}
+
 // "保存": the boxes as they stand become the items, and the station file is written whole. When it
 // cannot be written the window stays, so that nothing typed is lost and the save can be tried again;
-// the items stay as they were, or the next write of the station file by any other road (or the
-// exit) would store the lists the user was told were not saved.
+// the lists go back to what the window found, boxes kept by Enter among them: the next write of the
+// station file by any other road (or the exit) would otherwise store lists the user was told were
+// not changed. The boxes still show the typing, for the window to ask about before it goes.
 void Form12::Command1_Click() {
     P.Beep();
     for (int n = 1; n <= kBoxes; ++n)
         if (refusedTooLong(n)) return;
     rebuildStationFileNames(M);
-    const auto before = M.sQSLI;
     for (int n = 1; n <= kBoxes; ++n) M.sQSLI[size_t(kItemBeforeFirstBox + n)] = itemBox(n).Text();
     if (!writeStationItemsTrimmed(M)) {
-        M.sQSLI = before;
+        for (int n = 1; n <= kBoxes; ++n) M.sQSLI[size_t(kItemBeforeFirstBox + n)] = found[size_t(n - 1)];
+        Form9::recountShown(P);
         P.MsgBox(stationWriteFailedText(), ui::vbOKOnly + ui::vbExclamation, listsWindowTitle());
         return;
     }

@@ -186,6 +186,33 @@ TEST_F(ListsWindow, save_thatCannotWriteTheStationFile_saysSo_keepsTheWindow_and
     EXPECT_EQ(storedItem(81), "CW");
 }
 
+// Boxes kept by Enter before a "保存" that cannot write are no more kept than the others: the
+// lists stay as the window found them, the pickers offer those, and the boxes still hold the
+// typing, which "CLS" asks about.
+TEST_F(ListsWindow, save_thatCannotWrite_leavesTheListsAsTheWindowFoundThem_evenForBoxesKeptByEnter) {
+    open();
+    retype(lists().Text1, QStringLiteral("7"));
+    ASSERT_TRUE(input->key(lists().Text1, ui::vbKeyReturn));
+    retype(lists().Text12, QStringLiteral("CW"));
+    ASSERT_TRUE(input->key(lists().Text12, ui::vbKeyReturn));
+    ASSERT_EQ(item(70), "7");
+    blockStationFile();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(lists().Command1));
+    expectTold(QStringLiteral("設定ファイルに書き込めませんでした。バンドとモードの一覧は変えていません。"));
+    EXPECT_EQ(lists().Text1.Text(), "7");
+    EXPECT_EQ(item(70), "430");
+    EXPECT_EQ(item(81), "SSB");
+    ASSERT_TRUE(input->click(f().Combo1));
+    EXPECT_EQ(f().Combo1.items().value(0), "  430");
+
+    const size_t before = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(lists().Command2));
+    EXPECT_EQ(svc.dialogs.shown().size(), before + 1);
+    EXPECT_TRUE(listsShown());
+}
+
 // The steps that change the task close the window: over typing not stored each asks first, and No
 // keeps the window, its typing and the task; Yes closes it and takes the step.
 class StepClosingTheWindow : public ListsWindow, public testing::WithParamInterface<const char*> {
