@@ -116,8 +116,11 @@ void Form12::Command1_Click() {
     P.Unload(*this);
 }
 
+// An item longer than its box shows cut there (the boxes count characters): that is no typing of
+// the user's.
 bool Form12::boxHoldsTyping(int n) {
-    return TrimWide(itemBox(n).Text()) != TrimWide(M.sQSLI[size_t(kItemBeforeFirstBox + n)]);
+    ui::TextBox& box = itemBox(n);
+    return TrimWide(box.Text()) != TrimWide(Left(M.sQSLI[size_t(kItemBeforeFirstBox + n)], box.MaxLength()));
 }
 
 bool Form12::holdsTyping() {

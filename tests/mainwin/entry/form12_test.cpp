@@ -130,6 +130,28 @@ TEST_F(ListsWindow, cls_closesTheWindow_writesNothing_andLeavesTheCardsBandAndMo
     EXPECT_EQ(f().Combo1.items().value(0), "   50");
 }
 
+// An item longer than its box, as a file edited by hand may hold, shows cut there: no typing of the
+// user's to ask about when the window goes.
+class LongItem : public ListsWindow, public testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(LongItem, showsCutInItsBox_andClsClosesWithoutAQuestion) {
+    const auto [n, text] = GetParam();
+    auto items = kStoredLists;
+    items[n] = QString::fromLatin1(text);
+    startWith(items);
+    ASSERT_TRUE(input->mouseDown(f().Label16));
+    ASSERT_TRUE(listsShown());
+    EXPECT_EQ(lists().itemBox(n - 69).Text(), QString::fromLatin1(text).left(lists().itemBox(n - 69).MaxLength()));
+    const size_t before = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(lists().Command2));
+    EXPECT_EQ(svc.dialogs.shown().size(), before);
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form12")));
+    EXPECT_EQ(item(n), QString::fromLatin1(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, LongItem, testing::Values(std::pair{70, "123456"}, std::pair{84, "PACKET"}));
+
 // Boxes typed over, or emptied by a press, and neither kept by Enter nor saved are dropped by
 // "CLS" only when the user says so; "No" goes on with them.
 TEST_F(ListsWindow, cls_overBoxesTypedAndNotStored_asksFirst) {
