@@ -59,8 +59,8 @@ public:
     bool mayEmptyList(bool bands);
     void Command1_Click();
     void Command2_Click();
-    // The lists the window is filled with, as memory and the station file hold them: what a
-    // "保存" that cannot write leaves in memory, Enter's keeping included.
+    // The lists as memory holds them when the window is filled with them: what a "保存" that
+    // cannot write leaves in memory, undoing the window's Enter too.
     void takeListsAsFound();
 
 private:
