@@ -2,6 +2,7 @@
 // rewrite (store/logsort) run over the list window's log tables, the lists and the open editor
 // kept on the records they named, the backup window's rewrite option heeded.
 #include "editor/form15.h"
+#include "editor/form26.h"
 
 #include "lifecycle/form18.h"
 #include "lists/window/form8.h"
@@ -77,6 +78,15 @@ void followMovedRecords(Plovane& P, const std::vector<int>& newNumber)
         }
         // The record shown before a new contact was started, shown again when the add is abandoned.
         editor->recnoBeforeAdd = moved(editor->recnoBeforeAdd);
+    }
+    // The pop-up editor beside it (the sort window's own sort runs while it is open) saves the
+    // record it loaded: by its old number that would be another contact's.
+    if (auto* popup = static_cast<Form26*>(P.loadedForm(QString::fromUtf8(Form26::kName))); popup && popup->loaded.recno > 0) {
+        const int old = popup->loaded.recno;
+        popup->loaded.recno = moved(old);
+        const QString tail = sixDigits(old) + QLatin1Char(' ');
+        const QString caption = popup->Frame1.Caption();
+        if (caption.endsWith(tail)) popup->Frame1.setCaption(caption.left(caption.size() - tail.size()) + sixDigits(moved(old)) + QLatin1Char(' '));
     }
     M.iRECNO = moved(M.iRECNO);
     if (recnoOfCell(M.sPKREC) > 0) M.sPKREC = QString::number(moved(recnoOfCell(M.sPKREC)));

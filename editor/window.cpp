@@ -70,6 +70,9 @@ void Form15::wireClose() {
     onUnload = [this, before = onUnload](int& cancel) {
         if (before) before(cancel);
         if (cancel) return;
+        // An add lives in the editor that holds it: closed (its model deleted, the list stepped),
+        // the next row picked opens for a correction, not as the model of an add no one sees.
+        if (M.sMODE == tag::F15HK) M.sMODE = tag::F15;
         P.Unload(QStringLiteral("Form16"));
         if (Visible()) P.Unload(QStringLiteral("Form6"));
         closeWindowsOfRecord();

@@ -204,6 +204,32 @@ TEST_F(AddContact, newContactPressedWhileThePromptIsOpen_showsTheRecordAgain) {
     EXPECT_TRUE(e().Command1.Enabled());
 }
 
+// The editor closed while it adds, by a delete of the record that served as the add's model or by
+// the list's row step: the add goes with it, and the next row picked opens for a correction.
+class AddEndedWithItsEditor : public AddContact, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AddEndedWithItsEditor, nextRowPickedOpensForACorrection) {
+    std::vector<QslRec> log = contacts(8);
+    log[5].CALL = log[2].CALL;  // JA3ABD worked twice: records 3 and 6, the newest the model
+    startAddingJa3abdTo(log);
+    ASSERT_EQ(e().loaded.recno, 6);
+    if (QString::fromUtf8(GetParam()) == u"delete") {
+        svc.dialogs.queueAnswer(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbYes);
+        ASSERT_TRUE(input->click(e().Command7));
+    } else {
+        ASSERT_TRUE(input->click(lists().Command2));
+    }
+    ASSERT_FALSE(program->isLoaded(QStringLiteral("Form15")));
+    ASSERT_TRUE(input->clickCell(list(), 1, 1));
+    ASSERT_TRUE(e().Visible());
+    EXPECT_NE(e().Label1.BackColor(), 0x0000FFu);
+    EXPECT_TRUE(e().Command1.Enabled());
+    EXPECT_FALSE(e().Command3.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, AddEndedWithItsEditor, ::testing::Values("delete", "row step"));
+
 class LineDelete : public EditorTest {};
 
 TEST_F(LineDelete, recordThreeOfTen_movesTheRestForward) {

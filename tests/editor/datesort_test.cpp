@@ -5,6 +5,7 @@
 #include "file_size_limit.h"
 
 #include "editor/editorfiles.h"
+#include "editor/form26.h"
 #include "jcc/form4.h"
 #include "lifecycle/form18.h"
 #include "mainwin/entry/form6.h"
@@ -402,6 +403,32 @@ TEST_F(DateSort, refusedRewrite_tablesBackInFileOrder_laterCorrectionLosesNoCont
     for (int k : {1, 2, 4, 5, 6, 7}) EXPECT_EQ(logFile().mid((k - 1) * kQslRecLength, kQslRecLength), before.mid((k - 1) * kQslRecLength, kQslRecLength)) << k;
     pickRow(5);
     EXPECT_EQ(e().Text3.Text(), "000005");
+}
+
+// The sort window's own sort, run while the pop-up editor holds a record (an earlier sort was
+// refused, so the log is still out of order): the pop-up saves its contact where the sort put it,
+// and no other contact is written over.
+TEST_F(DateSort, sortWindowsSortBesideThePopup_popupSavesItsContactWhereItWent) {
+    startWith(unordered());
+    const QByteArray before = logFile();
+    pickRow(3);
+    svc.dialogs.queueAnswer(ui::vbOK);
+    {
+        FileSizeLimit full(before.size() - 1);
+        ASSERT_TRUE(input->click(e().Command16));
+    }
+    ASSERT_EQ(logFile(), before);
+    ASSERT_TRUE(input->dblClickCell(list(), 3, 1));
+    Form26& popup = form<Form26>();
+    ASSERT_TRUE(popup.Visible());
+    ASSERT_TRUE(input->click(window().Command4));
+    ASSERT_EQ(fileCards(), kSorted);
+    EXPECT_TRUE(popup.Frame1.Caption().endsWith("000005 "));
+    ASSERT_TRUE(retype(popup.Text10, QStringLiteral("50")));
+    ASSERT_TRUE(input->click(popup.Command2));
+    EXPECT_EQ(fileCards(), kSorted);
+    EXPECT_EQ(trimmedField(fileRecord(5).POWER), "50");
+    EXPECT_EQ(trimmedField(fileRecord(3).POWER), trimmedField(contact(5).POWER));
 }
 
 }  // namespace
