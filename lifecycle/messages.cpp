@@ -124,6 +124,17 @@ Message installSetIncomplete(const QString& marker, const QStringList& stationFi
             kStop};
 }
 
+Message earlierLogsSetAside(const QStringList& logs, const QString& workFolder)
+{
+    return {QStringLiteral(" ★以前の局のログ"),
+            QStringLiteral("局の設定ファイルがありません。以前の局のログは、日付の名前のフォルダの次の場所にあります。\r")
+                + logs.join(u'\r')
+                + QStringLiteral("\rその局で起動するときは、そのフォルダのファイルを作業フォルダ %1 へ戻して下さい。\r"
+                                 "新しい局の初期設定に進みますか？（はい：初期設定に進みます／いいえ：起動を中止し、ファイルはそのままにします）"
+                                 " はい(Y) / いいえ(N) ").arg(workFolder),
+            kQuestion};
+}
+
 Message stationWithoutSettingsCopy(const QString& settingsCopy, const QStringList& stationFiles, const QStringList& copies)
 {
     return {QStringLiteral(" ★設定ファイルの控えがありません"),

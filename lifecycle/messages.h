@@ -54,6 +54,9 @@ Message cardPicturesRemade(const QStringList& made);
 // The install set's marker (its full path) is missing while the station's files lie in the
 // install set's folders (stationFiles: those found); the start stops with the files as they are.
 Message installSetIncomplete(const QString& marker, const QStringList& stationFiles);
+// A first run with an earlier station's logs in the dated folders beside the work folder: where
+// each lies (with its count), and whether to go on to the set-up (No ends the start).
+Message earlierLogsSetAside(const QStringList& logs, const QString& workFolder);
 // The work folder holds no settings copy (settingsCopy, its full path) while a station's files lie
 // in the folders (stationFiles: one line each, naming them); copies: where copies lie. Yes goes on
 // to the set-up of a new station, No ends the start with the files as they are.

@@ -192,10 +192,30 @@ QStringList StartUp::describedStationFiles(const QStringList& found) const
 void StartUp::askAboutStationWithoutSettingsCopy()
 {
     const QStringList found = stationFilesWithoutSettings(M.sAPPDIR, M.sTMPDIR);
-    if (found.isEmpty() || leftByAnUnfinishedSetUp(found)) return;
+    if (found.isEmpty() || leftByAnUnfinishedSetUp(found)) {
+        askAboutLogsSetAside();
+        return;
+    }
     const QString settingsCopy = M.sTMPDIR + QString::fromUtf16(kQslsetBak);
     const Message m = stationWithoutSettingsCopy(settingsCopy, describedStationFiles(found),
                                                  stationCopies(M.sPFDIR, M.sTMPDIR, QString(), {}));
+    if (P.MsgBox(m.prompt, m.style, m.title) != ui::vbYes) endProgram();
+}
+
+// A set-up's save sets the earlier station's files aside in a dated folder before it makes the
+// new station's: one killed or stopped between leaves a first run whose earlier log lies only
+// there, never named again (the save that would have said so did not end). Such logs holding
+// contacts are named with their counts before the set-up: No ends the start with every file as
+// it lies.
+void StartUp::askAboutLogsSetAside()
+{
+    const QString emptyLog = M.sAPPDIR + QString::fromUtf16(kTemplateLog);
+    QStringList logs;
+    for (const QString& path : logsInDatedFolders(M.sPFDIR, M.sTMPDIR))
+        if (!plat::fs::SameBytes(path, emptyLog))
+            logs << QStringLiteral("%1（ログ、%2 件）").arg(path).arg(plat::fs::FileLen(path) / kQslRecLength);
+    if (logs.isEmpty()) return;
+    const Message m = earlierLogsSetAside(logs, M.sTMPDIR);
     if (P.MsgBox(m.prompt, m.style, m.title) != ui::vbYes) endProgram();
 }
 

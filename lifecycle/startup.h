@@ -41,6 +41,7 @@ private:
     void checkInstallMarker();
     void checkWorkMarker();
     void askAboutStationWithoutSettingsCopy();
+    void askAboutLogsSetAside();
     void askAboutStationBesideUnsavedSetUp(const QString& setUpFile);
     QStringList describedStationFiles(const QStringList& found) const;
     bool leftByAnUnfinishedSetUp(const QStringList& found) const;

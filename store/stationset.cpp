@@ -31,6 +31,15 @@ QString cutShort(const QString& path, int lines, int count)
     return QStringLiteral("%1 が途中で切れています（%2 行／%3 行）").arg(path).arg(lines).arg(count);
 }
 
+// The dated folders beside the work folder, by their names within pfDir, the newest first.
+QStringList datedFolders(const QString& pfDir, const QString& tmpDir)
+{
+    QString work = tmpDir;
+    while (work.endsWith(u'\\')) work.chop(1);
+    const QString workName = work.mid(work.lastIndexOf(u'\\') + 1);
+    return QDir(plat::fs::hostPath(pfDir)).entryList({workName + QStringLiteral(" ????-??-??*")}, QDir::Dirs, QDir::Name | QDir::Reversed);
+}
+
 }  // namespace
 
 QStringList stationCopies(const QString& pfDir, const QString& tmpDir, const QString& call, const StationFiles& refused)
@@ -46,16 +55,30 @@ QStringList stationCopies(const QString& pfDir, const QString& tmpDir, const QSt
         if (plat::fs::FileExists(path)) copies << path;
     }
     // Folders and archives named by their date: the newest first.
-    QString work = tmpDir;
-    while (work.endsWith(u'\\')) work.chop(1);
-    const QString workName = work.mid(work.lastIndexOf(u'\\') + 1);
     const QDir root(plat::fs::hostPath(pfDir));
-    for (const QString& folder : root.entryList({workName + QStringLiteral(" ????-??-??*")}, QDir::Dirs, QDir::Name | QDir::Reversed))
-        copies << pfDir + folder + u'\\';
+    for (const QString& folder : datedFolders(pfDir, tmpDir)) copies << pfDir + folder + u'\\';
     for (const QString& file : root.entryList({QStringLiteral("????-??-??") + QString::fromUtf16(kArchiveName)}, QDir::Files,
                                               QDir::Name | QDir::Reversed))
         copies << pfDir + file;
     return copies;
+}
+
+QStringList logsInDatedFolders(const QString& pfDir, const QString& tmpDir)
+{
+    QStringList logs;
+    if (pfDir.isEmpty() || tmpDir.isEmpty() || plat::fs::hostPath(pfDir).isEmpty()) return logs;
+    const QString base = QString::fromUtf16(kLogBakBase), dat = QString::fromUtf16(kLogDatBase);
+    for (const QString& folder : datedFolders(pfDir, tmpDir)) {
+        const QString winFolder = pfDir + folder + u'\\';
+        for (const QString& file : QDir(plat::fs::hostPath(winFolder)).entryList(QDir::Files, QDir::Name)) {
+            // A file kept beside one of its name carries the program's name before it; the pack
+            // stage's unprefixed log is no station's.
+            const QString name = file.startsWith(QStringLiteral("PLOVANE ")) ? file.mid(8) : file;
+            const bool log = (name.endsWith(base) && name.size() > base.size()) || (name.endsWith(dat) && name.size() > dat.size());
+            if (log && plat::fs::FileExists(winFolder + file)) logs << winFolder + file;
+        }
+    }
+    return logs;
 }
 
 QStringList stationFilesWithoutSettings(const QString& appDir, const QString& tmpDir)

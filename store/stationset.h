@@ -48,6 +48,11 @@ QStringList stationCopies(const QString& pfDir, const QString& tmpDir, const QSt
 // unprefixed copies are no station's.
 QStringList stationFilesWithoutSettings(const QString& appDir, const QString& tmpDir);
 
+// A station's logs (a name of the call sign followed by the log's base name) lying in the dated
+// folders beside the work folder tmpDir that the set-up and the restore keep replaced files in,
+// by their paths, the newest folder first; empty when there is none.
+QStringList logsInDatedFolders(const QString& pfDir, const QString& tmpDir);
+
 // The start's repair of a station file whose own call (item 17) names another call than the
 // program settings' prefix `call`: the item takes `call` back, and a padded one is held trimmed.
 // Returns the other call it held, or an empty text when it was the station's (also when stored
