@@ -12,8 +12,9 @@ namespace {
 
 const QString kGood = "JA1XYZ,24/05/03,12:34J,59,57,430,FM,100101,PM95RO,J*,太郎,東京都千代田区,memo,,x";
 const QByteArray kOldLog(2 * 203, 'L');
-const QString kNoBand = "がバンドとして読めません（MHz の数か「V/U」で、ログの周波数欄 4 文字に入らないものは 1.9、3.5、7、10、14、18、"
-                        "21、24、28、50、144、430、1200、2400、5600 のバンドの中の周波数だけを記録できます）。";
+const QString kNoBand = "がバンドとして読めません（MHz の数か GHz の数と「G」か「V/U」で、ログの周波数欄 4 文字に入らないものは "
+                        "0.13、0.47、1.9、3.5、7、10、14、18、21、24、28、50、144、430、1200、2400、5600、10G、24G、47G、77G、"
+                        "135G、248G のバンドの中の周波数だけを記録できます）。";
 
 class BadExport : public ConverterDrive {
 protected:
@@ -151,12 +152,12 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
          at1 + "12 項目目）のQTH「東京都\uFFFD区」に Shift-JIS の文字として読めないバイトがあります。"},
         {"half a character before a comma", cp932(kGood).replace("memo", "memo\x82"), "10",
          at1 + "13 項目目）の備考 1「memo\uFFFD」に Shift-JIS の文字として読めないバイトがあります。"},
-        {"a band whose MHz do not fit", cp932(QString(kGood).replace(",430,", ",10000,")), "10",
-         at1 + "6 項目目）の周波数「10000」" + kNoBand},
-        {"a band of more MHz and decimals", cp932(QString(kGood).replace(",430,", ",10368.1,")), "10",
-         at1 + "6 項目目）の周波数「10368.1」" + kNoBand},
-        {"a band that is no number", cp932(QString(kGood).replace(",430,", ",10.1G,")), "10",
-         at1 + "6 項目目）の周波数「10.1G」" + kNoBand},
+        {"MHz that do not fit, in no band", cp932(QString(kGood).replace(",430,", ",12000,")), "10",
+         at1 + "6 項目目）の周波数「12000」" + kNoBand},
+        {"GHz in no band", cp932(QString(kGood).replace(",430,", ",12.1G,")), "10",
+         at1 + "6 項目目）の周波数「12.1G」" + kNoBand},
+        {"a band that is no number", cp932(QString(kGood).replace(",430,", ",10.1X,")), "10",
+         at1 + "6 項目目）の周波数「10.1X」" + kNoBand},
         {"UTF-16", QByteArray("\xFF\xFE", 2) + QByteArray("J\0A\0", 4), "10",
          "LogList.csv は UTF-16 で保存されていて読めません。Shift-JIS か UTF-8 で書き出してください。"},
         {"UTF-8 mark over other bytes", "\xEF\xBB\xBF" + good, "10",
