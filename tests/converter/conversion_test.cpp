@@ -68,6 +68,7 @@ TEST_F(Conversion, stationCopy_countsTheConvertedContacts)
         station[9] = QString::number(before);
         writeSettings(kWork + "JA1ABCQSLI.bak", station);
         writeLogList({kContact, kContact, kContact});
+        svc.dialogs.autoAnswerOk = true;  // the word on the log the second run replaces
         startAndConvert();
         ASSERT_EQ(logBak().size(), 3 * 203);
         EXPECT_EQ(plovane::countedContacts(QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\JA1ABCQSLI.bak")), 3);
@@ -207,9 +208,14 @@ TEST_F(Conversion, conversion_longerLog_replacedWholeByTheExport)
 {
     makeFile(kWork + "JA1ABCQSLD.bak", QByteArray(3 * 203, 'L'));
     writeLogList({kContact});
+    svc.dialogs.queueAnswer(ui::vbOK);
     startAndConvert();
     EXPECT_EQ(logBak().size(), 203);
     EXPECT_TRUE(logBak().startsWith("JA1XYZ"));
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    EXPECT_EQ(svc.dialogs.shown().back().title, "  ★変換前のログ");
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, "ログは LogList.csv の 1 件の交信に置き換わりました。\r"
+                                                 "変換前のログ（3 件の記録）は C:\\Program Files (x86)\\QSLTMP 1899-12-30\\ に残してあります。");
 }
 
 TEST_F(Conversion, conversion_exportNameInOtherLetterCase_countsAsMissing)
