@@ -7,6 +7,7 @@
 #include "store/logcheck.h"
 #include "store/logfile.h"
 #include "store/jcclistformat.h"
+#include "platform/fs/drives.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/fs/textfiles.h"
@@ -21,6 +22,7 @@
 #include "store/stationset.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <algorithm>
 #include <optional>
 
@@ -182,7 +184,7 @@ void Form1::Command1_Click()
     if (listProblem.isEmpty()) assignJccNumbers(converted.log, converted.qths, M.sJCCA, chosenSuffix(), Text21.Text());
     QString kept;
     int keptContacts = 0;
-    if (!keepReplacedLog(logBak, converted.fingerprint, kept, keptContacts))
+    if (!keepReplacedLog(logBak, converted.fingerprint, converted.log, kept, keptContacts))
         return stopConversion(QStringLiteral("今のログ %1 を %2 に残せません。").arg(logBak, kept));
     if (!writeCountedLog(logBak, stationBak, converted.log))
         return stopConversion(QStringLiteral("%1 か %2 に書き込めません。").arg(logBak, stationBak));
@@ -208,19 +210,23 @@ void Form1::Command1_Click()
 // The log a conversion replaces is copied into a folder beside the work folder named by the
 // date ("QSLTMP 2024-05-03", with a number when that is taken), as the set-up keeps the files
 // it replaces. kept names the folder and contacts counts the log's records. Nothing is kept (kept
-// stays empty) when there is no log yet, when it holds only an empty log's placeholder, or when it
-// is the log this run wrote from the export converted again: converting gives those back, and a
-// copy of each would only pile up beside the work folder.
-bool Form1::keepReplacedLog(const QString& logBak, const QByteArray& exportConverted, QString& kept, int& contacts)
+// stays empty) when there is no log yet, when it holds only an empty log's placeholder, when it is
+// the log this run wrote from the export converted again, or when it is the very log being
+// written: converting gives those back, and a copy of each would only pile up beside the work
+// folder.
+bool Form1::keepReplacedLog(const QString& logBak, const QByteArray& exportConverted, const QByteArray& log,
+                            QString& kept, int& contacts)
 {
     if (!FileExists(logBak)) return true;
     if (!M.convertedLog.isEmpty() && exportConverted == M.convertedExport && fileFingerprint(logBak) == M.convertedLog)
         return true;
-    const plovane::LogCheck log = plovane::checkLog(logBak);
-    if (log.whole == 1 && !log.cutOffTail) {
+    if (QFile file(plat::fs::hostPath(logBak)); file.size() == log.size() && file.open(QIODevice::ReadOnly) && file.readAll() == log)
+        return true;
+    const plovane::LogCheck old = plovane::checkLog(logBak);
+    if (old.whole == 1 && !old.cutOffTail) {
         if (plovane::isPlaceholderCall(plat::text::TrimWide(plovane::LogFile(logBak).read(1).CALL))) return true;
     }
-    contacts = log.whole;
+    contacts = old.whole;
     const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
     kept = plovane::datedFolderBeside(M.sTMPDIR, today);
     const QString name = logBak.mid(logBak.lastIndexOf(u'\\') + 1);

@@ -456,7 +456,8 @@ TEST_F(BadExport, conversionThatStopsAfterOneThatSucceeded_takesItsSuccessOffThe
 
 // The log a conversion replaces is kept beside the work folder, and the user is told where, when
 // it holds contacts that converting would not give back: not an empty log's placeholder, nor the
-// log this run wrote from the same export. A log of another export, or of another run, is kept.
+// log this run wrote from the same export, nor the very log the conversion writes. A log of
+// another export, or another run's log that differs, is kept.
 TEST_F(BadExport, replacedLog_isKeptInADatedFolderBesideTheWorkFolder_andTheUserToldWhere)
 {
     const QString kept = "Program Files (x86)/QSLTMP 2024-05-03/JA1ABCQSLD.bak";
@@ -505,6 +506,14 @@ TEST_F(BadExport, replacedLog_isKeptInADatedFolderBesideTheWorkFolder_andTheUser
     const QByteArray secondLog = logBak();
     freshProgram();
     start();
+    convert();
+    EXPECT_EQ(logBak(), secondLog);
+    EXPECT_FALSE(present("Program Files (x86)/QSLTMP 2024-05-03 (3)/JA1ABCQSLD.bak")) << "the very log written";
+    EXPECT_EQ(lastTold(), QString());
+
+    freshProgram();
+    start();
+    f().Text21.setText("50");
     convert();
     EXPECT_EQ(contents("Program Files (x86)/QSLTMP 2024-05-03 (3)/JA1ABCQSLD.bak"), secondLog) << "a log of another run";
     EXPECT_EQ(lastTold(), told(1, "QSLTMP 2024-05-03 (3)"));
