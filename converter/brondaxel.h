@@ -23,6 +23,9 @@ struct Module1 {
     // The fingerprint of the export whose contacts the last conversion stored in the log; only
     // that export is deleted when the converter ends, never one that was not converted.
     QByteArray convertedExport;
+    // The fingerprint of the log that conversion wrote: converting that export again gives it
+    // back, so it is not kept aside again.
+    QByteArray convertedLog;
 
     // By name for the test driver: "sBITS", "sQLIST(11)".
     bool variable(const QString& name, QString& value) const;

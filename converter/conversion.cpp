@@ -4,7 +4,10 @@
 #include "converter/jccpass.h"
 #include "converter/loglist.h"
 #include "store/items.h"
+#include "store/logcheck.h"
+#include "store/logfile.h"
 #include "store/jcclistformat.h"
+#include "platform/fs/drives.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/fs/textfiles.h"
@@ -18,6 +21,8 @@
 #include "store/settings.h"
 #include "store/stationset.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <algorithm>
 #include <optional>
 
@@ -178,14 +183,17 @@ void Form1::Command1_Click()
     const QString listProblem = readCityList();
     if (listProblem.isEmpty()) assignJccNumbers(converted.log, converted.qths, M.sJCCA, chosenSuffix(), Text21.Text());
     QString kept;
-    if (!keepReplacedLog(logBak, kept))
+    int keptContacts = 0;
+    if (!keepReplacedLog(logBak, converted.fingerprint, converted.log, kept, keptContacts))
         return stopConversion(QStringLiteral("今のログ %1 を %2 に残せません。").arg(logBak, kept));
     if (!writeCountedLog(logBak, stationBak, converted.log))
         return stopConversion(QStringLiteral("%1 か %2 に書き込めません。").arg(logBak, stationBak));
     M.convertedExport = converted.fingerprint;
+    M.convertedLog = QCryptographicHash::hash(converted.log, QCryptographicHash::Sha1);
     const int count = int(converted.log.size() / plovane::kQslRecLength);
     const bool pagesReset = resetListPages(count);
     reportConversion(count, listProblem.isEmpty());
+    if (!kept.isEmpty()) tellReplacedLogKept(kept, keptContacts, count);
     if (!pagesReset)
         P.MsgBox(QStringLiteral("ログは変換しましたが、%1 の一覧の範囲を新しいログに合わせて書けませんでした。"
                                 "PLOVANE の一覧は新しいログの範囲で開きます。")
@@ -201,14 +209,39 @@ void Form1::Command1_Click()
 
 // The log a conversion replaces is copied into a folder beside the work folder named by the
 // date ("QSLTMP 2024-05-03", with a number when that is taken), as the set-up keeps the files
-// it replaces. kept names the folder. True with nothing done when there is no log yet.
-bool Form1::keepReplacedLog(const QString& logBak, QString& kept)
+// it replaces. kept names the folder and contacts counts the log's records. Nothing is kept (kept
+// stays empty) when there is no log yet, when it holds only an empty log's placeholder, when it is
+// the log this run wrote from the export converted again, or when it is the very log being
+// written: converting gives those back, and a copy of each would only pile up beside the work
+// folder.
+bool Form1::keepReplacedLog(const QString& logBak, const QByteArray& exportConverted, const QByteArray& log,
+                            QString& kept, int& contacts)
 {
     if (!FileExists(logBak)) return true;
+    if (!M.convertedLog.isEmpty() && exportConverted == M.convertedExport && fileFingerprint(logBak) == M.convertedLog)
+        return true;
+    if (QFile file(plat::fs::hostPath(logBak)); file.size() == log.size() && file.open(QIODevice::ReadOnly) && file.readAll() == log)
+        return true;
+    const plovane::LogCheck old = plovane::checkLog(logBak);
+    if (old.whole == 1 && !old.cutOffTail) {
+        if (plovane::isPlaceholderCall(plat::text::TrimWide(plovane::LogFile(logBak).read(1).CALL))) return true;
+    }
+    contacts = old.whole;
     const QString today = plat::text::FormatDate(P.services().clock->Date(), QStringLiteral("yyyy-mm-dd"));
     kept = plovane::datedFolderBeside(M.sTMPDIR, today);
     const QString name = logBak.mid(logBak.lastIndexOf(u'\\') + 1);
     return plat::fs::MkDir(kept.chopped(1)) && plat::fs::FileCopy(logBak, kept + name);
+}
+
+// The contacts the log held before are no longer in it: the user is told where they lie.
+void Form1::tellReplacedLogKept(const QString& kept, int contacts, int count)
+{
+    P.MsgBox(QStringLiteral("ログは LogList.csv の %1 件の交信に置き換わりました。\r"
+                            "変換前のログ（%2 件の記録）は %3 に残してあります。")
+                 .arg(count)
+                 .arg(contacts)
+                 .arg(kept),
+             ui::vbInformation + ui::vbOKOnly, QStringLiteral("  ★変換前のログ"));
 }
 
 // The log holds exactly the exported contacts, written whole or not at all.

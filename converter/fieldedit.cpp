@@ -1,9 +1,8 @@
 // The converter window's boxes: Enter moves on, a mouse press clears or places the caret, the
-// power box resets the suffix and the layout, the suffix options reset the status lines.
+// power box resets the suffix, the suffix options reset the status lines.
 #include "converter/form1.h"
 
 #include "store/fieldbox.h"
-#include "store/folders.h"
 
 namespace brondaxel {
 
@@ -50,16 +49,16 @@ void Form1::wireFieldEditing()
     for (ui::OptionButton* option : {&Option1, &Option2, &Option3}) option->onClick = [this] { Option_Click(); };
 }
 
-// The power box is emptied for a new value, the suffix goes back to 区 and the layout is taken
-// from the install folder's marker: the "(x86)" one, else the plain folders.
+// The power box is emptied for a new value and the suffix goes back to 区. The folders stay the
+// ones start-up found by the work folder's marker, where the station's files lie: taken again from
+// the install folder's "(x86)" marker they could name folders without the export or the station,
+// and the conversion after the press would find no data or write another folder's log.
 void Form1::Text21_MouseDown(int Button, int Shift, double X, double Y)
 {
     (void)Button, (void)Shift, (void)X, (void)Y;
     Option1.setValue(true);
     Text21.setText(QString());
     Text21.SetFocus();
-    setLayout(M, plovane::findLayout(plovane::MarkerSearch::InstallX86Only));
-    Option1.setValue(true);
 }
 
 void Form1::Option_Click() { showStartTexts(); }

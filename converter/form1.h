@@ -108,7 +108,9 @@ public:
     QString readCityList();
     QString chosenSuffix() const;
     bool resetListPages(int count);
-    bool keepReplacedLog(const QString& logBak, QString& kept);
+    bool keepReplacedLog(const QString& logBak, const QByteArray& exportConverted, const QByteArray& log, QString& kept,
+                         int& contacts);
+    void tellReplacedLogKept(const QString& kept, int contacts, int count);
     bool writeLog(const QString& logBak, const QByteArray& log);
     bool writeCountedLog(const QString& logBak, const QString& stationBak, const QByteArray& log);
     void reportConversion(int count, bool jccAssigned);

@@ -713,17 +713,37 @@ bool decimalBand(const QString& band)
     return std::all_of(band.begin(), band.end(), [](QChar c) { return c == u'.' || (c >= u'0' && c <= u'9'); });
 }
 
-// The amateur bands by their lowest and highest MHz, each named as the band boxes name it.
+// The amateur bands by their lowest and highest MHz, each named as the band boxes name it: in
+// MHz as far as four characters hold them, the microwave bands above by their GHz and "G".
 struct AmateurBand {
     double from, to;
     const char* name;
 };
 constexpr AmateurBand kAmateurBands[] = {
-    {1.8, 2.0, "1.9"},       {3.5, 4.0, "3.5"},       {7.0, 7.3, "7"},        {10.1, 10.15, "10"},
-    {14.0, 14.35, "14"},     {18.068, 18.168, "18"},  {21.0, 21.45, "21"},    {24.89, 24.99, "24"},
-    {28.0, 29.7, "28"},      {50.0, 54.0, "50"},      {144.0, 148.0, "144"},  {430.0, 440.0, "430"},
-    {1240.0, 1300.0, "1200"}, {2300.0, 2450.0, "2400"}, {5650.0, 5925.0, "5600"},
+    {0.1357, 0.1378, "0.13"},  {0.472, 0.479, "0.47"},    {1.8, 2.0, "1.9"},         {3.5, 4.0, "3.5"},
+    {7.0, 7.3, "7"},           {10.1, 10.15, "10"},       {14.0, 14.35, "14"},       {18.068, 18.168, "18"},
+    {21.0, 21.45, "21"},       {24.89, 24.99, "24"},      {28.0, 29.7, "28"},        {50.0, 54.0, "50"},
+    {144.0, 148.0, "144"},     {430.0, 440.0, "430"},     {1240.0, 1300.0, "1200"},  {2300.0, 2450.0, "2400"},
+    {5650.0, 5925.0, "5600"},  {10000.0, 10500.0, "10G"}, {24000.0, 24250.0, "24G"}, {47000.0, 47200.0, "47G"},
+    {75500.0, 81000.0, "77G"}, {134000.0, 141000.0, "135G"}, {241000.0, 250000.0, "248G"},
 };
+
+// The bands' names for the message that refuses a frequency in none of them: "0.13、0.47、…".
+QString amateurBandNames()
+{
+    QStringList names;
+    for (const AmateurBand& b : kAmateurBands) names << QString::fromLatin1(b.name);
+    return names.join(QStringLiteral("、"));
+}
+
+// A frequency written in GHz with its unit ("10.1G", "24G") as MHz; none for any other text.
+std::optional<double> gigahertzBand(const QString& band)
+{
+    if (band.size() < 2 || (!band.endsWith(u'G') && !band.endsWith(u'g'))) return std::nullopt;
+    const QString number = band.chopped(1);
+    if (!decimalBand(number)) return std::nullopt;
+    return number.toDouble() * 1000.0;
+}
 
 // A satellite's up- and down-link bands ("V/U"): two letters parted by "/".
 bool satelliteBands(const QString& band)
@@ -735,12 +755,17 @@ bool satelliteBands(const QString& band)
 // The band as the log keeps it, right-aligned in its field. A frequency that fits the field is
 // kept as written; a longer one, as HAMLOG writes the frequency logged ("14.025", "430.1"), is
 // stored as the amateur band it lies in, the value the band boxes, the list searches and the
-// statistics know. None for a text that is no frequency above 0 ("abc", "-7", "0") and for a
-// long frequency in no amateur band; an empty one stays empty.
+// statistics know; so is one in GHz with its unit ("10.1G"). None for a text that is no frequency
+// above 0 ("abc", "-7", "0") and for a long frequency in no amateur band; an empty one stays empty.
 std::optional<QString> logBand(const QString& band)
 {
     const int width = plovane::qslField(&plovane::QslRec::MHZ).width;
     if (band.isEmpty() || satelliteBands(band)) return alignedRight(band, width);
+    if (const auto gigahertz = gigahertzBand(band)) {
+        for (const AmateurBand& b : kAmateurBands)
+            if (*gigahertz >= b.from && *gigahertz <= b.to) return alignedRight(QString::fromLatin1(b.name), width);
+        return std::nullopt;
+    }
     if (!decimalBand(band)) return std::nullopt;
     // A number that fits the field is too short to round to 0: it is above 0 when a digit is.
     if (plovane::bytesOverField(band, &plovane::QslRec::MHZ) == 0) {
@@ -812,11 +837,11 @@ ContactConversion convertContact(const ExportContact& exported, const QString& p
             return out;
         }
         if (column == 6 && !(band = logBand(Trim(item)))) {
-            out.problem = {column, QStringLiteral("周波数「%1」がバンドとして読めません（MHz の数か「V/U」で、ログの周波数欄 %2 文字に"
-                                                  "入らないものは 1.9、3.5、7、10、14、18、21、24、28、50、144、430、1200、2400、"
-                                                  "5600 のバンドの中の周波数だけを記録できます）")
+            out.problem = {column, QStringLiteral("周波数「%1」がバンドとして読めません（MHz の数か GHz の数と「G」か「V/U」で、"
+                                                  "ログの周波数欄 %2 文字に入らないものは %3 のバンドの中の周波数だけを記録できます）")
                                        .arg(shownValue(Trim(item)))
-                                       .arg(plovane::qslField(&plovane::QslRec::MHZ).width)};
+                                       .arg(plovane::qslField(&plovane::QslRec::MHZ).width)
+                                       .arg(amateurBandNames())};
             return out;
         }
     }

@@ -80,9 +80,10 @@ struct FieldCut {
 // calendar day (a time alone is none), a time that is not "hh:mm" with an optional zone letter J
 // or U, a text with a character the log's code page (CP932) cannot hold, a report with a
 // double-byte character or a route whose first character is one (their places in the record
-// hold single-byte characters), a band whose whole MHz does not fit the log's band field. A text
-// longer than its field is kept as far as the field holds (a band loses the decimals that do not
-// fit, a mode and a report keep their first three letters), and each such cut is listed.
+// hold single-byte characters), a frequency too long for the log's band field that lies in no
+// amateur band. A text longer than its field is kept as far as the field holds (a frequency is
+// kept as the name of its band, "14.074" as "14", "10368.1" or "10.1G" as "10G"; a mode and a
+// report keep their first three letters), and each such cut is listed.
 // Full-width letters, digits and signs in the columns whose fields the log holds in ASCII (call,
 // date, time, reports, band, mode, JCC, grid locator, route) are taken half-width before anything
 // is read or measured, and the call in capitals.

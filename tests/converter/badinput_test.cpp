@@ -12,8 +12,9 @@ namespace {
 
 const QString kGood = "JA1XYZ,24/05/03,12:34J,59,57,430,FM,100101,PM95RO,J*,太郎,東京都千代田区,memo,,x";
 const QByteArray kOldLog(2 * 203, 'L');
-const QString kNoBand = "がバンドとして読めません（MHz の数か「V/U」で、ログの周波数欄 4 文字に入らないものは 1.9、3.5、7、10、14、18、"
-                        "21、24、28、50、144、430、1200、2400、5600 のバンドの中の周波数だけを記録できます）。";
+const QString kNoBand = "がバンドとして読めません（MHz の数か GHz の数と「G」か「V/U」で、ログの周波数欄 4 文字に入らないものは "
+                        "0.13、0.47、1.9、3.5、7、10、14、18、21、24、28、50、144、430、1200、2400、5600、10G、24G、47G、77G、"
+                        "135G、248G のバンドの中の周波数だけを記録できます）。";
 
 class BadExport : public ConverterDrive {
 protected:
@@ -151,12 +152,12 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
          at1 + "12 項目目）のQTH「東京都\uFFFD区」に Shift-JIS の文字として読めないバイトがあります。"},
         {"half a character before a comma", cp932(kGood).replace("memo", "memo\x82"), "10",
          at1 + "13 項目目）の備考 1「memo\uFFFD」に Shift-JIS の文字として読めないバイトがあります。"},
-        {"a band whose MHz do not fit", cp932(QString(kGood).replace(",430,", ",10000,")), "10",
-         at1 + "6 項目目）の周波数「10000」" + kNoBand},
-        {"a band of more MHz and decimals", cp932(QString(kGood).replace(",430,", ",10368.1,")), "10",
-         at1 + "6 項目目）の周波数「10368.1」" + kNoBand},
-        {"a band that is no number", cp932(QString(kGood).replace(",430,", ",10.1G,")), "10",
-         at1 + "6 項目目）の周波数「10.1G」" + kNoBand},
+        {"MHz that do not fit, in no band", cp932(QString(kGood).replace(",430,", ",12000,")), "10",
+         at1 + "6 項目目）の周波数「12000」" + kNoBand},
+        {"GHz in no band", cp932(QString(kGood).replace(",430,", ",12.1G,")), "10",
+         at1 + "6 項目目）の周波数「12.1G」" + kNoBand},
+        {"a band that is no number", cp932(QString(kGood).replace(",430,", ",10.1X,")), "10",
+         at1 + "6 項目目）の周波数「10.1X」" + kNoBand},
         {"UTF-16", QByteArray("\xFF\xFE", 2) + QByteArray("J\0A\0", 4), "10",
          "LogList.csv は UTF-16 で保存されていて読めません。Shift-JIS か UTF-8 で書き出してください。"},
         {"UTF-8 mark over other bytes", "\xEF\xBB\xBF" + good, "10",
@@ -309,6 +310,7 @@ TEST_F(BadExport, hamlogForms_convertEachLineIntoItsContact)
     const auto twoLines = [&](const QString& call, const QString& between) {
         return contact(call).section(',', 0, 6) + "\r\n" + between + contact(call).section(',', 7);
     };
+    svc.dialogs.autoAnswerOk = true;  // each run after the first tells where the log it replaced lies
     const QByteArray reference = [&] {
         freshProgram();
         writeLogList({contact("JA1AAA"), contact("JA1BBB"), contact("JA1CCC")});
@@ -422,6 +424,7 @@ TEST_F(BadExport, utf8Exports_convertAsShiftJisOnes)
         {"UTF-8 without a mark, whose bytes are no Shift-JIS text", (kGood + "\r\n").toUtf8()},
     };
     QByteArray first;
+    svc.dialogs.autoAnswerOk = true;  // each run after the first tells where the log it replaced lies
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         freshProgram();
@@ -451,21 +454,69 @@ TEST_F(BadExport, conversionThatStopsAfterOneThatSucceeded_takesItsSuccessOffThe
     EXPECT_EQ(logBak(), converted);
 }
 
-TEST_F(BadExport, replacedLog_isKeptInADatedFolderBesideTheWorkFolder)
+// The log a conversion replaces is kept beside the work folder, and the user is told where, when
+// it holds contacts that converting would not give back: not an empty log's placeholder, nor the
+// log this run wrote from the same export, nor the very log the conversion writes. A log of
+// another export, or another run's log that differs, is kept.
+TEST_F(BadExport, replacedLog_isKeptInADatedFolderBesideTheWorkFolder_andTheUserToldWhere)
 {
+    const QString kept = "Program Files (x86)/QSLTMP 2024-05-03/JA1ABCQSLD.bak";
+    const QString keptAgain = "Program Files (x86)/QSLTMP 2024-05-03 (2)/JA1ABCQSLD.bak";
+    const auto told = [](int contacts, const QString& folder) {
+        return QStringLiteral("ログは LogList.csv の 1 件の交信に置き換わりました。\r変換前のログ（%1 件の記録）は "
+                              "C:\\Program Files (x86)\\%2\\ に残してあります。")
+            .arg(contacts)
+            .arg(folder);
+    };
+    size_t before = 0;
+    const auto convert = [&] {
+        before = svc.dialogs.shown().size();
+        svc.dialogs.autoAnswerOk = true;
+        ASSERT_TRUE(input->click(f().Command1));
+        EXPECT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
+    };
+    // What this conversion told at its end; empty when it showed no box.
+    const auto lastTold = [&] { return svc.dialogs.shown().size() == before ? QString() : svc.dialogs.shown().back().prompt; };
+
+    plovane::QslRec placeholder;
+    placeholder.CALL = QString::fromUtf16(plovane::kPlaceholderCall);
+    makeFile(kWork + "JA1ABCQSLD.bak", plovane::encodeQslRec(placeholder));
     writeLogList({kGood});
-    startAndConvert();
-    EXPECT_EQ(entries("Program Files (x86)"), QStringList({"PLOVANE", "QSLTMP"})) << "no log to keep yet";
+    start();
+    convert();
+    EXPECT_EQ(entries("Program Files (x86)"), QStringList({"PLOVANE", "QSLTMP"})) << "an empty log's placeholder";
+    EXPECT_EQ(lastTold(), QString());
     const QByteArray firstLog = logBak();
 
+    convert();
+    EXPECT_EQ(entries("Program Files (x86)"), QStringList({"PLOVANE", "QSLTMP"})) << "the log this export gave";
+    EXPECT_EQ(lastTold(), QString());
+
     makeFile(kWork + "JA1ABCQSLD.bak", kOldLog);
-    ASSERT_TRUE(input->click(f().Command1));
-    EXPECT_EQ(contents("Program Files (x86)/QSLTMP 2024-05-03/JA1ABCQSLD.bak"), kOldLog);
+    convert();
+    EXPECT_EQ(contents(kept), kOldLog);
+    EXPECT_EQ(lastTold(), told(2, "QSLTMP 2024-05-03"));
     EXPECT_EQ(logBak(), firstLog);
 
-    ASSERT_TRUE(input->click(f().Command1));
-    EXPECT_EQ(contents("Program Files (x86)/QSLTMP 2024-05-03 (2)/JA1ABCQSLD.bak"), firstLog);
-    EXPECT_EQ(contents("Program Files (x86)/QSLTMP 2024-05-03/JA1ABCQSLD.bak"), kOldLog);
+    writeLogList({QString(kGood).replace("JA1XYZ", "JA1QQQ")});
+    convert();
+    EXPECT_EQ(contents(keptAgain), firstLog) << "the log of the export before";
+    EXPECT_EQ(lastTold(), told(1, "QSLTMP 2024-05-03 (2)"));
+
+    const QByteArray secondLog = logBak();
+    freshProgram();
+    start();
+    convert();
+    EXPECT_EQ(logBak(), secondLog);
+    EXPECT_FALSE(present("Program Files (x86)/QSLTMP 2024-05-03 (3)/JA1ABCQSLD.bak")) << "the very log written";
+    EXPECT_EQ(lastTold(), QString());
+
+    freshProgram();
+    start();
+    f().Text21.setText("50");
+    convert();
+    EXPECT_EQ(contents("Program Files (x86)/QSLTMP 2024-05-03 (3)/JA1ABCQSLD.bak"), secondLog) << "a log of another run";
+    EXPECT_EQ(lastTold(), told(1, "QSLTMP 2024-05-03 (3)"));
 }
 
 // The settings change no converted record: a settings file that cannot be written is told, the
@@ -479,19 +530,21 @@ TEST_F(BadExport, settingsFileThatCannotBeWritten_isTold_theConversionGoesOn_the
     makeFile(kWork + "JA1ABCQSLD.bak", kOldLog);
 
     svc.dialogs.queueAnswer(ui::vbOK);
+    svc.dialogs.queueAnswer(ui::vbOK);
     startAndConvert();
-    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    ASSERT_EQ(svc.dialogs.shown().size(), 2u);
     EXPECT_EQ(svc.dialogs.shown()[0].title, "  ★Qlist保存");
     EXPECT_TRUE(svc.dialogs.shown()[0].prompt.startsWith("設定ファイル C:\\Program Files (x86)\\PLOVANE\\Qlist.txt に書き込めません。"));
     EXPECT_TRUE(svc.dialogs.shown()[0].prompt.endsWith("ログの変換はこのあと続けます（変換の結果は窓の表示か次の知らせで分かります）。"));
     EXPECT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
     EXPECT_NE(logBak(), kOldLog);
+    EXPECT_EQ(svc.dialogs.shown()[1].title, "  ★変換前のログ");
 
     svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(f().Command2));
-    ASSERT_EQ(svc.dialogs.shown().size(), 2u);
-    EXPECT_EQ(svc.dialogs.shown()[1].title, "  ★Qlist保存");
-    EXPECT_TRUE(svc.dialogs.shown()[1].prompt.endsWith("PLOVANE は起動していません。作業フォルダーのファイルはそのままです。"));
+    ASSERT_EQ(svc.dialogs.shown().size(), 3u);
+    EXPECT_EQ(svc.dialogs.shown()[2].title, "  ★Qlist保存");
+    EXPECT_TRUE(svc.dialogs.shown()[2].prompt.endsWith("PLOVANE は起動していません。作業フォルダーのファイルはそのままです。"));
     EXPECT_TRUE(svc.shell.started.empty()) << "the main program is not started";
     EXPECT_FALSE(program->ended());
     EXPECT_TRUE(present(kWork + "JA1ABCQSLD.bak"));

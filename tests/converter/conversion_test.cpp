@@ -68,6 +68,7 @@ TEST_F(Conversion, stationCopy_countsTheConvertedContacts)
         station[9] = QString::number(before);
         writeSettings(kWork + "JA1ABCQSLI.bak", station);
         writeLogList({kContact, kContact, kContact});
+        svc.dialogs.autoAnswerOk = true;  // the word on the log the second run replaces
         startAndConvert();
         ASSERT_EQ(logBak().size(), 3 * 203);
         EXPECT_EQ(plovane::countedContacts(QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\JA1ABCQSLI.bak")), 3);
@@ -94,6 +95,18 @@ TEST(ContactRecord, convertContact_fieldRules)
         {6, "10.136", &plovane::QslRec::MHZ, "  10"},
         {6, "5760.1", &plovane::QslRec::MHZ, "5600"},
         {6, "V/U", &plovane::QslRec::MHZ, " V/U"},
+        // The bands below 1 MHz keep the MHz the field holds, the microwave bands their GHz.
+        {6, "0.1357", &plovane::QslRec::MHZ, "0.13"},
+        {6, "0.137", &plovane::QslRec::MHZ, "0.13"},
+        {6, "0.475", &plovane::QslRec::MHZ, "0.47"},
+        {6, "10000", &plovane::QslRec::MHZ, " 10G"},
+        {6, "10368.1", &plovane::QslRec::MHZ, " 10G"},
+        {6, "10.1G", &plovane::QslRec::MHZ, " 10G"},
+        {6, "10G", &plovane::QslRec::MHZ, " 10G"},
+        {6, "24.048G", &plovane::QslRec::MHZ, " 24G"},
+        {6, "47088", &plovane::QslRec::MHZ, " 47G"},
+        {6, "77.5G", &plovane::QslRec::MHZ, " 77G"},
+        {6, "5.76G", &plovane::QslRec::MHZ, "5600"},
         {6, "7.07", &plovane::QslRec::MHZ, "7.07"},
         {6, "144.10", &plovane::QslRec::MHZ, " 144"},
         {6, "", &plovane::QslRec::MHZ, "    "},
@@ -195,9 +208,14 @@ TEST_F(Conversion, conversion_longerLog_replacedWholeByTheExport)
 {
     makeFile(kWork + "JA1ABCQSLD.bak", QByteArray(3 * 203, 'L'));
     writeLogList({kContact});
+    svc.dialogs.queueAnswer(ui::vbOK);
     startAndConvert();
     EXPECT_EQ(logBak().size(), 203);
     EXPECT_TRUE(logBak().startsWith("JA1XYZ"));
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    EXPECT_EQ(svc.dialogs.shown().back().title, "  ★変換前のログ");
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, "ログは LogList.csv の 1 件の交信に置き換わりました。\r"
+                                                 "変換前のログ（3 件の記録）は C:\\Program Files (x86)\\QSLTMP 1899-12-30\\ に残してあります。");
 }
 
 TEST_F(Conversion, conversion_exportNameInOtherLetterCase_countsAsMissing)

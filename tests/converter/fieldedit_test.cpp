@@ -46,7 +46,10 @@ TEST_F(FieldEditing, mouseDown_emptiesTheFirstBoxOfAColumn_elseCaretAtEnd)
     EXPECT_TRUE(f().Text17.hasFocus());
 }
 
-TEST_F(FieldEditing, powerBoxPress_resetsSuffixStatusAndLayoutByInstallMarker)
+// The press resets the suffix and the status lines; the folders stay those where start-up found
+// the station's files by the work folder's marker, whatever marker the install folder holds, so
+// the conversion after it still reads the export and writes the station's log.
+TEST_F(FieldEditing, powerBoxPress_resetsSuffixAndStatus_keepsTheStationsFolders)
 {
     // Start-up chose "64" by the work folder; the "(x86)" install folder has no marker.
     QFile::remove(host(kApp + "kousin.jpg"));
@@ -66,14 +69,21 @@ TEST_F(FieldEditing, powerBoxPress_resetsSuffixStatusAndLayoutByInstallMarker)
     QString bits, tmpDir;
     program->variable("sBITS", bits);
     program->variable("sTMPDIR", tmpDir);
-    EXPECT_EQ(bits, "32");
-    EXPECT_EQ(tmpDir, "C:\\Program Files\\QSLTMP\\");
+    EXPECT_EQ(bits, "64");
+    EXPECT_EQ(tmpDir, "C:\\Program Files (x86)\\QSLTMP\\");
     // An empty power box then stops the conversion with a message.
     svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(f().Command1));
     EXPECT_FALSE(program->ended());
     ASSERT_EQ(svc.dialogs.shown().size(), 1u);
     EXPECT_EQ(svc.dialogs.shown()[0].prompt, "出力「」が 1 以上の数ではありません。\r変換しませんでした。");
+    // A power typed converts the export into the station's log again.
+    ASSERT_TRUE(input->typeText(f().Text21, "50"));
+    svc.dialogs.autoAnswerOk = true;
+    ASSERT_TRUE(input->click(f().Command1));
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(f().Label2.Caption(), "交信数1局 変換成功 ");
+    EXPECT_EQ(record(1).mid(56, 3), " 50");
 }
 
 }  // namespace

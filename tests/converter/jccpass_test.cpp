@@ -35,6 +35,8 @@ protected:
                             ui::OptionButton brondaxel::Form1::*suffix)
     {
         freshProgram();
+        // Each case converts into a station without a log, as the first conversion of a set-up.
+        QFile::remove(host(kWork + "JA1ABCQSLD.bak"));
         writeLogList({QStringList{call, "24/05/03", "12:34J", "59", "59", "430", "FM", jcc, "", "J", "山田太郎",
                                   qth, "", "", ""}
                           .join(',')});

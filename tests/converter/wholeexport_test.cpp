@@ -141,12 +141,19 @@ TEST_F(WholeExport, everyContactConverted_orNothingWritten_andARefusedExportKept
         start();
         f().Text21.setText(QString());
         ASSERT_TRUE(c.power.isEmpty() || input->typeText(f().Text21, c.power));  // typed, as the user gives it
+        const bool refused = c.records.empty();
         svc.dialogs.queueAnswer(ui::vbOK);
+        if (!refused) svc.dialogs.queueAnswer(ui::vbOK);
         const size_t boxes = svc.dialogs.shown().size();
         ASSERT_TRUE(input->click(f().Command1));
-        const bool refused = c.records.empty();
-        // The box the click showed: the refusal, or the word at the conversion's end.
-        const bool one = svc.dialogs.shown().size() == boxes + 1;
+        // The box the click showed: the refusal, or after a conversion the one that says where the
+        // old log was kept and then the word at the conversion's end.
+        const size_t told = refused ? 1 : 2;
+        if (!refused) {
+            ASSERT_GT(svc.dialogs.shown().size(), boxes);
+            EXPECT_EQ(svc.dialogs.shown()[boxes].title, "  ★変換前のログ");
+        }
+        const bool one = svc.dialogs.shown().size() == boxes + told;
         const QString shown = one ? svc.dialogs.shown().back().prompt : QString();
         if (refused) {
             EXPECT_EQ(shown, c.message + kRefused);
