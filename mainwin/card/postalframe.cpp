@@ -74,6 +74,9 @@ void Form1::wirePostalFrame() {
 
 void Form1::Command6_Click() {
     P.Beep();
+    // The card view closes the address window.
+    if (!Frame3.Visible() && !Label105.Visible() && !mayDropAddressTyping(QStringLiteral("カード面に戻りますか"), QStringLiteral(" 郵便 ON/OFF")))
+        return;
     if (!Frame3.Visible()) {
         Command6.setCaption(kPostalButton);
         Frame1.setVisible(true);
