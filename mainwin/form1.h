@@ -555,6 +555,7 @@ public:
     // Asked by the gates below before the card may be left: a postal code or a name typed in the
     // address window and not handed to the card. True when the step may go on.
     bool mayDropAddressTyping(const QString& step, const QString& title);
+    bool mayLeaveHelpClosingAddressWindow(const QString& title);
     void withdrawCorrection();  // "訂正/保存" and its status put away
     // The gate of every step that puts another record on the card, or an emptied or new card, or
     // opens the detailed list over it: when the user has changed what the card showed of a stored

@@ -351,6 +351,7 @@ void Form1::Command23_Click() {
             return;
         }
     } else {
+        if (!mayLeaveHelpClosingAddressWindow(QStringLiteral(" Help A"))) return;
         showCardTools(*this, true);
         Frame3.setVisible(false);
         Frame1.setVisible(true);
@@ -389,6 +390,12 @@ void Form1::leaveHelpPictureA() {
     showAll({&Option2, &Option3, &Picture1}, true);
     giveButtonsBackAfterHelp();
     smallViewAfterHelp();
+}
+
+// The way back from a help shown over the large view, or over the card face beside the address
+// window, ends in the small view, which closes the address window.
+bool Form1::mayLeaveHelpClosingAddressWindow(const QString& title) {
+    return !helpOverLargeView || mayDropAddressTyping(QStringLiteral("カードに戻りますか"), title);
 }
 
 void Form1::noteHelpOverLargeView() { helpOverLargeView = Frame1.Visible() && !Frame4.Visible(); }
