@@ -127,8 +127,8 @@ void Form1::Command1_Click() {
     // The switch writes the card face's date afresh in the view's form: a date typed there and not
     // entered yet would go with it.
     if (!mayOverwriteTypingIn({&Text1}, QStringLiteral("画面の大きさを切り替えますか"), QStringLiteral(" 画大/小"))) return;
-    // The switch closes the address window.
-    if (!mayDropAddressTyping(QStringLiteral("画面の大きさを切り替えますか"), QStringLiteral(" 画大/小"))) return;
+    // The switch to the small view closes the address window.
+    if (!Frame4.Visible() && !mayDropAddressTyping(QStringLiteral("画面の大きさを切り替えますか"), QStringLiteral(" 画大/小"))) return;
     const CardBeforeFill before = cardBeforeFill();
     switchView();
     // The date in the other view's form, the design shown again: the program's, not typing.
