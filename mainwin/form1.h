@@ -552,6 +552,10 @@ public:
     // The address window serves the card it was opened for: it closes when the card is about to
     // show another record, or none.
     void closeAddressWindowUnlessFor(int next);
+    // Asked by the gates below before the card may be left: a postal code or a name typed in the
+    // address window and not handed to the card. True when the step may go on.
+    bool mayDropAddressTyping(const QString& step, const QString& title);
+    bool mayLeaveHelpClosingAddressWindow(const QString& title);
     void withdrawCorrection();  // "訂正/保存" and its status put away
     // The gate of every step that puts another record on the card, or an emptied or new card, or
     // opens the detailed list over it: when the user has changed what the card showed of a stored

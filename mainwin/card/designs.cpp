@@ -127,6 +127,8 @@ void Form1::Command1_Click() {
     // The switch writes the card face's date afresh in the view's form: a date typed there and not
     // entered yet would go with it.
     if (!mayOverwriteTypingIn({&Text1}, QStringLiteral("画面の大きさを切り替えますか"), QStringLiteral(" 画大/小"))) return;
+    // The switch to the small view closes the address window.
+    if (!Frame4.Visible() && !mayDropAddressTyping(QStringLiteral("画面の大きさを切り替えますか"), QStringLiteral(" 画大/小"))) return;
     const CardBeforeFill before = cardBeforeFill();
     switchView();
     // The date in the other view's form, the design shown again: the program's, not typing.
@@ -349,6 +351,7 @@ void Form1::Command23_Click() {
             return;
         }
     } else {
+        if (!mayLeaveHelpClosingAddressWindow(QStringLiteral(" Help A"))) return;
         showCardTools(*this, true);
         Frame3.setVisible(false);
         Frame1.setVisible(true);
@@ -387,6 +390,12 @@ void Form1::leaveHelpPictureA() {
     showAll({&Option2, &Option3, &Picture1}, true);
     giveButtonsBackAfterHelp();
     smallViewAfterHelp();
+}
+
+// The way back from a help shown over the large view, or over the card face beside the address
+// window, ends in the small view, which closes the address window.
+bool Form1::mayLeaveHelpClosingAddressWindow(const QString& title) {
+    return !helpOverLargeView || mayDropAddressTyping(QStringLiteral("カードに戻りますか"), title);
 }
 
 void Form1::noteHelpOverLargeView() { helpOverLargeView = Frame1.Visible() && !Frame4.Visible(); }

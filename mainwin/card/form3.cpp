@@ -88,6 +88,7 @@ void Form3::Text9_KeyPress(int& KeyAscii) {
     spreadPostalCode(code);
     Label4.setVisible(false);
     Text9.setText(QString());
+    codeFilled.clear();
     Text9.setBackColor(kWhite);
     moveToAddressBox(Text1, M.sWKF);
 }
@@ -132,6 +133,7 @@ void Form3::Text8_KeyPress(int& KeyAscii) {
 void Form3::moveToAddressBox(ui::TextBox& box, const QString& handedOver) {
     box.setText(Trim(handedOver));
     box.setSelStart(box.Text().size());
+    if (&box == &Text11) nameFilled = box.Text();
     box.SetFocus();
 }
 
@@ -166,9 +168,44 @@ void Form3::Text11_KeyPress(int& KeyAscii) {
     main.Text40.setText(name);
     main.Text41.setText(name);
     Text11.setText(name + kHonorific);
+    nameFilled = Text11.Text();
     Text11.setBackColor(kWhite);
     main.Command18.setEnabled(true);
     main.Command18.SetFocus();
+}
+
+void Form3::holdFilledTexts() {
+    codeFilled = Text9.Text();
+    nameFilled = Text11.Text();
+}
+
+// A code Enter would make the contact's, other than the one it holds. Emptied, the box would
+// empty the contact's code as well.
+bool Form3::codePending() const {
+    if (!Text9.Visible() || Text9.Text() == codeFilled) return false;
+    const QString code = NarrowAscii(Text9.Text());
+    return !separatedPostalCode(code) && code != P.form<Form1>().Text32.Text();
+}
+
+// A name Enter would put on the card, other than the one it shows; an emptied box hands nothing.
+bool Form3::namePending() const {
+    if (Text11.Text() == nameFilled || Text11.Text().isEmpty()) return false;
+    return withoutHonorific(Text11.Text()) != TrimWide(P.form<Form1>().Text40.Text());
+}
+
+bool Form3::typingPending() const { return Visible() && cardRecord >= 0 && (codePending() || namePending()); }
+
+QString Form3::pendingWhat() const {
+    if (codePending() && namePending()) return QStringLiteral("郵便番号と名前");
+    return codePending() ? QStringLiteral("郵便番号") : QStringLiteral("名前");
+}
+
+void Form3::giveUpTyping() { holdFilledTexts(); }
+
+void Form3::focusTyping() {
+    ui::TextBox& box = codePending() ? Text9 : Text11;
+    box.setSelStart(int(box.Text().size()));
+    box.SetFocus();
 }
 
 }  // namespace plovane

@@ -48,6 +48,14 @@ public:
     // card, not stored yet); -1 while the opening is still putting that card up.
     int cardRecord = -1;
 
+    // The code or the name box holds what the user typed and Enter has not handed to the card yet
+    // (a code in the separated form, which Enter spreads over the boxes only, is not handed).
+    bool typingPending() const;
+    QString pendingWhat() const;  // "郵便番号", "名前" or both, for a question
+    void giveUpTyping();          // the typing goes with the window; not asked for again
+    void holdFilledTexts();       // the code and name boxes as the opening filled them
+    void focusTyping();           // the caret back in the box typed in
+
     // The window's own handlers (mainwin/card/form3.cpp); the constructor wires them.
     void Form_Load();
     void Form_MouseDown(int Button, int Shift, double X, double Y);
@@ -67,6 +75,11 @@ private:
     static bool separatedPostalCode(const QString& code);  // "123-4567", "123 4567": the boxes only
     bool postalCodeFits(const QString& code);              // false: told, nothing spread
     void moveToAddressBox(ui::TextBox& box, const QString& handedOver);
+    bool codePending() const;
+    bool namePending() const;
+
+    // What the program last put in the code box and the name box.
+    QString codeFilled, nameFilled;
 };
 
 }  // namespace plovane

@@ -74,6 +74,9 @@ void Form1::wirePostalFrame() {
 
 void Form1::Command6_Click() {
     P.Beep();
+    // The card view closes the address window.
+    if (!Frame3.Visible() && !Label105.Visible() && !mayDropAddressTyping(QStringLiteral("カード面に戻りますか"), QStringLiteral(" 郵便 ON/OFF")))
+        return;
     if (!Frame3.Visible()) {
         Command6.setCaption(kPostalButton);
         Frame1.setVisible(true);
@@ -287,6 +290,23 @@ void Form1::closeAddressWindowUnlessFor(int next) {
     P.Unload(*address);
 }
 
+// The window closes with the card it serves: a code or a name typed there and not yet handed to
+// the card by Enter is not dropped without a question. Its own "CLS" and the press on the frame
+// close it by the user's own hand and ask nothing.
+bool Form1::mayDropAddressTyping(const QString& step, const QString& title) {
+    auto* address = static_cast<Form3*>(P.loadedForm(QString::fromLatin1(Form3::kName)));
+    if (!address || !address->typingPending()) return true;
+    const QString prompt = QStringLiteral("郵便番号入力の窓に入力した%1は、まだ Enter でカードに渡していません。\n"
+                                          "渡さずに%2？（いいえ：入力を続けます）")
+                               .arg(address->pendingWhat(), step);
+    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) {
+        address->giveUpTyping();
+        return true;
+    }
+    address->focusTyping();
+    return false;
+}
+
 namespace {
 
 std::vector<ui::Control*> hiddenForAddressWindow(Form1& f) {
@@ -333,6 +353,7 @@ void Form1::openAddressWindow(bool readAddressAfterShow) {
     address.Text11.setText(M.sQRA);
     address.Text9.setText(Trim(M.sWKE));
     address.Text9.setSelStart(address.Text9.Text().size());
+    address.holdFilledTexts();
     address.Text9.SetFocus();
 }
 

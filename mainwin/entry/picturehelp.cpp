@@ -45,6 +45,7 @@ void Form1::Command30_Click() {
     if (Frame1.Visible()) {
         if (!findFoldersOrTell(false)) return;
     } else {
+        if (!mayLeaveHelpClosingAddressWindow(QStringLiteral(" Help B"))) return;
         applyLayout(M, findLayout(MarkerSearch::Install));
     }
     if (M.sBITS != u"64") M.sBITS = bits;

@@ -46,6 +46,7 @@ void Form1::Command3_Click()
     if (!closeListsWindowAsking(P)) return;
     // The title screen empties the card (the large view is left first, the card kept): a correction
     // typed on it is not dropped without a question.
+    if (!mayDropAddressTyping(QStringLiteral("TOP に戻りますか"), QStringLiteral("TOP"))) return;
     if (Picture2.Height() <= kLargePictureHeight && !mayLeaveCorrection(QStringLiteral("TOP に戻りますか"), QStringLiteral("TOP")))
         return;
     M.sQSLI[kBits] = M.sBITS;
