@@ -52,6 +52,7 @@ const QString kWinApp = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
 const QString kWinWork = QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\");
 const QString kCall = QStringLiteral("JA1ABC");
 const QString kClock = QStringLiteral("clock 2026-12-14 10:30:00");
+const QString kArchive = QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\QSLIDSBK.zip");
 
 QString hostFile(const QString& winPath) { return plat::fs::hostPath(winPath); }
 
@@ -636,6 +637,7 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
         return then(onRow, {st(S::Click, "Form15", "Check13"), st(S::Cell, "Form8", "MSHFlexGrid1", {}, row(), 1 + int(rng() % 18)),
                             st(S::Click, "Form11", rng() % 2 ? "Option2" : "Option1"), st(S::Click, "Form11", "Command2")});
     if (name == u"backup window") return then(onRow, {st(S::Click, "Form15", "Command8")});
+    if (name == u"backup pack") return then(onRow, {st(S::Click, "Form15", "Command8"), st(S::Click, "Form18", rng() % 3 ? "Command1" : "Command2")});
     if (name == u"single-column search")
         return then(listMode, {st(S::Click, "Form10", "Check1"), st(S::Cell, "Form8", "MSHFlexGrid1", {}, row(), 1 + int(rng() % 4)),
                 st(S::Type, "Form20", "Text1", rng() % 2 ? QStringLiteral("ＪＡ") : QStringLiteral("JA1"), 0, 1)});
@@ -695,7 +697,7 @@ const QStringList kRoads = {
     QStringLiteral("bulk rewrite"), QStringLiteral("sort"), QStringLiteral("delete"), QStringLiteral("delete mark"),
     QStringLiteral("detailed delete mark"), QStringLiteral("detailed list"), QStringLiteral("print"), QStringLiteral("statistics"), QStringLiteral("whole list"),
     QStringLiteral("paste"), QStringLiteral("picture save"), QStringLiteral("picture restore"),
-    QStringLiteral("lists window"), QStringLiteral("address window"),
+    QStringLiteral("lists window"), QStringLiteral("address window"), QStringLiteral("backup pack"),
 };
 
 // The buttons whose job is to save, delete, rewrite, sort or convert: the only presses at which
@@ -856,6 +858,16 @@ struct Walker::Impl {
         dialogs.chooseInput = [this](const testing_support::MsgBoxRecord&) {
             static const QStringList inputs = {QStringLiteral("JA1XYZ"), QString(), QStringLiteral("１２"), QStringLiteral("ｱｲｳ"), QStringLiteral("*")};
             return agreeing ? inputs[0] : inputs[int(boxRng() % inputs.size())];
+        };
+        // The pack batch makes the archive as the archiver does, each pack's its own (7-Zip's
+        // fatal error when it cannot be written); the other batches are recorded, not run.
+        runner->services().shell.onRun = [this](const testing_support::StartedProgram& p) {
+            if (!p.path.contains(QLatin1String("QSLDIBK"))) return 0;
+            const QByteArray comment = QStringLiteral("packed at step %1").arg(stepNo + 1).toUtf8();
+            QByteArray bytes("PK\x05\x06", 4);
+            bytes.append(16, '\0');
+            bytes.append(char(comment.size() & 0xFF)).append(char((comment.size() >> 8) & 0xFF));
+            return plat::fs::writeFileAtomic(kArchive, bytes + comment) ? 0 : 2;
         };
         answerBoxesBy(1);
         shownSince.clear();
@@ -1094,6 +1106,7 @@ struct Walker::Impl {
     std::set<int> listsTyped;                            // the lists window's boxes the user typed into or emptied
     std::set<int> listedBefore;                          // the records the list window listed
     Pictures picturesBefore;                             // before a press of a picture button
+    QByteArray archiveBefore;                            // before a step in the backup window
     QString pictureCall;                                 // the own call the pictures are named by
 
     static bool pendingIn(const ui::Form* f, const plovane::Form15::Loaded& loaded, const Boxes& boxes) {
@@ -1534,6 +1547,11 @@ struct Walker::Impl {
             }
             if (!wrong.isEmpty()) if (Fault f_ = fault(8, QStringLiteral("the editor's status line \"%1\" told, %2").arg(status, wrong)); f_.rule) return f_;
         }
+        // The backup window's pack told ready only with an archive made at the step.
+        if (!archiveBefore.isEmpty() && readAll(kArchive) == archiveBefore)
+            for (const auto& b : raised)
+                if (b.title.contains(QStringLiteral("準備OK")))
+                    if (Fault f_ = fault(8, QStringLiteral("\"%1\" told, and the archive is %2").arg(b.title.simplified(), archiveBefore == "<missing>" ? QStringLiteral("missing") : QStringLiteral("the one before the pack"))); f_.rule) return f_;
         // The picture buttons' banner: "転 送 完 了" only with every picture of the set copied whole, a
         // cancel or a missing start picture only with none copied; the pictures copied from never changed.
         if (ran && !picturesBefore.empty() && app() && !app()->ended()) {
@@ -1784,6 +1802,11 @@ struct Walker::Impl {
                 });
             break;
         }
+        case Plant::ArchiveNotMade:
+            // The archive the pack batch made taken back: the one before it stands there.
+            if (archiveBefore == "<missing>") QFile::remove(hostFile(kArchive));
+            else if (!archiveBefore.isEmpty()) plat::fs::writeFileAtomic(kArchive, archiveBefore);
+            break;
         case Plant::PointerLeftBusy: runner->services().pointer.setHourglass(true); break;
         case Plant::None: break;
         }
@@ -1820,6 +1843,7 @@ Fault stepAndCheck(Walker::Impl& d, const Step& s, bool restartCheck, const Opti
     const QStringList before = d.app() ? shownTexts(*d.app()) : QStringList();
     d.noteBefore();
     d.picturesBefore.clear();
+    d.archiveBefore = s.form == QLatin1String("Form18") ? readAll(kArchive) : QByteArray();
     if (pictureButton(s) && d.app() && !d.app()->ended()) {
         d.pictureCall = static_cast<plovane::Plovane*>(d.app())->module1.sOWNCALL;
         d.picturesBefore = picturesOf(d.pictureCall);

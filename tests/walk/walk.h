@@ -67,7 +67,7 @@ enum class Plant {
     None, RecordBehindBack, DisabledWindowLeft, SuccessForNothing, CutLog,
     FieldChangedBySave, CellsSwapped, HighlightMoved, TypedDropped, DeleteOfAnother, HitLineRedated,
     ListsBoxStale, MemoStoredAltered, MarkOfAnother, TimeChangedBySave,
-    StatusNamesAnother, PictureToldCopied, StatusToldUnsaved, PointerLeftBusy
+    StatusNamesAnother, PictureToldCopied, StatusToldUnsaved, PointerLeftBusy, ArchiveNotMade
 };
 
 struct Options {

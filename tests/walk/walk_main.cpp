@@ -95,6 +95,8 @@ int planted(const QString& station, const QString& drive) {
          "the editor's status line telling a correction saved that the log does not hold"},
         {walk::Plant::PictureToldCopied, 8, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command21")},
          "a picture save told done with a picture not copied"},
+        {walk::Plant::ArchiveNotMade, 8, with({onRow, step(S::Click, "Form15", "Command8"), step(S::Click, "Form18", "Command1")}),
+         "the backup told ready with no archive made"},
         {walk::Plant::PointerLeftBusy, 7, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)}, "the mouse pointer left as the hourglass"},
         {walk::Plant::CutLog, 1, listMode, "the log cut short of a whole record"},
         {walk::Plant::DisabledWindowLeft, 7, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
