@@ -1404,12 +1404,15 @@ struct Walker::Impl {
                 static const QStringList kClearLabels = {QStringLiteral("Label14"), QStringLiteral("Label102"), QStringLiteral("Label19"),
                                                          QStringLiteral("Label92"), QStringLiteral("Label18"), QStringLiteral("Label20")};
                 // A press on a card box that empties it for new typing (the time, the card number)
-                // is that erasing too.
-                const bool onCard = s.form == QLatin1String("Form1") &&
+                // is that erasing too, and a design button the user's own choice on the card, one
+                // that may take back the design chosen before.
+                static const QStringList kDesignButtons = {QStringLiteral("Command7"), QStringLiteral("Command8"), QStringLiteral("Command9"),
+                                                           QStringLiteral("Command10"), QStringLiteral("Command16")};
+                const bool onCard = s.form == QLatin1String("Form1") && (kDesignButtons.contains(s.control) ||
                                     ((s.control.startsWith(QLatin1String("Text")) &&
                                       (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key ||
                                        s.kind == Step::Click || s.kind == Step::RightClick || s.kind == Step::MiddleClick || s.kind == Step::DblClick)) ||
-                                     kClearLabels.contains(s.control));
+                                     kClearLabels.contains(s.control)));
                 if (wrong.isEmpty() && freshTypedBefore && !onCard && !cancel && main && !main->typingPending())
                     wrong = QStringLiteral("what was typed into the new contact on the card is gone, unasked (the card shows %1)").arg(cardRec > 0 ? QStringLiteral("record %1").arg(cardRec) : QStringLiteral("no stored record"));
                 if (!wrong.isEmpty()) if (Fault f_ = fault(6, wrong); f_.rule) return f_;
