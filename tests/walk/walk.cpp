@@ -1413,7 +1413,11 @@ struct Walker::Impl {
                                       (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key ||
                                        s.kind == Step::Click || s.kind == Step::RightClick || s.kind == Step::MiddleClick || s.kind == Step::DblClick)) ||
                                      kClearLabels.contains(s.control)));
-                if (wrong.isEmpty() && freshTypedBefore && !onCard && !cancel && main && !main->typingPending())
+                // "QSL保存" stamps the card with the day and time of the issue, over what the boxes
+                // held, and opens the save window, where they may be typed again before the save.
+                auto* saveWindow = a->loadedForm(QStringLiteral("Form22"));
+                const bool stamped = s.form == QLatin1String("Form1") && s.control == QLatin1String("Command2") && saveWindow && saveWindow->Visible();
+                if (wrong.isEmpty() && freshTypedBefore && !onCard && !cancel && !stamped && main && !main->typingPending())
                     wrong = QStringLiteral("what was typed into the new contact on the card is gone, unasked (the card shows %1)").arg(cardRec > 0 ? QStringLiteral("record %1").arg(cardRec) : QStringLiteral("no stored record"));
                 if (!wrong.isEmpty()) if (Fault f_ = fault(6, wrong); f_.rule) return f_;
             }
