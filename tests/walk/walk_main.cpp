@@ -41,8 +41,8 @@ const char* ruleName(int rule) {
     case 4: return "4 (every list highlights the record the card or editor shows)";
     case 5: return "5 (every row drawn shows the record it names under each heading)";
     case 6: return "6 (typed values are not dropped without a question)";
-    case 7: return "7 (no dead state)";
-    case 8: return "8 (no success told for nothing or for another record, no failure for a save that stored)";
+    case 7: return "7 (no dead state, no pointer left as the hourglass)";
+    case 8: return "8 (no success told for nothing or for another record, no failure for a save that stored, no copy told done or cancelled otherwise than the files show)";
     case 9: return "9 (a restart opens the log as it was)";
     }
     return "?";
