@@ -127,11 +127,12 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     const bool callUnchanged = unchanged(1);
     // The call box: the received mark ticks the received box. The last card number is not
     // raised here: a card number is given only when a card is issued.
+    // A call left as loaded keeps the letters the record holds, on screen as in the file.
     if (call == CallBox::UpperCased) {
         M.sKEYCALL = e.box(1).Text();
         const QString upper = UCase(e.box(1).Text());
         const bool received = upper.startsWith(kReceivedMark);
-        e.box(1).setText(received ? TrimWide(upper) : upper);
+        if (!callUnchanged) e.box(1).setText(received ? TrimWide(upper) : upper);
         e.flag(7).setValue(received ? ui::vbChecked : ui::vbUnchecked);
     } else {
         // The received box's own reaction puts its mark in front of the call.

@@ -66,6 +66,33 @@ TEST_F(CorrectionSave, deleteMarkRemoved_asksToClearTheMark) {
     EXPECT_EQ(boxes().back().title, QString(10, u' ') + QStringLiteral("訂正 山田様 000002番 の印(*)を解除します？"));
 }
 
+// After the save the call box shows the call the record holds: a call left as loaded keeps its
+// stored letters on screen as in the file, one typed is stored and shown upper-cased.
+TEST_F(CorrectionSave, callBox_showsTheCallTheRecordHolds) {
+    struct Case {
+        const char* name;
+        QString typed;  // empty: the call left as loaded
+        QString stored, shown;
+    };
+    const Case cases[] = {
+        {"leftAsLoaded", QString(), QStringLiteral("ja3xyz"), QStringLiteral("ja3xyz")},
+        {"typedInLowerCase", QStringLiteral("ja5abc"), QStringLiteral("JA5ABC"), QStringLiteral("JA5ABC")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<QslRec> log = contacts(5);
+        log[1].CALL = QStringLiteral("ja3xyz");
+        startWith(log);
+        pickRow(2);
+        if (!c.typed.isEmpty()) ASSERT_TRUE(retype(e().Text1, c.typed));
+        ASSERT_TRUE(retype(e().Text10, QStringLiteral("50")));
+        correctionSave();
+        ASSERT_EQ(fileRecord(2).POWER, QStringLiteral(" 50"));
+        EXPECT_EQ(plat::text::TrimWide(fileRecord(2).CALL), c.stored);
+        EXPECT_EQ(plat::text::TrimWide(e().Text1.Text()), c.shown);
+    }
+}
+
 TEST_F(CorrectionSave, yesThenNo_writesNothingAndLeavesF0) {
     startWith(contacts(5));
     pickRow(2);

@@ -52,6 +52,7 @@ const QString kWinApp = QStringLiteral("C:\\Program Files (x86)\\PLOVANE\\");
 const QString kWinWork = QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\");
 const QString kCall = QStringLiteral("JA1ABC");
 const QString kClock = QStringLiteral("clock 2026-12-14 10:30:00");
+const QString kArchive = QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\QSLIDSBK.zip");
 
 QString hostFile(const QString& winPath) { return plat::fs::hostPath(winPath); }
 
@@ -523,6 +524,28 @@ QString boxesAltered(const plovane::QslRec& rec, const Boxes& boxes, const BoxFi
     return QString();
 }
 
+// The station's card pictures as the picture buttons copy them: the marker without the call
+// (the save's only) and the twelve with the own call in front.
+QStringList pictureNames(const QString& call, bool withMarker) {
+    QStringList names;
+    if (withMarker) names << QStringLiteral("kousin.jpg");
+    for (const char* base : {"kousin.jpg", "qsl352st1.jpg", "qsl352y1.jpg", "qsl352y2.jpg", "qsl352y3.jpg", "qsl352y4.jpg", "qsl352y5.jpg",
+                             "QSL522T1.JPG", "QSL522T2.JPG", "QSL522T3.JPG", "QSL522T4.JPG", "QSL522T5.JPG"})
+        names << call + QString::fromLatin1(base);
+    return names;
+}
+// The pictures of both folders by their Windows paths, "<missing>" for one not there.
+using Pictures = std::map<QString, QByteArray>;
+Pictures picturesOf(const QString& call) {
+    Pictures p;
+    for (const QString& folder : {kWinApp, kWinWork})
+        for (const QString& name : pictureNames(call, true)) p[folder + name] = readAll(folder + name);
+    return p;
+}
+bool pictureButton(const Step& s) {
+    return s.form == QLatin1String("Form1") && (s.control == QLatin1String("Command21") || s.control == QLatin1String("Command22"));
+}
+
 Boxes boxesOf(ui::Application* app, const char* form) {
     Boxes b;
     ui::Form* f = app && !app->ended() ? app->loadedForm(QString::fromUtf8(form)) : nullptr;
@@ -614,6 +637,7 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
         return then(onRow, {st(S::Click, "Form15", "Check13"), st(S::Cell, "Form8", "MSHFlexGrid1", {}, row(), 1 + int(rng() % 18)),
                             st(S::Click, "Form11", rng() % 2 ? "Option2" : "Option1"), st(S::Click, "Form11", "Command2")});
     if (name == u"backup window") return then(onRow, {st(S::Click, "Form15", "Command8")});
+    if (name == u"backup pack") return then(onRow, {st(S::Click, "Form15", "Command8"), st(S::Click, "Form18", rng() % 3 ? "Command1" : "Command2")});
     if (name == u"single-column search")
         return then(listMode, {st(S::Click, "Form10", "Check1"), st(S::Cell, "Form8", "MSHFlexGrid1", {}, row(), 1 + int(rng() % 4)),
                 st(S::Type, "Form20", "Text1", rng() % 2 ? QStringLiteral("ＪＡ") : QStringLiteral("JA1"), 0, 1)});
@@ -640,7 +664,7 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
     if (name == u"detailed list") return {start, st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1)};
     if (name == u"bulk rewrite")
         return then(onRow, {st(S::Type, "Form15", rng() % 2 ? "Text10" : "Text9", rng() % 2 ? QStringLiteral("50") : QStringLiteral("CW")),
-                            st(S::Click, "Form15", rng() % 2 ? "Command14" : "Command15")});
+                            st(S::Click, "Form15", std::array{"Command12", "Command13", "Command14", "Command15"}[rng() % 4])});
     if (name == u"sort") return then(onRow, {st(S::Click, "Form15", "Command16"), st(S::Click, "Form18", "Command4")});
     if (name == u"delete") return then(onRow, {st(S::Click, "Form15", "Command7")});
     if (name == u"delete mark")
@@ -650,6 +674,12 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
     if (name == u"print") return then(listMode, {st(S::Click, "Form8", "Command4"), st(S::Click, "Form21", "Command1")});
     if (name == u"statistics") return then(listMode, {st(S::Click, "Form10", "Command3")});
     if (name == u"whole list") return then(listMode, {st(S::Click, "Form10", "Command1"), st(S::Click, "Form10", "Command6")});
+    if (name == u"lists window")
+        return {start, st(S::Click, "Form1", rng() % 2 ? "Label5" : "Label16"), st(S::Type, "Form12", rng() % 2 ? "Text2" : "Text12", rng() % 2 ? QStringLiteral("1200") : QStringLiteral("RTTY")),
+                st(S::Click, "Form12", rng() % 2 ? "Command1" : "Command2")};
+    if (name == u"address window") return {start, st(S::Click, "Form1", "Command26"), st(S::Type, "Form3", "Text1", QStringLiteral("東京都港区"))};
+    if (name == u"picture save") return {start, st(S::Click, "Form1", "Command21")};
+    if (name == u"picture restore") return {start, st(S::Click, "Form1", "Command22")};
     if (name == u"paste") {
         static const char* targets[][2] = {{"Form15", "Text17"}, {"Form15", "Text2"}, {"Form1", "Text38"}, {"Form26", "Text17"}, {"Form1", "Text40"}};
         const auto* t = targets[rng() % std::size(targets)];
@@ -666,7 +696,8 @@ const QStringList kRoads = {
     QStringLiteral("detailed list paged"), QStringLiteral("card correction"), QStringLiteral("new card"), QStringLiteral("hit list"),
     QStringLiteral("bulk rewrite"), QStringLiteral("sort"), QStringLiteral("delete"), QStringLiteral("delete mark"),
     QStringLiteral("detailed delete mark"), QStringLiteral("detailed list"), QStringLiteral("print"), QStringLiteral("statistics"), QStringLiteral("whole list"),
-    QStringLiteral("paste"),
+    QStringLiteral("paste"), QStringLiteral("picture save"), QStringLiteral("picture restore"),
+    QStringLiteral("lists window"), QStringLiteral("address window"), QStringLiteral("backup pack"),
 };
 
 // The buttons whose job is to save, delete, rewrite, sort or convert: the only presses at which
@@ -715,21 +746,32 @@ const ButtonJob* buttonJob(const QString& form, const QString& control) {
 }
 }  // namespace
 
+// The windows no operation of the program shows (the sort notice, kept for its unload only):
+// out of every walk's reach, so neither counted nor named as not reached.
+const QStringList kShownByNone = {QStringLiteral("Form17")};
+
 QString reachLine(const Reach& r) {
     QStringList notPressed;
-    int pressed = 0;
+    int pressed = 0, buttons = 0;
     for (const ButtonJob& b : kButtons) {
+        if (kShownByNone.contains(QString::fromUtf8(b.form))) continue;
+        ++buttons;
         const auto it = r.pressed.find(QString::fromUtf8(b.name));
         if (it != r.pressed.end() && it->second > 0) ++pressed;
         else notPressed << QString::fromUtf8(b.name);
     }
     QStringList notShown;
-    for (const QString& w : r.windowsAll)
-        if (!r.windows.contains(w)) notShown << w;
+    int windows = 0, reached = 0;
+    for (const QString& w : r.windowsAll) {
+        if (kShownByNone.contains(w)) continue;
+        ++windows;
+        if (r.windows.contains(w)) ++reached;
+        else notShown << w;
+    }
     return QStringLiteral("reach: windows %1 of %2%3; buttons pressed %4 of %5%6; log changes %7 per 1,000 steps (%8 in %9)")
-        .arg(r.windows.size()).arg(r.windowsAll.size())
+        .arg(reached).arg(windows)
         .arg(notShown.isEmpty() ? QString() : QStringLiteral(" (not: ") + notShown.join(QStringLiteral(", ")) + QLatin1Char(')'))
-        .arg(pressed).arg(std::size(kButtons))
+        .arg(pressed).arg(buttons)
         .arg(notPressed.isEmpty() ? QString() : QStringLiteral(" (not: ") + notPressed.join(QStringLiteral(", ")) + QLatin1Char(')'))
         .arg(r.steps ? 1000.0 * r.logChanges / r.steps : 0.0, 0, 'f', 1).arg(r.logChanges).arg(r.steps);
 }
@@ -816,6 +858,16 @@ struct Walker::Impl {
         dialogs.chooseInput = [this](const testing_support::MsgBoxRecord&) {
             static const QStringList inputs = {QStringLiteral("JA1XYZ"), QString(), QStringLiteral("１２"), QStringLiteral("ｱｲｳ"), QStringLiteral("*")};
             return agreeing ? inputs[0] : inputs[int(boxRng() % inputs.size())];
+        };
+        // The pack batch makes the archive as the archiver does, each pack's its own (7-Zip's
+        // fatal error when it cannot be written); the other batches are recorded, not run.
+        runner->services().shell.onRun = [this](const testing_support::StartedProgram& p) {
+            if (!p.path.contains(QLatin1String("QSLDIBK"))) return 0;
+            const QByteArray comment = QStringLiteral("packed at step %1").arg(stepNo + 1).toUtf8();
+            QByteArray bytes("PK\x05\x06", 4);
+            bytes.append(16, '\0');
+            bytes.append(char(comment.size() & 0xFF)).append(char((comment.size() >> 8) & 0xFF));
+            return plat::fs::writeFileAtomic(kArchive, bytes + comment) ? 0 : 2;
         };
         answerBoxesBy(1);
         shownSince.clear();
@@ -965,6 +1017,7 @@ struct Walker::Impl {
         if (s.kind == Step::DiskFull) diskFull = true;
         if (s.kind == Step::DiskFree) diskFull = false;
         if (s.kind == Step::Restart) {
+            runner->services().pointer.busy = false;  // a new process, the pointer as the system gives it
             runner->run(QStringLiteral("start PLOVANE"));
             return true;
         }
@@ -1052,6 +1105,9 @@ struct Walker::Impl {
     Boxes cardTypedFrom;                                 // each card box typed into: what it showed before
     std::set<int> listsTyped;                            // the lists window's boxes the user typed into or emptied
     std::set<int> listedBefore;                          // the records the list window listed
+    Pictures picturesBefore;                             // before a press of a picture button
+    QByteArray archiveBefore;                            // before a step in the backup window
+    QString pictureCall;                                 // the own call the pictures are named by
 
     static bool pendingIn(const ui::Form* f, const plovane::Form15::Loaded& loaded, const Boxes& boxes) {
         if (!f || !f->Visible() || loaded.recno <= 0) return false;
@@ -1347,11 +1403,21 @@ struct Walker::Impl {
                 // the user's own erasing, as a box emptied by hand is.
                 static const QStringList kClearLabels = {QStringLiteral("Label14"), QStringLiteral("Label102"), QStringLiteral("Label19"),
                                                          QStringLiteral("Label92"), QStringLiteral("Label18"), QStringLiteral("Label20")};
-                const bool onCard = s.form == QLatin1String("Form1") &&
+                // A press on a card box that empties it for new typing (the time, the card number)
+                // is that erasing too, and a design button the user's own choice on the card, one
+                // that may take back the design chosen before.
+                static const QStringList kDesignButtons = {QStringLiteral("Command7"), QStringLiteral("Command8"), QStringLiteral("Command9"),
+                                                           QStringLiteral("Command10"), QStringLiteral("Command16")};
+                const bool onCard = s.form == QLatin1String("Form1") && (kDesignButtons.contains(s.control) ||
                                     ((s.control.startsWith(QLatin1String("Text")) &&
-                                      (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key)) ||
-                                     kClearLabels.contains(s.control));
-                if (wrong.isEmpty() && freshTypedBefore && !onCard && !cancel && main && !main->typingPending())
+                                      (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key ||
+                                       s.kind == Step::Click || s.kind == Step::RightClick || s.kind == Step::MiddleClick || s.kind == Step::DblClick)) ||
+                                     kClearLabels.contains(s.control)));
+                // "QSL保存" stamps the card with the day and time of the issue, over what the boxes
+                // held, and opens the save window, where they may be typed again before the save.
+                auto* saveWindow = a->loadedForm(QStringLiteral("Form22"));
+                const bool stamped = s.form == QLatin1String("Form1") && s.control == QLatin1String("Command2") && saveWindow && saveWindow->Visible();
+                if (wrong.isEmpty() && freshTypedBefore && !onCard && !cancel && !stamped && main && !main->typingPending())
                     wrong = QStringLiteral("what was typed into the new contact on the card is gone, unasked (the card shows %1)").arg(cardRec > 0 ? QStringLiteral("record %1").arg(cardRec) : QStringLiteral("no stored record"));
                 if (!wrong.isEmpty()) if (Fault f_ = fault(6, wrong); f_.rule) return f_;
             }
@@ -1458,6 +1524,10 @@ struct Walker::Impl {
                     if (c->takesInput() && c->focusable()) anyWay = true;
             }
             if (!anyShown) if (Fault f_ = fault(7, QStringLiteral("the program runs with no window shown")); f_.rule) return f_;
+            // Between steps no handler runs: a pointer left as the hourglass tells the user to wait
+            // for a window that is waiting for him.
+            if (runner->services().pointer.busy)
+                if (Fault f_ = fault(7, QStringLiteral("the mouse pointer is left as the hourglass")); f_.rule) return f_;
             if (!anyWay) if (Fault f_ = fault(7, QStringLiteral("no window shown has a control that takes input")); f_.rule) return f_;
         }
         // 8. No success told for a save that changed nothing, no failure for one that stored.
@@ -1468,6 +1538,47 @@ struct Walker::Impl {
                 if (Fault f_ = fault(8, QStringLiteral("\"%1\" told, and the log did not change").arg(b.prompt.simplified())); f_.rule) return f_;
             if (tellsLogFailure(text) && now != log && s.kind != Step::Restart)
                 if (Fault f_ = fault(8, QStringLiteral("\"%1\" told, and the log changed").arg(b.prompt.simplified())); f_.rule) return f_;
+        }
+        // The editor's status line, telling a save done at this step: the record it names holds what
+        // the editor shows, an add told only with a contact added.
+        if (auto* editor = static_cast<plovane::Form15*>(app() && !app()->ended() ? app()->loadedForm(QStringLiteral("Form15")) : nullptr);
+            editor && editor->Visible() && editor->Label23.Caption() != editorStatusBefore) {
+            const QString status = editor->Label23.Caption();
+            static const QRegularExpression corrected(QStringLiteral("^[ \\x{3000}]*([0-9]+)[ \\x{3000}]*番[ \\x{3000}]*訂[ \\x{3000}]*正[ \\x{3000}]*完[ \\x{3000}]*了"));
+            const auto recs = records(now);
+            QString wrong;
+            if (const auto m = corrected.match(status); m.hasMatch()) {
+                const int n = m.captured(1).toInt();
+                if (n < 1 || n > int(recs.size())) wrong = QStringLiteral("names no record of the %1").arg(recs.size());
+                else if (const QString differs = boxesDiffer(plovane::decodeQslRec(recs[size_t(n - 1)]), boxesOf(app(), "Form15"), kEditorBoxes, std::size(kEditorBoxes)); !differs.isEmpty())
+                    wrong = QStringLiteral("and record %1 does not hold what the editor shows: %2").arg(n).arg(differs);
+            } else if (status.contains(QStringLiteral("追加完了")) && recs.size() != records(log).size() + 1) {
+                wrong = QStringLiteral("and the log holds %1 contacts, as many as before").arg(recs.size());
+            }
+            if (!wrong.isEmpty()) if (Fault f_ = fault(8, QStringLiteral("the editor's status line \"%1\" told, %2").arg(status, wrong)); f_.rule) return f_;
+        }
+        // The backup window's pack told ready only with an archive made at the step.
+        if (!archiveBefore.isEmpty() && readAll(kArchive) == archiveBefore)
+            for (const auto& b : raised)
+                if (b.title.contains(QStringLiteral("準備OK")))
+                    if (Fault f_ = fault(8, QStringLiteral("\"%1\" told, and the archive is %2").arg(b.title.simplified(), archiveBefore == "<missing>" ? QStringLiteral("missing") : QStringLiteral("the one before the pack"))); f_.rule) return f_;
+        // The picture buttons' banner: "転 送 完 了" only with every picture of the set copied whole, a
+        // cancel or a missing start picture only with none copied; the pictures copied from never changed.
+        if (ran && !picturesBefore.empty() && app() && !app()->ended()) {
+            const QString banner = static_cast<plovane::Form1*>(app()->loadedForm(QStringLiteral("Form1")))->Label65.Caption();
+            const bool save = s.control == QLatin1String("Command21");
+            const QString from = save ? kWinApp : kWinWork, to = save ? kWinWork : kWinApp;
+            const Pictures after = picturesOf(pictureCall);
+            QString wrong;
+            for (const QString& name : pictureNames(pictureCall, save)) {
+                if (!wrong.isEmpty()) break;
+                if (after.at(from + name) != picturesBefore.at(from + name)) wrong = QStringLiteral("%1 in %2, copied from, changed").arg(name, from);
+                else if (banner == QStringLiteral("転 送 完 了") && (after.at(from + name) == "<missing>" || after.at(to + name) != after.at(from + name)))
+                    wrong = QStringLiteral("%1 in %2 is not the copy of the one in %3").arg(name, to, from);
+                else if ((banner.contains(QStringLiteral("キャンセル")) || banner.contains(QStringLiteral("無し"))) && after.at(to + name) != picturesBefore.at(to + name))
+                    wrong = QStringLiteral("%1 in %2 changed").arg(name, to);
+            }
+            if (!wrong.isEmpty()) if (Fault f_ = fault(8, QStringLiteral("the banner \"%1\" told, and %2").arg(banner, wrong)); f_.rule) return f_;
         }
         if (ran) ++counts.done;
         if (qEnvironmentVariableIsSet("WALK_TRACE"))
@@ -1679,6 +1790,34 @@ struct Walker::Impl {
             plat::fs::writeFileAtomic(logPath(), bytes);
             break;
         }
+        case Plant::PictureToldCopied: {
+            // A picture the save told copied left otherwise at its place.
+            plat::fs::writeFileAtomic(kWinWork + pictureCall + QStringLiteral("qsl352y3.jpg"), QByteArray("planted"));
+            break;
+        }
+        case Plant::StatusToldUnsaved: {
+            // The save's write undone and the list row drawn from the log again, the editor's
+            // status line left telling it done.
+            const auto before = records(log), written = records(readAll(logPath()));
+            plat::fs::writeFileAtomic(logPath(), log);
+            if (app())
+                app()->runEvent([&] {
+                    auto& g = app()->form<plovane::Form8>().MSHFlexGrid1;
+                    const int n = rowRecord(g, g.Row(), written, nullptr);
+                    if (n > int(before.size())) return;
+                    if (n <= 0) return;
+                    const plovane::QslRec r = plovane::decodeQslRec(before[size_t(n - 1)]);
+                    for (int c = 0; c < g.Cols(); ++c)
+                        if (fieldOfHeading(g.TextMatrix(0, c)) == plovane::QslCol::MEMO1) g.setTextMatrix(g.Row(), c, r.MEMO1);
+                });
+            break;
+        }
+        case Plant::ArchiveNotMade:
+            // The archive the pack batch made taken back: the one before it stands there.
+            if (archiveBefore == "<missing>") QFile::remove(hostFile(kArchive));
+            else if (!archiveBefore.isEmpty()) plat::fs::writeFileAtomic(kArchive, archiveBefore);
+            break;
+        case Plant::PointerLeftBusy: runner->services().pointer.setHourglass(true); break;
         case Plant::None: break;
         }
     }
@@ -1713,6 +1852,12 @@ namespace {
 Fault stepAndCheck(Walker::Impl& d, const Step& s, bool restartCheck, const Options& opt) {
     const QStringList before = d.app() ? shownTexts(*d.app()) : QStringList();
     d.noteBefore();
+    d.picturesBefore.clear();
+    d.archiveBefore = s.form == QLatin1String("Form18") ? readAll(kArchive) : QByteArray();
+    if (pictureButton(s) && d.app() && !d.app()->ended()) {
+        d.pictureCall = static_cast<plovane::Plovane*>(d.app())->module1.sOWNCALL;
+        d.picturesBefore = picturesOf(d.pictureCall);
+    }
     d.shownBefore = d.runner->services().dialogs.shown().size();
     bool ran = false;
     try {

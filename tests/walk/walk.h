@@ -4,8 +4,9 @@
 // values its window showed, none cut or narrowed, a step after a question acting on the contact
 // the question named; every list highlighting the record the card or editor shows; every row
 // drawn showing the record it names; typed values never dropped without a question; no dead
-// window; no success told for nothing or naming another record than the one saved; a restart
-// finding the log as it was. A fault is given with the shortest run of steps that still shows it.
+// window, nor one left under the hourglass; no success told for nothing or naming another record
+// than the one saved, a picture copy told done only when every picture lies copied, told cancelled
+// only when none was; a restart finding the log as it was. A fault is given with the shortest run of steps that still shows it.
 #pragma once
 
 #include "script_runner.h"
@@ -66,7 +67,7 @@ enum class Plant {
     None, RecordBehindBack, DisabledWindowLeft, SuccessForNothing, CutLog,
     FieldChangedBySave, CellsSwapped, HighlightMoved, TypedDropped, DeleteOfAnother, HitLineRedated,
     ListsBoxStale, MemoStoredAltered, MarkOfAnother, TimeChangedBySave,
-    StatusNamesAnother
+    StatusNamesAnother, PictureToldCopied, StatusToldUnsaved, PointerLeftBusy, ArchiveNotMade
 };
 
 struct Options {

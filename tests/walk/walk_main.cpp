@@ -41,8 +41,8 @@ const char* ruleName(int rule) {
     case 4: return "4 (every list highlights the record the card or editor shows)";
     case 5: return "5 (every row drawn shows the record it names under each heading)";
     case 6: return "6 (typed values are not dropped without a question)";
-    case 7: return "7 (no dead state)";
-    case 8: return "8 (no success told for nothing or for another record, no failure for a save that stored)";
+    case 7: return "7 (no dead state, no pointer left as the hourglass)";
+    case 8: return "8 (no success told for nothing or for another record, no failure for a save that stored, no copy told done or cancelled otherwise than the files show)";
     case 9: return "9 (a restart opens the log as it was)";
     }
     return "?";
@@ -91,6 +91,13 @@ int planted(const QString& station, const QString& drive) {
          "a time of day changed by the card's correction"},
         {walk::Plant::StatusNamesAnother, 8, with({onRow, step(S::Type, "Form15", "Text17", QStringLiteral("via bureau")), step(S::Click, "Form15", "Command1")}),
          "the editor's status line naming another record than the one its save wrote"},
+        {walk::Plant::StatusToldUnsaved, 8, with({onRow, step(S::Type, "Form15", "Text17", QStringLiteral("via bureau")), step(S::Click, "Form15", "Command1")}),
+         "the editor's status line telling a correction saved that the log does not hold"},
+        {walk::Plant::PictureToldCopied, 8, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command21")},
+         "a picture save told done with a picture not copied"},
+        {walk::Plant::ArchiveNotMade, 8, with({onRow, step(S::Click, "Form15", "Command8"), step(S::Click, "Form18", "Command1")}),
+         "the backup told ready with no archive made"},
+        {walk::Plant::PointerLeftBusy, 7, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)}, "the mouse pointer left as the hourglass"},
         {walk::Plant::CutLog, 1, listMode, "the log cut short of a whole record"},
         {walk::Plant::DisabledWindowLeft, 7, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
          "the main window left disabled"},
