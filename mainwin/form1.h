@@ -414,11 +414,17 @@ public:
     void rewriteInClockForm(bool twelve);
     void writeStationFileForZone();
     // The zone of the date and time the boxes show (a record's own, or the last zone press's),
-    // which a save stores as the contact's zone letter, and the zone of the date and time kept in
-    // the work row for the JST press. The zone boxes alone cannot tell: a press on the ticked box
-    // leaves both unticked, and some roads tick them without touching the date and time.
+    // which a save stores as the contact's zone letter, and the zone of the date and time kept
+    // for the JST press. The zone boxes alone cannot tell: a press on the ticked box leaves both
+    // unticked, and some roads tick them without touching the date and time.
     bool contactTimeInUtc = false;
     bool keptTimeInUtc = false;
+    // The date "yyyy/mm/dd" and time "hh:mm" the JST press shows again: the record display's, a
+    // date or time entered on the card face, the card's before a UTC press. The card keeps them
+    // itself: the work row, which gets them too, is overwritten by every scan and list fill with
+    // rows of other contacts while the card stays.
+    QString keptDate, keptTime;
+    void keepContactTime(const QString& date, const QString& time, bool inUtc);
     QString keptSenderLine;  // the postal view's sender line last confirmed
     void showKeptTimeIn(bool utc, bool twelve);
     void showTypedTimeIn(bool utc, bool twelve);

@@ -252,6 +252,7 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
               row[QslCol::MEMO2], flags, row[QslCol::PRESETS], keep21};
     shown = {iNO, Text40.Text(), Text12.Text(), nameCell, callCell, card, flags};
     rememberShownDateAndTime(date, row[QslCol::TIME]);
+    keepContactTime(date, time, keptTimeInUtc);
     shownBoxValues = recordBoxValues();
     freshCardHeld = false;
 

@@ -64,8 +64,7 @@ void Form1::Text1_KeyPress(int& KeyAscii) {
         const QString typed = Text1.Text();
         putContactDay(*day);
         Text1.setText(typed);
-        M.sREC[QslCol::DATE] = FormatDate(*day, QStringLiteral("yyyy/mm/dd"));
-        keptTimeInUtc = contactTimeInUtc;
+        keepContactTime(FormatDate(*day, QStringLiteral("yyyy/mm/dd")), keptTime, contactTimeInUtc);
     }
     Text2.SetFocus();
     Command5.setEnabled(true);
@@ -86,8 +85,7 @@ void Form1::Text2_KeyPress(int& KeyAscii) {
     const bool twelveHour = Trim(M.sCLOCK) == u"12";
     Text29.setText(*hhmm);
     Text2.setText(twelveHour ? Format(*hhmm, kTime12) : *hhmm);
-    M.sREC[QslCol::TIME] = *hhmm;
-    keptTimeInUtc = contactTimeInUtc;
+    keepContactTime(keptDate, *hhmm, contactTimeInUtc);
     Text3.SetFocus();
     Command5.setEnabled(true);
 }

@@ -85,9 +85,8 @@ void Form1::Check4_MouseDown() {
         // the one kept and moved, not the card face's copy.
         const bool panelTyped = panelTimeChanged();
         const QString shownDate = TrimWide((panelTyped ? Text28 : Text1).Text());
-        M.sREC[QslCol::DATE] = shownDate.size() == 8 ? Left(Label22.Caption(), 2) + shownDate : shownDate;
-        M.sREC[QslCol::TIME] = TrimWide((panelTyped ? Text29 : Text2).Text());
-        keptTimeInUtc = false;
+        keepContactTime(shownDate.size() == 8 ? Left(Label22.Caption(), 2) + shownDate : shownDate,
+                        TrimWide((panelTyped ? Text29 : Text2).Text()), false);
         showKeptTimeIn(true, twelve);
     }
     if (twelve) Command5.setEnabled(true);
@@ -102,11 +101,18 @@ void Form1::writeStationFileForZone() {
     P.MsgBox(settingsFilesNotWrittenText({station}), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("時間表示"));
 }
 
+// The work row's cells get them as well, as other handlers read the row.
+void Form1::keepContactTime(const QString& date, const QString& time, bool inUtc) {
+    keptDate = M.sREC[QslCol::DATE] = date;
+    keptTime = M.sREC[QslCol::TIME] = time;
+    keptTimeInUtc = inUtc;
+}
+
 // The kept date and time shown in the zone asked for, moved by nine hours when they were kept in
 // the other one. Texts that do not read are shown as they are, unmoved.
 void Form1::showKeptTimeIn(bool utc, bool twelve) {
-    const QString& date = M.sREC[QslCol::DATE];
-    const QString& time = M.sREC[QslCol::TIME];
+    const QString& date = keptDate;
+    const QString& time = keptTime;
     const auto day = DateValue(date);
     const auto clock = TimeValue(time);
     const double shift = utc == keptTimeInUtc ? 0 : (utc ? -kUtcBehindJst : kUtcBehindJst);

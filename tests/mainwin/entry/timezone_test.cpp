@@ -128,8 +128,8 @@ TEST_F(TimeZone, utcPress_onAPlaceholderDate_convertsNothingButShowsUtc)
 
 TEST_F(TimeZone, pressOnTheTickedJstBox_showsTheKeptValues_writesTheFile_andLeavesBothUnticked)
 {
-    M().sREC[4] = QStringLiteral("2023/05/02");
-    M().sREC[5] = QStringLiteral("01:30");
+    f().keptDate = QStringLiteral("2023/05/02");
+    f().keptTime = QStringLiteral("01:30");
     M().sQSLI[13] = QStringLiteral("24");
     ASSERT_TRUE(ticked(f().Check3));
     ASSERT_TRUE(input->click(f().Check3));
