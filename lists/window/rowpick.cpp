@@ -272,6 +272,8 @@ void Form8::markEditorsRecord()
     markRecordInHand(M, MSHFlexGrid1, editor->loaded.recno);
 }
 
+void Form8::markEditorsRow(int recno) { markRecordInHand(M, MSHFlexGrid1, recno); }
+
 void Form8::selectionEnd()
 {
     ui::FlexGrid& g = MSHFlexGrid1;
