@@ -364,16 +364,17 @@ void Form8::Command3_Click()
     // main window opens on the contact the editor holds, which a call search may have loaded in
     // place of the row last clicked; the list marks that one. A new contact given up has no record:
     // the main window opens on the one shown before the add, not on a row a value was copied
-    // from. A pick cleared (the corner clicked) still returns on the newest record.
-    // Hidden by the list's drag, the editor still closes with the copy window it left up.
+    // from. A pick cleared (the corner clicked) beside the editor still returns on the newest
+    // record. Hidden by the list's drag, the editor still closes with the copy window it left up.
     auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
     if (editor && !editor->mayClose()) return;
     if (editor && editor->Visible()) {
         if (editor->recordStoodFor() > 0 && num(M.sPKREC) > 0) M.sPKREC = QString::number(editor->recordStoodFor());
-    } else if (num(M.sPKREC) > 0) {
-        // Without the editor the list's mark is the pick: the keys, a page resized or a text
-        // search's hit may have moved it from the row last clicked.
-        if (const int marked = recordOfMarkedRow(); marked > 0) M.sPKREC = QString::number(marked);
+    } else if (const int marked = recordOfMarkedRow(); marked > 0) {
+        // Without the editor the list's mark is the pick: the keys, a page turned or listed
+        // anew ("TOP" clears the pick), a page resized or a text search's hit may have moved
+        // it from the row last clicked, or no row was clicked yet.
+        M.sPKREC = QString::number(marked);
     }
     setBusy(P, true);
     M.sMODE2 = QStringLiteral("List8");

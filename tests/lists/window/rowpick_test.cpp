@@ -87,6 +87,42 @@ TEST_F(MarkMoved, byTenRowsAPageMore)
     expectTopReturnsOnTheMarkedRow([this] { ASSERT_TRUE(input->click(w().Command2)); }, 60);
 }
 
+// With the editor closed, "TOP/修正" opens the record the list marks, also where the pick was
+// cleared or never made: "TOP" (the first record of a page listed anew, or on a shorter log the
+// row it leaves marked) and a page turned before any row was clicked.
+enum class Step { FirstPageAfterAPick, OlderPageWithoutAPick };
+
+struct MarkedCase {
+    const char* name;
+    int count;
+    Step step;
+    int marked;
+};
+
+class MarkAfterAStep : public ListMode, public ::testing::WithParamInterface<MarkedCase> {};
+
+TEST_P(MarkAfterAStep, topToMainWindow_opensTheRecordTheListMarks)
+{
+    const MarkedCase& c = GetParam();
+    enter(c.count);
+    if (c.step == Step::FirstPageAfterAPick) {
+        pick(5);
+        ASSERT_TRUE(input->click(bar().Command11));
+    } else {
+        ASSERT_TRUE(input->click(w().Command7));
+    }
+    ASSERT_EQ(at(grid().Row(), 0).toInt(), c.marked);
+    ASSERT_TRUE(input->click(w().Command3));
+    EXPECT_EQ(f().Text43.Text(), sixDigits(c.marked));
+    EXPECT_EQ(f().Text12.Text(), contact(c.marked).CALL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MarkAfterAStep,
+                         ::testing::Values(MarkedCase{"firstPageOfAShortLog", 600, Step::FirstPageAfterAPick, 104},
+                                           MarkedCase{"firstPage", 1200, Step::FirstPageAfterAPick, 1},
+                                           MarkedCase{"olderPage", 1200, Step::OlderPageWithoutAPick, 200}),
+                         [](const ::testing::TestParamInfo<MarkedCase>& i) { return std::string(i.param.name); });
+
 // With the bar hidden the list window stands at the top edge, where the editor cannot open a
 // record under it: Enter and a row click open nothing, and no empty editor names the row.
 TEST_F(Pick, barHidden_enterAndDirectOpen_openNothing)
