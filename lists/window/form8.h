@@ -174,6 +174,10 @@ private:
 
     // Steps of the record window paging (paging.cpp).
     void resetListForWindow();
+
+    // The corner cell was the last list click: the user cleared the pick, and "TOP/修正"
+    // returns on the newest record even beside the editor.
+    bool pickClearedByCorner_ = false;
 };
 
 }  // namespace plovane

@@ -87,10 +87,11 @@ TEST_F(MarkMoved, byTenRowsAPageMore)
     expectTopReturnsOnTheMarkedRow([this] { ASSERT_TRUE(input->click(w().Command2)); }, 60);
 }
 
-// With the editor closed, "TOP/修正" opens the record the list marks, also where the pick was
-// cleared or never made: "TOP" (the first record of a page listed anew, or on a shorter log the
-// row it leaves marked) and a page turned before any row was clicked.
-enum class Step { FirstPageAfterAPick, OlderPageWithoutAPick };
+// "TOP/修正" opens the record the list marks, also where the pick was cleared or never made:
+// with the editor closed by "TOP" (the first record of a page listed anew, or on a shorter log
+// the row it leaves marked) or with none opened before a page turned; with the editor open on a
+// row Enter opened before any click, or after the click on a heading that moved nothing.
+enum class Step { FirstPageAfterAPick, OlderPageWithoutAPick, EnterWithoutAPick, FirstHeadingAfterAPick };
 
 struct MarkedCase {
     const char* name;
@@ -105,11 +106,23 @@ TEST_P(MarkAfterAStep, topToMainWindow_opensTheRecordTheListMarks)
 {
     const MarkedCase& c = GetParam();
     enter(c.count);
-    if (c.step == Step::FirstPageAfterAPick) {
+    switch (c.step) {
+    case Step::FirstPageAfterAPick:
         pick(5);
         ASSERT_TRUE(input->click(bar().Command11));
-    } else {
-        ASSERT_TRUE(input->click(w().Command7));
+        break;
+    case Step::OlderPageWithoutAPick: ASSERT_TRUE(input->click(w().Command7)); break;
+    case Step::EnterWithoutAPick:
+        ASSERT_TRUE(input->key(grid(), ui::vbKeyUp));
+        ASSERT_TRUE(input->key(grid(), ui::vbKeyUp));
+        ASSERT_TRUE(input->key(grid(), ui::vbKeyReturn));
+        ASSERT_EQ(form<Form15>().loaded.recno, c.marked);
+        break;
+    case Step::FirstHeadingAfterAPick:
+        pick(5);
+        pick(0, 1);
+        ASSERT_EQ(form<Form15>().loaded.recno, c.marked);
+        break;
     }
     ASSERT_EQ(at(grid().Row(), 0).toInt(), c.marked);
     ASSERT_TRUE(input->click(w().Command3));
@@ -120,7 +133,9 @@ TEST_P(MarkAfterAStep, topToMainWindow_opensTheRecordTheListMarks)
 INSTANTIATE_TEST_SUITE_P(Steps, MarkAfterAStep,
                          ::testing::Values(MarkedCase{"firstPageOfAShortLog", 600, Step::FirstPageAfterAPick, 104},
                                            MarkedCase{"firstPage", 1200, Step::FirstPageAfterAPick, 1},
-                                           MarkedCase{"olderPage", 1200, Step::OlderPageWithoutAPick, 200}),
+                                           MarkedCase{"olderPage", 1200, Step::OlderPageWithoutAPick, 200},
+                                           MarkedCase{"enter", 1200, Step::EnterWithoutAPick, 1198},
+                                           MarkedCase{"firstHeading", 1200, Step::FirstHeadingAfterAPick, 704}),
                          [](const ::testing::TestParamInfo<MarkedCase>& i) { return std::string(i.param.name); });
 
 // With the bar hidden the list window stands at the top edge, where the editor cannot open a
