@@ -336,6 +336,10 @@ void Form8::MSHFlexGrid1_KeyPress(int& KeyAscii)
     if (KeyAscii != 13) return;
     P.Beep();
     if (Form26::refuseListPick(P)) return;
+    // A row that holds no record (the heading of a list emptied by "CLS X" or a list of marked
+    // records without any) has nothing to open: no empty editor names a record 0.
+    const int recno = num(Trim(MSHFlexGrid1.TextMatrix(MSHFlexGrid1.Row(), QslCol::RECNO)));
+    if (MSHFlexGrid1.Row() < MSHFlexGrid1.FixedRows() || recno < 1 || recno > M.iRECCNT) return;
     if (!editorLetsRowOpen(P, MSHFlexGrid1, MSHFlexGrid1.Row())) return;
     MSHFlexGrid1.setEnabled(true);
     pickClearedByCorner_ = false;

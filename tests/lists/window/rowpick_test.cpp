@@ -57,6 +57,22 @@ TEST_F(Pick, enter_opensTheSelectedRow_andKeepsThePick)
     EXPECT_EQ(M().sPKREC, "000003");
 }
 
+// A list left with its heading row alone has no row to open: Enter there shows no empty editor
+// that names no record.
+class EnterOnAnEmptyList : public ListMode, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EnterOnAnEmptyList, opensNothing)
+{
+    enter(30);
+    pick(3);
+    ASSERT_TRUE(input->click(std::string(GetParam()) == "reset" ? bar().Command5 : bar().Command8));
+    ASSERT_EQ(grid().Rows(), 1);
+    ASSERT_TRUE(input->key(grid(), 13));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")) && form<Form15>().Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, EnterOnAnEmptyList, ::testing::Values("reset", "noMarkedRecord"));
+
 // With the editor closed, the row the list marks is the pick "TOP/修正" returns on, however the
 // mark moved from the row last clicked.
 class MarkMoved : public ListMode {
