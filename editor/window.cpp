@@ -81,9 +81,12 @@ void Form15::wireClose() {
             lists->MSHFlexGrid1.setEnabled(true);
             lists->Command11.setEnabled(true);
             // The list marks no row while the editor holds no stored record (a new contact);
-            // without the editor its current row is the pick again, and shows.
+            // without the editor its current row is the pick again, and shows. Copy clicks moved
+            // that row to the cells copied from: it goes back to the contact the editor stood
+            // for, the one corrected or the one shown before the add.
             if (loaded.recno < 1)
                 lists->MSHFlexGrid1.setHighLight(ui::flexHighlightAlways);
+            if (recordStoodFor() > 0) lists->markEditorsRow(recordStoodFor());
         }
     };
 }

@@ -128,6 +128,8 @@ public:
     // The row of the contact editor's record made the list's current row (nothing when the
     // editor holds no stored record or is copying cells).
     void markEditorsRecord();
+    // The row of this record made the list's current row, when the list shows it.
+    void markEditorsRow(int recno);
 
     // The moves of the headings dropped (the last undone, or the stack emptied by the first
     // page): "TOP/修正" and the bar's buttons that the moves turned off work again (headerclick.cpp).
@@ -172,6 +174,10 @@ private:
 
     // Steps of the record window paging (paging.cpp).
     void resetListForWindow();
+
+    // The corner cell was the last list click: the user cleared the pick, and "TOP/修正"
+    // returns on the newest record even beside the editor.
+    bool pickClearedByCorner_ = false;
 };
 
 }  // namespace plovane

@@ -137,7 +137,8 @@ void Form8::MSHFlexGrid1_Click()
     if (P.form<Form15>().Check13.Value() == ui::vbChecked) return cellCopyClick();
     M.iMROW = g.MouseRow();
     M.iMCOL = g.MouseCol();
-    if (M.iMROW == 0 && M.iMCOL == 0) return plainEnd();
+    pickClearedByCorner_ = M.iMROW == 0 && M.iMCOL == 0;
+    if (pickClearedByCorner_) return plainEnd();
     // A press on a row's number (the fixed column) leaves the grid's current row where it was,
     // yet the row pressed is the one loaded below: the highlight follows it, so the list never
     // marks another contact than the editor shows.
@@ -272,6 +273,8 @@ void Form8::markEditorsRecord()
     markRecordInHand(M, MSHFlexGrid1, editor->loaded.recno);
 }
 
+void Form8::markEditorsRow(int recno) { markRecordInHand(M, MSHFlexGrid1, recno); }
+
 void Form8::selectionEnd()
 {
     ui::FlexGrid& g = MSHFlexGrid1;
@@ -333,8 +336,13 @@ void Form8::MSHFlexGrid1_KeyPress(int& KeyAscii)
     if (KeyAscii != 13) return;
     P.Beep();
     if (Form26::refuseListPick(P)) return;
+    // A row that holds no record (the heading of a list emptied by "CLS X" or a list of marked
+    // records without any) has nothing to open: no empty editor names a record 0.
+    const int recno = num(Trim(MSHFlexGrid1.TextMatrix(MSHFlexGrid1.Row(), QslCol::RECNO)));
+    if (MSHFlexGrid1.Row() < MSHFlexGrid1.FixedRows() || recno < 1 || recno > M.iRECCNT) return;
     if (!editorLetsRowOpen(P, MSHFlexGrid1, MSHFlexGrid1.Row())) return;
     MSHFlexGrid1.setEnabled(true);
+    pickClearedByCorner_ = false;
     M.iMROW = MSHFlexGrid1.Row();
     M.iRECNO = num(Trim(MSHFlexGrid1.TextMatrix(M.iMROW, QslCol::RECNO)));
     if (reopen(M.iRECNO)) P.form<Form15>().Frame1.setCaption(kCorrecting + QStringLiteral("  RecdNo ") + six(M.iRECNO));
@@ -362,16 +370,19 @@ void Form8::Command3_Click()
     // main window opens on the contact the editor holds, which a call search may have loaded in
     // place of the row last clicked; the list marks that one. A new contact given up has no record:
     // the main window opens on the one shown before the add, not on a row a value was copied
-    // from. A pick cleared (the corner clicked) still returns on the newest record.
-    // Hidden by the list's drag, the editor still closes with the copy window it left up.
+    // from; a row opened by Enter or a heading clicked leaves the pick as it was, or none. A pick
+    // cleared (the corner clicked) beside the editor still returns on the newest record. Hidden
+    // by the list's drag, the editor still closes with the copy window it left up.
     auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
     if (editor && !editor->mayClose()) return;
     if (editor && editor->Visible()) {
-        if (editor->recordStoodFor() > 0 && num(M.sPKREC) > 0) M.sPKREC = QString::number(editor->recordStoodFor());
-    } else if (num(M.sPKREC) > 0) {
-        // Without the editor the list's mark is the pick: the keys, a page resized or a text
-        // search's hit may have moved it from the row last clicked.
-        if (const int marked = recordOfMarkedRow(); marked > 0) M.sPKREC = QString::number(marked);
+        const bool cleared = pickClearedByCorner_ && num(M.sPKREC) == 0;
+        if (editor->recordStoodFor() > 0 && !cleared) M.sPKREC = QString::number(editor->recordStoodFor());
+    } else if (const int marked = recordOfMarkedRow(); marked > 0) {
+        // Without the editor the list's mark is the pick: the keys, a page turned or listed
+        // anew ("TOP" clears the pick), a page resized or a text search's hit may have moved
+        // it from the row last clicked, or no row was clicked yet.
+        M.sPKREC = QString::number(marked);
     }
     setBusy(P, true);
     M.sMODE2 = QStringLiteral("List8");

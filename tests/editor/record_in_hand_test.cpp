@@ -542,6 +542,42 @@ TEST_F(RecordInHand, topWhileAddingAfterACellCopy_opensTheRecordHeldBeforeTheAdd
     expectLogUnchanged();
 }
 
+// The editor closed after cells were copied from another row: the list marks again the contact
+// the editor stood for (the one corrected, or the one shown before an add), and "TOP/修正" opens
+// that one, not the row a value came from.
+struct CopyThenClose {
+    const char* name;
+    bool adding;
+    bool byTheCopyWindow;
+};
+
+class CopyThenClose_ : public RecordInHand, public ::testing::WithParamInterface<CopyThenClose> {};
+
+TEST_P(CopyThenClose_, listMarksTheEditorsContactAgain)
+{
+    const CopyThenClose& c = GetParam();
+    openEditor(3);
+    if (c.adding) callAtPrompt([&] { ASSERT_TRUE(input->click(e().Command11)); }, QStringLiteral("jr1qqq"));
+    ASSERT_TRUE(input->click(e().Check13));
+    ASSERT_TRUE(input->clickCell(grid(), 6, QslCol::QTH1));
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(c.byTheCopyWindow ? form<Form11>().Command1 : e().Command2));
+    ASSERT_FALSE(program->isLoaded("Form15"));
+    EXPECT_EQ(grid().Row(), 3);
+    EXPECT_EQ(grid().HighLight(), int(ui::flexHighlightAlways));
+
+    ASSERT_TRUE(input->click(w().Command3));
+    EXPECT_EQ(form<Form1>().Text43.Text(), QStringLiteral("000003"));
+    expectLogUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, CopyThenClose_,
+                         ::testing::Values(CopyThenClose{"correctionEditorCLS", false, false},
+                                           CopyThenClose{"correctionCopyWindowCLS", false, true},
+                                           CopyThenClose{"addEditorCLS", true, false},
+                                           CopyThenClose{"addCopyWindowCLS", true, true}),
+                         [](const ::testing::TestParamInfo<CopyThenClose>& i) { return std::string(i.param.name); });
+
 // Values collected in the copy window and not yet transferred go with the editor only after a
 // question naming the contact they were collected for; also when the list's drag has hidden the
 // editor and left the copy window up. No keeps both windows and the values.

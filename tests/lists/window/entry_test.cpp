@@ -130,6 +130,8 @@ TEST_P(EntryAfterAPage, yearPickerAndWholeLogSwitchWorkAgain)
     ASSERT_TRUE(input->click(last ? bar().Command12 : bar().Command11));
     ASSERT_FALSE(w().VScroll1.Enabled());
     ASSERT_TRUE(input->click(w().Command3));
+    // Back on the first record, the detailed list asks whether to list from it: No, the newest.
+    if (!last) svc.dialogs.queueAnswer(ui::vbNo);
     openList();
     ASSERT_TRUE(input->click(d().Command7));
     EXPECT_TRUE(w().Check1.Enabled()) << "whole-log switch";

@@ -57,6 +57,22 @@ TEST_F(Pick, enter_opensTheSelectedRow_andKeepsThePick)
     EXPECT_EQ(M().sPKREC, "000003");
 }
 
+// A list left with its heading row alone has no row to open: Enter there shows no empty editor
+// that names no record.
+class EnterOnAnEmptyList : public ListMode, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EnterOnAnEmptyList, opensNothing)
+{
+    enter(30);
+    pick(3);
+    ASSERT_TRUE(input->click(std::string(GetParam()) == "reset" ? bar().Command5 : bar().Command8));
+    ASSERT_EQ(grid().Rows(), 1);
+    ASSERT_TRUE(input->key(grid(), 13));
+    EXPECT_FALSE(program->isLoaded(QStringLiteral("Form15")) && form<Form15>().Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, EnterOnAnEmptyList, ::testing::Values("reset", "noMarkedRecord"));
+
 // With the editor closed, the row the list marks is the pick "TOP/修正" returns on, however the
 // mark moved from the row last clicked.
 class MarkMoved : public ListMode {
@@ -86,6 +102,57 @@ TEST_F(MarkMoved, byTenRowsAPageMore)
 {
     expectTopReturnsOnTheMarkedRow([this] { ASSERT_TRUE(input->click(w().Command2)); }, 60);
 }
+
+// "TOP/修正" opens the record the list marks, also where the pick was cleared or never made:
+// with the editor closed by "TOP" (the first record of a page listed anew, or on a shorter log
+// the row it leaves marked) or with none opened before a page turned; with the editor open on a
+// row Enter opened before any click, or after the click on a heading that moved nothing.
+enum class Step { FirstPageAfterAPick, OlderPageWithoutAPick, EnterWithoutAPick, FirstHeadingAfterAPick };
+
+struct MarkedCase {
+    const char* name;
+    int count;
+    Step step;
+    int marked;
+};
+
+class MarkAfterAStep : public ListMode, public ::testing::WithParamInterface<MarkedCase> {};
+
+TEST_P(MarkAfterAStep, topToMainWindow_opensTheRecordTheListMarks)
+{
+    const MarkedCase& c = GetParam();
+    enter(c.count);
+    switch (c.step) {
+    case Step::FirstPageAfterAPick:
+        pick(5);
+        ASSERT_TRUE(input->click(bar().Command11));
+        break;
+    case Step::OlderPageWithoutAPick: ASSERT_TRUE(input->click(w().Command7)); break;
+    case Step::EnterWithoutAPick:
+        ASSERT_TRUE(input->key(grid(), ui::vbKeyUp));
+        ASSERT_TRUE(input->key(grid(), ui::vbKeyUp));
+        ASSERT_TRUE(input->key(grid(), ui::vbKeyReturn));
+        ASSERT_EQ(form<Form15>().loaded.recno, c.marked);
+        break;
+    case Step::FirstHeadingAfterAPick:
+        pick(5);
+        pick(0, 1);
+        ASSERT_EQ(form<Form15>().loaded.recno, c.marked);
+        break;
+    }
+    ASSERT_EQ(at(grid().Row(), 0).toInt(), c.marked);
+    ASSERT_TRUE(input->click(w().Command3));
+    EXPECT_EQ(f().Text43.Text(), sixDigits(c.marked));
+    EXPECT_EQ(f().Text12.Text(), contact(c.marked).CALL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MarkAfterAStep,
+                         ::testing::Values(MarkedCase{"firstPageOfAShortLog", 600, Step::FirstPageAfterAPick, 104},
+                                           MarkedCase{"firstPage", 1200, Step::FirstPageAfterAPick, 1},
+                                           MarkedCase{"olderPage", 1200, Step::OlderPageWithoutAPick, 200},
+                                           MarkedCase{"enter", 1200, Step::EnterWithoutAPick, 1198},
+                                           MarkedCase{"firstHeading", 1200, Step::FirstHeadingAfterAPick, 704}),
+                         [](const ::testing::TestParamInfo<MarkedCase>& i) { return std::string(i.param.name); });
 
 // With the bar hidden the list window stands at the top edge, where the editor cannot open a
 // record under it: Enter and a row click open nothing, and no empty editor names the row.
