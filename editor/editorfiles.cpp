@@ -349,7 +349,16 @@ void dropListedRecord(Plovane& P, int n, const ListedBefore& before) {
         lists.Label9.setCaption(sixDigits(places.empty() ? 0 : recnoAt(places.front())));
         lists.Label5.setCaption(sixDigits(places.empty() ? 0 : recnoAt(places.back())));
     }
-    if (rowsCounted) lists.Label5.setCaption(sixDigits(int(places.size())));
+    if (rowsCounted) {
+        lists.Label5.setCaption(sixDigits(int(places.size())));
+        // The bar's count of a single-column search's hits, and the date of its last hit, go on
+        // describing the hits listed.
+        auto* bar = dynamic_cast<Form10*>(P.loadedForm(QString::fromUtf8(Form10::kName)));
+        if (bar && Trim(bar->Label7.Caption()) == QString::number(placeNumbers.size())) {
+            bar->Label7.setCaption(QString::number(places.size()));
+            bar->Label8.setCaption(places.empty() ? QStringLiteral("記 録 無") : list.TextMatrix(places.back(), QslCol::DATE));
+        }
+    }
 }
 
 int findLogRow(const ui::FlexGrid& log, int count, const QslRow& row, int near) {

@@ -56,10 +56,13 @@ public:
     static constexpr int kClosedHeight = 2400;
     static constexpr int kOpenHeight = 4100;
 
-    // The list row a hit line stands for, and the record that row showed.
+    // The list row a hit line stands for, and the contact that row showed: its record number and
+    // its call. A save writes the number in another form, and a delete or a sort gives the number
+    // to another contact; the two together name the line's contact, or no row at all.
     struct HitRow {
         int row = 0;
-        QString record;
+        int record = 0;
+        QString call;
     };
 
 private:

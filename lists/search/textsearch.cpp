@@ -115,6 +115,23 @@ void appendLineNumber(QString& line, int n)
     line.append(QStringView(digits + at, 12 - at));
 }
 
+// The record number a row shows, read as a number: the list writes it in more than one form.
+int recordOf(const ui::FlexGrid& list, int row, int recnoColumn)
+{
+    ui::CellBuffer buf;
+    return plat::text::CInt(plat::text::Val(plat::text::TrimView(list.cellView(row, recnoColumn, buf)).toString()));
+}
+
+// The call a row shows, without the received mark: a save that marks the card received leaves
+// the contact the same.
+QString callOf(const ui::FlexGrid& list, int row)
+{
+    ui::CellBuffer buf;
+    QStringView call = plat::text::TrimView(list.cellView(row, QslCol::CALL, buf));
+    if (call.startsWith(kReceivedMark)) call = plat::text::TrimView(call.mid(1));
+    return call.toString();
+}
+
 // Each cell that contains text and passes test (forCellsWhere), in turn, becomes the list's
 // current cell, scrolled to the top, and gets a numbered line in lines (lineOf appends the row's
 // part of it); the row each line stands for goes to *shown, the last hit's row to *lastRow. Gives
@@ -137,8 +154,7 @@ int listHits(ui::FlexGrid& list, ui::ListBox& lines, std::vector<Form14::HitRow>
         line.append(u' ');
         lineOf(r, line);
         added.append(std::move(line));
-        ui::CellBuffer buf;
-        shown->push_back({r, plat::text::TrimView(list.cellView(r, recnoColumn, buf)).toString()});
+        shown->push_back({r, recordOf(list, r, recnoColumn), callOf(list, r)});
     });
     // The lines reach the window at once: a window that redrew its list for each line would
     // take time growing with the square of the hits.
@@ -402,7 +418,9 @@ void Form14::List1_MouseDown(int, int, double, double)
 {
     if (!editorMakesWayForHits(P)) return;
     Form8& window = P.form<Form8>();
-    if (!headingIs(window.MSHFlexGrid1, kHeadEditor)) {
+    // A line whose contact the list no longer shows moves nothing: the row under the mouse would
+    // be marked as its hit, and Enter would open that row's contact.
+    if (!headingIs(window.MSHFlexGrid1, kHeadEditor) && rowOfLine(window.MSHFlexGrid1, List1.ListIndex()) > 0) {
         ui::FlexGrid& list = window.MSHFlexGrid1;
         selectMouseRow(M, list);
     }
@@ -447,8 +465,10 @@ int Form14::rowOfLine(const ui::FlexGrid& list, int index) const
 {
     if (index < 0 || size_t(index) >= hitRows_.size() || hitRows_.size() != size_t(List1.ListCount())) return 0;
     const HitRow& hit = hitRows_[size_t(index)];
-    if (hit.record.isEmpty()) return 0;
-    const auto holds = [&](int r) { return Trim(list.cell(r, QslCol::RECNO)) == hit.record; };
+    if (hit.record < 1) return 0;
+    const auto holds = [&](int r) {
+        return recordOf(list, r, QslCol::RECNO) == hit.record && callOf(list, r) == hit.call;
+    };
     const int last = list.Rows() - 1;
     if (hit.row >= list.FixedRows() && hit.row <= last && holds(hit.row)) return hit.row;
     for (int r = list.FixedRows(); r <= last; ++r)

@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 
 #include "editor/editorfiles.h"
+#include "lists/search/form20.h"
 #include "mainwin/entry/form6.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -308,6 +309,7 @@ struct ListedDelete {
     int from, to;
     int pickedRow;
     std::vector<int> listedAfter;
+    bool singleColumn = false;  // the search typed into the single-column box over the call column
 };
 
 void PrintTo(const ListedDelete& c, std::ostream* os) { *os << c.what; }
@@ -328,6 +330,13 @@ TEST_P(LineDeleteFromAList, leavesTheListHoldingWhatItListed) {
             lists().Label9.setCaption(sixDigits(c.from));
             lists().Label5.setCaption(sixDigits(c.to));
         });
+    } else if (c.singleColumn) {
+        Form10& bar = form<Form10>();
+        ASSERT_TRUE(input->click(bar.Check1));
+        ASSERT_TRUE(input->clickCell(list(), 1, QslCol::CALL));
+        ASSERT_TRUE(input->click(form<Form20>().Option2));
+        program->runEvent([&] { form<Form20>().Text1.setText(search); });
+        ASSERT_TRUE(input->click(bar.Command6));
     } else {
         Form10& bar = form<Form10>();
         program->runEvent([&] { bar.Text1.setText(search); });
@@ -376,12 +385,18 @@ TEST_P(LineDeleteFromAList, leavesTheListHoldingWhatItListed) {
     const int n = int(c.listedAfter.size());
     EXPECT_EQ(lists().Label9.Caption(), search.isEmpty() ? sixDigits(c.listedAfter.front()) : firstLabel);
     EXPECT_EQ(lists().Label5.Caption(), search.isEmpty() ? sixDigits(c.listedAfter.back()) : sixDigits(n));
+    // The bar's count of a single-column search's hits, and the date of its last hit, are the list's.
+    if (c.singleColumn) {
+        EXPECT_EQ(form<Form10>().Label7.Caption(), QString::number(n));
+        EXPECT_EQ(form<Form10>().Label8.Caption(), list().TextMatrix(n, QslCol::DATE));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, LineDeleteFromAList,
     ::testing::Values(ListedDelete{"searchSecondHit", "JA3", 0, 0, 2, {3, 22}}, ListedDelete{"searchLastHit", "JA3", 0, 0, 3, {3, 13}},
                       ListedDelete{"searchFirstHit", "JA3", 0, 0, 1, {12, 22}},
+                      ListedDelete{"singleColumnLastHit", "JA3", 0, 0, 3, {3, 13}, true},
                       ListedDelete{"runOfRecords", "", 5, 12, 3, {5, 6, 7, 8, 9, 10, 11}},
                       ListedDelete{"runFromTheDeleted", "", 2, 4, 1, {2, 3}}),
     [](const ::testing::TestParamInfo<ListedDelete>& info) { return std::string(info.param.what); });
