@@ -278,6 +278,27 @@ TEST_F(BackupTest, pack_batchEndingWellWithoutANewWholeArchive_isAFailure_andThe
     }
 }
 
+// A program ended while the pack batch ran leaves the earlier archive set aside: the window's
+// opening puts it back where no whole archive lies, and leaves a whole one in its place alone.
+TEST_F(BackupTest, archiveSetAsideByAnUnfinishedPack_isBackAtTheOpening) {
+    const QString aside = kWork + "QSLIDSBK.zip.old";
+    const struct { const char* what; std::optional<QByteArray> inPlace; QByteArray after; } cases[] = {
+        {"none in place", std::nullopt, zip("PK old")},
+        {"a cut one in place", zip("PK cut").chopped(4), zip("PK old")},
+        {"a whole one in place", zip("PK new"), zip("PK new")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(host(kArchive));
+        if (c.inPlace) makeFile(kArchive, *c.inPlace);
+        makeFile(aside, zip("PK old"));
+        toggle();
+        EXPECT_EQ(contents(kArchive), c.after);
+        EXPECT_EQ(contents(kDated), c.after);
+        toggle();
+    }
+}
+
 TEST_F(BackupTest, pack_withRewriteOptionAndNo_writesTheLogFromTheTableOnly) {
     ui::FlexGrid& log = form<Form8>().MSHFlexGrid2;
     log.setTextMatrix(2, QslCol::NAME, " 鈴木");
