@@ -281,7 +281,7 @@ TEST_F(BackupTest, pack_batchEndingWellWithoutANewWholeArchive_isAFailure_andThe
 // A program ended while the pack batch ran leaves the earlier archive set aside: the window's
 // opening puts it back where no whole archive lies, and leaves a whole one in its place alone.
 TEST_F(BackupTest, archiveSetAsideByAnUnfinishedPack_isBackAtTheOpening) {
-    const QString aside = kWork + "QSLIDSBK.zip.old";
+    const QString aside = kWork + "OLDQSLIDSBK.zip";
     const struct { const char* what; std::optional<QByteArray> inPlace; QByteArray after; } cases[] = {
         {"none in place", std::nullopt, zip("PK old")},
         {"a cut one in place", zip("PK cut").chopped(4), zip("PK old")},
