@@ -3,6 +3,7 @@
 #include "lifecycle/archiver.h"
 
 #include "lifecycle/messages.h"
+#include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
 #include "platform/fs/drives.h"
 #include "platform/text/vbstring.h"
@@ -61,11 +62,34 @@ ReplaceOutcome stageWorkingFiles(const Module1& M)
 QString runPackBatch(Plovane& P)
 {
     const Module1& M = P.module1;
+    const QString archive = M.sTMPDIR + QString::fromUtf16(kArchiveName);
+    const QString aside = M.sTMPDIR + QString::fromUtf16(kArchiveAside);
+    // The earlier archive is set aside while the batch runs: an archive in place afterwards is then
+    // this pack's own, never the earlier one taken for it. A rename keeps it whole on the disk.
+    const bool hadArchive = plat::fs::FileExists(archive);
+    if (hadArchive && !plat::fs::Name(archive, aside, plat::fs::ReplacePolicy::Replace))
+        return QStringLiteral("今までの圧縮ファイルを %1 に移せません").arg(aside);
     const int result = P.services().shell->runAndWait(layoutBatch(M, "QSLDIBK"), QString(), kBatchTimeoutMs);
-    const QString problem = batchProblem(result, QStringLiteral("圧縮"));
-    if (!problem.isEmpty()) return problem;
-    return plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName)) ? QString()
-                                                                              : QStringLiteral("圧縮ファイルがありません");
+    QString problem = batchProblem(result, QStringLiteral("圧縮"));
+    if (problem.isEmpty())
+        problem = plat::fs::FileExists(archive) ? archiveFault(archive) : QStringLiteral("圧縮ファイルがありません");
+    if (problem.isEmpty()) {
+        if (hadArchive) plat::fs::Kill(aside);
+        return QString();
+    }
+    // A file the batch left in its place is no whole archive: the earlier one goes back over it.
+    if (hadArchive && !putBackSetAsideArchive(M))
+        problem += QStringLiteral("。今までの圧縮ファイルは %1 にあります").arg(aside);
+    return problem;
+}
+
+bool putBackSetAsideArchive(const Module1& M)
+{
+    const QString archive = M.sTMPDIR + QString::fromUtf16(kArchiveName);
+    const QString aside = M.sTMPDIR + QString::fromUtf16(kArchiveAside);
+    if (!plat::fs::FileExists(aside)) return true;
+    if (plat::fs::FileExists(archive) && archiveFault(archive).isEmpty()) return true;
+    return plat::fs::Name(aside, archive, plat::fs::ReplacePolicy::Replace);
 }
 
 QString runUnpackBatch(Plovane& P)

@@ -25,8 +25,13 @@ bool offerArchiverInstall(Plovane& P);
 ReplaceOutcome stageWorkingFiles(const Module1& M);
 
 // Runs the pack batch of the layout (the stage into "QSLIDSBK.zip") and waits for its end:
-// "" when it ended well and the archive is there, otherwise why not, for the user.
+// "" when it ended well and made a whole archive, otherwise why not, for the user. The earlier
+// archive lies set aside while the batch runs and is back in place when the pack failed.
 QString runPackBatch(Plovane& P);
+
+// An earlier archive that a pack set aside and did not put back (the program ended while the
+// batch ran) goes back in place when there is no whole archive there. False when it cannot.
+bool putBackSetAsideArchive(const Module1& M);
 
 // Runs the unpack batch of the layout and waits for its end: "" when it ended well and
 // "QSLSET.bak", "QSLI.bak" and "QSLD.bak" lie in the work folder, otherwise why not. The batch

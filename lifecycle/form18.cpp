@@ -141,6 +141,8 @@ void toggleBackupWindow(Plovane& P) {
             P.form<Form10>().Command6.SetFocus();
         }
     }
+    // A pack the program did not live to finish leaves the earlier archive set aside.
+    putBackSetAsideArchive(P.module1);
     copyArchiveForToday(P);
     plat::fs::Kill(P.module1.sTMPDIR + QString::fromUtf16(kStagePattern));
     // A sort confirmed in the sort window stands: the list search goes on covering the whole log

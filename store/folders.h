@@ -26,6 +26,7 @@ inline constexpr char16_t kStageStation[] = u"QSLI.bak";
 inline constexpr char16_t kStageLog[] = u"QSLD.bak";
 inline constexpr char16_t kStagePattern[] = u"QSL?.bak";  // the stage only, never QSLSET.bak
 inline constexpr char16_t kArchiveName[] = u"QSLIDSBK.zip";
+inline constexpr char16_t kArchiveAside[] = u"OLDQSLIDSBK.zip";  // the earlier archive while a pack runs
 inline constexpr char16_t kTemplateQslset[] = u"QSLSET.qsl";
 inline constexpr char16_t kTemplateStation[] = u"QSLI.qsl";
 inline constexpr char16_t kTemplateLog[] = u"QSLD.qsl";

@@ -49,7 +49,8 @@ QStringList stationCopies(const QString& pfDir, const QString& tmpDir, const QSt
                              call.isEmpty() ? QString() : stationPath(tmpDir, call, QString::fromUtf16(kStationBakBase)),
                              call.isEmpty() ? QString() : stationPath(tmpDir, call, QString::fromUtf16(kLogBakBase)),
                              tmpDir + QString::fromUtf16(kStageQslset), tmpDir + QString::fromUtf16(kStageStation),
-                             tmpDir + QString::fromUtf16(kStageLog), tmpDir + QString::fromUtf16(kArchiveName)};
+                             tmpDir + QString::fromUtf16(kStageLog), tmpDir + QString::fromUtf16(kArchiveName),
+                             tmpDir + QString::fromUtf16(kArchiveAside)};
     for (const QString& path : paths) {
         if (path.isEmpty() || path == refused.settings || path == refused.station || path == refused.log) continue;
         if (plat::fs::FileExists(path)) copies << path;

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
+
 using namespace lifecycle_testing;
 using namespace plovane;
 
@@ -158,15 +160,15 @@ TEST_F(BackupTest, damagedArchive_neverReplacesTodaysCopy_andIsSaid) {
     EXPECT_EQ(contents(kDated), withEntry + end);
     toggle();
 
-    // The pack's archive, left empty by the batch: the day's copy stays.
+    // The pack's archive, left empty by the batch: the pack fails, the day's copy stays.
     svc.shell.onRun = [this](const testing_support::StartedProgram&) {
         makeFile(kArchive, QByteArray());
         return 0;
     };
     toggle();
-    answer({ui::vbYes, ui::vbYes, ui::vbOK});
+    answer({ui::vbYes, ui::vbOK});
     ASSERT_TRUE(input->click(window().Command1));
-    EXPECT_EQ(lastTitle(), " ★ DATA 控え");
+    EXPECT_EQ(lastTitle(), " ★BAC UP 失敗");
     EXPECT_TRUE(lastPrompt().contains("0 バイトです")) << lastPrompt().toStdString();
     EXPECT_EQ(contents(kDated), withEntry + end);
 }
@@ -247,6 +249,54 @@ TEST_F(BackupTest, pack_batchFails_saysSo_keepsTheOldArchive_andRemovesTheStage)
     EXPECT_EQ(contents(kArchive), zip("PK old"));
     for (const QString& stage : kStage) EXPECT_FALSE(present(stage));
     EXPECT_FALSE(program->isLoaded("Form18"));
+}
+
+// A batch that ends well without making a whole archive of this pack (it wrote nothing, or left
+// a cut file) is a failed pack: said so, the earlier archive whole in its place, nothing asked.
+TEST_F(BackupTest, pack_batchEndingWellWithoutANewWholeArchive_isAFailure_andTheOldArchiveStays) {
+    const struct { const char* what; std::optional<QByteArray> left; const char* reason; } cases[] = {
+        {"nothing written", std::nullopt, "圧縮ファイルがありません"},
+        {"an empty file", QByteArray(), "0 バイトです"},
+        {"a cut archive", zip("PK cut").chopped(4), "終わりの部分がありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeFile(kArchive, zip("PK old"));
+        svc.shell.onRun = [&](const testing_support::StartedProgram&) {
+            if (c.left) makeFile(kArchive, *c.left);
+            return 0;
+        };
+        toggle();
+        const QByteArray settingsCopy = contents(kWork + "QSLSET.bak");
+        answer({ui::vbYes, ui::vbOK});
+        ASSERT_TRUE(input->click(window().Command1));
+        EXPECT_EQ(lastTitle(), " ★BAC UP 失敗");
+        EXPECT_TRUE(lastPrompt().contains(QString::fromUtf8(c.reason))) << lastPrompt().toStdString();
+        EXPECT_EQ(contents(kArchive), zip("PK old"));
+        EXPECT_EQ(contents(kWork + "QSLSET.bak"), settingsCopy);
+        EXPECT_FALSE(program->isLoaded("Form18"));
+    }
+}
+
+// A program ended while the pack batch ran leaves the earlier archive set aside: the window's
+// opening puts it back where no whole archive lies, and leaves a whole one in its place alone.
+TEST_F(BackupTest, archiveSetAsideByAnUnfinishedPack_isBackAtTheOpening) {
+    const QString aside = kWork + "OLDQSLIDSBK.zip";
+    const struct { const char* what; std::optional<QByteArray> inPlace; QByteArray after; } cases[] = {
+        {"none in place", std::nullopt, zip("PK old")},
+        {"a cut one in place", zip("PK cut").chopped(4), zip("PK old")},
+        {"a whole one in place", zip("PK new"), zip("PK new")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(host(kArchive));
+        if (c.inPlace) makeFile(kArchive, *c.inPlace);
+        makeFile(aside, zip("PK old"));
+        toggle();
+        EXPECT_EQ(contents(kArchive), c.after);
+        EXPECT_EQ(contents(kDated), c.after);
+        toggle();
+    }
 }
 
 TEST_F(BackupTest, pack_withRewriteOptionAndNo_writesTheLogFromTheTableOnly) {

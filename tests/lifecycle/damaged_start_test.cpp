@@ -101,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"logMissing", false, {}, 0, 0, true, "ログファイル C:\\Program Files (x86)\\QSLTMP\\JA1ZZZQSLD.bak がありません"}));
 
 // The refusal names where copies lie to bring back: the between-run copies and the pack stage in
-// the work folder (not the refused file itself), the dated folders beside it, the archive and
-// its dated copies, the newest first; with none the user is told so. An archive that cannot be
-// unpacked is said to be damaged beside its name.
+// the work folder (not the refused file itself), the archive and the earlier one a pack set
+// aside, the dated folders beside it, the archive's dated copies, the newest first; with none
+// the user is told so. An archive that cannot be unpacked is said to be damaged beside its name.
 TEST_F(DamagedStartTest, refusal_namesWhereCopiesLie) {
     installArchiver();
     leaveStationRunning(contacts(3));
@@ -111,6 +111,7 @@ TEST_F(DamagedStartTest, refusal_namesWhereCopiesLie) {
     for (const QString& name : {QStringLiteral("QSLSET.bak"), kCall + "QSLI.bak", QStringLiteral("QSLD.bak")})
         makeFile(kWork + name);
     makeFile(kWork + "QSLIDSBK.zip", QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));  // whole, holding nothing
+    makeFile(kWork + "OLDQSLIDSBK.zip", QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));  // set aside by a pack not finished
     makeFolder(QStringLiteral("Program Files (x86)/QSLTMP 2026-01-02/"));
     makeFolder(QStringLiteral("Program Files (x86)/QSLTMP 2026-03-04/"));
     makeFile(QStringLiteral("Program Files (x86)/2026-02-03QSLIDSBK.zip"));
@@ -120,7 +121,8 @@ TEST_F(DamagedStartTest, refusal_namesWhereCopiesLie) {
     const QString pf = QStringLiteral("C:\\Program Files (x86)\\");
     EXPECT_TRUE(lastBox().prompt.contains(
         "\r控えのある場所（戻すときはファイル名を合わせて下さい）：\r" + pf + "QSLTMP\\QSLSET.bak\r" + pf + "QSLTMP\\JA1ZZZQSLI.bak\r"
-        + pf + "QSLTMP\\QSLD.bak\r" + pf + "QSLTMP\\QSLIDSBK.zip\r" + pf + "QSLTMP 2026-03-04\\\r" + pf
+        + pf + "QSLTMP\\QSLD.bak\r" + pf + "QSLTMP\\QSLIDSBK.zip\r" + pf
+        + "QSLTMP\\OLDQSLIDSBK.zip\r" + pf + "QSLTMP 2026-03-04\\\r" + pf
         + "QSLTMP 2026-01-02\\\r" + pf + "2026-02-03QSLIDSBK.zip は壊れています（1 バイトで、終わりの部分がありません（途中で切れています））\rファイルは変更していません。"))
         << lastBox().prompt.toStdString();
 }

@@ -30,7 +30,7 @@ protected:
     // The pack batch as it works: the stage packed into the archive.
     void packBatchMakesTheArchive() {
         svc.shell.onRun = [this](const testing_support::StartedProgram&) {
-            makeFile(kArchive, "PK");
+            makeFile(kArchive, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));  // a whole archive of no entries
             return 0;
         };
     }

@@ -93,10 +93,25 @@ int keyCode(const QString& name) {
 int button(const QStringList& w, int i) {
     return w.size() > i && w[i] == QLatin1String("right") ? ui::vbRightButton : ui::vbLeftButton;
 }
+
+// A whole archive of no entries, its comment the text, as the archiver writes one.
+bool writeEmptyZip(const QString& winPath, const QString& text) {
+    const QByteArray comment = text.toUtf8();
+    QByteArray bytes("PK\x05\x06", 4);
+    bytes.append(16, '\0');
+    bytes.append(char(comment.size() & 0xFF)).append(char((comment.size() >> 8) & 0xFF));
+    return comment.size() < 0x10000 && plat::fs::writeFileAtomic(winPath, bytes + comment);
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(QString driveRoot) : driveRoot_(std::move(driveRoot)) {
     plat::fs::Drives::setRoot(QChar('C'), driveRoot_);
+    svc_.shell.onRun = [this](const StartedProgram& p) {
+        const auto it = batchPacks_.find(p.path);
+        if (it == batchPacks_.end()) return svc_.shell.runResult;
+        return writeEmptyZip(it->second.first, it->second.second) ? 0 : 2;
+    };
 }
 
 ScriptRunner::~ScriptRunner() {
@@ -167,6 +182,16 @@ bool ScriptRunner::step(const QStringList& w) {
                         ? 3
                         : 4)
             && writeFile(w);
+    if (verb == QLatin1String("batch")) {
+        // batch PROGRAM packs ZIP TEXT: from now on PROGRAM, run and waited for, writes the archive
+        // ZIP (as "write zip" does) and ends with 0, or 2 when it cannot write it; batch PROGRAM
+        // ends: it ends with 0 and writes nothing, as every program does unless told.
+        if (!need(3)) return false;
+        if (w[2] == QLatin1String("ends")) batchPacks_.erase(w[1]);
+        else if (w[2] == QLatin1String("packs") && need(5)) batchPacks_[w[1]] = {w[3], w[4]};
+        else return fail(QStringLiteral("batch PROGRAM packs ZIP TEXT, or batch PROGRAM ends")), false;
+        return true;
+    }
     if (verb == QLatin1String("keep")) {
         if (!need(2) || w[1] != QLatin1String("files")) return fail(QStringLiteral("keep files")), false;
         keptFiles_ = driveFiles();
@@ -510,12 +535,7 @@ bool ScriptRunner::writeFile(const QStringList& w) {
         const QByteArray bytes(w[3].toInt(), char(w[4].toInt(nullptr, 16)));
         ok = bytes.size() > 0 && plat::fs::writeFileAtomic(w[2], bytes);
     } else if (w[1] == QLatin1String("zip") && w.size() >= 4) {
-        // A whole archive of no entries, its comment the text, as the archiver writes one.
-        const QByteArray comment = w[3].toUtf8();
-        QByteArray bytes("PK\x05\x06", 4);
-        bytes.append(16, '\0');
-        bytes.append(char(comment.size() & 0xFF)).append(char((comment.size() >> 8) & 0xFF));
-        ok = comment.size() < 0x10000 && plat::fs::writeFileAtomic(w[2], bytes + comment);
+        ok = writeEmptyZip(w[2], w[3]);
     } else if (w[1] == QLatin1String("random") && w.size() >= 4) {
         // Bytes that are no file of the program, as a damaged disk leaves them; the same every run.
         std::mt19937 random(20261215);

@@ -69,6 +69,7 @@ private:
     QStringList output_;
     std::map<QString, QByteArray> keptFiles_;  // the drive as "keep files" found it
     std::unique_ptr<FileSizeLimit> diskFull_;  // "disk full N" until "disk free"
+    std::map<QString, std::pair<QString, QString>> batchPacks_;  // "batch": program, the archive and its text
 };
 
 // Splits a script line into words: blanks separate, "..." is one word with \" \\ \r \n escapes,

@@ -860,9 +860,10 @@ struct Walker::Impl {
             return agreeing ? inputs[0] : inputs[int(boxRng() % inputs.size())];
         };
         // The pack batch makes the archive as the archiver does, each pack's its own (7-Zip's
-        // fatal error when it cannot be written); the other batches are recorded, not run.
+        // fatal error when it cannot be written); at every fourth step it ends well and writes
+        // nothing, as a batch edited by the user may. The other batches are recorded, not run.
         runner->services().shell.onRun = [this](const testing_support::StartedProgram& p) {
-            if (!p.path.contains(QLatin1String("QSLDIBK"))) return 0;
+            if (!p.path.contains(QLatin1String("QSLDIBK")) || stepNo % 4 == 3) return 0;
             const QByteArray comment = QStringLiteral("packed at step %1").arg(stepNo + 1).toUtf8();
             QByteArray bytes("PK\x05\x06", 4);
             bytes.append(16, '\0');

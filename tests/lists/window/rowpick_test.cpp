@@ -404,7 +404,7 @@ TEST_P(End, leavesTheWorkingFilesInTheWorkFolder)
     svc.shell.onRun = [&](const testing_support::StartedProgram&) {
         for (const char* stage : {"QSLS.bak", "QSLI.bak", "QSLD.bak"})
             if (!present(kWork + QString::fromUtf8(stage))) missing << QString::fromUtf8(stage);
-        makeFile(kWork + QStringLiteral("QSLIDSBK.zip"), "PK");
+        makeFile(kWork + QStringLiteral("QSLIDSBK.zip"), QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));  // a whole archive of no entries
         return 0;
     };
     svc.dialogs.queueAnswer(ui::vbOK);
