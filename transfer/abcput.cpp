@@ -128,6 +128,9 @@ QString Form1::refusalToStore(int iNO) const {
         const int width = qslField(&QslRec::MHZ).width;
         return tooLongText(QStringLiteral("MHz"), width, width + over) + QStringLiteral("短くしてから保存してください。");
     }
+    // The save dashes a code of seven characters as the postal box's Enter does, and refuses as
+    // it does a code the dash pushes past the field.
+    if (const QString why = postalCodeRefusal(Trim(NarrowAscii(Text32.Text()))); !why.isEmpty()) return why;
     if (!dateToStore(iNO))
         return date.isEmpty() ? QStringLiteral("日付が空です。日付を入れてください。")
                               : QStringLiteral("日付「%1」は日付として読めません。yy/mm/dd（例 99/12/31）で入れてください。").arg(date);

@@ -238,6 +238,28 @@ TEST_F(RecordTransfer, nameTypedOnAMarkedRecord_isStoredWholeAfterTheMark_orRefu
     }
 }
 
+// The save dashes a postal code of seven characters: a code the dash would push past its field is
+// refused, as its Enter refuses it, and never stored cut.
+TEST_F(RecordTransfer, postalCodeTheDashWouldPushPastItsField_isRefused_notCut) {
+    struct Case { const char* typed; const char* stored; };
+    const Case cases[] = {{"〒123456", nullptr}, {"7654321", "765-4321"}, {"〒1000", "〒1000  "}, {"A,B", "A,B     "}};
+    for (const Case& c : cases) {
+        get(3);
+        f1().Text32.setText(QString::fromUtf8(c.typed));
+        ASSERT_EQ(f1().Text32.Text(), QString::fromUtf8(c.typed)) << "the box takes the field's eight bytes";
+        const QByteArray before = fileBytes();
+        const QString refusal = f1().refusalToStore(3);
+        put(3, M().sOWNCALL);
+        if (c.stored) {
+            EXPECT_TRUE(refusal.isEmpty()) << c.typed;
+            EXPECT_EQ(stored(3).POSTAL, QString::fromUtf8(c.stored)) << c.typed;
+        } else {
+            EXPECT_TRUE(refusal.contains(QStringLiteral("郵便番号"))) << c.typed << " " << refusal.toStdString();
+            EXPECT_TRUE(fileBytes() == before) << c.typed;
+        }
+    }
+}
+
 TEST_F(RecordTransfer, editedBoxes_areSaved_andTheLastCardNumberStays) {
     M().sQSLI[123] = QStringLiteral("000057");
     get(3);
