@@ -34,7 +34,8 @@ const QString kRewriteQuestion = QStringLiteral("    連続書換保存します
 const QString kErrorTitle = QStringLiteral(" ★ 連続書換");
 
 // One field of the rewrite: the list column that shows it, the record field that stores it,
-// the name the user knows it by, and the new value.
+// the name the user knows it by, and the new value, trimmed as the log's field is (blanks of
+// both widths): the lists and tables show it as the file holds it.
 struct FieldValue {
     int col;
     QString QslRec::*member;
@@ -220,8 +221,8 @@ void Form15::Command12_Click() {
     M.sMODE = tag::F15;
     const std::vector<FieldValue> values = {
         {QslCol::JCC, &QslRec::JCC, QStringLiteral("JCC"), Trim(foldedText(Text12))},
-        {QslCol::QTH1, &QslRec::QTH1, QStringLiteral("QTH1"), Trim(Text14.Text())},
-        {QslCol::QTH2, &QslRec::QTH2, QStringLiteral("QTH2"), Trim(Text15.Text())},
+        {QslCol::QTH1, &QslRec::QTH1, QStringLiteral("QTH1"), TrimWide(Text14.Text())},
+        {QslCol::QTH2, &QslRec::QTH2, QStringLiteral("QTH2"), TrimWide(Text15.Text())},
     };
     if (!allFit(P, values) || !confirmed(P)) return;
     P.Beep();

@@ -140,6 +140,14 @@ void Form15::wireFieldEntry() {
     });
     onEnter(Text13, [this] {
         const QString typed = foldedText(Text13);
+        // A code the dash would push past its field is told and stays as typed, with the focus:
+        // the box would keep only the field's bytes of the dashed code.
+        if (const QString refusal = postalCodeRefusal(TrimWide(typed)); !refusal.isEmpty()) {
+            P.MsgBox(refusal + QStringLiteral("郵便番号は変えていません。"),
+                     ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" 郵便番号"));
+            Text13.SetFocus();
+            return;
+        }
         if (TrimWide(typed).isEmpty()) Text13.setText(QString());
         else Text13.setText(dashedPostalCode(TrimWide(typed)));
         goTo(Text13, Text14);

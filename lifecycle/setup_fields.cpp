@@ -96,6 +96,14 @@ void Form1::Text22_KeyPress(int& KeyAscii)
 {
     if (KeyAscii != kEnter) return;
     const QString t = TrimWide(asciiField(Text22));
+    // The code is kept as its first three characters, the dash and its last four: a longer text
+    // would lose the characters between them, so it is told and stays in its box to be corrected.
+    if (Len(t) > 8 || (Len(t) == 8 && t[3] != u'-')) {
+        Label40.setForeColor(kSetupRed);
+        Label40.setCaption(QStringLiteral("＊ 郵便番号「%1」は記録できません。7 桁か 123-4567 の形で入れてください ＊").arg(t));
+        Text22.SetFocus();
+        return;
+    }
     M.sOWNZIP = plat::text::Left(t, 3) + u'-' + Right(t, 4);
     if (Len(M.sOWNZIP) == 8) {
         Text22.setText(M.sOWNZIP);

@@ -521,6 +521,12 @@ public:
     // Why the card cannot be stored as record iNO (a date or time that does not read), for the
     // message; empty when it can.
     QString refusalToStore(int iNO) const;
+    // Whether the window shows record iNO as it was loaded (its call and name cells still the log's).
+    bool showsRecordAsLoaded(int iNO) const;
+    // The name cell a save of record iNO stores: the mark ("*", or a blank) and the name, the
+    // record's own name while the box shows it as loaded. sTA "11" sets the delete mark and "00"
+    // takes it off; any other keeps the record's mark.
+    QString nameCellToStore(int iNO, const QString& sTA) const;
 
     // What ABCGET last showed, so that a save keeps what the window only shows shortened.
     struct ShownRecord {

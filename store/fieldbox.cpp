@@ -50,6 +50,13 @@ QString dashedPostalCode(const QString& code) {
     return code.left(3) + u'-' + code.right(4);
 }
 
+QString postalCodeRefusal(const QString& code) {
+    const int over = bytesOverField(dashedPostalCode(code), &QslRec::POSTAL);
+    if (over == 0) return QString();
+    const int width = qslField(&QslRec::POSTAL).width;
+    return tooLongText(QStringLiteral("郵便番号"), width, width + over) + QStringLiteral("「123-4567」の形で入れ直してください。");
+}
+
 QString reportRefusal(const QString& his, const QString& mine) {
     for (const auto& [name, report] : {std::pair{"His", his}, std::pair{"My", mine}}) {
         if (report.size() <= 3 && plat::text::cp932Width(report) == report.size()) continue;

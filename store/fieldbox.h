@@ -41,6 +41,11 @@ QString foldedText(ui::TextBox& box);
 // third; any other text (a code the box's Enter already dashed among them) is stored as shown.
 QString dashedPostalCode(const QString& code);
 
+// Why the postal code as a save stores it (dashed) cannot go into its field, empty when it can: a
+// code of seven characters with a double-byte one among them ("〒123456") is one byte too long
+// once dashed.
+QString postalCodeRefusal(const QString& code);
+
 // Why the two reports cannot go into their shared field, empty when they can: each is three
 // single-byte characters at most (a double-byte character would run into the other report).
 QString reportRefusal(const QString& his, const QString& mine);

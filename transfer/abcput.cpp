@@ -3,6 +3,7 @@
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
+#include "platform/text/cp932.h"
 #include "platform/text/narrow.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"
@@ -61,6 +62,44 @@ std::optional<QString> Form1::timeToStore(int iNO) const {
     return storedClockTime(Text29.Text());
 }
 
+// The window shows record iNO as loaded while the log's row still holds the call and name cells it
+// showed: a box left as it was shown keeps the record's own text.
+bool Form1::showsRecordAsLoaded(int iNO) const {
+    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    const QslRow stored = iNO < log.Rows() ? tableRow(log, iNO) : QslRow{};
+    return shown.recno == iNO && stored[QslCol::CALL] == shown.callCell && stored[QslCol::NAME] == shown.nameCell;
+}
+
+QString Form1::nameCellToStore(int iNO, const QString& sTA) const {
+    const bool asLoaded = showsRecordAsLoaded(iNO);
+    QString name = TrimWide(Text40.Text());
+    bool deleted = asLoaded && isDeletedCell(shown.nameCell);
+    // A marked cell holds the stored name as it is after its mark ("*　花子"): kept whole.
+    if (asLoaded && Text40.Text() == shown.nameBox)
+        name = isDeletedCell(shown.nameCell) ? Mid(shown.nameCell, 2) : TrimWide(shown.nameCell);
+    // "11" marks the record deleted and "00" takes the mark off; any other caller keeps the
+    // mark the record has.
+    if (sTA == QLatin1String("11")) deleted = true;
+    else if (sTA == QLatin1String("00")) deleted = false;
+    return (deleted ? QStringLiteral("*") : QStringLiteral(" ")) + name;
+}
+
+namespace {
+
+// The delete mark takes the name field's first byte: a marked record's name has one byte less.
+QString markedNameRefusal(const QString& nameCell) {
+    if (!isDeletedCell(nameCell) || bytesOverField(nameCell, &QslRec::NAME) == 0) return QString();
+    const int room = qslField(&QslRec::NAME).width - 1;
+    return QStringLiteral("この記録には削除印（＊）が付いています。名前は印のあとに記録されるので %1 バイト（全角 %2 文字）までです。"
+                          "名前「%3」は %4 バイトあります。名前を短くしてください。")
+        .arg(room)
+        .arg(room / 2)
+        .arg(Mid(nameCell, 2))
+        .arg(cp932Width(Mid(nameCell, 2)));
+}
+
+}  // namespace
+
 QString Form1::refusalToStore(int iNO) const {
     // A name that begins with "*" (blanks before it aside) is stored as it is and reads back as the
     // delete mark: the contact would be listed as deleted. The "***" a card search without contacts
@@ -74,6 +113,7 @@ QString Form1::refusalToStore(int iNO) const {
                    : QStringLiteral("名前「%1」は「*」で始まっています。「*」で始まる名前は削除印と読まれ、交信が削除扱いになります。"
                                     "名前の先頭の「*」を外してください。")
                          .arg(name);
+    if (const QString why = markedNameRefusal(nameCellToStore(iNO, QString())); !why.isEmpty()) return why;
     const QString call = TrimWide(callToStore(*this, iNO));
     if (call.isEmpty()) return QStringLiteral("コールサインが空です。コール欄にコールサインを入れてください。");
     if (call.size() < kShortestCall)
@@ -88,6 +128,9 @@ QString Form1::refusalToStore(int iNO) const {
         const int width = qslField(&QslRec::MHZ).width;
         return tooLongText(QStringLiteral("MHz"), width, width + over) + QStringLiteral("短くしてから保存してください。");
     }
+    // The save dashes a code of seven characters as the postal box's Enter does, and refuses as
+    // it does a code the dash pushes past the field.
+    if (const QString why = postalCodeRefusal(Trim(NarrowAscii(Text32.Text()))); !why.isEmpty()) return why;
     if (!dateToStore(iNO))
         return date.isEmpty() ? QStringLiteral("日付が空です。日付を入れてください。")
                               : QStringLiteral("日付「%1」は日付として読めません。yy/mm/dd（例 99/12/31）で入れてください。").arg(date);
@@ -100,7 +143,7 @@ QString Form1::refusalToStore(int iNO) const {
 bool Form1::ABCPUT(int& iNO, QString& sTA) {
     // Record numbers outside the log write nothing; the caller raises the count to append. A card
     // that cannot be stored whole is not written either: the callers say why first.
-    if (iNO < 1 || iNO > M.iRECCNT || !refusalToStore(iNO).isEmpty()) {
+    if (iNO < 1 || iNO > M.iRECCNT || !refusalToStore(iNO).isEmpty() || !markedNameRefusal(nameCellToStore(iNO, sTA)).isEmpty()) {
         Command5.setEnabled(true);
         Command5.SetFocus();
         return false;
@@ -108,24 +151,14 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     // The file names come from the own call the set-up chose: a call typed on the card face
     // changes only the own-station block, so a save never goes to another station's file.
     Form8& lists = P.form<Form8>();
-    const QslRow stored = iNO < lists.MSHFlexGrid2.Rows() ? tableRow(lists.MSHFlexGrid2, iNO) : QslRow{};
-    const bool sameRecord = shown.recno == iNO && stored[QslCol::CALL] == shown.callCell && stored[QslCol::NAME] == shown.nameCell;
+    const bool sameRecord = showsRecordAsLoaded(iNO);
 
     // The window shows a call of nine characters or more, and a name, shortened: a box left as
     // it was shown keeps the record's own text.
     const QString call = sameRecord ? callToStore(*this, iNO) : TrimWide(Text12.Text());
     const QString callCell = plovane::callCell(call, Check7.Value() == ui::vbChecked);
 
-    QString name = TrimWide(Text40.Text());
-    bool deleted = sameRecord && isDeletedCell(shown.nameCell);
-    // A marked cell holds the stored name as it is after its mark ("*　花子"): kept whole.
-    if (sameRecord && Text40.Text() == shown.nameBox)
-        name = isDeletedCell(shown.nameCell) ? Mid(shown.nameCell, 2) : TrimWide(shown.nameCell);
-    // "11" marks the record deleted and "00" takes the mark off; any other caller keeps the
-    // mark the record has.
-    if (sTA == QLatin1String("11")) deleted = true;
-    else if (sTA == QLatin1String("00")) deleted = false;
-    const QString nameCell = (deleted ? QStringLiteral("*") : QStringLiteral(" ")) + name;
+    const QString nameCell = nameCellToStore(iNO, sTA);
 
     const QString card = Check8.Value() == ui::vbChecked ? QStringLiteral("CardNO") : Trim(foldedText(Text6));
     const QString date = *dateToStore(iNO);

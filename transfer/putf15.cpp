@@ -157,7 +157,9 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     const int plainCols[] = {QslCol::MHZ, QslCol::MODE, QslCol::POWER, QslCol::DESIGN, QslCol::JCC, QslCol::POSTAL,
                              QslCol::QTH1, QslCol::QTH2, QslCol::GL, QslCol::MEMO1, QslCol::MEMO2};
     for (int i = 0; i < 11; ++i) row[plainCols[i]] = unchanged(8 + i) ? l.row[plainCols[i]] : TrimWide(e.box(8 + i).Text());
-    if (!unchanged(13) && dashedPostalCode(row[QslCol::POSTAL]) != row[QslCol::POSTAL]) {
+    // A code the dash would push past its field is refused below and stays in its box as typed.
+    const QString postalRefusal = unchanged(13) ? QString() : postalCodeRefusal(row[QslCol::POSTAL]);
+    if (!unchanged(13) && postalRefusal.isEmpty() && dashedPostalCode(row[QslCol::POSTAL]) != row[QslCol::POSTAL]) {
         // Dashed here, shown so: the box says what the record holds.
         row[QslCol::POSTAL] = dashedPostalCode(row[QslCol::POSTAL]);
         e.box(13).setText(row[QslCol::POSTAL]);
@@ -199,6 +201,7 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     out.refusal = boxRefusal(e, rec, !callUnchanged, !unchanged(2), stored);
     if (out.refusal.isEmpty() && !(unchanged(6) && unchanged(7)))
         out.refusal = reportRefusal(row[QslCol::HRS], row[QslCol::MRS]);
+    if (out.refusal.isEmpty()) out.refusal = postalRefusal;
     return out;
 }
 

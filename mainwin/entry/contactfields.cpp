@@ -60,11 +60,9 @@ void Form1::Text32_KeyPress(int& KeyAscii) {
 }
 
 bool Form1::postalCodeFits(const QString& code) {
-    const int over = bytesOverField(code, &QslRec::POSTAL);
-    if (over <= 0) return true;
-    const int width = qslField(&QslRec::POSTAL).width;
-    P.MsgBox(tooLongText(QStringLiteral("郵便番号"), width, width + over) +
-                 QStringLiteral("「123-4567」の形で入れ直してください。カードの郵便番号は変えていません。"),
+    const QString refusal = postalCodeRefusal(code);
+    if (refusal.isEmpty()) return true;
+    P.MsgBox(refusal + QStringLiteral("カードの郵便番号は変えていません。"),
              ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" 郵便番号"));
     return false;
 }

@@ -209,6 +209,21 @@ TEST_F(BulkRewrite, powerModeAndPresets_eachRewriteTheirOwnField) {
     }
 }
 
+// A full-width blank typed before or after an address goes from the lists and tables as from the
+// file: every list shows the address as the log stores it.
+TEST_F(BulkRewrite, addressTypedWithFullWidthBlanks_isListedAsTheLogStoresIt) {
+    searchAndOpen();
+    ASSERT_TRUE(retype(e().Text12, QStringLiteral("100105")));
+    ASSERT_TRUE(retype(e().Text14, QStringLiteral("　東京都港区")));
+    ASSERT_TRUE(retype(e().Text15, QStringLiteral("芝公園　")));
+    arm(e().Option1);
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(e().Command12));
+    expectOnlyListedChanged({{QslCol::JCC, QStringLiteral("100105")},
+                             {QslCol::QTH1, QStringLiteral("東京都港区")},
+                             {QslCol::QTH2, QStringLiteral("芝公園")}});
+}
+
 // The editor still holds one of the rewritten records: a save of it afterwards, nothing typed
 // since, keeps what the rewrite wrote (before, the save put back the values the record had when
 // it was opened, while the boxes showed the new ones), and a row picked next asks nothing.

@@ -98,11 +98,14 @@ TEST_F(EditorEntry, fieldEntry_normalisesAndMovesOn) {
         {&e().Text13, "1234567", "123-4567", &e().Text14},
         {&e().Text13, "AB", "AB", &e().Text14},  // not seven characters: kept as typed, not "AB-AB"
         {&e().Text13, "123-45", "123-45", &e().Text14},
+        // Dashed, a code with a double-byte character would take nine bytes: told, kept as typed.
+        {&e().Text13, "〒123456", "〒123456", &e().Text13},
         {&e().Text16, "pm95", "PM95", &e().Text17},
         {&e().Text16, "pm95ab12", "PM95AB12", &e().Text17},  // the eight letters the field holds
         // The serial-rewrite button it moves to comes with the editor's further tools.
         {&e().Text22, "", "1", nullptr},
     };
+    svc.dialogs.autoAnswerOk = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box->name().toStdString() + " " + c.typed);
         enter(*c.box, QString::fromUtf8(c.typed));

@@ -610,6 +610,8 @@ TEST_F(CorrectionSave, eachBox_takesWhatItsFieldHolds_andATooLongValueIsToldNotC
     const Refused refused[] = {
         {"callWithoutMarkPlaces", &Form15::Text1, QStringLiteral("JA1ABC/QRPX"), QStringLiteral("CALL")},
         {"nameOfSixKanji", &Form15::Text2, QStringLiteral("山田太郎次郎"), QStringLiteral("NAME")},
+        // Seven characters are dashed: with a double-byte one among them the code is nine bytes.
+        {"postalCodeTheDashPushesOver", &Form15::Text13, QStringLiteral("〒123456"), QStringLiteral("郵便番号")},
     };
     for (const Refused& c : refused) {
         SCOPED_TRACE(c.name);
@@ -624,6 +626,7 @@ TEST_F(CorrectionSave, eachBox_takesWhatItsFieldHolds_andATooLongValueIsToldNotC
         EXPECT_TRUE(boxes().back().prompt.startsWith(c.heading + QStringLiteral(" は "))) << boxes().back().prompt.toStdString();
         EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("何も保存していません")));
         EXPECT_EQ(logFile(), before);
+        EXPECT_EQ((e().*c.box).Text(), c.typed) << "the box keeps the typing, to be shortened";
     }
 
     // Enter puts the two places of the mark before a name: one longer than its field is told and

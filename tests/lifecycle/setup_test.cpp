@@ -176,6 +176,11 @@ const EnterCase kEnterCases[] = {
     {"postal code with its dash", &Form1::Text22, QStringLiteral("123-4567"), QStringLiteral("123-4567"), &Form1::Text26},
     {"postal code of four", &Form1::Text22, QStringLiteral("1234"), QStringLiteral("123-1234"), &Form1::Text26},
     {"postal code of three", &Form1::Text22, QStringLiteral("123"), QString(), &Form1::Text26},
+    // A code the dash would take characters from stays in its box, told, to be typed again.
+    {"postal code of eight digits", &Form1::Text22, QStringLiteral("12345678"), QStringLiteral("12345678"), &Form1::Text22},
+    {"postal code one digit over", &Form1::Text22, QStringLiteral("100-00012"), QStringLiteral("100-00012"), &Form1::Text22},
+    {"postal code with its mark", &Form1::Text22, QStringLiteral("〒100-0001"), QStringLiteral("〒100-0001"), &Form1::Text22},
+    {"postal code dashed after four", &Form1::Text22, QStringLiteral("1000-001"), QStringLiteral("1000-001"), &Form1::Text22},
     {"JCC", &Form1::Text26, QStringLiteral("100101"), QStringLiteral("100101"), &Form1::Text27},
     {"grid locator upper-cased", &Form1::Text27, QStringLiteral("pm95ro"), QStringLiteral("PM95RO"), &Form1::Text23},
     {"QTH typed", &Form1::Text23, QStringLiteral("東京都"), QStringLiteral("東京都"), &Form1::Text24},
@@ -193,6 +198,17 @@ TEST_F(SetupTest, fieldEnter_checksTheFieldAndMovesTheFocus_caseTable)
         EXPECT_EQ(box.Text(), c.shown);
         EXPECT_EQ(program->focused(), &(f().*c.focusAfter));
     }
+}
+
+// A postal code the dash would cut is told in red and taken by nothing.
+TEST_F(SetupTest, postalCodeTooLongForTheDash_isToldAndNotTaken)
+{
+    enter(f().Text22, QStringLiteral("1000001"));
+    f().Text22.setText(QString());
+    enter(f().Text22, QStringLiteral("12345678"));
+    EXPECT_EQ(f().Label40.Caption(), QStringLiteral("＊ 郵便番号「12345678」は記録できません。7 桁か 123-4567 の形で入れてください ＊"));
+    EXPECT_EQ(f().Label40.ForeColor(), 0x0000FFu);
+    EXPECT_EQ(M().sOWNZIP, "100-0001");
 }
 
 TEST_F(SetupTest, fieldEnter_storesWhatTheSaveAndTheCardFaceUse)

@@ -215,6 +215,51 @@ TEST_F(RecordTransfer, deleteMark_onlyChangesWhenAsked) {
     }
 }
 
+// A marked contact keeps its mark in front of its name: a name typed there is stored whole after
+// the mark, or the save is refused and the record stays as it was, never cut by the mark.
+TEST_F(RecordTransfer, nameTypedOnAMarkedRecord_isStoredWholeAfterTheMark_orRefused) {
+    struct Case { const char* typed; const char* stored; };
+    const Case cases[] = {{"ABCDEFGHIJ", nullptr}, {"鈴木一郎花", nullptr},       {"ABCD鈴木一", nullptr},
+                          {"ABCDEFGHI", "*ABCDEFGHI"}, {"鈴木一郎", "*鈴木一郎 "}, {"ABC鈴木一", "*ABC鈴木一"}};
+    for (const Case& c : cases) {
+        get(2);
+        f1().Text40.setText(QString::fromUtf8(c.typed));
+        ASSERT_EQ(f1().Text40.Text(), QString::fromUtf8(c.typed)) << "the box takes the field's ten bytes";
+        const QByteArray before = fileBytes();
+        const QString refusal = f1().refusalToStore(2);
+        put(2, M().sOWNCALL);
+        if (c.stored) {
+            EXPECT_TRUE(refusal.isEmpty()) << c.typed;
+            EXPECT_EQ(stored(2).NAME, QString::fromUtf8(c.stored)) << c.typed;
+        } else {
+            EXPECT_TRUE(refusal.contains(QStringLiteral("削除印"))) << c.typed << " " << refusal.toStdString();
+            EXPECT_TRUE(fileBytes() == before) << c.typed;
+        }
+    }
+}
+
+// The save dashes a postal code of seven characters: a code the dash would push past its field is
+// refused, as its Enter refuses it, and never stored cut.
+TEST_F(RecordTransfer, postalCodeTheDashWouldPushPastItsField_isRefused_notCut) {
+    struct Case { const char* typed; const char* stored; };
+    const Case cases[] = {{"〒123456", nullptr}, {"7654321", "765-4321"}, {"〒1000", "〒1000  "}, {"A,B", "A,B     "}};
+    for (const Case& c : cases) {
+        get(3);
+        f1().Text32.setText(QString::fromUtf8(c.typed));
+        ASSERT_EQ(f1().Text32.Text(), QString::fromUtf8(c.typed)) << "the box takes the field's eight bytes";
+        const QByteArray before = fileBytes();
+        const QString refusal = f1().refusalToStore(3);
+        put(3, M().sOWNCALL);
+        if (c.stored) {
+            EXPECT_TRUE(refusal.isEmpty()) << c.typed;
+            EXPECT_EQ(stored(3).POSTAL, QString::fromUtf8(c.stored)) << c.typed;
+        } else {
+            EXPECT_TRUE(refusal.contains(QStringLiteral("郵便番号"))) << c.typed << " " << refusal.toStdString();
+            EXPECT_TRUE(fileBytes() == before) << c.typed;
+        }
+    }
+}
+
 TEST_F(RecordTransfer, editedBoxes_areSaved_andTheLastCardNumberStays) {
     M().sQSLI[123] = QStringLiteral("000057");
     get(3);

@@ -87,6 +87,7 @@ TEST_F(AddressWindow, postalCode_fullWidthIsFolded_andACodeTooLongIsRefused) {
         {"123456789", "_______", "old code", true},
         {"１２３４５６７８９", "_______", "old code", true},
         {"あいうえお", "_______", "old code", true},
+        {"〒123456", "_______", "old code", true},  // the save's dash would make it nine bytes
     };
     svc.dialogs.autoAnswerOk = true;
     for (const auto& c : cases) {
