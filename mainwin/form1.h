@@ -706,6 +706,10 @@ public:
     void switchView();  // the size button's switch itself
     void switchToLargeView();
     void switchToSmallView();
+    // The design letter the small view gives the card back with: the card's when the large view was
+    // entered, or the design of the record shown or saved since. The window keeps it itself: the
+    // work row's cell, which gets it too, holds the last row a list or a search went over by then.
+    QString smallViewDesign;
     void tailOfViewSwitch();
     void pickDesign(int design, int codeCell, bool beep);
     void flipBannerSwitch();

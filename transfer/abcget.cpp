@@ -166,6 +166,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     shown = {inHand, Text40.Text(), Text12.Text(), nameCell, cell[QslCol::CALL], cell[QslCol::CARDNO], cell[QslCol::FLAGS]};
     rememberShownDateAndTime(cell[QslCol::DATE], cell[QslCol::TIME]);
     keepContactTime(cell[QslCol::DATE], cell[QslCol::TIME], keptTimeInUtc);
+    smallViewDesign = design;
     typedCardNumber.clear();
     shownBoxValues = recordBoxValues();
     // In a new card's issue the record shown is the model of the new contact.

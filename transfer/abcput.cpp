@@ -286,6 +286,7 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
     shown = {iNO, Text40.Text(), Text12.Text(), nameCell, callCell, card, flags};
     rememberShownDateAndTime(date, row[QslCol::TIME]);
     keepContactTime(date, time, keptTimeInUtc);
+    smallViewDesign = design;
     shownBoxValues = recordBoxValues();
     freshCardHeld = false;
 

@@ -84,6 +84,10 @@ void Form7::pickRow(int row)
 {
     Form1& main = P.form<Form1>();
     const int picked = recordOfRow(row);
+    // The heading shows the card's record again. A card that holds none (a call no contact has,
+    // a new contact) has nothing to show again: the work row holds only the last row a search or
+    // a listing went over, another contact's, and the entry on the card goes on as it was.
+    if (row < MSHFlexGrid1.FixedRows() && main.shownRecord() == 0) return;
     const QString step = picked >= 1 ? QStringLiteral("記録番号 %1 を表示しますか").arg(sixDigits(picked))
                                      : QStringLiteral("カードを表示し直しますか");
     if (!MSHFlexGrid1.TextMatrix(row, 1).isEmpty() && !main.mayLeaveCorrection(step, QStringLiteral("詳細 List"))) {

@@ -201,8 +201,8 @@ void Form1::switchToLargeView() {
     Line8.setEnds(240, 80, 11200, 80);
     Line8.setVisible(true);
     showAll({&Command21, &Command22}, false);
-    M.sREC[kDesignLetterCell] = Label35.Caption();
-    const int design = designOfLetter(M.sREC[kDesignLetterCell]);
+    smallViewDesign = M.sREC[kDesignLetterCell] = Label35.Caption();
+    const int design = designOfLetter(smallViewDesign);
     if (design) {
         showDesignPicture(design, true);
         Label35.setCaption(designLetter(design));
@@ -211,7 +211,7 @@ void Form1::switchToLargeView() {
     Frame4.setVisible(false);
 }
 
-// The design is the one stored when the large view was entered, or the shown record's.
+// The design is the one the card had when the large view was entered, or the shown record's.
 void Form1::switchToSmallView() {
     Text12.setBackColor(kWhite);
     Frame4.setVisible(true);
@@ -221,7 +221,7 @@ void Form1::switchToSmallView() {
     P.Beep();
     setWidth(11960);
     Picture2.Move(6160, 260);
-    if (const int design = designOfLetter(M.sREC[kDesignLetterCell])) {
+    if (const int design = designOfLetter(smallViewDesign)) {
         showDesignPicture(design, false);
         Label35.setCaption(designLetter(design));
         Label79.setCaption(designLetter(design));
