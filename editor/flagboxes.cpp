@@ -149,7 +149,7 @@ void zoneBoxClick(const RecordControls& e, const Form15::Loaded& loaded, bool js
         const std::optional<QString> day = shownDate(e);
         const auto d = day ? DateValue(*day) : std::nullopt;
         const auto t = TimeValue(TrimWide(e.box(5).Text()));
-        if (d && t) moment = *d + *t;
+        if (d && t) moment = DateAddDays(*d, *t);
     }
     e.Label5->setCaption(jst ? QStringLiteral(" Time J") : QStringLiteral(" Time U"));
     set(e.flag(3), jst);
@@ -157,7 +157,7 @@ void zoneBoxClick(const RecordControls& e, const Form15::Loaded& loaded, bool js
     if (!typed) {
         showStoredZone(e, loaded.row, jst);
     } else if (moment) {
-        const double shown = *moment + (jst == shownJst ? 0.0 : (jst ? 0.375 : -0.375));
+        const double shown = DateAddDays(*moment, jst == shownJst ? 0.0 : (jst ? 0.375 : -0.375));
         showContactDate(e, shown);
         e.box(5).setText(FormatDate(shown, QStringLiteral("hh:mm")));
     }
@@ -179,7 +179,7 @@ void showStoredZone(const RecordControls& e, const QslRow& row, bool jst) {
     const double shift = jst == storedJst ? 0.0 : (jst ? 0.375 : -0.375);
     // Nine hours can cross into another century (2000/01/01 05:00 JST is 1999/12/31 20:00 UTC):
     // the heading goes with the date.
-    const double shown = *d + *t + shift;
+    const double shown = DateAddDays(*d, *t + shift);
     showContactDate(e, shown);
     e.box(5).setText(FormatDate(shown, QStringLiteral("hh:mm")));
 }

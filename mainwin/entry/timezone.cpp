@@ -117,7 +117,7 @@ void Form1::showKeptTimeIn(bool utc, bool twelve) {
     const auto clock = TimeValue(time);
     const double shift = utc == keptTimeInUtc ? 0 : (utc ? -kUtcBehindJst : kUtcBehindJst);
     if (day && clock) {
-        const double at = *day + *clock + shift;
+        const double at = DateAddDays(*day, *clock + shift);
         // The save puts the heading's century before the short date: it moves with the date.
         putContactDay(at);
         showContactTime(FormatDate(at, timePattern(twelve)));
@@ -143,7 +143,7 @@ void Form1::showTypedTimeIn(bool utc, bool twelve) {
     const auto day = whole ? DateValue(*whole) : std::nullopt;
     const auto clock = TimeValue(Text29.Text());
     if (day && clock && utc != contactTimeInUtc) {
-        const double at = *day + *clock + (utc ? -kUtcBehindJst : kUtcBehindJst);
+        const double at = DateAddDays(*day, *clock + (utc ? -kUtcBehindJst : kUtcBehindJst));
         putContactDay(at);
         showContactTime(FormatDate(at, timePattern(twelve)));
         contactTimeInUtc = utc;

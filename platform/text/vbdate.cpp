@@ -69,6 +69,15 @@ double TimeSerial(int hour, int minute, int second) {
     return (hour * 3600.0 + minute * 60.0 + second) / kSecondsPerDay;
 }
 
+double DateAddDays(double date, double days) {
+    // On a straight time line the day count before day 0 runs backwards within each day.
+    const double whole = std::trunc(date);
+    const double onLine = date >= 0 ? date : whole + (whole - date);
+    const double moved = onLine + days;
+    const double day = std::floor(moved);
+    return day >= 0 ? moved : day - (moved - day);
+}
+
 int Year(double date) { return civilOf(date).year; }
 int Month(double date) { return civilOf(date).month; }
 int Day(double date) { return civilOf(date).day; }

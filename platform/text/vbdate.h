@@ -22,6 +22,12 @@ int Minute(double date);
 int Second(double date);
 int Weekday(double date);  // Sunday = 1 .. Saturday = 7
 
+// The moment a span of days (a time of day, hours as a fraction) after the date, as the runtime's
+// DateAdd moves it. Before day 0 the fraction is the time of the day, counted away from the whole
+// part: a plain sum would move such a date the wrong way (1850/06/15 plus 12:34 is not 11:26 on
+// the 16th).
+double DateAddDays(double date, double days);
+
 // Texts in year/month/day order with "/" or "-" ("2026/12/14", "26/12/14": two-digit years
 // 00-29 are 2000s, 30-99 1900s), a time "h:mm" or "h:mm:ss" with an optional AM/PM or
 // 午前/午後 before or after it, or both separated by blanks. Empty when the text is no date

@@ -102,6 +102,42 @@ TEST_F(EditorTransfer, utcRecord_showsItsStoredTime_andJstNineHoursLater) {
     EXPECT_EQ(e().Text5.Text(), QStringLiteral("08:20"));
 }
 
+// A contact dated before 1899/12/30, where the runtime's day count holds the time of day apart
+// from the day, is moved nine hours along the calendar by the zone boxes too: stored or typed.
+TEST_F(EditorTransfer, contactBefore1900_zoneSwitchMovesItNineHours) {
+    struct Case {
+        const char* date;
+        const char* time;
+        const char* typedTime;  // empty: the stored time
+        const char* jstDate;
+        const char* jstTime;
+    };
+    const Case cases[] = {
+        {"1850/06/15", "08:20U", "", "50/06/15", "17:20"},
+        {"1850/06/16", "20:00U", "", "50/06/17", "05:00"},
+        {"1850/06/17", "08:20U", "09:00", "50/06/17", "18:00"},
+    };
+    std::vector<QslRec> log;
+    for (const Case& c : cases) {
+        QslRec r = lifecycle_testing::contact(int(log.size()) + 1);
+        r.DATE = QString::fromLatin1(c.date);
+        r.TIME = QString::fromLatin1(c.time);
+        r.FLAGS = QStringLiteral("UXUUTI");
+        log.push_back(r);
+    }
+    startWith(log);
+    for (int k = 1; k <= int(log.size()); ++k) {
+        const Case& c = cases[k - 1];
+        SCOPED_TRACE(c.date);
+        pickRow(k);
+        if (*c.typedTime) ASSERT_TRUE(retype(e().Text5, QString::fromLatin1(c.typedTime)));
+        ASSERT_TRUE(input->click(e().Check3));
+        EXPECT_EQ(e().Text4.Text(), QString::fromLatin1(c.jstDate));
+        EXPECT_EQ(e().Text5.Text(), QString::fromLatin1(c.jstTime));
+        EXPECT_EQ(e().Label4.Caption().left(3), QStringLiteral("18'"));
+    }
+}
+
 // A time typed under UTC is stored as typed with the letter U; a JST record switched to UTC and
 // saved is stored as the same moment in UTC.
 TEST_F(EditorTransfer, timeTypedUnderUtc_isStoredAsTyped_andAZoneSwitchKeepsTheMoment) {

@@ -86,6 +86,35 @@ TEST_F(TimeZone, utcPress_showsNineHoursEarlier_andJstPressGivesTheKeptValuesBac
     }
 }
 
+// Before 1899/12/30 the runtime's day count holds the time of day apart from the day: the presses
+// still move the contact nine hours along the calendar, and the JST press gives the day back.
+TEST_F(TimeZone, zonePresses_onADayBefore1900_moveTheContactNineHours)
+{
+    struct Case {
+        const char* date;
+        const char* time;
+        const char* utcDate;
+        const char* utcTime;
+    };
+    const Case cases[] = {
+        {"50/06/15", "12:34", "50/06/15", "03:34"},
+        {"50/06/16", "02:00", "50/06/15", "17:00"},
+        {"99/12/30", "05:00", "99/12/29", "20:00"},  // day 0, back to the day before it
+    };
+    M().sQSLI[13] = QStringLiteral("24");
+    for (const Case& c : cases) {
+        f().Check3.setValue(ui::vbChecked);
+        f().Check4.setValue(ui::vbUnchecked);
+        f().Label22.setCaption(QStringLiteral("18'  DATE"));
+        showOnCard(c.date, c.time);
+        ASSERT_TRUE(input->click(f().Check4));
+        expectContact(c.utcDate, c.utcTime, c.date);
+        EXPECT_EQ(f().Label22.Caption().left(3), "18'") << c.date;
+        ASSERT_TRUE(input->click(f().Check3));
+        expectContact(c.date, c.time, c.date);
+    }
+}
+
 // A date or time typed in the entry panel and not entered yet stays the user's through the zone
 // presses: the UTC press moves what was typed, a press on the ticked JST box keeps it.
 TEST_F(TimeZone, zonePresses_overADateOrTimeTypedAndNotEntered_keepTheTyping)
