@@ -1,6 +1,6 @@
 // The exit from the main window and the list mode's "END" buttons: settings written, the working
-// files copied into the work folder and packed when no archive exists, the station's working
-// files removed, the program ended.
+// files copied into the work folder and packed when no whole archive exists, the station's
+// working files removed, the program ended.
 #include "mainwin/form1.h"
 
 #include "lifecycle/archiver.h"
@@ -72,8 +72,7 @@ private:
         tellUnwritten();
         const bool copied = copyForNextStart();
         if (plat::fs::FileExists(M.sAPPDIR + QString::fromUtf16(kTemplateQslset))) plat::fs::Kill(M.sAPPDIR + QStringLiteral("*.qsl"));
-        const bool packed = plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName))
-                            || (!workingFilesUnfit_ && stageAndPack());
+        const bool packed = wholeArchiveInPlace() || (!workingFilesUnfit_ && stageAndPack());
         packed_ = packed;
         if (copied) removeWorkingFiles();
         if (plat::fs::FileExists(M.sAPPDIR + cardSmallName(1))) {
@@ -178,6 +177,24 @@ private:
         return false;
     }
 
+    // Only a whole archive is a backup the exit may leave as it is. One cut short (by a pack the
+    // program did not live to finish, or left so by the batch) counts as none: the pack sets it
+    // aside while it runs, drops it for a whole archive and puts it back when it makes none, so
+    // the next exit packs again. A whole archive such a pack set aside comes back in place first:
+    // it is the backup, and setting the cut one aside would go over it.
+    bool wholeArchiveInPlace()
+    {
+        const QString archive = M.sTMPDIR + QString::fromUtf16(kArchiveName);
+        if (!putBackSetAsideArchive(M)) {
+            cannotPack_ = QStringLiteral("作業フォルダの %1 を %2 に戻せません")
+                              .arg(QString::fromUtf16(kArchiveAside), QString::fromUtf16(kArchiveName));
+            return false;
+        }
+        if (!plat::fs::FileExists(archive)) return false;
+        damagedArchive_ = archiveFault(archive);
+        return damagedArchive_.isEmpty();
+    }
+
     // The stage of unprefixed copies is packed into the archive by the pack batch. True when the
     // batch ended well and the archive is there; otherwise the stage is kept and the user told.
     // A stage copy that fails stops the backup before the batch: the stage would hold an older
@@ -187,13 +204,16 @@ private:
     // otherwise be this run's settings beside an older log.
     bool stageAndPack()
     {
+        if (!cannotPack_.isEmpty()) return tellNotPacked(cannotPack_, true);
         const ReplaceOutcome staged = stageWorkingFiles(M);
         if (!staged.done()) {
             if (staged.replaced > 0) removeStage();
             return tellNotPacked(staged.unfit.isEmpty() ? staged.failed : staged.unfit.join(u'\r'), staged.replaced == 0);
         }
         show(backupReady());
-        const QString problem = runPackBatch(P);
+        QString problem = runPackBatch(P);
+        if (!problem.isEmpty() && !damagedArchive_.isEmpty())
+            problem += QStringLiteral("。今までの %1 も壊れています（%2）").arg(QString::fromUtf16(kArchiveName), damagedArchive_);
         return problem.isEmpty() || tellNotPacked(problem, false);
     }
 
@@ -259,6 +279,8 @@ private:
     Module1& M;
     ExitButton from_;
     bool packed_ = false;
+    QString damagedArchive_;          // why the archive in place is not whole, "" when it is or there is none
+    QString cannotPack_;              // why no pack may run: a whole set-aside archive could not go back
     bool workingFilesUnfit_ = false;  // a working file is not whole: nothing is copied or packed
     QStringList unwritten_;
 };

@@ -27,10 +27,11 @@ protected:
         stopStation(contacts(records), programItems, stationItems);
         startAnswering(ui::vbYes);
     }
+    static QByteArray wholeArchive() { return QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'); }  // of no entries
     // The pack batch as it works: the stage packed into the archive.
     void packBatchMakesTheArchive() {
         svc.shell.onRun = [this](const testing_support::StartedProgram&) {
-            makeFile(kArchive, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));  // a whole archive of no entries
+            makeFile(kArchive, wholeArchive());
             return 0;
         };
     }
@@ -155,7 +156,7 @@ TEST_F(ExitTest, stageLogThatCannotBeWritten_leavesTheEarlierStageAsOneSet) {
 
 TEST_F(ExitTest, archivePresent_noStageNoBatchNoMessage) {
     startStation();
-    makeFile(kArchive, "PK");
+    makeFile(kArchive, wholeArchive());
     const size_t boxes = svc.dialogs.shown().size();
     clickExit();
     EXPECT_EQ(svc.dialogs.shown().size(), boxes);
@@ -167,7 +168,7 @@ TEST_F(ExitTest, archivePresent_noStageNoBatchNoMessage) {
 
 TEST_F(ExitTest, anotherStationsWorkingFiles_stayInTheInstallFolder) {
     startStation();
-    makeFile(kArchive, "PK");
+    makeFile(kArchive, wholeArchive());
     makeFile(kApp + "JA9OLDQSLI.ini");
     makeFile(kApp + "JA9OLDQSLD.dat");
     clickExit();
@@ -193,7 +194,7 @@ TEST_F(ExitTest, workFolderGone_keepsTheWorkingFilesAndSaysSo) {
 // the exit says so, naming the file, and then goes on to its end.
 TEST_F(ExitTest, settingsFileThatCannotBeWritten_isToldFirst_andTheProgramStillEnds) {
     startStation();
-    makeFile(kArchive, "PK");
+    makeFile(kArchive, wholeArchive());
     ASSERT_TRUE(QFile::remove(host(kApp + "QSLSET.ini")));
     makeFolder(kApp + "QSLSET.ini/blocker");
     const size_t before = svc.dialogs.shown().size();
@@ -209,7 +210,7 @@ TEST_F(ExitTest, settingsFileThatCannotBeWritten_isToldFirst_andTheProgramStillE
 
 TEST_F(ExitTest, programSettingsNeverLoaded_areReadBeforeTheyAreWrittenWhole) {
     startStation(3, {{kListSize, "300"}});
-    makeFile(kArchive, "PK");
+    makeFile(kArchive, wholeArchive());
     M().sQSLSET.fill(QString());  // as a set-up leaves the table until the start button reads the file
     clickExit();
     const QString file = kWork + "QSLSET.bak";
@@ -220,7 +221,7 @@ TEST_F(ExitTest, programSettingsNeverLoaded_areReadBeforeTheyAreWrittenWhole) {
 
 TEST_F(ExitTest, stationFileMissing_writesTheProgramSettingsOnlyAndEnds) {
     startStation();
-    makeFile(kArchive, "PK");
+    makeFile(kArchive, wholeArchive());
     QFile::remove(host(kApp + "JA1ZZZQSLI.ini"));
     // The click alone: a click's press writes the station file before it.
     program->runEvent([&] { form<Form1>().Command17.raiseClick(); });
@@ -238,7 +239,7 @@ TEST_F(ExitTest, stationFileMissing_writesTheProgramSettingsOnlyAndEnds) {
 TEST_F(ExitTest, logThatCannotBeDeleted_isSaid_andTheNextStartReadsTheStationInPlace) {
     const QString name = "JA1ZZZQSLD.dat";
     startStation(3);
-    makeFile(kArchive, "PK");
+    makeFile(kArchive, wholeArchive());
     const QString held = kApp + name;
     QFile::setPermissions(host(held), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     svc.dialogs.queueAnswer(ui::vbOK);
@@ -287,7 +288,7 @@ class ExitCounts : public ExitTest, public ::testing::WithParamInterface<CountCa
 TEST_P(ExitCounts, programSettings_rangesFrom500Records_totalSixDigitsBelow) {
     const CountCase c = GetParam();
     startStation(c.count, {{kListSize, c.listSize}, {kLoadFrom, "7"}});
-    makeFile(kArchive, "PK");
+    makeFile(kArchive, wholeArchive());
     clickExit();
     const QString file = kWork + "QSLSET.bak";
     EXPECT_EQ(fileItem(file, kRecordTotal), c.total);
@@ -302,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, ExitCounts,
 
 TEST_F(ExitTest, stationItems_resetForTheNextStart) {
     startStation(3, {}, {{kF8Year, "1998"}, {kPickRec, "12"}});
-    makeFile(kArchive, "PK");
+    makeFile(kArchive, wholeArchive());
     clickExit();
     const QString file = kWork + "JA1ZZZQSLI.bak";
     EXPECT_EQ(fileItem(file, kF8Year), "2019");
@@ -327,7 +328,7 @@ TEST_F(ExitTest, nextStart_findsEverythingTheExitLeft) {
     records[1].NAME = QStringLiteral("*鈴木");
     stopStation(records);
     startAnswering(ui::vbYes);
-    makeFile(kArchive, "PK");
+    makeFile(kArchive, wholeArchive());
     clickExit();
 
     program = std::make_unique<plovane::Program>(svc.services());
