@@ -67,6 +67,7 @@ QString runPackBatch(Plovane& P)
     // The earlier archive is set aside while the batch runs: an archive in place afterwards is then
     // this pack's own, never the earlier one taken for it. A rename keeps it whole on the disk.
     const bool hadArchive = plat::fs::FileExists(archive);
+    const QString earlierFault = hadArchive ? archiveFault(archive) : QString();
     if (hadArchive && !plat::fs::Name(archive, aside, plat::fs::ReplacePolicy::Replace))
         return QStringLiteral("今までの圧縮ファイルを %1 に移せません").arg(aside);
     const int result = P.services().shell->runAndWait(layoutBatch(M, "QSLDIBK"), QString(), kBatchTimeoutMs);
@@ -77,6 +78,9 @@ QString runPackBatch(Plovane& P)
         if (hadArchive) plat::fs::Kill(aside);
         return QString();
     }
+    // An earlier archive that is not whole is what goes back in place: the user learns it is no backup.
+    if (!earlierFault.isEmpty())
+        problem += QStringLiteral("。今までの %1 も壊れています（%2）").arg(QString::fromUtf16(kArchiveName), earlierFault);
     // A file the batch left in its place is no whole archive: the earlier one goes back over it.
     if (hadArchive && !putBackSetAsideArchive(M))
         problem += QStringLiteral("。今までの圧縮ファイルは %1 にあります").arg(aside);

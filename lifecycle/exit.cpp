@@ -190,9 +190,7 @@ private:
                               .arg(QString::fromUtf16(kArchiveAside), QString::fromUtf16(kArchiveName));
             return false;
         }
-        if (!plat::fs::FileExists(archive)) return false;
-        damagedArchive_ = archiveFault(archive);
-        return damagedArchive_.isEmpty();
+        return plat::fs::FileExists(archive) && archiveFault(archive).isEmpty();
     }
 
     // The stage of unprefixed copies is packed into the archive by the pack batch. True when the
@@ -211,9 +209,7 @@ private:
             return tellNotPacked(staged.unfit.isEmpty() ? staged.failed : staged.unfit.join(u'\r'), staged.replaced == 0);
         }
         show(backupReady());
-        QString problem = runPackBatch(P);
-        if (!problem.isEmpty() && !damagedArchive_.isEmpty())
-            problem += QStringLiteral("。今までの %1 も壊れています（%2）").arg(QString::fromUtf16(kArchiveName), damagedArchive_);
+        const QString problem = runPackBatch(P);
         return problem.isEmpty() || tellNotPacked(problem, false);
     }
 
@@ -279,7 +275,6 @@ private:
     Module1& M;
     ExitButton from_;
     bool packed_ = false;
-    QString damagedArchive_;          // why the archive in place is not whole, "" when it is or there is none
     QString cannotPack_;              // why no pack may run: a whole set-aside archive could not go back
     bool workingFilesUnfit_ = false;  // a working file is not whole: nothing is copied or packed
     QStringList unwritten_;

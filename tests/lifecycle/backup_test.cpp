@@ -278,6 +278,20 @@ TEST_F(BackupTest, pack_batchEndingWellWithoutANewWholeArchive_isAFailure_andThe
     }
 }
 
+// A pack that makes no archive over a cut one puts the cut one back and says it is damaged: the
+// failure's "it stays" is no backup to rely on.
+TEST_F(BackupTest, pack_failingOverACutArchive_saysTheArchiveInPlaceIsDamaged) {
+    const QByteArray cut = zip("PK cut").chopped(4);
+    makeFile(kArchive, cut);
+    answer({ui::vbOK});  // the opening says the day's copy is not made from it
+    toggle();
+    answer({ui::vbYes, ui::vbOK});
+    ASSERT_TRUE(input->click(window().Command1));
+    EXPECT_EQ(lastTitle(), " ★BAC UP 失敗");
+    EXPECT_TRUE(lastPrompt().contains("今までの QSLIDSBK.zip も壊れています（")) << lastPrompt().toStdString();
+    EXPECT_EQ(contents(kArchive), cut);
+}
+
 // A program ended while the pack batch ran leaves the earlier archive set aside: the window's
 // opening puts it back where no whole archive lies, and leaves a whole one in its place alone.
 TEST_F(BackupTest, archiveSetAsideByAnUnfinishedPack_isBackAtTheOpening) {
