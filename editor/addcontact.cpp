@@ -180,7 +180,12 @@ void Form15::beginAdd() {
     closeWindowsOfRecord();
     Text1.setText(QString());
     Text2.setText(QString());
-    Text3.setText(M.sREC[QslCol::CARDNO]);
+    // The card box keeps the card of the record the editor stood for, as its load showed it; the
+    // work row may hold another contact a list or search passed over, and with no record in hand
+    // (a station without contacts) there is no card to show.
+    const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
+    const bool inTable = recnoBeforeAdd >= 1 && recnoBeforeAdd <= M.iRECCNT && recnoBeforeAdd < log.Rows();
+    Text3.setText(inTable ? TrimWide(log.TextMatrix(recnoBeforeAdd, QslCol::CARDNO)) : QString());
     const double now = nowInZone();
     showDate(now, QStringLiteral("yy-mm-dd"));
     Text5.setText(FormatDate(now, QStringLiteral("hh:mm:ss")));

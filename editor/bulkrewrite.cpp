@@ -163,10 +163,28 @@ bool rewriteListed(Plovane& P, const std::vector<Listed>& rows, const std::vecto
     return true;
 }
 
+// Box n of the editor as a load of the row shows it: the JCC box with its leading blank, a preset
+// box with its digit (blank for a blank part of the code), the others with the cell itself.
+QString boxAsLoaded(int n, const QslRow& row) {
+    switch (n) {
+    case 9: return row[QslCol::MODE];
+    case 10: return row[QslCol::POWER];
+    case 12: return QLatin1Char(' ') + row[QslCol::JCC];
+    case 14: return row[QslCol::QTH1];
+    case 15: return row[QslCol::QTH2];
+    default: {
+        const int i = n - 19;
+        const QString part = Mid(row[QslCol::PRESETS], 2 * i + 1, 2);
+        return TrimWide(part).isEmpty() ? QString() : QString::number(int(Val(part)) - (30 + 10 * i));
+    }
+    }
+}
+
 // When the rewrite reached the record in hand, the editor holds it as it now stands: its row takes
-// the rewritten cells from the log table, and the boxes that showed the values count as saved, so
-// that a row picked afterwards does not ask for them and a save keeps what the rewrite wrote. A
-// record in hand that was not listed keeps its row, and the boxes stay typing over it.
+// the rewritten cells from the log table, and the boxes show them as a load of the record would
+// (the blanks typed around a value are not stored) and count as saved, so that a row picked
+// afterwards does not ask for them and a save keeps what the rewrite wrote. A record in hand that
+// was not listed keeps its row, and the boxes stay typing over it.
 void rewrittenBoxesStored(Plovane& P, Form15& e, const std::vector<Listed>& rows, const std::vector<FieldValue>& values,
                           std::initializer_list<int> boxes) {
     Form15::Loaded& held = e.loaded;
@@ -175,7 +193,10 @@ void rewrittenBoxesStored(Plovane& P, Form15& e, const std::vector<Listed>& rows
     const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
     for (const FieldValue& v : values) held.row[v.col] = log.TextMatrix(held.recno, v.col);
     const RecordControls c = recordControls(e);
-    for (int n : boxes) held.shown[size_t(n)] = c.box(n).Text();
+    for (int n : boxes) {
+        c.box(n).setText(boxAsLoaded(n, held.row));
+        held.shown[size_t(n)] = c.box(n).Text();
+    }
 }
 
 bool columnSearchOn(Plovane& P) {

@@ -104,6 +104,35 @@ TEST_F(AddContact, layoutItemHoldingNoLayout_addsIntoTheFolderTheStartFound) {
     EXPECT_EQ(trimmedField(fileRecord(4).CALL), QStringLiteral("JA3ABD"));
 }
 
+// "新規追加" fills the card-number box from the record the editor stands for: its own card while a
+// record is in hand, and nothing after the call box was cleared for a station without contacts
+// (the box then showed no card, and the card of the record shown before belongs to no contact of
+// this add).
+TEST_F(AddContact, newContact_cardBoxShowsTheCardOfTheRecordInHandOnly) {
+    const std::vector<std::tuple<const char*, std::function<void()>, QString>> cases = {
+        {"a record in hand", [] {}, QStringLiteral("000003")},
+        {"a station without contacts after the call box was cleared",
+         [this] {
+             ASSERT_TRUE(input->click(e().Command9));
+             ASSERT_TRUE(input->typeText(e().Text1, QStringLiteral("JA9ZZZ")));
+             ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+             ASSERT_EQ(e().Text3.Text(), QString());
+         },
+         QString()},
+    };
+    for (const auto& [name, between, card] : cases) {
+        SCOPED_TRACE(name);
+        startWith(contacts(5));
+        pickRow(3);
+        ASSERT_EQ(e().Text3.Text(), QStringLiteral("000003"));
+        between();
+        ASSERT_TRUE(input->click(e().Command11));
+        ASSERT_TRUE(form<Form6>().Visible());
+        EXPECT_EQ(e().Text3.Text(), card);
+        ASSERT_TRUE(input->key(form<Form6>().Text1, ui::vbKeyEscape));
+    }
+}
+
 TEST_F(AddContact, cancel_writesNothingAndClosesEditorAndDialog) {
     startWith(contacts(5));
     pickRow(2);

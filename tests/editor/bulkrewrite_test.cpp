@@ -3,6 +3,7 @@
 // unarmed switch, a value too long for its field and a file that cannot be written change nothing.
 #include "editor_fixture.h"
 
+#include "editor/recordcontrols.h"
 #include "platform/fs/drives.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vbstring.h"
@@ -241,6 +242,54 @@ TEST_F(BulkRewrite, theRecordInHand_savedAfterTheRewrite_keepsWhatTheRewriteWrot
         const size_t asked = boxes().size();
         ASSERT_TRUE(input->clickCell(list(), 2, 1));
         EXPECT_EQ(boxes().size(), asked);
+    }
+}
+
+
+// Values typed with blanks around them: after the rewrite the editor shows the record in hand as
+// a fresh load of it shows it, not the blanks the record no longer holds.
+TEST_F(BulkRewrite, theRecordInHand_showsWhatTheRewriteStored) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"JCC and address with blanks",
+         [this] {
+             ASSERT_TRUE(retype(e().Text12, QStringLiteral("100105 ")));
+             ASSERT_TRUE(retype(e().Text14, QStringLiteral("　東京都港区")));
+             ASSERT_TRUE(retype(e().Text15, QStringLiteral("芝公園　")));
+             arm(e().Option1);
+             svc.dialogs.queueAnswer(ui::vbYes);
+             ASSERT_TRUE(input->click(e().Command12));
+         }},
+        {"power with blanks",
+         [this] {
+             ASSERT_TRUE(retype(e().Text10, QStringLiteral(" 100 ")));
+             svc.dialogs.queueAnswer(ui::vbYes);
+             ASSERT_TRUE(input->click(e().Command14));
+         }},
+        {"mode with blanks",
+         [this] {
+             ASSERT_TRUE(retype(e().Text9, QStringLiteral(" FM ")));
+             svc.dialogs.queueAnswer(ui::vbYes);
+             ASSERT_TRUE(input->click(e().Command15));
+         }},
+        {"presets with blanks",
+         [this] {
+             ASSERT_TRUE(retype(e().Text19, QStringLiteral(" 2")));
+             ASSERT_TRUE(retype(e().Text21, QStringLiteral("3　")));
+             arm(e().Option2);
+             svc.dialogs.queueAnswer(ui::vbYes);
+             ASSERT_TRUE(input->click(e().Command13));
+         }},
+    };
+    for (const auto& [name, act] : cases) {
+        SCOPED_TRACE(name);
+        searchAndOpen();
+        act();
+        const RecordControls c = recordControls(e());
+        std::array<QString, 23> shown;
+        for (int n = 1; n <= 22; ++n) shown[size_t(n)] = c.box(n).Text();
+        pickRow(2);
+        pickRow(1);
+        for (int n = 1; n <= 22; ++n) EXPECT_EQ(shown[size_t(n)], c.box(n).Text()) << "box " << n;
     }
 }
 
