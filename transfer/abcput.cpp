@@ -285,7 +285,8 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
               row[QslCol::MEMO2], flags, row[QslCol::PRESETS], keep21};
     shown = {iNO, Text40.Text(), Text12.Text(), nameCell, callCell, card, flags};
     rememberShownDateAndTime(date, row[QslCol::TIME]);
-    keepContactTime(date, time, keptTimeInUtc);
+    // Kept as the tables hold them, in the zone they were stored in.
+    keepContactTime(date, row[QslCol::TIME], contactTimeInUtc);
     smallViewDesign = design;
     shownBoxValues = recordBoxValues();
     freshCardHeld = false;

@@ -204,6 +204,27 @@ TEST_F(RecordTransfer, save_keepsReportsApart_andTheContactsTime) {
     EXPECT_EQ(r.TIME.trimmed(), "15:30J") << "a 12-hour display stores the time in 24 hours";
 }
 
+// The date and time a save stores are kept in the zone they were stored in: the JST press after
+// saving a contact shown in UTC moves them back by nine hours, whichever zone the card kept before.
+TEST_F(RecordTransfer, save_inUtc_theJstPressShowsTheStoredContactInJst) {
+    M().sQSLI[13] = QStringLiteral("24");
+    struct Case {
+        int recno;
+        const char *storedTime, *jstDate, *jstTime;
+    } const cases[] = {
+        {3, "23:00U", "24/05/03", "08:00"},  // kept in JST by the UTC press
+        {2, "23:05U", "24/05/04", "08:05"},  // shown in UTC as stored
+    };
+    for (const Case& c : cases) {
+        get(c.recno);
+        program->runEvent([&] { f1().Check4_MouseDown(); });
+        put(c.recno, M().sOWNCALL);
+        EXPECT_EQ(stored(c.recno).TIME.trimmed(), c.storedTime) << c.recno;
+        program->runEvent([&] { f1().Check3_MouseDown(); });
+        EXPECT_EQ(f1().Text28.Text(), c.jstDate) << c.recno;
+        EXPECT_EQ(f1().Text29.Text(), c.jstTime) << c.recno;
+    }
+}
 TEST_F(RecordTransfer, deleteMark_onlyChangesWhenAsked) {
     struct Case { int recno; const char* ta; bool deleted; };
     const Case cases[] = {{2, "ZZ0XYZ", true}, {2, "", true}, {2, "00", false}, {1, "11", true}, {1, "00", false}};
