@@ -102,6 +102,26 @@ QString boxRefusal(const RecordControls& e, const QslRec& rec, bool callTyped, b
     return QString();
 }
 
+// A preset box names one line of its list by a digit 1 to 9; anything else typed there has no
+// line to store, and keeping the record's own line instead would drop the typing unasked. An
+// empty box is refused only over a stored contact: a new one may be saved without lines.
+QString presetRefusal(const RecordControls& e, const Form15::Loaded& l) {
+    static const char* const headings[] = {"Rig", "Antn", "Rmks1", "Rmks2"};
+    for (int i = 0; i < 4; ++i) {
+        const int n = 19 + i;
+        if (l.recno > 0 && e.box(n).Text() == l.shown[size_t(n)]) continue;
+        const QString text = TrimWide(e.box(n).Text());
+        if (text.size() == 1 && text[0] >= u'1' && text[0] <= u'9') continue;
+        const QString heading = QString::fromUtf8(headings[i]);
+        if (text.isEmpty()) {
+            if (l.recno == 0) continue;
+            return heading + QStringLiteral(" が空です。1 から 9 の数字 1 桁で入れてください。");
+        }
+        return heading + QStringLiteral("「%1」は記録できません。1 から 9 の数字 1 桁で入れてください。").arg(text);
+    }
+    return QString();
+}
+
 bool earlier(const QslRow& a, const QslRow& b) {
     for (int c : {int(QslCol::DATE), int(QslCol::TIME), int(QslCol::LISTNO)}) {
         const int order = a[c].compare(b[c], Qt::CaseInsensitive);
@@ -202,6 +222,7 @@ SavedRecord readBoxes(Plovane& P, const RecordControls& e, const Form15::Loaded&
     if (out.refusal.isEmpty() && !(unchanged(6) && unchanged(7)))
         out.refusal = reportRefusal(row[QslCol::HRS], row[QslCol::MRS]);
     if (out.refusal.isEmpty()) out.refusal = postalRefusal;
+    if (out.refusal.isEmpty()) out.refusal = presetRefusal(e, l);
     return out;
 }
 

@@ -469,9 +469,9 @@ TEST_F(CorrectionSave, listOfOneRecord_saves_greyHeadingSaysWhyNot) {
     EXPECT_EQ(logFile(), saved);
 }
 
-// The digit boxes make the record's preset field, digit + base; a box without a digit 1 to 9
-// keeps the record's own part. The station's last chosen lines (items 30, 40, 50, 60) are the
-// pop-up editor's to keep: the contact editor's save leaves them.
+// The digit boxes make the record's preset field, digit + base; a box left as loaded keeps the
+// record's own part, also one outside its list. The station's last chosen lines (items 30, 40,
+// 50, 60) are the pop-up editor's to keep: the contact editor's save leaves them.
 TEST_F(CorrectionSave, presetDigits_makeTheRecordsField_andLeaveTheStationsChoice) {
     std::vector<QslRec> log = contacts(3);
     log[1].PRESETS = QStringLiteral("33424455");
@@ -480,8 +480,6 @@ TEST_F(CorrectionSave, presetDigits_makeTheRecordsField_andLeaveTheStationsChoic
     const QString itemsBefore[] = {item(30), item(40), item(50), item(60)};
     pickRow(2);
     ASSERT_TRUE(retype(e().Text19, QStringLiteral("5")));
-    ASSERT_TRUE(retype(e().Text20, QStringLiteral("0")));
-    ASSERT_TRUE(retype(e().Text21, QStringLiteral("x")));
     ASSERT_TRUE(retype(e().Text22, QStringLiteral("9")));
     correctionSave();
     EXPECT_EQ(fileRecord(2).PRESETS, QStringLiteral("35424469"));
