@@ -743,8 +743,12 @@ public:
     void switchToCardView();
     void refillOwnStationBlock();
     // The own-station boxes Text14 to Text19, Text44 and Text45 from the station items, the postal
-    // code after its mark.
+    // code after its mark. An item longer than its box takes typed is shown whole.
     void showOwnStationItems();
+    // The characters the own block's boxes take typed: the room the card has for the postal code
+    // with its mark, the address, the name, the mail and home page addresses. The set-up takes
+    // longer items, which the boxes show whole.
+    static constexpr int kOwnZipTyped = 9, kOwnQthTyped = 16, kOwnNameTyped = 6, kOwnMailTyped = 45, kOwnHomePageTyped = 45;
     void hideForAddressWindow();
     void openAddressWindow(bool readAddressFirst);
     void returnToTaggedRecord();

@@ -98,16 +98,16 @@ void Form1::designCardFaceBottom() {
     set(Label30).at(2640, 4560, 375, 255).font(kPGothic, 9.75).fore(kBlue).back(kWindow).caption("GL:").centred();
     set(Text45).borderless().at(3000, 4560, 855, 195).font(kPGothic, 9.75).fore(kBlue).text("xxxx").max(10).tip("CLS");
     set(Picture6).at(3120, 4560, 690, 630).font(kPMincho, 9).fore(kWindowText).back(kWindow).autoSize().tip("CLS").hidden();
-    set(Text14).borderless().at(240, 4600, 1215, 195).font(kPMincho, 8.25).fore(kBlue).back(kWhite).max(9).ime(ui::imeOff).tip("〒番号");
-    set(Text15).borderless().at(240, 4800, 3375, 225).font(kPMincho, 9).fore(kBlue).back(kWhite).max(16).ime(ui::imeHiragana).tip("住所（QTH)");
+    set(Text14).borderless().at(240, 4600, 1215, 195).font(kPMincho, 8.25).fore(kBlue).back(kWhite).max(kOwnZipTyped).ime(ui::imeOff).tip("〒番号");
+    set(Text15).borderless().at(240, 4800, 3375, 225).font(kPMincho, 9).fore(kBlue).back(kWhite).max(kOwnQthTyped).ime(ui::imeHiragana).tip("住所（QTH)");
     set(Picture3).at(3840, 4800, 690, 630).font(kPMincho, 9).fore(kWindowText).back(kWindow).autoSize().tip("CLS");
-    set(Text16).borderless().at(240, 5080, 1575, 315).font(kGyosho, 15.75).fore(kBlue).back(kWhite).max(6).ime(ui::imeHiragana).tip("名前");
+    set(Text16).borderless().at(240, 5080, 1575, 315).font(kGyosho, 15.75).fore(kBlue).back(kWhite).max(kOwnNameTyped).ime(ui::imeHiragana).tip("名前");
     set(Text17).borderless().at(1920, 5080, 1335, 345).font(kMincho, 14.25, true).fore(kBlue).text("ZZ0XYZ");
     // Dotted in the design; lines of the window model are drawn solid.
     set(Line9).ends(120, 5400, 4560, 5400).line(kSilver).hidden();
-    set(Text18).borderless().at(720, 5440, 4215, 270).font(kPMincho, 11.25).fore(kBlue).back(kWhite).max(45).ime(ui::imeOff).tip("E:メール");
+    set(Text18).borderless().at(720, 5440, 4215, 270).font(kPMincho, 11.25).fore(kBlue).back(kWhite).max(kOwnMailTyped).ime(ui::imeOff).tip("E:メール");
     set(Label32).at(240, 5485, 375, 245).font(kPMincho, 9).fore(kBlue).caption("Mail:").right().tip("CLS");
-    set(Text19).borderless().at(720, 5720, 4215, 255).font(kPMincho, 11.25).fore(kBlue).back(kWhite).max(45).ime(ui::imeOff).tip("HPアドレス");
+    set(Text19).borderless().at(720, 5720, 4215, 255).font(kPMincho, 11.25).fore(kBlue).back(kWhite).max(kOwnHomePageTyped).ime(ui::imeOff).tip("HPアドレス");
     set(Label36).at(240, 5760, 375, 240).font(kPMincho, 9).fore(kBlue).caption("H P :").right().tip("CLS");
     set(Frame9).at(3600, 6360, 1215, 1335).font(kPGothic, 9.75).fore(kWindowText).back(kWindow).borderless().hidden();
     set(Shape8).at(120, 0, 855, 1095).line(kPaleRed).dotted().hidden();

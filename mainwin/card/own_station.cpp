@@ -7,6 +7,8 @@
 
 #include "platform/text/vbstring.h"
 
+#include <algorithm>
+
 namespace plovane {
 
 using namespace plat::text;
@@ -15,9 +17,18 @@ namespace {
 
 const QString kPostalMark = QString::fromUtf8("〒");
 
+// The item whole in its box. The box stops typing where the card has room, but the set-up takes
+// a longer name, address or mail address: shown cut, the next Enter would store the cut. A box
+// that takes any length (typed 0) stays so.
+void showWhole(ui::TextBox& box, int typed, const QString& item) {
+    box.setMaxLength(0);
+    box.setText(item);
+    if (typed > 0) box.setMaxLength(std::max(typed, int(item.size())));
+}
+
 // Enter in an own-station box: typed text becomes the item, an empty box shows the item again.
-void takeOrShow(ui::TextBox& box, QString& item) {
-    if (box.Text().isEmpty()) box.setText(item);
+void takeOrShow(ui::TextBox& box, int typed, QString& item) {
+    if (box.Text().isEmpty()) showWhole(box, typed, item);
     else item = box.Text();
 }
 
@@ -37,12 +48,12 @@ QString stationCall(const Module1& M) {
 }  // namespace
 
 void Form1::showOwnStationItems() {
-    Text14.setText(kPostalMark + M.sQSLI[kOwnZip]);
-    Text15.setText(M.sQSLI[kOwnQth]);
-    Text16.setText(M.sQSLI[kOwnName]);
+    showWhole(Text14, kOwnZipTyped, kPostalMark + M.sQSLI[kOwnZip]);
+    showWhole(Text15, kOwnQthTyped, M.sQSLI[kOwnQth]);
+    showWhole(Text16, kOwnNameTyped, M.sQSLI[kOwnName]);
     Text17.setText(M.sQSLI[kOwnCall]);
-    Text18.setText(M.sQSLI[kOwnMail]);
-    Text19.setText(M.sQSLI[kOwnHomePage]);
+    showWhole(Text18, kOwnMailTyped, M.sQSLI[kOwnMail]);
+    showWhole(Text19, kOwnHomePageTyped, M.sQSLI[kOwnHomePage]);
     Text44.setText(M.sQSLI[kOwnJcc]);
     Text45.setText(M.sQSLI[kOwnGridLocator]);
 }
@@ -50,26 +61,26 @@ void Form1::showOwnStationItems() {
 void Form1::Text14_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     if (Text14.Text().isEmpty()) {
-        Text14.setText(M.sQSLI[kOwnZip]);
+        showWhole(Text14, kOwnZipTyped, M.sQSLI[kOwnZip]);
     } else {
         const QString code = withoutPostalMark(Text14.Text());
         M.sQSLI[kOwnZip] = code;
         M.sOWNZIP = code;
-        Text14.setText(kPostalMark + code);
+        showWhole(Text14, kOwnZipTyped, kPostalMark + code);
     }
     Text15.SetFocus();
 }
 
 void Form1::Text15_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
-    takeOrShow(Text15, M.sQSLI[kOwnQth]);
+    takeOrShow(Text15, kOwnQthTyped, M.sQSLI[kOwnQth]);
     Text16.SetFocus();
 }
 
 void Form1::Text16_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     const StationItems before = M.sQSLI;
-    takeOrShow(Text16, M.sQSLI[kOwnName]);
+    takeOrShow(Text16, kOwnNameTyped, M.sQSLI[kOwnName]);
     storeStationItems(P, before);
     Text17.SetFocus();
 }
@@ -93,20 +104,20 @@ void Form1::Text17_KeyPress(int& KeyAscii) {
         return;
     }
     if (!typed.isEmpty()) Text17.setText(typed);
-    takeOrShow(Text17, M.sQSLI[kOwnCall]);
+    takeOrShow(Text17, 0, M.sQSLI[kOwnCall]);
     storeStationItems(P, before);
     Command3.SetFocus();
 }
 
 void Form1::Text18_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
-    takeOrShow(Text18, M.sQSLI[kOwnMail]);
+    takeOrShow(Text18, kOwnMailTyped, M.sQSLI[kOwnMail]);
     Text19.SetFocus();
 }
 
 void Form1::Text19_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
-    takeOrShow(Text19, M.sQSLI[kOwnHomePage]);
+    takeOrShow(Text19, kOwnHomePageTyped, M.sQSLI[kOwnHomePage]);
 }
 
 // An empty JCC box is stored as it is: that is how the number is taken off the card.

@@ -100,6 +100,44 @@ TEST_F(CardFace, anotherOwnCall_isRefused_andTheStationKeepsItsCall) {
     EXPECT_FALSE(present(u8("PLOVANE/JR2XYZQSLI.ini")));
 }
 
+// The set-up takes an own name of any length, an address of 20 characters and a mail or home page
+// address of 50; the card's boxes take fewer when typed into. An item longer than its box is shown
+// whole, and Enter in the box, with the item shown or with the box emptied, keeps it whole: it was
+// shown cut and the Enter stored the cut (the name at once in the station file).
+TEST_F(CardFace, itemLongerThanItsBoxTakesTyped_isShownWhole_andEnterKeepsIt) {
+    struct Case {
+        const char* box;
+        int item;
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        {"Text16", 16, "ジョン・スミス", "ジョン・スミス"},
+        {"Text15", 15, "東京都港区芝公園四丁目二番八号東京タワ", "東京都港区芝公園四丁目二番八号東京タワ"},
+        {"Text18", 18, "abcdefghijabcdefghijabcdefghijabcdefghij@example.j", "abcdefghijabcdefghijabcdefghijabcdefghij@example.j"},
+        {"Text19", 19, "http://www.abcdefghijabcdefghijabcdefghij.exam.jp", "http://www.abcdefghijabcdefghijabcdefghij.exam.jp"},
+        {"Text14", 14, "100-00012", "〒100-00012"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        m->sQSLI[size_t(c.item)] = u8(c.value);
+        program->runEvent([&] { f->showOwnStationItems(); });
+        EXPECT_EQ(textBox(c.box).Text(), u8(c.shown));
+        ASSERT_TRUE(input->key(textBox(c.box), ui::vbKeyReturn));
+        EXPECT_EQ(m->sQSLI[size_t(c.item)], u8(c.value));
+        EXPECT_EQ(textBox(c.box).Text(), u8(c.shown));
+        typeAndEnter(c.box, "");
+        EXPECT_EQ(m->sQSLI[size_t(c.item)], u8(c.value));
+        EXPECT_EQ(textBox(c.box).Text(), u8(c.value));
+        if (c.item == 16) EXPECT_EQ(stationFileItem(16), u8(c.value));
+    }
+    // What the box takes typed stays as it was: a name longer than the card has room for is
+    // stopped at its sixth character.
+    m->sQSLI[16] = u8("山田");
+    program->runEvent([&] { f->showOwnStationItems(); });
+    typeAndEnter("Text16", "ジョン・スミス");
+    EXPECT_EQ(m->sQSLI[16], u8("ジョン・スミ"));
+}
+
 // A station file that cannot be written: every handler of the card face that stores station items
 // says so, and the item stays as it was, so the table and the file still agree.
 TEST_F(CardFace, stationFileThatCannotBeWritten_isReported_andTheItemStaysAsItWas) {
