@@ -519,8 +519,8 @@ public:
     std::optional<QString> dateToStore(int iNO) const;
     std::optional<QString> timeToStore(int iNO) const;
     // Why the card cannot be stored as record iNO (a date or time that does not read), for the
-    // message; empty when it can.
-    QString refusalToStore(int iNO) const;
+    // message; empty when it can. sTA is the writer's mark argument ("11" marks the record deleted).
+    QString refusalToStore(int iNO, const QString& sTA = QString()) const;
     // Whether the window shows record iNO as it was loaded (its call and name cells still the log's).
     bool showsRecordAsLoaded(int iNO) const;
     // The name cell a save of record iNO stores: the mark ("*", or a blank) and the name, the

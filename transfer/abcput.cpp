@@ -100,7 +100,7 @@ QString markedNameRefusal(const QString& nameCell) {
 
 }  // namespace
 
-QString Form1::refusalToStore(int iNO) const {
+QString Form1::refusalToStore(int iNO, const QString& sTA) const {
     // A name that begins with "*" (blanks before it aside) is stored as it is and reads back as the
     // delete mark: the contact would be listed as deleted. The "***" a card search without contacts
     // leaves in the name box is one such; a name typed with "*" in front another. The delete mark
@@ -113,7 +113,7 @@ QString Form1::refusalToStore(int iNO) const {
                    : QStringLiteral("名前「%1」は「*」で始まっています。「*」で始まる名前は削除印と読まれ、交信が削除扱いになります。"
                                     "名前の先頭の「*」を外してください。")
                          .arg(name);
-    if (const QString why = markedNameRefusal(nameCellToStore(iNO, QString())); !why.isEmpty()) return why;
+    if (const QString why = markedNameRefusal(nameCellToStore(iNO, sTA)); !why.isEmpty()) return why;
     const QString call = TrimWide(callToStore(*this, iNO));
     if (call.isEmpty()) return QStringLiteral("コールサインが空です。コール欄にコールサインを入れてください。");
     if (call.size() < kShortestCall)
@@ -143,7 +143,7 @@ QString Form1::refusalToStore(int iNO) const {
 bool Form1::ABCPUT(int& iNO, QString& sTA) {
     // Record numbers outside the log write nothing; the caller raises the count to append. A card
     // that cannot be stored whole is not written either: the callers say why first.
-    if (iNO < 1 || iNO > M.iRECCNT || !refusalToStore(iNO).isEmpty() || !markedNameRefusal(nameCellToStore(iNO, sTA)).isEmpty()) {
+    if (iNO < 1 || iNO > M.iRECCNT || !refusalToStore(iNO, sTA).isEmpty()) {
         Command5.setEnabled(true);
         Command5.SetFocus();
         return false;
