@@ -17,7 +17,6 @@ using namespace plat::text;
 
 namespace {
 
-const QString kTime24 = QStringLiteral("hh:mm");
 const QString kTime12 = QStringLiteral("hh:mm AM/PM");
 
 // The report a contact gets when none is typed.
@@ -70,14 +69,15 @@ void Form1::Text1_KeyPress(int& KeyAscii) {
     Command5.setEnabled(true);
 }
 
-// An empty box takes the time of day; a typed one is read as the save reads a time (four digits
+// An empty box takes the time now in the zone the card shows (UTC with "U" ticked), as the entry
+// panel's empty time box does; a typed one is read as the save reads a time (four digits
 // without the colon are hours and minutes) and shown in the form of the clock mode. The entry
 // panel's box is filled first: its own change handling rewrites the card's box. A text that is no
 // time ("25:61", "930", "12.30") is told here and left in the box; nothing else changes.
 void Form1::Text2_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     const bool typed = !Text2.Text().isEmpty();
-    const auto hhmm = typed ? storedClockTime(Text2.Text()) : std::optional<QString>(FormatDate(P.services().clock->Now(), kTime24));
+    const auto hhmm = typed ? storedClockTime(Text2.Text()) : std::optional<QString>(contactTimeNow());
     if (!hhmm) {
         tellTimeNotRead(Text2);
         return;

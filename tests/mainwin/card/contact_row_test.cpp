@@ -157,6 +157,7 @@ struct TimeCase {
     const char* clock;  // sCLOCK
     const char* typed;
     const char* card, * panel, * workRow;
+    bool utc = false;  // the card shows its contact in UTC ("U" ticked)
 };
 
 void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
@@ -170,6 +171,9 @@ const TimeCase kTimes[] = {
     // Four digits are hours and minutes, as the entry panel's box makes of four digits typed.
     {"fourDigits_readAsHoursAndMinutes", "24", "1230", "12:30", "12:30", "12:30"},
     {"fourDigitsAfterMidnight12", "12", "0005", "12:05 AM", "00:05", "00:05"},
+    // A contact shown in UTC takes the time now in UTC, nine hours behind the computer's clock.
+    {"emptyOnACardInUtc_nowInUtc", "24", "", "05:05", "05:05", "05:05", true},
+    {"empty12OnACardInUtc_nowInUtc", "12", "", "05:05 AM", "05:05", "05:05", true},
 };
 
 class TimeEnter : public CardFace, public ::testing::WithParamInterface<TimeCase> {};
@@ -179,7 +183,10 @@ TEST_P(TimeEnter, fillsCardPanelAndTheWorkRowsTime_notItsName) {
     svc.clock.now = plat::text::DateSerial(2025, 5, 3) + plat::text::TimeSerial(14, 5, 9);
     m->sCLOCK = u8(c.clock);
     m->sREC[2] = u8(" 山田");
-    program->runEvent([&] { f->Command5.setEnabled(false); });
+    program->runEvent([&] {
+        f->Command5.setEnabled(false);
+        if (c.utc) f->Check4.setValue(ui::vbChecked);
+    });
     typeAndEnter("Text2", c.typed);
     EXPECT_EQ(f->Text2.Text(), u8(c.card));
     EXPECT_EQ(f->Text29.Text(), u8(c.panel));
