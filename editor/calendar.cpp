@@ -38,7 +38,9 @@ void Form15::Label4_Click() {
         calendar.greyedTheList = true;
         enableList(P, false);
     }
-    if (Text4.Text().size() < 8) {
+    // Today only fills a box left empty: a date typed shorter than "yy/mm/dd" is the user's,
+    // for the save to store or refuse.
+    if (TrimWide(Text4.Text()).isEmpty()) {
         showDate(nowInZone());
         Text4.setSelStart(int(Text4.Text().size()));
         Text4.SetFocus();

@@ -48,6 +48,25 @@ TEST_F(EditorCalendar, emptyDateBox_getsTodayWhenTheCalendarOpens) {
     EXPECT_TRUE(e().Text4.hasFocus());
 }
 
+// A date typed shorter than "yy/mm/dd" is the user's date, also when the heading is pressed to
+// look at the calendar: it stays in the box for the save to store or refuse.
+TEST_F(EditorCalendar, typedShortDate_staysWhenTheCalendarOpensAndCloses) {
+    for (const char* typed : {"24/5/1", "24/5/31", "24/05/"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(retype(e().Text4, QString::fromUtf8(typed)));
+        ASSERT_TRUE(input->click(e().Label4));
+        ASSERT_TRUE(calendarShown());
+        EXPECT_EQ(e().Text4.Text(), typed);
+        ASSERT_TRUE(input->click(e().Label4));
+        EXPECT_FALSE(program->isLoaded("Form16"));
+        EXPECT_EQ(e().Text4.Text(), typed);
+    }
+    ASSERT_TRUE(retype(e().Text4, QStringLiteral("24/5/1")));
+    correctionSave();
+    EXPECT_EQ(trimmedField(fileRecord(4).DATE), "2024/05/01");
+    EXPECT_EQ(trimmedField(fileRecord(4).CARDNO), "000002");
+}
+
 TEST_F(EditorCalendar, pickedDay_goesWithItsCenturyIntoTheDateBox) {
     struct Case {
         int y, m, d;
