@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -714,18 +715,23 @@ bool decimalBand(const QString& band)
 }
 
 // The amateur bands by their lowest and highest MHz, each named as the band boxes name it: in
-// MHz as far as four characters hold them, the microwave bands above by their GHz and "G".
+// MHz as far as four characters hold them, the microwave bands above by their GHz and "G". The
+// bands from 1200 up are also named by their GHz ("1.2G", "5.6G", "10G"), which is not always a
+// frequency inside the band: named stands for that GHz, in MHz (0 for the bands below).
 struct AmateurBand {
     double from, to;
     const char* name;
+    double named;
 };
 constexpr AmateurBand kAmateurBands[] = {
-    {0.1357, 0.1378, "0.13"},  {0.472, 0.479, "0.47"},    {1.8, 2.0, "1.9"},         {3.5, 4.0, "3.5"},
-    {7.0, 7.3, "7"},           {10.1, 10.15, "10"},       {14.0, 14.35, "14"},       {18.068, 18.168, "18"},
-    {21.0, 21.45, "21"},       {24.89, 24.99, "24"},      {28.0, 29.7, "28"},        {50.0, 54.0, "50"},
-    {144.0, 148.0, "144"},     {430.0, 440.0, "430"},     {1240.0, 1300.0, "1200"},  {2300.0, 2450.0, "2400"},
-    {5650.0, 5925.0, "5600"},  {10000.0, 10500.0, "10G"}, {24000.0, 24250.0, "24G"}, {47000.0, 47200.0, "47G"},
-    {75500.0, 81000.0, "77G"}, {134000.0, 141000.0, "135G"}, {241000.0, 250000.0, "248G"},
+    {0.1357, 0.1378, "0.13", 0},        {0.472, 0.479, "0.47", 0},          {1.8, 2.0, "1.9", 0},
+    {3.5, 4.0, "3.5", 0},               {7.0, 7.3, "7", 0},                 {10.1, 10.15, "10", 0},
+    {14.0, 14.35, "14", 0},             {18.068, 18.168, "18", 0},          {21.0, 21.45, "21", 0},
+    {24.89, 24.99, "24", 0},            {28.0, 29.7, "28", 0},              {50.0, 54.0, "50", 0},
+    {144.0, 148.0, "144", 0},           {430.0, 440.0, "430", 0},           {1240.0, 1300.0, "1200", 1200.0},
+    {2300.0, 2450.0, "2400", 2400.0},   {5650.0, 5925.0, "5600", 5600.0},   {10000.0, 10500.0, "10G", 10000.0},
+    {24000.0, 24250.0, "24G", 24000.0}, {47000.0, 47200.0, "47G", 47000.0}, {75500.0, 81000.0, "77G", 77000.0},
+    {134000.0, 141000.0, "135G", 135000.0}, {241000.0, 250000.0, "248G", 248000.0},
 };
 
 // The bands' names for the message that refuses a frequency in none of them: "0.13、0.47、…".
@@ -762,8 +768,12 @@ std::optional<QString> logBand(const QString& band)
     const int width = plovane::qslField(&plovane::QslRec::MHZ).width;
     if (band.isEmpty() || satelliteBands(band)) return alignedRight(band, width);
     if (const auto gigahertz = gigahertzBand(band)) {
+        // A GHz text names a band also when it is exactly that band's GHz ("1.2G" for 1200, not
+        // "1.2004G", which lies outside it as 1200.4 MHz does); the margin is only the number's
+        // rounding.
         for (const AmateurBand& b : kAmateurBands)
-            if (*gigahertz >= b.from && *gigahertz <= b.to) return alignedRight(QString::fromLatin1(b.name), width);
+            if ((*gigahertz >= b.from && *gigahertz <= b.to) || (b.named > 0 && std::abs(*gigahertz - b.named) < 1e-6))
+                return alignedRight(QString::fromLatin1(b.name), width);
         return std::nullopt;
     }
     if (!decimalBand(band)) return std::nullopt;

@@ -156,6 +156,8 @@ TEST_F(BadExport, refusedExports_sayWhereAndWhy_andKeepTheOldLog)
          at1 + "6 項目目）の周波数「12000」" + kNoBand},
         {"GHz in no band", cp932(QString(kGood).replace(",430,", ",12.1G,")), "10",
          at1 + "6 項目目）の周波数「12.1G」" + kNoBand},
+        {"GHz beside a band's name, in no band", cp932(QString(kGood).replace(",430,", ",1.2004G,")), "10",
+         at1 + "6 項目目）の周波数「1.2004G」" + kNoBand},
         {"a band that is no number", cp932(QString(kGood).replace(",430,", ",10.1X,")), "10",
          at1 + "6 項目目）の周波数「10.1X」" + kNoBand},
         {"UTF-16", QByteArray("\xFF\xFE", 2) + QByteArray("J\0A\0", 4), "10",

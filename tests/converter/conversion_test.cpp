@@ -107,6 +107,11 @@ TEST(ContactRecord, convertContact_fieldRules)
         {6, "47088", &plovane::QslRec::MHZ, " 47G"},
         {6, "77.5G", &plovane::QslRec::MHZ, " 77G"},
         {6, "5.76G", &plovane::QslRec::MHZ, "5600"},
+        // A band named by its GHz, as the microwave bands above are.
+        {6, "1.2G", &plovane::QslRec::MHZ, "1200"},
+        {6, "2.4G", &plovane::QslRec::MHZ, "2400"},
+        {6, "5.6G", &plovane::QslRec::MHZ, "5600"},
+        {6, "1.2g", &plovane::QslRec::MHZ, "1200"},
         {6, "7.07", &plovane::QslRec::MHZ, "7.07"},
         {6, "144.10", &plovane::QslRec::MHZ, " 144"},
         {6, "", &plovane::QslRec::MHZ, "    "},
