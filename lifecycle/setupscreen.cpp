@@ -2,6 +2,7 @@
 // green set-up panel), for the first run and for a set-up begun and never saved.
 #include "mainwin/form1.h"
 
+#include "store/fieldbox.h"
 #include "store/items.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbnumber.h"
@@ -44,7 +45,9 @@ void Form1::ABCSET(int& iNO) {
         const QString call = M.sOWNCALL == QStringView(kSetupPrefix) ? QString() : M.sOWNCALL;
         const QString own[] = {M.sOWNNAME, call, M.sOWNZIP, M.sOWNQTH, M.sOWNMAIL, M.sOWNHP, M.sOWNJCC};
         ui::TextBox* boxes[] = {&Text20, &Text21, &Text22, &Text23, &Text24, &Text25, &Text26};
-        for (int i = 0; i < 7; ++i) boxes[i]->setText(own[i]);
+        // Each item whole: the card face takes a longer JCC than this box types, and a save
+        // stores what the boxes hold.
+        for (int i = 0; i < 7; ++i) showWhole(*boxes[i], boxes[i]->MaxLength(), own[i]);
         // There is no own grid locator kept apart from the card face, so its box starts empty.
         Text27.setText(QString());
         Label41.setCaption(M.sQSLSET[kSetVersion]);

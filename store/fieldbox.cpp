@@ -7,6 +7,8 @@
 #include "store/logtables.h"
 #include "store/plovane.h"
 
+#include <algorithm>
+
 namespace plovane {
 
 void holdField(ui::TextBox& box, QString QslRec::*member, int markPlaces) {
@@ -77,6 +79,13 @@ void tellDeleteMarkDoesNotFit(Plovane& P, const QString& name) {
                  .arg(width)
                  .arg(plat::text::TrimWide(name)),
              ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 削除印（＊）"));
+}
+
+void showWhole(ui::TextBox& box, int typed, const QString& item)
+{
+    box.setMaxLength(0);
+    box.setText(item);
+    if (typed > 0) box.setMaxLength(std::max(typed, int(item.size())));
 }
 
 }  // namespace plovane

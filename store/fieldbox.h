@@ -37,6 +37,12 @@ void foldTypedWidth(ui::TextBox& box);
 // text that reached the box without key presses shows what the file will hold.
 QString foldedText(ui::TextBox& box);
 
+// The item whole in its box. A box stops typing where its window has room, but an item may have
+// been taken longer elsewhere (the set-up's address, the card's JCC): shown cut, the next Enter or
+// save would store the cut. The box then takes typed as many characters as the item has, never
+// fewer than typed; a box that takes any length (typed 0) stays so.
+void showWhole(ui::TextBox& box, int typed, const QString& item);
+
 // The postal code as a save stores it: seven characters without a dash get the dash after the
 // third; any other text (a code the box's Enter already dashed among them) is stored as shown.
 QString dashedPostalCode(const QString& code);

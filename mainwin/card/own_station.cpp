@@ -3,11 +3,10 @@
 #include "mainwin/card/station_file.h"
 #include "mainwin/form1.h"
 
+#include "store/fieldbox.h"
 #include "store/stationset.h"
 
 #include "platform/text/vbstring.h"
-
-#include <algorithm>
 
 namespace plovane {
 
@@ -16,15 +15,6 @@ using namespace plat::text;
 namespace {
 
 const QString kPostalMark = QString::fromUtf8("〒");
-
-// The item whole in its box. The box stops typing where the card has room, but the set-up takes
-// a longer name, address or mail address: shown cut, the next Enter would store the cut. A box
-// that takes any length (typed 0) stays so.
-void showWhole(ui::TextBox& box, int typed, const QString& item) {
-    box.setMaxLength(0);
-    box.setText(item);
-    if (typed > 0) box.setMaxLength(std::max(typed, int(item.size())));
-}
 
 // Enter in an own-station box: typed text becomes the item, an empty box shows the item again.
 void takeOrShow(ui::TextBox& box, int typed, QString& item) {

@@ -37,6 +37,12 @@ QStringList prefixedPictures(const QString& call, bool startPictureFirst) {
     return names;
 }
 
+// Nothing is copied while a picture of the set is missing; the user is told which and where.
+void tellMissingPicture(ui::Application& app, const QString& name, const QString& folder) {
+    app.MsgBox(QStringLiteral("画像 %1 が %2 にありません。何も転送しません。").arg(name, folder),
+               ui::vbOKOnly + ui::vbExclamation, kCopyFailedTitle);
+}
+
 bool askTwice(ui::Application& app, const QString& prompt1, const QString& title1, const QString& prompt2,
               const QString& title2) {
     const int style = ui::vbYesNo + ui::vbQuestion;
@@ -67,8 +73,7 @@ bool Form1::copyStationPictures(const QString& from, const QString& to, const QS
     for (const QString& name : names) {
         if (name.isEmpty()) continue;
         if (!plat::fs::FileExists(from + name) && !plat::fs::DirExists(from + name)) {
-            P.MsgBox(QStringLiteral("画像 %1 が %2 にありません。何も転送しません。").arg(name, from),
-                     ui::vbOKOnly + ui::vbExclamation, kCopyFailedTitle);
+            tellMissingPicture(P, name, from);
             return false;
         }
         pictures.push_back({from + name, to + name, FileKind::Picture});
@@ -93,7 +98,10 @@ void Form1::Command21_Click() {
     } else if (!askTwice(P, kSavePrompt, kSaveTitle, kSavePrompt, kSaveTitleAgain)) {
         reportInBanner(QStringLiteral("転送 キャンセル"), kRed);
     } else if (!plat::fs::FileExists(stationPath(M.sAPPDIR, M.sOWNCALL, cardSmallName(1)))) {
+        // The banner only changes its text here, and is often hidden (a pointer over the picture
+        // hides it): after two Yes the user would take the silence for a save.
         Label65.setCaption(QStringLiteral("転送 キャンセル"));
+        tellMissingPicture(P, prefixedName(M.sOWNCALL, cardSmallName(1)), M.sAPPDIR);
     } else {
         const QStringList names = QStringList{QString::fromUtf16(kMarkerName)} + prefixedPictures(M.sOWNCALL, false);
         const bool copied = copyStationPictures(M.sAPPDIR, M.sTMPDIR, names);

@@ -137,6 +137,20 @@ TEST_F(SetupBegunTest, setUpScreen_isReadyForInput_andTheSaveMakesTheStationTheS
     EXPECT_EQ(f().Text12.Text(), "ZZ0DMY");
 }
 
+// Opened again with the own items in memory (a JCC entered on the card face, whose box takes
+// ten): it is shown whole, and a save without it typed again stores it whole.
+TEST_F(SetupBegunTest, setUpScreenAgain_showsALongOwnJccWhole_andTheSaveStoresIt)
+{
+    M().sOWNJCC = QStringLiteral("1001012A");
+    f().ABCSET(M().iRECCNT);
+    EXPECT_EQ(f().Text26.Text(), "1001012A");
+    enter(f().Text20, QStringLiteral("山田 太郎"));
+    enter(f().Text21, kNewCall);
+    input->key(f().Text25, kEnter);
+    saveMovingFilesAside();
+    EXPECT_EQ(fileItem(kApp + "JA1ABCQSLI.ini", 26), "1001012A");
+}
+
 // Its "終　了" is off, as on the first run: pressed, it ended the program without a word and wrote
 // the unfinished settings file's items 19 and 20.
 TEST_F(SetupBegunTest, exitButton_isOff_andTheSettingsFileStaysAsItIs)

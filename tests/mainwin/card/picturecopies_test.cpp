@@ -65,14 +65,18 @@ TEST_F(PictureCopies, save_noToTheSecondQuestion_copiesNothing) {
     expectBanner("転送 キャンセル", "255", true);
 }
 
-TEST_F(PictureCopies, save_withoutDesignASmallPicture_onlyChangesTheBannerText) {
+// The banner, hidden here, only changes its text: the message says what was not saved and why.
+TEST_F(PictureCopies, save_withoutDesignASmallPicture_onlyChangesTheBannerText_andSaysWhichIsMissing) {
     QFile::remove(host(kInstall + kPrefix + QStringLiteral("qsl352y1.jpg")));
     f->Label65.setVisible(false);
     svc.dialogs.queueAnswer(ui::vbYes);
     svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(f->Command21));
     EXPECT_TRUE(set(kWorkFolder).empty());
     expectAll({{"Label65.Visible", "False"}, {"Label65.Caption", "転送 キャンセル"}, {"Timer4.Enabled", "False"}});
+    EXPECT_EQ(svc.dialogs.shown().back().prompt,
+              "画像 JA1ZZZqsl352y1.jpg が C:\\Program Files (x86)\\PLOVANE\\ にありません。何も転送しません。");
 }
 
 TEST_F(PictureCopies, save_aPictureMissingFurtherOn_copiesNothing_andSaysWhich) {
