@@ -25,6 +25,22 @@ int ask(Plovane& P, const Message& m) { return P.MsgBox(m.prompt, m.style, m.tit
 
 void removeStage(const Module1& M) { plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStagePattern)); }
 
+constexpr char16_t kNoArchiveYet[] = u"保存された圧縮ファイルはまだありません";
+
+// What a pack that made nothing leaves the user, told only for what is there: the archive from
+// before it, and the between-run copies (the start moves them in, so a run mostly has none).
+QString untouchedBackups(const Module1& M, bool hadArchive, bool copies)
+{
+    const bool copiesThere = copies && plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kQslsetBak));
+    if (hadArchive && plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveAside)))
+        return copiesThere ? QStringLiteral("作業フォルダの控えはそのままです") : QString();
+    if (hadArchive)
+        return copiesThere ? QStringLiteral("QSLIDSBK.zip と作業フォルダの控えはそのままです")
+                           : QStringLiteral("今までの QSLIDSBK.zip はそのままです");
+    return copiesThere ? QStringLiteral("作業フォルダの控えはそのままです。") + QString::fromUtf16(kNoArchiveYet)
+                       : QString::fromUtf16(kNoArchiveYet);
+}
+
 }  // namespace
 
 void Form18::Command1_Click() {
@@ -51,16 +67,17 @@ void Form18::Command1_Click() {
 // The program waits for the pack batch, so the question after it is asked once the archive is
 // made; a batch that fails is reported and the old archive stays as it was.
 bool Form18::packWorkingFiles() {
+    const bool hadArchive = plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName));
     const ReplaceOutcome staged = stageWorkingFiles(M);
     if (!staged.unfit.isEmpty()) {
         ask(P, workingFilesNotWhole(notReplacedText(staged),
-                                    QStringLiteral("圧縮も控えの更新もしません。QSLIDSBK.zip と作業フォルダの控えはそのままです")));
+                                    QStringLiteral("圧縮も控えの更新もしません。") + untouchedBackups(M, hadArchive, true)));
         return false;
     }
     QString problem = staged.done() ? runPackBatch(P) : staged.failed;
     if (!problem.isEmpty()) {
         removeStage(M);
-        ask(P, packFailed(problem));
+        ask(P, packFailed(problem, untouchedBackups(M, hadArchive, false)));
         return false;
     }
     if (ask(P, packDone()) != ui::vbYes) {

@@ -251,6 +251,34 @@ TEST_F(BackupTest, pack_batchFails_saysSo_keepsTheOldArchive_andRemovesTheStage)
     EXPECT_FALSE(program->isLoaded("Form18"));
 }
 
+// A pack that fails names as kept only the backups that are there: with no archive before it,
+// none is said to stay, and the between-run copies (moved in by the start) are not claimed.
+TEST_F(BackupTest, pack_failing_saysOnlyThatTheBackupsThereStay) {
+    const QString log = kApp + kCall + "QSLD.dat";
+    const QByteArray whole = contents(log);
+    const struct { const char* what; bool archive; bool cutLog; const char* says; } cases[] = {
+        {"batch fails, no archive before", false, false, "保存された圧縮ファイルはまだありません"},
+        {"batch fails over an archive", true, false, "今までの QSLIDSBK.zip はそのままです"},
+        {"working log cut, no archive before", false, true, "保存された圧縮ファイルはまだありません"},
+        {"working log cut, an archive", true, true, "今までの QSLIDSBK.zip はそのままです"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.archive) makeFile(kArchive, zip("PK old"));
+        else QFile::remove(host(kArchive));
+        makeFile(log, c.cutLog ? whole.chopped(10) : whole);
+        svc.shell.runResult = 1;
+        toggle();
+        answer({ui::vbYes, ui::vbOK});
+        ASSERT_TRUE(input->click(window().Command1));
+        const QString prompt = lastPrompt();
+        EXPECT_TRUE(prompt.contains(QString::fromUtf8(c.says))) << prompt.toStdString();
+        EXPECT_EQ(prompt.contains("QSLIDSBK.zip はそのまま") || prompt.contains("QSLIDSBK.zip と"), c.archive) << prompt.toStdString();
+        EXPECT_FALSE(prompt.contains("控えはそのまま")) << prompt.toStdString();
+        EXPECT_EQ(present(kArchive), c.archive);
+    }
+}
+
 // A batch that ends well without making a whole archive of this pack (it wrote nothing, or left
 // a cut file) is a failed pack: said so, the earlier archive whole in its place, nothing asked.
 TEST_F(BackupTest, pack_batchEndingWellWithoutANewWholeArchive_isAFailure_andTheOldArchiveStays) {
