@@ -484,6 +484,27 @@ TEST_F(BackupTest, restore_unpackFailsOrAnotherStationsArchive_changesNothingAnd
     EXPECT_EQ(M().iRECCNT, 3);
 }
 
+// An unpack batch that fails after laying the archive's settings over the between-run copy
+// leaves that copy as the working settings, as a No to the unpacked data does: never another
+// station's settings beside this station's copies.
+TEST_F(BackupTest, restore_unpackFailingPartWay_leavesTheSettingsCopyAsTheWorkingOne) {
+    makeFile(kArchive, zip("PK"));
+    const QByteArray log = contents(kApp + kCall + "QSLD.dat");
+    unpackBatchGives(twoRestored(), "JA9OLD");
+    const auto unpack = svc.shell.onRun;
+    svc.shell.onRun = [unpack](const testing_support::StartedProgram& p) {
+        unpack(p);
+        return 1;
+    };
+    toggle();
+    answer({ui::vbYes, ui::vbOK});
+    input->click(window().Command2);
+    EXPECT_EQ(lastTitle(), " ★解凍 DATA を使えません");
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), log);
+    EXPECT_EQ(fileItem(kWork + "QSLSET.bak", 1), kCall);
+    EXPECT_EQ(contents(kWork + "QSLSET.bak"), contents(kApp + "QSLSET.ini"));
+}
+
 // An archive cut short is said to be damaged before anything is asked or unpacked, and nothing
 // changes: the archiver would only fail on it with its exit code.
 TEST_F(BackupTest, restore_ofAnArchiveCutShort_saysItIsDamaged_andUnpacksNothing) {
