@@ -25,22 +25,6 @@ int ask(Plovane& P, const Message& m) { return P.MsgBox(m.prompt, m.style, m.tit
 
 void removeStage(const Module1& M) { plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStagePattern)); }
 
-constexpr char16_t kNoArchiveYet[] = u"保存された圧縮ファイルはまだありません";
-
-// What a pack that made nothing leaves the user, told only for what is there: the archive from
-// before it, and the between-run copies (the start moves them in, so a run mostly has none).
-QString untouchedBackups(const Module1& M, bool hadArchive, bool copies)
-{
-    const bool copiesThere = copies && plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kQslsetBak));
-    if (hadArchive && plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveAside)))
-        return copiesThere ? QStringLiteral("作業フォルダの控えはそのままです") : QString();
-    if (hadArchive)
-        return copiesThere ? QStringLiteral("QSLIDSBK.zip と作業フォルダの控えはそのままです")
-                           : QStringLiteral("今までの QSLIDSBK.zip はそのままです");
-    return copiesThere ? QStringLiteral("作業フォルダの控えはそのままです。") + QString::fromUtf16(kNoArchiveYet)
-                       : QString::fromUtf16(kNoArchiveYet);
-}
-
 }  // namespace
 
 void Form18::Command1_Click() {
