@@ -96,6 +96,19 @@ bool putBackSetAsideArchive(const Module1& M)
     return plat::fs::Name(aside, archive, plat::fs::ReplacePolicy::Replace);
 }
 
+QString untouchedBackups(const Module1& M, bool hadArchive, bool copies)
+{
+    const QString noArchive = QStringLiteral("保存された圧縮ファイルはまだありません");
+    const bool copiesThere = copies && plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kQslsetBak));
+    // An archive left set aside is named where it lies by the reason that comes with it.
+    if (hadArchive && plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveAside)))
+        return copiesThere ? QStringLiteral("作業フォルダの控えはそのままです") : QString();
+    if (hadArchive)
+        return copiesThere ? QStringLiteral("QSLIDSBK.zip と作業フォルダの控えはそのままです")
+                           : QStringLiteral("今までの QSLIDSBK.zip はそのままです");
+    return copiesThere ? QStringLiteral("作業フォルダの控えはそのままです。") + noArchive : noArchive;
+}
+
 QString runUnpackBatch(Plovane& P)
 {
     const Module1& M = P.module1;

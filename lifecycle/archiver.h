@@ -33,6 +33,11 @@ QString runPackBatch(Plovane& P);
 // batch ran) goes back in place when there is no whole archive there. False when it cannot.
 bool putBackSetAsideArchive(const Module1& M);
 
+// What a step that replaced nothing leaves the user, told only for what is there: the archive
+// (when hadArchive, and not lying set aside), and with copies the between-run copies (the start
+// moves them in, so a run has them only after a save). For a message; no full stop at its end.
+QString untouchedBackups(const Module1& M, bool hadArchive, bool copies);
+
 // Runs the unpack batch of the layout and waits for its end: "" when it ended well and
 // "QSLSET.bak", "QSLI.bak" and "QSLD.bak" lie in the work folder, otherwise why not. The batch
 // replaces nothing unless all three came out of the archive.

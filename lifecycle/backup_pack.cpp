@@ -51,16 +51,17 @@ void Form18::Command1_Click() {
 // The program waits for the pack batch, so the question after it is asked once the archive is
 // made; a batch that fails is reported and the old archive stays as it was.
 bool Form18::packWorkingFiles() {
+    const bool hadArchive = plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName));
     const ReplaceOutcome staged = stageWorkingFiles(M);
     if (!staged.unfit.isEmpty()) {
         ask(P, workingFilesNotWhole(notReplacedText(staged),
-                                    QStringLiteral("圧縮も控えの更新もしません。QSLIDSBK.zip と作業フォルダの控えはそのままです")));
+                                    QStringLiteral("圧縮も控えの更新もしません。") + untouchedBackups(M, hadArchive, true)));
         return false;
     }
     QString problem = staged.done() ? runPackBatch(P) : staged.failed;
     if (!problem.isEmpty()) {
         removeStage(M);
-        ask(P, packFailed(problem));
+        ask(P, packFailed(problem, untouchedBackups(M, hadArchive, false)));
         return false;
     }
     if (ask(P, packDone()) != ui::vbYes) {

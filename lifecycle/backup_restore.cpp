@@ -124,12 +124,10 @@ void Form18::restoreFromArchive() {
         bar.Command6.SetFocus();
         return;
     }
+    // A batch that fails may have laid the archive's settings over the between-run copy already:
+    // it goes the way of a No below, which makes that copy again.
     QString problem = runUnpackBatch(P);
-    if (!problem.isEmpty()) {
-        ask(P, restoreFailed(problem));
-        return;
-    }
-    const bool use = ask(P, useUnpacked()) == ui::vbYes;
+    const bool use = problem.isEmpty() && ask(P, useUnpacked()) == ui::vbYes;
     if (use) problem = otherStation(M);
     if (use && problem.isEmpty() && putUnpackedInPlace(problem)) {
         plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStagePattern));

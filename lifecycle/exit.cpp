@@ -168,9 +168,14 @@ private:
         if (outcome.done()) return true;
         if (!outcome.unfit.isEmpty()) {
             workingFilesUnfit_ = true;
+            // An archive a pack left set aside counts: it is the earlier backup.
+            const bool archive = plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName))
+                                 || plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveAside));
+            const QString kept = untouchedBackups(M, archive, true);
             show(workingFilesNotWhole(notReplacedText(outcome),
-                                      QStringLiteral("作業ファイルはインストールフォルダに残し、控えも圧縮ファイルもそのままにして終了します。"
-                                                     "次の起動でこのファイルを確かめます")));
+                                      QStringLiteral("作業ファイルはインストールフォルダに残して終了します。")
+                                          + (kept.isEmpty() ? QString() : kept + u'。')
+                                          + QStringLiteral("次の起動でこのファイルを確かめます")));
             return false;
         }
         show(workingFilesKept({outcome.failed}));

@@ -300,10 +300,12 @@ Message packDone()
             kQuestion};
 }
 
-Message packFailed(const QString& reason)
+Message packFailed(const QString& reason, const QString& kept)
 {
     return {QStringLiteral(" ★BAC UP 失敗"),
-            QStringLiteral("圧縮保存できませんでした（%1）。\r今までの QSLIDSBK.zip はそのままです　Yes（OK) ").arg(reason), kWarn};
+            QStringLiteral("圧縮保存できませんでした（%1）。").arg(reason) + (kept.isEmpty() ? QString() : u'\r' + kept)
+                + QStringLiteral("　Yes（OK) "),
+            kWarn};
 }
 
 Message datedArchiveCopyFailed(const QString& path)

@@ -112,8 +112,9 @@ Message converterNotStarted(const QString& path, const QStringList& notBack);
 // The backup window: the pack's question and its confirmation once the batch has run.
 Message packQuestion();
 Message packDone();
-// The pack did not make a new archive (reason: what went wrong); the old archive stays.
-Message packFailed(const QString& reason);
+// The pack did not make a new archive (reason: what went wrong); kept: the backups it left as
+// they were, for the user (empty: none to tell).
+Message packFailed(const QString& reason, const QString& kept);
 // Today's dated copy of the archive (its path) could not be made.
 Message datedArchiveCopyFailed(const QString& path);
 // The work folder's archive is damaged: the dated copy is not replaced by it.

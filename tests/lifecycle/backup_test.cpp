@@ -251,6 +251,34 @@ TEST_F(BackupTest, pack_batchFails_saysSo_keepsTheOldArchive_andRemovesTheStage)
     EXPECT_FALSE(program->isLoaded("Form18"));
 }
 
+// A pack that fails names as kept only the backups that are there: with no archive before it,
+// none is said to stay, and the between-run copies (moved in by the start) are not claimed.
+TEST_F(BackupTest, pack_failing_saysOnlyThatTheBackupsThereStay) {
+    const QString log = kApp + kCall + "QSLD.dat";
+    const QByteArray whole = contents(log);
+    const struct { const char* what; bool archive; bool cutLog; const char* says; } cases[] = {
+        {"batch fails, no archive before", false, false, "保存された圧縮ファイルはまだありません"},
+        {"batch fails over an archive", true, false, "今までの QSLIDSBK.zip はそのままです"},
+        {"working log cut, no archive before", false, true, "保存された圧縮ファイルはまだありません"},
+        {"working log cut, an archive", true, true, "今までの QSLIDSBK.zip はそのままです"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.archive) makeFile(kArchive, zip("PK old"));
+        else QFile::remove(host(kArchive));
+        makeFile(log, c.cutLog ? whole.chopped(10) : whole);
+        svc.shell.runResult = 1;
+        toggle();
+        answer({ui::vbYes, ui::vbOK});
+        ASSERT_TRUE(input->click(window().Command1));
+        const QString prompt = lastPrompt();
+        EXPECT_TRUE(prompt.contains(QString::fromUtf8(c.says))) << prompt.toStdString();
+        EXPECT_EQ(prompt.contains("QSLIDSBK.zip はそのまま") || prompt.contains("QSLIDSBK.zip と"), c.archive) << prompt.toStdString();
+        EXPECT_FALSE(prompt.contains("控えはそのまま")) << prompt.toStdString();
+        EXPECT_EQ(present(kArchive), c.archive);
+    }
+}
+
 // A batch that ends well without making a whole archive of this pack (it wrote nothing, or left
 // a cut file) is a failed pack: said so, the earlier archive whole in its place, nothing asked.
 TEST_F(BackupTest, pack_batchEndingWellWithoutANewWholeArchive_isAFailure_andTheOldArchiveStays) {
@@ -454,6 +482,27 @@ TEST_F(BackupTest, restore_unpackFailsOrAnotherStationsArchive_changesNothingAnd
     EXPECT_EQ(contents(kWork + "QSLSET.bak"), contents(kApp + "QSLSET.ini"));
     EXPECT_FALSE(QDir(host(kKept)).exists());
     EXPECT_EQ(M().iRECCNT, 3);
+}
+
+// An unpack batch that fails after laying the archive's settings over the between-run copy
+// leaves that copy as the working settings, as a No to the unpacked data does: never another
+// station's settings beside this station's copies.
+TEST_F(BackupTest, restore_unpackFailingPartWay_leavesTheSettingsCopyAsTheWorkingOne) {
+    makeFile(kArchive, zip("PK"));
+    const QByteArray log = contents(kApp + kCall + "QSLD.dat");
+    unpackBatchGives(twoRestored(), "JA9OLD");
+    const auto unpack = svc.shell.onRun;
+    svc.shell.onRun = [unpack](const testing_support::StartedProgram& p) {
+        unpack(p);
+        return 1;
+    };
+    toggle();
+    answer({ui::vbYes, ui::vbOK});
+    input->click(window().Command2);
+    EXPECT_EQ(lastTitle(), " ★解凍 DATA を使えません");
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), log);
+    EXPECT_EQ(fileItem(kWork + "QSLSET.bak", 1), kCall);
+    EXPECT_EQ(contents(kWork + "QSLSET.bak"), contents(kApp + "QSLSET.ini"));
 }
 
 // An archive cut short is said to be damaged before anything is asked or unpacked, and nothing

@@ -166,6 +166,39 @@ TEST_F(ExitTest, archivePresent_noStageNoBatchNoMessage) {
     EXPECT_FALSE(present(kApp + "QSLSET.ini"));
 }
 
+// A working log cut short during the run replaces nothing at the exit; the box names as left
+// as they are only the backups that are there (the start moved the between-run copies in).
+struct BackupsThere {
+    const char* what;
+    bool archive, copies;
+    const char* says;
+};
+
+class WorkingLogNotWhole : public ExitTest, public ::testing::WithParamInterface<BackupsThere> {};
+
+TEST_P(WorkingLogNotWhole, namesOnlyTheBackupsThatAreThere) {
+    const BackupsThere& c = GetParam();
+    startStation();
+    if (c.archive) makeFile(kArchive, wholeArchive());
+    if (c.copies) makeFile(kWork + "QSLSET.bak", contents(kApp + "QSLSET.ini"));
+    makeFile(kApp + "JA1ZZZQSLD.dat", logBytes(contacts(3)).chopped(10));
+    svc.dialogs.queueAnswer(ui::vbOK);
+    clickExit();
+    ASSERT_TRUE(titlesShown().contains(" ★作業ファイルが壊れています"));
+    const QString prompt = svc.dialogs.shown().back().prompt;
+    EXPECT_TRUE(prompt.contains(QString::fromUtf8(c.says))) << prompt.toStdString();
+    EXPECT_EQ(prompt.contains("圧縮ファイルも") || prompt.contains("QSLIDSBK.zip "), c.archive) << prompt.toStdString();
+    EXPECT_TRUE(present(kApp + "JA1ZZZQSLD.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, WorkingLogNotWhole,
+                         ::testing::Values(BackupsThere{"none", false, false, "保存された圧縮ファイルはまだありません"},
+                                           BackupsThere{"archive", true, false, "今までの QSLIDSBK.zip はそのままです"},
+                                           BackupsThere{"copies", false, true,
+                                                        "作業フォルダの控えはそのままです。保存された圧縮ファイルはまだありません"},
+                                           BackupsThere{"both", true, true, "QSLIDSBK.zip と作業フォルダの控えはそのままです"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(ExitTest, anotherStationsWorkingFiles_stayInTheInstallFolder) {
     startStation();
     makeFile(kArchive, wholeArchive());
