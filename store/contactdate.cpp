@@ -26,6 +26,11 @@ std::optional<Written> readDate(const QString& shown) {
     return Written{m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).size() == 4};
 }
 
+// A day the log and its readers hold alike: the date type reads a year below 100 as one of 1930
+// to 2029, so "0099/12/31" would be shown as typed and kept as 1999/12/31 (or 2099, under the
+// heading "20"). Such a year is no contact's.
+bool heldDay(int year, int month, int day) { return year >= 100 && QDate::isValid(year, month, day); }
+
 QString dateText(int year, int month, int day) {
     return QStringLiteral("%1/%2/%3").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0'));
 }
@@ -36,7 +41,7 @@ QString centuryOf(double day) { return plat::text::FormatDate(day, QStringLitera
 
 std::optional<double> dayWithItsCentury(const QString& shown) {
     const auto w = readDate(shown);
-    if (!w || !w->fourDigitYear || !QDate::isValid(w->year, w->month, w->day)) return std::nullopt;
+    if (!w || !w->fourDigitYear || !heldDay(w->year, w->month, w->day)) return std::nullopt;
     return plat::text::DateSerial(w->year, w->month, w->day);
 }
 
@@ -53,7 +58,7 @@ std::optional<double> dayNear(const QString& shown, double near, double today) {
         for (int candidate : {base, base + 100})
             if (candidate <= latest && std::abs(candidate - nearYear) < std::abs(year - nearYear)) year = candidate;
     }
-    if (!QDate::isValid(year, w->month, w->day)) return std::nullopt;
+    if (!heldDay(year, w->month, w->day)) return std::nullopt;
     return plat::text::DateSerial(year, w->month, w->day);
 }
 
@@ -68,7 +73,7 @@ std::optional<QString> storedDate(const QString& century, const QString& shown) 
     static const QRegularExpression twoDigits(QStringLiteral("^\\d{2}$"));
     if (!w->fourDigitYear && !twoDigits.match(century).hasMatch()) return std::nullopt;
     const int year = w->fourDigitYear ? w->year : century.toInt() * 100 + w->year;
-    if (!QDate::isValid(year, w->month, w->day)) return std::nullopt;
+    if (!heldDay(year, w->month, w->day)) return std::nullopt;
     return dateText(year, w->month, w->day);
 }
 

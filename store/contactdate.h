@@ -11,14 +11,14 @@ namespace plovane {
 QString centuryOf(double day);
 
 // A date written with its four-digit year ("2000/01/05", "2000-1-5"): that day. Nothing for a
-// date written "yy/mm/dd" or a text that names no real day.
+// date written "yy/mm/dd" or a text that names no real day (nor one of a year before 100).
 std::optional<double> dayWithItsCentury(const QString& shown);
 
 // The day of a date typed "yy/mm/dd" or "yyyy/mm/dd" (or with "-", or one-digit month and day).
 // A two-digit year lies in the century that puts the day nearest to `near`, the earlier one when
 // two are as near, but never in a year after both `today`'s and `near`'s: a contact of 1999/12/31
 // corrected to 00/01/01 is of 2000, 75/01/01 typed near 2026 is of 1975 (not 2075), 29/12/31 near
-// 1929 stays in 1929. Nothing when the text names no real day.
+// 1929 stays in 1929. Nothing when the text names no real day or a year before 100 ("0099/12/31").
 std::optional<double> dayNear(const QString& shown, double near, double today);
 
 // True for a text written as a date with a four-digit year ("1900/02/29", "2000-1-5"), a real day
@@ -28,7 +28,7 @@ bool writtenWithFourDigitYear(const QString& shown);
 // The record's date "yyyy/mm/dd" for the date a window shows: one written with its four-digit
 // year is that date; one written "yy/mm/dd" (or with "-", or one-digit month and day) lies in the
 // century the window's date heading names ("19" and 99/12/31 give 1999/12/31). Nothing when the
-// text names no real day or the century is not two digits.
+// text names no real day, the year is before 100 or the century is not two digits.
 std::optional<QString> storedDate(const QString& century, const QString& shown);
 
 // The record's time "hh:mm" for a time typed "hh:mm", "h:mm", "hhmm" or "hmm" (19:05, 9:05,

@@ -45,7 +45,8 @@ bool fitsItsField(Plovane& P, ui::TextBox& box, const QString& value, QString Qs
 // as the large view shows it, or a two-digit year in the century nearest the contact) and goes to
 // the entry panel's box as "yy/mm/dd" with its century in the heading: copied as typed, the
 // eight-character box would cut a whole year's date ("1999/12/31" to "1999/12/"). A text that
-// names no day is told.
+// names no day (nor one of a year before 100) is told, and the box shows again the date the save
+// keeps, so the card never shows a date it does not store.
 void Form1::Text1_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     if (Text1.Text().isEmpty()) {
@@ -54,9 +55,14 @@ void Form1::Text1_KeyPress(int& KeyAscii) {
         const auto day = typedDay(Text1.Text());
         if (!day) {
             P.MsgBox(QStringLiteral("日付「%1」は日付として読めません。yy/mm/dd（例 99/12/31）か、年を 4 桁にして "
-                                    "yyyy/mm/dd（例 1999/12/31）で入れてください。")
+                                    "yyyy/mm/dd（例 1999/12/31）で入れてください。カードの日付は変えていません。")
                          .arg(TrimWide(Text1.Text())),
                      ui::vbOKOnly + ui::vbExclamation, QStringLiteral(" DATE"));
+            const auto kept = storedDate(Left(Label22.Caption(), 2), Text28.Text());
+            const auto keptDay = kept ? dayWithItsCentury(*kept) : std::nullopt;
+            if (keptDay) putContactDay(*keptDay);
+            else Text1.setText(Text28.Text());
+            Text1.setSelStart(int(Text1.Text().size()));
             Text1.SetFocus();
             return;
         }

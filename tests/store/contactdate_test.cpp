@@ -19,6 +19,7 @@ TEST(ContactDate, centuryOf_isTheDaysOwn_andAFullYearNamesIt) {
     EXPECT_EQ(dayWithItsCentury("1999-12-31"), DateSerial(1999, 12, 31));
     EXPECT_FALSE(dayWithItsCentury("00/01/05"));
     EXPECT_FALSE(dayWithItsCentury("2000/02/30"));
+    EXPECT_FALSE(dayWithItsCentury("0099/12/31"));
 }
 
 TEST(ContactDate, storedDate_takesTheHeadingsCentury_unlessTheYearIsWrittenWhole) {
@@ -28,6 +29,8 @@ TEST(ContactDate, storedDate_takesTheHeadingsCentury_unlessTheYearIsWrittenWhole
         {"20", " 24/5/1 ", "2024/05/01"},   {"20", "24/02/30", ""},             {"20", "2024/13/01", ""},
         {"20", "24/05", ""},                {"20", "", ""},                     {"20", "24/05/01 10:00", ""},
         {"DA", "24/05/01", ""},             {"DA", "2024/05/01", "2024/05/01"}, {"20", "24/05-01", ""},
+        // A year before 100 is no year a date holds: refused, never taken for one of 1900 or 2000.
+        {"20", "0099/12/31", ""},           {"00", "99/12/31", ""},             {"20", "0100/01/01", "0100/01/01"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.century) + " " + c.shown);
@@ -45,7 +48,8 @@ TEST(ContactDate, dayNear_putsATwoDigitYearInTheNearestCentury) {
         {"75/01/01", 2026, 1975, 1, 1},  {"30/01/05", 2026, 1930, 1, 5},   {"70/01/01", 2024, 1970, 1, 1},  // not yet come
         {"26/12/31", 2026, 2026, 12, 31},
         {"2000-1-5", 1900, 2000, 1, 5},  {"24/02/30", 2026, 0, 0, 0},      {"24/05", 2026, 0, 0, 0},
-        {"", 2026, 0, 0, 0},
+        {"", 2026, 0, 0, 0},             {"0099/12/30", 2026, 0, 0, 0},    {"0029/01/01", 2026, 0, 0, 0},
+        {"0100/01/01", 2026, 100, 1, 1},
     };
     const double today = DateSerial(2026, 12, 16);
     for (const auto& c : cases) {

@@ -166,6 +166,24 @@ TEST_F(CardSaves, cardFaceDate_withItsYearWhole_reachesTheSaveWhole) {
 // Back from the postal view the current record is the one the card shows. The view browses too,
 // and a 7N station's record shown on the way put its card number where the record to come back
 // to was kept: the detailed list's delete mark then asked about, and marked, record 4.
+// A date the card cannot store (no day, or a year before 100 that the date type would take for
+// 1999) is told, and the card face shows again the date its save keeps and then stores.
+TEST_F(CardSaves, cardFaceDate_thatCannotBeStored_isToldAndTheCardShowsTheDateKept) {
+    for (const char* typed : {"0099/12/30", "99/13/01"}) {
+        SCOPED_TRACE(typed);
+        browseTo(11);
+        svc.dialogs.queueAnswer(ui::vbOK);
+        typeAndEnter(f().Text1, QString::fromLatin1(typed));
+        EXPECT_TRUE(lastPrompt().startsWith(QStringLiteral("日付「%1」は日付として読めません。").arg(QLatin1String(typed))))
+            << lastPrompt().toStdString();
+        EXPECT_EQ(f().Text1.Text(), "23/05/12");
+        EXPECT_EQ(f().Text28.Text(), "23/05/12");
+        memo(typed);
+        correctAnswering(ui::vbYes);
+        EXPECT_EQ(stored(11, &QslRec::DATE), "2023/05/12");
+    }
+}
+
 TEST_F(CardSaves, backFromThePostalView_theCurrentRecordIsTheOneShown) {
     ASSERT_TRUE(input->click(f().Command28));
     Form7& list = form<Form7>();
