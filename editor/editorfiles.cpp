@@ -188,6 +188,9 @@ ListedBefore listedBefore(Plovane& P) {
     const ui::FlexGrid& list = lists.MSHFlexGrid1;
     const std::vector<int> rows = recordRows(list);
     ListedBefore out;
+    const auto* bar = dynamic_cast<Form10*>(P.loadedForm(QString::fromUtf8(Form10::kName)));
+    out.barCountsHits = bar && lists.Label9.Caption() == sixDigits(1) && lists.Label5.Caption() == sixDigits(int(rows.size())) &&
+                        Trim(bar->Label7.Caption()) == QString::number(rows.size());
     if (!numberedByRecord(list) || rows.empty()) return out;
     out.first = recnoOfCell(list.cell(rows.front(), QslCol::RECNO));
     out.last = recnoOfCell(list.cell(rows.back(), QslCol::RECNO));
@@ -250,6 +253,7 @@ void keepListedContacts(Plovane& P, int at, const ListedBefore& before) {
         lists.Label9.setCaption(sixDigits(recno(rows.front())));
         lists.Label5.setCaption(sixDigits(recno(rows.back())));
     }
+    showBarHits(P, before);
 }
 
 void relistAfterSort(Plovane& P, const ListedBefore& before, int current) {
@@ -291,6 +295,7 @@ void relistAfterSort(Plovane& P, const ListedBefore& before, int current) {
         lists.Label9.setCaption(sixDigits(recno(rows.front())));
         lists.Label5.setCaption(sixDigits(recno(rows.back())));
     }
+    showBarHits(P, before);
 }
 
 void dropListedRecord(Plovane& P, int n, const ListedBefore& before) {
@@ -349,16 +354,18 @@ void dropListedRecord(Plovane& P, int n, const ListedBefore& before) {
         lists.Label9.setCaption(sixDigits(places.empty() ? 0 : recnoAt(places.front())));
         lists.Label5.setCaption(sixDigits(places.empty() ? 0 : recnoAt(places.back())));
     }
-    if (rowsCounted) {
-        lists.Label5.setCaption(sixDigits(int(places.size())));
-        // The bar's count of a single-column search's hits, and the date of its last hit, go on
-        // describing the hits listed.
-        auto* bar = dynamic_cast<Form10*>(P.loadedForm(QString::fromUtf8(Form10::kName)));
-        if (bar && Trim(bar->Label7.Caption()) == QString::number(placeNumbers.size())) {
-            bar->Label7.setCaption(QString::number(places.size()));
-            bar->Label8.setCaption(places.empty() ? QStringLiteral("記 録 無") : list.TextMatrix(places.back(), QslCol::DATE));
-        }
-    }
+    if (rowsCounted) lists.Label5.setCaption(sixDigits(int(places.size())));
+    showBarHits(P, before);
+}
+
+void showBarHits(Plovane& P, const ListedBefore& before) {
+    if (!before.barCountsHits) return;
+    auto* bar = dynamic_cast<Form10*>(P.loadedForm(QString::fromUtf8(Form10::kName)));
+    if (!bar) return;
+    const ui::FlexGrid& list = P.form<Form8>().MSHFlexGrid1;
+    const std::vector<int> rows = recordRows(list);
+    bar->Label7.setCaption(QString::number(rows.size()));
+    bar->Label8.setCaption(rows.empty() ? QStringLiteral("記 録 無") : list.TextMatrix(rows.back(), QslCol::DATE));
 }
 
 int findLogRow(const ui::FlexGrid& log, int count, const QslRow& row, int near) {

@@ -45,6 +45,9 @@ struct ListedBefore {
     bool labelsNameRecords = false;
     // The rows' record numbers rise (1) or fall (-1) down the list; 0 in any other order.
     int order = 0;
+    // The list window's labels count the rows (000001 and their number) and the bar's result
+    // counts them too: a single-column search's hits, whose count and last date the bar shows.
+    bool barCountsHits = false;
 };
 ListedBefore listedBefore(Plovane& P);
 
@@ -71,6 +74,10 @@ void relistAfterSort(Plovane& P, const ListedBefore& before, int current);
 // in their order under their new numbers, numbered by place where it was. Range labels that named
 // records go on naming the first and last listed; labels that counted the rows count them.
 void dropListedRecord(Plovane& P, int n, const ListedBefore& before);
+
+// The bar's count of a single-column search's hits and the date of its last hit, as the list now
+// holds them, when they counted the list before (before.barCountsHits).
+void showBarHits(Plovane& P, const ListedBefore& before);
 
 // The row of the log table that holds cells 1 to 20 of row, searched from near; 0 when none.
 int findLogRow(const ui::FlexGrid& log, int count, const QslRow& row, int near);

@@ -373,7 +373,7 @@ int writeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
         setTableRow(*t, iNO, tableRowCells);
     }
     int at = iNO;
-    const ListedBefore listed = moves && !adding ? listedBefore(P) : ListedBefore{};
+    const ListedBefore listed = !adding ? listedBefore(P) : ListedBefore{};
     if (moves) {
         FileRecord placed{iNO, encodeQslRec(rec)};
         int sortCount = count;
@@ -411,6 +411,7 @@ int writeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
             shown[QslCol::LISTNO] = list.cell(r, QslCol::LISTNO);
             setTableRow(list, r, shown);
         }
+        showBarHits(P, listed);
     }
     M.sREC = tableRow(log, at);
     return at;

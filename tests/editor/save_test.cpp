@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 
 #include "editor/form26.h"
+#include "lists/search/form20.h"
 
 #include "platform/fs/drives.h"
 #include "platform/text/vbstring.h"
@@ -196,6 +197,43 @@ INSTANTIATE_TEST_SUITE_P(Roads, CorrectionMovingAHit,
                          [](const ::testing::TestParamInfo<CorrectionRoad>& info) {
                              return std::string(info.param == CorrectionRoad::ContactEditor ? "contactEditor" : "popupEditor");
                          });
+
+// A single-column search's result on the bar, its count and the date of its last hit, goes on
+// describing the hits listed after a correction of one of them: one that keeps its place, and one
+// that moves in time (the last hit is then another contact).
+struct BarAfterCorrection {
+    const char* what;
+    const char* typedDate;
+    int movedTo;  // the corrected contact's number after the save
+};
+
+void PrintTo(const BarAfterCorrection& c, std::ostream* os) { *os << c.what; }
+
+class SingleColumnHitCorrected : public CorrectionSave, public ::testing::WithParamInterface<BarAfterCorrection> {};
+
+TEST_P(SingleColumnHitCorrected, leavesTheBarsCountAndLastDateThoseOfTheList) {
+    const BarAfterCorrection& c = GetParam();
+    startWith(contacts(27));
+    Form10& bar = form<Form10>();
+    ASSERT_TRUE(input->click(bar.Check1));
+    ASSERT_TRUE(input->clickCell(list(), 1, QslCol::CALL));
+    ASSERT_TRUE(input->click(form<Form20>().Option2));
+    program->runEvent([&] { form<Form20>().Text1.setText(QStringLiteral("JA3")); });
+    ASSERT_TRUE(input->click(bar.Command6));
+    ASSERT_EQ(list().Rows(), 4) << "records 3, 13 and 23";
+    pickRow(3);
+    ASSERT_TRUE(retype(e().Text4, QString::fromUtf8(c.typedDate)));
+    correctionSave();
+    ASSERT_EQ(e().loaded.recno, c.movedTo);
+    ASSERT_EQ(list().Rows(), 4);
+    EXPECT_EQ(bar.Label7.Caption(), QStringLiteral("3"));
+    EXPECT_EQ(bar.Label8.Caption(), list().TextMatrix(3, QslCol::DATE));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SingleColumnHitCorrected,
+                         ::testing::Values(BarAfterCorrection{"keepsItsPlace", "23/05/25", 23},
+                                           BarAfterCorrection{"movesFirst", "23/04/30", 1}),
+                         [](const ::testing::TestParamInfo<BarAfterCorrection>& info) { return std::string(info.param.what); });
 
 // The card number a correction stores, in both editors. Record 3 is corrected (its power typed
 // over, and its card box as the case says); record 5 holds the number the cases type.
