@@ -295,7 +295,6 @@ void relistAfterSort(Plovane& P, const ListedBefore& before, int current) {
         lists.Label9.setCaption(sixDigits(recno(rows.front())));
         lists.Label5.setCaption(sixDigits(recno(rows.back())));
     }
-    showBarHits(P, before);
 }
 
 void dropListedRecord(Plovane& P, int n, const ListedBefore& before) {
