@@ -942,6 +942,7 @@ public:
     // Hit stepper (mainwin/entry/hitlist.cpp, with the hit list window's own handlers).
     void HScroll1_Change();  // the hit stepper: the hit of its value on the window
     void setHitStepperRange(int value);
+    void standHitStepperOnFirstHit(int hits);  // a fresh list: the stepper on hit 1, nothing loaded
 
     // Band and mode pickers (mainwin/entry/bandmode.cpp): each focus offers the station's list
     // afresh, Enter moves on; "  MHz" and "MODE" show or hide the lists window Form12 filled from

@@ -174,6 +174,16 @@ void Form1::setHitStepperRange(int value) {
     HScroll1.setValue(value);
 }
 
+// A list just filled shows hit 1 on the card: the stepper stands there over this list's hits, so
+// its next step is hit 2, not a place an earlier list left it at. No step runs: hit 1 is shown.
+void Form1::standHitStepperOnFirstHit(int hits) {
+    const auto step = std::exchange(HScroll1.onChange, nullptr);
+    HScroll1.setMin(1);
+    HScroll1.setMax(std::max(hits, 1));
+    HScroll1.setValue(1);
+    HScroll1.onChange = step;
+}
+
 void Form1::HScroll1_Change() {
     P.Beep();
     Form5& list = P.form<Form5>();

@@ -210,6 +210,7 @@ void Form1::showCorrectionHits(int hits) {
     Form5& list = P.form<Form5>();
     list.List1.setListIndex(0);
     list.List1.SetFocus();
+    standHitStepperOnFirstHit(hits);
     Command27.setEnabled(false);
     Label21.setVisible(true);
     paintStatus(Label21, kLightGreen);

@@ -211,4 +211,34 @@ TEST_F(SearchAndCorrect, statusLabel_goesBackToTheRecordTheSearchBeganOn_orOnlyR
     }
 }
 
+// A new scan starts the hit stepper on the hit the card shows: one step on from there is the next
+// hit of this list, whatever range or place an earlier, longer or shorter, list left it with.
+TEST_F(SearchAndCorrect, stepperOfANewScan_standsOnTheShownHit_andStepsToTheNext) {
+    struct Case {
+        int firstOn, steppedTo, secondOn, nextRecord;
+    };
+    // JA1AAA on records 6, 5, 3, 1; JR2BBB on records 4, 2.
+    for (const Case c : {Case{6, 4, 4, 2}, Case{4, 2, 6, 5}}) {
+        makeLog({{"JA1AAA", "2019/01/01"},
+                 {"JR2BBB", "2019/02/02"},
+                 {"JA1AAA", "2020/03/03"},
+                 {"JR2BBB", "2020/04/04"},
+                 {"JA1AAA", "2021/05/05"},
+                 {"JA1AAA", "2022/06/06"},
+                 {"JA3CCC", "2023/07/07"}});
+        Form1& f = onRecord(c.firstOn);
+        press();
+        ASSERT_TRUE(input->scroll(f.HScroll1, c.steppedTo));
+        press();
+        onRecord(c.secondOn);
+        press();
+        ASSERT_EQ(M().iRECNO, c.secondOn) << "hit 1 is the card's own record";
+        ASSERT_TRUE(input->scroll(f.HScroll1, f.HScroll1.Value() + f.HScroll1.SmallChange));
+        EXPECT_EQ(M().iRECNO, c.nextRecord) << c.firstOn;
+        EXPECT_EQ(f.Text43.Text(), sixDigits(c.nextRecord)) << c.firstOn;
+        EXPECT_EQ(form<Form5>().List1.ListIndex(), 1) << c.firstOn;
+        press();
+    }
+}
+
 }  // namespace
