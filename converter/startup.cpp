@@ -103,10 +103,7 @@ bool Form1::readQlist()
     // is an item cut inside it, and lines missing are items the file lost.
     const QStringList lines = plat::fs::readTextLines(path);
     qsizetype whole = std::min<qsizetype>(lines.size(), 20);
-    if (whole > 0) {
-        const QString last = lines[whole - 1].trimmed();
-        if (last.startsWith(u'"') && (last.count(u'"') < 2 || !last.endsWith(u'"'))) --whole;
-    }
+    if (whole > 0 && plovane::settingsItemLineCut(lines[whole - 1])) --whole;
     for (int k = 1; k <= 20; ++k) M.sQLIST[size_t(k)] = k <= whole ? read[size_t(k)] : QString::fromUtf8(firstSettings()[size_t(k - 1)]);
     return true;
 }

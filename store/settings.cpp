@@ -148,13 +148,19 @@ bool writeSettingsFile(const QString& winPath, std::span<const QString> table, i
     return plat::fs::writeFileAtomic(winPath, bytes);
 }
 
+bool settingsItemLineCut(const QString& line)
+{
+    // Every writer here closes each item with its quote; the reader takes a line without quotes
+    // as its text, so such a line stands for its item whole.
+    const QString item = line.trimmed();
+    return item.startsWith(u'"') && (item.count(u'"') < 2 || !item.endsWith(u'"'));
+}
+
 int wholeSettingsLines(const QString& winPath, int count)
 {
     const QStringList lines = plat::fs::readTextLines(winPath);
     if (lines.size() < count) return int(lines.size());
-    // Every writer closes each item with its quote and a line end; a last item without its
-    // closing quote is a file cut inside it.
-    return lines[count - 1].trimmed().endsWith(u'"') && lines[count - 1].count(u'"') >= 2 ? count : count - 1;
+    return settingsItemLineCut(lines[count - 1]) ? count - 1 : count;
 }
 
 bool changeSettingsItem(const QString& winPath, int count, int item, const QString& text)

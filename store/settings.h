@@ -36,8 +36,12 @@ bool namesStation(std::span<const QString> table, int callItem);
 // whole it would leave a file that every later start refuses.
 bool writeSettingsFile(const QString& winPath, std::span<const QString> table, int count);
 
+// An item line cut inside its item: it opens a quote that it does not close as its last character,
+// as a write stopped inside it leaves it. A line without quotes (another program's item) is whole.
+bool settingsItemLineCut(const QString& line);
+
 // How many whole item lines the settings file holds, up to count: its lines, the count-th
-// counted only when its item is closed by its quote (a file cut inside its last item).
+// counted only when it is not cut inside its item.
 int wholeSettingsLines(const QString& winPath, int count);
 
 // One item of a settings file changed in the file as it stands: the file read whole, the item

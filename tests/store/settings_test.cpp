@@ -260,3 +260,31 @@ TEST_F(settingsFile, changeItem_changesThatItemInTheFile_andKeepsTheOthers)
         EXPECT_EQ(bytes(QStringLiteral("QSLSET.ini")), cut);
     }
 }
+
+// A file's last item line is cut when it opens a quote it does not close, as a crash inside a write
+// leaves it. A line without quotes, as another program writes an item, is read as its text and is
+// whole like every other line of its file.
+TEST_F(settingsFile, lastItemLine_isCutOnlyWhenItsQuoteIsNotClosed)
+{
+    const QByteArray nineteen = QByteArray("\"ZZ0XYZ\"\r\n") + QByteArray("\"item\"\r\n").repeated(18);
+    const struct Case {
+        const char* what;
+        QByteArray last;
+        int whole;
+    } cases[] = {
+        {"quoted", "\"last\"\r\n", 20},
+        {"quoted, blank-led, no line end", "  \"last\"", 20},
+        {"empty item", "\"\"\r\n", 20},
+        {"unquoted, as another program writes it", "1\r\n", 20},
+        {"unquoted text", "JA1ABC\r\n", 20},
+        {"cut after its opening quote", "\"", 19},
+        {"cut inside its text", "\"la", 19},
+        {"its closing quote followed by a cut one", "\"la\"st\"x", 19},
+        {"missing", "", 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(QStringLiteral("QSLSET.ini"), nineteen + c.last);
+        EXPECT_EQ(wholeSettingsLines(kSetPath, kQslsetItems), c.whole);
+    }
+}
