@@ -28,6 +28,10 @@ void enableAll(std::initializer_list<ui::Control*> controls, bool on)
     }
 }
 
+// The count shown is the stack's own: the shift count is shared with the editor's call heading,
+// which sets it for its own use while columns stay moved.
+int movesOnStack(const Module1& M) { return M.iCOLSLEN / 2; }
+
 }  // namespace
 
 void Form8::headerClick()
@@ -83,7 +87,7 @@ void Form8::undoColumnMove()
         g.setFocusRect(ui::flexFocusNone);
         g.setRedraw(true);
     } else {
-        --M.iCOLSHIFT;
+        M.iCOLSHIFT = movesOnStack(M);
         Label4.setCaption(QStringLiteral("→ ") + Trim(Str(M.iCOLSHIFT)));
         g.setFixedRows(1);
     }
@@ -154,7 +158,7 @@ void Form8::moveColumnToFront(int col)
     // The move closes the contact editor (its save would read the moved columns).
     if (!editorMayClose(P)) return editorCaptionEnd();
     M.iCOLSLEN += 2;
-    ++M.iCOLSHIFT;
+    M.iCOLSHIFT = movesOnStack(M);
     M.sCOLSEL += Format(double(col), QStringLiteral("0#"));
     setHeading(g, kMovedHeading, detail::kWhite);
     g.setHighLight(ui::flexHighlightAlways);

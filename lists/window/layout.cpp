@@ -111,25 +111,29 @@ void Form8::Command1_Click()
     if (!editorMayClose(P)) return;
     closeWindows(P, {"Form9", "Form13", "Form15", "Form21"});
     ui::FlexGrid& g = MSHFlexGrid1;
-    if (g.BackColorFixed() == kNormalHeading) {
+    if (g.BackColorFixed() == kNormalHeading && M.iRECCNT > 499) {
         setBusy(P, true);
         const int first = num(Label9.Caption());
         const int last = num(Label5.Caption());
-        if (M.iRECCNT > 499) {
-            Form10& bar = P.form<Form10>();
-            M.sROWSP = Trim(bar.Label18.Caption());
-            if (bar.Visible()) {
-                M.sQSLI[kRowSpacing] = M.sROWSP;
-                bar.Hide();
-                Move(num(M.sQSLI[kWindowLeft]), 0);
-            } else {
-                showBarForTwentyRows();
-                Label9.setCaption(six(first));
-                Label5.setCaption(six(last));
-                Show();
-                bar.Show();
-            }
+        Form10& bar = P.form<Form10>();
+        M.sROWSP = Trim(bar.Label18.Caption());
+        if (bar.Visible()) {
+            M.sQSLI[kRowSpacing] = M.sROWSP;
+            bar.Hide();
+            Move(num(M.sQSLI[kWindowLeft]), 0);
+        } else {
+            showBarForTwentyRows();
+            Label9.setCaption(six(first));
+            Label5.setCaption(six(last));
+            Show();
+            bar.Show();
         }
+    } else if (ui::Form* bar = P.loadedForm(QString::fromUtf8(Form10::kName)); bar && !bar->Visible()) {
+        // The bar hidden by the drag of "M" comes back as it was left: this list does not take
+        // the bar away and back, and without it a list with "TOP/修正" off (the marked records)
+        // would leave the user no way on and no way out.
+        bar->Show();
+        if (Top() == 0) setTop(bar->Height());
     }
     selectionSettings(g);
     Show();

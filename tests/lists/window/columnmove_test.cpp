@@ -199,6 +199,21 @@ TEST_F(ColumnMoved, rowClick_handsTheRowsRecordToTheEditor)
     EXPECT_EQ(placeOf(QStringLiteral("20' DATE")), 5);
 }
 
+// The counter beside "移動数" counts the moves on the stack, whatever the editor opened over the
+// moved list did meanwhile (its call heading was pressed).
+TEST_F(ColumnMoved, moveCounter_countsTheMovesAfterTheEditorsCallHeading)
+{
+    ASSERT_TRUE(input->clickCell(grid(), 0, 6));
+    ASSERT_EQ(w().Label4.Caption(), QStringLiteral("← 2"));
+    ASSERT_TRUE(input->clickCell(grid(), 7, 2));
+    ASSERT_TRUE(form<Form15>().Visible());
+    ASSERT_TRUE(input->mouseDown(form<Form15>().Label1));
+    ASSERT_TRUE(input->clickCell(grid(), 0, 1));
+    EXPECT_EQ(w().Label4.Caption(), QStringLiteral("→ 1")) << "one move left after the undo";
+    ASSERT_TRUE(input->clickCell(grid(), 0, 5));
+    EXPECT_EQ(w().Label4.Caption(), QStringLiteral("← 2")) << "two moves again";
+}
+
 // "S検索": a hit's line and the "Card No" box name the hit's own card and call.
 TEST_F(ColumnMoved, textSearch_linesAndCardBoxNameTheHitsOwnCells)
 {
