@@ -85,6 +85,12 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
         Text1.SetFocus();
         return closingReset();
     }
+    // A key too short to search closes the editor, and the copy window with it: the values it
+    // collected go only after the user's Yes.
+    if (const qsizetype typedKey = TrimWide(Text1.Text()).size(); typedKey > 0 && typedKey < kShortestKey && !mayDropCollected()) {
+        Text1.SetFocus();
+        return closingReset();
+    }
     const bool adding = M.sMODE == tag::F15HK;
     if (!adding) M.sMODE = tag::F15;
     Command3.setEnabled(adding);

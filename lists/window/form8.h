@@ -159,6 +159,7 @@ private:
     bool reopen(int& iNO);
     void takeSettingsCopyBack();
     int recordOfMarkedRow() const;
+    int recordOfRow(int r) const;
     void headerClick();
     void undoColumnMove();
     void moveColumnToFront(int col);

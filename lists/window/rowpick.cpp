@@ -426,10 +426,12 @@ void Form8::Command3_Click()
 }
 
 // The record of the row the list marks; 0 when the mark stands on no filled row.
-int Form8::recordOfMarkedRow() const
+int Form8::recordOfMarkedRow() const { return recordOfRow(MSHFlexGrid1.Row()); }
+
+// The record a row of the list shows; 0 for the heading row and for rows the last fill left empty.
+int Form8::recordOfRow(int r) const
 {
     const ui::FlexGrid& g = MSHFlexGrid1;
-    const int r = g.Row();
     if (r < g.FixedRows() || r >= g.Rows() || r > M.iLSTROWS) return 0;
     const int recno = num(Trim(g.TextMatrix(r, QslCol::RECNO)));
     return recno >= 1 && recno <= M.iRECCNT ? recno : 0;

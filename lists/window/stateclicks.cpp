@@ -60,7 +60,10 @@ void Form8::cellCopyClick() {
     Form11& copy = P.form<Form11>();
     M.iMROW = g.MouseRow();
     M.iMCOL = g.MouseCol();
+    // Only a row that shows a contact holds values: the heading row holds the columns' captions.
+    const bool contactRow = recordOfRow(M.iMROW) > 0;
     if (copy.Option1.Value()) {
+        if (!contactRow) return plainEnd();
         selectCell(g, M.iMROW, M.iMCOL);
         g.setFixedRows(1);
         g.setFixedCols(1);
@@ -79,8 +82,9 @@ void Form8::cellCopyClick() {
     g.setHighLight(ui::flexHighlightWithFocus);
     g.setFocusRect(ui::flexFocusLight);
     if (!P.form<Form15>().Visible()) return singleColumnSearchClick();
-    for (int k = 0; k < Form11::kBoxes; ++k)
-        copy.boxes()[size_t(k)]->setText(g.TextMatrix(M.iMROW, Form11::kFirstColumn + k));
+    if (contactRow)
+        for (int k = 0; k < Form11::kBoxes; ++k)
+            copy.boxes()[size_t(k)]->setText(g.TextMatrix(M.iMROW, Form11::kFirstColumn + k));
     copyEnd();
 }
 
