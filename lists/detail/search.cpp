@@ -284,7 +284,8 @@ void Form7::showHits()
 
 // The list shrinks to its heading, uncovering the message behind it; rows and card stay, and the
 // record number box goes on naming the record the card shows (a save or the delete mark acts on
-// that one). Only a card that shows no stored record is numbered 0.
+// that one). Only a card that shows no stored record is numbered 0. The count line and the range
+// labels count no hit: the hits of an earlier search are not told for this one.
 void Form7::showNoHit()
 {
     ui::FlexGrid& list = MSHFlexGrid1;
@@ -293,6 +294,9 @@ void Form7::showNoHit()
     list.setBackColorFixed(kHeadingCyan);
     list.setForeColorFixed(kBlack);
     Label20.setCaption(QStringLiteral("該当なし"));
+    Label18.setCaption(sixDigits(0));
+    Label11.setCaption(sixDigits(0));
+    Label12.setCaption(QStringLiteral("検索数 0 件"));
     Form1& main = P.form<Form1>();
     const int onCard = main.shownRecord();
     if (onCard >= 1 && onCard <= M.iRECCNT) {

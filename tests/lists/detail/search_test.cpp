@@ -118,6 +118,23 @@ TEST_F(Search, noHit_shrinksTheListToItsHeading_showsNothingFound_andKeepsTheCar
     EXPECT_EQ(list().Rows(), 22) << "the old rows stay behind the heading";
 }
 
+// The count line and the range labels speak of the search just made: one that found nothing
+// does not go on showing the hits of the one before.
+TEST_F(Search, noHit_afterHits_countsNoHit)
+{
+    startWith(log());
+    openList();
+    typeCall("zz1");
+    search();
+    ASSERT_EQ(d().Label12.Caption(), "検索数 4 件");
+    typeCall("QQ9");
+    search();
+    EXPECT_EQ(d().Label20.Caption(), "該当なし");
+    EXPECT_EQ(d().Label12.Caption(), "検索数 0 件");
+    EXPECT_EQ(d().Label11.Caption(), "000000");
+    EXPECT_EQ(d().Label18.Caption(), "000000");
+}
+
 TEST_F(Search, year_passesOverOlderRecords_whichStillCountAsExamined)
 {
     std::vector<QslRec> records = contacts(20);
