@@ -400,6 +400,10 @@ public:
     // Calendar of the date heading (mainwin/entry/calendar.cpp).
     void wireCalendar();
     void Label22_Click();
+    // The date boxes hold a date the user typed (entered or not) over what the card was given;
+    // an empty box or the placeholder holds none.
+    bool dateTypedOnCard() const;
+    void putTodayUnlessDateTyped();
     void takeCalendarDay(double day);
 
     // Time zone and clock form (mainwin/entry/timezone.cpp): presses on the JST/UTC boxes, the

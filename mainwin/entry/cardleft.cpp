@@ -161,6 +161,15 @@ bool Form1::mayOverwriteTypingIn(std::initializer_list<const ui::TextBox*> overw
     return true;
 }
 
+bool Form1::dateTypedOnCard() const {
+    if (Text28.Modified() || Text1.Modified()) return true;
+    if (plat::text::TrimWide(Text28.Text()).isEmpty() || Text28.Text() == kDatePlaceholder) return false;
+    if (correctableRecord() == 0 && !freshCardHeld) return false;
+    const QStringList now = recordBoxValues();
+    const auto places = placesOf(*this, {&Text1, &Text28});
+    return std::any_of(places.begin(), places.end(), [&](int i) { return now[i] != shownBoxValues.value(i); });
+}
+
 bool Form1::mayStoreOverFaceTyping(int iNO, const QString& title) {
     using namespace plat::text;
     const auto sameText = [](const QString& face, const QString& panel, Qt::CaseSensitivity cs = Qt::CaseSensitive) {

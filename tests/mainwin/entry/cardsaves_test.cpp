@@ -523,3 +523,35 @@ TEST_F(CardSaves, faceTypingNotHandedOver_isAskedForByTheIssueSave) {
     EXPECT_EQ(stored(13, &QslRec::CALL), "JQ3NEW");
     EXPECT_EQ(stored(13, &QslRec::RST).left(2), "51");
 }
+
+// The date heading's clicks put today on the card, but never over a date the user typed, in the
+// entry panel or on the card face, entered or not: the calendar's day pick, or the box emptied,
+// brings today.
+TEST_F(CardSaves, dateHeading_leavesADateTypedWhereItIs) {
+    const struct {
+        const char* box;
+        bool entered;
+    } cases[] = {{"Text28", false}, {"Text28", true}, {"Text1", false}, {"Text1", true}};
+    bool typed = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + (c.entered ? " entered" : " not entered"));
+        if (typed) svc.dialogs.queueAnswer(ui::vbYes);  // the last round's date is given up
+        browseTo(11);
+        typed = true;
+        ui::TextBox& box = QByteArray(c.box) == "Text1" ? f().Text1 : f().Text28;
+        box.setText(QString());
+        ASSERT_TRUE(input->typeText(box, QStringLiteral("01/02/03")));
+        if (c.entered) ASSERT_TRUE(input->key(box, ui::vbKeyReturn));
+        for (int click = 1; click <= 2; ++click) {
+            ASSERT_TRUE(input->click(f().Label22));
+            EXPECT_EQ(box.Text(), "01/02/03") << "click " << click;
+        }
+        EXPECT_FALSE(program->isLoaded("Form16"));
+    }
+    // Emptied, the date box takes today.
+    svc.dialogs.queueAnswer(ui::vbYes);
+    browseTo(10);
+    f().Text28.setText(QString());
+    ASSERT_TRUE(input->click(f().Label22));
+    EXPECT_EQ(f().Text28.Text(), FormatDate(svc.clock.now, QStringLiteral("yy/mm/dd")));
+}
