@@ -373,6 +373,7 @@ public:
     void wireIssueSave();
     void Command2_Click();
     void openSaveWindow();
+    bool cardIssuedFor(const QString& call) const;  // cardStillIssued without its message
     bool cardStillIssued(const QString& call);
     void saveIssuedCard(const QString& call);
     bool placeholderOnly(const QString& log);
@@ -399,6 +400,10 @@ public:
     // Calendar of the date heading (mainwin/entry/calendar.cpp).
     void wireCalendar();
     void Label22_Click();
+    // The date boxes hold a date the user typed (entered or not) over what the card was given;
+    // an empty box or the placeholder holds none.
+    bool dateTypedOnCard() const;
+    void putTodayUnlessDateTyped();
     void takeCalendarDay(double day);
 
     // Time zone and clock form (mainwin/entry/timezone.cpp): presses on the JST/UTC boxes, the
@@ -521,6 +526,12 @@ public:
     // Why the card cannot be stored as record iNO (a date or time that does not read), for the
     // message; empty when it can. sTA is the writer's mark argument ("11" marks the record deleted).
     QString refusalToStore(int iNO, const QString& sTA = QString()) const;
+    // The card face's contact row is typed on its own and handed to the entry panel, which the
+    // save reads, by Enter. Before a save of record iNO stores the panel's values, a box of the row
+    // showing another value (typed and not handed over, or refused at Enter) is named in one
+    // question: Yes stores as the panel stands, No stores nothing and puts the focus in the first
+    // such box. True when the save may go on. title: the save's own title.
+    bool mayStoreOverFaceTyping(int iNO, const QString& title);
     // Whether the window shows record iNO as it was loaded (its call and name cells still the log's).
     bool showsRecordAsLoaded(int iNO) const;
     // The name cell a save of record iNO stores: the mark ("*", or a blank) and the name, the

@@ -31,6 +31,8 @@ bool fitsItsField(Plovane& P, ui::TextBox& box, const QString& value, QString Qs
     P.MsgBox(tooLongText(what, width, width + over) +
                  QStringLiteral("短くしてから Enter を押してください。カードの %1 は変えていません。").arg(what),
              ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, QLatin1Char(' ') + what);
+    // Still the user's typing, not handed over: a save asks for it.
+    box.setModified(true);
     box.setSelStart(int(box.Text().size()));
     box.SetFocus();
     return false;

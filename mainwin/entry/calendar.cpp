@@ -7,14 +7,19 @@ namespace plovane {
 
 void Form1::wireCalendar() { Label22.onClick = [this] { Label22_Click(); }; }
 
+// Today goes on the card at each click, but not over a date the user typed (entered or not, in
+// the entry panel or on the card face): the calendar's day, or the box emptied, brings today then.
+void Form1::putTodayUnlessDateTyped() {
+    if (!dateTypedOnCard()) putContactDay(P.services().clock->Date());
+}
+
 void Form1::Label22_Click() {
     P.Beep();
     if (Frame3.Visible()) return;
-    const double today = P.services().clock->Date();
     ui::Form* open = P.loadedForm(QStringLiteral("Form16"));
     if (open && open->Visible()) {
         P.Unload(*open);
-        putContactDay(today);
+        putTodayUnlessDateTyped();
         Text29.setSelStart(int(Text29.Text().size()));
         Text29.SetFocus();
         Command3.setEnabled(true);
@@ -27,7 +32,7 @@ void Form1::Label22_Click() {
     calendar.MonthView1.setVisible(true);
     calendar.MonthView1.setValue(P.services().clock->Date());
     calendar.Show();
-    putContactDay(today);
+    putTodayUnlessDateTyped();
     Command4.setEnabled(false);
     Text28.setBackColor(0xFFFFFF);
 }

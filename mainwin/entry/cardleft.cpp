@@ -4,11 +4,16 @@
 // write over a record the user never changed, or claim a change the reload threw away.
 #include "mainwin/entry/statuslabel.h"
 #include "mainwin/form1.h"
+#include "platform/text/narrow.h"
+#include "platform/text/vbdate.h"
+#include "platform/text/vbstring.h"
+#include "store/contactdate.h"
 #include "store/logtables.h"
 #include "store/modetags.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace plovane {
@@ -154,6 +159,61 @@ bool Form1::mayOverwriteTypingIn(std::initializer_list<const ui::TextBox*> overw
     // Given up there; what was typed in the boxes the step keeps stays typed.
     for (int i : places) shownBoxValues[i] = values[i];
     return true;
+}
+
+bool Form1::dateTypedOnCard() const {
+    if (Text28.Modified() || Text1.Modified()) return true;
+    if (plat::text::TrimWide(Text28.Text()).isEmpty() || Text28.Text() == kDatePlaceholder) return false;
+    if (correctableRecord() == 0 && !freshCardHeld) return false;
+    const QStringList now = recordBoxValues();
+    const auto places = placesOf(*this, {&Text1, &Text28});
+    return std::any_of(places.begin(), places.end(), [&](int i) { return now[i] != shownBoxValues.value(i); });
+}
+
+bool Form1::mayStoreOverFaceTyping(int iNO, const QString& title) {
+    using namespace plat::text;
+    const auto sameText = [](const QString& face, const QString& panel, Qt::CaseSensitivity cs = Qt::CaseSensitive) {
+        return Trim(NarrowAscii(face)).compare(Trim(NarrowAscii(panel)), cs) == 0;
+    };
+    const auto wholeDay = [](std::optional<double> day) { return day ? std::optional<double>(std::floor(*day)) : std::nullopt; };
+    const std::optional<QString> date = dateToStore(iNO);
+    const auto dayStored = wholeDay(date ? DateValue(*date) : std::nullopt);
+    // The card's date read as Enter reads it, or under the heading's century as the save reads
+    // the panel's: either naming the day stored is that day.
+    const auto dayShown = wholeDay(typedDay(Text1.Text()));
+    const bool dateAgrees = (dayShown && dayShown == dayStored) || (date && storedDate(Left(Label22.Caption(), 2), Text1.Text()) == date);
+    const std::optional<QString> timeShown = storedClockTime(Text2.Text());
+    // Each box of the row beside what Enter would make of it in the panel; the mode goes there
+    // upper-cased.
+    const struct {
+        ui::TextBox* box;
+        const char* name;
+        bool agrees;
+    } row[] = {
+        {&Text1, "DATE", dateAgrees},
+        {&Text2, "TIME", timeShown && timeShown == timeToStore(iNO)},
+        {&Text3, "RST", sameText(Text3.Text(), Text30.Text())},
+        {&Text4, "MHz", sameText(Text4.Text(), Combo1.Text())},
+        {&Text5, "MODE", sameText(Text5.Text(), Combo2.Text(), Qt::CaseInsensitive)},
+    };
+    QStringList named;
+    ui::TextBox* first = nullptr;
+    for (const auto& [boxOf, name, agrees] : row) {
+        ui::TextBox& box = *boxOf;
+        // Only the user's typing counts: what the program wrote there (the record shown, the
+        // panel's mirror) is no value the user gave. An empty box is filled by Enter with the
+        // value held.
+        if (!box.Modified() || agrees || TrimWide(box.Text()).isEmpty()) continue;
+        named << QLatin1String(name) + QStringLiteral("「") + TrimWide(box.Text()) + QStringLiteral("」");
+        if (!first) first = &box;
+    }
+    if (!first) return true;
+    const QString prompt = QStringLiteral("カードの %1はまだ Enter で渡していません。\n渡さずに保存しますか？（いいえ：入力を続けます）")
+                               .arg(named.join(QStringLiteral("、")));
+    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) return true;
+    first->setSelStart(int(first->Text().size()));
+    first->SetFocus();
+    return false;
 }
 
 void Form1::leaveIssuedCard() {

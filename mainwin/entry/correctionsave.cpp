@@ -80,6 +80,10 @@ void Form1::Command14_Click() {
         refuseCorrection(why + QStringLiteral("記録は書き換えていません。"));
         return;
     }
+    if (!mayStoreOverFaceTyping(recno, QStringLiteral("訂正保存"))) {
+        normalPointer(P);
+        return;
+    }
     if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
     rebuildStationFileNames(M);
     // The number box and its label name the record written, whatever a road left in them.
@@ -149,11 +153,12 @@ bool Form1::saveCorrection(int recno) {
     if (auto* hits = static_cast<Form5*>(P.loadedForm(QString::fromUtf8(Form5::kName))))
         hits->restateRecord(recno, P.form<Form8>().MSHFlexGrid2.TextMatrix(recno, QslCol::DATE));
     // The card shows the record as written: a box typed on one side without Enter (the entry
-    // panel's date, say) left the other side's copy showing the old value. What was typed on the
-    // card face's own boxes and not entered (which the save does not read) stays there, still to
-    // be entered: leaving the record asks for it.
+    // panel's date, say) left the other side's copy showing the old value; the card face's
+    // contact row was asked for before the save. What was typed in the panel's call and name
+    // correction boxes and not entered (which the save does not read) stays there, still to be
+    // entered: leaving the record asks for it.
     std::vector<std::pair<ui::TextBox*, QString>> typedOnTheFace;
-    for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text35, &Text41})
+    for (ui::TextBox* box : {&Text35, &Text41})
         if (box->Modified()) typedOnTheFace.emplace_back(box, box->Text());
     int written = recno;
     QString prefix = M.sOWNCALL;

@@ -129,8 +129,12 @@ void Form1::openSaveWindow() {
 // The card still on the window is the one the save window named, whichever road opened it (a
 // new card, or a call searched in the call box): no road has left it since, it is still being
 // issued, and the call box still holds that call.
+bool Form1::cardIssuedFor(const QString& call) const {
+    return issuedCardShown && issuingCard() && !call.isEmpty() && TrimWide(Text12.Text()) == call;
+}
+
 bool Form1::cardStillIssued(const QString& call) {
-    if (issuedCardShown && issuingCard() && !call.isEmpty() && TrimWide(Text12.Text()) == call) return true;
+    if (cardIssuedFor(call)) return true;
     const QString named = call.isEmpty() ? QString() : QStringLiteral("（") + call + QStringLiteral("）");
     P.MsgBox(QStringLiteral("発行中のカード") + named + QStringLiteral("が画面にありません。保存しません。"), ui::vbOKOnly + ui::vbExclamation,
              kSaveTitle);
@@ -360,6 +364,8 @@ void Form22::Command1_Click() {
     Plovane& app = P;
     Form1& main = app.form<Form1>();
     const QString call = namedCall;
+    // Asked with the window still open: kept, the typing is handed over and "保存" pressed again.
+    if (main.cardIssuedFor(call) && !main.mayStoreOverFaceTyping(M.iRECCNT + 1, kSaveTitle)) return;
     app.Unload(*this);
     main.saveIssuedCard(call);
 }

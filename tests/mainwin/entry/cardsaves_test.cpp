@@ -9,6 +9,7 @@
 #include "store/logtables.h"
 
 #include <functional>
+#include <stdexcept>
 
 using namespace plovane;
 
@@ -428,3 +429,129 @@ TEST_F(CardSaves, nameBeginningWithTheDeleteMark_isNotStored_byTheNewCardNorTheC
 }
 
 }  // namespace
+
+// A box of the card face's contact row typed and not handed to the entry panel by Enter (or
+// refused at its Enter): the save would store the panel's value while the card shows the typing.
+// Both saves ask first, naming the box and its text. No stores nothing and leaves the typing with
+// the focus in its box; Yes stores the panel's value, and the card then shows what was stored.
+struct FaceTypingCase {
+    const char* box;
+    const char* name;  // as the question names the box
+    const char* typed;
+    QString QslRec::*field;
+    bool refusedAtEnter = false;
+};
+
+const FaceTypingCase kFaceTyping[] = {
+    {"Text1", "DATE", "01/02/03", &QslRec::DATE},
+    {"Text2", "TIME", "25:61", &QslRec::TIME, true},
+    {"Text3", "RST", "51", &QslRec::RST},
+    {"Text4", "MHz", "2400", &QslRec::MHZ},
+    {"Text4", "MHz", "14.175", &QslRec::MHZ, true},
+    {"Text5", "MODE", "am", &QslRec::MODE},
+    {"Text5", "MODE", "rtty", &QslRec::MODE, true},
+};
+
+ui::TextBox& faceBox(Form1& f, const char* name) {
+    for (ui::TextBox* box : {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5})
+        if (box->name() == QLatin1String(name)) return *box;
+    throw std::invalid_argument(name);
+}
+
+QString faceTypingPrompt(const FaceTypingCase& c) {
+    return QStringLiteral("カードの %1「%2」はまだ Enter で渡していません。\n渡さずに保存しますか？（いいえ：入力を続けます）")
+        .arg(QLatin1String(c.name), QLatin1String(c.typed));
+}
+
+TEST_F(CardSaves, faceTypingNotHandedOver_isAskedForByTheCorrection) {
+    for (const FaceTypingCase& c : kFaceTyping) {
+        SCOPED_TRACE(c.typed);
+        browseTo(12);
+        const QString storedBefore = stored(12, c.field);
+        ui::TextBox& box = faceBox(f(), c.box);
+        const QString shownBefore = box.Text();
+        memo(c.box);
+        box.setText(QString());
+        ASSERT_TRUE(input->typeText(box, QString::fromLatin1(c.typed)));
+        if (c.refusedAtEnter) {
+            svc.dialogs.queueAnswer(ui::vbOK);
+            ASSERT_TRUE(input->key(box, ui::vbKeyReturn));
+            ASSERT_EQ(lastTitle(), QLatin1Char(' ') + QLatin1String(c.name));
+        }
+        const QByteArray before = logBytes();
+        correctAnswering(ui::vbNo);
+        EXPECT_EQ(lastTitle(), "訂正保存");
+        EXPECT_EQ(lastPrompt(), faceTypingPrompt(c));
+        EXPECT_EQ(logBytes(), before);
+        EXPECT_EQ(box.Text(), QLatin1String(c.typed));
+        EXPECT_TRUE(box.hasFocus());
+        EXPECT_TRUE(f().Command14.Visible());
+
+        svc.dialogs.queueAnswer(ui::vbYes);
+        correctAnswering(ui::vbYes);
+        EXPECT_EQ(lastTitle(), "  RecodNo 000012 訂正保存しますか？");
+        EXPECT_EQ(stored(12, &QslRec::MEMO1), QLatin1String(c.box));
+        EXPECT_EQ(stored(12, c.field), storedBefore);
+        EXPECT_EQ(box.Text(), shownBefore);
+    }
+}
+
+TEST_F(CardSaves, faceTypingNotHandedOver_isAskedForByTheIssueSave) {
+    newCardFor("jq3new");
+    typeAndEnter(f().Text41, QStringLiteral("Jiro"));
+    memo("issued");
+    ASSERT_TRUE(f().Command2.Enabled());
+    ASSERT_TRUE(input->click(f().Command2));
+    ASSERT_TRUE(form<Form22>().Visible());
+    ui::TextBox& box = f().Text3;
+    box.setText(QString());
+    ASSERT_TRUE(input->typeText(box, QStringLiteral("51")));
+    const QByteArray before = logBytes();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(form<Form22>().Command1));
+    EXPECT_EQ(lastTitle(), "QSL保存");
+    EXPECT_EQ(lastPrompt(), faceTypingPrompt(kFaceTyping[2]));
+    EXPECT_EQ(logBytes(), before);
+    EXPECT_EQ(M().iRECCNT, 12);
+    EXPECT_TRUE(box.hasFocus());
+    ASSERT_TRUE(form<Form22>().Visible()) << "the save is still at hand";
+
+    // Handed over, the save stores it without a question (none is answered here).
+    ASSERT_TRUE(input->key(box, ui::vbKeyReturn));
+    ASSERT_TRUE(input->click(form<Form22>().Command1));
+    ASSERT_EQ(M().iRECCNT, 13);
+    EXPECT_EQ(stored(13, &QslRec::CALL), "JQ3NEW");
+    EXPECT_EQ(stored(13, &QslRec::RST).left(2), "51");
+}
+
+// The date heading's clicks put today on the card, but never over a date the user typed, in the
+// entry panel or on the card face, entered or not: the calendar's day pick, or the box emptied,
+// brings today.
+TEST_F(CardSaves, dateHeading_leavesADateTypedWhereItIs) {
+    const struct {
+        const char* box;
+        bool entered;
+    } cases[] = {{"Text28", false}, {"Text28", true}, {"Text1", false}, {"Text1", true}};
+    bool typed = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + (c.entered ? " entered" : " not entered"));
+        if (typed) svc.dialogs.queueAnswer(ui::vbYes);  // the last round's date is given up
+        browseTo(11);
+        typed = true;
+        ui::TextBox& box = QByteArray(c.box) == "Text1" ? f().Text1 : f().Text28;
+        box.setText(QString());
+        ASSERT_TRUE(input->typeText(box, QStringLiteral("01/02/03")));
+        if (c.entered) ASSERT_TRUE(input->key(box, ui::vbKeyReturn));
+        for (int click = 1; click <= 2; ++click) {
+            ASSERT_TRUE(input->click(f().Label22));
+            EXPECT_EQ(box.Text(), "01/02/03") << "click " << click;
+        }
+        EXPECT_FALSE(program->isLoaded("Form16"));
+    }
+    // Emptied, the date box takes today.
+    svc.dialogs.queueAnswer(ui::vbYes);
+    browseTo(10);
+    f().Text28.setText(QString());
+    ASSERT_TRUE(input->click(f().Label22));
+    EXPECT_EQ(f().Text28.Text(), FormatDate(svc.clock.now, QStringLiteral("yy/mm/dd")));
+}
