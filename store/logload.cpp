@@ -193,25 +193,43 @@ public:
     // A cell's text is a piece of one of the record's decoded fields its column is made of, after
     // a mark (a blank or the received mark), or a number or a date or time made from a field. An
     // ASCII character of a decoded field is an ASCII byte of the field standing as a character of
-    // its own, so a piece of ASCII text that is not such a made text is held only by the cells
-    // of columns made of a field holding its bytes.
+    // its own, and a full-width letter, digit or sign the two bytes only it decodes from (but the
+    // two quotation marks, which two byte pairs each decode to), so a piece of such text that is
+    // not a made text is held only by the cells of columns made of a field holding its bytes.
     ui::ColumnBits colsThatMayHold(int row, QStringView text) const override
     {
         if (text.isEmpty() || text.size() > kQslRecLength || text[0] == u' ') return ui::kAllColumns;
         char bytes[kQslRecLength];
+        qsizetype n = 0;
         bool made = true;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const char16_t c = text[i].unicode();
-            if (c >= 0x80) return ui::kAllColumns;
-            made = made && mayBeMade(c);
-            bytes[i] = char(c);
+            if (c < 0x80) {
+                if (n == kQslRecLength) return ui::kAllColumns;
+                made = made && mayBeMade(c);
+                bytes[n++] = char(c);
+                continue;
+            }
+            if (c < 0xFF01 || c > 0xFF5E || c == 0xFF02 || c == 0xFF07 || n + 2 > kQslRecLength) return ui::kAllColumns;
+            static const std::array<std::array<char, 2>, 0x5E> pairs = [] {
+                std::array<std::array<char, 2>, 0x5E> out{};
+                for (char16_t w = 0xFF01; w <= 0xFF5E; ++w) {
+                    const QByteArray pair = plat::text::toCp932(QString(QChar(w)));
+                    if (pair.size() == 2) out[size_t(w - 0xFF01)] = {pair[0], pair[1]};
+                }
+                return out;
+            }();
+            const std::array<char, 2>& pair = pairs[size_t(c - 0xFF01)];
+            if (pair[0] == 0) return ui::kAllColumns;
+            made = false;
+            bytes[n++] = pair[0];
+            bytes[n++] = pair[1];
         }
         if (made) return ui::kAllColumns;
         // Each place of the text's first byte, then its second, then the rest: fields are short,
         // a general search's set-up costs more than this. A place found counts for the columns
         // made of a field holding the whole of it.
         static const std::array<ui::ColumnBits, kQslRecLength> columnsAt = columnsOfBytes();
-        const qsizetype n = text.size();
         const char* const record = bytes_.data() + qsizetype(row) * kQslRecLength;
         const char* at = record;
         const char* const end = at + kQslRecLength - n + 1;
