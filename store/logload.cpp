@@ -5,6 +5,7 @@
 #include "platform/fs/lookup.h"
 #include "platform/sys/largememory.h"
 #include "platform/text/cp932.h"
+#include "platform/text/narrow.h"
 #include "platform/text/vbstring.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -244,11 +246,67 @@ public:
         return out;
     }
 
+    // A cell is made of ASCII bytes, each a character of its own, and of characters decoded from
+    // one or two bytes of a field: the row may hold a full-width form only where a byte, or two
+    // bytes in a row, decode to one. Told for every row at the first asking, a bit a row.
+    bool mayHoldWideAscii(int row) const override
+    {
+        std::call_once(wideOnce_, [this] {
+            wide_.resize(size_t(count_));
+            for (int r = 0; r < count_; ++r) wide_[size_t(r)] = holdsWideAscii(bytes_.data() + qsizetype(r) * kQslRecLength);
+        });
+        return wide_[size_t(row)];
+    }
+
     // The characters of a number, a date or a time as they are made rather than read: a text of
     // these alone may be held by a cell of any record.
     static bool mayBeMade(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'/' || c == u':' || c == u'-' || c == u' '; }
 
 private:
+    // Whether the bytes of a record, each read as a character's first byte, hold one that decodes
+    // to a character a narrowing to ASCII changes, alone or with the byte after it.
+    static bool holdsWideAscii(const char* record)
+    {
+        // The bytes that decode to such a character alone, and for each first byte the second
+        // bytes it decodes to one with; the first bytes of these pairs are few (the signs' and
+        // the letters' rows, and the IBM extension's quotation marks), each looked for at once.
+        struct Wide {
+            std::vector<unsigned char> alone, leads;
+            std::array<std::array<bool, 256>, 256> pair{};
+        };
+        static const Wide wide = [] {
+            Wide w;
+            const auto narrows = [](const char* bytes, int n) {
+                char16_t out[4];
+                const int units = plat::text::fromCp932Into(bytes, n, out);
+                const QString made = plat::text::fromCp932(QByteArray(bytes, n));
+                return plat::text::HoldsWideAscii(QStringView(out, units)) || plat::text::HoldsWideAscii(made);
+            };
+            for (int b = 0x80; b <= 0xFF; ++b) {
+                const char one[1] = {char(b)};
+                if (narrows(one, 1)) w.alone.push_back(static_cast<unsigned char>(b));
+                bool lead = false;
+                for (int t = 0; t <= 0xFF; ++t) {
+                    const char two[2] = {char(b), char(t)};
+                    w.pair[size_t(b)][size_t(t)] = narrows(two, 2);
+                    lead = lead || w.pair[size_t(b)][size_t(t)];
+                }
+                if (lead) w.leads.push_back(static_cast<unsigned char>(b));
+            }
+            return w;
+        }();
+        for (const unsigned char b : wide.alone)
+            if (std::memchr(record, b, kQslRecLength)) return true;
+        const char* const end = record + kQslRecLength - 1;
+        for (const unsigned char b : wide.leads)
+            for (const char* at = record; at < end; ++at) {
+                at = static_cast<const char*>(std::memchr(at, b, size_t(end - at)));
+                if (!at) break;
+                if (wide.pair[b][static_cast<unsigned char>(at[1])]) return true;
+            }
+        return false;
+    }
+
     static const std::array<CellFields, kQslRowCells>& columnFields()
     {
         static const std::array<CellFields, kQslRowCells> fields = cellFields();
@@ -372,6 +430,8 @@ private:
     const int count_;
     mutable std::array<Memo, kQslRowCells> memo_;
     mutable QslRec fields_;
+    mutable std::once_flag wideOnce_;
+    mutable std::vector<bool> wide_;  // per row, once asked: mayHoldWideAscii
 };
 
 // Records first .. last of the file (last 0: to its end), whole records only.

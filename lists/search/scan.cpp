@@ -115,9 +115,11 @@ bool meetsColumn(const ui::FlexGrid& copy, int n, const ColumnSearch& s)
     // The text reaches the search narrowed (full-width letters, digits and signs as their ASCII
     // forms): the cell is read narrowed too, so that a name or an address written in full-width is
     // found by the text a click on its cell put into the box.
-    const QString narrowed = plat::text::NarrowAscii(value.toString());
-    if (s.exact) return narrowed == s.text;
-    return narrowed.contains(s.text, Qt::CaseInsensitive);
+    // A cell with no such form is its own narrowed text (most are: read without a copy).
+    QString narrowed;
+    if (plat::text::HoldsWideAscii(value)) value = narrowed = plat::text::NarrowAscii(value.toString());
+    if (s.exact) return value == s.text;
+    return value.contains(s.text, Qt::CaseInsensitive);
 }
 
 std::vector<int> criteriaHits(const ui::FlexGrid& copy, ScanRange range, const Criteria& c, const YearFilter& year,

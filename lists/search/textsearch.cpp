@@ -80,9 +80,11 @@ QChar wideForm(QChar c)
     return QChar();
 }
 
-// The rows of the list with the columns whose cells may hold text (already narrowed) in either
-// width: a name or an address holds its letters, digits and signs in full-width as often as not,
-// and the text reaches the search narrowed. A cell holding it holds each run of the text's other
+// The rows of the list with the columns whose cells may hold text (already narrowed) read
+// narrowed: a name or an address holds its letters, digits and signs in full-width as often as
+// not, and the text reaches the search narrowed. A row with no full-width form in any cell is
+// its own narrowed text, told by the text as it stands (in one selective pass over the list);
+// a cell of another row holding it holds each run of the text's other
 // characters as it is, and each of its ASCII characters as it is or in full-width (an address
 // may mix the two widths in one number).
 std::vector<ui::FlexGrid::RowCols> cellsThatMayHoldEitherWidth(const ui::FlexGrid& list, const QString& text)
@@ -90,15 +92,23 @@ std::vector<ui::FlexGrid::RowCols> cellsThatMayHoldEitherWidth(const ui::FlexGri
     const int first = list.FixedRows(), last = list.Rows() - 1;
     const qsizetype n = text.size();
     const auto ascii = [&](qsizetype at) { return !wideForm(text[at]).isNull(); };
+    std::vector<ui::FlexGrid::RowCols> asItStands = list.cellsThatMayHold(first, last, text);
     if (n == 0 || (std::all_of(text.begin(), text.end(), [](QChar c) { return wideForm(c).isNull(); })))
-        return list.cellsThatMayHold(first, last, text);
-    if (last < first) return {};
-    std::vector<ui::ColumnBits> cols(size_t(last - first + 1), ui::kAllColumns);
+        return asItStands;
+    const std::vector<int> wideRows = list.rowsThatMayHoldWideAscii(first, last);
+    if (wideRows.empty()) return asItStands;
+    std::vector<ui::ColumnBits> cols(wideRows.size(), ui::kAllColumns);
     const auto narrowTo = [&](QStringView piece, const QString& wide) {
         std::vector<ui::ColumnBits> may(cols.size(), 0);
-        for (const auto& [r, c] : list.cellsThatMayHold(first, last, piece)) may[size_t(r - first)] |= c;
-        if (!wide.isEmpty())
-            for (const auto& [r, c] : list.cellsThatMayHold(first, last, wide)) may[size_t(r - first)] |= c;
+        const auto add = [&](QStringView what) {
+            size_t k = 0;
+            for (const auto& [r, c] : list.cellsThatMayHold(wideRows, what)) {
+                while (wideRows[k] != r) ++k;
+                may[k] |= c;
+            }
+        };
+        add(piece);
+        if (!wide.isEmpty()) add(wide);
         for (size_t k = 0; k < cols.size(); ++k) cols[k] &= may[k];
     };
     QString seen;
@@ -116,11 +126,22 @@ std::vector<ui::FlexGrid::RowCols> cellsThatMayHoldEitherWidth(const ui::FlexGri
         narrowTo(QStringView(text).mid(at, end - at), QString());
         at = end;
     }
+    // The rows in order, each wide row with the columns it may hold the text in either width.
     // Columns past those told apart are read in every row.
     const bool untold = list.Cols() > ui::kColumnBits;
     std::vector<ui::FlexGrid::RowCols> out;
-    for (size_t k = 0; k < cols.size(); ++k)
-        if (cols[k] || untold) out.push_back({first + int(k), cols[k]});
+    out.reserve(asItStands.size() + wideRows.size());
+    size_t k = 0;
+    const auto wideUpTo = [&](int row) {
+        for (; k < wideRows.size() && wideRows[k] < row; ++k)
+            if (cols[k] || untold) out.push_back({wideRows[k], cols[k]});
+    };
+    for (const ui::FlexGrid::RowCols& rc : asItStands) {
+        wideUpTo(rc.row);
+        if (k < wideRows.size() && wideRows[k] == rc.row) continue;
+        out.push_back(rc);
+    }
+    wideUpTo(last + 1);
     return out;
 }
 

@@ -328,6 +328,7 @@ TEST_F(TextSearchOn, fullWidthCell_isFoundByItsClickedOrHalfWidthText)
     std::vector<QslRec> log = searchLog();
     log[4].QTH1 = QStringLiteral("千代田区１－２");
     log[1].QTH2 = QStringLiteral("港町１-２");
+    log[6].QTH2 = QStringLiteral("Ｎiｓhi町");
     openListMode(log);
     search();
     open();
@@ -344,6 +345,7 @@ TEST_F(TextSearchOn, fullWidthCell_isFoundByItsClickedOrHalfWidthText)
         {"half-width typed, exact", 0, "千代田区1-2", false, lines({"00001 000005 000005   JH1XYZ      23/02/02   10:05"})},
         {"half-width piece typed, contained", 0, "区1-", true, lines({"00001 000005 000005   JH1XYZ"})},
         {"widths mixed in the cell, contained", 0, "1-2", true, lines({"00001 000002 000002   JA1ABC", "00002 000005 000005   JH1XYZ"})},
+        {"letters, widths mixed in the cell, contained", 0, "Nishi", true, lines({"00001 000007 000007   7J1ABC"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
