@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHash>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -268,24 +269,24 @@ private:
     static bool holdsWideAscii(const char* record)
     {
         // The bytes that decode to such a character alone, and for each first byte the second
-        // bytes it decodes to one with; the first bytes of these pairs are few (the signs' and
-        // the letters' rows, and the IBM extension's quotation marks), each looked for at once.
+        // bytes it decodes to one with (the first bytes of such pairs are few: the signs' and the
+        // letters' rows, and the IBM extension's quotation marks). The decoding of the views is
+        // the cells' own: the cells made whole differ only in what an undefined byte shows.
         struct Wide {
-            std::vector<unsigned char> alone, leads;
+            std::array<bool, 256> alone{};
+            std::vector<unsigned char> leads;
             std::array<std::array<bool, 256>, 256> pair{};
         };
         static const Wide wide = [] {
             Wide w;
             const auto narrows = [](const char* bytes, int n) {
                 char16_t out[4];
-                const int units = plat::text::fromCp932Into(bytes, n, out);
-                const QString made = plat::text::fromCp932(QByteArray(bytes, n));
-                return plat::text::HoldsWideAscii(QStringView(out, units)) || plat::text::HoldsWideAscii(made);
+                return plat::text::HoldsWideAscii(QStringView(out, plat::text::fromCp932Into(bytes, n, out)));
             };
             for (int b = 0x80; b <= 0xFF; ++b) {
                 const char one[1] = {char(b)};
-                if (narrows(one, 1)) w.alone.push_back(static_cast<unsigned char>(b));
-                bool lead = false;
+                w.alone[size_t(b)] = narrows(one, 1);
+                bool lead = w.alone[size_t(b)];
                 for (int t = 0; t <= 0xFF; ++t) {
                     const char two[2] = {char(b), char(t)};
                     w.pair[size_t(b)][size_t(t)] = narrows(two, 2);
@@ -295,14 +296,13 @@ private:
             }
             return w;
         }();
-        for (const unsigned char b : wide.alone)
-            if (std::memchr(record, b, kQslRecLength)) return true;
-        const char* const end = record + kQslRecLength - 1;
+        // Each such first byte looked for at once: a loop over every byte costs more.
+        const char* const end = record + kQslRecLength;
         for (const unsigned char b : wide.leads)
             for (const char* at = record; at < end; ++at) {
                 at = static_cast<const char*>(std::memchr(at, b, size_t(end - at)));
                 if (!at) break;
-                if (wide.pair[b][static_cast<unsigned char>(at[1])]) return true;
+                if (wide.alone[b] || (at + 1 < end && wide.pair[b][static_cast<unsigned char>(at[1])])) return true;
             }
         return false;
     }
