@@ -106,6 +106,8 @@ public:
     }
 
     ui::ColumnBits mayHold(int, QStringView) const { return ui::kAllColumns; }
+    // Every call cell begins with an ideographic space.
+    bool mayHoldWideAscii(int) const { return true; }
 
 private:
     const char* recordAt(int recno) const
@@ -270,6 +272,9 @@ public:
         if (recordCols_ && mayHoldNumber(strDigitsInto(recno, number))) out |= recordCols_;
         return out;
     }
+
+    // The marks and the numbers made here are no full-width forms: only the table's cells may hold one.
+    bool mayHoldWideAscii(int row) const override { return table_.mayHoldWideAscii(recordAt(row)); }
 
 private:
     int recordAt(int row) const { return records_.empty() ? from_ + row : records_[size_t(row)]; }

@@ -5,14 +5,17 @@
 #include "platform/fs/lookup.h"
 #include "platform/sys/largememory.h"
 #include "platform/text/cp932.h"
+#include "platform/text/narrow.h"
 #include "platform/text/vbstring.h"
 
 #include <QFile>
 #include <QHash>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -193,25 +196,43 @@ public:
     // A cell's text is a piece of one of the record's decoded fields its column is made of, after
     // a mark (a blank or the received mark), or a number or a date or time made from a field. An
     // ASCII character of a decoded field is an ASCII byte of the field standing as a character of
-    // its own, so a piece of ASCII text that is not such a made text is held only by the cells
-    // of columns made of a field holding its bytes.
+    // its own, and a full-width letter, digit or sign the two bytes only it decodes from (but the
+    // two quotation marks, which two byte pairs each decode to), so a piece of such text that is
+    // not a made text is held only by the cells of columns made of a field holding its bytes.
     ui::ColumnBits colsThatMayHold(int row, QStringView text) const override
     {
         if (text.isEmpty() || text.size() > kQslRecLength || text[0] == u' ') return ui::kAllColumns;
         char bytes[kQslRecLength];
+        qsizetype n = 0;
         bool made = true;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const char16_t c = text[i].unicode();
-            if (c >= 0x80) return ui::kAllColumns;
-            made = made && mayBeMade(c);
-            bytes[i] = char(c);
+            if (c < 0x80) {
+                if (n == kQslRecLength) return ui::kAllColumns;
+                made = made && mayBeMade(c);
+                bytes[n++] = char(c);
+                continue;
+            }
+            if (c < 0xFF01 || c > 0xFF5E || c == 0xFF02 || c == 0xFF07 || n + 2 > kQslRecLength) return ui::kAllColumns;
+            static const std::array<std::array<char, 2>, 0x5E> pairs = [] {
+                std::array<std::array<char, 2>, 0x5E> out{};
+                for (char16_t w = 0xFF01; w <= 0xFF5E; ++w) {
+                    const QByteArray pair = plat::text::toCp932(QString(QChar(w)));
+                    if (pair.size() == 2) out[size_t(w - 0xFF01)] = {pair[0], pair[1]};
+                }
+                return out;
+            }();
+            const std::array<char, 2>& pair = pairs[size_t(c - 0xFF01)];
+            if (pair[0] == 0) return ui::kAllColumns;
+            made = false;
+            bytes[n++] = pair[0];
+            bytes[n++] = pair[1];
         }
         if (made) return ui::kAllColumns;
         // Each place of the text's first byte, then its second, then the rest: fields are short,
         // a general search's set-up costs more than this. A place found counts for the columns
         // made of a field holding the whole of it.
         static const std::array<ui::ColumnBits, kQslRecLength> columnsAt = columnsOfBytes();
-        const qsizetype n = text.size();
         const char* const record = bytes_.data() + qsizetype(row) * kQslRecLength;
         const char* at = record;
         const char* const end = at + kQslRecLength - n + 1;
@@ -226,11 +247,66 @@ public:
         return out;
     }
 
+    // A cell is made of ASCII bytes, each a character of its own, and of characters decoded from
+    // one or two bytes of a field: the row may hold a full-width form only where a byte, or two
+    // bytes in a row, decode to one. Told for every row at the first asking, a bit a row.
+    bool mayHoldWideAscii(int row) const override
+    {
+        std::call_once(wideOnce_, [this] {
+            wide_.resize(size_t(count_));
+            for (int r = 0; r < count_; ++r) wide_[size_t(r)] = holdsWideAscii(bytes_.data() + qsizetype(r) * kQslRecLength);
+        });
+        return wide_[size_t(row)];
+    }
+
     // The characters of a number, a date or a time as they are made rather than read: a text of
     // these alone may be held by a cell of any record.
     static bool mayBeMade(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'/' || c == u':' || c == u'-' || c == u' '; }
 
 private:
+    // Whether the bytes of a record, each read as a character's first byte, hold one that decodes
+    // to a character a narrowing to ASCII changes, alone or with the byte after it.
+    static bool holdsWideAscii(const char* record)
+    {
+        // The bytes that decode to such a character alone, and for each first byte the second
+        // bytes it decodes to one with (the first bytes of such pairs are few: the signs' and the
+        // letters' rows, and the IBM extension's quotation marks). The decoding of the views is
+        // the cells' own: the cells made whole differ only in what an undefined byte shows.
+        struct Wide {
+            std::array<bool, 256> alone{};
+            std::vector<unsigned char> leads;
+            std::array<std::array<bool, 256>, 256> pair{};
+        };
+        static const Wide wide = [] {
+            Wide w;
+            const auto narrows = [](const char* bytes, int n) {
+                char16_t out[4];
+                return plat::text::HoldsWideAscii(QStringView(out, plat::text::fromCp932Into(bytes, n, out)));
+            };
+            for (int b = 0x80; b <= 0xFF; ++b) {
+                const char one[1] = {char(b)};
+                w.alone[size_t(b)] = narrows(one, 1);
+                bool lead = w.alone[size_t(b)];
+                for (int t = 0; t <= 0xFF; ++t) {
+                    const char two[2] = {char(b), char(t)};
+                    w.pair[size_t(b)][size_t(t)] = narrows(two, 2);
+                    lead = lead || w.pair[size_t(b)][size_t(t)];
+                }
+                if (lead) w.leads.push_back(static_cast<unsigned char>(b));
+            }
+            return w;
+        }();
+        // Each such first byte looked for at once: a loop over every byte costs more.
+        const char* const end = record + kQslRecLength;
+        for (const unsigned char b : wide.leads)
+            for (const char* at = record; at < end; ++at) {
+                at = static_cast<const char*>(std::memchr(at, b, size_t(end - at)));
+                if (!at) break;
+                if (wide.alone[b] || (at + 1 < end && wide.pair[b][static_cast<unsigned char>(at[1])])) return true;
+            }
+        return false;
+    }
+
     static const std::array<CellFields, kQslRowCells>& columnFields()
     {
         static const std::array<CellFields, kQslRowCells> fields = cellFields();
@@ -354,6 +430,8 @@ private:
     const int count_;
     mutable std::array<Memo, kQslRowCells> memo_;
     mutable QslRec fields_;
+    mutable std::once_flag wideOnce_;
+    mutable std::vector<bool> wide_;  // per row, once asked: mayHoldWideAscii
 };
 
 // Records first .. last of the file (last 0: to its end), whole records only.

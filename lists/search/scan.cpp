@@ -2,6 +2,7 @@
 // log, and the list fill from the whole-log table.
 #include "lists/search/scan.h"
 
+#include "platform/text/narrow.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -111,6 +112,12 @@ bool meetsColumn(const ui::FlexGrid& copy, int n, const ColumnSearch& s)
         case ColumnRule::Empty: break;
         default: return false;
     }
+    // The text reaches the search narrowed (full-width letters, digits and signs as their ASCII
+    // forms): the cell is read narrowed too, so that a name or an address written in full-width is
+    // found by the text a click on its cell put into the box.
+    // A cell with no such form is its own narrowed text (most are: read without a copy).
+    QString narrowed;
+    if (plat::text::HoldsWideAscii(value)) value = narrowed = plat::text::NarrowAscii(value.toString());
     if (s.exact) return value == s.text;
     return value.contains(s.text, Qt::CaseInsensitive);
 }

@@ -7,6 +7,7 @@
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "lists/window/listmode.h"
+#include "platform/text/narrow.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -70,15 +71,90 @@ bool roomForTextSearch(Form8& window, const QString& screen)
     return rows < 40;
 }
 
+// The full-width form of an ASCII character the search text's fold narrows (the ideographic
+// space for a blank); a null character for any other.
+QChar wideForm(QChar c)
+{
+    if (c == u' ') return QChar(char16_t(0x3000));
+    if (c.unicode() >= 0x21 && c.unicode() <= 0x7E) return QChar(char16_t(c.unicode() - 0x21 + 0xFF01));
+    return QChar();
+}
+
+// The rows of the list with the columns whose cells may hold text (already narrowed) read
+// narrowed: a name or an address holds its letters, digits and signs in full-width as often as
+// not, and the text reaches the search narrowed. A row with no full-width form in any cell is
+// its own narrowed text, told by the text as it stands (in one selective pass over the list);
+// a cell of another row holding it holds each run of the text's other
+// characters as it is, and each of its ASCII characters as it is or in full-width (an address
+// may mix the two widths in one number).
+std::vector<ui::FlexGrid::RowCols> cellsThatMayHoldEitherWidth(const ui::FlexGrid& list, const QString& text)
+{
+    const int first = list.FixedRows(), last = list.Rows() - 1;
+    const qsizetype n = text.size();
+    const auto ascii = [&](qsizetype at) { return !wideForm(text[at]).isNull(); };
+    std::vector<ui::FlexGrid::RowCols> asItStands = list.cellsThatMayHold(first, last, text);
+    if (n == 0 || (std::all_of(text.begin(), text.end(), [](QChar c) { return wideForm(c).isNull(); })))
+        return asItStands;
+    const std::vector<int> wideRows = list.rowsThatMayHoldWideAscii(first, last);
+    if (wideRows.empty()) return asItStands;
+    std::vector<ui::ColumnBits> cols(wideRows.size(), ui::kAllColumns);
+    const auto narrowTo = [&](QStringView piece, const QString& wide) {
+        std::vector<ui::ColumnBits> may(cols.size(), 0);
+        const auto add = [&](QStringView what) {
+            size_t k = 0;
+            for (const auto& [r, c] : list.cellsThatMayHold(wideRows, what)) {
+                while (wideRows[k] != r) ++k;
+                may[k] |= c;
+            }
+        };
+        add(piece);
+        if (!wide.isEmpty()) add(wide);
+        for (size_t k = 0; k < cols.size(); ++k) cols[k] &= may[k];
+    };
+    QString seen;
+    for (qsizetype at = 0; at < n;) {
+        if (ascii(at)) {
+            if (!seen.contains(text[at])) {
+                seen.append(text[at]);
+                narrowTo(QStringView(text).mid(at, 1), QString(wideForm(text[at])));
+            }
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < n && !ascii(end)) ++end;
+        narrowTo(QStringView(text).mid(at, end - at), QString());
+        at = end;
+    }
+    // The rows in order, each wide row with the columns it may hold the text in either width.
+    // Columns past those told apart are read in every row.
+    const bool untold = list.Cols() > ui::kColumnBits;
+    std::vector<ui::FlexGrid::RowCols> out;
+    out.reserve(asItStands.size() + wideRows.size());
+    size_t k = 0;
+    const auto wideUpTo = [&](int row) {
+        for (; k < wideRows.size() && wideRows[k] < row; ++k)
+            if (cols[k] || untold) out.push_back({wideRows[k], cols[k]});
+    };
+    for (const ui::FlexGrid::RowCols& rc : asItStands) {
+        wideUpTo(rc.row);
+        if (k < wideRows.size() && wideRows[k] == rc.row) continue;
+        out.push_back(rc);
+    }
+    wideUpTo(last + 1);
+    return out;
+}
+
 // Each scrolling cell of the list that passes test to hit(row, col), row by row and each row left
-// to right; test passes only cells that contain text. Cells that cannot contain it (the fields
-// they are made of hold no piece of it) are passed over, a cell not made yet read from its record
-// without being made. A hit is handed on as found, while what its row is read from is at hand.
+// to right; test passes only cells that contain text in either width. Cells that cannot contain
+// it (the fields they are made of hold no piece of it) are passed over, a cell not made yet read
+// from its record without being made. A hit is handed on as found, while what its row is read
+// from is at hand.
 template <class Test, class Hit>
 void forCellsWhere(const ui::FlexGrid& list, const QString& text, const Test& test, const Hit& hit)
 {
     ui::CellBuffer buf;
-    for (const auto& [r, cols] : list.cellsThatMayHold(list.FixedRows(), list.Rows() - 1, text))
+    for (const auto& [r, cols] : cellsThatMayHoldEitherWidth(list, text))
         for (int c = list.FixedCols(); c < list.Cols(); ++c)
             if ((c >= ui::kColumnBits || (cols >> c & 1)) && test(list.cellView(r, c, buf))) hit(r, c);
 }
@@ -163,10 +239,19 @@ int listHits(ui::FlexGrid& list, ui::ListBox& lines, std::vector<Form14::HitRow>
     return n;
 }
 
+// The search text reaches the searches narrowed (full-width letters, digits and signs as their
+// ASCII forms): the cells are read narrowed the same way, so that a name or an address written in
+// full-width is found by the text a click on its cell put into the box.
+bool sameNarrowed(QChar cell, QChar text) { return plat::text::NarrowAscii(cell) == text; }
+
 // Whether a cell, trimmed, is the text.
 struct Equals {
     const QString& text;
-    bool operator()(QStringView cell) const { return plat::text::TrimView(cell) == text; }
+    bool operator()(QStringView cell) const
+    {
+        const QStringView trimmed = plat::text::TrimView(cell);
+        return trimmed.size() == text.size() && std::equal(trimmed.begin(), trimmed.end(), text.begin(), sameNarrowed);
+    }
 };
 
 // Whether a cell holds the text, letter case counting: its first character looked for, then the rest
@@ -181,7 +266,10 @@ public:
         const QChar* hay = cell.constData();
         const QChar* needle = text_.constData();
         for (qsizetype at = 0; at + n <= cell.size(); ++at)
-            if (hay[at] == needle[0] && std::equal(needle + 1, needle + n, hay + at + 1)) return true;
+            if (sameNarrowed(hay[at], needle[0]) && std::equal(needle + 1, needle + n, hay + at + 1, [](QChar t, QChar c) {
+                    return sameNarrowed(c, t);
+                }))
+                return true;
         return false;
     }
 

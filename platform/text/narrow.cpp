@@ -5,13 +5,6 @@
 
 namespace plat::text {
 
-QChar NarrowAscii(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= 0xFF01 && u <= 0xFF5E) return QChar(char16_t(u - 0xFF01 + 0x21));
-    if (u == 0x3000) return QChar(u' ');
-    return c;
-}
-
 int NarrowAsciiKey(int keyAscii) {
     if (keyAscii <= 0x7F || keyAscii > 0xFFFF) return keyAscii;
     return NarrowAscii(QChar(char16_t(keyAscii))).unicode();

@@ -53,6 +53,15 @@ public:
         (void)row, (void)text;
         return kAllColumns;
     }
+    // Whether a cell of the row may hold a full-width letter, digit or sign or the ideographic
+    // space (a character a narrowing to ASCII changes): a row that cannot is read narrowed as it
+    // stands, and a reader looking for a narrowed text tells its cells by colsThatMayHold alone.
+    // True when the source cannot tell.
+    virtual bool mayHoldWideAscii(int row) const
+    {
+        (void)row;
+        return true;
+    }
 };
 
 }  // namespace ui

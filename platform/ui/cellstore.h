@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/arena.h"
+#include "platform/text/narrow.h"
 #include "platform/ui/cellsource.h"
 
 #include <QString>
@@ -109,6 +110,19 @@ public:
             out |= ColumnBits(may) << col;
         }
         return out;
+    }
+
+    // Whether a cell of row id in the columns cols shows may hold a character a narrowing to ASCII
+    // changes (as CellSource::mayHoldWideAscii): the source tells for its own texts, the texts
+    // written anew are looked at; numbers made here are digits.
+    bool mayHoldWideAscii(int id, const ShownColumns& cols) const
+    {
+        if (id >= sourceRows_ || (!rewritten_.empty() && rewritten_[size_t(id)])) return true;
+        if (source_->mayHoldWideAscii(id)) return true;
+        for (const auto& [col, sc] : cols.others)
+            if (sc >= sourceCols_)
+                if (const QString* t = madeBefore(id, sc); t && plat::text::HoldsWideAscii(*t)) return true;
+        return false;
     }
 
     const QString* madeBefore(int id, int col) const

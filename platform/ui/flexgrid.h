@@ -104,6 +104,12 @@ public:
         ColumnBits cols;
     };
     std::vector<RowCols> cellsThatMayHold(int first, int last, QStringView text) const;
+    // The same for the rows given (in order).
+    std::vector<RowCols> cellsThatMayHold(const std::vector<int>& rows, QStringView text) const;
+    // The rows of first .. last with a cell that may hold a full-width letter, digit or sign or the
+    // ideographic space (CellSource::mayHoldWideAscii): the cells of the others read narrowed to
+    // ASCII are the cells as they stand.
+    std::vector<int> rowsThatMayHoldWideAscii(int first, int last) const;
     void setTextMatrix(int row, int col, const QString& text);
     // The current cell's text. Setting it with FillStyle = 1 fills every selected cell.
     QString Text() const { return TextMatrix(row_, col_); }
@@ -150,6 +156,7 @@ public:
         const QString& cell(int row, int col) const;  // "" outside
         QStringView cellView(int row, int col, CellBuffer& buf) const;  // as FlexGrid::cellView
         ColumnBits mayHold(int row, QStringView text) const;  // as FlexGrid::cellsThatMayHold, one row
+        bool mayHoldWideAscii(int row) const;  // as FlexGrid::rowsThatMayHoldWideAscii, one row
     private:
         friend class FlexGrid;
         std::shared_ptr<CellStore> store_;

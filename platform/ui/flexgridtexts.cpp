@@ -252,16 +252,32 @@ std::vector<int> FlexGrid::storeCols() const {
 }
 
 std::vector<FlexGrid::RowCols> FlexGrid::cellsThatMayHold(int first, int last, QStringView text) const {
+    std::vector<int> rows;
+    rows.reserve(size_t(std::max(std::min(last, rows_ - 1) - std::max(first, 0) + 1, 0)));
+    for (int r = std::max(first, 0); r <= std::min(last, rows_ - 1); ++r) rows.push_back(r);
+    return cellsThatMayHold(rows, text);
+}
+
+std::vector<FlexGrid::RowCols> FlexGrid::cellsThatMayHold(const std::vector<int>& rows, QStringView text) const {
     std::vector<RowCols> out;
-    first = std::max(first, 0);
-    last = std::min(last, rows_ - 1);
     const ShownColumns shown = store_->shown(storeCols());
     // Columns past those told apart are read in every row.
     const bool untold = Cols() > kColumnBits;
-    for (int r = first; r <= last; ++r) {
+    for (const int r : rows) {
+        if (r < 0 || r >= rows_) continue;
         const int id = rowIds_[size_t(r)];
         const ColumnBits cols = id >= 0 ? store_->mayHold(id, text, shown) : text.isEmpty() ? kAllColumns : 0;
         if (cols || untold) out.push_back({r, cols});
+    }
+    return out;
+}
+
+std::vector<int> FlexGrid::rowsThatMayHoldWideAscii(int first, int last) const {
+    std::vector<int> out;
+    const ShownColumns shown = store_->shown(storeCols());
+    for (int r = std::max(first, 0); r <= std::min(last, rows_ - 1); ++r) {
+        const int id = rowIds_[size_t(r)];
+        if (id >= 0 && store_->mayHoldWideAscii(id, shown)) out.push_back(r);
     }
     return out;
 }
@@ -271,6 +287,12 @@ ColumnBits FlexGrid::Snapshot::mayHold(int row, QStringView text) const {
     const int id = rowIds_[size_t(row)];
     if (id < 0) return text.isEmpty() ? kAllColumns : 0;
     return store_->mayHold(id, text, *shown_);
+}
+
+bool FlexGrid::Snapshot::mayHoldWideAscii(int row) const {
+    if (row < 0 || row >= rows()) return false;
+    const int id = rowIds_[size_t(row)];
+    return id >= 0 && store_->mayHoldWideAscii(id, *shown_);
 }
 
 QStringView FlexGrid::Snapshot::cellView(int row, int col, CellBuffer& buf) const {

@@ -5,6 +5,7 @@
 #include "lifecycle/logsummary.h"
 #include "lists/search/scan.h"
 #include "store/listfill.h"
+#include "platform/text/narrow.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "qstring_print.h"
@@ -63,6 +64,7 @@ std::vector<QByteArray> variedRecords()
     f[8].memo1 = "\x87\x90\xFA\x5B\x81\xE6 JH1BSY";  // one character in its NEC and IBM codes, then ASCII
     f[9].date = "2021/5/1", f[9].time = "9:5", f[9].rst = "59959";
     f[10].mhz = "   7", f[10].mode = "SSB", f[10].jcc = "110101", f[10].flags = " UXCJP";
+    f[10].memo1 = "\xFA\x57Q\xFA\x57";  // ＂Q＂, the quotation marks in their IBM code
     f[11].mhz = "1200", f[11].mode = "\x82\x62\x82\x76", f[11].flags = "\x82\x55XC";  // ＣＷ
     f[12].qth1 = "\x89\xA1\x95\x6C\x8E\x73\x92\x86\x8B\xE6", f[12].jcc = "\x82\x50\x82\x4F\x82\x4F";  // 横浜市中区, １００
     f[13].call = "", f[13].name = "", f[13].qth1 = "\x81\x40";
@@ -275,12 +277,22 @@ TEST_F(LoadedCells, cellsPassedOverByTheTextSearch_doNotHoldTheText)
             std::vector<QString> listNumbers, recordNumbers;
             for (int k = 1; k <= count; ++k) {
                 listNumbers.push_back(sixDigits(count + 1 - k));
-                recordNumbers.push_back(k == 7 ? QStringLiteral("R7Q") : QStringLiteral("%1").arg(count + 1 - k, 6));
+                recordNumbers.push_back(k == 7   ? QStringLiteral("R7Q")
+                                        : k == 10 ? QStringLiteral("４")
+                                                 : QStringLiteral("%1").arg(count + 1 - k, 6));
             }
             log.setColumnTexts(QslCol::LISTNO, 1, std::move(listNumbers));
             log.setColumnTexts(QslCol::RECNO, 1, std::move(recordNumbers));
         }
         f.fill(list, log, records);
+        // A row read narrowed as it stands (no full-width form in any cell) is read by the text.
+        const std::vector<int> wide = list.rowsThatMayHoldWideAscii(1, list.Rows() - 1);
+        for (int r = 1; r < list.Rows(); ++r)
+            for (int c = 0; c < list.Cols(); ++c)
+                if (plat::text::HoldsWideAscii(list.cell(r, c)))
+                    EXPECT_TRUE(std::count(wide.begin(), wide.end(), r)) << f.name << ": row " << r << ", column " << c;
+        // and a record of ASCII alone is such a row.
+        EXPECT_FALSE(std::count(wide.begin(), wide.end(), 1)) << f.name;
         for (const char* t : texts) {
             const QString text = QString::fromUtf8(t);
             std::vector<std::pair<int, int>> mayHold;

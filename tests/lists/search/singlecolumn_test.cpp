@@ -15,9 +15,10 @@ protected:
     void SetUp() override
     {
         ListSearch::SetUp();
-        openListMode();
+        openListMode(records());
         search();  // the plain listing, so that a column can be pointed at
     }
+    virtual std::vector<QslRec> records() { return searchLog(); }
     // The switch ticked, then the column to search chosen by a click on one of its cells.
     void switchOnOver(int col)
     {
@@ -120,6 +121,40 @@ TEST_F(SingleColumn, fullWidthText_findsWhatItsHalfWidthFinds)
         }
         search();
         EXPECT_EQ(rows(), c.expected);
+    }
+}
+
+// A name or an address written in full-width is found by the text a click on its cell puts into
+// the box (which the search narrows), and by the same text typed in half-width.
+class SingleColumnOverWideCells : public SingleColumn {
+protected:
+    std::vector<QslRec> records() override
+    {
+        std::vector<QslRec> log = searchLog();
+        log[4].QTH1 = QStringLiteral("千代田区１－２");
+        return log;
+    }
+};
+
+TEST_F(SingleColumnOverWideCells, fullWidthCell_isFoundByItsClickedOrHalfWidthText)
+{
+    struct Case {
+        const char* what;
+        const char* typed;  // nullptr: the text the click put into the box
+        bool contained;
+    };
+    const Case cases[] = {{"clicked, exact", nullptr, false}, {"half-width typed, exact", "千代田区1-2", false},
+                          {"half-width piece typed, contained", "区1-", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        search();  // the plain listing again
+        ASSERT_EQ(list().Rows(), 8);
+        ASSERT_TRUE(input->click(bar().Check1));
+        ASSERT_TRUE(input->clickCell(list(), 5, QslCol::QTH1));
+        if (c.typed) enterText(c.typed);
+        ASSERT_TRUE(input->click(c.contained ? box().Option2 : box().Option1));
+        search();
+        EXPECT_EQ(rows(), lines({"000001   JH1XYZ"}));
     }
 }
 

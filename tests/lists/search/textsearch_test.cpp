@@ -321,4 +321,39 @@ TEST_F(TextSearch, criteriaSearchButton_whileOpen_onlyEnds)
     EXPECT_EQ(svc.dialogs.shown().back().title, " 検索エンジン ") << "it says why the list stays";
 }
 
+// A name or an address written in full-width is found by the text a click on its cell puts into
+// the box (which the search narrows), and by the same text typed in half-width.
+TEST_F(TextSearchOn, fullWidthCell_isFoundByItsClickedOrHalfWidthText)
+{
+    std::vector<QslRec> log = searchLog();
+    log[4].QTH1 = QStringLiteral("千代田区１－２");
+    log[1].QTH2 = QStringLiteral("港町１-２");
+    log[6].QTH2 = QStringLiteral("Ｎiｓhi町");
+    openListMode(log);
+    search();
+    open();
+    struct Case {
+        const char* what;
+        int clickedRow;  // 0: the text typed
+        const char* typed;
+        bool contained;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"clicked, exact", 5, nullptr, false, lines({"00001 000005 000005   JH1XYZ      23/02/02   10:05"})},
+        {"clicked, contained", 5, nullptr, true, lines({"00001 000005 000005   JH1XYZ"})},
+        {"half-width typed, exact", 0, "千代田区1-2", false, lines({"00001 000005 000005   JH1XYZ      23/02/02   10:05"})},
+        {"half-width piece typed, contained", 0, "区1-", true, lines({"00001 000005 000005   JH1XYZ"})},
+        {"widths mixed in the cell, contained", 0, "1-2", true, lines({"00001 000002 000002   JA1ABC", "00002 000005 000005   JH1XYZ"})},
+        {"letters, widths mixed in the cell, contained", 0, "Nishi", true, lines({"00001 000007 000007   7J1ABC"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.clickedRow > 0) ASSERT_TRUE(input->clickCell(list(), c.clickedRow, QslCol::QTH1));
+        else enter(c.typed);
+        ASSERT_TRUE(input->click(c.contained ? ts().Command3 : ts().Command1));
+        EXPECT_EQ(ts().List1.items(), c.lines);
+    }
+}
+
 }  // namespace
