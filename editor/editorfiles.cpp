@@ -1,5 +1,6 @@
 // The settings files, the work-folder copies and the list rows of the contact editor's saves.
 #include "editor/editorfiles.h"
+#include "lists/window/listmode.h"
 
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -161,10 +162,8 @@ void showListedRange(Plovane& P) {
 }
 
 void showListedRows(Plovane& P) {
-    // The grid shows its heading row only below two rows' height (a heading row is 300 twips).
-    constexpr int kTwoRows = 600;
     Form8& lists = P.form<Form8>();
-    if (lists.MSHFlexGrid1.Height() >= kTwoRows) return;
+    if (!listmode::showsHeadingOnly(lists.MSHFlexGrid1)) return;
     P.form<Form10>().sizeListForPick();
     if (lists.Label18.Caption() == kNoContacts) lists.Label18.setCaption(QString());
 }

@@ -1,6 +1,7 @@
 // The list mode's shared steps: layouts, row forms and fills, sizing tables, windows closed.
 #include "lists/window/listmode.h"
 #include "editor/form15.h"
+#include "lists/window/form8.h"
 
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
@@ -289,5 +290,17 @@ void keepFilledRows(Plovane& P, ui::FlexGrid& list)
 }
 
 void cutToFilledRows(Plovane& P, ui::FlexGrid& list) { list.setRows(P.module1.iLSTROWS + 1); }
+
+bool showsHeadingOnly(const ui::FlexGrid& list)
+{
+    return list.Height() < 2 * kHeadingRow;
+}
+
+int shownListRows(Plovane& P)
+{
+    const ui::FlexGrid& list = P.form<Form8>().MSHFlexGrid1;
+    if (showsHeadingOnly(list)) return 0;
+    return std::clamp(P.module1.iLSTROWS, 0, list.Rows() - 1);
+}
 
 }  // namespace plovane::listmode
