@@ -7,7 +7,6 @@
 #include "platform/ui/hourglass.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
-#include "lists/window/listmode.h"
 #include "platform/fs/drives.h"
 #include "platform/fs/fileops.h"
 #include "platform/text/cp932.h"
@@ -88,7 +87,7 @@ bool allFit(Plovane& P, const std::vector<FieldValue>& values) {
 std::vector<Listed> listedRows(Plovane& P, bool stopAtEmpty, bool* stopped = nullptr) {
     const Module1& M = P.module1;
     const ui::FlexGrid& list = P.form<Form8>().MSHFlexGrid1;
-    const int n = listmode::shownListRows(P);
+    const int n = P.form<Form8>().shownListRows();
     std::vector<Listed> rows;
     rows.reserve(size_t(std::max(n, 0)));
     if (stopped) *stopped = false;

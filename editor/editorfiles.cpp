@@ -1,6 +1,5 @@
 // The settings files, the work-folder copies and the list rows of the contact editor's saves.
 #include "editor/editorfiles.h"
-#include "lists/window/listmode.h"
 
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -163,7 +162,7 @@ void showListedRange(Plovane& P) {
 
 void showListedRows(Plovane& P) {
     Form8& lists = P.form<Form8>();
-    if (!listmode::showsHeadingOnly(lists.MSHFlexGrid1)) return;
+    if (!lists.listShowsHeadingOnly()) return;
     P.form<Form10>().sizeListForPick();
     if (lists.Label18.Caption() == kNoContacts) lists.Label18.setCaption(QString());
 }

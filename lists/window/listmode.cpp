@@ -291,16 +291,16 @@ void keepFilledRows(Plovane& P, ui::FlexGrid& list)
 
 void cutToFilledRows(Plovane& P, ui::FlexGrid& list) { list.setRows(P.module1.iLSTROWS + 1); }
 
-bool showsHeadingOnly(const ui::FlexGrid& list)
-{
-    return list.Height() < 2 * kHeadingRow;
-}
-
-int shownListRows(Plovane& P)
-{
-    const ui::FlexGrid& list = P.form<Form8>().MSHFlexGrid1;
-    if (showsHeadingOnly(list)) return 0;
-    return std::clamp(P.module1.iLSTROWS, 0, list.Rows() - 1);
-}
-
 }  // namespace plovane::listmode
+
+namespace plovane {
+
+bool Form8::listShowsHeadingOnly() const { return MSHFlexGrid1.Height() < 2 * listmode::kHeadingRow; }
+
+int Form8::shownListRows() const
+{
+    if (listShowsHeadingOnly()) return 0;
+    return std::clamp(M.iLSTROWS, 0, MSHFlexGrid1.Rows() - 1);
+}
+
+}  // namespace plovane

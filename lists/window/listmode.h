@@ -93,13 +93,6 @@ void fillList(Plovane& P, ui::FlexGrid& list, const ui::FlexGrid& table, int fro
 // One row of a given form.
 void writeRow(ui::FlexGrid& list, int row, const ui::FlexGrid& table, int recno, RowForm form, int position = 0);
 
-// The grid is drawn down to its heading row (below two rows' height): the user sees no row of
-// it, whatever rows an earlier fill left behind the heading.
-bool showsHeadingOnly(const ui::FlexGrid& list);
-// The rows the list shows the user: rows 1 to this number of the list grid, those the last fill
-// or search put there; none while the grid shows its heading row only.
-int shownListRows(Plovane& P);
-
 // Every data row h twips high, the heading row 300.
 void setRowHeights(ui::FlexGrid& list, int h);
 
