@@ -53,6 +53,14 @@ void tell(Plovane& P, const QString& what) {
     P.MsgBox(what, ui::vbOKOnly + ui::vbExclamation + ui::vbMsgBoxSetForeground, kErrorTitle);
 }
 
+// A rewrite over a list that shows no contact would be answered for nothing: it is said plainly
+// and nothing is asked.
+bool anyListed(Plovane& P, const std::vector<Listed>& rows) {
+    if (!rows.empty()) return true;
+    tell(P, QStringLiteral("　一覧に表示されている交信がありません。再検索で一覧を表示してから書き換えてください。"));
+    return false;
+}
+
 bool confirmed(Plovane& P) {
     return P.MsgBox(kRewriteQuestion, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, kRewriteTitle) == ui::vbYes;
 }
@@ -73,13 +81,13 @@ bool allFit(Plovane& P, const std::vector<FieldValue>& values) {
     return true;
 }
 
-// Rows 1 to iLSTROWS of the list with the record each shows. A row without a record number
-// ends the walk where stopAtEmpty says so; otherwise it, like a number outside the log, is
-// passed over: the header row of the tables is never written.
+// The rows the list shows with the record each shows. A row without a record number ends the
+// walk where stopAtEmpty says so; otherwise it, like a number outside the log, is passed over:
+// the header row of the tables is never written.
 std::vector<Listed> listedRows(Plovane& P, bool stopAtEmpty, bool* stopped = nullptr) {
     const Module1& M = P.module1;
     const ui::FlexGrid& list = P.form<Form8>().MSHFlexGrid1;
-    const int n = std::min(M.iLSTROWS, list.Rows() - 1);
+    const int n = P.form<Form8>().shownListRows();
     std::vector<Listed> rows;
     rows.reserve(size_t(std::max(n, 0)));
     if (stopped) *stopped = false;
@@ -245,11 +253,11 @@ void Form15::Command12_Click() {
         {QslCol::QTH1, &QslRec::QTH1, QStringLiteral("QTH1"), TrimWide(Text14.Text())},
         {QslCol::QTH2, &QslRec::QTH2, QStringLiteral("QTH2"), TrimWide(Text15.Text())},
     };
-    if (!allFit(P, values) || !confirmed(P)) return;
+    const std::vector<Listed> rows = listedRows(P, false);
+    if (!allFit(P, values) || !anyListed(P, rows) || !confirmed(P)) return;
     P.Beep();
     rewriteSwitchOn[0] = false;
     Option1.setValue(false);
-    const std::vector<Listed> rows = listedRows(P, false);
     if (!rewriteListed(P, rows, values)) return;
     M.sMODE = tag::F15r;
     rewrittenBoxesStored(P, *this, rows, values, {12, 14, 15});
@@ -277,12 +285,12 @@ void Form15::Command13_Click() {
         code += QString::number(base + digit.toInt());
     }
     const std::vector<FieldValue> values = {{QslCol::PRESETS, &QslRec::PRESETS, QStringLiteral("Rig/Antn/Rmks"), code}};
-    if (!allFit(P, values) || !confirmed(P)) return disarm();
+    bool stopped = false;
+    const std::vector<Listed> rows = listedRows(P, true, &stopped);
+    if (!allFit(P, values) || !anyListed(P, rows) || !confirmed(P)) return disarm();
     P.Beep();
     M.sOWNCALL = TrimWide(M.sQSLI[kOwnCall]);
     rebuildStationFileNames(M);
-    bool stopped = false;
-    const std::vector<Listed> rows = listedRows(P, true, &stopped);
     // The copy keeps the log as it was before the rewrite reaches it. It replaces the between-run
     // copy the next start falls back on, so a working log cut short, emptied or garbled never
     // replaces it: the rewrite then stops with the log named and nothing changed.
@@ -316,9 +324,9 @@ void Form15::Command14_Click() {
         return;
     }
     const std::vector<FieldValue> values = {{QslCol::POWER, &QslRec::POWER, QStringLiteral("Out"), power}};
-    if (!allFit(P, values) || !confirmed(P)) return;
-    P.Beep();
     const std::vector<Listed> rows = listedRows(P, false);
+    if (!allFit(P, values) || !anyListed(P, rows) || !confirmed(P)) return;
+    P.Beep();
     if (rewriteListed(P, rows, values)) rewrittenBoxesStored(P, *this, rows, values, {10});
     P.form<Form8>().Show();
 }
@@ -327,9 +335,9 @@ void Form15::Command14_Click() {
 void Form15::Command15_Click() {
     if (columnSearchOn(P)) return;
     const std::vector<FieldValue> values = {{QslCol::MODE, &QslRec::MODE, QStringLiteral("Mod"), Trim(foldedText(Text9))}};
-    if (!allFit(P, values) || !confirmed(P)) return;
-    P.Beep();
     const std::vector<Listed> rows = listedRows(P, false);
+    if (!allFit(P, values) || !anyListed(P, rows) || !confirmed(P)) return;
+    P.Beep();
     if (rewriteListed(P, rows, values)) {
         rewrittenBoxesStored(P, *this, rows, values, {9});
         Form9::recountShown(P);

@@ -128,6 +128,9 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
         setTableRow(list, M.iLSTROWS, hit);
     }
     const int hits = M.iLSTROWS;
+    // The list holds the hits and nothing after them: rows of an earlier list left behind would
+    // show again once the grid is drawn taller, rows no pick opens and no rewrite reaches.
+    list.setRows(hits + 1);
     list.setRedraw(true);
     // A search without hits left the grid showing its heading row only: this one's hits show.
     if (hits > 0) showListedRows(P);

@@ -161,10 +161,8 @@ void showListedRange(Plovane& P) {
 }
 
 void showListedRows(Plovane& P) {
-    // The grid shows its heading row only below two rows' height (a heading row is 300 twips).
-    constexpr int kTwoRows = 600;
     Form8& lists = P.form<Form8>();
-    if (lists.MSHFlexGrid1.Height() >= kTwoRows) return;
+    if (!lists.listShowsHeadingOnly()) return;
     P.form<Form10>().sizeListForPick();
     if (lists.Label18.Caption() == kNoContacts) lists.Label18.setCaption(QString());
 }

@@ -63,6 +63,13 @@ public:
     // them (also over the deleted list's "0 件/ *** 番").
     void showMarkedRecords();
 
+    // The list grid drawn down to its heading row (below two rows' height): the user sees no row
+    // of it, whatever rows an earlier fill left behind the heading (listmode.cpp).
+    bool listShowsHeadingOnly() const;
+    // The rows the list shows the user: rows 1 to this number of the list grid, those the last
+    // fill or search put there; none while the grid shows its heading row only.
+    int shownListRows() const;
+
     // Layout and docking (layout.cpp).
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void Frame1_MouseMove(int Button, int Shift, double X, double Y);

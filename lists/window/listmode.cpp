@@ -1,6 +1,7 @@
 // The list mode's shared steps: layouts, row forms and fills, sizing tables, windows closed.
 #include "lists/window/listmode.h"
 #include "editor/form15.h"
+#include "lists/window/form8.h"
 
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
@@ -291,3 +292,15 @@ void keepFilledRows(Plovane& P, ui::FlexGrid& list)
 void cutToFilledRows(Plovane& P, ui::FlexGrid& list) { list.setRows(P.module1.iLSTROWS + 1); }
 
 }  // namespace plovane::listmode
+
+namespace plovane {
+
+bool Form8::listShowsHeadingOnly() const { return MSHFlexGrid1.Height() < 2 * listmode::kHeadingRow; }
+
+int Form8::shownListRows() const
+{
+    if (listShowsHeadingOnly()) return 0;
+    return std::clamp(M.iLSTROWS, 0, MSHFlexGrid1.Rows() - 1);
+}
+
+}  // namespace plovane

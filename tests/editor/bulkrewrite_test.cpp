@@ -4,6 +4,7 @@
 #include "editor_fixture.h"
 
 #include "editor/recordcontrols.h"
+#include "lifecycle/form18.h"
 #include "platform/fs/drives.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vbstring.h"
@@ -343,6 +344,65 @@ TEST_F(BulkRewrite, withoutTheQuestion_nothingHappens) {
         c.act();
         EXPECT_EQ(questionsAsked(), 0u);
         expectNothingChanged();
+    }
+}
+
+// The list drawn down to its heading row shows no contact, whatever rows its earlier fill left
+// behind the heading: a rewrite then says so plainly, asks nothing and changes nothing.
+TEST_F(BulkRewrite, listShowingItsHeadingOnly_isSaidAndRewritesNothing) {
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"date-time sort confirmed",
+         [this] {
+             M().sSORTST = QStringLiteral("OFF");  // as a start leaves it: no sort confirmed yet this run
+             ASSERT_TRUE(input->click(e().Command16));
+             ASSERT_TRUE(input->click(form<Form18>().Command4));
+         }},
+        {"editor call search without a hit",
+         [this] {
+             ASSERT_TRUE(retype(e().Text1, QStringLiteral("JQ9QQQ")));
+             ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+         }},
+    };
+    const std::pair<const char*, std::function<void()>> rewrites[] = {
+        {"JCC and address",
+         [this] {
+             ASSERT_TRUE(retype(e().Text12, QStringLiteral("100105")));
+             arm(e().Option1);
+             ASSERT_TRUE(input->click(e().Command12));
+         }},
+        {"presets",
+         [this] {
+             arm(e().Option2);
+             ASSERT_TRUE(input->click(e().Command13));
+         }},
+        {"power",
+         [this] {
+             ASSERT_TRUE(retype(e().Text10, QStringLiteral("100")));
+             ASSERT_TRUE(input->click(e().Command14));
+         }},
+        {"mode",
+         [this] {
+             ASSERT_TRUE(retype(e().Text9, QStringLiteral("FM")));
+             ASSERT_TRUE(input->click(e().Command15));
+         }},
+    };
+    for (const auto& [road, collapse] : roads) {
+        for (const auto& [rewrite, act] : rewrites) {
+            SCOPED_TRACE(std::string(road) + " / " + rewrite);
+            searchAndOpen();
+            collapse();
+            ASSERT_TRUE(e().Visible());
+            before = logFile();
+            logTable = rows(lists().MSHFlexGrid2, 300);
+            copyTable = rows(lists().MSHFlexGrid3, 300);
+            listed = rows(list(), 30);
+            svc.dialogs.queueAnswer(ui::vbYes);  // what a user who saw the question would answer
+            act();
+            EXPECT_EQ(questionsAsked(), 0u);
+            ASSERT_FALSE(boxes().empty());
+            EXPECT_TRUE(boxes().back().prompt.contains(QStringLiteral("一覧に表示されている交信がありません"))) << boxes().back().prompt.toStdString();
+            expectNothingChanged();
+        }
     }
 }
 

@@ -80,6 +80,14 @@ TEST_F(EditorEntry, callSearch_shortKeyClosesTheEditor_noHitFillsFirstContactDef
     EXPECT_EQ(logFile(), before);
 }
 
+// A search without a hit lists nothing: no row of the earlier list stays behind the heading, to
+// show again when the grid is drawn taller ("→") as a row no pick opens and no rewrite reaches.
+TEST_F(EditorEntry, callSearch_noHit_leavesNoRowOfTheEarlierList) {
+    enter(e().Text1, QStringLiteral("JH9XYZ"));
+    for (int r = 1; r < list().Rows(); ++r)
+        EXPECT_EQ(plat::text::TrimWide(list().TextMatrix(r, QslCol::CALL)), QString()) << "row " << r;
+}
+
 TEST_F(EditorEntry, fieldEntry_normalisesAndMovesOn) {
     struct Case {
         ui::TextBox* box;
