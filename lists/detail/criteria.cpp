@@ -287,7 +287,9 @@ void Form7::Label10_Click()
     ui::FlexGrid& list = MSHFlexGrid1;
     list.Move(120, 460, 11840);
     list.setCols(kQslRowCells);
-    list.setRows(M.iRECCNT);
+    // Shrunk to its heading, the list holds no row: one out of sight would still take the card
+    // along under the keys.
+    list.setRows(1);
     list.setHeight(330);
     list.setBackColorFixed(kHeadingCyan);
     list.setForeColorFixed(kBlack);

@@ -282,13 +282,16 @@ void Form7::showHits()
     main.ABCGET(M.iRECNO, M.sOWNCALL);
 }
 
-// The list shrinks to its heading, uncovering the message behind it; rows and card stay, and the
+// The list shrinks to its heading, uncovering the message behind it; the card stays, and the
 // record number box goes on naming the record the card shows (a save or the delete mark acts on
 // that one). Only a card that shows no stored record is numbered 0. The count line and the range
-// labels count no hit: the hits of an earlier search are not told for this one.
+// labels count no hit: the hits of an earlier search are not told for this one. The rows of the
+// earlier search go too: out of sight behind the heading, the keys would still step the card
+// through them.
 void Form7::showNoHit()
 {
     ui::FlexGrid& list = MSHFlexGrid1;
+    list.setRows(1);
     list.setHeight(400);
     list.setRowHeight(0, 340);
     list.setBackColorFixed(kHeadingCyan);

@@ -33,6 +33,11 @@ void Form5::wireCallSearch() {
     Command1.onClick = [this] { Command1_Click(); };
     List1.onMouseDown = [this](int b, int s, double x, double y) { List1_MouseDown(b, s, x, y); };
     List1.onKeyUp = [this](int& k, int s) { List1_KeyUp(k, s); };
+    // The stepper steps through this list's lines: whatever road puts the list away, it has
+    // nothing left to step to.
+    onUnload = [this](int&) {
+        if (auto* main = static_cast<Form1*>(P.loadedForm(QString::fromUtf8(Form1::kName)))) main->HScroll1.setEnabled(false);
+    };
 }
 
 void Form5::Form_MouseMove(int, int, double, double) { List1.SetFocus(); }

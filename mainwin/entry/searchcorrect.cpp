@@ -230,7 +230,8 @@ void Form1::openCorrectionList(int hits) {
     list.List1.setBackColor(kLightGreen);
     list.Show();
     list.List1.setWidth(hits > 5 ? 2460 : 2220);
-    HScroll1.setEnabled(true);
+    // An empty list has no hit to step to.
+    HScroll1.setEnabled(hits >= 1);
     list.Label1.setCaption(QStringLiteral("QSL Card発行"));
     list.Label2.setCaption(QStringLiteral("????年"));
     list.Label3.setCaption(QStringLiteral("  枚　 RecdNo    交信日"));

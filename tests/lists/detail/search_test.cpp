@@ -115,7 +115,7 @@ TEST_F(Search, noHit_shrinksTheListToItsHeading_showsNothingFound_andKeepsTheCar
     EXPECT_EQ(f().Text12.Text(), shown);
     EXPECT_EQ(f().Text43.Text(), "000005");
     EXPECT_EQ(f().Label33.Caption(), "5");
-    EXPECT_EQ(list().Rows(), 22) << "the old rows stay behind the heading";
+    EXPECT_EQ(list().Rows(), 1) << "no earlier row stays behind the heading";
 }
 
 // The count line and the range labels speak of the search just made: one that found nothing
