@@ -107,6 +107,11 @@ void Form1::giveBackJccOffer() {
     jccKept.offered = false;
 }
 
+void Form1::hideJccPicker() {
+    giveBackJccOffer();
+    hideIfLoaded(P, Form4::kName);
+}
+
 // A stored record the card shows is shown again from the log, its QTH1 and JCC with it. A card
 // that shows none (a new card, a new station) is left as it is: no record of the log stands for
 // it, and the number label's record would put another station on the card.

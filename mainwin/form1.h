@@ -512,6 +512,7 @@ public:
     JccKept jccKept;
     bool jccOffered() const;
     void giveBackJccOffer();
+    void hideJccPicker();  // put aside while the card stays: what it offered to replace comes back
 
     // Record transfer (transfer/): show record iNO on the window, save the window into it.
     // Both take their arguments by reference and change neither. ABCPUT returns false when the
