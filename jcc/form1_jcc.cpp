@@ -63,15 +63,16 @@ void Form1::pressJccButton(bool fromLabel) {
         // (which the press emptied) is asked for first, and on No the picker stays. A city picked
         // or typed into them since is the user's correction too, asked for with the rest. A new
         // contact stays as it is.
-        const QString step = QStringLiteral("JCC の選択を閉じますか"), title = QStringLiteral("JCC");
-        const bool placeFilledSince = !Text33.Text().isEmpty() || !Text36.Text().isEmpty();
-        if (correctableRecord() != 0
-            && !(placeFilledSince ? mayLeaveCorrection(step, title) : mayLeaveTypingBeside({&Text33, &Text36}, step, title)))
+        // Left without a pick, the place and its number come back first, so that a correction
+        // typed in them before the press is asked for with the rest.
+        giveBackJccOffer();
+        if (correctableRecord() != 0 && !mayLeaveCorrection(QStringLiteral("JCC の選択を閉じますか"), QStringLiteral("JCC")))
             return;
         closeJccPicker(fromLabel);
         return;
     }
     if (!closeListsWindowAsking(P)) return;
+    jccKept = {Text33.Text(), Text36.Text(), true};
     Text33.setText(QString());
     Text36.setText(QString());
     Label91.setBackColor(kWhite);
@@ -91,6 +92,24 @@ void Form1::pressJccButton(bool fromLabel) {
     if (area.emptiesJccBox) Text36.setText(QString());
     openJccPicker(P, {Top(), Left() + Width() + 10, QStringLiteral("地名の訂正が必要な箇所有"),
                       QStringLiteral("  ") + call + QStringLiteral("  "), area.digit});
+}
+
+bool Form1::jccOffered() const {
+    return jccKept.offered && jccPickerShown(P) && Text33.Text().isEmpty() && Text36.Text().isEmpty();
+}
+
+// A pick or typing since has replaced the emptied boxes: what they hold stays.
+void Form1::giveBackJccOffer() {
+    if (jccOffered()) {
+        Text33.setText(jccKept.qth1);
+        Text36.setText(jccKept.jcc);
+    }
+    jccKept.offered = false;
+}
+
+void Form1::hideJccPicker() {
+    giveBackJccOffer();
+    hideIfLoaded(P, Form4::kName);
 }
 
 // A stored record the card shows is shown again from the log, its QTH1 and JCC with it. A card

@@ -169,10 +169,21 @@ void Form4::putPickInto(ui::TextBox& jcc, ui::TextBox& qth1, ui::TextBox& qth2, 
     if (focus) qth2.SetFocus();
 }
 
-void Form4::Command1_Click() { P.Unload(*this); }
+// Left without a pick: the main window's boxes the lookup emptied show again what they held.
+void Form4::giveBackMainWindowOffer() {
+    if (auto* main = static_cast<Form1*>(P.loadedForm(QString::fromLatin1(Form1::kName)))) main->giveBackJccOffer();
+}
+
+void Form4::Command1_Click() {
+    giveBackMainWindowOffer();
+    P.Unload(*this);
+}
 
 // Hidden, its lists kept.
-void Form4::Label94_MouseDown(int, int, double, double) { Hide(); }
+void Form4::Label94_MouseDown(int, int, double, double) {
+    giveBackMainWindowOffer();
+    Hide();
+}
 
 void Form4::Label2_MouseDown(int Button, int, double, double) {
     if (Button == ui::vbLeftButton) DragMove();

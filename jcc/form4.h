@@ -43,6 +43,7 @@ public:
 private:
     void wire();
     // True when the pick was written into a window.
+    void giveBackMainWindowOffer();
     bool putPickIntoMainWindow(const QString& code, const QString& place);
     bool putPickIntoContactEditor(const QString& code, const QString& place);
     static void tellPlaceCut(Plovane& P, const QString& whole, const QString& kept);

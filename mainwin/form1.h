@@ -507,6 +507,17 @@ public:
     void takeTypedJcc();
     void toggleJccPickerFromBox();
     void enableRecordButtonsUnlessNumbered();
+    // What QTH1 and the JCC box held when "JCC#" emptied them for the picker. While the picker
+    // shows and both boxes are still empty, the card holds these, not an empty place; a picker
+    // left without a pick gives them back.
+    struct JccKept {
+        QString qth1, jcc;
+        bool offered = false;
+    };
+    JccKept jccKept;
+    bool jccOffered() const;
+    void giveBackJccOffer();
+    void hideJccPicker();  // put aside while the card stays: what it offered to replace comes back
 
     // Record transfer (transfer/): show record iNO on the window, save the window into it.
     // Both take their arguments by reference and change neither. ABCPUT returns false when the

@@ -156,7 +156,7 @@ void Form1::switchView() {
     Frame3.setVisible(false);
     enableAll({&Command2, &Command3, &Command4, &Command27, &Command28, &Command29}, false);
     showAll({&Command12, &Command14}, false);
-    hideIfLoaded(P, "Form4");
+    hideJccPicker();
     setHitListAside();
     showAll({&Command21, &Command22, &Command30, &Frame1}, true);
 
@@ -366,7 +366,7 @@ void Form1::showHelpPictureA() {
     setHeight(10100);
     setWidth(14700);
     Show();
-    hideIfLoaded(P, "Form4");
+    hideJccPicker();
     Label65.setVisible(false);
     Picture2.setEnabled(true);
     Picture2.setPicture(M.sAPPDIR + kHelpPictureA);

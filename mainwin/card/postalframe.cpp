@@ -242,7 +242,7 @@ void Form1::Picture5_MouseDown(int, int, double, double) {
         Tag = QString::number(shownOrLabelledRecord());
         P.Beep();
         P.Unload(QStringLiteral("Form12"));
-        hideIfLoaded(P, "Form4");
+        hideJccPicker();
         hideIfLoaded(P, "Form5");
         holdLayoutForAddressWindow();
         setWidth(5600);
@@ -267,7 +267,7 @@ void Form1::Picture5_MouseDown(int, int, double, double) {
     address.setTop(Top() + 5200);
     address.setLeft(Left() >= 5560 ? Left() - 5600 : 300);
     openAddressWindow(true);
-    hideIfLoaded(P, "Form4");
+    hideJccPicker();
     hideIfLoaded(P, "Form5");
     setLeft(address.Width() + 300);
     Command27.setCaption(QStringLiteral("D↓"));

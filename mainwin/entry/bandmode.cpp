@@ -95,6 +95,7 @@ void Form1::Label16_MouseDown(int, int, double, double) { toggleListsWindow(fals
 // they show, and only a pick or typing in a picker changes them.
 void Form1::toggleListsWindow(bool bands) {
     P.Beep();
+    giveBackJccOffer();
     P.Unload(QStringLiteral("Form4"));
     P.Unload(QStringLiteral("Form5"));
     // Hidden, the window is filled afresh at its next showing: typing in it is asked about first.

@@ -81,9 +81,17 @@ QStringList Form1::recordBoxValues() const {
         return combo.hasFocus() && combo.Text().isEmpty() && !kept.changed;
     };
     const bool bandOffered = offeredOnly(Combo1, bandKept), modeOffered = offeredOnly(Combo2, modeKept);
+    // The same for QTH1 and the JCC box while the JCC picker offers a place in their stead.
+    const bool jccOffer = jccOffered();
+    const auto shownOrKept = [&](const ui::TextBox* box) {
+        if (bandOffered && box == &Text4) return bandKept.face;
+        if (modeOffered && box == &Text5) return modeKept.face;
+        if (jccOffer && box == &Text33) return jccKept.qth1;
+        if (jccOffer && box == &Text36) return jccKept.jcc;
+        return box->Text();
+    };
     QStringList values;
-    for (const ui::TextBox* box : recordTextBoxes(*this))
-        values << (bandOffered && box == &Text4 ? bandKept.face : modeOffered && box == &Text5 ? modeKept.face : box->Text());
+    for (const ui::TextBox* box : recordTextBoxes(*this)) values << shownOrKept(box);
     values << (bandOffered ? bandKept.text : Combo1.Text()) << (modeOffered ? modeKept.text : Combo2.Text()) << typedCardNumber;
     for (const ui::CheckBox* box : {&Check1, &Check2, &Check5, &Check6, &Check7, &Check8, &Check9, &Check10, &Check11, &Check12})
         values << QString::number(box->Value());

@@ -130,7 +130,7 @@ void Form1::showCallBoxes(const QString& call) {
 
 void Form1::Text37_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
-    if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
+    hideJccPicker();
     P.Beep();
     if (M.sWKG != QLatin1String("OK")) Text37.setText(UCase(Text37.Text()));
     Text38.setBackColor(kWhite);
@@ -139,7 +139,7 @@ void Form1::Text37_KeyPress(int& KeyAscii) {
 
 void Form1::Text38_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
-    if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
+    hideJccPicker();
     P.Beep();
     Text39.setBackColor(kWhite);
     allowIssueSave();

@@ -71,6 +71,8 @@ void Form1::Command14_Click() {
         normalPointer(P);
         return;
     }
+    // A place the JCC picker offers to replace, with nothing picked, is still the card's.
+    giveBackJccOffer();
     // The placeholder the name box leaves in the date box is no date: the record keeps its stored
     // date, shown again on the card before the question.
     if (Text28.Text() == kDatePlaceholder) showRecordDate(P.form<Form8>().MSHFlexGrid2.TextMatrix(recno, QslCol::DATE));

@@ -67,6 +67,8 @@ void Form1::Command2_Click() {
         Command2.setEnabled(false);
         return;
     }
+    // A place the JCC picker offers to replace, with nothing picked, is still the card's.
+    giveBackJccOffer();
     for (const char* name : {"Form6", "Form9", "Form14", "Form20", "Form15", "Form16"}) P.Unload(QString::fromLatin1(name));
     hourglass(P, true);
     if (Label87.Caption().isEmpty()) {

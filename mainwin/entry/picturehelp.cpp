@@ -92,7 +92,7 @@ void Form1::showHelpPicture() {
     Picture2.setEnabled(false);
     setHeight(kHelpHeight);
     setWidth(kHelpWidth);
-    hideIfLoaded(P, "Form4");
+    hideJccPicker();
     // The hit list would lie under the help picture, out of reach: it steps aside while the help
     // is shown and comes back with the card.
     setHitListAside();

@@ -384,7 +384,8 @@ TEST_F(CardLeft, recordShownAgainByTheDetailedList_takesTheOfferedCorrectionAway
         ASSERT_TRUE(f().Command14.Visible());
         ASSERT_EQ(f().Label21.Caption(), " JCC 訂正 ");
         ASSERT_TRUE(input->click(form<Form4>().Command1));  // the picker closed, nothing picked
-        ASSERT_EQ(f().Text36.Text(), "");
+        ASSERT_EQ(f().Text36.Text(), "100101");
+        f().Text36.setText(QString());  // then rubbed out by hand: a correction
 
         svc.dialogs.queueAnswer(ui::vbYes);  // the correction offered is left after asking
         ASSERT_TRUE(input->mouseDown(f().Command28));
@@ -441,6 +442,38 @@ TEST_F(CardLeft, pickerEnteredAndLeftEmpty_isNoTyping_aBandTypedThereIs) {
         browseTo(6);
         EXPECT_EQ(svc.dialogs.shown().size(), asked + (typed ? 1 : 0));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// "JCC#" empties QTH1 and the JCC box for the picker's pick: that offer is no typing, and a place
+// typed before the press stays typing, on a stored record and on a new contact alike.
+TEST_F(CardLeft, jccPickerOffer_isNoTyping_aPlaceTypedBeforeItStaysTyping) {
+    for (const bool newContact : {false, true})
+        for (const bool typed : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(newContact ? "a new contact" : "a stored record",
+                                                      typed ? "a place typed" : "nothing typed").toStdString());
+            browseTo(5);
+            if (newContact) newCardFor("jq3new");
+            const QString held = f().Text33.Text();
+            if (typed) {
+                f().Text33.setText(QString());
+                ASSERT_TRUE(input->typeText(f().Text33, QStringLiteral("大阪市")));
+            }
+            const bool pending = f().typingPending();
+            ASSERT_EQ(pending, typed);
+            pressJcc();
+            ASSERT_TRUE(pickerShown());
+            ASSERT_EQ(f().Text33.Text(), "");
+            EXPECT_EQ(f().typingPending(), pending);
+            ASSERT_TRUE(input->click(form<Form4>().Command1));
+            if (typed) EXPECT_EQ(f().Text33.Text(), QStringLiteral("大阪市"));
+            EXPECT_EQ(f().typingPending(), pending);
+            f().Text33.setText(held);
+            if (!f().Command5.Enabled()) ASSERT_TRUE(input->mouseDown(f().Command24));  // back to browsing
+        }
 }
 
 }  // namespace
