@@ -288,6 +288,7 @@ public:
 
     // Entry panel (mainwin/entry): the handlers the panel's boxes and timers run on their own.
     void Text29_Change();
+    void showTypedTimeOnCard(const QString& typed);
  // typing help of the time box
     void Combo1_Change();
     void Combo2_Change();

@@ -586,3 +586,26 @@ TEST_F(CardSaves, callCorrectionNotHandedOver_isAskedForByTheIssueSave) {
     EXPECT_EQ(box.Text(), "JQ3NEW");
 }
 
+// On the 12-hour clock a time typed with its "AM" or "PM" after a blank is eight characters, which
+// Enter leaves as typed: the card face shows the time the save stores, not the first five
+// characters typed.
+TEST_F(CardSaves, twelveHourTimeTypedWithItsMarker_showsOnTheCardAsStored) {
+    M().sQSLI[13] = QStringLiteral("12");  // the 12-hour clock
+    const struct {
+        const char* keys;
+        const char* card;
+        const char* stored;
+    } cases[] = {
+        {"0330 PM", "03:30 PM", "15:30J"},
+        {"1205 AM", "12:05 AM", "00:05J"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        browseTo(11);
+        typeTime(c.keys);
+        EXPECT_EQ(f().Text2.Text(), c.card);
+        memo(c.keys);
+        correctAnswering(ui::vbYes);
+        EXPECT_EQ(stored(11, &QslRec::TIME), c.stored);
+    }
+}
