@@ -287,7 +287,9 @@ public:
     ui::CommandButton Command30{*this, "Command30"};
 
     // Entry panel (mainwin/entry): the handlers the panel's boxes and timers run on their own.
-    void Text29_Change();  // typing help of the time box
+    void Text29_Change();
+    void showTypedTimeOnCard(const QString& typed);
+ // typing help of the time box
     void Combo1_Change();
     void Combo2_Change();
     void Timer3_Timer();
@@ -538,10 +540,11 @@ public:
     // message; empty when it can. sTA is the writer's mark argument ("11" marks the record deleted).
     QString refusalToStore(int iNO, const QString& sTA = QString()) const;
     // The card face's contact row is typed on its own and handed to the entry panel, which the
-    // save reads, by Enter. Before a save of record iNO stores the panel's values, a box of the row
-    // showing another value (typed and not handed over, or refused at Enter) is named in one
-    // question: Yes stores as the panel stands, No stores nothing and puts the focus in the first
-    // such box. True when the save may go on. title: the save's own title.
+    // save reads, by Enter; so are the panel's call and name corrections handed to the card's call
+    // and name boxes. Before a save of record iNO stores what the save reads, a box showing another
+    // value (typed and not handed over, or refused at Enter) is named in one question: Yes stores
+    // as the boxes read stand, No stores nothing and puts the focus in the first such box. True
+    // when the save may go on. title: the save's own title.
     bool mayStoreOverFaceTyping(int iNO, const QString& title);
     // Whether the window shows record iNO as it was loaded (its call and name cells still the log's).
     bool showsRecordAsLoaded(int iNO) const;

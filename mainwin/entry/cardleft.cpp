@@ -191,32 +191,41 @@ bool Form1::mayStoreOverFaceTyping(int iNO, const QString& title) {
     const auto dayShown = wholeDay(typedDay(Text1.Text()));
     const bool dateAgrees = (dayShown && dayShown == dayStored) || (date && storedDate(Left(Label22.Caption(), 2), Text1.Text()) == date);
     const std::optional<QString> timeShown = storedClockTime(Text2.Text());
-    // Each box of the row beside what Enter would make of it in the panel; the mode goes there
-    // upper-cased.
+    // The call correction's Enter puts the call, upper-cased and without a leading "*", into the
+    // call box the save reads; the panel's name Enter puts the name into the card's name box.
+    const QString callTyped = UCase(TrimWide(NarrowAscii(Text35.Text())));
+    const QString callEntered = callTyped.startsWith(QLatin1Char('*')) ? Mid(callTyped, 2) : callTyped;
+    // Each box beside what Enter would make of it where the save reads it; the mode goes there
+    // upper-cased. The card face's contact row first, then the entry panel's corrections.
     const struct {
         ui::TextBox* box;
         const char* name;
         bool agrees;
+        bool onTheCard;
     } row[] = {
-        {&Text1, "DATE", dateAgrees},
-        {&Text2, "TIME", timeShown && timeShown == timeToStore(iNO)},
-        {&Text3, "RST", sameText(Text3.Text(), Text30.Text())},
-        {&Text4, "MHz", sameText(Text4.Text(), Combo1.Text())},
-        {&Text5, "MODE", sameText(Text5.Text(), Combo2.Text(), Qt::CaseInsensitive)},
+        {&Text1, "DATE", dateAgrees, true},
+        {&Text2, "TIME", timeShown && timeShown == timeToStore(iNO), true},
+        {&Text3, "RST", sameText(Text3.Text(), Text30.Text()), true},
+        {&Text4, "MHz", sameText(Text4.Text(), Combo1.Text()), true},
+        {&Text5, "MODE", sameText(Text5.Text(), Combo2.Text(), Qt::CaseInsensitive), true},
+        {&Text35, "コール訂正", callEntered == TrimWide(Text12.Text()), false},
+        {&Text41, "名前訂正", TrimWide(Text41.Text()) == TrimWide(Text40.Text()), false},
     };
-    QStringList named;
+    QStringList onTheCard, inThePanel;
     ui::TextBox* first = nullptr;
-    for (const auto& [boxOf, name, agrees] : row) {
+    for (const auto& [boxOf, name, agrees, card] : row) {
         ui::TextBox& box = *boxOf;
         // Only the user's typing counts: what the program wrote there (the record shown, the
         // panel's mirror) is no value the user gave. An empty box is filled by Enter with the
         // value held.
         if (!box.Modified() || agrees || TrimWide(box.Text()).isEmpty()) continue;
-        named << QLatin1String(name) + QStringLiteral("「") + TrimWide(box.Text()) + QStringLiteral("」");
+        (card ? onTheCard : inThePanel) << QString::fromUtf8(name) + QStringLiteral("「") + TrimWide(box.Text()) + QStringLiteral("」");
         if (!first) first = &box;
     }
     if (!first) return true;
-    const QString prompt = QStringLiteral("カードの %1はまだ Enter で渡していません。\n渡さずに保存しますか？（いいえ：入力を続けます）")
+    QStringList named = inThePanel;
+    if (!onTheCard.isEmpty()) named.prepend(QStringLiteral("カードの ") + onTheCard.join(QStringLiteral("、")));
+    const QString prompt = QStringLiteral("%1はまだ Enter で渡していません。\n渡さずに保存しますか？（いいえ：入力を続けます）")
                                .arg(named.join(QStringLiteral("、")));
     if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) return true;
     first->setSelStart(int(first->Text().size()));

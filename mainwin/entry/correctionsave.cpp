@@ -155,20 +155,11 @@ bool Form1::saveCorrection(int recno) {
     if (auto* hits = static_cast<Form5*>(P.loadedForm(QString::fromUtf8(Form5::kName))))
         hits->restateRecord(recno, P.form<Form8>().MSHFlexGrid2.TextMatrix(recno, QslCol::DATE));
     // The card shows the record as written: a box typed on one side without Enter (the entry
-    // panel's date, say) left the other side's copy showing the old value; the card face's
-    // contact row was asked for before the save. What was typed in the panel's call and name
-    // correction boxes and not entered (which the save does not read) stays there, still to be
-    // entered: leaving the record asks for it.
-    std::vector<std::pair<ui::TextBox*, QString>> typedOnTheFace;
-    for (ui::TextBox* box : {&Text35, &Text41})
-        if (box->Modified()) typedOnTheFace.emplace_back(box, box->Text());
+    // panel's date, say) left the other side's copy showing the old value; what was typed and not
+    // handed over by Enter was asked for before the save.
     int written = recno;
     QString prefix = M.sOWNCALL;
     ABCGET(written, prefix);
-    for (const auto& [box, text] : typedOnTheFace) {
-        box->setText(text);
-        box->setModified(true);
-    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 // the card face, and the one-shot timers that tidy the banner and the status label.
 #include "mainwin/entry/bandlists.h"
 #include "mainwin/form1.h"
+#include "store/contactdate.h"
 #include "store/fieldbox.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbstring.h"
@@ -44,6 +45,10 @@ void Form1::Text29_Change() {
         Text29.setSelStart(int(Text29.Text().size()));
         return;
     }
+    if (t.size() > 5) {
+        showTypedTimeOnCard(t);
+        return;
+    }
     if (t.size() != 5) return;
     if (Right(t, 2) >= QLatin1String("60")) {
         Text29.setText(Left(t, 3));
@@ -59,6 +64,16 @@ void Form1::Text29_Change() {
     Text2.setText(hhmm);
     Text29.setText(hhmm);
     Timer4.setEnabled(false);
+}
+
+// Typed on after its minutes (the 12-hour clock's "PM", say), the time box holds a time the card
+// face still shows as its first five characters: the card shows the time the save reads, in the
+// form typed. A text that reads as no time is left to the save to refuse.
+void Form1::showTypedTimeOnCard(const QString& typed) {
+    const auto hhmm = storedClockTime(typed);
+    if (!hhmm) return;
+    const bool twelve = typed.contains(QLatin1Char('M'), Qt::CaseInsensitive);
+    Text2.setText(FormatDate(TimeValue(*hhmm).value_or(0), twelve ? QStringLiteral("hh:mm AM/PM") : QStringLiteral("hh:mm")));
 }
 
 // The pickers hold a band or mode as the log stores it: typing stops where the record's field

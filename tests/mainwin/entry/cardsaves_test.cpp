@@ -431,15 +431,17 @@ TEST_F(CardSaves, nameBeginningWithTheDeleteMark_isNotStored_byTheNewCardNorTheC
 }  // namespace
 
 // A box of the card face's contact row typed and not handed to the entry panel by Enter (or
-// refused at its Enter): the save would store the panel's value while the card shows the typing.
-// Both saves ask first, naming the box and its text. No stores nothing and leaves the typing with
-// the focus in its box; Yes stores the panel's value, and the card then shows what was stored.
+// refused at its Enter), or the entry panel's call or name correction typed and not handed to the
+// card: the save would store another value than the box shows. Both saves ask first, naming the
+// box and its text. No stores nothing and leaves the typing with the focus in its box; Yes stores
+// the value the save reads, and the window then shows what was stored.
 struct FaceTypingCase {
     const char* box;
     const char* name;  // as the question names the box
     const char* typed;
     QString QslRec::*field;
     bool refusedAtEnter = false;
+    bool inThePanel = false;
 };
 
 const FaceTypingCase kFaceTyping[] = {
@@ -450,17 +452,19 @@ const FaceTypingCase kFaceTyping[] = {
     {"Text4", "MHz", "14.175", &QslRec::MHZ, true},
     {"Text5", "MODE", "am", &QslRec::MODE},
     {"Text5", "MODE", "rtty", &QslRec::MODE, true},
+    {"Text35", "コール訂正", "jh1qqq", &QslRec::CALL, false, true},
+    {"Text41", "名前訂正", "Jiro", &QslRec::NAME, false, true},
 };
 
 ui::TextBox& faceBox(Form1& f, const char* name) {
-    for (ui::TextBox* box : {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5})
+    for (ui::TextBox* box : {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5, &f.Text35, &f.Text41})
         if (box->name() == QLatin1String(name)) return *box;
     throw std::invalid_argument(name);
 }
 
 QString faceTypingPrompt(const FaceTypingCase& c) {
-    return QStringLiteral("カードの %1「%2」はまだ Enter で渡していません。\n渡さずに保存しますか？（いいえ：入力を続けます）")
-        .arg(QLatin1String(c.name), QLatin1String(c.typed));
+    return QStringLiteral("%1%2「%3」はまだ Enter で渡していません。\n渡さずに保存しますか？（いいえ：入力を続けます）")
+        .arg(c.inThePanel ? QString() : QStringLiteral("カードの "), QString::fromUtf8(c.name), QLatin1String(c.typed));
 }
 
 TEST_F(CardSaves, faceTypingNotHandedOver_isAskedForByTheCorrection) {
@@ -554,4 +558,54 @@ TEST_F(CardSaves, dateHeading_leavesADateTypedWhereItIs) {
     f().Text28.setText(QString());
     ASSERT_TRUE(input->click(f().Label22));
     EXPECT_EQ(f().Text28.Text(), FormatDate(svc.clock.now, QStringLiteral("yy/mm/dd")));
+}
+
+TEST_F(CardSaves, callCorrectionNotHandedOver_isAskedForByTheIssueSave) {
+    newCardFor("jq3new");
+    typeAndEnter(f().Text41, QStringLiteral("Jiro"));
+    ui::TextBox& box = f().Text35;
+    box.setText(QString());
+    ASSERT_TRUE(input->typeText(box, QStringLiteral("jq3nex")));
+    memo("issued");
+    ASSERT_TRUE(input->click(f().Command2));
+    ASSERT_TRUE(form<Form22>().Visible());
+    const QByteArray before = logBytes();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    ASSERT_TRUE(input->click(form<Form22>().Command1));
+    EXPECT_EQ(lastTitle(), "QSL保存");
+    EXPECT_EQ(lastPrompt(), faceTypingPrompt({"Text35", "コール訂正", "jq3nex", &QslRec::CALL, false, true}));
+    EXPECT_EQ(logBytes(), before);
+    EXPECT_TRUE(box.hasFocus());
+    ASSERT_TRUE(form<Form22>().Visible()) << "the save is still at hand";
+
+    // Yes: the call the card shows is stored, and the window shows it.
+    svc.dialogs.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(input->click(form<Form22>().Command1));
+    ASSERT_EQ(M().iRECCNT, 13);
+    EXPECT_EQ(stored(13, &QslRec::CALL), "JQ3NEW");
+    EXPECT_EQ(box.Text(), "JQ3NEW");
+}
+
+// On the 12-hour clock a time typed with its "AM" or "PM" after a blank is eight characters, which
+// Enter leaves as typed: the card face shows the time the save stores, not the first five
+// characters typed.
+TEST_F(CardSaves, twelveHourTimeTypedWithItsMarker_showsOnTheCardAsStored) {
+    M().sQSLI[13] = QStringLiteral("12");  // the 12-hour clock
+    const struct {
+        const char* keys;
+        const char* card;
+        const char* stored;
+    } cases[] = {
+        {"0330 PM", "03:30 PM", "15:30J"},
+        {"1205 AM", "12:05 AM", "00:05J"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        browseTo(11);
+        typeTime(c.keys);
+        EXPECT_EQ(f().Text2.Text(), c.card);
+        memo(c.keys);
+        correctAnswering(ui::vbYes);
+        EXPECT_EQ(stored(11, &QslRec::TIME), c.stored);
+    }
 }
