@@ -1433,6 +1433,34 @@ struct Walker::Impl {
                 if (line != cardRec) wrong = QStringLiteral("the hit list highlights record %1, the card shows record %2").arg(line).arg(cardRec);
             }
             if (!wrong.isEmpty()) if (Fault f_ = fault(4, wrong); f_.rule) return f_;
+            // A correcting editor's caption numbers the record in its hands, and that record is the
+            // contact it loaded: a save writes to the number the user reads there.
+            auto captionWrong = [&](ui::Form* f, const QString& caption, const plovane::Form15::Loaded& loaded, const char* what) -> QString {
+                static const QRegularExpression numbered(QStringLiteral("訂正.*RecdNo\\s*([0-9]+)"));
+                const auto m = numbered.match(caption);
+                if (!f || !f->Visible() || !m.hasMatch() || loaded.recno <= 0) return QString();
+                const int n = m.captured(1).toInt();
+                if (n != loaded.recno)
+                    return QStringLiteral("%1's caption \"%2\" names record %3, it holds record %4").arg(QString::fromUtf8(what), caption.simplified()).arg(n).arg(loaded.recno);
+                if (n > int(recs.size())) return QStringLiteral("%1's caption \"%2\" names record %3 of a log of %4").arg(QString::fromUtf8(what), caption.simplified()).arg(n).arg(recs.size());
+                const plovane::QslRec rec = plovane::decodeQslRec(recs[size_t(n - 1)]);
+                if (!boxShows(loaded.shown[1], rec, plovane::QslCol::CALL))
+                    return QStringLiteral("%1's caption \"%2\" names record %3, %4 in the log, the window loaded %5")
+                        .arg(QString::fromUtf8(what), caption.simplified()).arg(n).arg(bareText(rec.CALL), bareText(loaded.shown[1]));
+                return QString();
+            };
+            auto* popup = static_cast<plovane::Form26*>(a->loadedForm(QStringLiteral("Form26")));
+            if (editor && !editor->addMarkOn()) wrong = captionWrong(editor, editor->Frame1.Caption(), editor->loaded, "the contact editor");
+            if (wrong.isEmpty() && popup) wrong = captionWrong(popup, popup->Frame1.Caption(), popup->loaded, "the pop-up editor");
+            // The card showing a stored record, nothing typed over it, shows that record's name (its
+            // call box is also where a search is typed).
+            if (wrong.isEmpty() && main && cardRec > 0 && cardRec <= int(recs.size()) && !main->shown.startedAfresh && !main->typingPending()) {
+                const plovane::QslRec rec = plovane::decodeQslRec(recs[size_t(cardRec - 1)]);
+                if (!boxShows(main->Text40.Text(), rec, plovane::QslCol::NAME))
+                    wrong = QStringLiteral("the card shows the name \"%1\" for record %2 (%3), which holds \"%4\"")
+                                .arg(bareText(main->Text40.Text())).arg(cardRec).arg(bareText(rec.CALL), bareText(rec.NAME));
+            }
+            if (!wrong.isEmpty()) if (Fault f_ = fault(4, wrong); f_.rule) return f_;
             // 5. Every row drawn shows, under each heading, the field of the record it names.
             for (auto [f, what] : {std::pair<ui::Form*, const char*>{list, "the list window"}, {detail, "the detailed list"}}) {
                 if (!f || !f->Visible()) continue;
@@ -1817,6 +1845,36 @@ struct Walker::Impl {
             // The archive the pack batch made taken back: the one before it stands there.
             if (archiveBefore == "<missing>") QFile::remove(hostFile(kArchive));
             else if (!archiveBefore.isEmpty()) plat::fs::writeFileAtomic(kArchive, archiveBefore);
+            break;
+        case Plant::CaptionNamesAnother:
+            // The editor's caption numbers the record after the one it holds.
+            if (app())
+                app()->runEvent([&] {
+                    auto& e = app()->form<plovane::Form15>();
+                    e.Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正   RecdNo %1").arg(e.loaded.recno + 1, 6, 10, QLatin1Char('0')));
+                });
+            break;
+        case Plant::EditorNumberShifted:
+            // The editor takes the next record's number as its own, caption and all, and keeps
+            // the contact it loaded, as one left behind by a delete above it would; the list follows the number.
+            if (app())
+                app()->runEvent([&] {
+                    auto& e = app()->form<plovane::Form15>();
+                    ++e.loaded.recno;
+                    e.Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正   RecdNo %1").arg(e.loaded.recno, 6, 10, QLatin1Char('0')));
+                    auto& g = app()->form<plovane::Form8>().MSHFlexGrid1;
+                    g.setRow(g.Row() + 1);
+                });
+            break;
+        case Plant::CardNameOfAnother:
+            // The card takes another name as the record's own, as a card left behind by a save
+            // elsewhere would hold it.
+            if (app())
+                app()->runEvent([&] {
+                    auto& m = app()->form<plovane::Form1>();
+                    m.Text40.setText(m.Text40.Text() == QLatin1String("Planted") ? QStringLiteral("Other") : QStringLiteral("Planted"));
+                    m.shownBoxValues = m.recordBoxValues();
+                });
             break;
         case Plant::PointerLeftBusy: runner->services().pointer.setHourglass(true); break;
         case Plant::None: break;
