@@ -20,6 +20,7 @@
 #include "editor/form25.h"
 #include "editor/form26.h"
 #include "lists/detail/form7.h"
+#include "lists/stats/form9.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "mainwin/entry/form12.h"
@@ -1480,6 +1481,31 @@ struct Walker::Impl {
                         if (Fault f_ = fault(5, QStringLiteral("the hit list's line \"%1\" names record %2, dated %3").arg(line).arg(n).arg(date)); f_.rule) return f_;
                 }
             }
+            // The statistics table on screen counts the log as it stands: each cell shown under a
+            // band and a mode the received cards of that band and mode, and its total the sum of them.
+            if (auto* table = static_cast<plovane::Form9*>(a->loadedForm(QStringLiteral("Form9"))); table && table->Visible()) {
+                // Only the headings that name an item of the station's lists: without a band list the
+                // table keeps the headings it is drawn with.
+                const auto& items = static_cast<plovane::Plovane*>(a)->module1.sQSLI;
+                QString wrong;
+                for (int b = 1; b <= plovane::Form9::kBands && wrong.isEmpty(); ++b) {
+                    const QString band = bareText(table->bandHeading(b).Caption());
+                    if (!table->bandHeading(b).shownOnScreen() || band.isEmpty() || band != bareText(items[size_t(plovane::kBandFirst + b - 1)])) continue;
+                    for (int k = 1; k <= plovane::Form9::kModes && wrong.isEmpty(); ++k) {
+                        const QString mode = bareText(table->modeHeading(k).Caption());
+                        ui::Label& cell = table->cell(k, b);
+                        if (!table->modeHeading(k).shownOnScreen() || !cell.shownOnScreen() || mode.isEmpty() || mode != bareText(items[size_t(plovane::kModeFirst + k - 1)])) continue;
+                        int received = 0;
+                        for (const QByteArray& r : recs) {
+                            const plovane::QslRec rec = plovane::decodeQslRec(r);
+                            received += plovane::QslFlags::fromText(rec.FLAGS).received() && bareText(rec.MHZ) == band && bareText(rec.MODE) == mode;
+                        }
+                        if (cell.Caption() != QString::number(received))
+                            wrong = QStringLiteral("the statistics table counts %1 received cards of %2 %3, the log holds %4").arg(cell.Caption(), band, mode).arg(received);
+                    }
+                }
+                if (!wrong.isEmpty()) if (Fault f_ = fault(5, wrong); f_.rule) return f_;
+            }
             // The band and mode lists window shows the station's lists, but in the boxes the user
             // typed into or emptied (what it keeps until Enter, "保存" or a question lets it go).
             if (auto* lists = dynamic_cast<plovane::Form12*>(a->loadedForm(QStringLiteral("Form12"))); lists && lists->Visible()) {
@@ -1874,6 +1900,15 @@ struct Walker::Impl {
                     auto& m = app()->form<plovane::Form1>();
                     m.Text40.setText(m.Text40.Text() == QLatin1String("Planted") ? QStringLiteral("Other") : QStringLiteral("Planted"));
                     m.shownBoxValues = m.recordBoxValues();
+                });
+            break;
+        case Plant::StatisticsStale:
+            // The statistics table keeps one more received card of its first band and mode than
+            // the log holds, as a table left uncounted after a save would.
+            if (app())
+                app()->runEvent([&] {
+                    ui::Label& cell = app()->form<plovane::Form9>().cell(1, 1);
+                    cell.setCaption(QString::number(cell.Caption().toInt() + 1));
                 });
             break;
         case Plant::PointerLeftBusy: runner->services().pointer.setHourglass(true); break;

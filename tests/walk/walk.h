@@ -4,7 +4,7 @@
 // values its window showed, none cut or narrowed, a step after a question acting on the contact
 // the question named; every list highlighting the record the card or editor shows, an editor's
 // caption numbering the record it holds and the card showing its record's name; every row
-// drawn showing the record it names; typed values never dropped without a question; no dead
+// drawn showing the record it names, the statistics table counting the log as it stands; typed values never dropped without a question; no dead
 // window, nor one left under the hourglass; no success told for nothing or naming another record
 // than the one saved, a picture copy told done only when every picture lies copied, told cancelled
 // only when none was; a restart finding the log as it was. A fault is given with the shortest run of steps that still shows it.
@@ -69,7 +69,7 @@ enum class Plant {
     FieldChangedBySave, CellsSwapped, HighlightMoved, TypedDropped, DeleteOfAnother, HitLineRedated,
     ListsBoxStale, MemoStoredAltered, MarkOfAnother, TimeChangedBySave,
     StatusNamesAnother, PictureToldCopied, StatusToldUnsaved, PointerLeftBusy, ArchiveNotMade,
-    CaptionNamesAnother, EditorNumberShifted, CardNameOfAnother
+    CaptionNamesAnother, EditorNumberShifted, CardNameOfAnother, StatisticsStale
 };
 
 struct Options {
