@@ -198,7 +198,9 @@ void Form8::directOpen()
     cutToFilledRows(P, MSHFlexGrid1);
     if (editorFitsUnderList()) {
         Form15& editor = P.form<Form15>();
-        editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + six(M.iRECNO));
+        // A click that names no record (a heading, an empty row) loads nothing: the caption goes
+        // on numbering the record in hand.
+        if (M.iRECNO >= 1 && M.iRECNO <= M.iRECCNT) editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + six(M.iRECNO));
         editor.Label3.setCaption(QStringLiteral("CardNo"));
         fillEditor(M.iRECNO);
     }

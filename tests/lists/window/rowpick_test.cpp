@@ -47,6 +47,20 @@ TEST_F(Pick, cornerClick_picksNothing_andTopReturnsOnTheLastRecord)
     EXPECT_EQ(f().Text12.Text(), contact(30).CALL);
 }
 
+// A heading clicked with the editor's boxes cleared opens nothing: the editor's caption goes on
+// numbering the record in its hands, the one a save would write.
+TEST_F(Pick, editorCleared_headingClick_captionKeepsTheRecordInHand)
+{
+    enter(30);
+    pick(3);
+    Form15& editor = form<Form15>();
+    ASSERT_TRUE(input->click(editor.Command9));
+    const int inHand = editor.loaded.recno;
+    pick(0, 7);
+    EXPECT_EQ(editor.loaded.recno, inHand);
+    EXPECT_TRUE(editor.Frame1.Caption().endsWith(QStringLiteral("%1").arg(inHand, 6, 10, QLatin1Char(u'0')))) << editor.Frame1.Caption().toStdString();
+}
+
 TEST_F(Pick, enter_opensTheSelectedRow_andKeepsThePick)
 {
     enter(30);
