@@ -56,9 +56,12 @@ TEST_F(Pick, editorCleared_headingClick_captionKeepsTheRecordInHand)
     Form15& editor = form<Form15>();
     ASSERT_TRUE(input->click(editor.Command9));
     const int inHand = editor.loaded.recno;
-    pick(0, 7);
-    EXPECT_EQ(editor.loaded.recno, inHand);
-    EXPECT_TRUE(editor.Frame1.Caption().endsWith(QStringLiteral("%1").arg(inHand, 6, 10, QLatin1Char(u'0')))) << editor.Frame1.Caption().toStdString();
+    for (int column : {7, 16}) {
+        pick(0, column);
+        EXPECT_EQ(editor.loaded.recno, inHand);
+        EXPECT_TRUE(editor.Frame1.Caption().endsWith(QString::number(inHand))) << column << " " << editor.Frame1.Caption().toStdString();
+        EXPECT_FALSE(editor.Frame1.Caption().endsWith(QStringLiteral(" 0"))) << column;
+    }
 }
 
 TEST_F(Pick, enter_opensTheSelectedRow_andKeepsThePick)
