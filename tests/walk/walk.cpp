@@ -1380,6 +1380,13 @@ struct Walker::Impl {
                 return QStringLiteral("%1 highlights row %2 (record %3), the %4 shows record %5").arg(QString::fromUtf8(what)).arg(g.Row()).arg(highlighted)
                     .arg(f == detail ? QStringLiteral("card") : QStringLiteral("editor")).arg(shownRec);
             };
+            // The explicit cancels (" 入 力   取 消", the new card's "新規取消" and the Esc of its
+            // prompt, the save window's "取消") drop the entry's typing: that is what they are for.
+            const bool newCardCancel = newCardCancelBefore &&
+                                       ((s.form == QLatin1String("Form1") && s.control == QLatin1String("Command5")) ||
+                                        (s.form == QLatin1String("Form6") && s.kind == Step::Key && s.a == ui::vbKeyEscape));
+            const bool cancel = ran && ((s.form == QLatin1String("Form1") && s.control == QLatin1String("Command24")) || newCardCancel ||
+                                        (s.form == QLatin1String("Form22") && s.control == QLatin1String("Command2")));
             // 6. Typed values are not dropped by a step that loads another record unasked.
             // A restart stops the program: what was typed goes with it, as the user knows.
             if (!askedAnything && now == log && s.kind != Step::Restart) {
@@ -1390,13 +1397,6 @@ struct Walker::Impl {
                 auto* popup = static_cast<plovane::Form26*>(a->loadedForm(QStringLiteral("Form26")));
                 QString wrong = dropped(editor ? &editor->loaded : nullptr, editor, editorRecBefore, editorPending, "the contact editor");
                 if (wrong.isEmpty()) wrong = dropped(popup ? &popup->loaded : nullptr, popup, popupRecBefore, popupPending, "the pop-up editor");
-                // The explicit cancels (" 入 力   取 消", the new card's "新規取消" and the Esc of its
-                // prompt, the save window's "取消") drop the entry's typing: that is what they are for.
-                const bool newCardCancel = newCardCancelBefore &&
-                                           ((s.form == QLatin1String("Form1") && s.control == QLatin1String("Command5")) ||
-                                            (s.form == QLatin1String("Form6") && s.kind == Step::Key && s.a == ui::vbKeyEscape));
-                const bool cancel = (s.form == QLatin1String("Form1") && s.control == QLatin1String("Command24")) || newCardCancel ||
-                                    (s.form == QLatin1String("Form22") && s.control == QLatin1String("Command2"));
                 if (wrong.isEmpty() && !cancel && cardTypedFor > 0 && cardRec > 0 && cardRec != cardTypedFor)
                     wrong = QStringLiteral("what was typed into the card for record %1 (%2) is gone: it shows record %3, unasked").arg(cardTypedFor).arg(cardTypedBox).arg(cardRec);
                 // A new contact typed over and not saved: a step that is no typing on the card and
@@ -1525,7 +1525,7 @@ struct Walker::Impl {
             // The card's typing: pending from a step that changed a card box, until a save, a question
             // or a restart (which stops the program, and the typing with it).
             const bool restarted = s.kind == Step::Restart;
-            if (now != log || askedAnything || restarted || (cardRec > 0 && cardRec != cardTypedFor)) cardTypedFor = 0;
+            if (now != log || askedAnything || restarted || cancel || (cardRec > 0 && cardRec != cardTypedFor)) cardTypedFor = 0;
             if (cardTypedFor == 0) cardTypedFrom.clear();
             const Boxes cardAfter = boxesOf(a, "Form1");
             if (s.form == QLatin1String("Form1") && (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear) && now == log && !askedAnything && cardRec > 0) {
