@@ -1406,15 +1406,17 @@ struct Walker::Impl {
                 static const QStringList kClearLabels = {QStringLiteral("Label14"), QStringLiteral("Label102"), QStringLiteral("Label19"),
                                                          QStringLiteral("Label92"), QStringLiteral("Label18"), QStringLiteral("Label20")};
                 // A press on a card box that empties it for new typing (the time, the card number)
-                // is that erasing too, and a design button the user's own choice on the card, one
-                // that may take back the design chosen before.
+                // is that erasing too, and a design button or a flag box the user's own choice on
+                // the card, one that may take back the choice made before.
                 static const QStringList kDesignButtons = {QStringLiteral("Command7"), QStringLiteral("Command8"), QStringLiteral("Command9"),
                                                            QStringLiteral("Command10"), QStringLiteral("Command16")};
                 const bool onCard = s.form == QLatin1String("Form1") && (kDesignButtons.contains(s.control) ||
                                     ((s.control.startsWith(QLatin1String("Text")) &&
                                       (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key ||
                                        s.kind == Step::Click || s.kind == Step::RightClick || s.kind == Step::MiddleClick || s.kind == Step::DblClick)) ||
-                                     kClearLabels.contains(s.control)));
+                                     kClearLabels.contains(s.control) ||
+                                     // a tick of the card's own flag boxes taken back by the user
+                                     (s.control.startsWith(QLatin1String("Check")) && s.kind == Step::Click)));
                 // "QSL保存" stamps the card with the day and time of the issue, over what the boxes
                 // held, and opens the save window, where they may be typed again before the save.
                 auto* saveWindow = a->loadedForm(QStringLiteral("Form22"));
