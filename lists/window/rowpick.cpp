@@ -198,7 +198,9 @@ void Form8::directOpen()
     cutToFilledRows(P, MSHFlexGrid1);
     if (editorFitsUnderList()) {
         Form15& editor = P.form<Form15>();
-        editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + six(M.iRECNO));
+        // A click that names no record (a heading, an empty row) loads nothing: the caption goes
+        // on numbering the record in hand.
+        if (M.iRECNO >= 1 && M.iRECNO <= M.iRECCNT) editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + six(M.iRECNO));
         editor.Label3.setCaption(QStringLiteral("CardNo"));
         fillEditor(M.iRECNO);
     }
@@ -319,7 +321,7 @@ bool Form8::reopen(int& iNO)
     if (!(rows < u"40" && atLeast(M.sSCREEN, "1920 X 1080") && !isShown(P, "Form10")) && fillEditor(iNO)) {
         Form15& editor = P.form<Form15>();
         editor.Frame1.setForeColor(detail::kBlue);
-        editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + QString::number(iNO));
+        if (iNO >= 1 && iNO <= M.iRECCNT) editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + QString::number(iNO));
         opened = true;
     }
     ui::FlexGrid& g = MSHFlexGrid1;

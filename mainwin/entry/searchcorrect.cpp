@@ -69,7 +69,17 @@ void Form1::Command11_MouseDown() {
     // Entering searches the call in the call box, and its hit replaces the card: what was changed
     // beside the call is asked for.
     if (!leaving && !closeListsWindowAsking(P)) return;
+    const QStringList heldBefore = shownBoxValues;
     if (!leaving && !mayLeaveTypingBeside({&Text12}, QStringLiteral("検索/訂正を始めますか"), QStringLiteral("検索/訂正"))) return;
+    // The typing given up goes: the card shows its record as stored again, whatever the search then
+    // finds (a hit the card shows already, or none, leaves it standing). The call typed stays the
+    // search's key.
+    if (!leaving && shownBoxValues != heldBefore && shownRecord() != 0) {
+        const QString key = Text12.Text();
+        int recno = shownRecord();
+        ABCGET(recno, M.sOWNCALL);
+        Text12.setText(key);
+    }
     hourglass(P, true);
     {
         if (Label85.BackColor() == kLightGreen) {

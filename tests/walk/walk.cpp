@@ -20,6 +20,7 @@
 #include "editor/form25.h"
 #include "editor/form26.h"
 #include "lists/detail/form7.h"
+#include "lists/stats/form9.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "mainwin/entry/form12.h"
@@ -1379,6 +1380,13 @@ struct Walker::Impl {
                 return QStringLiteral("%1 highlights row %2 (record %3), the %4 shows record %5").arg(QString::fromUtf8(what)).arg(g.Row()).arg(highlighted)
                     .arg(f == detail ? QStringLiteral("card") : QStringLiteral("editor")).arg(shownRec);
             };
+            // The explicit cancels (" 入 力   取 消", the new card's "新規取消" and the Esc of its
+            // prompt, the save window's "取消") drop the entry's typing: that is what they are for.
+            const bool newCardCancel = newCardCancelBefore &&
+                                       ((s.form == QLatin1String("Form1") && s.control == QLatin1String("Command5")) ||
+                                        (s.form == QLatin1String("Form6") && s.kind == Step::Key && s.a == ui::vbKeyEscape));
+            const bool cancel = ran && ((s.form == QLatin1String("Form1") && s.control == QLatin1String("Command24")) || newCardCancel ||
+                                        (s.form == QLatin1String("Form22") && s.control == QLatin1String("Command2")));
             // 6. Typed values are not dropped by a step that loads another record unasked.
             // A restart stops the program: what was typed goes with it, as the user knows.
             if (!askedAnything && now == log && s.kind != Step::Restart) {
@@ -1389,13 +1397,6 @@ struct Walker::Impl {
                 auto* popup = static_cast<plovane::Form26*>(a->loadedForm(QStringLiteral("Form26")));
                 QString wrong = dropped(editor ? &editor->loaded : nullptr, editor, editorRecBefore, editorPending, "the contact editor");
                 if (wrong.isEmpty()) wrong = dropped(popup ? &popup->loaded : nullptr, popup, popupRecBefore, popupPending, "the pop-up editor");
-                // The explicit cancels (" 入 力   取 消", the new card's "新規取消" and the Esc of its
-                // prompt, the save window's "取消") drop the entry's typing: that is what they are for.
-                const bool newCardCancel = newCardCancelBefore &&
-                                           ((s.form == QLatin1String("Form1") && s.control == QLatin1String("Command5")) ||
-                                            (s.form == QLatin1String("Form6") && s.kind == Step::Key && s.a == ui::vbKeyEscape));
-                const bool cancel = (s.form == QLatin1String("Form1") && s.control == QLatin1String("Command24")) || newCardCancel ||
-                                    (s.form == QLatin1String("Form22") && s.control == QLatin1String("Command2"));
                 if (wrong.isEmpty() && !cancel && cardTypedFor > 0 && cardRec > 0 && cardRec != cardTypedFor)
                     wrong = QStringLiteral("what was typed into the card for record %1 (%2) is gone: it shows record %3, unasked").arg(cardTypedFor).arg(cardTypedBox).arg(cardRec);
                 // A new contact typed over and not saved: a step that is no typing on the card and
@@ -1405,15 +1406,17 @@ struct Walker::Impl {
                 static const QStringList kClearLabels = {QStringLiteral("Label14"), QStringLiteral("Label102"), QStringLiteral("Label19"),
                                                          QStringLiteral("Label92"), QStringLiteral("Label18"), QStringLiteral("Label20")};
                 // A press on a card box that empties it for new typing (the time, the card number)
-                // is that erasing too, and a design button the user's own choice on the card, one
-                // that may take back the design chosen before.
+                // is that erasing too, and a design button or a flag box the user's own choice on
+                // the card, one that may take back the choice made before.
                 static const QStringList kDesignButtons = {QStringLiteral("Command7"), QStringLiteral("Command8"), QStringLiteral("Command9"),
                                                            QStringLiteral("Command10"), QStringLiteral("Command16")};
                 const bool onCard = s.form == QLatin1String("Form1") && (kDesignButtons.contains(s.control) ||
                                     ((s.control.startsWith(QLatin1String("Text")) &&
                                       (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key ||
                                        s.kind == Step::Click || s.kind == Step::RightClick || s.kind == Step::MiddleClick || s.kind == Step::DblClick)) ||
-                                     kClearLabels.contains(s.control)));
+                                     kClearLabels.contains(s.control) ||
+                                     // a tick of the card's own flag boxes taken back by the user
+                                     (s.control.startsWith(QLatin1String("Check")) && s.kind == Step::Click)));
                 // "QSL保存" stamps the card with the day and time of the issue, over what the boxes
                 // held, and opens the save window, where they may be typed again before the save.
                 auto* saveWindow = a->loadedForm(QStringLiteral("Form22"));
@@ -1431,6 +1434,34 @@ struct Walker::Impl {
                 && hits->List1.ListIndex() >= 0) {
                 const int line = hits->List1.List(hits->List1.ListIndex()).mid(4, 6).toInt();
                 if (line != cardRec) wrong = QStringLiteral("the hit list highlights record %1, the card shows record %2").arg(line).arg(cardRec);
+            }
+            if (!wrong.isEmpty()) if (Fault f_ = fault(4, wrong); f_.rule) return f_;
+            // A correcting editor's caption numbers the record in its hands, and that record is the
+            // contact it loaded: a save writes to the number the user reads there.
+            auto captionWrong = [&](ui::Form* f, const QString& caption, const plovane::Form15::Loaded& loaded, const char* what) -> QString {
+                static const QRegularExpression numbered(QStringLiteral("訂正.*RecdNo\\s*([0-9]+)"));
+                const auto m = numbered.match(caption);
+                if (!f || !f->Visible() || !m.hasMatch() || loaded.recno <= 0) return QString();
+                const int n = m.captured(1).toInt();
+                if (n != loaded.recno)
+                    return QStringLiteral("%1's caption \"%2\" names record %3, it holds record %4").arg(QString::fromUtf8(what), caption.simplified()).arg(n).arg(loaded.recno);
+                if (n > int(recs.size())) return QStringLiteral("%1's caption \"%2\" names record %3 of a log of %4").arg(QString::fromUtf8(what), caption.simplified()).arg(n).arg(recs.size());
+                const plovane::QslRec rec = plovane::decodeQslRec(recs[size_t(n - 1)]);
+                if (!boxShows(loaded.shown[1], rec, plovane::QslCol::CALL))
+                    return QStringLiteral("%1's caption \"%2\" names record %3, %4 in the log, the window loaded %5")
+                        .arg(QString::fromUtf8(what), caption.simplified()).arg(n).arg(bareText(rec.CALL), bareText(loaded.shown[1]));
+                return QString();
+            };
+            auto* popup = static_cast<plovane::Form26*>(a->loadedForm(QStringLiteral("Form26")));
+            if (editor && !editor->addMarkOn()) wrong = captionWrong(editor, editor->Frame1.Caption(), editor->loaded, "the contact editor");
+            if (wrong.isEmpty() && popup) wrong = captionWrong(popup, popup->Frame1.Caption(), popup->loaded, "the pop-up editor");
+            // The card showing a stored record, nothing typed over it, shows that record's name (its
+            // call box is also where a search is typed).
+            if (wrong.isEmpty() && main && cardRec > 0 && cardRec <= int(recs.size()) && !main->shown.startedAfresh && !main->typingPending()) {
+                const plovane::QslRec rec = plovane::decodeQslRec(recs[size_t(cardRec - 1)]);
+                if (!boxShows(main->Text40.Text(), rec, plovane::QslCol::NAME))
+                    wrong = QStringLiteral("the card shows the name \"%1\" for record %2 (%3), which holds \"%4\"")
+                                .arg(bareText(main->Text40.Text())).arg(cardRec).arg(bareText(rec.CALL), bareText(rec.NAME));
             }
             if (!wrong.isEmpty()) if (Fault f_ = fault(4, wrong); f_.rule) return f_;
             // 5. Every row drawn shows, under each heading, the field of the record it names.
@@ -1452,6 +1483,31 @@ struct Walker::Impl {
                         if (Fault f_ = fault(5, QStringLiteral("the hit list's line \"%1\" names record %2, dated %3").arg(line).arg(n).arg(date)); f_.rule) return f_;
                 }
             }
+            // The statistics table on screen counts the log as it stands: each cell shown under a
+            // band and a mode the received cards of that band and mode, and its total the sum of them.
+            if (auto* table = static_cast<plovane::Form9*>(a->loadedForm(QStringLiteral("Form9"))); table && table->Visible()) {
+                // Only the headings that name an item of the station's lists: without a band list the
+                // table keeps the headings it is drawn with.
+                const auto& items = static_cast<plovane::Plovane*>(a)->module1.sQSLI;
+                QString wrong;
+                for (int b = 1; b <= plovane::Form9::kBands && wrong.isEmpty(); ++b) {
+                    const QString band = bareText(table->bandHeading(b).Caption());
+                    if (!table->bandHeading(b).shownOnScreen() || band.isEmpty() || band != bareText(items[size_t(plovane::kBandFirst + b - 1)])) continue;
+                    for (int k = 1; k <= plovane::Form9::kModes && wrong.isEmpty(); ++k) {
+                        const QString mode = bareText(table->modeHeading(k).Caption());
+                        ui::Label& cell = table->cell(k, b);
+                        if (!table->modeHeading(k).shownOnScreen() || !cell.shownOnScreen() || mode.isEmpty() || mode != bareText(items[size_t(plovane::kModeFirst + k - 1)])) continue;
+                        int received = 0;
+                        for (const QByteArray& r : recs) {
+                            const plovane::QslRec rec = plovane::decodeQslRec(r);
+                            received += plovane::QslFlags::fromText(rec.FLAGS).received() && bareText(rec.MHZ) == band && bareText(rec.MODE) == mode;
+                        }
+                        if (cell.Caption() != QString::number(received))
+                            wrong = QStringLiteral("the statistics table counts %1 received cards of %2 %3, the log holds %4").arg(cell.Caption(), band, mode).arg(received);
+                    }
+                }
+                if (!wrong.isEmpty()) if (Fault f_ = fault(5, wrong); f_.rule) return f_;
+            }
             // The band and mode lists window shows the station's lists, but in the boxes the user
             // typed into or emptied (what it keeps until Enter, "保存" or a question lets it go).
             if (auto* lists = dynamic_cast<plovane::Form12*>(a->loadedForm(QStringLiteral("Form12"))); lists && lists->Visible()) {
@@ -1471,7 +1527,7 @@ struct Walker::Impl {
             // The card's typing: pending from a step that changed a card box, until a save, a question
             // or a restart (which stops the program, and the typing with it).
             const bool restarted = s.kind == Step::Restart;
-            if (now != log || askedAnything || restarted || (cardRec > 0 && cardRec != cardTypedFor)) cardTypedFor = 0;
+            if (now != log || askedAnything || restarted || cancel || (cardRec > 0 && cardRec != cardTypedFor)) cardTypedFor = 0;
             if (cardTypedFor == 0) cardTypedFrom.clear();
             const Boxes cardAfter = boxesOf(a, "Form1");
             if (s.form == QLatin1String("Form1") && (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear) && now == log && !askedAnything && cardRec > 0) {
@@ -1817,6 +1873,45 @@ struct Walker::Impl {
             // The archive the pack batch made taken back: the one before it stands there.
             if (archiveBefore == "<missing>") QFile::remove(hostFile(kArchive));
             else if (!archiveBefore.isEmpty()) plat::fs::writeFileAtomic(kArchive, archiveBefore);
+            break;
+        case Plant::CaptionNamesAnother:
+            // The editor's caption numbers the record after the one it holds.
+            if (app())
+                app()->runEvent([&] {
+                    auto& e = app()->form<plovane::Form15>();
+                    e.Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正   RecdNo %1").arg(e.loaded.recno + 1, 6, 10, QLatin1Char('0')));
+                });
+            break;
+        case Plant::EditorNumberShifted:
+            // The editor takes the next record's number as its own, caption and all, and keeps
+            // the contact it loaded, as one left behind by a delete above it would; the list follows the number.
+            if (app())
+                app()->runEvent([&] {
+                    auto& e = app()->form<plovane::Form15>();
+                    ++e.loaded.recno;
+                    e.Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正   RecdNo %1").arg(e.loaded.recno, 6, 10, QLatin1Char('0')));
+                    auto& g = app()->form<plovane::Form8>().MSHFlexGrid1;
+                    g.setRow(g.Row() + 1);
+                });
+            break;
+        case Plant::CardNameOfAnother:
+            // The card takes another name as the record's own, as a card left behind by a save
+            // elsewhere would hold it.
+            if (app())
+                app()->runEvent([&] {
+                    auto& m = app()->form<plovane::Form1>();
+                    m.Text40.setText(m.Text40.Text() == QLatin1String("Planted") ? QStringLiteral("Other") : QStringLiteral("Planted"));
+                    m.shownBoxValues = m.recordBoxValues();
+                });
+            break;
+        case Plant::StatisticsStale:
+            // The statistics table keeps one more received card of its first band and mode than
+            // the log holds, as a table left uncounted after a save would.
+            if (app())
+                app()->runEvent([&] {
+                    ui::Label& cell = app()->form<plovane::Form9>().cell(1, 1);
+                    cell.setCaption(QString::number(cell.Caption().toInt() + 1));
+                });
             break;
         case Plant::PointerLeftBusy: runner->services().pointer.setHourglass(true); break;
         case Plant::None: break;

@@ -2,8 +2,9 @@
 // checked after every step: the log whole by the program's own check; changed only at a button
 // whose job is to save, delete, rewrite, sort or convert; a save writing the record shown with the
 // values its window showed, none cut or narrowed, a step after a question acting on the contact
-// the question named; every list highlighting the record the card or editor shows; every row
-// drawn showing the record it names; typed values never dropped without a question; no dead
+// the question named; every list highlighting the record the card or editor shows, an editor's
+// caption numbering the record it holds and the card showing its record's name; every row
+// drawn showing the record it names, the statistics table counting the log as it stands; typed values never dropped without a question; no dead
 // window, nor one left under the hourglass; no success told for nothing or naming another record
 // than the one saved, a picture copy told done only when every picture lies copied, told cancelled
 // only when none was; a restart finding the log as it was. A fault is given with the shortest run of steps that still shows it.
@@ -67,7 +68,8 @@ enum class Plant {
     None, RecordBehindBack, DisabledWindowLeft, SuccessForNothing, CutLog,
     FieldChangedBySave, CellsSwapped, HighlightMoved, TypedDropped, DeleteOfAnother, HitLineRedated,
     ListsBoxStale, MemoStoredAltered, MarkOfAnother, TimeChangedBySave,
-    StatusNamesAnother, PictureToldCopied, StatusToldUnsaved, PointerLeftBusy, ArchiveNotMade
+    StatusNamesAnother, PictureToldCopied, StatusToldUnsaved, PointerLeftBusy, ArchiveNotMade,
+    CaptionNamesAnother, EditorNumberShifted, CardNameOfAnother, StatisticsStale
 };
 
 struct Options {

@@ -38,8 +38,8 @@ const char* ruleName(int rule) {
     case 1: return "1 (the log and the settings whole, by the program's own check)";
     case 2: return "2 (the log changes only at a button that saves, deletes, rewrites or sorts)";
     case 3: return "3 (a save writes the record shown with the values shown, none cut or narrowed; a delete or mark acts on the contact its question named)";
-    case 4: return "4 (every list highlights the record the card or editor shows)";
-    case 5: return "5 (every row drawn shows the record it names under each heading)";
+    case 4: return "4 (every list highlights the record the card or editor shows; an editor's caption numbers the record it holds, the card shows its record's name)";
+    case 5: return "5 (every row drawn shows the record it names under each heading; the statistics table counts the log as it stands)";
     case 6: return "6 (typed values are not dropped without a question)";
     case 7: return "7 (no dead state, no pointer left as the hourglass)";
     case 8: return "8 (no success told for nothing or for another record, no failure for a save that stored, no copy told done or cancelled otherwise than the files show)";
@@ -98,6 +98,11 @@ int planted(const QString& station, const QString& drive) {
         {walk::Plant::ArchiveNotMade, 8, with({onRow, step(S::Click, "Form15", "Command8"), step(S::Click, "Form18", "Command1")}),
          "the backup told ready with no archive made"},
         {walk::Plant::PointerLeftBusy, 7, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)}, "the mouse pointer left as the hourglass"},
+        {walk::Plant::CaptionNamesAnother, 4, with({onRow}), "the editor's caption numbering another record than the one it holds"},
+        {walk::Plant::EditorNumberShifted, 4, with({onRow}), "the editor numbering itself as the next record, with the contact it loaded"},
+        {walk::Plant::CardNameOfAnother, 4, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command28"), step(S::Cell, "Form7", "MSHFlexGrid1", QString(), 3, 1)},
+         "the card showing a name its record does not hold, as the record's own"},
+        {walk::Plant::StatisticsStale, 5, with({step(S::Click, "Form10", "Command3")}), "the statistics table counting a received card the log does not hold"},
         {walk::Plant::CutLog, 1, listMode, "the log cut short of a whole record"},
         {walk::Plant::DisabledWindowLeft, 7, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
          "the main window left disabled"},

@@ -47,6 +47,23 @@ TEST_F(Pick, cornerClick_picksNothing_andTopReturnsOnTheLastRecord)
     EXPECT_EQ(f().Text12.Text(), contact(30).CALL);
 }
 
+// A heading clicked with the editor's boxes cleared opens nothing: the editor's caption goes on
+// numbering the record in its hands, the one a save would write.
+TEST_F(Pick, editorCleared_headingClick_captionKeepsTheRecordInHand)
+{
+    enter(30);
+    pick(3);
+    Form15& editor = form<Form15>();
+    ASSERT_TRUE(input->click(editor.Command9));
+    const int inHand = editor.loaded.recno;
+    for (int column : {7, 16}) {
+        pick(0, column);
+        EXPECT_EQ(editor.loaded.recno, inHand);
+        EXPECT_TRUE(editor.Frame1.Caption().endsWith(QString::number(inHand))) << column << " " << editor.Frame1.Caption().toStdString();
+        EXPECT_FALSE(editor.Frame1.Caption().endsWith(QStringLiteral(" 0"))) << column;
+    }
+}
+
 TEST_F(Pick, enter_opensTheSelectedRow_andKeepsThePick)
 {
     enter(30);

@@ -104,6 +104,23 @@ TEST_F(SearchAndCorrect, typedCallWithOneContact_showsThatContact) {
     EXPECT_EQ(M().sQSLI[114], "000008");
 }
 
+// A name typed over the card's record and given up for the search goes: the card the search
+// leaves shows the record as stored, whether the call finds that contact alone or none.
+TEST_F(SearchAndCorrect, correctionGivenUp_cardShowsTheRecordAsStored) {
+    for (const char* call : {"JR2BBB", "ZZ9XYZ"}) {
+        Form1& f = onRecord(6);
+        const QString stored = f.Text40.Text();
+        f.Text40.setText(QStringLiteral("Typed"));
+        f.Text12.setText(QString::fromLatin1(call));
+        svc.dialogs.queueAnswer(ui::vbYes);
+        press();
+        EXPECT_EQ(f.shownRecord(), 6) << call;
+        EXPECT_EQ(f.Text40.Text(), stored) << call;
+        EXPECT_EQ(f.Text12.Text(), call) << "the call typed stays the search's key";
+        EXPECT_FALSE(svc.pointer.busy) << call;
+    }
+}
+
 TEST_F(SearchAndCorrect, callNoLongerInTheLog_opensAnEmptyList) {
     Form1& f = onRecord(6);
     f.Text12.setText(QStringLiteral("QQ9ZZZ"));
