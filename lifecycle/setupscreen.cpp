@@ -43,13 +43,13 @@ void Form1::ABCSET(int& iNO) {
     } else {
         // "SETUP" marks a station not set up yet; it is no call to offer for the save.
         const QString call = M.sOWNCALL == QStringView(kSetupPrefix) ? QString() : M.sOWNCALL;
-        const QString own[] = {M.sOWNNAME, call, M.sOWNZIP, M.sOWNQTH, M.sOWNMAIL, M.sOWNHP, M.sOWNJCC};
-        ui::TextBox* boxes[] = {&Text20, &Text21, &Text22, &Text23, &Text24, &Text25, &Text26};
-        // Each item whole: the card face takes a longer JCC than this box types, and a save
-        // stores what the boxes hold.
-        for (int i = 0; i < 7; ++i) showWhole(*boxes[i], boxes[i]->MaxLength(), own[i]);
-        // There is no own grid locator kept apart from the card face, so its box starts empty.
-        Text27.setText(QString());
+        // The grid locator has no global of its own: it is the station table's item.
+        const QString own[] = {M.sOWNNAME, call,      M.sOWNZIP, M.sOWNQTH, M.sOWNMAIL,
+                               M.sOWNHP,   M.sOWNJCC, M.sQSLI[kOwnGridLocator]};
+        ui::TextBox* boxes[] = {&Text20, &Text21, &Text22, &Text23, &Text24, &Text25, &Text26, &Text27};
+        // Each item whole: the card face takes a longer JCC and grid locator than these boxes
+        // type, and a save stores what the boxes hold.
+        for (int i = 0; i < 8; ++i) showWhole(*boxes[i], boxes[i]->MaxLength(), own[i]);
         Label41.setCaption(M.sQSLSET[kSetVersion]);
         Label49.setCaption(M.sQSLSET[kSetVersion]);
     }

@@ -151,6 +151,34 @@ TEST_F(SetupBegunTest, setUpScreenAgain_showsALongOwnJccWhole_andTheSaveStoresIt
     EXPECT_EQ(fileItem(kApp + "JA1ABCQSLI.ini", 26), "1001012A");
 }
 
+// Opened again with a station's items in memory: every box shows its item whole, the grid
+// locator too (the card face takes a longer one than this box types), and a save without typing
+// stores each item as it was.
+TEST_F(SetupBegunTest, setUpScreenAgain_showsEveryOwnItem_andTheSaveKeepsThem)
+{
+    M().sOWNNAME = QStringLiteral("山田 太郎");
+    M().sOWNCALL = kNewCall;
+    M().sOWNZIP = QStringLiteral("100-0001");
+    M().sOWNQTH = QStringLiteral("東京都千代田区千代田一丁目一番一号皇居東御苑");
+    M().sOWNMAIL = QStringLiteral("ja1abc@example.jp");
+    M().sOWNHP = QStringLiteral("http://www.example.jp/ja1abc");
+    M().sOWNJCC = QStringLiteral("100101");
+    M().sQSLI[kOwnGridLocator] = QStringLiteral("PM95RO12");
+    f().ABCSET(M().iRECCNT);
+    const struct {
+        ui::TextBox& box;
+        QString item;
+        int stored;
+    } cases[] = {{f().Text20, M().sOWNNAME, kOwnName},     {f().Text21, M().sOWNCALL, kOwnCall},
+                 {f().Text22, M().sOWNZIP, kOwnZip},       {f().Text23, M().sOWNQTH, kOwnQth},
+                 {f().Text24, M().sOWNMAIL, kOwnMail},     {f().Text25, M().sOWNHP, kOwnHomePage},
+                 {f().Text26, M().sOWNJCC, kOwnJcc},       {f().Text27, QStringLiteral("PM95RO12"), kOwnGridLocator}};
+    for (const auto& c : cases) EXPECT_EQ(c.box.Text(), c.item) << c.stored;
+    input->key(f().Text25, kEnter);
+    saveMovingFilesAside();
+    for (const auto& c : cases) EXPECT_EQ(fileItem(kApp + "JA1ABCQSLI.ini", c.stored), c.item) << c.stored;
+}
+
 // Its "終　了" is off, as on the first run: pressed, it ended the program without a word and wrote
 // the unfinished settings file's items 19 and 20.
 TEST_F(SetupBegunTest, exitButton_isOff_andTheSettingsFileStaysAsItIs)
