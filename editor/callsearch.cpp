@@ -1,6 +1,7 @@
 // Enter in the editor's call box: the log's contacts whose call contains the typed text, newest
 // first, into the list grid; the newest loaded into the editor, or first-contact defaults.
 #include "editor/editorfiles.h"
+#include "editor/form11.h"
 #include "editor/form15.h"
 #include "editor/colours.h"
 #include "platform/ui/hourglass.h"
@@ -86,10 +87,23 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
         return closingReset();
     }
     // A key too short to search closes the editor, and the copy window with it: the values it
-    // collected go only after the user's Yes.
-    if (const qsizetype typedKey = TrimWide(Text1.Text()).size(); typedKey > 0 && typedKey < kShortestKey && !mayDropCollected()) {
-        Text1.SetFocus();
-        return closingReset();
+    // collected go only after the user's Yes. A search puts another contact (or a first contact's
+    // defaults) into the boxes the values were collected for: they go only after the user's Yes
+    // too, and the copy stays open for the contact then shown, holding nothing for the one before.
+    // An add keeps its contact through the model a search brings, and its values with it.
+    if (const qsizetype typedKey = TrimWide(Text1.Text()).size(); typedKey > 0) {
+        const bool shortKey = typedKey < kShortestKey;
+        if (shortKey && !mayDropCollected()) {
+            Text1.SetFocus();
+            return closingReset();
+        }
+        if (!shortKey && M.sMODE != tag::F15HK) {
+            if (!mayDropCollected(QStringLiteral(" %1 を検索しますか").arg(UCase(TrimWide(Text1.Text()))))) {
+                Text1.SetFocus();
+                return closingReset();
+            }
+            if (auto* copy = static_cast<Form11*>(P.loadedForm(QString::fromUtf8(Form11::kName)))) copy->emptyBoxes();
+        }
     }
     const bool adding = M.sMODE == tag::F15HK;
     if (!adding) M.sMODE = tag::F15;

@@ -176,8 +176,9 @@ public:
     // The copy window's own cancel drops its values by the user's choice: nothing is asked for them.
     bool mayClose(bool popupClosesToo = true, bool collectedGoToo = true);
     // Values collected in the cell-copy window and not yet transferred: dropped only after the
-    // user's Yes. True when the step may go on.
-    bool mayDropCollected();
+    // user's Yes. True when the step may go on. The step is named in the question: the editor's
+    // close, or a search that puts another contact into the boxes the values were collected for.
+    bool mayDropCollected(const QString& step = QStringLiteral("閉じますか"));
     // The one question of the three: what is held, then the step named; No shows the editor again.
     bool askDropTyping(const QString& step, bool callBoxIsKey = false);
     // The call heading's prompt closed without a call, the heading as before it opened.

@@ -141,7 +141,7 @@ bool Form15::mayClose(bool popupClosesToo, bool collectedGoToo) {
     return !popupClosesToo || !collectedGoToo || mayDropCollected();
 }
 
-bool Form15::mayDropCollected() {
+bool Form15::mayDropCollected(const QString& step) {
     auto* copy = static_cast<Form11*>(P.loadedForm(QString::fromUtf8(Form11::kName)));
     if (!copy || !copy->Visible()) return true;
     const auto boxes = copy->boxes();
@@ -153,7 +153,8 @@ bool Form15::mayDropCollected() {
                             : adding                 ? QStringLiteral("追加する交信のために")
                                                      : QString();
     const QString prompt = QStringLiteral("セル取込で") + forWhom +
-                           QStringLiteral("集めた値はまだ転送されていません。\n転送せずに閉じますか？（いいえ：取込を続けます）");
+                           QStringLiteral("集めた値はまだ転送されていません。\n転送せずに") + step +
+                           QStringLiteral("？（いいえ：取込を続けます）");
     const bool yes = P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground, QStringLiteral(" ★ 入力中の交信")) == ui::vbYes;
     if (!yes) copy->Show();
     return yes;

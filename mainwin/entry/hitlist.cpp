@@ -43,12 +43,14 @@ void Form5::wireCallSearch() {
 void Form5::Form_MouseMove(int, int, double, double) { List1.SetFocus(); }
 
 void Form5::Command1_Click() {
-    if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
+    // The card stays: the place the picker offered to replace comes back before the card is
+    // compared with its record below.
+    Form1& f = P.form<Form1>();
+    f.hideJccPicker();
     Hide();
     if (M.sMODE != tag::HK && M.sMODE != tag::CR) return;
     // The card now only shows the contact the list had on it: no correction stays offered for it,
     // unless the user has changed it already (that correction is theirs to save or give up).
-    Form1& f = P.form<Form1>();
     if (f.recordBoxValues() == f.shownBoxValues) f.withdrawCorrection();
     // Until the list is unloaded it points the user to the cancel button instead.
     Command1.setVisible(false);
