@@ -43,7 +43,8 @@ void Form5::wireCallSearch() {
 void Form5::Form_MouseMove(int, int, double, double) { List1.SetFocus(); }
 
 void Form5::Command1_Click() {
-    if (ui::Form* picker = P.loadedForm(QStringLiteral("Form4"))) picker->Hide();
+    // The card stays: a place the JCC picker offered to replace, nothing picked, is still its own.
+    P.form<Form1>().hideJccPicker();
     Hide();
     if (M.sMODE != tag::HK && M.sMODE != tag::CR) return;
     // The card now only shows the contact the list had on it: no correction stays offered for it,
