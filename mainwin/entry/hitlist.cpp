@@ -56,11 +56,10 @@ void Form5::Command1_Click() {
     Command1.setVisible(false);
     Label4.setVisible(false);
     Label5.setCaption(QStringLiteral("取消コマンドへ？"));
-    Form1& main = P.form<Form1>();
-    main.Label55.setVisible(false);
-    main.Option2.setVisible(true);
-    main.Option3.setVisible(true);
-    main.Option3.setValue(true);
+    f.Label55.setVisible(false);
+    f.Option2.setVisible(true);
+    f.Option3.setVisible(true);
+    f.Option3.setValue(true);
 }
 
 void Form5::List1_MouseDown(int, int, double, double) {
@@ -209,10 +208,12 @@ void Form1::HScroll1_Change() {
     }
     paintStatus(Label21, kLightGreen);
     setStatus(QStringLiteral(" 訂正/保存 "));
+    // A value past the list's lines (a range left from an earlier search) keeps the line selected.
+    // The list put aside (a JCC number entered) still holds the hits: the step shows its hit all the
+    // same, the one the question above named.
+    if (step >= 1 && step <= list.List1.ListCount()) list.List1.setListIndex(step - 1);
     if (list.Visible()) {
         setStatus(QStringLiteral(" QSL 一部訂正 "));
-        // A value past the list's lines (a range left from an earlier search) keeps the line selected.
-        if (step >= 1 && step <= list.List1.ListCount()) list.List1.setListIndex(step - 1);
         list.List1.SetFocus();
     }
     const QString line = list.List1.Text();
