@@ -292,7 +292,8 @@ BENCHMARK(BM_TextSearchAfterRenumbering)->Unit(benchmark::kMillisecond);
 // full-width letters and digits (benchlog::fullWidthContact): the rows holding such a form are
 // looked at in either width. "同検索" for a name every sixth contact holds (half of them in
 // full-width), "含検索" for a block number written in full-width, "同検索" for a call (no cell in
-// full-width holds it); first after the load, or repeated.
+// full-width holds it); first after the load, or repeated. Beside them (third argument 1) the
+// same texts over the plain log.
 const ManyHits kFullWidth[] = {{"exact, a name (1 in 6, half in full-width)", "Taro", true},
                                {"contained, a block number in full-width", "1-2", false},
                                {"exact, a call (1 in 100)", "JH1BSY", true}};
@@ -302,15 +303,17 @@ void BM_TextSearchFullWidthLog(benchmark::State& state)
     BigLog& log = bigLog();
     const ManyHits& c = kFullWidth[state.range(0)];
     const bool first = state.range(1) != 0;
+    const bool plain = state.range(2) != 0;
     const auto load = [&] {
-        log.loadFullWidth();
+        if (plain) log.reload();
+        else log.loadFullWidth();
         listWholeLog(log);
     };
     load();
     log.program->module1.sSRCHST = QStringLiteral("XXXXX");
     Form14& search = log.program->form<Form14>();
     search.Text1.setText(QString::fromUtf8(c.text));
-    state.SetLabel(std::string(c.label) + (first ? ", first after the load" : ""));
+    state.SetLabel(std::string(c.label) + (first ? ", first after the load" : "") + (plain ? ", plain log" : ""));
     const auto run = [&] {
         if (c.exact) log.program->runEvent([&] { search.Command1_Click(); });
         else log.program->runEvent([&] { search.Command3_Click(); });
@@ -328,8 +331,8 @@ void BM_TextSearchFullWidthLog(benchmark::State& state)
     state.counters["peak_MB"] = benchlog::peakMB();
     log.reload();
 }
-BENCHMARK(BM_TextSearchFullWidthLog)->ArgsProduct({{0, 1, 2}, {0}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TextSearchFullWidthLog)->ArgsProduct({{0, 1, 2}, {1}})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TextSearchFullWidthLog)->ArgsProduct({{0, 1, 2}, {0}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextSearchFullWidthLog)->ArgsProduct({{0, 1, 2}, {1}, {0}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The single-column search of the addresses' second line over the same log, whole log.
 void BM_ColumnSearchFullWidthLog(benchmark::State& state)
