@@ -293,7 +293,9 @@ BENCHMARK(BM_TextSearchAfterRenumbering)->Unit(benchmark::kMillisecond);
 // looked at in either width. "同検索" for a name every sixth contact holds (half of them in
 // full-width), "含検索" for a block number written in full-width, "同検索" for a call (no cell in
 // full-width holds it); first after the load, or repeated. Beside them (third argument 1) the
-// same texts over the plain log.
+// same texts over the plain log; the plain pass over the listed cells (BM_PlainPassOverListedCells) is
+// the floor of the block number, whose characters a number or a date is made of, so that every cell
+// of the list may hold it in any log.
 const ManyHits kFullWidth[] = {{"exact, a name (1 in 6, half in full-width)", "Taro", true},
                                {"contained, a block number in full-width", "1-2", false},
                                {"exact, a call (1 in 100)", "JH1BSY", true}};
@@ -331,7 +333,9 @@ void BM_TextSearchFullWidthLog(benchmark::State& state)
     state.counters["peak_MB"] = benchlog::peakMB();
     log.reload();
 }
-BENCHMARK(BM_TextSearchFullWidthLog)->ArgsProduct({{0, 1, 2}, {0}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextSearchFullWidthLog)->ArgsProduct({{0, 1, 2}, {0}, {0}})->Unit(benchmark::kMillisecond);
+// (The plain log holds no block number: the second text finds nothing there.)
+BENCHMARK(BM_TextSearchFullWidthLog)->ArgsProduct({{0, 2}, {0}, {1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextSearchFullWidthLog)->ArgsProduct({{0, 1, 2}, {1}, {0}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The single-column search of the addresses' second line over the same log, whole log.
