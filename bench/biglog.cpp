@@ -133,11 +133,36 @@ plovane::QslRec contact(int n, int records)
     return r;
 }
 
-QByteArray generatedLog(int records)
+namespace {
+
+// The full-width form of each ASCII letter, digit and sign of text.
+QString widened(const QString& text)
+{
+    QString wide = text;
+    for (QChar& c : wide)
+        if (c.unicode() >= 0x21 && c.unicode() <= 0x7E) c = QChar(char16_t(c.unicode() - 0x21 + 0xFF01));
+    return wide;
+}
+
+}  // namespace
+
+plovane::QslRec fullWidthContact(int n, int records)
+{
+    plovane::QslRec r = contact(n, records);
+    if (n % 4 != 0) r.QTH2 = widened(QStringLiteral("%1-%2").arg(n % 50 + 1).arg(n % 9 + 1));
+    if (n % 12 == 1 || n % 12 == 3) {
+        const bool deleted = r.NAME.startsWith(u'*');  // the delete mark stays as the program writes it
+        r.NAME = (deleted ? QStringLiteral("*") : QString()) + widened(r.NAME.mid(deleted ? 1 : 0));
+    }
+    return r;
+}
+
+QByteArray generatedLog(int records, bool fullWidth)
 {
     QByteArray bytes;
     bytes.reserve(qsizetype(records) * plovane::kQslRecLength);
-    for (int n = 1; n <= records; ++n) bytes += plovane::encodeQslRec(contact(n, records));
+    for (int n = 1; n <= records; ++n)
+        bytes += plovane::encodeQslRec(fullWidth ? fullWidthContact(n, records) : contact(n, records));
     return bytes;
 }
 
@@ -172,21 +197,21 @@ void makeDecodingTable()
 
 }  // namespace
 
-void writeGeneratedLog(const QString& hostPath, int records)
+void writeGeneratedLog(const QString& hostPath, int records, bool fullWidth)
 {
     inChild([&] {
         QFile file(hostPath);
-        const QByteArray bytes = generatedLog(records);
+        const QByteArray bytes = generatedLog(records, fullWidth);
         const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
         return written ? std::vector<double>{0.0} : std::vector<double>{};
     });
 }
 
-int loadGeneratedLog(const QString& logPath, int records, ui::FlexGrid& log, ui::FlexGrid& copy)
+int loadGeneratedLog(const QString& logPath, int records, ui::FlexGrid& log, ui::FlexGrid& copy, bool fullWidth)
 {
     const QString host = plat::fs::hostPath(logPath);
     QDir().mkpath(QFileInfo(host).absolutePath());
-    writeGeneratedLog(host, records);
+    writeGeneratedLog(host, records, fullWidth);
     return plovane::loadLogTables(logPath, log, copy);
 }
 

@@ -53,13 +53,17 @@ int recordsFromArgs(int& argc, char** argv);
 // third and two thirds of the log); names and places (some Japanese) repeat; bands, modes and
 // JCC codes cycle; received on every third record, marked deleted on every 97th.
 plovane::QslRec contact(int n, int records);
-QByteArray generatedLog(int records);
+// The same contact as a log written with full-width letters and digits holds it: three addresses
+// in four end in a block number in full-width ("千代田区１－２"), every twelfth name is written in
+// full-width ("Ｔａｒｏ", "Ｍｉｋｅ"), the other names and every call, number and date as above.
+plovane::QslRec fullWidthContact(int n, int records);
+QByteArray generatedLog(int records, bool fullWidth = false);
 // The log written to hostPath by a child process.
-void writeGeneratedLog(const QString& hostPath, int records);
+void writeGeneratedLog(const QString& hostPath, int records, bool fullWidth = false);
 
 // The generated log written to logPath (a Windows path on a mapped drive, its folder made) and
 // read into both log tables, as the start-up reads it; the number of records loaded.
-int loadGeneratedLog(const QString& logPath, int records, ui::FlexGrid& log, ui::FlexGrid& copy);
+int loadGeneratedLog(const QString& logPath, int records, ui::FlexGrid& log, ui::FlexGrid& copy, bool fullWidth = false);
 
 // The floors of the load of the log at logPath (a Windows path), each measured in child processes
 // so this one's peak memory and heap stay its own. The read: the file read as the load reads it

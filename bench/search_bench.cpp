@@ -41,6 +41,16 @@ struct BigLog : benchlog::ProgramOnDrive {
     {
         loadLogTables(QStringLiteral("C:\\PLOVANE\\ZZ0XYZQSLD.dat"), tables().MSHFlexGrid2, tables().MSHFlexGrid3);
     }
+    // The tables read instead from the same log written with full-width letters and digits
+    // (benchlog::fullWidthContact), the file generated at the first asking; reload() goes back.
+    void loadFullWidth()
+    {
+        const QString path = QStringLiteral("C:\\PLOVANE\\ZZ0XYZQSLW.dat");
+        if (!fullWidthWritten) benchlog::writeGeneratedLog(plat::fs::hostPath(path), kRecords, true);
+        fullWidthWritten = true;
+        loadLogTables(path, tables().MSHFlexGrid2, tables().MSHFlexGrid3);
+    }
+    bool fullWidthWritten = false;
 };
 
 BigLog& bigLog()
@@ -277,6 +287,71 @@ void BM_TextSearchAfterRenumbering(benchmark::State& state)
     log.reload();
 }
 BENCHMARK(BM_TextSearchAfterRenumbering)->Unit(benchmark::kMillisecond);
+
+// The text and the single-column search over a log whose addresses mostly, and some names, hold
+// full-width letters and digits (benchlog::fullWidthContact): the rows holding such a form are
+// looked at in either width. "同検索" for a name every sixth contact holds (half of them in
+// full-width), "含検索" for a block number written in full-width, "同検索" for a call (no cell in
+// full-width holds it); first after the load, or repeated. Beside them (third argument 1) the
+// same texts over the plain log; the plain pass over the listed cells (BM_PlainPassOverListedCells) is
+// the floor of the block number, whose characters a number or a date is made of, so that every cell
+// of the list may hold it in any log.
+const ManyHits kFullWidth[] = {{"exact, a name (1 in 6, half in full-width)", "Taro", true},
+                               {"contained, a block number in full-width", "1-2", false},
+                               {"exact, a call (1 in 100)", "JH1BSY", true}};
+
+void BM_TextSearchFullWidthLog(benchmark::State& state)
+{
+    BigLog& log = bigLog();
+    const ManyHits& c = kFullWidth[state.range(0)];
+    const bool first = state.range(1) != 0;
+    const bool plain = state.range(2) != 0;
+    const auto load = [&] {
+        if (plain) log.reload();
+        else log.loadFullWidth();
+        listWholeLog(log);
+    };
+    load();
+    log.program->module1.sSRCHST = QStringLiteral("XXXXX");
+    Form14& search = log.program->form<Form14>();
+    search.Text1.setText(QString::fromUtf8(c.text));
+    state.SetLabel(std::string(c.label) + (first ? ", first after the load" : "") + (plain ? ", plain log" : ""));
+    const auto run = [&] {
+        if (c.exact) log.program->runEvent([&] { search.Command1_Click(); });
+        else log.program->runEvent([&] { search.Command3_Click(); });
+    };
+    if (!first) run();  // the list's cells made before the timing
+    for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            load();
+            state.ResumeTiming();
+        }
+        run();
+    }
+    state.counters["hits"] = double(search.List1.ListCount());
+    state.counters["peak_MB"] = benchlog::peakMB();
+    log.reload();
+}
+BENCHMARK(BM_TextSearchFullWidthLog)->ArgsProduct({{0, 1, 2}, {0}, {0}})->Unit(benchmark::kMillisecond);
+// (The plain log holds no block number: the second text finds nothing there.)
+BENCHMARK(BM_TextSearchFullWidthLog)->ArgsProduct({{0, 2}, {0}, {1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextSearchFullWidthLog)->ArgsProduct({{0, 1, 2}, {1}, {0}})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The single-column search of the addresses' second line over the same log, whole log.
+void BM_ColumnSearchFullWidthLog(benchmark::State& state)
+{
+    BigLog& log = bigLog();
+    log.loadFullWidth();
+    const bool exact = state.range(0) == 0;
+    ColumnSearch s{QslCol::QTH2, QStringLiteral("1-2"), exact, true};
+    state.SetLabel(exact ? "exact, a block number in full-width" : "contained, a block number in full-width");
+    size_t hits = columnHits(log.tables().MSHFlexGrid3, wholeLog(), s).size();  // its cells made before the timing
+    for (auto _ : state) hits = columnHits(log.tables().MSHFlexGrid3, wholeLog(), s).size();
+    state.counters["hits"] = double(hits);
+    log.reload();
+}
+BENCHMARK(BM_ColumnSearchFullWidthLog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -28,6 +28,9 @@ for n in 10000 100000 300000; do
         run manyhits${c}_$n.txt "$dir/bench_search" --records=$n --benchmark_filter="TextSearchManyHits/$c/1" $reps
         run manyhits${c}_repeated_$n.txt "$dir/bench_search" --records=$n --benchmark_filter="TextSearchManyHits/$c/0" $reps
     done
+    # The text and single-column searches over the log written with full-width letters and
+    # digits, and the same texts over the plain log beside them.
+    run fullwidth_$n.txt "$dir/bench_search" --records=$n --benchmark_filter='FullWidthLog' $reps
     run cellpass_$n.txt "$dir/bench_search" --records=$n --benchmark_filter='PlainPassOverListedCells' $reps
     run callsearch_$n.txt "$dir/bench_callsearch" --records=$n --benchmark_filter='twoHits|hitLimit' $reps
     run callsearch_nohit_$n.txt "$dir/bench_callsearch" --records=$n --benchmark_filter='noHit' $reps

@@ -106,6 +106,7 @@ public:
     }
 
     ui::ColumnBits mayHold(int, QStringView) const { return ui::kAllColumns; }
+    ui::ColumnBits mayHoldNarrowed(int, QStringView) const { return ui::kAllColumns; }
     // Every call cell begins with an ideographic space.
     bool mayHoldWideAscii(int) const { return true; }
 
@@ -258,8 +259,26 @@ public:
     ui::ColumnBits colsThatMayHold(int row, QStringView text) const override
     {
         if (text.isEmpty()) return ui::kAllColumns;
+        return colsThatMayHold(row, text, table_.mayHold(recordAt(row), text));
+    }
+    // The same read narrowed: the marks and the numbers made here are ASCII, so only the table's
+    // answer differs.
+    ui::ColumnBits colsThatMayHoldNarrowed(int row, QStringView text) const override
+    {
+        if (text.isEmpty()) return ui::kAllColumns;
+        return colsThatMayHold(row, text, table_.mayHoldNarrowed(recordAt(row), text));
+    }
+
+    // The marks and the numbers made here are no full-width forms: only the table's cells may hold one.
+    bool mayHoldWideAscii(int row) const override { return table_.mayHoldWideAscii(recordAt(row)); }
+
+private:
+    // The columns of the row that may hold text, the table's cell of its record in each column
+    // told by fromTable.
+    ui::ColumnBits colsThatMayHold(int row, QStringView text, ui::ColumnBits fromTable) const
+    {
         const int recno = recordAt(row);
-        ui::ColumnBits out = table_.mayHold(recno, text) & pieceCols_;
+        ui::ColumnBits out = fromTable & pieceCols_;
         if (text[0] == u' ') out |= markedCols_;
         if (!std::all_of(text.begin(), text.end(), [](QChar c) { return isMadeCharacter(c); })) return out;
         out |= formattedCols_;
@@ -273,10 +292,6 @@ public:
         return out;
     }
 
-    // The marks and the numbers made here are no full-width forms: only the table's cells may hold one.
-    bool mayHoldWideAscii(int row) const override { return table_.mayHoldWideAscii(recordAt(row)); }
-
-private:
     int recordAt(int row) const { return records_.empty() ? from_ + row : records_[size_t(row)]; }
     ui::ColumnBits colsOf(std::initializer_list<CellRule> rules) const
     {

@@ -259,11 +259,101 @@ public:
         return wide_[size_t(row)];
     }
 
+    // A row holding no full-width form is read narrowed as it stands. In another, a cell holding
+    // a text with a character a number, a date or a time is never made of is a piece of a field:
+    // each run of the text's ASCII characters is found in the field's bytes, each of its
+    // characters as its own byte or as the bytes of a form narrowed to it (one pass a run).
+    ui::ColumnBits colsThatMayHoldNarrowed(int row, QStringView text) const override
+    {
+        if (!mayHoldWideAscii(row)) return colsThatMayHold(row, text);
+        if (text.isEmpty() || text.size() > kQslRecLength || text[0] == u' ') return ui::kAllColumns;
+        if (std::all_of(text.begin(), text.end(), [](QChar c) { return mayBeMade(c.unicode()); })) return ui::kAllColumns;
+        const char* const record = bytes_.data() + qsizetype(row) * kQslRecLength;
+        ui::ColumnBits out = ui::kAllColumns;
+        for (qsizetype at = 0; at < text.size() && out;) {
+            qsizetype end = at;
+            while (end < text.size() && text[end].unicode() < 0x80) ++end;
+            if (end > at) out &= colsHoldingEitherWidth(record, text.mid(at, end - at));
+            at = end + 1;
+        }
+        return out;
+    }
+
     // The characters of a number, a date or a time as they are made rather than read: a text of
     // these alone may be held by a cell of any record.
     static bool mayBeMade(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'/' || c == u':' || c == u'-' || c == u' '; }
 
 private:
+    // For each byte, and each byte with the next, the ASCII character the character they decode to
+    // alone narrows to (0 for none); for each ASCII character the first bytes of its forms.
+    struct NarrowForms {
+        std::array<unsigned char, 256> alone{};
+        std::array<std::array<unsigned char, 256>, 256> pair{};
+        std::array<std::vector<unsigned char>, 128> firsts;
+    };
+    static const NarrowForms& narrowForms()
+    {
+        static const NarrowForms forms = [] {
+            NarrowForms f;
+            const auto narrowed = [](const char* bytes, int n) -> unsigned char {
+                char16_t out[4];
+                if (plat::text::fromCp932Into(bytes, n, out) != 1) return 0;
+                const QChar c = plat::text::NarrowAscii(QChar(out[0]));
+                return c != QChar(out[0]) && c.unicode() < 0x80 ? static_cast<unsigned char>(c.unicode()) : 0;
+            };
+            for (int b = 0x80; b <= 0xFF; ++b) {
+                const char one[1] = {char(b)};
+                f.alone[size_t(b)] = narrowed(one, 1);
+                std::array<bool, 128> first{};
+                first[f.alone[size_t(b)]] = true;
+                for (int t = 0; t <= 0xFF; ++t) {
+                    const char two[2] = {char(b), char(t)};
+                    f.pair[size_t(b)][size_t(t)] = narrowed(two, 2);
+                    first[f.pair[size_t(b)][size_t(t)]] = true;
+                }
+                for (size_t c = 1; c < 128; ++c)
+                    if (first[c]) f.firsts[c].push_back(static_cast<unsigned char>(b));
+            }
+            return f;
+        }();
+        return forms;
+    }
+
+    // The columns made of a field of the record that holds run (ASCII characters), each of its
+    // characters as its own byte or as the bytes of a full-width form. Each place the run's first
+    // character may begin at is looked for at once, then the rest read on from there.
+    static ui::ColumnBits colsHoldingEitherWidth(const char* record, QStringView run)
+    {
+        static const std::array<ui::ColumnBits, kQslRecLength> columnsAt = columnsOfBytes();
+        const NarrowForms& forms = narrowForms();
+        const char* const end = record + kQslRecLength;
+        // The end of the run read on from at, or null where the bytes there do not hold it.
+        const auto readOn = [&](const char* at) -> const char* {
+            for (const QChar ch : run) {
+                if (at == end) return nullptr;
+                const char16_t c = ch.unicode();
+                const auto b = static_cast<unsigned char>(*at);
+                if (b == c || forms.alone[b] == c) ++at;
+                else if (at + 1 < end && forms.pair[b][static_cast<unsigned char>(at[1])] == c) at += 2;
+                else return nullptr;
+            }
+            return at;
+        };
+        ui::ColumnBits out = 0;
+        const auto from = [&](unsigned char first) {
+            for (const char* at = record; at < end; ++at) {
+                at = static_cast<const char*>(std::memchr(at, first, size_t(end - at)));
+                if (!at) break;
+                if (const char* past = readOn(at))
+                    out |= columnsAt[size_t(at - record)] & columnsAt[size_t(past - 1 - record)];
+            }
+        };
+        const char16_t c0 = run[0].unicode();
+        from(static_cast<unsigned char>(c0));
+        for (const unsigned char first : forms.firsts[c0]) from(first);
+        return out;
+    }
+
     // Whether the bytes of a record, each read as a character's first byte, hold one that decodes
     // to a character a narrowing to ASCII changes, alone or with the byte after it.
     static bool holdsWideAscii(const char* record)

@@ -71,78 +71,12 @@ bool roomForTextSearch(Form8& window, const QString& screen)
     return rows < 40;
 }
 
-// The full-width form of an ASCII character the search text's fold narrows (the ideographic
-// space for a blank); a null character for any other.
-QChar wideForm(QChar c)
-{
-    if (c == u' ') return QChar(char16_t(0x3000));
-    if (c.unicode() >= 0x21 && c.unicode() <= 0x7E) return QChar(char16_t(c.unicode() - 0x21 + 0xFF01));
-    return QChar();
-}
-
-// The rows of the list with the columns whose cells may hold text (already narrowed) read
-// narrowed: a name or an address holds its letters, digits and signs in full-width as often as
-// not, and the text reaches the search narrowed. A row with no full-width form in any cell is
-// its own narrowed text, told by the text as it stands (in one selective pass over the list);
-// a cell of another row holding it holds each run of the text's other
-// characters as it is, and each of its ASCII characters as it is or in full-width (an address
-// may mix the two widths in one number).
+// The rows of the list with the columns whose cells, read narrowed, may hold the text (already
+// narrowed): a name or an address holds its letters, digits and signs in full-width as often as
+// not, and the text reaches the search narrowed.
 std::vector<ui::FlexGrid::RowCols> cellsThatMayHoldEitherWidth(const ui::FlexGrid& list, const QString& text)
 {
-    const int first = list.FixedRows(), last = list.Rows() - 1;
-    const qsizetype n = text.size();
-    const auto ascii = [&](qsizetype at) { return !wideForm(text[at]).isNull(); };
-    std::vector<ui::FlexGrid::RowCols> asItStands = list.cellsThatMayHold(first, last, text);
-    if (n == 0 || (std::all_of(text.begin(), text.end(), [](QChar c) { return wideForm(c).isNull(); })))
-        return asItStands;
-    const std::vector<int> wideRows = list.rowsThatMayHoldWideAscii(first, last);
-    if (wideRows.empty()) return asItStands;
-    std::vector<ui::ColumnBits> cols(wideRows.size(), ui::kAllColumns);
-    const auto narrowTo = [&](QStringView piece, const QString& wide) {
-        std::vector<ui::ColumnBits> may(cols.size(), 0);
-        const auto add = [&](QStringView what) {
-            size_t k = 0;
-            for (const auto& [r, c] : list.cellsThatMayHold(wideRows, what)) {
-                while (wideRows[k] != r) ++k;
-                may[k] |= c;
-            }
-        };
-        add(piece);
-        if (!wide.isEmpty()) add(wide);
-        for (size_t k = 0; k < cols.size(); ++k) cols[k] &= may[k];
-    };
-    QString seen;
-    for (qsizetype at = 0; at < n;) {
-        if (ascii(at)) {
-            if (!seen.contains(text[at])) {
-                seen.append(text[at]);
-                narrowTo(QStringView(text).mid(at, 1), QString(wideForm(text[at])));
-            }
-            ++at;
-            continue;
-        }
-        qsizetype end = at;
-        while (end < n && !ascii(end)) ++end;
-        narrowTo(QStringView(text).mid(at, end - at), QString());
-        at = end;
-    }
-    // The rows in order, each wide row with the columns it may hold the text in either width.
-    // Columns past those told apart are read in every row.
-    const bool untold = list.Cols() > ui::kColumnBits;
-    std::vector<ui::FlexGrid::RowCols> out;
-    out.reserve(asItStands.size() + wideRows.size());
-    size_t k = 0;
-    const auto wideUpTo = [&](int row) {
-        for (; k < wideRows.size() && wideRows[k] < row; ++k)
-            if (cols[k] || untold) out.push_back({wideRows[k], cols[k]});
-    };
-    for (const ui::FlexGrid::RowCols& rc : asItStands) {
-        wideUpTo(rc.row);
-        if (k < wideRows.size() && wideRows[k] == rc.row) continue;
-        out.push_back(rc);
-    }
-    wideUpTo(last + 1);
-    return out;
+    return list.cellsThatMayHoldNarrowed(list.FixedRows(), list.Rows() - 1, text);
 }
 
 // Each scrolling cell of the list that passes test to hit(row, col), row by row and each row left

@@ -27,6 +27,12 @@ inline bool HoldsWideAscii(QStringView s)
         if (NarrowAscii(c) != c) return true;
     return false;
 }
+// Whether text, read narrowed, contains part (a text already narrowed), letter case counting.
+inline bool NarrowedContains(QStringView text, QStringView part)
+{
+    if (!HoldsWideAscii(text)) return text.contains(part);
+    return NarrowAscii(text.toString()).contains(part);
+}
 // A key's character code as a key press gives it, narrowed the same way.
 int NarrowAsciiKey(int keyAscii);
 

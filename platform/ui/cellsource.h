@@ -62,6 +62,12 @@ public:
         (void)row;
         return true;
     }
+    // The columns of the row whose cells, read narrowed to ASCII, may contain text (a text
+    // already narrowed), told as colsThatMayHold tells. Every column when the source cannot tell.
+    virtual ColumnBits colsThatMayHoldNarrowed(int row, QStringView text) const
+    {
+        return mayHoldWideAscii(row) ? kAllColumns : colsThatMayHold(row, text);
+    }
 };
 
 }  // namespace ui

@@ -90,8 +90,17 @@ public:
     // texts, the texts written anew are looked at.
     ColumnBits mayHold(int id, QStringView text, const ShownColumns& cols) const
     {
+        return mayHold(id, text, cols, false);
+    }
+    // The same for cells read narrowed to ASCII, text already narrowed.
+    ColumnBits mayHoldNarrowed(int id, QStringView text, const ShownColumns& cols) const
+    {
+        return mayHold(id, text, cols, true);
+    }
+    ColumnBits mayHold(int id, QStringView text, const ShownColumns& cols, bool narrowed) const
+    {
         if (id >= sourceRows_ || (!rewritten_.empty() && rewritten_[size_t(id)])) return kAllColumns;
-        const ColumnBits fromSource = source_->colsThatMayHold(id, text);
+        const ColumnBits fromSource = narrowed ? source_->colsThatMayHoldNarrowed(id, text) : source_->colsThatMayHold(id, text);
         ColumnBits out = (fromSource & cols.same) | (text.isEmpty() ? cols.none : 0);
         for (const auto& [col, sc] : cols.others) {
             bool may;
@@ -99,7 +108,7 @@ public:
                 may = sc >= kColumnBits || (fromSource >> sc & 1);
             } else {
                 if (const QString* t = madeBefore(id, sc)) {
-                    may = t->contains(text);
+                    may = narrowed ? plat::text::NarrowedContains(*t, text) : t->contains(text);
                 } else if (const NumberText format = numberText(id, sc)) {
                     char16_t number[12];
                     may = format(numbers_[size_t(sc)]->of[size_t(id)], number).contains(text);

@@ -106,10 +106,15 @@ public:
     std::vector<RowCols> cellsThatMayHold(int first, int last, QStringView text) const;
     // The same for the rows given (in order).
     std::vector<RowCols> cellsThatMayHold(const std::vector<int>& rows, QStringView text) const;
+    // The same for cells read narrowed to ASCII (text already narrowed).
+    std::vector<RowCols> cellsThatMayHoldNarrowed(int first, int last, QStringView text) const;
     // The rows of first .. last with a cell that may hold a full-width letter, digit or sign or the
     // ideographic space (CellSource::mayHoldWideAscii): the cells of the others read narrowed to
     // ASCII are the cells as they stand.
     std::vector<int> rowsThatMayHoldWideAscii(int first, int last) const;
+private:
+    std::vector<RowCols> cellsThatMayHold(int first, int last, QStringView text, bool narrowed) const;
+public:
     void setTextMatrix(int row, int col, const QString& text);
     // The current cell's text. Setting it with FillStyle = 1 fills every selected cell.
     QString Text() const { return TextMatrix(row_, col_); }
@@ -157,6 +162,7 @@ public:
         QStringView cellView(int row, int col, CellBuffer& buf) const;  // as FlexGrid::cellView
         ColumnBits mayHold(int row, QStringView text) const;  // as FlexGrid::cellsThatMayHold, one row
         bool mayHoldWideAscii(int row) const;  // as FlexGrid::rowsThatMayHoldWideAscii, one row
+        ColumnBits mayHoldNarrowed(int row, QStringView text) const;  // as FlexGrid::cellsThatMayHoldNarrowed, one row
     private:
         friend class FlexGrid;
         std::shared_ptr<CellStore> store_;

@@ -252,10 +252,24 @@ std::vector<int> FlexGrid::storeCols() const {
 }
 
 std::vector<FlexGrid::RowCols> FlexGrid::cellsThatMayHold(int first, int last, QStringView text) const {
-    std::vector<int> rows;
-    rows.reserve(size_t(std::max(std::min(last, rows_ - 1) - std::max(first, 0) + 1, 0)));
-    for (int r = std::max(first, 0); r <= std::min(last, rows_ - 1); ++r) rows.push_back(r);
-    return cellsThatMayHold(rows, text);
+    return cellsThatMayHold(first, last, text, false);
+}
+
+std::vector<FlexGrid::RowCols> FlexGrid::cellsThatMayHoldNarrowed(int first, int last, QStringView text) const {
+    return cellsThatMayHold(first, last, text, true);
+}
+
+std::vector<FlexGrid::RowCols> FlexGrid::cellsThatMayHold(int first, int last, QStringView text, bool narrowed) const {
+    std::vector<RowCols> out;
+    const ShownColumns shown = store_->shown(storeCols());
+    // Columns past those told apart are read in every row.
+    const bool untold = Cols() > kColumnBits;
+    for (int r = std::max(first, 0); r <= std::min(last, rows_ - 1); ++r) {
+        const int id = rowIds_[size_t(r)];
+        const ColumnBits cols = id >= 0 ? store_->mayHold(id, text, shown, narrowed) : text.isEmpty() ? kAllColumns : 0;
+        if (cols || untold) out.push_back({r, cols});
+    }
+    return out;
 }
 
 std::vector<FlexGrid::RowCols> FlexGrid::cellsThatMayHold(const std::vector<int>& rows, QStringView text) const {
@@ -287,6 +301,13 @@ ColumnBits FlexGrid::Snapshot::mayHold(int row, QStringView text) const {
     const int id = rowIds_[size_t(row)];
     if (id < 0) return text.isEmpty() ? kAllColumns : 0;
     return store_->mayHold(id, text, *shown_);
+}
+
+ColumnBits FlexGrid::Snapshot::mayHoldNarrowed(int row, QStringView text) const {
+    if (row < 0 || row >= rows()) return text.isEmpty() ? kAllColumns : 0;
+    const int id = rowIds_[size_t(row)];
+    if (id < 0) return text.isEmpty() ? kAllColumns : 0;
+    return store_->mayHoldNarrowed(id, text, *shown_);
 }
 
 bool FlexGrid::Snapshot::mayHoldWideAscii(int row) const {

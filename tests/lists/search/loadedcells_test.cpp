@@ -260,7 +260,8 @@ TEST_F(LoadedCells, cellsPassedOverByTheTextSearch_doNotHoldTheText)
     for (int n = 1; n <= count; ++n) records.push_back(n);
     const char* const texts[] = {"JH1", "JH1BSY", "h1b", "SSB", "000012", "000003", "21/05/01", "05/01", "9:05",
                                  "21/5/1", "59", "A", "1200", "UXC", " J", "↓", "↓JH", "山", "ＪＨ", "・", "ZZ9", "Z9Z",
-                                 "00:00", "R7Q", " 15", "000100", " 11", "110", "Taro", "J", "X", "FM", "XCJ", " 0000"};
+                                 "00:00", "R7Q", " 15", "000100", " 11", "110", "Taro", "J", "X", "FM", "XCJ", " 0000",
+                                 "JH1B", "jh1b", "6XC", "CW", "\"Q\"", "Q\"", "100", "山田", "A・B"};
     // The record numbers blank-led, as a column of numbers made when read (the date sort's way).
     const ui::NumberText blankLed = [](int n, char16_t* out) {
         const QString text = QStringLiteral("%1").arg(n, 6);
@@ -305,6 +306,31 @@ TEST_F(LoadedCells, cellsPassedOverByTheTextSearch_doNotHoldTheText)
                         EXPECT_TRUE(std::count(mayHold.begin(), mayHold.end(), std::pair(r, c)))
                             << f.name << ": " << t << " in row " << r << ", column " << c;
                     }
+            // Read narrowed (the text narrowed too), a cell holding the text in either width or
+            // in both is among those told.
+            const QString narrowed = plat::text::NarrowAscii(text);
+            std::vector<std::pair<int, int>> mayHoldNarrowed;
+            std::vector<int> narrowedRows;
+            for (const auto& [r, cols] : list.cellsThatMayHoldNarrowed(1, list.Rows() - 1, narrowed)) {
+                narrowedRows.push_back(r);
+                for (int c = 0; c < list.Cols(); ++c)
+                    if (cols >> c & 1) mayHoldNarrowed.emplace_back(r, c);
+            }
+            for (int r = 1; r < list.Rows(); ++r)
+                for (int c = 0; c < list.Cols(); ++c)
+                    if (plat::text::NarrowAscii(list.cell(r, c)).contains(narrowed)) {
+                        EXPECT_TRUE(std::count(mayHoldNarrowed.begin(), mayHoldNarrowed.end(), std::pair(r, c)))
+                            << f.name << ": " << t << " narrowed in row " << r << ", column " << c;
+                    }
+            // The rows holding it in neither width are passed over, and a full-width record is
+            // read only in the column holding it.
+            if (f.name == "listing rows" && narrowed == u"JH1B") {
+                EXPECT_EQ(narrowedRows, (std::vector<int>{2, 4, 9, 12}));
+                std::vector<int> colsOfWideRow;
+                for (const auto& [r, c] : mayHoldNarrowed)
+                    if (r == 4) colsOfWideRow.push_back(c);
+                EXPECT_EQ(colsOfWideRow, (std::vector<int>{QslCol::CALL}));
+            }
             // In the listing: each record holding its bytes, in the one column made of the
             // field that holds them, and the row written.
             if (f.name != "listing rows") continue;
