@@ -598,7 +598,7 @@ QString describe(const Step& s) {
     case Step::DiskFree: return QStringLiteral("disk free");
     case Step::Export:
         return QStringLiteral("write text \"%1LogList.csv\" %2   # HAMLOG's export%3")
-            .arg(kWinApp, quoted(exportText(s.a)), s.a ? QStringLiteral(", one line not convertible") : QString());
+            .arg(kWinApp, quoted(exportText(s.a)).replace(QLatin1String("\r"), QLatin1String("\\r")).replace(QLatin1String("\n"), QLatin1String("\\n")), s.a ? QStringLiteral(", one line not convertible") : QString());
     case Step::Converter: {
         static const char* ends[] = {"click Form1.Command1   # 開  始\n    click Form1.Command2   # MirelkaOn\n    start PLOVANE   # as MirelkaOn starts it",
                                      "click Form1.Command1   # 開  始\n    click Form1.Command3   # 終 了\n    start PLOVANE",
