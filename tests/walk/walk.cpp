@@ -901,6 +901,7 @@ struct Walker::Impl {
         disabledSince.clear();
         everEnabled.clear();
         diskFull = false;
+        countToldBehind = false;
         stepNo = 0;
         cardTypedFor = editorTypedFor = popupTypedFor = 0;
         cardTypedBox.clear();
@@ -919,6 +920,7 @@ struct Walker::Impl {
             && started.back().path.endsWith(QLatin1String("\\Brondaxel.exe"));
     }
     QByteArray exportBefore;  // the export in the install folder before a converter step
+    bool countToldBehind = false;  // the station file's count told not written by a card save
 
     // The folder a conversion told it kept the replaced log in, and that log's count of records.
     static std::optional<std::pair<QString, int>> keptFolderTold(const std::vector<testing_support::MsgBoxRecord>& raised) {
@@ -1248,7 +1250,12 @@ struct Walker::Impl {
                 if (Fault f_ = fault(1, QStringLiteral("the program settings file is not whole")); f_.rule) return f_;
             plovane::readSettingsFile(stationPath(), own, plovane::kStationItems);
             const int counted = own[10].trimmed().remove(QLatin1Char('"')).trimmed().toInt();
-            if (counted != int(recs.size()))
+            // A card stored whose count the station file could not take is told so by the save;
+            // the next start counts the log itself. The count may lag until it is written again.
+            for (const auto& b : raised)
+                if (b.prompt.startsWith(QStringLiteral("設定ファイルに書き込めませんでした。カードは保存されています。"))) countToldBehind = true;
+            if (counted == int(recs.size())) countToldBehind = false;
+            if (counted != int(recs.size()) && !countToldBehind)
                 if (Fault f_ = fault(1, QStringLiteral("the station file counts %1 contacts, the log holds %2").arg(counted).arg(recs.size())); f_.rule) return f_;
         } else if (log != "<missing>") {
             if (Fault f_ = fault(1, QStringLiteral("the log is gone")); f_.rule) return f_;
