@@ -65,7 +65,14 @@ void Form1::Command31_Click()
     // The card and the band and mode lists close with the program: a correction or a new contact
     // typed on the card, and lists typed and not saved, are asked for before anything is written
     // or moved.
+    const QStringList heldBefore = shownBoxValues;
     if (!mayLeaveCorrection(QStringLiteral("TuboHAMLOG 変換へ移りますか"), QStringLiteral("TuboHAMLOG Mirelka"))) return;
+    // The typing given up goes at once: a hand-off that then cannot go on leaves the card showing
+    // its record as stored, not the typing let go as if the record held it.
+    if (shownBoxValues != heldBefore && shownRecord() != 0) {
+        int recno = shownRecord();
+        ABCGET(recno, M.sOWNCALL);
+    }
     if (!closeListsWindowAsking(P)) return;
     const QString station = stationFilePath(M);
     const bool stationRead = namesStation(M.sQSLI, kOwnCall);

@@ -57,6 +57,15 @@ const QString kArchive = QStringLiteral("C:\\Program Files (x86)\\QSLTMP\\QSLIDS
 
 QString hostFile(const QString& winPath) { return plat::fs::hostPath(winPath); }
 
+// HAMLOG's export the walk lays in the install folder: two contacts, or the same with a band the
+// log cannot hold on its second line (the converter refuses the whole file then).
+const QStringList kExportCalls = {QStringLiteral("JA1XYZ"), QStringLiteral("JR3ABC/3")};
+QString exportText(int variant) {
+    return QStringLiteral("JA1XYZ,24/05/03,12:34J,59,57,430,FM,,PM95RO,J,Taro,東京都千代田区,memo one,\"memo, two\",\r\n"
+                          "JR3ABC/3,24/05/04,20:15U,599,579,%1,CW,2507,,,Hanako,大阪府堺市,,,\r\n")
+        .arg(variant ? QStringLiteral("12000") : QStringLiteral("7"));
+}
+
 QByteArray readAll(const QString& winPath) {
     QFile f(hostFile(winPath));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -587,6 +596,15 @@ QString describe(const Step& s) {
     case Step::Restart: return QStringLiteral("start PLOVANE   # the running program stopped, started again");
     case Step::DiskFull: return QStringLiteral("disk full %1").arg(s.a);
     case Step::DiskFree: return QStringLiteral("disk free");
+    case Step::Export:
+        return QStringLiteral("write text \"%1LogList.csv\" %2   # HAMLOG's export%3")
+            .arg(kWinApp, quoted(exportText(s.a)).replace(QLatin1String("\r"), QLatin1String("\\r")).replace(QLatin1String("\n"), QLatin1String("\\n")), s.a ? QStringLiteral(", one line not convertible") : QString());
+    case Step::Converter: {
+        static const char* ends[] = {"click Form1.Command1   # 開  始\n    click Form1.Command2   # MirelkaOn\n    start PLOVANE   # as MirelkaOn starts it",
+                                     "click Form1.Command1   # 開  始\n    click Form1.Command3   # 終 了\n    start PLOVANE",
+                                     "click Form1.Command2   # MirelkaOn\n    start PLOVANE   # as MirelkaOn starts it"};
+        return QStringLiteral("start Brondaxel   # as the hand-off starts it\n    ") + QString::fromUtf8(ends[qBound(0, s.a, 2)]);
+    }
     }
     return QString();
 }
@@ -619,6 +637,9 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
     static const char* editorBoxes[] = {"Text2", "Text10", "Text14", "Text15", "Text17", "Text18", "Text9", "Text8", "Text5"};
     const char* box = editorBoxes[rng() % std::size(editorBoxes)];
     if (name == u"list mode") return listMode;
+    if (name == u"converter hand-off")
+        return {st(S::Export, "", "", {}, int(rng() % 3 == 0)), st(S::Click, "Form1", "Command15"), st(S::Click, "Form1", "Command27"),
+                st(S::Click, "Form1", "Command31"), st(S::Converter, "", "", {}, int(rng() % 3))};
     if (name == u"editor on a row") return onRow;
     if (name == u"editor correction")
         return then(onRow, {st(S::Type, "Form15", box, memo), st(S::Click, "Form15", "Command1")});
@@ -690,6 +711,9 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
 }
 
 namespace {
+// The steps after which the main program runs afresh: what was typed went with the one before.
+bool startsAgain(const Step& s) { return s.kind == Step::Restart || s.kind == Step::Converter; }
+
 const QStringList kRoads = {
     QStringLiteral("list mode"), QStringLiteral("editor on a row"), QStringLiteral("editor correction"), QStringLiteral("pop-up editor"),
     QStringLiteral("add dialog"), QStringLiteral("calendar"), QStringLiteral("column moved"), QStringLiteral("cell copy"),
@@ -699,6 +723,7 @@ const QStringList kRoads = {
     QStringLiteral("detailed delete mark"), QStringLiteral("detailed list"), QStringLiteral("print"), QStringLiteral("statistics"), QStringLiteral("whole list"),
     QStringLiteral("paste"), QStringLiteral("picture save"), QStringLiteral("picture restore"),
     QStringLiteral("lists window"), QStringLiteral("address window"), QStringLiteral("backup pack"),
+    QStringLiteral("converter hand-off"),
 };
 
 // The buttons whose job is to save, delete, rewrite, sort or convert: the only presses at which
@@ -876,6 +901,7 @@ struct Walker::Impl {
         disabledSince.clear();
         everEnabled.clear();
         diskFull = false;
+        countToldBehind = false;
         stepNo = 0;
         cardTypedFor = editorTypedFor = popupTypedFor = 0;
         cardTypedBox.clear();
@@ -885,6 +911,23 @@ struct Walker::Impl {
         log = readAll(logPath());
         noteWindows();
         return app() != nullptr;
+    }
+
+    // The main program ended by the hand-off, which started the converter.
+    bool handedOff() {
+        const auto& started = runner->services().shell.started;
+        return (!app() || app()->ended()) && !started.empty() && !started.back().waited
+            && started.back().path.endsWith(QLatin1String("\\Brondaxel.exe"));
+    }
+    QByteArray exportBefore;  // the export in the install folder before a converter step
+    bool countToldBehind = false;  // the station file's count told not written by a card save
+
+    // The folder a conversion told it kept the replaced log in, and that log's count of records.
+    static std::optional<std::pair<QString, int>> keptFolderTold(const std::vector<testing_support::MsgBoxRecord>& raised) {
+        static const QRegularExpression told(QStringLiteral("変換前のログ（([0-9]+) 件の記録）は (.+) に残してあります"));
+        for (const auto& b : raised)
+            if (const auto m = told.match(b.prompt); m.hasMatch()) return std::pair{m.captured(2), m.captured(1).toInt()};
+        return std::nullopt;
     }
 
     // When each window was shown and disabled, for the check that none is left disabled.
@@ -913,6 +956,13 @@ struct Walker::Impl {
         };
         if (!a || a->ended()) {
             add({Step::Restart});
+            // The converter the hand-off started, on the screen in the main program's place.
+            if (handedOff()) {
+                Step c{Step::Converter};
+                c.a = int(rng() % 3);
+                c.agree = true;
+                add(c, 3);
+            }
             return out;
         }
         // A window first, each shown alike, then what to do in it, so that the windows with few
@@ -1003,6 +1053,11 @@ struct Walker::Impl {
             }
         }
         if (opt.restartSteps && rng() % 40 == 0) add({Step::Restart}, int(out.size()) + 1);
+        if (opt.restartSteps && rng() % 60 == 0) {
+            Step e{Step::Export};
+            e.a = int(rng() % 3 == 0);
+            add(e, int(out.size()) + 1);
+        }
         if (opt.diskSteps && rng() % 40 == 0) {
             Step s{Step::DiskFull};
             s.a = log.size() + int(rng() % 600);
@@ -1020,6 +1075,23 @@ struct Walker::Impl {
         if (s.kind == Step::DiskFree) diskFull = false;
         if (s.kind == Step::Restart) {
             runner->services().pointer.busy = false;  // a new process, the pointer as the system gives it
+            runner->run(QStringLiteral("start PLOVANE"));
+            return true;
+        }
+        if (s.kind == Step::Export) return plat::fs::writeFileAtomic(kWinApp + QStringLiteral("LogList.csv"), plat::text::toCp932(exportText(s.a)));
+        if (s.kind == Step::Converter) {
+            if (!handedOff()) return false;
+            runner->services().pointer.busy = false;
+            runner->run(QStringLiteral("start Brondaxel"));
+            auto press = [&](const char* name) {
+                ui::Application* b = app();
+                ui::Form* f = b && !b->ended() ? b->loadedForm(QStringLiteral("Form1")) : nullptr;
+                ui::Control* c = f ? f->control(QString::fromUtf8(name)) : nullptr;
+                if (c && c->takesInput()) in().click(*c);
+            };
+            if (s.a != 2) press("Command1");
+            press(s.a == 1 ? "Command3" : "Command2");
+            runner->services().pointer.busy = false;
             runner->run(QStringLiteral("start PLOVANE"));
             return true;
         }
@@ -1178,7 +1250,12 @@ struct Walker::Impl {
                 if (Fault f_ = fault(1, QStringLiteral("the program settings file is not whole")); f_.rule) return f_;
             plovane::readSettingsFile(stationPath(), own, plovane::kStationItems);
             const int counted = own[10].trimmed().remove(QLatin1Char('"')).trimmed().toInt();
-            if (counted != int(recs.size()))
+            // A card stored whose count the station file could not take is told so by the save;
+            // the next start counts the log itself. The count may lag until it is written again.
+            for (const auto& b : raised)
+                if (b.prompt.startsWith(QStringLiteral("設定ファイルに書き込めませんでした。カードは保存されています。"))) countToldBehind = true;
+            if (counted == int(recs.size())) countToldBehind = false;
+            if (counted != int(recs.size()) && !countToldBehind)
                 if (Fault f_ = fault(1, QStringLiteral("the station file counts %1 contacts, the log holds %2").arg(counted).arg(recs.size())); f_.rule) return f_;
         } else if (log != "<missing>") {
             if (Fault f_ = fault(1, QStringLiteral("the log is gone")); f_.rule) return f_;
@@ -1189,6 +1266,24 @@ struct Walker::Impl {
             plovane::Replacement r{logPath(), QString(), plovane::FileKind::Log, plovane::countedContacts(stationPath()), QString()};
             const QStringList problems = plovane::sourceProblems(r);
             if (!problems.isEmpty()) if (Fault f_ = fault(1, QStringLiteral("the program's own check refuses the log it wrote: ") + problems.join(u' ')); f_.rule) return f_;
+        }
+        // 9. A conversion replaces the log only with the export's contacts, only an export it
+        // converts whole, and keeps the log it replaced, whole, where it says.
+        if (s.kind == Step::Converter && ran && now != log && log != "<missing>" && now != "<missing>") {
+            QStringList calls;
+            for (const QByteArray& r : records(now)) calls << plat::text::Trim(plovane::decodeQslRec(r).CALL);
+            const auto kept = keptFolderTold(raised);
+            const QString keptLog = kept ? kept->first + kCall + QStringLiteral("QSLD.bak") : QString();
+            QString wrong;
+            if (exportBefore.contains("12000")) wrong = QStringLiteral("a conversion of an export it refuses changed the log");
+            else if (calls != kExportCalls)
+                wrong = QStringLiteral("the log after the conversion holds \"%1\", not the export's \"%2\"").arg(calls.join(u' '), kExportCalls.join(u' '));
+            else if (!kept) wrong = QStringLiteral("the conversion replaced a log of %1 contacts without saying where it is kept").arg(records(log).size());
+            else if (readAll(keptLog) != log)
+                wrong = QStringLiteral("the log the conversion replaced (%1 contacts) is not kept whole in \"%2\" as it said").arg(records(log).size()).arg(keptLog);
+            else if (kept->second != int(records(log).size()))
+                wrong = QStringLiteral("the conversion told %1 records kept of the %2 it replaced").arg(kept->second).arg(records(log).size());
+            if (!wrong.isEmpty()) if (Fault f_ = fault(9, wrong); f_.rule) return f_;
         }
         const bool confirmedByBox = std::any_of(raised.begin(), raised.end(), [](const auto& b) {
             const int style = b.style & 7;
@@ -1203,7 +1298,7 @@ struct Walker::Impl {
         }();
         if (counting && ran)
             if (const ButtonJob* job = buttonJob(s.form, s.control); job && (s.kind == Step::Click || s.kind == Step::Key)) ++reach.pressed[QString::fromUtf8(job->name)];
-        if (now != log && s.kind != Step::Restart && log != "<missing>" && now != "<missing>") {
+        if (now != log && !startsAgain(s) && log != "<missing>" && now != "<missing>") {
             const auto before = records(log), after = records(now);
             QString shape;
             int changedAt = -1;     // the record written (changed or added), in the log after
@@ -1389,7 +1484,7 @@ struct Walker::Impl {
                                         (s.form == QLatin1String("Form22") && s.control == QLatin1String("Command2")));
             // 6. Typed values are not dropped by a step that loads another record unasked.
             // A restart stops the program: what was typed goes with it, as the user knows.
-            if (!askedAnything && now == log && s.kind != Step::Restart) {
+            if (!askedAnything && now == log && !startsAgain(s)) {
                 auto dropped = [&](plovane::Form15::Loaded* loaded, ui::Form* f, int recBefore, bool pending, const char* what) -> QString {
                     if (!pending || !f || !f->Visible() || !loaded || recBefore <= 0 || loaded->recno <= 0 || loaded->recno == recBefore) return QString();
                     return QStringLiteral("what was typed into %1 for record %2 is gone: it shows record %3, unasked").arg(QString::fromUtf8(what)).arg(recBefore).arg(loaded->recno);
@@ -1526,7 +1621,7 @@ struct Walker::Impl {
             }
             // The card's typing: pending from a step that changed a card box, until a save, a question
             // or a restart (which stops the program, and the typing with it).
-            const bool restarted = s.kind == Step::Restart;
+            const bool restarted = startsAgain(s);
             if (now != log || askedAnything || restarted || cancel || (cardRec > 0 && cardRec != cardTypedFor)) cardTypedFor = 0;
             if (cardTypedFor == 0) cardTypedFrom.clear();
             const Boxes cardAfter = boxesOf(a, "Form1");
@@ -1593,7 +1688,7 @@ struct Walker::Impl {
             const QString text = b.title + QLatin1Char(' ') + b.prompt;
             if (tellsSuccess(text) && now == log && !tellsLogFailure(text))
                 if (Fault f_ = fault(8, QStringLiteral("\"%1\" told, and the log did not change").arg(b.prompt.simplified())); f_.rule) return f_;
-            if (tellsLogFailure(text) && now != log && s.kind != Step::Restart)
+            if (tellsLogFailure(text) && now != log && !startsAgain(s))
                 if (Fault f_ = fault(8, QStringLiteral("\"%1\" told, and the log changed").arg(b.prompt.simplified())); f_.rule) return f_;
         }
         // The editor's status line, telling a save done at this step: the record it names holds what
@@ -1644,7 +1739,7 @@ struct Walker::Impl {
         if (now != log) ++counts.logChanges;
         if (counting) {
             ++reach.steps;
-            if (now != log && s.kind != Step::Restart) ++reach.logChanges;
+            if (now != log && !startsAgain(s)) ++reach.logChanges;
             if (ui::Application* a = app(); a && !a->ended())
                 for (ui::Form* f : a->loadedForms())
                     if (f->Visible()) reach.windows.insert(f->name());
@@ -1913,6 +2008,13 @@ struct Walker::Impl {
                     cell.setCaption(QString::number(cell.Caption().toInt() + 1));
                 });
             break;
+        case Plant::ReplacedLogNotKept: {
+            // The copy of the replaced log the conversion told of is not there.
+            const auto& shown = runner->services().dialogs.shown();
+            if (const auto kept = keptFolderTold({shown.begin() + qsizetype(shownBefore), shown.end()}))
+                QFile::remove(hostFile(kept->first + kCall + QStringLiteral("QSLD.bak")));
+            break;
+        }
         case Plant::PointerLeftBusy: runner->services().pointer.setHourglass(true); break;
         case Plant::None: break;
         }
@@ -1955,6 +2057,7 @@ Fault stepAndCheck(Walker::Impl& d, const Step& s, bool restartCheck, const Opti
         d.picturesBefore = picturesOf(d.pictureCall);
     }
     d.shownBefore = d.runner->services().dialogs.shown().size();
+    d.exportBefore = s.kind == Step::Converter ? readAll(kWinApp + QStringLiteral("LogList.csv")) : QByteArray();
     bool ran = false;
     try {
         ran = d.run(s);
@@ -1964,7 +2067,8 @@ Fault stepAndCheck(Walker::Impl& d, const Step& s, bool restartCheck, const Opti
     if (opt.plantAt == d.stepNo - 1) d.plant(opt.plant);
     d.noteWindows();
     Fault f = d.check(s, ran, before);
-    if (f.rule == 0 && restartCheck) {
+    // A conversion is checked by a start at once: the converted log is what the next start opens.
+    if (f.rule == 0 && (restartCheck || (s.kind == Step::Converter && ran))) {
         f = d.checkRestart();
         ++d.counts.restartChecks;
     }
@@ -1997,6 +2101,7 @@ Fault Walker::walk(quint32 seed, int count, std::vector<Step>& steps) {
                     std::vector<Step> r = road(kRoads[int(rng() % kRoads.size())], rng);
                     // Begun at its first step that can be taken now (the title's "スタート" passed).
                     auto takes = [&](const Step& k) {
+                        if (k.kind == Step::Export) return true;
                         ui::Control* c = d->app()->findControl(k.form + QLatin1Char('.') + k.control);
                         return c && c->takesInput();
                     };

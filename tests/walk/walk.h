@@ -7,7 +7,8 @@
 // drawn showing the record it names, the statistics table counting the log as it stands; typed values never dropped without a question; no dead
 // window, nor one left under the hourglass; no success told for nothing or naming another record
 // than the one saved, a picture copy told done only when every picture lies copied, told cancelled
-// only when none was; a restart finding the log as it was. A fault is given with the shortest run of steps that still shows it.
+// only when none was; a restart finding the log as it was, or
+// as a conversion told it replaced, the log it replaced kept where it said. A fault is given with the shortest run of steps that still shows it.
 #pragma once
 
 #include "script_runner.h"
@@ -26,13 +27,17 @@ namespace walk {
 
 // One thing the user does. Replayed, a step whose control does not take input does nothing.
 struct Step {
-    enum Kind { Click, DblClick, RightClick, MiddleClick, Type, Clear, Paste, Key, Pick, Cell, DblCell, RightCell, Scroll, ScrollGrid, Day, Close, Tick, Restart, DiskFull, DiskFree };
+    enum Kind { Click, DblClick, RightClick, MiddleClick, Type, Clear, Paste, Key, Pick, Cell, DblCell, RightCell, Scroll, ScrollGrid, Day, Close, Tick, Restart, DiskFull, DiskFree, Export, Converter };
     Kind kind = Click;
     QString form, control;  // control empty: the window itself
     QString text;           // what is typed
     int a = 0, b = 0;       // key code, index, row and column, value
     quint32 boxSeed = 0;    // picks the answers of the boxes the step raises
     bool agree = false;     // every box the step raises answered Yes or OK (a known road's steps)
+    // Export: a = 0 HAMLOG's LogList.csv of two contacts into the install folder, 1 the same with a
+    // line that cannot be converted. Converter: the converter the hand-off started, used and left
+    // by a = 0 "開  始" then "MirelkaOn", 1 "開  始" then "終 了" and the main program started by
+    // the user, 2 "MirelkaOn" alone.
 };
 
 // What the user would write to repeat the step, as a scenario line.
@@ -69,7 +74,7 @@ enum class Plant {
     FieldChangedBySave, CellsSwapped, HighlightMoved, TypedDropped, DeleteOfAnother, HitLineRedated,
     ListsBoxStale, MemoStoredAltered, MarkOfAnother, TimeChangedBySave,
     StatusNamesAnother, PictureToldCopied, StatusToldUnsaved, PointerLeftBusy, ArchiveNotMade,
-    CaptionNamesAnother, EditorNumberShifted, CardNameOfAnother, StatisticsStale
+    CaptionNamesAnother, EditorNumberShifted, CardNameOfAnother, StatisticsStale, ReplacedLogNotKept
 };
 
 struct Options {

@@ -43,7 +43,7 @@ const char* ruleName(int rule) {
     case 6: return "6 (typed values are not dropped without a question)";
     case 7: return "7 (no dead state, no pointer left as the hourglass)";
     case 8: return "8 (no success told for nothing or for another record, no failure for a save that stored, no copy told done or cancelled otherwise than the files show)";
-    case 9: return "9 (a restart opens the log as it was)";
+    case 9: return "9 (a restart opens the log as it was; a conversion replaces it only by a whole export's contacts, keeping the replaced log where it says)";
     }
     return "?";
 }
@@ -63,6 +63,12 @@ int planted(const QString& station, const QString& drive) {
         return all;
     };
     const S onRow = step(S::Cell, "Form8", "MSHFlexGrid1", QString(), 3, 1);
+    // HAMLOG's export laid in the install folder (a = 1: with a line the converter refuses), the
+    // hand-off pressed, and the converter used as end says.
+    auto handOff = [&](int badExport, int end) {
+        return std::vector<S>{step(S::Export, "", "", QString(), badExport), step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command27"),
+                              step(S::Click, "Form1", "Command31"), step(S::Converter, "", "", QString(), end)};
+    };
     struct Case {
         walk::Plant plant;
         int rule;
@@ -114,6 +120,7 @@ int planted(const QString& station, const QString& drive) {
           step(S::Click, "Form1", "Command2"), step(S::Click, "Form22", "Command1"), step(S::Click, "Form1", "Command11"),
           step(S::Type, "Form6", "Text1", QStringLiteral("JA2BC"), 0, 1)},
          "a hit list line naming its record under another day"},
+        {walk::Plant::ReplacedLogNotKept, 9, handOff(0, 0), "the log a conversion replaced not kept where the converter said"},
         {walk::Plant::ListsBoxStale, 5, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Label5")},
          "a lists window box left showing a band the station's list no longer holds"},
     };
@@ -141,6 +148,9 @@ int planted(const QString& station, const QString& drive) {
         {{step(S::Click, "Form1", "Check14"), step(S::Click, "Form1", "Command28"), step(S::Type, "Form1", "Text33", QStringLiteral("Osaka"), 0, 1),
           step(S::Click, "Form1", "Command11"), step(S::Click, "Form1", "Command14")},
          "a card correction with the time shown on the 12-hour clock"},
+        {handOff(0, 0), "an export converted, handed back with MirelkaOn"},
+        {handOff(1, 0), "an export refused, handed back with MirelkaOn"},
+        {handOff(0, 1), "an export converted, the converter ended with its exit button and the main program started"},
     };
     // The restart checks' copies of the drive go with them: the roads run with a temp folder of
     // their own, found empty afterwards.
