@@ -119,7 +119,13 @@ void Form6::Text1_KeyPress(int& KeyAscii) {
         return;
     }
     const bool mainWindowsTag = M.sMODE == tag::HK || M.sMODE == tag::F0;
-    if (mainWindowsTag && openMainWindow(P)) {
+    if (Form1* main = mainWindowsTag ? openMainWindow(P) : nullptr) {
+        // The call goes into the card's call box: what the user typed there meanwhile is asked
+        // for first, and kept with the prompt and its call when it is wanted.
+        if (!main->mayOverwriteTypingIn({&main->Text12}, QStringLiteral("コールを入れ替えますか"), QStringLiteral(" CALL入力"))) {
+            caretAfterText(Text1);
+            return;
+        }
         handToMainWindow();
         return;
     }
