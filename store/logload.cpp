@@ -290,6 +290,7 @@ private:
         std::array<unsigned char, 256> alone{};
         std::array<std::array<unsigned char, 256>, 256> pair{};
         std::array<std::vector<unsigned char>, 128> firsts;
+        std::vector<unsigned char> leads;  // the first bytes of every form, alone or of a pair
     };
     static const NarrowForms& narrowForms()
     {
@@ -311,8 +312,13 @@ private:
                     f.pair[size_t(b)][size_t(t)] = narrowed(two, 2);
                     first[f.pair[size_t(b)][size_t(t)]] = true;
                 }
+                bool lead = false;
                 for (size_t c = 1; c < 128; ++c)
-                    if (first[c]) f.firsts[c].push_back(static_cast<unsigned char>(b));
+                    if (first[c]) {
+                        f.firsts[c].push_back(static_cast<unsigned char>(b));
+                        lead = true;
+                    }
+                if (lead) f.leads.push_back(static_cast<unsigned char>(b));
             }
             return f;
         }();
@@ -358,41 +364,14 @@ private:
     // to a character a narrowing to ASCII changes, alone or with the byte after it.
     static bool holdsWideAscii(const char* record)
     {
-        // The bytes that decode to such a character alone, and for each first byte the second
-        // bytes it decodes to one with (the first bytes of such pairs are few: the signs' and the
-        // letters' rows, and the IBM extension's quotation marks). The decoding of the views is
-        // the cells' own: the cells made whole differ only in what an undefined byte shows.
-        struct Wide {
-            std::array<bool, 256> alone{};
-            std::vector<unsigned char> leads;
-            std::array<std::array<bool, 256>, 256> pair{};
-        };
-        static const Wide wide = [] {
-            Wide w;
-            const auto narrows = [](const char* bytes, int n) {
-                char16_t out[4];
-                return plat::text::HoldsWideAscii(QStringView(out, plat::text::fromCp932Into(bytes, n, out)));
-            };
-            for (int b = 0x80; b <= 0xFF; ++b) {
-                const char one[1] = {char(b)};
-                w.alone[size_t(b)] = narrows(one, 1);
-                bool lead = w.alone[size_t(b)];
-                for (int t = 0; t <= 0xFF; ++t) {
-                    const char two[2] = {char(b), char(t)};
-                    w.pair[size_t(b)][size_t(t)] = narrows(two, 2);
-                    lead = lead || w.pair[size_t(b)][size_t(t)];
-                }
-                if (lead) w.leads.push_back(static_cast<unsigned char>(b));
-            }
-            return w;
-        }();
+        const NarrowForms& forms = narrowForms();
         // Each such first byte looked for at once: a loop over every byte costs more.
         const char* const end = record + kQslRecLength;
-        for (const unsigned char b : wide.leads)
+        for (const unsigned char b : forms.leads)
             for (const char* at = record; at < end; ++at) {
                 at = static_cast<const char*>(std::memchr(at, b, size_t(end - at)));
                 if (!at) break;
-                if (wide.alone[b] || (at + 1 < end && wide.pair[b][static_cast<unsigned char>(at[1])])) return true;
+                if (forms.alone[b] || (at + 1 < end && forms.pair[b][static_cast<unsigned char>(at[1])])) return true;
             }
         return false;
     }
