@@ -171,20 +171,15 @@ bool rewriteListed(Plovane& P, const std::vector<Listed>& rows, const std::vecto
     return true;
 }
 
-// Box n of the editor as a load of the row shows it: the JCC box with its leading blank, a preset
-// box with its digit (blank for a blank part of the code), the others with the cell itself.
+// Box n of the editor as a load of the row shows it.
 QString boxAsLoaded(int n, const QslRow& row) {
     switch (n) {
     case 9: return row[QslCol::MODE];
     case 10: return row[QslCol::POWER];
-    case 12: return QLatin1Char(' ') + row[QslCol::JCC];
+    case 12: return jccBoxText(row[QslCol::JCC]);
     case 14: return row[QslCol::QTH1];
     case 15: return row[QslCol::QTH2];
-    default: {
-        const int i = n - 19;
-        const QString part = Mid(row[QslCol::PRESETS], 2 * i + 1, 2);
-        return TrimWide(part).isEmpty() ? QString() : QString::number(int(Val(part)) - (30 + 10 * i));
-    }
+    default: return presetBoxText(row[QslCol::PRESETS], n - 19);
     }
 }
 

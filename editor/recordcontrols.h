@@ -3,6 +3,8 @@
 #pragma once
 
 #include "editor/form15.h"
+#include "platform/text/vbnumber.h"
+#include "platform/text/vbstring.h"
 #include "platform/ui/controls.h"
 #include "store/fieldbox.h"
 
@@ -91,5 +93,15 @@ void zoneBoxClick(const RecordControls& e, const Form15::Loaded& loaded, bool js
 // The band and mode pickers set to the station items that hold the work row's band and mode;
 // true when a band item matched (editor/headings.cpp).
 bool placeRecordPickers(const RecordControls& e, const Module1& M);
+
+// What a load of a record puts into the JCC box (the code after a blank) and into preset box i,
+// 0 to 3 (the item's digit; a blank part of the code shows a blank box, not a digit that a save
+// or a rewrite would store).
+inline QString jccBoxText(const QString& jccCell) { return QLatin1Char(' ') + jccCell; }
+inline QString presetBoxText(const QString& presetsCell, int i)
+{
+    const QString part = plat::text::Mid(presetsCell, 2 * i + 1, 2);
+    return plat::text::TrimWide(part).isEmpty() ? QString() : QString::number(int(plat::text::Val(part)) - (30 + 10 * i));
+}
 
 }  // namespace plovane

@@ -125,7 +125,7 @@ void showRestOfRecord(Plovane& P, const RecordControls& e, const QslRow& row, co
     const int cols[] = {QslCol::HRS, QslCol::MRS, QslCol::MHZ, QslCol::MODE, QslCol::POWER};
     for (int i = 0; i < 5; ++i) e.box(6 + i).setText(row[cols[i]]);
     e.box(11).setText(Left(row[QslCol::DESIGN], 1));
-    e.box(12).setText(QLatin1Char(' ') + row[QslCol::JCC]);
+    e.box(12).setText(jccBoxText(row[QslCol::JCC]));
     for (int n = 13; n <= 18; ++n) e.box(n).setText(row[QslCol::POSTAL + (n - 13)]);
 
     for (int n = 1; n <= 6; ++n) e.flag(n).setValue(n % 2 == 1 ? ui::vbChecked : ui::vbUnchecked);
@@ -137,13 +137,7 @@ void showRestOfRecord(Plovane& P, const RecordControls& e, const QslRow& row, co
     M.iANTNO = int(Val(Mid(presets, 3, 2)));
     M.iRMK1NO = int(Val(Mid(presets, 5, 2)));
     M.iRMK2NO = int(Val(Mid(presets, 7, 2)));
-    // A blank part of the field (a record without presets) shows a blank box, not a digit
-    // that a save or a rewrite would store.
-    const int items[] = {M.iMROW, M.iANTNO, M.iRMK1NO, M.iRMK2NO};
-    for (int i = 0; i < 4; ++i) {
-        const bool blank = TrimWide(Mid(presets, 2 * i + 1, 2)).isEmpty();
-        e.box(19 + i).setText(blank ? QString() : QString::number(items[i] - (30 + 10 * i)));
-    }
+    for (int i = 0; i < 4; ++i) e.box(19 + i).setText(presetBoxText(presets, i));
 }
 
 }  // namespace transfer
