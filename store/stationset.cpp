@@ -51,8 +51,24 @@ QStringList stationCopies(const QString& pfDir, const QString& tmpDir, const QSt
                              tmpDir + QString::fromUtf16(kStageQslset), tmpDir + QString::fromUtf16(kStageStation),
                              tmpDir + QString::fromUtf16(kStageLog), tmpDir + QString::fromUtf16(kArchiveName),
                              tmpDir + QString::fromUtf16(kArchiveAside)};
+    // The unprefixed set (a pack's stage, or what an unpack left when the restore was not used)
+    // may be another station's: its settings and station file name it, and its log goes with its
+    // station file. Brought back under this station's names it would replace this station's
+    // contacts with another's, so it is not offered. A file that names no station is offered as
+    // before: the refusal's own checks tell what it is.
+    const auto anotherStations = [&call](const QString& path, bool settings) {
+        QString named;
+        if (call.isEmpty() || !plat::fs::FileExists(path)) return false;
+        if (settings) settingsFileProblems(path, &named);
+        else stationFileProblems(path, &named);
+        return !named.isEmpty() && named != call && named != QStringView(kSetupPrefix);
+    };
+    const QString stageStation = tmpDir + QString::fromUtf16(kStageStation);
+    const bool stageSetAnother = anotherStations(stageStation, false);
     for (const QString& path : paths) {
         if (path.isEmpty() || path == refused.settings || path == refused.station || path == refused.log) continue;
+        if (path == tmpDir + QString::fromUtf16(kStageQslset) && anotherStations(path, true)) continue;
+        if ((path == stageStation || path == tmpDir + QString::fromUtf16(kStageLog)) && stageSetAnother) continue;
         if (plat::fs::FileExists(path)) copies << path;
     }
     // Folders and archives named by their date: the newest first.

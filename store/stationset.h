@@ -37,7 +37,8 @@ QStringList stationSetProblems(const StationFiles& files, bool callMustMatch = t
 
 // Where copies of a station's files lie that a user can bring back when the start refuses its
 // files, one line each with the path: the between-run copies and the pack stage in the work
-// folder (the files the start refused, `refused`, left out), the dated folders beside the work
+// folder (the files the start refused, `refused`, left out, and with a call the unprefixed set
+// when it names another station), the dated folders beside the work
 // folder that the set-up and the restore keep replaced files in, the archive and its dated
 // copies. Empty when there is none.
 QStringList stationCopies(const QString& pfDir, const QString& tmpDir, const QString& call, const StationFiles& refused);

@@ -5,6 +5,8 @@
 
 #include "mainwin/form1.h"
 #include "store/folders.h"
+#include "store/items.h"
+#include "store/settings.h"
 
 #include <QDirIterator>
 
@@ -126,6 +128,32 @@ TEST_F(DamagedStartTest, refusal_namesWhereCopiesLie) {
         + "QSLTMP 2026-01-02\\\r" + pf + "2026-02-03QSLIDSBK.zip は壊れています（1 バイトで、終わりの部分がありません（途中で切れています））\rファイルは変更していません。"))
         << lastBox().prompt.toStdString();
 }
+
+// The unprefixed station file and log an unpack left (a restore answered No) are named as copies
+// only when they are this station's: another station's log brought back under this station's
+// name would replace its contacts with another's.
+class UnpackedStage : public DamagedStartTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnpackedStage, isNamedAmongTheCopies_onlyWhenItIsThisStations) {
+    installArchiver();
+    leaveStationRunning(contacts(3));
+    QFile::remove(host(kApp + kCall + "QSLD.dat"));
+    const QString pf = QStringLiteral("C:\\Program Files (x86)\\");
+    const QString call = QString::fromUtf8(GetParam());
+    std::array<QString, kStationItems + 1> station{};
+    ASSERT_TRUE(readSettingsFile(pf + "PLOVANE\\" + kCall + "QSLI.ini", station, kStationItems));
+    station[kOwnCall] = call;
+    ASSERT_TRUE(writeSettingsFile(pf + "QSLTMP\\QSLI.bak", station, kStationItems));
+    makeFile(kWork + "QSLD.bak", logBytes(contacts(5)));
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    EXPECT_TRUE(program->ended());
+    const bool own = call == kCall;
+    EXPECT_EQ(lastBox().prompt.contains(pf + "QSLTMP\\QSLI.bak\r"), own) << lastBox().prompt.toStdString();
+    EXPECT_EQ(lastBox().prompt.contains(pf + "QSLTMP\\QSLD.bak\r"), own) << lastBox().prompt.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, UnpackedStage, ::testing::Values("JA1ZZZ", "JA2XYZ"));
 
 // A work folder holding nothing but the refused files: no copy to name.
 TEST_F(DamagedStartTest, refusal_withNoCopies_saysSo) {
