@@ -81,10 +81,25 @@ QString runPackBatch(Plovane& P)
     // An earlier archive that is not whole is what goes back in place: the user learns it is no backup.
     if (!earlierFault.isEmpty())
         problem += QStringLiteral("。今までの %1 も壊れています（%2）").arg(QString::fromUtf16(kArchiveName), earlierFault);
-    // A file the batch left in its place is no whole archive: the earlier one goes back over it.
-    if (hadArchive && !putBackSetAsideArchive(M))
-        problem += QStringLiteral("。今までの圧縮ファイルは %1 にあります").arg(aside);
+    // A file the batch left in its place is no whole archive: the earlier one goes back over it,
+    // whichever pack set it aside. One that cannot stays where setAsideArchiveLine names it.
+    putBackSetAsideArchive(M);
     return problem;
+}
+
+bool earlierArchiveKept(const Module1& M)
+{
+    return plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName))
+           || plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveAside));
+}
+
+// Beside a whole archive in place the set-aside one is an older backup, as the put-back takes it.
+QString setAsideArchiveLine(const Module1& M)
+{
+    const QString archive = M.sTMPDIR + QString::fromUtf16(kArchiveName);
+    const QString aside = M.sTMPDIR + QString::fromUtf16(kArchiveAside);
+    if (!plat::fs::FileExists(aside) || (plat::fs::FileExists(archive) && archiveFault(archive).isEmpty())) return QString();
+    return QStringLiteral("今までの圧縮ファイルは %1 にあります").arg(aside);
 }
 
 bool putBackSetAsideArchive(const Module1& M)
@@ -100,9 +115,10 @@ QString untouchedBackups(const Module1& M, bool hadArchive, bool copies)
 {
     const QString noArchive = QStringLiteral("保存された圧縮ファイルはまだありません");
     const bool copiesThere = copies && plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kQslsetBak));
-    // An archive left set aside is named where it lies by the reason that comes with it.
-    if (hadArchive && plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveAside)))
-        return copiesThere ? QStringLiteral("作業フォルダの控えはそのままです") : QString();
+    // An archive left set aside is named where it lies (a reason that names it comes only from a
+    // pack that ran, and a step that replaced nothing may have run none).
+    if (const QString aside = setAsideArchiveLine(M); !aside.isEmpty())
+        return copiesThere ? aside + QStringLiteral("。作業フォルダの控えはそのままです") : aside;
     if (hadArchive)
         return copiesThere ? QStringLiteral("QSLIDSBK.zip と作業フォルダの控えはそのままです")
                            : QStringLiteral("今までの QSLIDSBK.zip はそのままです");

@@ -26,15 +26,24 @@ ReplaceOutcome stageWorkingFiles(const Module1& M);
 
 // Runs the pack batch of the layout (the stage into "QSLIDSBK.zip") and waits for its end:
 // "" when it ended well and made a whole archive, otherwise why not, for the user. The earlier
-// archive lies set aside while the batch runs and is back in place when the pack failed.
+// archive lies set aside while the batch runs and is back in place when the pack failed, unless
+// it cannot go back: then the caller names it by setAsideArchiveLine.
 QString runPackBatch(Plovane& P);
+
+// Whether the work folder keeps an earlier archive: in place, or set aside by a pack and not put
+// back. The one answer for every step that tells the user which backups are there.
+bool earlierArchiveKept(const Module1& M);
+
+// Where the earlier archive lies when a pack left it set aside and no whole archive is in place,
+// for a message (no full stop); "" otherwise.
+QString setAsideArchiveLine(const Module1& M);
 
 // An earlier archive that a pack set aside and did not put back (the program ended while the
 // batch ran) goes back in place when there is no whole archive there. False when it cannot.
 bool putBackSetAsideArchive(const Module1& M);
 
 // What a step that replaced nothing leaves the user, told only for what is there: the archive
-// (when hadArchive, and not lying set aside), and with copies the between-run copies (the start
+// (when hadArchive; one lying set aside is named where it lies), and with copies the between-run copies (the start
 // moves them in, so a run has them only after a save). For a message; no full stop at its end.
 QString untouchedBackups(const Module1& M, bool hadArchive, bool copies);
 

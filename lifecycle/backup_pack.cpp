@@ -51,7 +51,7 @@ void Form18::Command1_Click() {
 // The program waits for the pack batch, so the question after it is asked once the archive is
 // made; a batch that fails is reported and the old archive stays as it was.
 bool Form18::packWorkingFiles() {
-    const bool hadArchive = plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName));
+    const bool hadArchive = earlierArchiveKept(M);
     const ReplaceOutcome staged = stageWorkingFiles(M);
     if (!staged.unfit.isEmpty()) {
         ask(P, workingFilesNotWhole(notReplacedText(staged),

@@ -168,10 +168,7 @@ private:
         if (outcome.done()) return true;
         if (!outcome.unfit.isEmpty()) {
             workingFilesUnfit_ = true;
-            // An archive a pack left set aside counts: it is the earlier backup.
-            const bool archive = plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName))
-                                 || plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveAside));
-            const QString kept = untouchedBackups(M, archive, true);
+            const QString kept = untouchedBackups(M, earlierArchiveKept(M), true);
             show(workingFilesNotWhole(notReplacedText(outcome),
                                       QStringLiteral("作業ファイルはインストールフォルダに残して終了します。")
                                           + (kept.isEmpty() ? QString() : kept + u'。')
@@ -215,7 +212,9 @@ private:
         }
         show(backupReady());
         const QString problem = runPackBatch(P);
-        return problem.isEmpty() || tellNotPacked(problem, false);
+        if (problem.isEmpty()) return true;
+        const QString aside = setAsideArchiveLine(M);
+        return tellNotPacked(aside.isEmpty() ? problem : problem + u'。' + aside, false);
     }
 
     // False, after saying why no archive was made and which stage files stay (an earlier exit's

@@ -320,6 +320,30 @@ TEST_F(BackupTest, pack_failingOverACutArchive_saysTheArchiveInPlaceIsDamaged) {
     EXPECT_EQ(contents(kArchive), cut);
 }
 
+// An earlier archive that lies set aside and cannot go back (its name taken) is a backup: a pack
+// that fails, by its batch or by a working file not whole, says where it lies, never that there is
+// none, and leaves it as it is.
+TEST_F(BackupTest, pack_failingWithTheEarlierArchiveSetAside_saysWhereItLies) {
+    const QString aside = kWork + "OLDQSLIDSBK.zip";
+    const QString log = kApp + kCall + "QSLD.dat";
+    const QByteArray whole = contents(log);
+    makeFolder(kArchive + "/taken");
+    for (const bool cutLog : {false, true}) {
+        SCOPED_TRACE(cutLog ? "working log cut" : "batch fails");
+        makeFile(aside, zip("PK old"));
+        makeFile(log, cutLog ? whole.chopped(10) : whole);
+        svc.shell.runResult = 1;
+        toggle();
+        answer({ui::vbYes, ui::vbOK});
+        ASSERT_TRUE(input->click(window().Command1));
+        const QString prompt = lastPrompt();
+        EXPECT_FALSE(prompt.contains("まだありません")) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains("今までの圧縮ファイルは C:\\Program Files (x86)\\QSLTMP\\OLDQSLIDSBK.zip にあります"))
+            << prompt.toStdString();
+        EXPECT_EQ(contents(aside), zip("PK old"));
+    }
+}
+
 // A program ended while the pack batch ran leaves the earlier archive set aside: the window's
 // opening puts it back where no whole archive lies, and leaves a whole one in its place alone.
 TEST_F(BackupTest, archiveSetAsideByAnUnfinishedPack_isBackAtTheOpening) {

@@ -172,6 +172,7 @@ struct BackupsThere {
     const char* what;
     bool archive, copies;
     const char* says;
+    bool setAside = false;  // the archive lies where a pack set it aside and could not put it back
 };
 
 class WorkingLogNotWhole : public ExitTest, public ::testing::WithParamInterface<BackupsThere> {};
@@ -179,7 +180,8 @@ class WorkingLogNotWhole : public ExitTest, public ::testing::WithParamInterface
 TEST_P(WorkingLogNotWhole, namesOnlyTheBackupsThatAreThere) {
     const BackupsThere& c = GetParam();
     startStation();
-    if (c.archive) makeFile(kArchive, wholeArchive());
+    if (c.archive && c.setAside) makeFolder(kArchive + "/taken");
+    if (c.archive) makeFile(c.setAside ? kWork + "OLDQSLIDSBK.zip" : kArchive, wholeArchive());
     if (c.copies) makeFile(kWork + "QSLSET.bak", contents(kApp + "QSLSET.ini"));
     makeFile(kApp + "JA1ZZZQSLD.dat", logBytes(contacts(3)).chopped(10));
     svc.dialogs.queueAnswer(ui::vbOK);
@@ -196,7 +198,11 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, WorkingLogNotWhole,
                                            BackupsThere{"archive", true, false, "今までの QSLIDSBK.zip はそのままです"},
                                            BackupsThere{"copies", false, true,
                                                         "作業フォルダの控えはそのままです。保存された圧縮ファイルはまだありません"},
-                                           BackupsThere{"both", true, true, "QSLIDSBK.zip と作業フォルダの控えはそのままです"}),
+                                           BackupsThere{"both", true, true, "QSLIDSBK.zip と作業フォルダの控えはそのままです"},
+                                           BackupsThere{"setAside", true, true,
+                                                        "今までの圧縮ファイルは C:\\Program Files (x86)\\QSLTMP\\OLDQSLIDSBK.zip "
+                                                        "にあります。作業フォルダの控えはそのままです",
+                                                        true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ExitTest, anotherStationsWorkingFiles_stayInTheInstallFolder) {
