@@ -244,12 +244,12 @@ void Form1::Command27_Click()
     P.Beep();
     M.sPKREC = Text43.Text();
     if (Command27.Caption() == u"D↓") {
-        setHeight(10040);
+        setHeight(kToolRowOpenHeight);
         Command27.setCaption(QStringLiteral("D↑"));
         Line13.setVisible(true);
         Timer6.setEnabled(true);
     } else {
-        setHeight(9150);
+        setHeight(kToolRowClosedHeight);
         Command27.setEnabled(true);
         Command27.setCaption(QStringLiteral("D↓"));
         Line13.setVisible(false);

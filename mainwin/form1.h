@@ -879,6 +879,10 @@ public:
     void openWorkingWindow(int count);
     void showNewestRecord(int count);
     void Command27_Click();
+    // The window's heights with the bottom tool row closed and opened; "D↓" and "D↑" name the
+    // next press of Command27.
+    static constexpr int kToolRowClosedHeight = 9150;
+    static constexpr int kToolRowOpenHeight = 10040;
     // Record browser (mainwin/entry/form1_browse.cpp): the change step of HScroll2, and its
     // placing on a record already shown (range 1 to the count, up to the bar's 32767), quietly.
     void wireRecordBrowser();

@@ -121,7 +121,7 @@ public:
 
     // The row of record recno becomes the current row, brought into view; no row is current when
     // the list does not hold it. The card's record is the one highlighted: the main window calls
-    // it whenever the card shows a record.
+    // it whenever the card shows a record. The delete mark is offered while a row is highlighted.
     void highlightRecord(int recno);
     // The record the current row lists, 0 for none.
     int recordOfRow(int row) const;

@@ -69,6 +69,9 @@ void Form7::highlightRecord(int recno)
         for (int r = first; at == 0 && r <= last; ++r)
             if (recordOfRow(r) == recno) at = r;
     }
+    // The delete mark acts on the card's record: it is offered exactly while the list highlights
+    // that record's row, from the opening on, and not for a record the list does not hold.
+    Command6.setEnabled(at != 0);
     if (at == 0) {
         // No row: the heading is the current row, which no highlight marks.
         if (list.Row() != 0) list.setRow(0);
@@ -137,7 +140,6 @@ void Form7::pickRow(int row)
     list.setFocusRect(ui::flexFocusLight);
     list.setHighLight(ui::flexHighlightAlways);
     list.setSelectionMode(ui::flexSelectionByRow);
-    Command6.setEnabled(true);
     list.SetFocus();
     Show();
     setBusy(P, false);

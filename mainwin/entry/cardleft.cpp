@@ -2,6 +2,7 @@
 // the card emptied), what was opened or offered for it goes with it. A save window left open
 // would append whatever record the card shows next as a new card; a correction left offered would
 // write over a record the user never changed, or claim a change the reload threw away.
+#include "lists/detail/form7.h"
 #include "mainwin/entry/statuslabel.h"
 #include "mainwin/form1.h"
 #include "platform/text/narrow.h"
@@ -24,6 +25,9 @@ void Form1::forgetShownRecord() {
     leaveShownCard();
     // The delete mark was the record's: a new contact filled over it is not shown as deleted.
     showDeleteMark(false);
+    // Nor does the detailed list go on highlighting, and offering to mark, a record the card
+    // no longer shows.
+    if (auto* open = static_cast<Form7*>(P.loadedForm(QString::fromUtf8(Form7::kName)))) open->highlightRecord(0);
 }
 
 void Form1::leaveShownCard(int next) {

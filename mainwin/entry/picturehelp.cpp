@@ -20,8 +20,8 @@ constexpr int kHelpWidth = 19800;
 constexpr int kHelpHeight = 10100;
 constexpr int kCardWindowWidth = 12100;
 // The card view's heights with the bottom tool row closed and opened, as "D↓"/"D↑" set them.
-constexpr int kCardViewHeight = 9150;
-constexpr int kCardViewOpenHeight = 10040;
+constexpr int kCardViewHeight = Form1::kToolRowClosedHeight;
+constexpr int kCardViewOpenHeight = Form1::kToolRowOpenHeight;
 const QString kHelpPicture = QStringLiteral("QSLHELPb.jpg");
 
 }  // namespace

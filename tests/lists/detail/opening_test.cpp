@@ -70,7 +70,7 @@ TEST_F(Opening, afterStart_listsEveryRecordOfAShortLog_inItsColumnForms_newestSe
     EXPECT_EQ(d().Label12.Caption(), "検索数 未定 0件");
     EXPECT_EQ(d().Text1.Text(), "X");
     EXPECT_FALSE(d().Command8.Enabled());
-    EXPECT_FALSE(d().Command6.Enabled());
+    EXPECT_TRUE(d().Command6.Enabled()) << "the newest record, on the card and highlighted, can be marked";
     EXPECT_TRUE(d().Command7.Enabled());
     EXPECT_EQ(M().sSRCHST, "XXXXX");
     EXPECT_EQ(f().Text12.Text(), "JA0ABQ") << "the newest record is on the card";
