@@ -146,12 +146,16 @@ void Form15::rememberLoaded(int recno) {
     rememberShown(P, recordControls(*this), loaded, recno);
     recnoBeforeAdd = 0;
     boxesHoldAnAdd = false;
-    // The header numbers what the boxes now hold: a stored record by its number, a contact being
-    // added by the number it will take; the defaults of a call without contacts are no record, and
-    // the header gives the log's count instead of the number of the record shown before.
-    if (recno > 0) {
+    showHeader();
+}
+
+// What the boxes hold: a stored record by its number, a contact being added by the number it will
+// take; the defaults of a call without contacts are no record, and the header gives the log's
+// count instead of the number of the record shown before.
+void Form15::showHeader() {
+    if (loaded.recno > 0) {
         Frame1.setForeColor(kBlue);
-        Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正     ") + QStringLiteral("RecdNo ") + sixDigits(recno));
+        Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正     ") + QStringLiteral("RecdNo ") + sixDigits(loaded.recno));
     } else if (M.sMODE == tag::F15HK) {
         Frame1.setForeColor(kRed);
         Frame1.setCaption(QStringLiteral(" 交信局入力 / 追加登録  RecdNo ") + Str(M.iRECCNT + 1));
