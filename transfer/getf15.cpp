@@ -149,11 +149,15 @@ void Form15::rememberLoaded(int recno) {
     showHeader();
 }
 
-// What the boxes hold: a stored record by its number, a contact being added by the number it will
-// take; the defaults of a call without contacts are no record, and the header gives the log's
-// count instead of the number of the record shown before.
+// What the boxes hold: a stored record by its number (while adding, the record that serves as the
+// new contact's model), a contact being added by the number it will take; the defaults of a call
+// without contacts are no record, and the header gives the log's count instead of the number of
+// the record shown before.
 void Form15::showHeader() {
-    if (loaded.recno > 0) {
+    if (loaded.recno > 0 && addUnderWay()) {
+        Frame1.setForeColor(kBlue);
+        Frame1.setCaption(QStringLiteral("交信局 入力 / 新規") + QStringLiteral("   RecdNo") + Str(loaded.recno));
+    } else if (loaded.recno > 0) {
         Frame1.setForeColor(kBlue);
         Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正     ") + QStringLiteral("RecdNo ") + sixDigits(loaded.recno));
     } else if (M.sMODE == tag::F15HK) {
