@@ -190,14 +190,13 @@ void Form15::beginAdd() {
     showDate(now, QStringLiteral("yy-mm-dd"));
     Text5.setText(FormatDate(now, QStringLiteral("hh:mm:ss")));
     for (ui::TextBox* t : {&Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18}) t->setText(QString());
-    Frame1.setForeColor(kRed);
-    Frame1.setCaption(QStringLiteral(" 交信局入力 / 追加登録  RecdNo ") + Str(M.iRECCNT + 1));
     Check8.setValue(ui::vbUnchecked);
     Check9.setValue(ui::vbChecked);
     applyMarkRule(true);
     M.sMODE = tag::F15HK;
-    // The boxes as the add left them: typing over them is asked for before a search or a row
-    // loads a model over it. The record shown before stays the one to go back to.
+    // The boxes as the add left them, under a header naming the number the contact will take:
+    // typing over them is asked for before a search or a row loads a model over it. The record
+    // shown before stays the one to go back to.
     const int before = recnoBeforeAdd;
     rememberLoaded(0);
     recnoBeforeAdd = before;

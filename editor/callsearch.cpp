@@ -193,8 +193,8 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
         if (hits > 0) {
             Label23.setEnabled(true);
             Label23.setCaption(Str(hits) + QStringLiteral(" 回　交 信 "));
+            // The load heads the editor with the model's number.
             loadNewest();
-            Frame1.setCaption(QStringLiteral("交信局 入力 / 新規") + QStringLiteral("   RecdNo") + Str(M.iRECNO));
             Command3.setEnabled(true);
             Command1.setEnabled(false);
             Text6.setSelStart(int(Text6.Text().size()));

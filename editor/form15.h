@@ -189,6 +189,9 @@ public:
     void applyModeRule();
     // The record's snapshot after GETF15 filled the boxes (with the record transfer, transfer/).
     void rememberLoaded(int recno);
+    // The header numbers the record the boxes hold (set by the snapshot above, and again where a
+    // step gave the header another text while the boxes kept their record).
+    void showHeader();
     // Correction save (editor/correctionsave.cpp).
     void Command1_Click();
     // The status line tells the result of the last save asked for: a save asked for empties it,

@@ -71,10 +71,8 @@ void followMovedRecords(Plovane& P, const std::vector<int>& newNumber)
     }
     if (auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)))) {
         if (editor->loaded.recno > 0) {
-            const int old = editor->loaded.recno;
-            editor->loaded.recno = moved(old);
-            QString caption = editor->Frame1.Caption();
-            if (caption.endsWith(sixDigits(old))) editor->Frame1.setCaption(caption.left(caption.size() - 6) + sixDigits(moved(old)));
+            editor->loaded.recno = moved(editor->loaded.recno);
+            editor->showHeader();
         }
         // The record shown before a new contact was started, shown again when the add is abandoned.
         editor->recnoBeforeAdd = moved(editor->recnoBeforeAdd);

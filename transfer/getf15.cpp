@@ -146,6 +146,27 @@ void Form15::rememberLoaded(int recno) {
     rememberShown(P, recordControls(*this), loaded, recno);
     recnoBeforeAdd = 0;
     boxesHoldAnAdd = false;
+    showHeader();
+}
+
+// What the boxes hold: a stored record by its number (while adding, the record that serves as the
+// new contact's model), a contact being added by the number it will take; the defaults of a call
+// without contacts are no record, and the header gives the log's count instead of the number of
+// the record shown before.
+void Form15::showHeader() {
+    if (loaded.recno > 0 && addUnderWay()) {
+        Frame1.setForeColor(kBlue);
+        Frame1.setCaption(QStringLiteral("交信局 入力 / 新規") + QStringLiteral("   RecdNo") + Str(loaded.recno));
+    } else if (loaded.recno > 0) {
+        Frame1.setForeColor(kBlue);
+        Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正     ") + QStringLiteral("RecdNo ") + sixDigits(loaded.recno));
+    } else if (M.sMODE == tag::F15HK) {
+        Frame1.setForeColor(kRed);
+        Frame1.setCaption(QStringLiteral(" 交信局入力 / 追加登録  RecdNo ") + Str(M.iRECCNT + 1));
+    } else {
+        Frame1.setForeColor(kBlue);
+        Frame1.setCaption(QStringLiteral(" 交信局 入力 / 訂正  ") + Str(M.iRECCNT) + QStringLiteral("件"));
+    }
 }
 
 void Form10::GETF15(int& iNO) {
@@ -180,10 +201,6 @@ void Form10::GETF15(int& iNO) {
     beginLoad(P, e.loaded, iNO);
     const RecordControls c = recordControls(e);
     showCallAndName(c, M.sREC, true);
-    e.Frame1.setForeColor(kBlue);
-    // The header names the record loaded, also when a call search loads another than the row
-    // last picked.
-    e.Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正     ") + QStringLiteral("RecdNo ") + sixDigits(iNO));
     showRestOfRecord(P, c, M.sREC, TrimWide(log.TextMatrix(iNO, QslCol::CARDNO)));
 
     // The pickers stand on the record's band and mode on every load, the first one included,

@@ -189,7 +189,9 @@ void Form6::refuseShortCall() {
         list.setEnabled(true);
         wakeContactEditor(P, editor);
         list.Label18.setCaption(kTypingSlip);
-        editor.Frame1.setCaption(QStringLiteral("交信局 入力 / 新規") + QStringLiteral("   RecdNo") + M.sPKREC);
+        // The editor keeps what it held (a record, or the add's boxes): the header numbers that,
+        // not the row last picked in the list, which a call search may have passed over.
+        editor.showHeader();
         list.MSHFlexGrid1.SetFocus();
     } else if (Form1* open = openMainWindow(P)) {
         Form1& main = *open;

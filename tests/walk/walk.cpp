@@ -1536,8 +1536,13 @@ struct Walker::Impl {
             auto captionWrong = [&](ui::Form* f, const QString& caption, const plovane::Form15::Loaded& loaded, const char* what) -> QString {
                 static const QRegularExpression numbered(QStringLiteral("訂正.*RecdNo\\s*([0-9]+)"));
                 const auto m = numbered.match(caption);
-                if (!f || !f->Visible() || !m.hasMatch() || loaded.recno <= 0) return QString();
+                if (!f || !f->Visible() || !m.hasMatch()) return QString();
                 const int n = m.captured(1).toInt();
+                // Boxes the program filled without a record (a call without contacts) are no record
+                // to number: a save there writes nothing.
+                if (loaded.recno <= 0 && loaded.held)
+                    return QStringLiteral("%1's caption \"%2\" names record %3, it holds no record").arg(QString::fromUtf8(what), caption.simplified()).arg(n);
+                if (loaded.recno <= 0) return QString();
                 if (n != loaded.recno)
                     return QStringLiteral("%1's caption \"%2\" names record %3, it holds record %4").arg(QString::fromUtf8(what), caption.simplified()).arg(n).arg(loaded.recno);
                 if (n > int(recs.size())) return QStringLiteral("%1's caption \"%2\" names record %3 of a log of %4").arg(QString::fromUtf8(what), caption.simplified()).arg(n).arg(recs.size());

@@ -3,6 +3,7 @@
 #include "card_log_fixture.h"
 
 #include "editor/form15.h"
+#include "lists/window/form10.h"
 #include "mainwin/entry/form6.h"
 
 #include <initializer_list>
@@ -247,15 +248,17 @@ TEST_F(NewCard, promptForTheContactEditor_dragTurnsAddingIntoCorrecting) {
 
 TEST_F(NewCard, promptForTheContactEditor_shortCallIsReportedInTheListWindow) {
     logOf(5);
-    form<Form15>().Show();
+    // The editor holds record 4; the list's last pick was another row.
+    int four = 4;
+    form<Form10>().GETF15(four);
     M().sMODE = QStringLiteral("F15HK");
-    M().sPKREC = QStringLiteral("000004");
+    M().sPKREC = QStringLiteral("000002");
     Form6& p = form<Form6>();
     p.Show();
     typeAndEnter(p.Text1, QStringLiteral("JA1"));
     EXPECT_EQ(prompt(), nullptr);
     EXPECT_EQ(form<Form8>().Label18.Caption(), "　誤字入力ミス　");
-    EXPECT_EQ(form<Form15>().Frame1.Caption(), "交信局 入力 / 新規   RecdNo000004");
+    EXPECT_EQ(form<Form15>().Frame1.Caption(), "交信局 入力 / 訂正     RecdNo 000004") << "the header numbers the record the editor holds";
     EXPECT_EQ(M().sMODE, "F0");
     EXPECT_FALSE(f1().Label65.Visible() && f1().Label65.Caption() == "　誤字入力ミス　") << "the main window is not told";
 }
