@@ -505,6 +505,15 @@ QString countersDisagree(ui::Application& a, const std::vector<QByteArray>& recs
             }
         }
     }
+    // The contact editor's header and its total label count the log too, where they tell a total.
+    if (auto* editor = static_cast<plovane::Form15*>(a.loadedForm(QStringLiteral("Form15"))); editor && editor->Visible()) {
+        static const QRegularExpression all(QStringLiteral("全件数 ([0-9]+)"));
+        for (auto [caption, c] : {std::pair<QString, const ui::Control*>{editor->Frame1.Caption(), &editor->Frame1}, {editor->Label26.Caption(), &editor->Label26}}) {
+            const int told = std::max(numberIn(caption, total), numberIn(caption, all));
+            if (told >= 0 && shown(editor, *c) && told != int(recs.size()))
+                return QStringLiteral("the contact editor tells \"%1\" and the log holds %2 contacts").arg(caption.simplified()).arg(recs.size());
+        }
+    }
     // The list window's text search counts the hit lines it holds.
     if (auto* search = static_cast<plovane::Form14*>(a.loadedForm(QStringLiteral("Form14"))); search && search->Visible()) {
         static const QRegularExpression lines(QStringLiteral("^検文数\\s+([0-9]+) 件$"));
