@@ -191,7 +191,9 @@ void Form1::prepareCallSearch() {
     Command24.setEnabled(true);
     Command12.setEnabled(true);
 
-    P.form<Form5>().List1.Clear();
+    // The hit list of the search before goes with its lines: left on screen it would tell that
+    // search's count beside this one's hits. This search opens its own when it finds two or more.
+    P.Unload(QStringLiteral("Form5"));
     ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
     log.setVisible(true);
     P.form<Form7>().MSHFlexGrid1.setVisible(true);

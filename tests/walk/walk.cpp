@@ -20,6 +20,7 @@
 #include "editor/form25.h"
 #include "editor/form26.h"
 #include "lists/detail/form7.h"
+#include "lists/search/form14.h"
 #include "lists/stats/form9.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
@@ -410,6 +411,125 @@ QString badRow(const ui::FlexGrid& g, const std::vector<QByteArray>& recs) {
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         QString wrong;
         if (rowRecord(g, r, recs, &wrong) == 0 && !wrong.isEmpty()) return QStringLiteral("row %1: %2").arg(r).arg(wrong);
+    }
+    return QString();
+}
+
+// The records a list names, row by row from the top, each read as rules 4 and 5 read a row.
+std::vector<int> listedRecords(const ui::FlexGrid& g, const std::vector<QByteArray>& recs) {
+    std::vector<int> listed;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        if (const int n = rowRecord(g, r, recs, nullptr); n > 0) listed.push_back(n);
+    return listed;
+}
+
+// The number a label shows in a caption of the form pattern (its one group), or -1.
+int numberIn(const QString& caption, const QRegularExpression& pattern) {
+    const auto m = pattern.match(caption);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The fewest columns moved to the front that leave the list drawn in the order it is: the places
+// before the longest run at the end that keeps the columns' own order.
+int fewestMoves(const ui::FlexGrid& g) {
+    int start = g.Cols() - 1;
+    while (start > 1 && g.columnAt(start - 1) < g.columnAt(start)) --start;
+    return start - 1;
+}
+
+// A range label pair names the first and the last record listed, or their places in a list
+// numbered by its own places; a list of none ends its range at 0.
+bool rangeTells(int first, int last, const std::vector<int>& listed) {
+    const int n = int(listed.size());
+    if (n == 0) return last == 0 && first <= 1;
+    return (first == listed.front() && last == listed.back()) || (first == 1 && last == n);
+}
+QString listedText(const std::vector<int>& listed) {
+    return listed.empty() ? QStringLiteral("no record") : QStringLiteral("%1 records, %2 to %3").arg(listed.size()).arg(listed.front()).arg(listed.back());
+}
+
+// The counters and labels that describe a list, set apart from it, against what the list shows:
+// the detailed list's hit count and range, the list window's range, its moved-column counter and
+// the bar's hit count, last date and log total, the text search's count of its hit lines, the
+// card's hit list count and its hit stepper against the hit list.
+QString countersDisagree(ui::Application& a, const std::vector<QByteArray>& recs) {
+    static const QRegularExpression six(QStringLiteral("^\\s*([0-9]{6})\\s*$")), count(QStringLiteral("^検索数 ([0-9]+) 件$")),
+        moves(QStringLiteral("^[←→] ([0-9]+)$")), total(QStringLiteral("総件数 ([0-9]+)件")), plain(QStringLiteral("^\\s*([0-9]+)\\s*$")),
+        date(QStringLiteral("^[0-9]{2}/[0-9]{2}/[0-9]{2}$"));
+    auto shown = [](const ui::Form* f, const ui::Control& c) { return f->Visible() && c.shownOnScreen(); };
+    if (auto* detail = static_cast<plovane::Form7*>(a.loadedForm(QStringLiteral("Form7"))); detail && detail->Visible()) {
+        const std::vector<int> listed = listedRecords(detail->MSHFlexGrid1, recs);
+        const int n = int(listed.size());
+        if (const int told = numberIn(detail->Label12.Caption(), count); told >= 0 && shown(detail, detail->Label12) && told != n)
+            return QStringLiteral("the detailed list tells \"%1\" and lists %2").arg(detail->Label12.Caption()).arg(n);
+        const int first = numberIn(detail->Label18.Caption(), six), last = numberIn(detail->Label11.Caption(), six);
+        // A count told as not decided yet ("未定") leaves the range labels undecided with it.
+        const bool undecided = detail->Label12.Caption().contains(QStringLiteral("未定"));
+        if (!undecided && first >= 0 && last >= 0 && shown(detail, detail->Label18) && shown(detail, detail->Label11) && !rangeTells(first, last, listed))
+            return QStringLiteral("the detailed list's range labels tell %1 to %2, it lists %3").arg(detail->Label18.Caption(), detail->Label11.Caption(), listedText(listed));
+    }
+    auto* list = static_cast<plovane::Form8*>(a.loadedForm(QStringLiteral("Form8")));
+    if (list && list->Visible()) {
+        const ui::FlexGrid& g = list->MSHFlexGrid1;
+        const std::vector<int> listed = listedRecords(g, recs);
+        const int first = numberIn(list->Label9.Caption(), six), last = numberIn(list->Label5.Caption(), six);
+        // Both at 000000: no window of records is set (the whole log or a search to come).
+        if (first >= 0 && last >= 0 && (first > 0 || last > 0) && shown(list, list->Label9) && shown(list, list->Label5) && !rangeTells(first, last, listed))
+            return QStringLiteral("the list window's range labels tell %1 to %2, it lists %3").arg(list->Label9.Caption(), list->Label5.Caption(), listedText(listed));
+        // The counter beside "移動数" counts the columns moved to the front, at least as many as
+        // the order drawn needs; no counter while the columns stand in their own order.
+        if (shown(list, list->Label4) && shown(list, list->Label12)) {
+            const int told = numberIn(list->Label4.Caption(), moves), needed = fewestMoves(g);
+            const bool counting = list->Label12.Caption() == QStringLiteral("移動数");
+            if (counting && told >= 0 && told < needed)
+                return QStringLiteral("the list window's counter tells \"%1\" moves, its columns are drawn after %2").arg(list->Label4.Caption()).arg(needed);
+            if (!counting && needed > 0)
+                return QStringLiteral("the list window's columns are drawn after %1 moves and its heading is \"%2\", \"%3\"")
+                    .arg(needed).arg(list->Label12.Caption(), list->Label4.Caption());
+        }
+    }
+    if (auto* bar = static_cast<plovane::Form10*>(a.loadedForm(QStringLiteral("Form10"))); bar && bar->Visible()) {
+        if (const int told = numberIn(bar->Frame1.Caption(), total); told >= 0 && shown(bar, bar->Frame1) && told != int(recs.size()))
+            return QStringLiteral("the bar's title \"%1\" and the log holds %2 contacts").arg(bar->Frame1.Caption().simplified()).arg(recs.size());
+        // The result block counts the list window's rows and dates its last one, when the bar is
+        // wide enough to show it.
+        if (list && list->Visible() && bar->Frame3.Left() < bar->Width()) {
+            const std::vector<int> listed = listedRecords(list->MSHFlexGrid1, recs);
+            if (const int told = numberIn(bar->Label7.Caption(), plain); told >= 0 && shown(bar, bar->Label7) && told != int(listed.size()))
+                return QStringLiteral("the bar tells %1 hits and the list window lists %2").arg(told).arg(listed.size());
+            const QString last = bareText(bar->Label8.Caption());
+            if (date.match(last).hasMatch() && shown(bar, bar->Label8) && !listed.empty()) {
+                const QString stored = fieldText(plovane::decodeQslRec(recs[size_t(listed.back() - 1)]), plovane::QslCol::DATE);
+                if (!stored.endsWith(last))
+                    return QStringLiteral("the bar tells the last hit on %1, the list window's last record %2 is dated %3").arg(last).arg(listed.back()).arg(stored);
+            }
+        }
+    }
+    // The contact editor's header and its total label count the log too, where they tell a total.
+    if (auto* editor = static_cast<plovane::Form15*>(a.loadedForm(QStringLiteral("Form15"))); editor && editor->Visible()) {
+        static const QRegularExpression all(QStringLiteral("全件数 ([0-9]+)"));
+        for (auto [caption, c] : {std::pair<QString, const ui::Control*>{editor->Frame1.Caption(), &editor->Frame1}, {editor->Label26.Caption(), &editor->Label26}}) {
+            const int told = std::max(numberIn(caption, total), numberIn(caption, all));
+            if (told >= 0 && shown(editor, *c) && told != int(recs.size()))
+                return QStringLiteral("the contact editor tells \"%1\" and the log holds %2 contacts").arg(caption.simplified()).arg(recs.size());
+        }
+    }
+    // The list window's text search counts the hit lines it holds.
+    if (auto* search = static_cast<plovane::Form14*>(a.loadedForm(QStringLiteral("Form14"))); search && search->Visible()) {
+        static const QRegularExpression lines(QStringLiteral("^検文数\\s+([0-9]+) 件$"));
+        if (const int told = numberIn(search->Label1.Caption(), lines); told >= 0 && shown(search, search->Label1) && told != search->List1.ListCount())
+            return QStringLiteral("the text search tells \"%1\" and holds %2 hit lines").arg(search->Label1.Caption()).arg(search->List1.ListCount());
+    }
+    // The card's hit stepper reaches as far as the hit list holds lines, and its count tells them.
+    auto* main = static_cast<plovane::Form1*>(a.loadedForm(QStringLiteral("Form1")));
+    auto* hits = static_cast<plovane::Form5*>(a.loadedForm(QStringLiteral("Form5")));
+    if (hits && hits->Visible()) {
+        const int lines = hits->List1.ListCount();
+        if (const int told = numberIn(hits->Label4.Caption(), plain); told >= 0 && shown(hits, hits->Label4) && told != lines)
+            return QStringLiteral("the hit list tells %1 hits and holds %2 lines").arg(told).arg(lines);
+        // A stepper switched off steps nothing: its range tells nothing either.
+        if (main && main->Visible() && main->HScroll1.takesInput() && main->HScroll1.Max() != lines)
+            return QStringLiteral("the card's hit stepper reaches %1, the hit list holds %2 lines").arg(main->HScroll1.Max()).arg(lines);
     }
     return QString();
 }
@@ -1624,6 +1744,9 @@ struct Walker::Impl {
             } else {
                 listsTyped.clear();
             }
+            // 10. Every counter or label that describes a list agrees with what the list shows.
+            if (const QString wrong = countersDisagree(*a, recs); !wrong.isEmpty())
+                if (Fault f_ = fault(10, wrong); f_.rule) return f_;
             // The card's typing: pending from a step that changed a card box, until a save, a question
             // or a restart (which stops the program, and the typing with it).
             const bool restarted = startsAgain(s);
@@ -2011,6 +2134,15 @@ struct Walker::Impl {
                 app()->runEvent([&] {
                     ui::Label& cell = app()->form<plovane::Form9>().cell(1, 1);
                     cell.setCaption(QString::number(cell.Caption().toInt() + 1));
+                });
+            break;
+        case Plant::HitCountCountsBlankRow:
+            // The detailed list's hit count counts the list's rows below its heading with the blank
+            // one a listing ends in, as a count taken from the grid's size would.
+            if (app())
+                app()->runEvent([&] {
+                    auto& detail = app()->form<plovane::Form7>();
+                    detail.Label12.setCaption(QStringLiteral("検索数 %1 件").arg(detail.MSHFlexGrid1.Rows()));
                 });
             break;
         case Plant::ReplacedLogNotKept: {

@@ -63,7 +63,7 @@ struct Reach {
 QString reachLine(const Reach& r);
 
 struct Fault {
-    int rule = 0;  // 1 .. 9 (walk-test's ruleName), 0 for none
+    int rule = 0;  // 1 .. 10 (walk-test's ruleName), 0 for none
     QString what;
     int step = -1;  // index of the step after which it was seen
 };
@@ -74,7 +74,7 @@ enum class Plant {
     FieldChangedBySave, CellsSwapped, HighlightMoved, TypedDropped, DeleteOfAnother, HitLineRedated,
     ListsBoxStale, MemoStoredAltered, MarkOfAnother, TimeChangedBySave,
     StatusNamesAnother, PictureToldCopied, StatusToldUnsaved, PointerLeftBusy, ArchiveNotMade,
-    CaptionNamesAnother, EditorNumberShifted, CardNameOfAnother, StatisticsStale, ReplacedLogNotKept
+    CaptionNamesAnother, EditorNumberShifted, CardNameOfAnother, StatisticsStale, ReplacedLogNotKept, HitCountCountsBlankRow
 };
 
 struct Options {

@@ -1,5 +1,5 @@
 // walk-test: random walks over what a user can do in the program's windows, from a station of
-// awkward contacts, with nine checks after every step (walk.h). Prints "steps: N, faults: M", the
+// awkward contacts, with ten checks after every step (walk.h). Prints "steps: N, faults: M", the
 // reach line and, for every fault of a kind not told before, its walk's seed, the rule broken and
 // the shortest run of steps that still shows it.
 //
@@ -44,6 +44,7 @@ const char* ruleName(int rule) {
     case 7: return "7 (no dead state, no pointer left as the hourglass)";
     case 8: return "8 (no success told for nothing or for another record, no failure for a save that stored, no copy told done or cancelled otherwise than the files show)";
     case 9: return "9 (a restart opens the log as it was; a conversion replaces it only by a whole export's contacts, keeping the replaced log where it says)";
+    case 10: return "10 (every count, range, date or moved-column counter shown beside a list agrees with what the list shows)";
     }
     return "?";
 }
@@ -121,6 +122,10 @@ int planted(const QString& station, const QString& drive) {
           step(S::Type, "Form6", "Text1", QStringLiteral("JA2BC"), 0, 1)},
          "a hit list line naming its record under another day"},
         {walk::Plant::ReplacedLogNotKept, 9, handOff(0, 0), "the log a conversion replaced not kept where the converter said"},
+        {walk::Plant::HitCountCountsBlankRow, 10,
+         {step(S::Click, "Form1", "Command28"), step(S::Click, "Form7", "Text1"), step(S::Type, "Form7", "Text1", QStringLiteral("JA2B")),
+          step(S::Click, "Form7", "Command1")},
+         "the detailed list's hit count telling one row more than it lists"},
         {walk::Plant::ListsBoxStale, 5, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Label5")},
          "a lists window box left showing a band the station's list no longer holds"},
     };
