@@ -295,8 +295,10 @@ private:
         const auto bit = [](int col) { return ui::ColumnBits(1) << col; };
         ui::ColumnBits out = text[0] == u' ' ? bit(QslCol::CALL) | bit(QslCol::NAME) : 0;
         if (!made) return out;
+        // Six digits, or more digits past 999,999.
         char16_t number[6];
-        if (!sixDigitsInto(row + 1, number) || QStringView(number, 6).contains(text))
+        const bool digits = text.size() <= 6 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (!sixDigitsInto(row + 1, number) || (digits && QStringView(number, 6).contains(text)))
             out |= bit(QslCol::LISTNO) | bit(QslCol::RECNO);
         static const QslField& date = qslField(&QslRec::DATE);
         static const QslField& time = qslField(&QslRec::TIME);
