@@ -180,8 +180,9 @@ BENCHMARK(BM_TextSearchOfShownList)->ArgsProduct({{0, 1}, {0}})->Unit(benchmark:
 BENCHMARK(BM_TextSearchOfShownList)->ArgsProduct({{0, 1}, {1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A text search over the whole log listed that finds many cells: "同検索" for a name every sixth
-// contact holds, for a call every hundredth holds, and "含検索" for a mode every fifth holds; each
-// hit a line in the window. Beside it its floor, the plain pass over the list's cells.
+// contact holds, for a call every hundredth holds, "含検索" for a mode every fifth holds, and
+// "含検索" for a month, a text of digits and a slash that a number, a date or a time may be made
+// of; each hit a line in the window. Beside it its floor, the plain pass over the list's cells.
 struct ManyHits {
     const char* label;
     const char* text;
@@ -189,7 +190,8 @@ struct ManyHits {
 };
 const ManyHits kManyHits[] = {{"exact, a name (1 in 6)", "Taro", true},
                               {"exact, a call (1 in 100)", "JH1BSY", true},
-                              {"contained, a mode (1 in 5)", "FT8", false}};
+                              {"contained, a mode (1 in 5)", "FT8", false},
+                              {"contained, a month (digits and a slash)", "20/1", false}};
 
 void listWholeLog(BigLog& log)
 {
@@ -234,8 +236,8 @@ void BM_TextSearchManyHits(benchmark::State& state)
     state.counters["hits"] = double(search.List1.ListCount());
     state.counters["peak_MB"] = benchlog::peakMB();
 }
-BENCHMARK(BM_TextSearchManyHits)->ArgsProduct({{0, 1, 2}, {0}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TextSearchManyHits)->ArgsProduct({{0, 1, 2}, {1}})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TextSearchManyHits)->ArgsProduct({{0, 1, 2, 3}, {0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextSearchManyHits)->ArgsProduct({{0, 1, 2, 3}, {1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The floor of a text search over the whole log listed: every scrolling cell of the list read
 // once, as the search reads it, and nothing else; first after the load, and repeated.

@@ -24,7 +24,7 @@ for n in 10000 100000 300000; do
         --benchmark_filter='CriteriaSearch/0/1|FirstCriteriaSearch/0|ColumnSearch/1/1|ListFill/6/1|TextSearchOf|TextSearchAfter' $reps
     # The text searches with many hits, each first after the load in a process of its own, then
     # repeated; the plain pass over the listed cells beside them.
-    for c in 0 1 2; do
+    for c in 0 1 2 3; do
         run manyhits${c}_$n.txt "$dir/bench_search" --records=$n --benchmark_filter="TextSearchManyHits/$c/1" $reps
         run manyhits${c}_repeated_$n.txt "$dir/bench_search" --records=$n --benchmark_filter="TextSearchManyHits/$c/0" $reps
     done

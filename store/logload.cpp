@@ -197,11 +197,12 @@ public:
     // a mark (a blank or the received mark), or a number or a date or time made from a field. An
     // ASCII character of a decoded field is an ASCII byte of the field standing as a character of
     // its own, and a full-width letter, digit or sign the two bytes only it decodes from (but the
-    // two quotation marks, which two byte pairs each decode to), so a piece of such text that is
-    // not a made text is held only by the cells of columns made of a field holding its bytes.
+    // two quotation marks, which two byte pairs each decode to), so a piece of such text is held
+    // only by the cells of columns made of a field holding its bytes, and by the cells madeCols
+    // tells.
     ui::ColumnBits colsThatMayHold(int row, QStringView text) const override
     {
-        if (text.isEmpty() || text.size() > kQslRecLength || text[0] == u' ') return ui::kAllColumns;
+        if (text.isEmpty() || text.size() > kQslRecLength) return ui::kAllColumns;
         char bytes[kQslRecLength];
         qsizetype n = 0;
         bool made = true;
@@ -228,7 +229,6 @@ public:
             bytes[n++] = pair[0];
             bytes[n++] = pair[1];
         }
-        if (made) return ui::kAllColumns;
         // Each place of the text's first byte, then its second, then the rest: fields are short,
         // a general search's set-up costs more than this. A place found counts for the columns
         // made of a field holding the whole of it.
@@ -244,7 +244,7 @@ public:
                 out |= columnsAt[size_t(at - record)] & columnsAt[size_t(at - record + n - 1)];
             ++at;
         }
-        return out;
+        return out | madeCols(row, text, made);
     }
 
     // A cell is made of ASCII bytes, each a character of its own, and of characters decoded from
@@ -260,14 +260,14 @@ public:
     }
 
     // A row holding no full-width form is read narrowed as it stands. In another, a cell holding
-    // a text with a character a number, a date or a time is never made of is a piece of a field:
-    // each run of the text's ASCII characters is found in the field's bytes, each of its
-    // characters as its own byte or as the bytes of a form narrowed to it (one pass a run).
+    // the text as a piece of a field holds each run of the text's ASCII characters in the field's
+    // bytes, each of its characters as its own byte or as the bytes of a form narrowed to it (one
+    // pass a run); the other cells that may hold it are those madeCols tells (what it tells is
+    // ASCII, the same narrowed).
     ui::ColumnBits colsThatMayHoldNarrowed(int row, QStringView text) const override
     {
         if (!mayHoldWideAscii(row)) return colsThatMayHold(row, text);
-        if (text.isEmpty() || text.size() > kQslRecLength || text[0] == u' ') return ui::kAllColumns;
-        if (std::all_of(text.begin(), text.end(), [](QChar c) { return mayBeMade(c.unicode()); })) return ui::kAllColumns;
+        if (text.isEmpty() || text.size() > kQslRecLength) return ui::kAllColumns;
         const char* const record = bytes_.data() + qsizetype(row) * kQslRecLength;
         ui::ColumnBits out = ui::kAllColumns;
         for (qsizetype at = 0; at < text.size() && out;) {
@@ -276,14 +276,38 @@ public:
             if (end > at) out &= colsHoldingEitherWidth(record, text.mid(at, end - at));
             at = end + 1;
         }
-        return out;
+        const bool made = std::all_of(text.begin(), text.end(), [](QChar c) { return mayBeMade(c.unicode()); });
+        return out | madeCols(row, text, made);
     }
 
     // The characters of a number, a date or a time as they are made rather than read: a text of
-    // these alone may be held by a cell of any record.
+    // these alone may be held by a made cell, whatever the record's bytes.
     static bool mayBeMade(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'/' || c == u':' || c == u'-' || c == u' '; }
 
 private:
+    // The columns of the row whose cell may hold text other than as a piece of its fields: a
+    // blank it begins with may be the mark before the call or the name; a text made only of the
+    // characters numbers, dates and times are written with (made) may lie in the list and record
+    // numbers, made from the row's place, and in a date or time cell made from a field not in the
+    // cell's form already (a field in that form is the cell, a piece of the field).
+    ui::ColumnBits madeCols(int row, QStringView text, bool made) const
+    {
+        const auto bit = [](int col) { return ui::ColumnBits(1) << col; };
+        ui::ColumnBits out = text[0] == u' ' ? bit(QslCol::CALL) | bit(QslCol::NAME) : 0;
+        if (!made) return out;
+        // Six digits, or more digits past 999,999.
+        char16_t number[6];
+        const bool digits = text.size() <= 6 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (!sixDigitsInto(row + 1, number) || (digits && QStringView(number, 6).contains(text)))
+            out |= bit(QslCol::LISTNO) | bit(QslCol::RECNO);
+        static const QslField& date = qslField(&QslRec::DATE);
+        static const QslField& time = qslField(&QslRec::TIME);
+        const char* const record = bytes_.data() + qsizetype(row) * kQslRecLength;
+        if (plainDateOfField(QByteArrayView(record + date.offset, date.width)) < 0) out |= bit(QslCol::DATE);
+        if (plainTimeOfField(QByteArrayView(record + time.offset, time.width)) < 0) out |= bit(QslCol::TIME);
+        return out;
+    }
+
     // For each byte, and each byte with the next, the ASCII character the character they decode to
     // alone narrows to (0 for none); for each ASCII character the first bytes of its forms.
     struct NarrowForms {

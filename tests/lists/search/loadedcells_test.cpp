@@ -5,6 +5,7 @@
 #include "lifecycle/logsummary.h"
 #include "lists/search/scan.h"
 #include "store/listfill.h"
+#include "platform/text/cp932.h"
 #include "platform/text/narrow.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -355,6 +356,112 @@ TEST_F(LoadedCells, cellsPassedOverByTheTextSearch_doNotHoldTheText)
             }
         }
     }
+}
+
+
+// A text made only of digits, "/", ":", "-" and blanks may lie in a number, a date or a time the
+// list or the table makes, and in any field: the text search's hits, read from the cells told
+// that may hold it, are the hits of the plain pass over every cell, in either width, over fields
+// holding such texts in every form and cells of every rule (dates and times cut, formatted or as
+// stored, numbers by place or by record), also once the table's numbers are written anew; and it
+// still passes over a record holding no piece of the text.
+TEST_F(LoadedCells, textOfNumberCharacters_hitsOfTheCellsTold_areThoseOfThePlainPass)
+{
+    const auto withField = [](QByteArray record, QString QslRec::*member, const char* text) {
+        const QByteArray bytes = plat::text::toCp932(QString::fromUtf8(text));
+        const QslField& field = qslField(member);
+        record.replace(field.offset, field.width, (bytes + QByteArray(field.width, ' ')).left(field.width));
+        return record;
+    };
+    Fields odd, dashed, blanks;
+    odd.date = "21/5/1", odd.time = "9:5", odd.memo1 = "1-2 3:4 2021/05/01 09:05", odd.rst = "59959";
+    dashed.date = "2021-05-01", dashed.time = "21:00U", dashed.call = "7J1-2", dashed.name = "1 2";
+    blanks.call = "  12", blanks.mhz = "  12", blanks.mode = "1:2", blanks.jcc = "12-3";
+    QByteArray bytes = recordBytes(Fields{});
+    bytes += withField(recordBytes(Fields{}), &QslRec::QTH1, "千代田区１－２");
+    bytes += recordBytes(odd);
+    bytes += recordBytes(dashed);
+    bytes += withField(withField(recordBytes(blanks), &QslRec::CARDNO, "  77"), &QslRec::MEMO2, "１２:３４ ０９：０５");
+    bytes += withField(withField(recordBytes(Fields{}), &QslRec::DATE, "２０２１／"), &QslRec::TIME, "０９：０５");
+    bytes += withField(recordBytes(Fields{}), &QslRec::QTH2, "1-2-3 4");
+    count = int(bytes.size() / kQslRecLength);
+    makeFile(QStringLiteral("PLOVANE/JA1XYZQSLD.dat"), bytes);
+    const char* const texts[] = {"1-2", "1", "12", "2", "0", "-", "/", ":", " ", "  ", " 1", " 12", "1 2", "2 3",
+                                 "2021/05/01", "2021/5/1", "21/05/01", "21/05", "2021", "05/01 ", "/0", "/05/",
+                                 "09:05", "9:05", "9:5", "21:00", ":0", "0:", "0-0", "-0", "100-0001", "100-", "-2-",
+                                 "000001", "000003", "00000", "000", " 50", "50", "599", "59", " 59", "77", " 77",
+                                 "4 2021", "3:4 ", "1-2 3:4 2021/05/01 09:05", "12:34", "12:34 09:05", " 7", "1:2",
+                                 "12-3", "１－２", "１２", "２０２１", "１２:３４", "０９：０５", "1－2", "３ 4"};
+    const ui::NumberText blankLed = [](int n, char16_t* out) {
+        const QString text = QStringLiteral("%1").arg(n, 6);
+        std::copy(text.utf16(), text.utf16() + text.size(), out);
+        return QStringView(out, text.size());
+    };
+    std::vector<Fill> fills = everyFill();
+    for (const CellRule rule : {CellRule::RecordPlain, CellRule::CardFormatted}) {
+        ListColumns columns;
+        columns.fill(rule);
+        fills.push_back({"rule " + std::to_string(int(rule)), [columns](auto& list, auto& log, auto& records) {
+                             list.setRows(1);
+                             list.setCols(kQslRowCells);
+                             list.setRows(int(records.size()) + 1);
+                             listRecords(list, 1, log, records, columns, ListNumbering{.offset = 9});
+                         }});
+    }
+    std::vector<int> records;
+    for (int n = 1; n <= count; ++n) records.push_back(n);
+    for (const int renumbering : {0, 1, 2})
+    for (const Fill& f : fills) {
+        load();
+        if (renumbering == 2) log.setColumnNumbers(QslCol::RECNO, 1, count, blankLed);
+        if (renumbering == 1) {
+            std::vector<QString> listNumbers, recordNumbers;
+            for (int k = 1; k <= count; ++k) {
+                listNumbers.push_back(sixDigits(count + 1 - k));
+                recordNumbers.push_back(QStringLiteral("%1").arg(count + 1 - k, 6));
+            }
+            log.setColumnTexts(QslCol::LISTNO, 1, std::move(listNumbers));
+            log.setColumnTexts(QslCol::RECNO, 1, std::move(recordNumbers));
+        }
+        f.fill(list, log, records);
+        for (const char* t : texts) {
+            const QString text = QString::fromUtf8(t);
+            const QString narrowed = plat::text::NarrowAscii(text);
+            using Hits = std::vector<std::pair<int, int>>;
+            Hits told, toldNarrowed, plain, plainNarrowed;
+            ui::CellBuffer buf;
+            for (const auto& [r, cols] : list.cellsThatMayHold(1, list.Rows() - 1, text))
+                for (int c = 0; c < list.Cols(); ++c)
+                    if ((cols >> c & 1) && list.cellView(r, c, buf).contains(text)) told.emplace_back(r, c);
+            for (const auto& [r, cols] : list.cellsThatMayHoldNarrowed(1, list.Rows() - 1, narrowed))
+                for (int c = 0; c < list.Cols(); ++c)
+                    if ((cols >> c & 1) && plat::text::NarrowAscii(list.cellView(r, c, buf).toString()).contains(narrowed))
+                        toldNarrowed.emplace_back(r, c);
+            for (int r = 1; r < list.Rows(); ++r)
+                for (int c = 0; c < list.Cols(); ++c) {
+                    if (list.cell(r, c).contains(text)) plain.emplace_back(r, c);
+                    if (plat::text::NarrowAscii(list.cell(r, c)).contains(narrowed)) plainNarrowed.emplace_back(r, c);
+                }
+            EXPECT_EQ(told, plain) << f.name << ", renumbering " << renumbering << ": " << t;
+            EXPECT_EQ(toldNarrowed, plainNarrowed) << f.name << ", renumbering " << renumbering << ": " << t << " narrowed";
+            // The first record, plain ASCII with its date and time as the cells show them, holds
+            // no "1-2" and no "12" in any form: its row is passed over.
+            if (renumbering == 0 && f.name == "listing rows" && (narrowed == u"1-2" || narrowed == u"12")) {
+                const auto rowOne = [](const std::vector<ui::FlexGrid::RowCols>& rows) {
+                    return std::any_of(rows.begin(), rows.end(), [](const auto& rc) { return rc.row == 1 && rc.cols != 0; });
+                };
+                EXPECT_FALSE(rowOne(list.cellsThatMayHold(1, list.Rows() - 1, text))) << t;
+                EXPECT_FALSE(rowOne(list.cellsThatMayHoldNarrowed(1, list.Rows() - 1, narrowed))) << t;
+            }
+        }
+    }
+    // A few hits the log is made for, so that the comparison above compares hits.
+    fills.front().fill(list, log, records);
+    std::vector<int> rowsOfOneTwo;
+    for (int r = 1; r < list.Rows(); ++r)
+        for (int c = 0; c < list.Cols(); ++c)
+            if (plat::text::NarrowAscii(list.cell(r, c)).contains(u"1-2")) rowsOfOneTwo.push_back(r);
+    EXPECT_EQ(rowsOfOneTwo, (std::vector<int>{2, 3, 4, 7}));
 }
 
 }  // namespace
