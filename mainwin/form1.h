@@ -654,7 +654,9 @@ public:
     // A card number typed into the card-number box and confirmed, for the next correction.
     QString typedCardNumber;
     void showFlags(const QString& flags);      // ABCGET's flag boxes from the flags cell
-    void showPresets(const QString& presets);  // ABCGET's preset rows from the presets cell
+    // ABCGET's preset rows from the presets cell; sameCard: the record the card holds, shown again
+    // (after its save), which keeps a line typed and not yet stored.
+    void showPresets(const QString& presets, bool sameCard = false);
 
     // Card face fields (mainwin/card): Enter in the contact row, the own-station block and the
     // sender line, the presses that clear a field and the presses that hide a picture.
@@ -706,6 +708,12 @@ public:
     PresetRow presetRow(int row);  // 0 Rig, 1 Ant, 2 Rmks1, 3 Rmks2
     // Whether row's line shows its preset: the postal view lends the Rmks2 line to the own address.
     bool presetLineHeld(int row) const;
+    // Whether the user typed in row's line and neither stored it with Enter nor answered No: the
+    // next record shown puts its own preset there.
+    bool presetLineTyped(int row);
+    // Asked by the gates before the card may be left: the typing of preset lines that the next
+    // record would replace. True when the step may go on (none, or Yes); No keeps it, in focus.
+    bool mayDropPresetTyping(const QString& step, const QString& title, std::initializer_list<int> rows = {0, 1, 2, 3});
     void wirePresetRows();
     void PresetPicker_Change(int row);
     void PresetIndex_Click(int row);

@@ -48,6 +48,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     // other handlers leave in it (a design's code in the address cell, the last row a list or a
     // search went over, a name typed in the address window), none of it this contact's.
     const int inHand = iNO >= 1 ? iNO : shownRecord();
+    const bool sameCard = inHand >= 1 && inHand == shownRecord();
     if (inHand >= 1) {
         // A number past the log's last row (a damaged or stale number) shows nothing new.
         if (inHand > M.iRECCNT || inHand >= log.Rows()) return;
@@ -114,7 +115,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     Text29.setText(shownTime);
 
     showFlags(cell[QslCol::FLAGS]);
-    showPresets(cell[QslCol::PRESETS]);
+    showPresets(cell[QslCol::PRESETS], sameCard);
 
     Label112.setCaption(Trim(cell[QslCol::CARDNO]));
     showDeleteMark(isDeletedCell(cell[QslCol::NAME]));
@@ -241,14 +242,17 @@ void Form1::showFlags(const QString& flags) {
     Check6.setValue(pse ? ui::vbUnchecked : ui::vbChecked);
 }
 
-void Form1::showPresets(const QString& presets) {
+void Form1::showPresets(const QString& presets, bool sameCard) {
     for (int r = 0; r < 4; ++r) {
         const PresetRow row = presetRow(r);
         // A pair of 0 gives the row's first item; for every row but Rig a pair of 1 does too.
         M.iSLOT = presetNumber(presets, 1 + 2 * r, row.base, r != 0);
         // A damaged record's number outside the row's items shows the row's first item.
         if (M.iSLOT < row.base + 1 || M.iSLOT > row.base + 9) M.iSLOT = row.base + 1;
-        card::showPresetLine(*this, r, M.sQSLI[M.iSLOT]);
+        // The card's own record shown again after its save: a preset being typed over stays for
+        // its Enter, as the rest of the card stays as saved.
+        const bool keepTyped = sameCard && row.picker.Value() == M.iSLOT && presetLineTyped(r);
+        if (!keepTyped) card::showPresetLine(*this, r, M.sQSLI[M.iSLOT]);
         row.picker.setMin(row.base + 1);
         row.picker.setMax(row.base + 9);
         row.picker.setValue(M.iSLOT);

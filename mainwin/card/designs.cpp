@@ -3,6 +3,7 @@
 #include "platform/ui/hourglass.h"
 #include "mainwin/entry/form12.h"
 #include "mainwin/card/designs.h"
+#include "mainwin/card/presetrows.h"
 #include "mainwin/card/groups.h"
 #include "mainwin/form1.h"
 
@@ -249,10 +250,10 @@ void Form1::tailOfViewSwitch() {
         const int item = CInt(Val(index.Caption())) + base;
         return item >= 1 && item < int(M.sQSLI.size()) ? M.sQSLI[item] : QString();
     };
-    Text7.setText(preset(Label59, 30));
-    Text9.setText(preset(Label60, 40));
-    Text10.setText(preset(Label61, 50));
-    Text11.setText(preset(Label67, 60));
+    // The card shows the same contact after the switch: a line typed and not yet stored stays.
+    const ui::Label* index[] = {&Label59, &Label60, &Label61, &Label67};
+    for (int row = 0; row < 4; ++row)
+        if (!presetLineTyped(row)) presetRow(row).line.setText(preset(*index[row], presetRow(row).base));
     if (Option4.Value()) {
         showAll({&Line3, &Line4, &Line6, &Line7}, true);
         Line4.setEnds(240, 8280, 5640, 8280);

@@ -77,6 +77,10 @@ void Form1::Command6_Click() {
     // The card view closes the address window.
     if (!Frame3.Visible() && !Label105.Visible() && !mayDropAddressTyping(QStringLiteral("カード面に戻りますか"), QStringLiteral(" 郵便 ON/OFF")))
         return;
+    // The postal view lends the Rmks2 line to the own address.
+    if (!Frame3.Visible() && Label105.Visible() &&
+        !mayDropPresetTyping(QStringLiteral("郵便面に切り替えますか"), QStringLiteral(" 郵便 ON/OFF"), {3}))
+        return;
     if (!Frame3.Visible()) {
         Command6.setCaption(kPostalButton);
         Frame1.setVisible(true);

@@ -6,6 +6,9 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 
+#include <QStringList>
+#include <vector>
+
 namespace plovane {
 
 using namespace plat::text;
@@ -67,16 +70,52 @@ void Form1::PresetLine_KeyPress(int row, int& KeyAscii) {
     const QString name = QString::fromUtf8(r.name);
     const int answer = P.MsgBox(name + QStringLiteral("の書替え保存しますか？ はい(Y) / いいえ(N)"),
                                 ui::vbYesNo + ui::vbQuestion, QStringLiteral("書替え保存します？"));
+    // Answered, the line is the user's own: stored, or kept on this card alone by No. A rewrite
+    // that failed (told) leaves it typing still to be stored.
+    bool settled = true;
     if (answer == ui::vbYes) {
         const int item = r.picker.Value();
         if (item >= 1 && item < int(M.sQSLI.size())) {
             const StationItems before = M.sQSLI;
             M.sQSLI[item] = Trim(r.line.Text());
-            storeStationItems(P, before);
+            settled = storeStationItems(P, before);
         }
     }
+    if (settled) r.line.setModified(false);
     r.line.setBackColor(0xFFFFC0);
     if (row == 3) Command6.SetFocus();
+}
+
+bool Form1::presetLineTyped(int row) {
+    if (!presetLineHeld(row)) return false;
+    PresetRow r = presetRow(row);
+    if (!r.line.Modified()) return false;
+    const int item = r.picker.Value();
+    return r.line.Text() != (item >= 1 && item < int(M.sQSLI.size()) ? M.sQSLI[item] : QString());
+}
+
+// A preset is stored only by Enter in its line: typed there and left, it would go without a word
+// when the next record puts its own preset in the line.
+bool Form1::mayDropPresetTyping(const QString& step, const QString& title, std::initializer_list<int> rows) {
+    QStringList names;
+    std::vector<int> typed;
+    for (int row : rows) {
+        if (!presetLineTyped(row)) continue;
+        names << QString::fromUtf8(presetRow(row).name);
+        typed.push_back(row);
+    }
+    if (typed.empty()) return true;
+    const QString prompt = QStringLiteral("%1の行に入力した文字は、まだ Enter で書替え保存していません。\n"
+                                          "保存せずに%2？（いいえ：入力を続けます）")
+                               .arg(names.join(QStringLiteral("、")), step);
+    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) {
+        for (int row : typed) presetRow(row).line.setModified(false);
+        return true;
+    }
+    ui::TextBox& line = presetRow(typed.front()).line;
+    line.setSelStart(int(line.Text().size()));
+    line.SetFocus();
+    return false;
 }
 
 void Form1::PresetLine_MouseDown(int row) { presetRow(row).line.setBackColor(0xFFFFFF); }
