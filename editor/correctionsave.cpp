@@ -83,8 +83,7 @@ void Form15::Command1_Click() {
     const int style = ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground;
     if (P.MsgBox(text, style, firstTitle(M, M.iRECNO, name)) != ui::vbYes) {
         P.Beep();
-        lists.MSHFlexGrid1.setBackColorFixed(kHeadingCyan);
-        lists.MSHFlexGrid1.setForeColorFixed(kBlack);
+        lists.setHeading(kHeadingCyan, kBlack);
         P.Unload(*this);
         P.Beep();
         return;

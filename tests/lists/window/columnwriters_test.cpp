@@ -369,6 +369,15 @@ TEST_F(ColumnsMoved, addWithTheRecordNumberMoved_thenARowOpensAndSavesItsOwnReco
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(e().loaded.recno, 705);
     ASSERT_TRUE(retype(e().Text17, QStringLiteral("memo")));
+    // The add leaves the columns moved and the list headed as moved: the correction is refused
+    // and told, nothing written; with the moves undone it goes into the record loaded.
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(e().Command1));
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains(QStringLiteral("列が入れ替わって")));
+    onlyTheseChanged([](int n) { return n > kCount ? 0 : n; }, kCount + 1);
+    move({1, 1, 1, 1, 1, 1});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(e().loaded.recno, 705);
     svc.dialogs.queueAnswer(ui::vbYes);
     svc.dialogs.queueAnswer(ui::vbYes);
     svc.dialogs.queueAnswer(ui::vbYes);
