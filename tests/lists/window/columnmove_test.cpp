@@ -98,7 +98,7 @@ protected:
 };
 
 // The list's writers as the user reaches them, one after the other.
-enum class Step { RowClick, OlderPage, NewerPage, FirstPage, LastPage };
+enum class Step { RowClick, OlderPage, NewerPage, FirstPage, LastPage, EditorCallSearch };
 
 struct Action {
     const char* name;
@@ -117,6 +117,20 @@ protected:
         case Step::NewerPage: ASSERT_TRUE(input->click(w().Command9)); break;
         case Step::FirstPage: ASSERT_TRUE(input->click(bar().Command11)); break;
         case Step::LastPage: ASSERT_TRUE(input->click(bar().Command12)); break;
+        case Step::EditorCallSearch: {
+            // A row's call searched again from the editor's call box (five characters at least).
+            ASSERT_TRUE(input->clickCell(grid(), 400, 3));
+            Form15& e = form<Form15>();
+            ASSERT_TRUE(e.Visible());
+            const QString call = e.Text1.Text().trimmed();
+            program->runEvent([&] {
+                e.Text1.SetFocus();
+                e.Text1.setText(QString());
+            });
+            ASSERT_TRUE(input->typeText(e.Text1, call));
+            ASSERT_TRUE(input->key(e.Text1, ui::vbKeyReturn));
+            break;
+        }
         }
     }
 };
@@ -156,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Action{"olderThenNewerPage", {Step::OlderPage, Step::NewerPage}, true},
                     Action{"lastPage", {Step::LastPage}, true},
                     Action{"rowClickThenOlderPage", {Step::RowClick, Step::OlderPage}, true},
+                    Action{"editorCallSearch", {Step::EditorCallSearch}, true},
                     Action{"firstPage", {Step::FirstPage}, false},
                     Action{"lastThenFirstPage", {Step::LastPage, Step::FirstPage}, false}),
     [](const testing::TestParamInfo<Action>& info) { return std::string(info.param.name); });

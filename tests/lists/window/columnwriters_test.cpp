@@ -122,6 +122,16 @@ protected:
     void dropMoves()
     {
         for (int p = 0; p < kQslRowCells; ++p) drawn_[size_t(p)] = p;
+        moved_.clear();
+    }
+    // While moves stand the heading is grey and the counter beside "移動数" names them.
+    void movesShown()
+    {
+        const bool moved = !moved_.empty();
+        EXPECT_EQ(grid().BackColorFixed() == 0x808080, moved) << grid().BackColorFixed();
+        EXPECT_EQ(w().Label12.Caption() == u"移動数", moved);
+        if (moved) EXPECT_TRUE(w().Label4.Caption().endsWith(QStringLiteral(" %1").arg(moved_.size())))
+            << w().Label4.Caption().toStdString();
     }
 
     // The row drawn with record n, 0 when none.
@@ -351,6 +361,7 @@ TEST_P(EveryWriter, keepsEveryDrawnCellUnderItsHeading_andChangesOnlyTheRecordsI
     if (HasFatalFailure()) return;
     everyDrawnCellUnderItsHeading();
     expectDrawnOrder();
+    movesShown();
 }
 
 INSTANTIATE_TEST_SUITE_P(
