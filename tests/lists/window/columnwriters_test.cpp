@@ -384,7 +384,8 @@ TEST_F(ColumnsMoved, addWithTheRecordNumberMoved_thenARowOpensAndSavesItsOwnReco
     // and told, nothing written; with the moves undone it goes into the record loaded.
     svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(e().Command1));
-    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains(QStringLiteral("列が入れ替わって")));
+    // The way out it names is the one taken below.
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains(QStringLiteral("先頭の列見出しをクリックして列を元に戻して")));
     onlyTheseChanged([](int n) { return n > kCount ? 0 : n; }, kCount + 1);
     move({1, 1, 1, 1, 1, 1});
     ASSERT_FALSE(HasFatalFailure());
