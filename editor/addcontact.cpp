@@ -365,8 +365,7 @@ void Form25::Command1_Click() {
 
         ui::FlexGrid& list = lists.MSHFlexGrid1;
         for (int r = 0; r < list.Rows(); ++r) list.setRowHeight(r, 260);
-        list.setBackColorFixed(kHeadingCyan);
-        list.setForeColorFixed(kBlack);
+        lists.setHeading(kHeadingCyan, kBlack);
         list.setFocusRect(2);
         list.setHighLight(2);
         list.setSelectionMode(1);
@@ -411,8 +410,7 @@ void Form25::Command2_Click() {
     list.setRedraw(false);
     list.setCols(kQslRowCells);
     list.setRowHeight(0, 340);
-    list.setBackColorFixed(kHeadingCyan);
-    list.setForeColorFixed(kBlack);
+    lists.setHeading(kHeadingCyan, kBlack);
     list.setFocusRect(2);
     list.setHighLight(1);
     list.setSelectionMode(1);

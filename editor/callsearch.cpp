@@ -163,7 +163,7 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
     if (!adding) {
         M.iMROW = list.MouseRow();
         M.iMCOL = list.MouseCol();
-        list.setBackColorFixed(kHeadingCyan);
+        lists.setHeading(kHeadingCyan, kBlack);
         list.setHighLight(2);
         list.setFocusRect(2);
         list.setFixedRows(1);

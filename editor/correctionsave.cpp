@@ -54,8 +54,9 @@ void Form15::Command1_Click() {
     M.sOWNCALL = TrimWide(M.sQSLI[kOwnCall]);
     rebuildStationFileNames(M);
     if (lists.MSHFlexGrid1.BackColorFixed() == kHeadingGrey) {
-        // With its columns moved the list cannot take the saved row back.
-        tell(P, QStringLiteral("一覧の列が入れ替わっているため保存しません。一覧を表示し直してから保存してください。"));
+        // With its columns moved the list cannot take the saved row back. The moves outlive a page
+        // step or a search; the heading at the first place puts them back one by one.
+        tell(P, QStringLiteral("一覧の列が入れ替わっているため保存しません。先頭の列見出しをクリックして列を元に戻してから保存してください。"));
         return refuse();
     }
     M.sKEYCALL = bar.Text1.Text();
@@ -83,8 +84,7 @@ void Form15::Command1_Click() {
     const int style = ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground;
     if (P.MsgBox(text, style, firstTitle(M, M.iRECNO, name)) != ui::vbYes) {
         P.Beep();
-        lists.MSHFlexGrid1.setBackColorFixed(kHeadingCyan);
-        lists.MSHFlexGrid1.setForeColorFixed(kBlack);
+        lists.setHeading(kHeadingCyan, kBlack);
         P.Unload(*this);
         P.Beep();
         return;

@@ -186,8 +186,7 @@ void Form15::Command2_Click() {
         if (f && f->Visible()) P.Unload(*f);
     }
     Form8& lists = P.form<Form8>();
-    lists.MSHFlexGrid1.setBackColorFixed(kHeadingCyan);
-    lists.MSHFlexGrid1.setForeColorFixed(kBlack);
+    lists.setHeading(kHeadingCyan, kBlack);
     lists.MSHFlexGrid2.setVisible(false);
     lists.MSHFlexGrid3.setVisible(false);
     lists.Label18.setEnabled(true);

@@ -12,12 +12,6 @@ namespace plovane::listsearch {
 
 using plat::text::Trim;
 
-void setHeading(ui::FlexGrid& list, ui::Color back, ui::Color text)
-{
-    list.setBackColorFixed(back);
-    list.setForeColorFixed(text);
-}
-
 bool headingIs(const ui::FlexGrid& list, ui::Color back) { return list.BackColorFixed() == back; }
 
 bool isShown(const Plovane& P, const char* name)

@@ -31,7 +31,6 @@ constexpr ui::Color kHeadEditor = 0x0000FF;    // red: the contact editor's call
 // The bar's width in the list mode; the design's own width shows the result frame too.
 constexpr int kBarWidth = 9060;
 
-void setHeading(ui::FlexGrid& list, ui::Color back, ui::Color text);
 bool headingIs(const ui::FlexGrid& list, ui::Color back);
 
 // Closing a window that is not open does nothing; these test whether it is shown first.

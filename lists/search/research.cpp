@@ -120,7 +120,7 @@ void Form10::Command6_Click()
         } else {
             window.Label6.setForeColor(kBlue);
             window.Label6.setCaption(QStringLiteral("再検 OK"));
-            setHeading(list, kHeadNormal, kBlack);
+            window.setHeading(kHeadNormal, kBlack);
         }
     }
     if (!skipListState) {
@@ -143,7 +143,7 @@ void Form10::Command6_Click()
     listmode::switchButton(Command1, true);
 
     if (M.sSRCHST != u"XXXXX") {
-        setHeading(list, kHeadCriteria, kWhite);
+        window.setHeading(kHeadCriteria, kWhite);
     } else if (N != C && valueOf(M.sQSLSET[kListSize]) >= 500 && plat::text::IsNumeric(Text3.Text())) {
         // The record window becomes the lists' window from now on (kept when the settings are written).
         M.sQSLSET[kListSize] = Text3.Text();
@@ -207,7 +207,7 @@ void Form10::Command6_Click()
             M.sSRCHST = QStringLiteral("XXXXX");
             M.sMODE2 = tag::RecdNo;
         } else {
-            setHeading(list, kHeadCriteria, kWhite);
+            window.setHeading(kHeadCriteria, kWhite);
             M.sMODE2 = tag::ListNo;
         }
         int passedOver = 0;
@@ -324,7 +324,7 @@ void Form10::showNoHit()
     list.setVisible(true);
     list.setEnabled(true);
     list.setHeight(300);
-    setHeading(list, kHeadNormal, kBlack);
+    window.setHeading(kHeadNormal, kBlack);
     searchCommonEnding();
 }
 

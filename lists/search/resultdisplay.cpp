@@ -105,7 +105,7 @@ void Form10::showColumnResult()
     Form20& box = P.form<Form20>();
     box.Text1.setBackColor(kBlue);
     box.Text1.setForeColor(kWhite);
-    setHeading(list, kHeadColumn, kWhite);
+    window.setHeading(kHeadColumn, kWhite);
     window.Label9.setCaption(QStringLiteral("000001"));
     window.Label5.setCaption(sixDigits(n));
     list.setRows(n + 1);

@@ -47,7 +47,7 @@ void Form10::columnSearchOff()
     Check2.setValue(ui::vbUnchecked);
     showScanSize(500);
     Form8& window = P.form<Form8>();
-    setHeading(window.MSHFlexGrid1, kHeadNormal, kBlack);
+    window.setHeading(kHeadNormal, kBlack);
     window.Label13.setBackColor(kWhite);
     // The box is created again, hidden, as it was designed: its next showing starts afresh.
     Form20& box = P.form<Form20>();
@@ -74,7 +74,7 @@ void Form10::columnSearchOn()
     Check2.setValue(ui::vbChecked);
     Text3.setText(plat::text::Str(M.iRECCNT));
     setWidth(kBarWidth);
-    setHeading(window.MSHFlexGrid1, kHeadColumn, kWhite);
+    window.setHeading(kHeadColumn, kWhite);
     Form20& box = P.form<Form20>();
     box.setTop(Height() + window.Height());
     box.setLeft(Left() + 9000);
@@ -160,7 +160,7 @@ void Form20::Command1_Click()
     Form10& bar = P.form<Form10>();
     bar.Check1.setValue(ui::vbUnchecked);
     P.Unload(*this);
-    setHeading(P.form<Form8>().MSHFlexGrid1, kHeadColumn, kWhite);
+    P.form<Form8>().setHeading(kHeadColumn, kWhite);
 }
 
 }  // namespace plovane

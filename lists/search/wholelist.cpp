@@ -57,7 +57,7 @@ void Form10::Command1_Click()
     window.VScroll1.setEnabled(true);
     keepCriteria(M, {kUnused, kUnused, kUnused, kUnused, kUnused});
 
-    setHeading(list, kHeadWhole, kBlack);
+    window.setHeading(kHeadWhole, kBlack);
     const int rowHeight = sizeListForRowsPerPage(P, 52);
     window.Label13.setCaption(QString::number(M.iLSTTO));
     window.Frame1.setWidth(15000);

@@ -116,7 +116,7 @@ void Form10::listMarkedRecords()
     M.iLSTROWS = rows;
     g.setRows(rows + 1);
     g.setTextMatrix(0, 0, QStringLiteral("ListNo"));
-    setHeading(g, kDeletedHeading, detail::kWhite);
+    list.setHeading(kDeletedHeading, detail::kWhite);
     g.setRedraw(true);
     if (marked == 0) {
         // Only the heading row: no row of an earlier list stays behind it.

@@ -41,6 +41,8 @@ void Form10::firstOrLastPage(bool last)
     if (!last) P.Beep();
     if (!editorMayClose(P)) return;
     closeWindows(P, {"Form9", "Form14", "Form15", "Form20"});
+    // Dropped before the page is listed, so that the page's own heading shows.
+    if (!last) list.dropColumnMoves();
     setBusy(P, true);
     const int count = M.iRECCNT;
     if (count >= kPagingCount) {
@@ -67,7 +69,7 @@ void Form10::firstOrLastPage(bool last)
 
         M.sROWSP = Label18.Caption();
         M.iROWH = rowHeightOf(M.sROWSP, M.iROWH);
-        setHeading(g, kPageHeading, detail::kBlack);
+        list.setHeading(kPageHeading, detail::kBlack);
         const int rows = num(list.Label13.Caption());
         const bool a = M.sROWSP == u"A";
         if (const int factor = pageFactor(rows, a, last)) M.iLSTHGT = M.iROWH * factor;
@@ -120,7 +122,6 @@ void Form10::firstOrLastPage(bool last)
         selectionSettings(g);
     }
     if (!last) {
-        list.dropColumnMoves();
         M.sMODE = QStringLiteral("KU");
         M.sPKREC.clear();
     } else {

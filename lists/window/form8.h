@@ -143,8 +143,14 @@ public:
     void controlsAfterMoves();
     // The stack of moves emptied by a handler that starts a list of its own (the first page,
     // "CLS X", "削印"): the columns back at their own places, and with moves made, what they
-    // turned off works again; a list still headed as moved also takes the normal heading back.
+    // turned off works again, the heading takes the normal colours and "OK" stands under "Card#"
+    // (a list of its own colours them afterwards).
     void dropColumnMoves();
+    // The list's heading colours, which the handlers read as the list's state. While columns
+    // stand moved the heading keeps the grey of the moves whatever fills the list meanwhile: the
+    // columns stay moved (the grid keeps its cells by column and moves only what it draws), and
+    // the heading, the counter beside "移動数" and the undo at the first place go by the one stack.
+    void setHeading(ui::Color back, ui::Color text);
 
     // The main window's record browser holds 16-bit values.
     static constexpr int kBrowserLimit = 32767;

@@ -40,7 +40,7 @@ void Form8::headerClick()
     // The moves are kept as the places the columns were drawn at.
     const int c = g.placeOf(M.iMCOL);
     if (c == 1 && M.iCOLSLEN == 0) {
-        setHeading(g, kNormalHeading, detail::kBlack);
+        setHeading(kNormalHeading, detail::kBlack);
         return editorCaptionEnd();
     }
     if (M.iCOLSLEN >= 2) {
@@ -48,7 +48,7 @@ void Form8::headerClick()
     } else {
         Label4.setForeColor(detail::kBlue);
         Label4.setBackColor(detail::kLightCyan);
-        setHeading(g, kNormalHeading, detail::kBlack);
+        setHeading(kNormalHeading, detail::kBlack);
     }
     hideWindows(P, {"Form14"});
     if (g.BackColorFixed() == kSingleColumnHeading || isShown(P, "Form11")) return selectionEnd();
@@ -63,7 +63,7 @@ void Form8::undoColumnMove()
     g.setRedraw(false);
     g.setCols(kQslRowCells);
     g.setRowHeight(0, kHeadingRow);
-    setHeading(g, kMovedHeading, detail::kWhite);
+    setHeading(kMovedHeading, detail::kWhite);
     g.setHighLight(ui::flexHighlightNever);
     g.setFocusRect(ui::flexFocusNone);
     g.setRedraw(true);
@@ -81,7 +81,7 @@ void Form8::undoColumnMove()
         M.iCOLSHIFT = 0;
         g.setRedraw(false);
         g.setRowHeight(0, kHeadingRow);
-        setHeading(g, kNormalHeading, detail::kBlack);
+        setHeading(kNormalHeading, detail::kBlack);
         g.setFixedRows(1);
         g.setHighLight(ui::flexHighlightNever);
         g.setFocusRect(ui::flexFocusNone);
@@ -118,7 +118,7 @@ void Form8::columnsBackToNormal()
     g.setFixedRows(1);
     g.setCols(kQslRowCells);
     g.setRowHeight(0, kHeadingRow);
-    setHeading(g, kNormalHeading, detail::kBlack);
+    setHeading(kNormalHeading, detail::kBlack);
     g.setHighLight(ui::flexHighlightAlways);
     g.setFocusRect(ui::flexFocusLight);
 }
@@ -138,14 +138,19 @@ void Form8::controlsAfterMoves()
 
 void Form8::dropColumnMoves()
 {
-    if (M.iCOLSLEN > 0) {
-        if (MSHFlexGrid1.BackColorFixed() == kMovedHeading) columnsBackToNormal();
-        else controlsAfterMoves();
-    }
+    const bool moved = M.iCOLSLEN > 0;
     M.sCOLSEL.clear();
     M.iCOLSLEN = 0;
     M.iCOLSHIFT = 0;
     MSHFlexGrid1.resetColPositions();
+    if (moved) columnsBackToNormal();
+}
+
+void Form8::setHeading(ui::Color back, ui::Color text)
+{
+    const bool moved = M.iCOLSLEN > 0;
+    MSHFlexGrid1.setBackColorFixed(moved ? kMovedHeading : back);
+    MSHFlexGrid1.setForeColorFixed(moved ? detail::kWhite : text);
 }
 
 void Form8::moveColumnToFront(int col)
@@ -160,7 +165,7 @@ void Form8::moveColumnToFront(int col)
     M.iCOLSLEN += 2;
     M.iCOLSHIFT = movesOnStack(M);
     M.sCOLSEL += Format(double(col), QStringLiteral("0#"));
-    setHeading(g, kMovedHeading, detail::kWhite);
+    setHeading(kMovedHeading, detail::kWhite);
     g.setHighLight(ui::flexHighlightAlways);
     g.setFocusRect(ui::flexFocusLight);
     Label12.setCaption(QStringLiteral("移動数"));

@@ -110,7 +110,9 @@ void layoutList(ui::FlexGrid& list, Layout layout, int formWidth, int count)
     list.setRowHeight(0, kHeadingRow);
     list.setFixedRows(1);
     list.setFixedCols(1);
-    setHeading(list, kNormalHeading, ui::vbBlack);
+    // A fresh layout: nothing is moved, the heading is the normal list's.
+    list.setBackColorFixed(kNormalHeading);
+    list.setForeColorFixed(ui::vbBlack);
     list.setScrollBars(ui::flexScrollVertical);
     if (!entry) list.setMergeCol(QslCol::CALL, true);
     list.setFocusRect(ui::flexFocusNone);
@@ -126,12 +128,6 @@ void layoutList(ui::FlexGrid& list, Layout layout, int formWidth, int count)
         if (col.headAlign != kKeep) list.setColAlignmentFixed(c, col.headAlign);
     }
     list.setRedraw(true);
-}
-
-void setHeading(ui::FlexGrid& list, ui::Color back, ui::Color text)
-{
-    list.setBackColorFixed(back);
-    list.setForeColorFixed(text);
 }
 
 namespace {

@@ -75,8 +75,6 @@ int rowHeightOf(const QString& letter, int current);
 enum class Layout { Entry, Reset };
 void layoutList(ui::FlexGrid& list, Layout layout, int formWidth, int count);
 
-// Heading colours, the list's state mark.
-void setHeading(ui::FlexGrid& list, ui::Color back, ui::Color text);
 
 // The list's row forms, made from a row of a log table.
 enum class RowForm {

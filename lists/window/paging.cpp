@@ -50,7 +50,7 @@ void Form8::resetListForWindow()
     g.setFixedRows(1);
     g.setFixedCols(1);
     g.setTextMatrix(0, 0, QStringLiteral("RecdNo"));
-    setHeading(g, kNormalHeading, detail::kBlack);
+    setHeading(kNormalHeading, detail::kBlack);
     M.sNUMHEAD = QStringLiteral("RecdNo");
 }
 

@@ -119,7 +119,7 @@ void Form10::resetListWindow()
     M.iLSTTO = count;
     M.iLSTFROM = 1;
     rebuildLogFromCopy(list.MSHFlexGrid2, list.MSHFlexGrid3, count);
-    setHeading(g, kNormalHeading, detail::kBlack);
+    list.setHeading(kNormalHeading, detail::kBlack);
     list.Label4.setCaption(QStringLiteral("000"));
     list.Label4.setBackColor(detail::kWhite);
     list.Label5.setCaption(QStringLiteral("0"));

@@ -166,7 +166,7 @@ void Form8::textSearchClick() {
         g.setHighLight(ui::flexHighlightNever);
         g.setFocusRect(ui::flexFocusNone);
         closeWindows(P, {"Form15"});
-        setHeading(g, kMovedHeading, detail::kWhite);
+        setHeading(kMovedHeading, detail::kWhite);
         return headerClick();
     }
     // Both numberings hand over the record number of column 21: the call cell of a list of

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kCount = 1200;  // long enough for TOP and LAST to page
 constexpr int kQth1Place = 14;
+constexpr ui::Color kGrey = 0x808080;  // the heading while columns are moved
 
 // Record n: call "C<n>", name "N<n>", card 200000 + n, JCC 300000 + n, QTH "Q<n>".
 std::vector<QslRec> numberedLog()
@@ -97,7 +98,7 @@ protected:
 };
 
 // The list's writers as the user reaches them, one after the other.
-enum class Step { RowClick, OlderPage, NewerPage, FirstPage, LastPage };
+enum class Step { RowClick, OlderPage, NewerPage, FirstPage, LastPage, EditorCallSearch };
 
 struct Action {
     const char* name;
@@ -116,6 +117,20 @@ protected:
         case Step::NewerPage: ASSERT_TRUE(input->click(w().Command9)); break;
         case Step::FirstPage: ASSERT_TRUE(input->click(bar().Command11)); break;
         case Step::LastPage: ASSERT_TRUE(input->click(bar().Command12)); break;
+        case Step::EditorCallSearch: {
+            // A row's call searched again from the editor's call box (five characters at least).
+            ASSERT_TRUE(input->clickCell(grid(), 400, 3));
+            Form15& e = form<Form15>();
+            ASSERT_TRUE(e.Visible());
+            const QString call = e.Text1.Text().trimmed();
+            program->runEvent([&] {
+                e.Text1.SetFocus();
+                e.Text1.setText(QString());
+            });
+            ASSERT_TRUE(input->typeText(e.Text1, call));
+            ASSERT_TRUE(input->key(e.Text1, ui::vbKeyReturn));
+            break;
+        }
         }
     }
 };
@@ -129,6 +144,10 @@ TEST_P(EveryListWriter, keepsEveryHeadingOverItsOwnCells_andTheMoveUndoesCleanly
     }
     everyHeadingOverItsCells();
     EXPECT_EQ(drawn(0, 1) == u"QTH1", a.stillMoved);
+    // The heading and the counter beside it tell what the columns do.
+    EXPECT_EQ(grid().BackColorFixed() == kGrey, a.stillMoved) << grid().BackColorFixed();
+    EXPECT_EQ(w().Label12.Caption() == u"移動数", a.stillMoved);
+    EXPECT_EQ(w().Label4.Caption() == u"← 1", a.stillMoved) << w().Label4.Caption().toStdString();
     if (!a.stillMoved) {
         // The moves are dropped: the list, "TOP/修正" and the bar's buttons work again.
         EXPECT_EQ(M().iCOLSLEN, 0);
@@ -151,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Action{"olderThenNewerPage", {Step::OlderPage, Step::NewerPage}, true},
                     Action{"lastPage", {Step::LastPage}, true},
                     Action{"rowClickThenOlderPage", {Step::RowClick, Step::OlderPage}, true},
+                    Action{"editorCallSearch", {Step::EditorCallSearch}, true},
                     Action{"firstPage", {Step::FirstPage}, false},
                     Action{"lastThenFirstPage", {Step::LastPage, Step::FirstPage}, false}),
     [](const testing::TestParamInfo<Action>& info) { return std::string(info.param.name); });
@@ -160,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Drop {
     const char* name;
     bool reset;  // "CLS X"; otherwise "削印"
+    bool lastPageFirst = false;  // "LAST" listed the moved columns again before
 };
 void PrintTo(const Drop& d, std::ostream* os) { *os << d.name; }
 
@@ -168,11 +189,14 @@ class MovesDroppedBy : public ColumnMoved, public testing::WithParamInterface<Dr
 TEST_P(MovesDroppedBy, headingsBackInOrder_andWhatTheMovesSwitchedOffWorksAgain)
 {
     const Drop& d = GetParam();
+    if (d.lastPageFirst) ASSERT_TRUE(input->click(bar().Command12));
     ASSERT_TRUE(input->click(d.reset ? bar().Command5 : bar().Command8));
     EXPECT_EQ(M().iCOLSLEN, 0);
     EXPECT_EQ(M().iCOLSHIFT, 0);
     for (int p = 1; p <= 18; ++p) EXPECT_EQ(drawn(0, p), kHeadings[p - 1]) << "place " << p;
     EXPECT_EQ(w().Label12.Caption(), QStringLiteral("Card#"));
+    EXPECT_FALSE(w().Label4.Caption().startsWith(u'←')) << "no move counted under Card#";
+    EXPECT_NE(grid().BackColorFixed(), kGrey);
     EXPECT_TRUE(bar().Check1.Enabled()) << "single-column switch";
     for (ui::CommandButton* b : {&bar().Command3, &bar().Command6, &bar().Command9})
         EXPECT_TRUE(b->Enabled()) << b->name().toStdString();
@@ -181,7 +205,8 @@ TEST_P(MovesDroppedBy, headingsBackInOrder_andWhatTheMovesSwitchedOffWorksAgain)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, MovesDroppedBy, testing::Values(Drop{"reset", true}, Drop{"deletedList", false}),
+INSTANTIATE_TEST_SUITE_P(Lists, MovesDroppedBy, testing::Values(Drop{"reset", true}, Drop{"deletedList", false},
+                                         Drop{"lastPageThenDeletedList", false, true}),
                          [](const testing::TestParamInfo<Drop>& info) { return std::string(info.param.name); });
 
 // A row click opens the row's own record in the editor, and the date heading goes over the

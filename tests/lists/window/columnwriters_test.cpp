@@ -122,6 +122,16 @@ protected:
     void dropMoves()
     {
         for (int p = 0; p < kQslRowCells; ++p) drawn_[size_t(p)] = p;
+        moved_.clear();
+    }
+    // While moves stand the heading is grey and the counter beside "移動数" names them.
+    void movesShown()
+    {
+        const bool moved = !moved_.empty();
+        EXPECT_EQ(grid().BackColorFixed() == 0x808080, moved) << grid().BackColorFixed();
+        EXPECT_EQ(w().Label12.Caption() == u"移動数", moved);
+        if (moved) EXPECT_TRUE(w().Label4.Caption().endsWith(QStringLiteral(" %1").arg(moved_.size())))
+            << w().Label4.Caption().toStdString();
     }
 
     // The row drawn with record n, 0 when none.
@@ -351,6 +361,7 @@ TEST_P(EveryWriter, keepsEveryDrawnCellUnderItsHeading_andChangesOnlyTheRecordsI
     if (HasFatalFailure()) return;
     everyDrawnCellUnderItsHeading();
     expectDrawnOrder();
+    movesShown();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -369,6 +380,16 @@ TEST_F(ColumnsMoved, addWithTheRecordNumberMoved_thenARowOpensAndSavesItsOwnReco
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(e().loaded.recno, 705);
     ASSERT_TRUE(retype(e().Text17, QStringLiteral("memo")));
+    // The add leaves the columns moved and the list headed as moved: the correction is refused
+    // and told, nothing written; with the moves undone it goes into the record loaded.
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(e().Command1));
+    // The way out it names is the one taken below.
+    EXPECT_TRUE(svc.dialogs.shown().back().prompt.contains(QStringLiteral("先頭の列見出しをクリックして列を元に戻して")));
+    onlyTheseChanged([](int n) { return n > kCount ? 0 : n; }, kCount + 1);
+    move({1, 1, 1, 1, 1, 1});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(e().loaded.recno, 705);
     svc.dialogs.queueAnswer(ui::vbYes);
     svc.dialogs.queueAnswer(ui::vbYes);
     svc.dialogs.queueAnswer(ui::vbYes);
