@@ -64,7 +64,8 @@ void StartUp::titleWindow()
     f.Picture2.setVisible(true);
     f.Label44.setCaption(QStringLiteral("QRA"));
     f.Label45.setCaption(QStringLiteral("アマチュア無線 Mirelka"));
-    f.Label73.setCaption(M.sQSLI[kRecordCount]);
+    // The count loaded, not the settings item, which earlier writers left blank-led or with zeros.
+    f.showTitleCount(count());
     f.Label75.setCaption(Format(M.sQSLI[kLogBegun], QStringLiteral("yyyy/mm/dd")));
     f.Label98.setVisible(true);
     f.Label98.setBackColor(kDarkGrey);

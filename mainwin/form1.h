@@ -397,6 +397,8 @@ public:
     void topWindowLayout();
     void topPanels();
     void topTitlePanel();
+    // The title panel's record count, in one form on every road to the title screen.
+    void showTitleCount(int count);
     void topCardPicture();
 
     // Calendar of the date heading (mainwin/entry/calendar.cpp).

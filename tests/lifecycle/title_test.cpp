@@ -59,7 +59,7 @@ TEST_F(TitleTest, titleTexts_countVersionEraAndMaker) {
     const Form1& f = form<Form1>();
     EXPECT_EQ(f.Label22.Caption(), "20 ` DATE");
     EXPECT_EQ(f.Label45.Caption(), "アマチュア無線 Mirelka");
-    EXPECT_EQ(f.Label73.Caption(), " 123");
+    EXPECT_EQ(f.Label73.Caption(), "000123");  // as "TOP" and the set-up show it
     EXPECT_EQ(f.Label75.Caption(), "2020/01/15");
     EXPECT_EQ(f.Text43.Text(), "123");
     EXPECT_EQ(f.Label33.Caption(), "000123");
