@@ -152,7 +152,7 @@ void StartUp::titleTexts()
     f.forgetShownRecord();
     f.Label49.setCaption(Trim(M.sVER));
     f.Label79.setCaption(blankNumber(count()));
-    f.Command25.setCaption(M.sQSLI[kEraName]);
+    f.nameCalendarForm();
 
     M.sVER = f.Label49.Caption();
     if (f.Frame3.Visible()) {

@@ -18,6 +18,10 @@ namespace plovane {
 // 2018, no blank before it) and the day as "年m月d日" ("令和 1年5月1日", "令和 8年12月17日").
 QString eraDateLine(const QString& eraName, double day);
 
+// The era the date line names on that day: the calendar's before 2019-05-01 and while the station
+// holds no name, the station's name otherwise. The calendar button names the same era.
+QString watchEraName(const QString& eraName, double day);
+
 // Whether the line is a Western date: "yyyy-mm-dd", or four digits alone (the design's "2022").
 // Told by the whole shape, not by a leading "2", for an era name may begin with that digit.
 bool isWesternDateLine(const QString& line);
