@@ -314,6 +314,7 @@ public:
     void Check12_MouseDown();
     void pressPair(ui::CheckBox& partner);
     void pressRoute(ui::CheckBox& pressed, ui::CheckBox* passTo, bool beep);
+    void showCardNumberAgain();
 
     // Date and time of the contact (mainwin/entry/dateentry.cpp): Enter and presses in the date
     // and time boxes. The "now" of a contact is UTC when the "U" box is ticked.
