@@ -55,7 +55,7 @@ void Form1::ABCSET(int& iNO) {
     }
     Label70.setVisible(true);
     Label70.setCaption(QStringLiteral(" Mirelka 初期設定 "));
-    Label73.setCaption(QStringLiteral("000001"));
+    showTitleCount(1);  // the new log's one record
     const QString today = FormatDate(P.services().clock->Date(), QStringLiteral("yyyy年m月dd日"));
     Label74.setCaption(today);
     Label75.setCaption(today);

@@ -64,7 +64,8 @@ void StartUp::titleWindow()
     f.Picture2.setVisible(true);
     f.Label44.setCaption(QStringLiteral("QRA"));
     f.Label45.setCaption(QStringLiteral("アマチュア無線 Mirelka"));
-    f.Label73.setCaption(M.sQSLI[kRecordCount]);
+    // The count loaded, not the settings item, which earlier writers left blank-led or with zeros.
+    f.showTitleCount(count());
     f.Label75.setCaption(Format(M.sQSLI[kLogBegun], QStringLiteral("yyyy/mm/dd")));
     f.Label98.setVisible(true);
     f.Label98.setBackColor(kDarkGrey);
@@ -151,7 +152,7 @@ void StartUp::titleTexts()
     f.forgetShownRecord();
     f.Label49.setCaption(Trim(M.sVER));
     f.Label79.setCaption(blankNumber(count()));
-    f.Command25.setCaption(M.sQSLI[kEraName]);
+    f.nameCalendarForm();
 
     M.sVER = f.Label49.Caption();
     if (f.Frame3.Visible()) {

@@ -18,6 +18,10 @@ namespace plovane {
 // 2018, no blank before it) and the day as "年m月d日" ("令和 1年5月1日", "令和 8年12月17日").
 QString eraDateLine(const QString& eraName, double day);
 
+// The era the date line names on that day: the calendar's before 2019-05-01 and while the station
+// holds no name, the station's name otherwise. The calendar button names the same era.
+QString watchEraName(const QString& eraName, double day);
+
 // Whether the line is a Western date: "yyyy-mm-dd", or four digits alone (the design's "2022").
 // Told by the whole shape, not by a leading "2", for an era name may begin with that digit.
 bool isWesternDateLine(const QString& line);
@@ -310,6 +314,7 @@ public:
     void Check12_MouseDown();
     void pressPair(ui::CheckBox& partner);
     void pressRoute(ui::CheckBox& pressed, ui::CheckBox* passTo, bool beep);
+    void showCardNumberAgain();
 
     // Date and time of the contact (mainwin/entry/dateentry.cpp): Enter and presses in the date
     // and time boxes. The "now" of a contact is UTC when the "U" box is ticked.
@@ -397,6 +402,8 @@ public:
     void topWindowLayout();
     void topPanels();
     void topTitlePanel();
+    // The title panel's record count, in one form on every road to the title screen.
+    void showTitleCount(int count);
     void topCardPicture();
 
     // Calendar of the date heading (mainwin/entry/calendar.cpp).

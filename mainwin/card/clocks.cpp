@@ -29,11 +29,17 @@ void colourWeekday(ui::Label& day, int weekday) {
 
 }  // namespace
 
+namespace {
+bool beforeTheEraChange(double day) { return FormatDate(day, QStringLiteral("yyyy-mm-dd")) < QStringLiteral("2019-05-01"); }
+}  // namespace
+
+QString watchEraName(const QString& eraName, double day) {
+    return beforeTheEraChange(day) || eraName.isEmpty() ? EraName(day) : eraName;
+}
+
 QString eraDateLine(const QString& eraName, double day) {
-    if (FormatDate(day, QStringLiteral("yyyy-mm-dd")) < QStringLiteral("2019-05-01"))
-        return FormatDate(day, QStringLiteral("ggge年m月d日"));
-    const QString name = eraName.isEmpty() ? EraName(day) : eraName;
-    return name + u' ' + QString::number(Year(day) - 2018) + FormatDate(day, QStringLiteral("年m月d日"));
+    if (beforeTheEraChange(day)) return FormatDate(day, QStringLiteral("ggge年m月d日"));
+    return watchEraName(eraName, day) + u' ' + QString::number(Year(day) - 2018) + FormatDate(day, QStringLiteral("年m月d日"));
 }
 
 bool isWesternDateLine(const QString& line) {

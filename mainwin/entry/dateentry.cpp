@@ -155,14 +155,9 @@ bool Form1::timeAfterTypedDate(const QString& t) {
         putCurrentTime();
         return true;
     }
-    if (t.size() != 5 && t.size() != 7) {
-        Command24.setEnabled(true);
-        Text30.setSelStart(int(Text30.Text().size()));
-        Text30.SetFocus();
-        return false;
-    }
-    // Read as the save reads it: a text of five or seven characters that is no time ("12:3P") is
-    // told, never taken for another time.
+    // Read as the save reads it, whatever its length ("15:30", "03:30PM", "03:30 PM", "1530"): a
+    // time the save would store is taken here alike, and a text that is no time ("12:3P", "12:3")
+    // is told, never taken for another time nor left for the save to refuse.
     const auto hhmm = storedClockTime(t);
     if (!hhmm) {
         tellTimeNotRead(Text29);
@@ -186,12 +181,12 @@ bool Form1::timeAfterPlaceholderDate(const QString& t) {
         putCurrentTime();
         return true;
     }
-    if (t.size() != 5 && t.size() != 7) return false;
-    if (Val(Left(t, 2)) >= 24) {
+    const bool fiveOrSeven = t.size() == 5 || t.size() == 7;
+    if (fiveOrSeven && Val(Left(t, 2)) >= 24) {
         Text29.setText(QString());
         return false;
     }
-    if (Val(Right(t, 2)) >= 60) {
+    if (fiveOrSeven && Val(Right(t, 2)) >= 60) {
         Text29.setText(Left(t, 5));
         Text29.setSelStart(int(Text29.Text().size()));
         return false;
@@ -200,8 +195,11 @@ bool Form1::timeAfterPlaceholderDate(const QString& t) {
         tellTimeNotRead(Text29);
         return false;
     }
-    const bool twelve = t.size() == 7 && (UCase(Right(t, 2)) == QLatin1String("AM") || UCase(Right(t, 2)) == QLatin1String("PM"));
+    // The box keeps the time as typed; the card face shows the time the save reads from it.
+    const QString marker = UCase(Right(TrimWide(t), 2));
+    const bool twelve = marker == QLatin1String("AM") || marker == QLatin1String("PM");
     M.sCLOCK = twelve ? QStringLiteral("12") : QStringLiteral("24");
+    showTypedTimeOnCard(t);
     Check13.setValue(ui::vbChecked);
     Check14.setValue(ui::vbUnchecked);
     Text2.setBackColor(kWhite);

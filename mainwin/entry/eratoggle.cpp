@@ -38,10 +38,11 @@ void Form1::Command25_Click() {
     nameCalendarForm();
 }
 
-// The button names the form the watch panel's date shows: "西 暦", or the station's era name with
-// a blank between its two characters.
+// The button names the form the watch panel's date shows: "西 暦", or the era the date line names
+// with a blank between its two characters (the calendar's era while the station holds none, never
+// a caption of a blank alone).
 void Form1::nameCalendarForm() {
-    const QString eraName = M.sQSLI[kEraName];
+    const QString eraName = watchEraName(M.sQSLI[kEraName], P.services().clock->Date());
     Command25.setCaption(watchShowsWesternDate() ? QStringLiteral("西 暦") : Left(eraName, 1) + u' ' + Right(eraName, 1));
 }
 

@@ -57,9 +57,12 @@ void Form1::Check7_MouseDown() {
 
 // A route box: "Pse QSL Tnx" on, no-card off, the other routes off; pressing the ticked route
 // drops it (a ticked "I" passes on to "J", a ticked "T" to "I") and disables the new-card button.
+// A route chosen for a contact marked without a card takes the mark back as the no-card box does:
+// the card shows its number again, which the save stores, not the no-card word under a route.
 void Form1::pressRoute(ui::CheckBox& pressed, ui::CheckBox* passTo, bool beep) {
     if (beep) P.Beep();
     const bool wasTicked = ticked(pressed);
+    if (ticked(Check8)) showCardNumberAgain();
     Check5.setValue(ui::vbChecked);
     Check6.setValue(ui::vbUnchecked);
     Check8.setValue(ui::vbUnchecked);
@@ -98,20 +101,24 @@ void Form1::Check8_MouseDown() {
     }
     Check5.setValue(ui::vbChecked);
     Check9.setValue(ui::vbChecked);
+    showCardNumberAgain();
+    Label65.setVisible(false);
+    Label65.setForeColor(kRed);
+    Show();
+}
+
+// The no-card look taken back. A record shown keeps the number it was issued: the next number is
+// only for a new card or a contact stored without one (a correction issues none to a numbered
+// record, and two contacts would share one). A last card number that is not a number counts as 0.
+void Form1::showCardNumberAgain() {
     Text6.setBackColor(kWhite);
-    // A record shown keeps the number it was issued: the next number is only for a new card (a
-    // correction issues none, and two contacts would share one). A last card number that is not a
-    // number counts as 0.
     const QString own = TrimWide(shown.cardCell);
     const bool numbered = M.sMODE != tag::HK && shown.recno >= 1 && isCardNumber(own);
     Text6.setText(numbered ? own : sixDigits(nextCardNumber(M.sQSLI[kLastCard])));
-    Label65.setVisible(false);
-    Label65.setForeColor(kRed);
     Label69.setVisible(true);
     Label69.setForeColor(kBlue);
     Label112.setCaption(TrimWide(Text6.Text()));
     Label112.setBackColor(kWhite);
-    Show();
 }
 
 }  // namespace plovane

@@ -163,9 +163,11 @@ void Form1::topTitlePanel()
     Label65.setVisible(true);
     Label65.setForeColor(kRed);
     Label65.setCaption(QStringLiteral("Mirelka"));
-    Label73.setCaption(Format(double(M.iRECCNT), QStringLiteral("00000#")));
+    showTitleCount(M.iRECCNT);
     Timer4.setEnabled(true);
 }
+
+void Form1::showTitleCount(int count) { Label73.setCaption(Format(double(count), QStringLiteral("00000#"))); }
 
 // One draw in six keeps the picture shown; the others show that design. A station's picture that
 // is missing on disk leaves the picture and its letter as they were rather than an empty card.

@@ -59,7 +59,7 @@ TEST_F(TitleTest, titleTexts_countVersionEraAndMaker) {
     const Form1& f = form<Form1>();
     EXPECT_EQ(f.Label22.Caption(), "20 ` DATE");
     EXPECT_EQ(f.Label45.Caption(), "アマチュア無線 Mirelka");
-    EXPECT_EQ(f.Label73.Caption(), " 123");
+    EXPECT_EQ(f.Label73.Caption(), "000123");  // as "TOP" and the set-up show it
     EXPECT_EQ(f.Label75.Caption(), "2020/01/15");
     EXPECT_EQ(f.Text43.Text(), "123");
     EXPECT_EQ(f.Label33.Caption(), "000123");
@@ -67,7 +67,7 @@ TEST_F(TitleTest, titleTexts_countVersionEraAndMaker) {
     EXPECT_EQ(f.Label79.Caption(), " 123");
     EXPECT_EQ(f.Label49.Caption(), "Ver 5.00");
     EXPECT_EQ(M().sVER, "Ver 5.00");
-    EXPECT_EQ(f.Command25.Caption(), "令和");
+    EXPECT_EQ(f.Command25.Caption(), "令 和");  // as the button names the era form after a switch
     EXPECT_EQ(f.Label94.Caption(), "製作 JA1ZZZ");
     EXPECT_EQ(f.Label65.Caption(), "Mirelka");
     EXPECT_EQ(f.Label65.ForeColor(), 0x0000FFu);
@@ -77,6 +77,15 @@ TEST_F(TitleTest, titleTexts_countVersionEraAndMaker) {
     EXPECT_EQ(f.Text31.Text(), "59");
     EXPECT_EQ(f.Text6.Text(), "QSLNo");
     EXPECT_EQ(M().sQSLSET[kSetVersion], "Ver 5.00");
+}
+
+// A station file without an era name: the date line shows the calendar's era, and the button
+// names it, not a blank caption.
+TEST_F(TitleTest, stationWithoutEraName_buttonNamesTheEraTheDateLineShows) {
+    startWith({{kEraName, ""}});
+    const Form1& f = form<Form1>();
+    EXPECT_TRUE(f.Label68.Caption().startsWith(QStringLiteral("令和 "))) << f.Label68.Caption().toStdString();
+    EXPECT_EQ(f.Command25.Caption(), "令 和");
 }
 
 struct DateLineCase {

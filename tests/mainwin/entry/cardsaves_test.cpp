@@ -58,6 +58,7 @@ protected:
 // time keeps it when its time box is left alone.
 TEST_F(CardSaves, correction_storesTheDateAndTimeShown_whole_orRefusesThem) {
     browseTo(12);
+    svc.dialogs.queueAnswer(ui::vbOK);  // its Enter tells it already
     typeTime("123");
     ASSERT_EQ(f().Text29.Text(), "12:3");
     memo("half a time");

@@ -389,6 +389,10 @@ TEST_F(CorrectionKeeps, cardNumberAndLetters_throughRoutePressesAndTheNoCardBox)
         {"the no-card mark set is stored", "XXCJPI", "000003", {"Check8"}, "XNCJTX", "CardNO", "000077"},
         {"a contact without a card given one takes the next number", "XNCJPX", "CardNO", {"Check8"}, "XXCJPI", "000078",
          "000078"},
+        {"a contact without a card given a route takes the next number", "XNCJPX", "CardNO", {"Check10"}, "XXCJPD", "000078",
+         "000078"},
+        {"the no-card mark set, then a route chosen, keeps the number", "XXCJPI", "000003", {"Check8", "Check11"}, "XXCJPJ",
+         "000003", "000077"},
     };
     for (const Case& c : cases) {
         storeRecord3(c.flags, c.card);

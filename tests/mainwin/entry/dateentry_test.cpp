@@ -39,15 +39,18 @@ TEST_F(DateTimeEntry, timeEnter_formatsTheTypedTime_andMovesToHisReport) {
         {"HK", "24", false, "26/12/01", "0330PM", "26/12/01", "15:30", true},  // the PM counts
         {"HK", "12", false, "26/12/01", "0330AM", "26/12/01", "03:30 AM", true},
         {"HK", "24", false, "26/12/01", "1210AM", "26/12/01", "00:10", true},
+        {"HK", "24", false, "26/12/01", "0330 PM", "26/12/01", "15:30", true},  // the blank changes nothing
+        {"HK", "12", false, "26/12/01", "0330 pm", "26/12/01", "03:30 PM", true},
+        {"CR", "24", false, "24/5/3", "1210 AM", "24/05/03", "00:10", true},
         {"HK", "24", false, "26/12/01", "", "26/12/01", "05:20", true},         // now
         {"HK", "24", true, "", "", "26/12/13", "20:20", true},                  // now in UTC, the day before
         {"HK", "24", false, "24/5/3", "0905", "24/05/03", "09:05", true},      // a date typed on a new card is its own
         {"HK", "24", false, "2024/5/3", "0905", "24/05/03", "09:05", true},
         {"HK", "24", false, "24/5/33", "0905", "24/5/33", "09:05", true},      // no date: kept for the save to refuse
         {"CR", "24", false, "24/5/3", "0905", "24/05/03", "09:05", true},      // otherwise read as a date
-        {"HK", "24", false, "26/12/01", "123", "26/12/01", "12:3", false},     // left as typed
         {"HK", "24", false, " ? ? ?", "", "26/12/14", "05:20", true},           // placeholder date
         {"HK", "24", false, " ? ? ?", "1120PM", "26/12/14", "11:20PM", true},  // kept as typed there
+        {"HK", "24", false, " ? ? ?", "1120 PM", "26/12/14", "11:20 PM", true},
     };
     for (const Case& c : cases) {
         Form1& f = panel();
@@ -100,11 +103,12 @@ TEST_F(DateTimeEntry, timeEnter_dateHeadingTakesTheCenturyOfTheDateTyped) {
     }
 }
 
-// A time of five or seven characters that is no time is told and left in the box with the focus,
-// never read as another time ("12:3P" is not 12:03), whatever the date box holds.
+// A time that is no time is told and left in the box with the focus, never read as another time
+// ("12:3P" is not 12:03) nor passed over for the save to refuse, whatever its length and whatever
+// the date box holds.
 TEST_F(DateTimeEntry, timeEnter_textThatIsNoTime_isTold_andKeptInTheBox) {
     for (const char* date : {"26/12/01", " ? ? ?"}) {
-        for (const char* time : {"123P", "123PPM"}) {
+        for (const char* time : {"123P", "123PPM", "123", "123P AM"}) {
             SCOPED_TRACE(std::string(date) + " " + time);
             Form1& f = panel();
             program->module1.sMODE = QStringLiteral("HK");

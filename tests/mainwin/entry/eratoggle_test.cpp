@@ -79,6 +79,30 @@ TEST_F(EraToggle, anEraDateUnderAnotherName_switchesToWestern_asTheDatePressDoes
     }
 }
 
+// The caption names the era the date line shows: the calendar's while the station holds no era
+// name, or before the station's era began; never a blank alone.
+TEST_F(EraToggle, click_captionNamesTheEraTheDateLineShows)
+{
+    const struct {
+        int year, month, day;
+        const char* eraName;
+        const char* dateAfter;
+        const char* captionAfter;
+    } cases[] = {
+        {2024, 5, 4, "令和", "令和 6年5月4日", "令 和"},
+        {2024, 5, 4, "", "令和 6年5月4日", "令 和"},
+        {2019, 4, 30, "令和", "平成31年4月30日", "平 成"},
+    };
+    for (const auto& c : cases) {
+        Form1& f = titlePanel(c.year, c.month, c.day);
+        program->module1.sQSLI[4] = QString::fromUtf8(c.eraName);
+        f.Label68.setCaption(QStringLiteral("2024-05-04"));
+        ASSERT_TRUE(input->click(f.Command25));
+        EXPECT_EQ(f.Label68.Caption(), c.dateAfter) << c.eraName << " " << c.year;
+        EXPECT_EQ(f.Command25.Caption(), c.captionAfter) << c.eraName << " " << c.year;
+    }
+}
+
 TEST_F(EraToggle, twoClicks_returnToTheFormFirstShown)
 {
     Form1& f = titlePanel(2024, 5, 3);

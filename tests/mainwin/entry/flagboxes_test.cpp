@@ -106,6 +106,22 @@ TEST_F(FlagBoxes, noCardBox_showsAndTakesBackTheNoCardLook) {
     EXPECT_FALSE(f().Label65.Visible());
 }
 
+// A route chosen takes the no-card mark back as the no-card box does: the card shows the number
+// the save stores, not the no-card word beside a ticked route.
+TEST_F(FlagBoxes, routePressedOverTheNoCardMark_showsTheCardNumberAgain) {
+    program->module1.sQSLI[123] = QStringLiteral("000057");
+    tick({&f().Check5, &f().Check10});
+    ASSERT_TRUE(input->click(f().Check8));
+    ASSERT_EQ(f().Text6.Text(), "NoCard");
+    ASSERT_TRUE(input->click(f().Check12));
+    EXPECT_EQ(routes(), "T");
+    EXPECT_EQ(f().Check8.Value(), ui::vbUnchecked);
+    EXPECT_EQ(f().Text6.Text(), "000058");
+    EXPECT_EQ(f().Text6.BackColor(), 0xFFFFFFu);
+    EXPECT_EQ(f().Label112.Caption(), "000058");
+    EXPECT_EQ(f().Label69.ForeColor(), 0xFF0000u);
+}
+
 TEST_F(FlagBoxes, noCardBox_withTheDetailedListOpen_keepsTheWindowSize) {
     form<Form7>().Show();
     const int w = f().Width(), h = f().Height();
