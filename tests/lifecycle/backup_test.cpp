@@ -393,6 +393,32 @@ TEST_F(BackupTest, restore_withoutArchive_onlySaysSo) {
     EXPECT_FALSE(program->isLoaded("Form18"));
 }
 
+// An archive a pack left set aside is the backup: the restore puts it back and unpacks it, and
+// while its name stays taken says where it lies, never that there is none.
+TEST_F(BackupTest, restore_withTheArchiveSetAside_unpacksIt_orSaysWhereItLies) {
+    const QString aside = kWork + "OLDQSLIDSBK.zip";
+    for (const bool nameFreed : {false, true}) {
+        SCOPED_TRACE(nameFreed ? "name freed before the restore" : "name taken");
+        makeFolder(kArchive + "/taken");
+        makeFile(aside, zip("PK old"));
+        svc.shell.runResult = 2;
+        toggle();
+        if (nameFreed) QDir(host(kArchive)).removeRecursively();
+        if (nameFreed) answer({ui::vbYes, ui::vbOK});
+        else answer({ui::vbOK});
+        ASSERT_TRUE(input->click(window().Command2));
+        EXPECT_NE(lastTitle(), "    >>> 保存DETAが有りません？ <<<");
+        EXPECT_EQ(lastTitle(), " ★解凍 DATA を使えません");
+        if (nameFreed) {
+            EXPECT_TRUE(lastPrompt().contains("解凍バッチの終了コード 2")) << lastPrompt().toStdString();
+            EXPECT_EQ(contents(kArchive), zip("PK old"));
+        } else {
+            EXPECT_TRUE(lastPrompt().contains("C:\\Program Files (x86)\\QSLTMP\\OLDQSLIDSBK.zip を")) << lastPrompt().toStdString();
+            EXPECT_EQ(contents(aside), zip("PK old"));
+        }
+    }
+}
+
 TEST_F(BackupTest, restore_putsTheUnpackedTrioInPlace_keepsTheReplacedOnes_andReloads) {
     makeFile(kArchive, zip("PK"));
     const QByteArray oldLog = contents(kApp + kCall + "QSLD.dat");
