@@ -365,6 +365,30 @@ TEST_F(BackupTest, archiveSetAsideByAnUnfinishedPack_isBackAtTheOpening) {
     }
 }
 
+// A pack that makes a whole archive leaves no earlier one set aside, also one a failed put-back
+// left there: the archive in place is the backup.
+TEST_F(BackupTest, pack_makingAWholeArchive_leavesNoArchiveSetAside) {
+    const QString aside = kWork + "OLDQSLIDSBK.zip";
+    for (const bool stuck : {false, true}) {
+        SCOPED_TRACE(stuck ? "set aside and its name taken at the opening" : "in place");
+        QFile::remove(host(aside));
+        if (stuck) {
+            QFile::remove(host(kArchive));
+            makeFolder(kArchive + "/taken");
+            makeFile(aside, zip("PK old"));
+        } else {
+            makeFile(kArchive, zip("PK old"));
+        }
+        packBatchWorks();
+        toggle();
+        if (stuck) QDir(host(kArchive)).removeRecursively();
+        answer({ui::vbYes, ui::vbNo});
+        ASSERT_TRUE(input->click(window().Command1));
+        EXPECT_EQ(contents(kArchive), zip("PK new"));
+        EXPECT_FALSE(present(aside));
+    }
+}
+
 TEST_F(BackupTest, pack_withRewriteOptionAndNo_writesTheLogFromTheTableOnly) {
     ui::FlexGrid& log = form<Form8>().MSHFlexGrid2;
     log.setTextMatrix(2, QslCol::NAME, " 鈴木");
