@@ -269,12 +269,15 @@ Message settingsNotWrittenAtExit(const QStringList& paths)
             kWarn};
 }
 
-Message handOffRefused(const QStringList& files)
+Message handOffRefused(const QStringList& files, const QStringList& notBack)
 {
-    return {QStringLiteral(" ★ TuboHAMLOG 変換"),
-            QStringLiteral("作業ファイルを変換ソフトへ渡せません。\r") + files.join(u'\r')
-                + QStringLiteral("\rDATA はインストールフォルダに残します　Yes（OK) "),
-            kWarn};
+    QString prompt = QStringLiteral("作業ファイルを変換ソフトへ渡せません。\r") + files.join(u'\r');
+    if (notBack.isEmpty())
+        prompt += QStringLiteral("\rDATA はインストールフォルダに残します");
+    else
+        prompt += QStringLiteral("\r次のファイルをインストールフォルダに戻せません：\r") + notBack.join(u'\r')
+                  + QStringLiteral("\rファイルはそのままにして終了します。次の起動で戻します");
+    return {QStringLiteral(" ★ TuboHAMLOG 変換"), prompt + QStringLiteral("　Yes（OK) "), kWarn};
 }
 
 Message converterNotStarted(const QString& path, const QStringList& notBack)
