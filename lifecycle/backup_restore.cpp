@@ -204,8 +204,14 @@ bool Form18::putUnpackedInPlace(QString& problem) {
         moves.push_back({p.working, kept + name});
     }
     for (const Put& p : trio) moves.push_back({staging + p.working.mid(p.working.lastIndexOf(u'\\') + 1), p.working});
-    dropStaging.keep = makeRecordedSwitch(M, moves, problem);
-    return dropStaging.keep;
+    QStringList notBack;
+    dropStaging.keep = makeRecordedSwitch(M, moves, problem, notBack);
+    if (notBack.isEmpty()) return dropStaging.keep;
+    // Half switched: the run's files are no longer all in place, so it ends at once (no exit
+    // writes), and the record kept in the staging folder lets the next start finish the switch.
+    dropStaging.keep = true;
+    ask(P, restoreLeftHalfMade(problem, notBack));
+    P.End();
 }
 
 // The unpacked log looked over as the start looks over a log before it takes it: records that hold

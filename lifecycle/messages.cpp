@@ -368,6 +368,15 @@ Message restoreFailed(const QString& reason)
             QStringLiteral("保存DATAを戻せませんでした（%1）。\rDATA は変わっていません　Yes（OK) ").arg(reason), kWarn};
 }
 
+Message restoreLeftHalfMade(const QString& reason, const QStringList& notBack)
+{
+    return {QStringLiteral(" ★解凍 DATA"),
+            QStringLiteral("保存DATAの入れ替えが途中で止まりました（%1）。\r次のファイルを元の場所に戻せません：\r").arg(reason)
+                + notBack.join(u'\r')
+                + QStringLiteral("\rファイルはそのままにして終了します。次の起動で入れ替えを終えます　Yes（OK) "),
+            kWarn};
+}
+
 Message restoredNotReloaded(const QString& problem)
 {
     return {QStringLiteral(" ★解凍 DATA"),

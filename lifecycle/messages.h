@@ -133,6 +133,9 @@ Message useUnpacked();
 Message unpackedLogQuestion(const QStringList& damage, bool unreadableRecords);
 // The restore changed nothing (reason: what went wrong).
 Message restoreFailed(const QString& reason);
+// The restore's switch stopped part way and these files could not be put back: the program ends
+// with the files as they are, and the next start finishes the switch.
+Message restoreLeftHalfMade(const QString& reason, const QStringList& notBack);
 // The restored files are in place but their reload stopped (problem: the file that stopped it).
 Message restoredNotReloaded(const QString& problem);
 

@@ -4,11 +4,14 @@
 
 #include "editor/form15.h"
 #include "lifecycle/form18.h"
+#include "lifecycle/restoreswitch.h"
 #include "store/items.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "store/logtables.h"
 #include "store/settings.h"
+
+#include "rename_refusal.h"
 
 #include <QDir>
 #include <QFile>
@@ -476,6 +479,33 @@ TEST_F(BackupTest, restore_putsTheUnpackedTrioInPlace_keepsTheReplacedOnes_andRe
     // The list is searched again over the restored log: its two records, nothing of the old one.
     EXPECT_EQ(form<Form8>().MSHFlexGrid1.Rows(), 3);
     EXPECT_EQ(form<Form10>().Text3.Text(), "500");
+}
+
+// A switch whose move fails and whose put-back fails too is told with the file not back, the
+// program ends with the files as they are, and the switch's record stays: the next start finishes
+// the restore, nothing lost.
+TEST_F(BackupTest, restore_switchThatCannotBePutBack_isTold_andTheNextStartFinishesIt) {
+    makeFile(kArchive, zip("PK"));
+    const QByteArray oldLog = contents(kApp + kCall + "QSLD.dat");
+    unpackBatchGives(twoRestored());
+    toggle();
+    answer({ui::vbYes, ui::vbYes, ui::vbOK});
+    {
+        const QString app = "C:\\Program Files (x86)\\PLOVANE\\", staging = "C:\\Program Files (x86)\\QSLTMP\\QSLRESTORE\\";
+        const RenameRefusal stuck({{staging + kCall + "QSLD.dat", app + kCall + "QSLD.dat"},
+                                   {app + kCall + "QSLI.ini", staging + kCall + "QSLI.ini"}});
+        input->click(window().Command2);
+    }
+    EXPECT_EQ(lastTitle(), " ★解凍 DATA");
+    EXPECT_TRUE(lastPrompt().contains("戻せません：\rC:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLI.ini\r")) << lastPrompt().toStdString();
+    EXPECT_TRUE(program->ended());
+    EXPECT_EQ(contents(kKept + kCall + "QSLD.dat"), oldLog);
+    EXPECT_TRUE(present(kWork + "QSLRESTORE/switch.txt"));
+
+    EXPECT_EQ(lifecycle::settleInterruptedRestore(M()), "");
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), logBytes(twoRestored()));
+    EXPECT_EQ(contents(kKept + kCall + "QSLD.dat"), oldLog);
+    EXPECT_FALSE(present(kWork + "QSLRESTORE"));
 }
 
 // After the restore no window goes on with the log from before: the contact editor (holding a

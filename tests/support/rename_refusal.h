@@ -1,18 +1,27 @@
-// A rename the disk refuses, for tests: while a RenameRefusal lives, a rename of the file at `from`
-// to `to` (Windows paths, as the program names them) fails and changes nothing, as when another
-// program holds the file open.
+// A rename the disk refuses, for tests: while a RenameRefusal lives, a rename of the file at a
+// `from` to its `to` (Windows paths, as the program names them) fails and changes nothing, as when
+// another program holds the file open.
 #pragma once
 
 #include "platform/fs/fileops.h"
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 class RenameRefusal {
 public:
-    RenameRefusal(const QString& from, const QString& to)
+    using Rename = std::pair<QString, QString>;
+    explicit RenameRefusal(std::vector<Rename> refused)
     {
-        plat::fs::refuseRenamesForTests([from, to](const QString& src, const QString& dst) { return src == from && dst == to; });
+        plat::fs::refuseRenamesForTests([refused = std::move(refused)](const QString& src, const QString& dst) {
+            for (const Rename& r : refused)
+                if (src == r.first && dst == r.second) return true;
+            return false;
+        });
     }
+    RenameRefusal(const QString& from, const QString& to) : RenameRefusal(std::vector<Rename>{{from, to}}) {}
     ~RenameRefusal() { plat::fs::refuseRenamesForTests({}); }
     RenameRefusal(const RenameRefusal&) = delete;
     RenameRefusal& operator=(const RenameRefusal&) = delete;
