@@ -58,7 +58,10 @@ void Form1::takeWorkingFilesIn()
             present.push_back(m);
     const plovane::ReplaceOutcome outcome = plovane::replaceChecked(present, plovane::ReplaceWay::Move);
     if (outcome.done()) return;
-    P.MsgBox(plovane::notReplacedText(outcome) + QStringLiteral("作業ファイルは移さずに終わります。PLOVANE を起動して確かめて下さい。"),
+    // A moved file that could not go back is named by the text: the closing words never say none moved.
+    const QString moved = outcome.notBack.isEmpty() ? QStringLiteral("作業ファイルは移さずに終わります。")
+                                                    : QStringLiteral("作業ファイルは今ある場所のままにして終わります。");
+    P.MsgBox(plovane::notReplacedText(outcome) + moved + QStringLiteral("PLOVANE を起動して確かめて下さい。"),
              ui::vbCritical + ui::vbOKOnly, QStringLiteral("  ★作業ファイル"));
     P.End();
 }

@@ -74,8 +74,10 @@ QString runPackBatch(Plovane& P)
     QString problem = batchProblem(result, QStringLiteral("圧縮"));
     if (problem.isEmpty())
         problem = plat::fs::FileExists(archive) ? archiveFault(archive) : QStringLiteral("圧縮ファイルがありません");
+    // Once the new archive is whole in place, an earlier one set aside (by this pack, or by one
+    // whose put-back failed) is an older backup that the next pack's setting aside would replace.
     if (problem.isEmpty()) {
-        if (hadArchive) plat::fs::Kill(aside);
+        plat::fs::Kill(aside);
         return QString();
     }
     // An earlier archive that is not whole is what goes back in place: the user learns it is no backup.

@@ -104,13 +104,19 @@ void Form18::Command2_Click() {
 // The program waits for the unpack batch, so the question after it is asked once the files are
 // there. Whatever stops the restore leaves the working files as they were and says so.
 void Form18::restoreFromArchive() {
-    if (!plat::fs::FileExists(M.sTMPDIR + QString::fromUtf16(kArchiveName))) {
+    if (!earlierArchiveKept(M)) {
         ask(P, noArchive());
+        return;
+    }
+    // The unpack batch reads the archive in place only: one a pack left set aside goes back
+    // first, and one that still cannot is named where it lies, never taken for no archive.
+    const QString archive = M.sTMPDIR + QString::fromUtf16(kArchiveName);
+    if (!putBackSetAsideArchive(M) || !plat::fs::FileExists(archive)) {
+        ask(P, restoreFailed(QStringLiteral("%1 を %2 に戻せません").arg(M.sTMPDIR + QString::fromUtf16(kArchiveAside), archive)));
         return;
     }
     // An archive cut short (a pack stopped by a full disk or a kill) is told as damaged before
     // anything is asked or unpacked: the unpack would only fail with the archiver's code.
-    const QString archive = M.sTMPDIR + QString::fromUtf16(kArchiveName);
     if (const QString fault = archiveFault(archive); !fault.isEmpty()) {
         ask(P, archiveNotRestored(archive, fault));
         return;
@@ -198,8 +204,14 @@ bool Form18::putUnpackedInPlace(QString& problem) {
         moves.push_back({p.working, kept + name});
     }
     for (const Put& p : trio) moves.push_back({staging + p.working.mid(p.working.lastIndexOf(u'\\') + 1), p.working});
-    dropStaging.keep = makeRecordedSwitch(M, moves, problem);
-    return dropStaging.keep;
+    QStringList notBack;
+    dropStaging.keep = makeRecordedSwitch(M, moves, problem, notBack);
+    if (notBack.isEmpty()) return dropStaging.keep;
+    // Half switched: the run's files are no longer all in place, so it ends at once (no exit
+    // writes), and the record kept in the staging folder lets the next start finish the switch.
+    dropStaging.keep = true;
+    ask(P, restoreLeftHalfMade(problem, notBack));
+    P.End();
 }
 
 // The unpacked log looked over as the start looks over a log before it takes it: records that hold

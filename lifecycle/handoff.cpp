@@ -92,7 +92,8 @@ void Form1::Command31_Click()
 }
 
 // All three or none: a station file or log missing (or an own call that cannot name a file)
-// stops the hand-off before anything moves, and a move that fails puts the moved ones back. A
+// stops the hand-off before anything moves, and a move that fails puts the moved ones back (one
+// that cannot go back is named and the program ends, as a converter not started does). A
 // working file that is not whole (a log cut short, emptied or garbled during the run) would
 // replace its between-run copy, the one the user can still bring back: it is named, nothing
 // moves, and the program goes on.
@@ -119,7 +120,12 @@ bool Form1::moveWorkingFilesOut()
         show(P, lifecycle::workingFilesNotWhole(notReplacedText(outcome),
                                                 QStringLiteral("作業ファイルは変換ソフトへ渡さず、インストールフォルダに残します")));
     else
-        show(P, lifecycle::handOffRefused({outcome.failed}));
+        show(P, lifecycle::handOffRefused({outcome.failed}, outcome.notBack));
+    // The run cannot go on without its files; they lie where the next start takes them in.
+    if (!outcome.notBack.isEmpty()) {
+        P.Unload(*this);
+        P.End();
+    }
     return false;
 }
 

@@ -269,12 +269,15 @@ Message settingsNotWrittenAtExit(const QStringList& paths)
             kWarn};
 }
 
-Message handOffRefused(const QStringList& files)
+Message handOffRefused(const QStringList& files, const QStringList& notBack)
 {
-    return {QStringLiteral(" ★ TuboHAMLOG 変換"),
-            QStringLiteral("作業ファイルを変換ソフトへ渡せません。\r") + files.join(u'\r')
-                + QStringLiteral("\rDATA はインストールフォルダに残します　Yes（OK) "),
-            kWarn};
+    QString prompt = QStringLiteral("作業ファイルを変換ソフトへ渡せません。\r") + files.join(u'\r');
+    if (notBack.isEmpty())
+        prompt += QStringLiteral("\rDATA はインストールフォルダに残します");
+    else
+        prompt += QStringLiteral("\r次のファイルをインストールフォルダに戻せません：\r") + notBack.join(u'\r')
+                  + QStringLiteral("\rファイルはそのままにして終了します。次の起動で戻します");
+    return {QStringLiteral(" ★ TuboHAMLOG 変換"), prompt + QStringLiteral("　Yes（OK) "), kWarn};
 }
 
 Message converterNotStarted(const QString& path, const QStringList& notBack)
@@ -363,6 +366,15 @@ Message restoreFailed(const QString& reason)
 {
     return {QStringLiteral(" ★解凍 DATA を使えません"),
             QStringLiteral("保存DATAを戻せませんでした（%1）。\rDATA は変わっていません　Yes（OK) ").arg(reason), kWarn};
+}
+
+Message restoreLeftHalfMade(const QString& reason, const QStringList& notBack)
+{
+    return {QStringLiteral(" ★解凍 DATA"),
+            QStringLiteral("保存DATAの入れ替えが途中で止まりました（%1）。\r次のファイルを元の場所に戻せません：\r").arg(reason)
+                + notBack.join(u'\r')
+                + QStringLiteral("\rファイルはそのままにして終了します。次の起動で入れ替えを終えます　Yes（OK) "),
+            kWarn};
 }
 
 Message restoredNotReloaded(const QString& problem)

@@ -103,8 +103,9 @@ Message workingFileNotRemoved(const QString& path);
 Message settingsNotWrittenAtExit(const QStringList& paths);
 
 // The hand-off to the converter found these working files missing or could not move them; the
-// files stay in the install folder.
-Message handOffRefused(const QStringList& files);
+// files stay in the install folder, but for those in notBack (a move that could not be put back):
+// the program then ends with them where the next start takes them back.
+Message handOffRefused(const QStringList& files, const QStringList& notBack = {});
 // The converter could not be started: the working files are back in the install folder, or those
 // of notBack (their paths in the work folder) could not go back and the program ends.
 Message converterNotStarted(const QString& path, const QStringList& notBack);
@@ -132,6 +133,9 @@ Message useUnpacked();
 Message unpackedLogQuestion(const QStringList& damage, bool unreadableRecords);
 // The restore changed nothing (reason: what went wrong).
 Message restoreFailed(const QString& reason);
+// The restore's switch stopped part way and these files could not be put back: the program ends
+// with the files as they are, and the next start finishes the switch.
+Message restoreLeftHalfMade(const QString& reason, const QStringList& notBack);
 // The restored files are in place but their reload stopped (problem: the file that stopped it).
 Message restoredNotReloaded(const QString& problem);
 

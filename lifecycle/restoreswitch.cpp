@@ -70,7 +70,7 @@ QString completeMoves(const std::vector<SwitchMove>& moves)
 
 QString restoreStagingFolder(const Module1& M) { return M.sTMPDIR + QString::fromUtf16(kStagingFolder); }
 
-bool makeRecordedSwitch(const Module1& M, const std::vector<SwitchMove>& moves, QString& problem)
+bool makeRecordedSwitch(const Module1& M, const std::vector<SwitchMove>& moves, QString& problem, QStringList& notBack)
 {
     if (!plat::fs::writeFileAtomic(recordPath(M), encode(moves))) {
         problem = QStringLiteral("%1 を書けません").arg(recordPath(M));
@@ -79,9 +79,12 @@ bool makeRecordedSwitch(const Module1& M, const std::vector<SwitchMove>& moves, 
     std::vector<SwitchMove> made;
     for (const SwitchMove& m : moves) {
         if (!plat::fs::Name(m.from, m.to)) {
-            for (auto it = made.rbegin(); it != made.rend(); ++it) plat::fs::Name(it->to, it->from);
-            plat::fs::Kill(recordPath(M));
             problem = QStringLiteral("%1 を %2 へ移せません").arg(m.from, m.to);
+            // A put-back that fails stops the rest: the files are then as a crash between two of
+            // the moves leaves them, which the record lets the next start finish.
+            for (auto it = made.rbegin(); it != made.rend(); ++it)
+                if (!notBack.isEmpty() || !plat::fs::Name(it->to, it->from)) notBack << it->to;
+            if (notBack.isEmpty()) plat::fs::Kill(recordPath(M));
             return false;
         }
         made.push_back(m);

@@ -17,9 +17,11 @@ struct SwitchMove {
 QString restoreStagingFolder(const Module1& M);
 
 // Writes the list of moves into the staging folder and makes them in order; a move that fails
-// puts the ones made back. The record is removed with the staging folder once all are made.
-// False with the reason otherwise.
-bool makeRecordedSwitch(const Module1& M, const std::vector<SwitchMove>& moves, QString& problem);
+// puts the ones made back, the last made first. The record is removed with the staging folder
+// once all are made, or all put back. False with the reason otherwise; when a put-back fails too,
+// the rest stay as made, notBack names where the files not back lie, and the record and the
+// staging folder stay for the next start to finish the switch.
+bool makeRecordedSwitch(const Module1& M, const std::vector<SwitchMove>& moves, QString& problem, QStringList& notBack);
 
 // At start: a recorded switch that a crash interrupted is completed (moves already made are
 // passed over); a staging folder without a record (a crash while the files were staged) is

@@ -133,7 +133,8 @@ ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way
             continue;
         }
         outcome.failed = QStringLiteral("%1 を %2 へ移せません").arg(r.from, r.to);
-        for (auto it = moved.rbegin(); it != moved.rend(); ++it) plat::fs::Name((*it)->to, (*it)->from);
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+            if (!outcome.notBack.isEmpty() || !plat::fs::Name((*it)->to, (*it)->from)) outcome.notBack << (*it)->to;
         return outcome;
     }
     outcome.replaced = int(moved.size());
@@ -150,6 +151,8 @@ QString notReplacedText(const ReplaceOutcome& outcome)
         text += QStringLiteral("何も置き換えていません。良いファイルは次の場所にそのままあります：\r") + outcome.kept.join(u'\r') + u'\r';
     else if (!outcome.unfit.isEmpty())
         text += QStringLiteral("何も置き換えていません。\r");
+    if (!outcome.notBack.isEmpty())
+        text += QStringLiteral("移したファイルのうち次のものを元の場所に戻せません：\r") + outcome.notBack.join(u'\r') + u'\r';
     return text;
 }
 

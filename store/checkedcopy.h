@@ -34,6 +34,7 @@ enum class ReplaceWay { Copy, Move };
 struct ReplaceOutcome {
     QStringList unfit;  // the sources' problems: nothing was replaced
     QString failed;     // the copy or move that failed (the moves made before it are put back)
+    QStringList notBack; // after a move that failed: the moved files that could not be put back, where they lie
     QStringList kept;   // the targets of the unfit sources, left as they were: the good copies, for the message
     int replaced = 0;   // the targets replaced, the first ones in order (a failure stops the rest)
     bool done() const { return unfit.isEmpty() && failed.isEmpty(); }
@@ -43,7 +44,9 @@ struct ReplaceOutcome {
 // each written whole to a temporary file beside their target first (a log checked as the copy
 // reads it, so that it is read once), then renamed into place in order: a copy that cannot be
 // written replaces nothing, one that cannot be renamed stops the renames after it. Moves are made
-// in order; a move that fails puts the moves made back.
+// in order; a move that fails puts the moves made back, the last made first, and a put-back that
+// fails stops the rest: every file is then where a kill between two of the moves leaves it, and
+// those not back are named in notBack.
 ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way);
 
 // The user's lines for an outcome that is not done: what is wrong, and where the good copies lie

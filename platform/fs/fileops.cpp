@@ -245,8 +245,22 @@ bool StagedCopy::commit()
     return out_ && commitWhole(*std::exchange(out_, nullptr));
 }
 
+namespace {
+std::function<bool(const QString&, const QString&)>& renameRefusal()
+{
+    static std::function<bool(const QString&, const QString&)> refuse;
+    return refuse;
+}
+}  // namespace
+
+void refuseRenamesForTests(std::function<bool(const QString& src, const QString& dst)> refuse)
+{
+    renameRefusal() = std::move(refuse);
+}
+
 bool Name(const QString& src, const QString& dst, ReplacePolicy policy)
 {
+    if (renameRefusal() && renameRefusal()(src, dst)) return false;
     const QString hostSource = hostPathBelowRoot(src);
     const QString hostTarget = hostPathBelowRoot(dst);
     if (hostSource.isEmpty() || hostTarget.isEmpty() || !(FileExists(src) || DirExists(src)))

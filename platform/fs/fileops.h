@@ -89,6 +89,11 @@ enum class ReplacePolicy {
 // policy does not allow replacing it.
 bool Name(const QString& src, const QString& dst, ReplacePolicy policy = ReplacePolicy::FailIfExists);
 
+// For tests only: while set, Name fails and changes nothing for every rename the function answers
+// true for (src, dst as given to Name), as when another program holds the file open. No test can
+// otherwise make a rename to a name just freed fail. An empty function sets none.
+void refuseRenamesForTests(std::function<bool(const QString& src, const QString& dst)> refuse);
+
 // Whether name matches a Windows wildcard pattern: "*" any run of characters (also none),
 // "?" exactly one character, every other character itself, letter case included
 // ("QSL?.bak" matches "QSLI.bak", not "QSLSET.bak" nor "qsli.bak"). A pattern ending in ".*"

@@ -5,6 +5,7 @@
 #include "platform/text/cp932.h"
 
 #include "form_design_checks.h"
+#include "rename_refusal.h"
 
 #include <QDir>
 
@@ -134,6 +135,26 @@ TEST_F(StartUp, startUp_aWorkingFileThatCannotBeMoved_leavesAllThreeInTheInstall
     EXPECT_EQ(contents(kApp + "JA1ABCQSLI.ini"), station);
     EXPECT_EQ(contents(kApp + "JA1ABCQSLD.dat"), oneContactLog());
     EXPECT_EQ(fileLines(kWork + "QSLSET.bak").value(0), "\"JA1ABC\"");  // the older copy, not replaced
+}
+
+// A moved file whose put-back fails too is named where it lies, and the box never says nothing was
+// moved; the file is whole there.
+TEST_F(StartUp, startUp_aMovedFileThatCannotGoBack_isNamedWhereItLies)
+{
+    writeSettings(kApp + "QSLSET.ini", newerSettings());
+    writeSettings(kApp + "JA1ABCQSLI.ini", newerStation());
+    makeFile(kApp + "JA1ABCQSLD.dat", oneContactLog());
+    QFile::remove(host(kWork + "JA1ABCQSLI.bak"));
+    ASSERT_TRUE(QDir().mkpath(host(kWork + "JA1ABCQSLI.bak")));
+    const RenameRefusal stuck("C:\\Program Files (x86)\\QSLTMP\\JA1ABCQSLD.bak", kWinApp + "JA1ABCQSLD.dat");
+    svc.dialogs.queueAnswer(ui::vbOK);
+    start();
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    const QString prompt = svc.dialogs.shown()[0].prompt;
+    EXPECT_TRUE(prompt.contains("戻せません：\rC:\\Program Files (x86)\\QSLTMP\\JA1ABCQSLD.bak\r")) << prompt.toStdString();
+    EXPECT_FALSE(prompt.contains("移さずに")) << prompt.toStdString();
+    EXPECT_TRUE(program->ended());
+    EXPECT_EQ(contents(kWork + "JA1ABCQSLD.bak"), oneContactLog());
 }
 
 // The main program's settings or station file in the install folder that its start would refuse

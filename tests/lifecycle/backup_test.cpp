@@ -4,11 +4,14 @@
 
 #include "editor/form15.h"
 #include "lifecycle/form18.h"
+#include "lifecycle/restoreswitch.h"
 #include "store/items.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
 #include "store/logtables.h"
 #include "store/settings.h"
+
+#include "rename_refusal.h"
 
 #include <QDir>
 #include <QFile>
@@ -365,6 +368,30 @@ TEST_F(BackupTest, archiveSetAsideByAnUnfinishedPack_isBackAtTheOpening) {
     }
 }
 
+// A pack that makes a whole archive leaves no earlier one set aside, also one a failed put-back
+// left there: the archive in place is the backup.
+TEST_F(BackupTest, pack_makingAWholeArchive_leavesNoArchiveSetAside) {
+    const QString aside = kWork + "OLDQSLIDSBK.zip";
+    for (const bool stuck : {false, true}) {
+        SCOPED_TRACE(stuck ? "set aside and its name taken at the opening" : "in place");
+        QFile::remove(host(aside));
+        if (stuck) {
+            QFile::remove(host(kArchive));
+            makeFolder(kArchive + "/taken");
+            makeFile(aside, zip("PK old"));
+        } else {
+            makeFile(kArchive, zip("PK old"));
+        }
+        packBatchWorks();
+        toggle();
+        if (stuck) QDir(host(kArchive)).removeRecursively();
+        answer({ui::vbYes, ui::vbNo});
+        ASSERT_TRUE(input->click(window().Command1));
+        EXPECT_EQ(contents(kArchive), zip("PK new"));
+        EXPECT_FALSE(present(aside));
+    }
+}
+
 TEST_F(BackupTest, pack_withRewriteOptionAndNo_writesTheLogFromTheTableOnly) {
     ui::FlexGrid& log = form<Form8>().MSHFlexGrid2;
     log.setTextMatrix(2, QslCol::NAME, " 鈴木");
@@ -391,6 +418,32 @@ TEST_F(BackupTest, restore_withoutArchive_onlySaysSo) {
     EXPECT_EQ(M().sSORTST, "");
     EXPECT_EQ(M().sMODE2, "ListS");
     EXPECT_FALSE(program->isLoaded("Form18"));
+}
+
+// An archive a pack left set aside is the backup: the restore puts it back and unpacks it, and
+// while its name stays taken says where it lies, never that there is none.
+TEST_F(BackupTest, restore_withTheArchiveSetAside_unpacksIt_orSaysWhereItLies) {
+    const QString aside = kWork + "OLDQSLIDSBK.zip";
+    for (const bool nameFreed : {false, true}) {
+        SCOPED_TRACE(nameFreed ? "name freed before the restore" : "name taken");
+        makeFolder(kArchive + "/taken");
+        makeFile(aside, zip("PK old"));
+        svc.shell.runResult = 2;
+        toggle();
+        if (nameFreed) QDir(host(kArchive)).removeRecursively();
+        if (nameFreed) answer({ui::vbYes, ui::vbOK});
+        else answer({ui::vbOK});
+        ASSERT_TRUE(input->click(window().Command2));
+        EXPECT_NE(lastTitle(), "    >>> 保存DETAが有りません？ <<<");
+        EXPECT_EQ(lastTitle(), " ★解凍 DATA を使えません");
+        if (nameFreed) {
+            EXPECT_TRUE(lastPrompt().contains("解凍バッチの終了コード 2")) << lastPrompt().toStdString();
+            EXPECT_EQ(contents(kArchive), zip("PK old"));
+        } else {
+            EXPECT_TRUE(lastPrompt().contains("C:\\Program Files (x86)\\QSLTMP\\OLDQSLIDSBK.zip を")) << lastPrompt().toStdString();
+            EXPECT_EQ(contents(aside), zip("PK old"));
+        }
+    }
 }
 
 TEST_F(BackupTest, restore_putsTheUnpackedTrioInPlace_keepsTheReplacedOnes_andReloads) {
@@ -426,6 +479,33 @@ TEST_F(BackupTest, restore_putsTheUnpackedTrioInPlace_keepsTheReplacedOnes_andRe
     // The list is searched again over the restored log: its two records, nothing of the old one.
     EXPECT_EQ(form<Form8>().MSHFlexGrid1.Rows(), 3);
     EXPECT_EQ(form<Form10>().Text3.Text(), "500");
+}
+
+// A switch whose move fails and whose put-back fails too is told with the file not back, the
+// program ends with the files as they are, and the switch's record stays: the next start finishes
+// the restore, nothing lost.
+TEST_F(BackupTest, restore_switchThatCannotBePutBack_isTold_andTheNextStartFinishesIt) {
+    makeFile(kArchive, zip("PK"));
+    const QByteArray oldLog = contents(kApp + kCall + "QSLD.dat");
+    unpackBatchGives(twoRestored());
+    toggle();
+    answer({ui::vbYes, ui::vbYes, ui::vbOK});
+    {
+        const QString app = "C:\\Program Files (x86)\\PLOVANE\\", staging = "C:\\Program Files (x86)\\QSLTMP\\QSLRESTORE\\";
+        const RenameRefusal stuck({{staging + kCall + "QSLD.dat", app + kCall + "QSLD.dat"},
+                                   {app + kCall + "QSLI.ini", staging + kCall + "QSLI.ini"}});
+        input->click(window().Command2);
+    }
+    EXPECT_EQ(lastTitle(), " ★解凍 DATA");
+    EXPECT_TRUE(lastPrompt().contains("戻せません：\rC:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLI.ini\r")) << lastPrompt().toStdString();
+    EXPECT_TRUE(program->ended());
+    EXPECT_EQ(contents(kKept + kCall + "QSLD.dat"), oldLog);
+    EXPECT_TRUE(present(kWork + "QSLRESTORE/switch.txt"));
+
+    EXPECT_EQ(lifecycle::settleInterruptedRestore(M()), "");
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), logBytes(twoRestored()));
+    EXPECT_EQ(contents(kKept + kCall + "QSLD.dat"), oldLog);
+    EXPECT_FALSE(present(kWork + "QSLRESTORE"));
 }
 
 // After the restore no window goes on with the log from before: the contact editor (holding a

@@ -6,6 +6,8 @@
 #include "mainwin/form1.h"
 #include "store/items.h"
 
+#include "rename_refusal.h"
+
 #include <QFile>
 
 using namespace lifecycle_testing;
@@ -82,6 +84,28 @@ TEST_P(ConverterNotStarted, fileThatCannotGoBack_isNamed_andTheProgramEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifecycle, ConverterNotStarted, ::testing::Values("JA1ZZZQSLD.dat", "QSLSET.ini"));
+
+// A move that fails puts the moved files back; one whose put-back fails too is named where it lies,
+// the box never says the files stay in the install folder, and the program ends with them where
+// the next start takes them back.
+TEST_F(HandOffTest, movedFileThatCannotGoBack_isNamed_andTheProgramEnds) {
+    const QByteArray station = contents(kApp + kCall + "QSLI.ini");
+    const QByteArray log = contents(kApp + kCall + "QSLD.dat");
+    makeFolder(kWork + kCall + "QSLD.bak/taken");
+    const RenameRefusal stuck("C:\\Program Files (x86)\\QSLTMP\\JA1ZZZQSLI.bak",
+                              "C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLI.ini");
+    svc.dialogs.queueAnswer(ui::vbOK);
+    input->click(f().Command31);
+
+    const auto& box = svc.dialogs.shown().back();
+    EXPECT_EQ(box.title, " ★ TuboHAMLOG 変換");
+    EXPECT_FALSE(box.prompt.contains("インストールフォルダに残します")) << box.prompt.toStdString();
+    EXPECT_TRUE(box.prompt.contains("戻せません：\rC:\\Program Files (x86)\\QSLTMP\\JA1ZZZQSLI.bak")) << box.prompt.toStdString();
+    EXPECT_TRUE(program->ended());
+    EXPECT_EQ(contents(kWork + kCall + "QSLI.bak"), station);
+    EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), log);
+    EXPECT_TRUE(present(kApp + "QSLSET.ini"));
+}
 
 TEST_F(HandOffTest, logMissing_movesNothing_saysSo_andStays) {
     const QString log = kApp + kCall + "QSLD.dat";
