@@ -126,6 +126,10 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
         return closingReset();
     }
 
+    // The hits are a list of their own, headed by the search's state: columns moved over the list
+    // before go back to their places first, as with the first page, so that the heading, the move
+    // counter and what the moves switched off tell the same about the list shown.
+    lists.dropColumnMoves();
     // Newest first over the whole log, the received mark taking part like any character.
     M.iLSTROWS = 0;
     list.setEnabled(true);
@@ -181,7 +185,7 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
     } else {
         list.setVisible(true);
         list.setEnabled(true);
-        list.setBackColorFixed(kRed);
+        lists.setHeading(kRed, list.ForeColorFixed());
         list.setTextMatrix(0, 0, QStringLiteral("ListNo"));
         setEnabled(true);
         Label3.setCaption(QStringLiteral("ListNo"));
