@@ -41,6 +41,8 @@ void fillNoHistory(Form15& e, Plovane& P, const QString& key) {
     for (ui::TextBox* t : {&e.Text12, &e.Text13, &e.Text14, &e.Text15, &e.Text16, &e.Text17, &e.Text18}) t->setText(QString());
     e.Check8.setValue(ui::vbChecked);
     for (ui::CheckBox* c : {&e.Check9, &e.Check10, &e.Check11, &e.Check12}) c->setValue(ui::vbUnchecked);
+    // A picker's first step goes from the band and mode shown, not from the record shown before.
+    e.placePickers(e.Text8.Text(), e.Text9.Text());
     // No stored record stands behind these boxes: a correction save has nothing to write, and
     // neither the zone boxes nor the card boxes take anything from the record shown before. What
     // was put here is remembered: typing over it is asked for before a later load.
@@ -124,6 +126,10 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
         return closingReset();
     }
 
+    // The hits are a list of their own, headed by the search's state: columns moved over the list
+    // before go back to their places first, as with the first page, so that the heading, the move
+    // counter and what the moves switched off tell the same about the list shown.
+    lists.dropColumnMoves();
     // Newest first over the whole log, the received mark taking part like any character.
     M.iLSTROWS = 0;
     list.setEnabled(true);
@@ -179,7 +185,7 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
     } else {
         list.setVisible(true);
         list.setEnabled(true);
-        list.setBackColorFixed(kRed);
+        lists.setHeading(kRed, list.ForeColorFixed());
         list.setTextMatrix(0, 0, QStringLiteral("ListNo"));
         setEnabled(true);
         Label3.setCaption(QStringLiteral("ListNo"));

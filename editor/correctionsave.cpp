@@ -55,8 +55,9 @@ void Form15::Command1_Click() {
     rebuildStationFileNames(M);
     if (lists.MSHFlexGrid1.BackColorFixed() == kHeadingGrey) {
         // With its columns moved the list cannot take the saved row back. The moves outlive a page
-        // step or a search; the heading at the first place puts them back one by one, except while a
-        // page shows more than 20 rows, when only the first page ("TOP") drops them.
+        // step (a call search from this editor lists its hits in order); the heading at the first
+        // place puts them back one by one, except while a page shows more than 20 rows, when only
+        // the first page ("TOP") drops them.
         tell(P, QStringLiteral("一覧の列が入れ替わっているため保存しません。先頭の列見出しをクリックして列を元に戻してから保存してください（1頁に20行を超えて表示しているときは「TOP」で戻ります）。"));
         return refuse();
     }

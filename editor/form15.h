@@ -231,7 +231,7 @@ public:
     void Label1_MouseDown(int Button, int Shift, double X, double Y);
     void HScroll1_Change();
     void HScroll2_Change();
-    bool placePickers();  // true when a band item matched
+    bool placePickers(const QString& mhz, const QString& mode);  // true when a band item matched
     // Flag boxes (editor/flagboxes.cpp).
     void wireFlagBoxes();
     void Check3_Click();

@@ -172,23 +172,23 @@ void Form15::HScroll2_Change() {
     }
 }
 
-// Moves the pickers onto the work row's band and mode, within their ranges, without their
-// change rules; a picker without a matching item stays where it is.
-bool placeRecordPickers(const RecordControls& e, const Module1& M) {
+// Moves the pickers onto the band and mode given, within their ranges, without their change
+// rules; a picker without a matching item stays where it is.
+bool placeRecordPickers(const RecordControls& e, const Module1& M, const QString& mhz, const QString& mode) {
     e.HScroll1->setMin(kBandFirst);
     e.HScroll1->setMax(kBandLast);
     e.HScroll2->setMin(kModeFirst);
     e.HScroll2->setMax(kModeLast);
-    const int band = itemOf(M, kBandFirst, kBandLast, M.sREC[QslCol::MHZ], &QslRec::MHZ);
-    const int mode = itemOf(M, kModeFirst, kModeLast, M.sREC[QslCol::MODE], &QslRec::MODE);
+    const int band = itemOf(M, kBandFirst, kBandLast, mhz, &QslRec::MHZ);
+    const int modeItem = itemOf(M, kModeFirst, kModeLast, mode, &QslRec::MODE);
     if (band) e.HScroll1->setValue(band);
-    if (mode) e.HScroll2->setValue(mode);
+    if (modeItem) e.HScroll2->setValue(modeItem);
     return band != 0;
 }
 
-bool Form15::placePickers() {
+bool Form15::placePickers(const QString& mhz, const QString& mode) {
     placingPickers = true;
-    const bool placed = placeRecordPickers(recordControls(*this), M);
+    const bool placed = placeRecordPickers(recordControls(*this), M, mhz, mode);
     placingPickers = false;
     return placed;
 }

@@ -90,9 +90,9 @@ void showStoredZone(const RecordControls& e, const std::array<QString, 22>& row,
 // (editor/flagboxes.cpp).
 void zoneBoxClick(const RecordControls& e, const Form15::Loaded& loaded, bool jst);
 
-// The band and mode pickers set to the station items that hold the work row's band and mode;
-// true when a band item matched (editor/headings.cpp).
-bool placeRecordPickers(const RecordControls& e, const Module1& M);
+// The band and mode pickers set to the station items that hold the band and mode given (what the
+// boxes show); true when a band item matched (editor/headings.cpp).
+bool placeRecordPickers(const RecordControls& e, const Module1& M, const QString& mhz, const QString& mode);
 
 // What a load of a record puts into the JCC box (the code after a blank) and into preset box i,
 // 0 to 3 (the item's digit; a blank part of the code shows a blank box, not a digit that a save

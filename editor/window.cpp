@@ -35,7 +35,7 @@ void Form15::Form_Load() {
     setLeft(CInt(Val(M.sQSLI[kWindowLeft])));
     setHeight(3645);
     Label27.setCaption(QString());
-    if (!placePickers())
+    if (!placePickers(M.sREC[QslCol::MHZ], M.sREC[QslCol::MODE]))
         Label4.setCaption(Left(FormatDate(P.services().clock->Date(), QStringLiteral("yyyy/mm/dd")), 2) + QStringLiteral(" DATE"));
     Command3.setEnabled(false);
     Command3.setBackColor(kWhite);

@@ -28,7 +28,7 @@ void Form8::GET26(int& iNO, int& iNA) {
     w.Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正     RecdNo ") + sixDigits(iNO) + QLatin1Char(' '));
     showRestOfRecord(P, c, M.sREC, TrimWide(log.TextMatrix(iNO, QslCol::CARDNO)));
     // The pickers stand on the record's band and mode on every load, the first one included.
-    placeRecordPickers(c, M);
+    placeRecordPickers(c, M, M.sREC[QslCol::MHZ], M.sREC[QslCol::MODE]);
     if (w.Visible()) w.Label3.setCaption(QStringLiteral("CardNo"));
     rememberShown(P, c, w.loaded, iNO);
     w.Show();

@@ -206,7 +206,7 @@ void Form10::GETF15(int& iNO) {
     // The pickers stand on the record's band and mode on every load, the first one included,
     // so that one step reaches the neighbour of this record's band. They only move: their
     // change rules would replace the contact's band, mode and presets just loaded.
-    e.placePickers();
+    e.placePickers(M.sREC[QslCol::MHZ], M.sREC[QslCol::MODE]);
     if (e.Visible()) e.Label3.setCaption(QStringLiteral("CardNo"));
     e.rememberLoaded(iNO);
     // The save buttons for the record loaded: while a contact is being added the record is the

@@ -94,9 +94,10 @@ void Form7::Command6_Click()
     setBusy(P, true);
     rebuildStationFileNames(M);
     Form1& main = P.form<Form1>();
-    const QString heading = Trim(MSHFlexGrid1.TextMatrix(0, 0));
     // The questions name the record the card shows, the one its row highlights, by its stored
-    // name (not a name typed over it on the card): that is the record written.
+    // name (not a name typed over it on the card) and its record number: that is the record
+    // written. The number is always the record's own, so it is always headed "RecdNo", also over a
+    // list of hits, whose number column counts the hits.
     const int recno = main.shownRecord();
     if (recno >= 1 && recno <= M.iRECCNT) {
         const ui::FlexGrid& log = P.form<Form8>().MSHFlexGrid2;
@@ -105,7 +106,7 @@ void Form7::Command6_Click()
         const bool clear = Trim(nameCell).startsWith(kDeleteMark);
         if (!clear && !deleteMarkFits(nameCell)) {
             tellDeleteMarkDoesNotFit(P, nameCell);
-        } else if (confirmMark(clear, heading, log.TextMatrix(recno, QslCol::RECNO), name) && writeMark(recno, clear)) {
+        } else if (confirmMark(clear, log.TextMatrix(recno, QslCol::RECNO), name) && writeMark(recno, clear)) {
             MSHFlexGrid1.setFocusRect(ui::flexFocusNone);
             MSHFlexGrid1.setHighLight(ui::flexHighlightWithFocus);
             MSHFlexGrid1.setSelectionMode(ui::flexSelectionByRow);
@@ -181,9 +182,9 @@ void Form7::storeMarkBookkeeping()
 }
 
 // Two questions; the second asks again ("再確認"). True when both were answered Yes.
-bool Form7::confirmMark(bool clear, const QString& heading, const QString& recno, const QString& name)
+bool Form7::confirmMark(bool clear, const QString& recno, const QString& name)
 {
-    const QString head = QStringLiteral("     ") + heading + recno;
+    const QString head = QStringLiteral("     RecdNo") + recno;
     const QString lead = QStringLiteral("  ") + name;
     struct Box {
         QString title, prompt;

@@ -175,7 +175,7 @@ private:
     int lastListedRecord(int rows);
 
     // Delete mark's steps (deletemark.cpp).
-    bool confirmMark(bool clear, const QString& heading, const QString& recno, const QString& name);
+    bool confirmMark(bool clear, const QString& recno, const QString& name);
     bool writeMark(int recno, bool clear);
     void storeMarkBookkeeping();
     void rebuildMarksFromFile();

@@ -227,6 +227,29 @@ TEST_F(EditorTransfer, firstOpen_placesThePickersOnTheRecordsBandAndMode) {
     EXPECT_EQ(e().Text8.Text(), QStringLiteral("21"));
 }
 
+// A call without contacts fills the first-contact band and mode: the pickers stand on them, so
+// that one step reaches their neighbours, not the neighbours of the record shown before.
+TEST_F(EditorTransfer, noHitDefaults_placeThePickersOnTheBandAndModeShown) {
+    QslRec r = lifecycle_testing::contact(2);
+    r.MHZ = QStringLiteral("1200");
+    r.MODE = QStringLiteral("SSB");
+    startWith({lifecycle_testing::contact(1), r},
+              {{70, QStringLiteral("144")}, {71, QStringLiteral("430")}, {72, QStringLiteral("1200")},
+               {80, QStringLiteral("FM")}, {81, QStringLiteral("SSB")}, {82, QStringLiteral("CW")}});
+    pickRow(2);
+    ASSERT_EQ(e().HScroll1.Value(), 72);
+    ASSERT_TRUE(retype(e().Text1, QStringLiteral("jh9xyz")));
+    ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+    ASSERT_EQ(e().Text8.Text(), QStringLiteral("430"));
+    ASSERT_EQ(e().Text9.Text(), QStringLiteral("FM"));
+    EXPECT_EQ(e().HScroll1.Value(), 71);
+    EXPECT_EQ(e().HScroll2.Value(), 80);
+    ASSERT_TRUE(input->scroll(e().HScroll1, e().HScroll1.Value() + 1));
+    EXPECT_EQ(e().Text8.Text(), QStringLiteral("1200"));
+    ASSERT_TRUE(input->scroll(e().HScroll2, e().HScroll2.Value() + 1));
+    EXPECT_EQ(e().Text9.Text(), QStringLiteral("SSB"));
+}
+
 // Items of an older settings file longer than their fields stand for the cut values the records
 // hold.
 TEST_F(EditorTransfer, itemsLongerThanTheirFields_placeThePickersOnTheRecordsCutValues) {

@@ -77,7 +77,7 @@ TEST_P(CardRowRoads, rowHighlighted_isTheCardsRecord_andTheDeleteMarkGoesToIt)
     const auto& boxes = svc.dialogs.shown();
     ASSERT_GE(boxes.size(), 2u);
     EXPECT_EQ(boxes[boxes.size() - 2].title,
-              QStringLiteral("     %1%2番 山田様 削除印（＊）印字?します？").arg(cell(0, 0).trimmed()).arg(onCard, 6, 10, QChar(u'0')));
+              QStringLiteral("     RecdNo%1番 山田様 削除印（＊）印字?します？").arg(onCard, 6, 10, QChar(u'0')));
     const QByteArray after = logFileBytes();
     ASSERT_EQ(after.size(), before.size());
     for (int n = 1; n <= count; ++n) {

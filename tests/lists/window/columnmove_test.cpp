@@ -4,6 +4,7 @@
 #include "listmode_fixture.h"
 
 #include "lists/search/form14.h"
+#include "mainwin/entry/form6.h"
 #include "lists/window/print/form21.h"
 #include "pdf_text.h"
 #include "view/qtprinter.h"
@@ -98,12 +99,15 @@ protected:
 };
 
 // The list's writers as the user reaches them, one after the other.
-enum class Step { RowClick, OlderPage, NewerPage, FirstPage, LastPage, EditorCallSearch };
+enum class Step { RowClick, OlderPage, NewerPage, FirstPage, LastPage, EditorCallSearch, EditorAddSearch };
+
+constexpr ui::Color kRed = 0x0000FF;  // the heading over the hits of an add's call search
 
 struct Action {
     const char* name;
     std::vector<Step> steps;
     bool stillMoved;  // the column stays where the user moved it
+    ui::Color heading = 0;  // when set: the heading's colour after the steps
 };
 void PrintTo(const Action& a, std::ostream* os) { *os << a.name; }
 
@@ -131,6 +135,21 @@ protected:
             ASSERT_TRUE(input->key(e.Text1, ui::vbKeyReturn));
             break;
         }
+        case Step::EditorAddSearch: {
+            // A row opened, the call heading pressed and another contact's call handed over by its
+            // prompt: the add's search lists that station's contacts.
+            ASSERT_TRUE(input->clickCell(grid(), 400, 3));
+            Form15& e = form<Form15>();
+            ASSERT_TRUE(e.Visible());
+            const QString call = e.Text1.Text().trimmed();
+            ASSERT_TRUE(input->mouseDown(e.Label1));
+            Form6& prompt = form<Form6>();
+            ASSERT_TRUE(input->typeText(prompt.Text1, call));
+            ASSERT_TRUE(input->key(prompt.Text1, ui::vbKeyReturn));
+            ASSERT_TRUE(input->key(e.Text1, ui::vbKeyReturn));
+            ASSERT_EQ(e.Label1.BackColor(), kRed) << "adding";
+            break;
+        }
         }
     }
 };
@@ -148,6 +167,7 @@ TEST_P(EveryListWriter, keepsEveryHeadingOverItsOwnCells_andTheMoveUndoesCleanly
     EXPECT_EQ(grid().BackColorFixed() == kGrey, a.stillMoved) << grid().BackColorFixed();
     EXPECT_EQ(w().Label12.Caption() == u"移動数", a.stillMoved);
     EXPECT_EQ(w().Label4.Caption() == u"← 1", a.stillMoved) << w().Label4.Caption().toStdString();
+    if (a.heading) EXPECT_EQ(grid().BackColorFixed(), a.heading);
     if (!a.stillMoved) {
         // The moves are dropped: the list, "TOP/修正" and the bar's buttons work again.
         EXPECT_EQ(M().iCOLSLEN, 0);
@@ -170,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Action{"olderThenNewerPage", {Step::OlderPage, Step::NewerPage}, true},
                     Action{"lastPage", {Step::LastPage}, true},
                     Action{"rowClickThenOlderPage", {Step::RowClick, Step::OlderPage}, true},
-                    Action{"editorCallSearch", {Step::EditorCallSearch}, true},
+                    Action{"editorCallSearch", {Step::EditorCallSearch}, false},
+                    Action{"editorAddSearch", {Step::EditorAddSearch}, false, kRed},
                     Action{"firstPage", {Step::FirstPage}, false},
                     Action{"lastThenFirstPage", {Step::LastPage, Step::FirstPage}, false}),
     [](const testing::TestParamInfo<Action>& info) { return std::string(info.param.name); });

@@ -249,6 +249,9 @@ void ColumnsMoved::write(Writer which)
         ASSERT_TRUE(input->typeText(form<Form6>().Text1, QStringLiteral("ja2xyz")));
         ASSERT_TRUE(input->key(form<Form6>().Text1, ui::vbKeyReturn));
         ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
+        // The add's search lists its hits as a list of their own, the columns in their places.
+        dropMoves();
+        ASSERT_EQ(grid().BackColorFixed(), 0x0000FFu) << "headed as the add's hits";
         ASSERT_TRUE(retype(e().Text2, QStringLiteral("Jiro")));
         ASSERT_TRUE(input->click(e().Command3));
         svc.dialogs.queueAnswer(ui::vbYes);
@@ -379,9 +382,14 @@ TEST_F(ColumnsMoved, addWithTheRecordNumberMoved_thenARowOpensAndSavesItsOwnReco
     write(Writer::Add);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(e().loaded.recno, 705);
+    // Moved again over the list the add left, a row opens its own record.
+    move({21, 21, 21, 21, 21, 21});
+    ASSERT_FALSE(HasFatalFailure());
+    pickRecord(705);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(retype(e().Text17, QStringLiteral("memo")));
-    // The add leaves the columns moved and the list headed as moved: the correction is refused
-    // and told, nothing written; with the moves undone it goes into the record loaded.
+    // While the columns stay moved the list is headed as moved: the correction is refused and
+    // told, nothing written; with the moves undone it goes into the record loaded.
     svc.dialogs.queueAnswer(ui::vbOK);
     ASSERT_TRUE(input->click(e().Command1));
     // The way out it names is the one taken below.
@@ -404,11 +412,11 @@ TEST_F(ColumnsMoved, addWithTheRecordNumberMoved_thenARowOpensAndSavesItsOwnReco
 // cells into the editor.
 TEST_F(ColumnsMoved, movedBack_cellCopyTakesTheRowsOwnCells)
 {
-    move({21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21});
     write(Writer::Add);
     ASSERT_FALSE(HasFatalFailure());
     before_ = logFileBytes();
     count_ = kCount + 1;
+    move({21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21});
     move(std::vector<int>(11, 1));
     ASSERT_FALSE(grid().colsMoved());
     write(Writer::CellCopyRow);
@@ -424,10 +432,11 @@ namespace {
 // with its flags as loaded, and a later row click finds no typing to ask about.
 TEST_F(ColumnsMoved, headingClick_leavesTheEditorsFlagsAsLoaded)
 {
-    move({21});
     write(Writer::Add);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(e().loaded.recno, 705);
+    move({21});
+    pickRecord(705);
+    ASSERT_FALSE(HasFatalFailure());
     const auto flags = e().loaded.checks;
     move({1});
     ASSERT_TRUE(e().Visible());
