@@ -239,9 +239,14 @@ void ColumnsMoved::write(Writer which)
     case Writer::LastPage: ASSERT_TRUE(input->click(bar().Command12)); return nothingChanged();
     case Writer::CallSearch:
         pickRecord(702);
-        ASSERT_TRUE(retype(e().Text1, QStringLiteral("C705")));
+        // Five characters at least, or Enter closes the editor instead of searching.
+        ASSERT_TRUE(retype(e().Text1, QStringLiteral("C1005")));
         ASSERT_TRUE(input->key(e().Text1, ui::vbKeyReturn));
-        ASSERT_GT(rowOf(705), 0);
+        ASSERT_TRUE(e().Visible()) << "the search ran";
+        ASSERT_EQ(e().loaded.recno, 1005);
+        // Its hits are a list of their own, the columns in their places.
+        dropMoves();
+        ASSERT_GT(rowOf(1005), 0);
         return nothingChanged();
     case Writer::Add: {
         pickRecord(702);
