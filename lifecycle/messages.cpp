@@ -269,25 +269,26 @@ Message settingsNotWrittenAtExit(const QStringList& paths)
             kWarn};
 }
 
+namespace {
+// The files a failed move left outside the install folder, and what becomes of them.
+QString filesNotBack(const QStringList& notBack)
+{
+    return QStringLiteral("次のファイルをインストールフォルダに戻せません：\r") + notBack.join(u'\r')
+           + QStringLiteral("\rファイルはそのままにして終了します。次の起動で戻します");
+}
+}  // namespace
+
 Message handOffRefused(const QStringList& files, const QStringList& notBack)
 {
-    QString prompt = QStringLiteral("作業ファイルを変換ソフトへ渡せません。\r") + files.join(u'\r');
-    if (notBack.isEmpty())
-        prompt += QStringLiteral("\rDATA はインストールフォルダに残します");
-    else
-        prompt += QStringLiteral("\r次のファイルをインストールフォルダに戻せません：\r") + notBack.join(u'\r')
-                  + QStringLiteral("\rファイルはそのままにして終了します。次の起動で戻します");
+    QString prompt = QStringLiteral("作業ファイルを変換ソフトへ渡せません。\r") + files.join(u'\r') + u'\r';
+    prompt += notBack.isEmpty() ? QStringLiteral("DATA はインストールフォルダに残します") : filesNotBack(notBack);
     return {QStringLiteral(" ★ TuboHAMLOG 変換"), prompt + QStringLiteral("　Yes（OK) "), kWarn};
 }
 
 Message converterNotStarted(const QString& path, const QStringList& notBack)
 {
     QString prompt = QStringLiteral("変換ソフト %1 を起動できません。\r").arg(path);
-    if (notBack.isEmpty())
-        prompt += QStringLiteral("DATA はインストールフォルダに戻しました");
-    else
-        prompt += QStringLiteral("次のファイルをインストールフォルダに戻せません：\r") + notBack.join(u'\r')
-                  + QStringLiteral("\rファイルはそのままにして終了します。次の起動で戻します");
+    prompt += notBack.isEmpty() ? QStringLiteral("DATA はインストールフォルダに戻しました") : filesNotBack(notBack);
     return {QStringLiteral(" ★ TuboHAMLOG 変換"), prompt + QStringLiteral("　Yes（OK) "), kWarn};
 }
 
