@@ -5,6 +5,9 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QLocale>
 #include <QDate>
 #include <QScrollBar>
@@ -35,16 +38,35 @@ protected:
     virtual void showValue() = 0;
 };
 
+// The toolkit's bar, telling whether a press is stepping it over and over.
+class RepeatingScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+    bool repeating() const { return repeatAction() != SliderNoAction; }
+};
+
 class ScrollBarAdapter : public ValueAdapter {
 public:
     ScrollBarAdapter(QtView& view, ui::ScrollBar& c, QWidget* parent)
-        : ValueAdapter(view, c, new QScrollBar(c.horizontal() ? Qt::Horizontal : Qt::Vertical, parent)),
-          bar_(c), widgetBar_(static_cast<QScrollBar*>(widget_.data())) {
+        : ValueAdapter(view, c, new RepeatingScrollBar(c.horizontal() ? Qt::Horizontal : Qt::Vertical, parent)),
+          bar_(c), widgetBar_(static_cast<RepeatingScrollBar*>(widget_.data())) {
         // The thumb, arrows and page clicks move the slider position; the model decides the value.
         QObject::connect(widgetBar_, &QAbstractSlider::actionTriggered, this, [this](int) {
             if (!attached()) return;
+            // A question asked by the change (a modal window) takes the press's release: the bar
+            // would go on repeating its page or arrow step, under the question and after it, one
+            // question after the other, as if still held. The press ends with the question, as
+            // the capture does on Windows, and a repeat that comes after it steps nothing.
+            const bool held = QGuiApplication::mouseButtons() & Qt::LeftButton;
+            if (!held && widgetBar_->repeating()) {
+                endPress();
+                showValue();
+                return;
+            }
             view_.input().scroll(bar_, widgetBar_->sliderPosition());
-            if (attached()) showValue();
+            if (!attached()) return;
+            showValue();
+            if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) endPress();
         });
         QObject::connect(widgetBar_, &QAbstractSlider::valueChanged, this, [this](int) {
             if (attached()) showValue();
@@ -52,6 +74,11 @@ public:
     }
 
 private:
+    void endPress() {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widgetBar_, &release);
+    }
+
     void showValue() override {
         // Min may lie above Max: the bar then runs the other way.
         const QSignalBlocker block(widgetBar_);
@@ -65,7 +92,7 @@ private:
     }
 
     ui::ScrollBar& bar_;
-    QScrollBar* widgetBar_;
+    RepeatingScrollBar* widgetBar_;
 };
 
 // Day 0 of the model's day counts.

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 namespace view_testing {
 namespace {
@@ -181,6 +183,27 @@ TEST_F(DemoView, scrollBarArrow_changesTheModelValue) {
     EXPECT_EQ(form().HScroll1.Value(), 2);
     EXPECT_EQ(bar->value(), 2);
     EXPECT_EQ(program.log.last(), QStringLiteral("HScroll1.Change 2"));
+}
+
+// A change that asks a question: the modal window takes the release of the press on the bar's
+// page area. The bar must not go on stepping as if still held, one question after the other.
+TEST_F(DemoView, scrollBarPress_whoseChangeAsksAQuestion_endsWithTheQuestion) {
+    QScrollBar* bar = widget<QScrollBar>(form().HScroll1);
+    window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    int changes = 0;
+    form().HScroll1.onChange = [&] {
+        if (++changes > 1) return;
+        // The button comes up at once; the answer comes after the bar's delay before it repeats.
+        QDialog box(window());
+        QTimer::singleShot(20, &box, [&box] { QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(5, 5)); });
+        QTimer::singleShot(900, &box, &QDialog::accept);
+        box.exec();
+    };
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(bar->width() - 40, bar->height() / 2));
+    QTest::qWait(900);  // past the delay again, after the answer
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(form().HScroll1.Value(), bar->value());
 }
 
 TEST_F(DemoView, calendarClick_isTheModelsDateClick) {
