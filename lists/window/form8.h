@@ -175,7 +175,8 @@ private:
     int recordOfRow(int r) const;
     void headerClick();
     void undoColumnMove();
-    void moveColumnToFront(int col);
+    // False when the user kept the contact editor open: nothing moved.
+    bool moveColumnToFront(int col);
     void columnsBackToNormal();
 
     // Steps of the docking and the bar toggle (layout.cpp).

@@ -43,6 +43,10 @@ void Form8::headerClick()
         setHeading(kNormalHeading, detail::kBlack);
         return editorCaptionEnd();
     }
+    // What the list and its number label looked like before the click: a move the user calls off
+    // to keep typing in the editor leaves the list as it was (the editor's own list stays headed so).
+    const ui::Color headBack = g.BackColorFixed(), headText = g.ForeColorFixed();
+    const ui::Color numberText = Label4.ForeColor(), numberBack = Label4.BackColor();
     if (M.iCOLSLEN >= 2) {
         if (num(Label13.Caption()) > 20) return editorCaptionEnd();
     } else {
@@ -53,7 +57,10 @@ void Form8::headerClick()
     hideWindows(P, {"Form14"});
     if (g.BackColorFixed() == kSingleColumnHeading || isShown(P, "Form11")) return selectionEnd();
     if (c == 1) return undoColumnMove();
-    moveColumnToFront(c);
+    if (moveColumnToFront(c)) return;
+    setHeading(headBack, headText);
+    Label4.setForeColor(numberText);
+    Label4.setBackColor(numberBack);
 }
 
 void Form8::undoColumnMove()
@@ -153,15 +160,21 @@ void Form8::setHeading(ui::Color back, ui::Color text)
     MSHFlexGrid1.setForeColorFixed(moved ? detail::kWhite : text);
 }
 
-void Form8::moveColumnToFront(int col)
+bool Form8::moveColumnToFront(int col)
 {
     ui::FlexGrid& g = MSHFlexGrid1;
     Form10& bar = P.form<Form10>();
     g.setVisible(true);
     g.setEnabled(true);
-    if (M.iCOLSLEN > 2 * (kMostMoves - 1)) return editorCaptionEnd();
+    if (M.iCOLSLEN > 2 * (kMostMoves - 1)) {
+        editorCaptionEnd();
+        return true;
+    }
     // The move closes the contact editor (its save would read the moved columns).
-    if (!editorMayClose(P)) return editorCaptionEnd();
+    if (!editorMayClose(P)) {
+        editorCaptionEnd();
+        return false;
+    }
     M.iCOLSLEN += 2;
     M.iCOLSHIFT = movesOnStack(M);
     M.sCOLSEL += Format(double(col), QStringLiteral("0#"));
@@ -179,6 +192,7 @@ void Form8::moveColumnToFront(int col)
     enableAll({&bar.Command1, &bar.Command3, &bar.Command6, &bar.Command9}, false);
     closeWindows(P, {"Form15"});
     editorCaptionEnd();
+    return true;
 }
 
 }  // namespace plovane
