@@ -109,7 +109,8 @@ QStringList wholeStationInWorkFolder(const Module1& M)
 
 // The three files are checked where they lie and moved only when all of them can be: a trio
 // taken back in part would leave the settings of one run beside the log of another. A move that
-// fails puts the ones made back, so the stop leaves the files as they were.
+// fails puts the ones made back, so the stop leaves the files as they were; one that cannot go
+// back is named where it lies, and the next start plans the three from where they lie.
 void StartUp::bringWorkingFilesIn(bool settingsInPlace)
 {
     const TrioPlan plan = planTrio(M, settingsInPlace);
@@ -117,14 +118,15 @@ void StartUp::bringWorkingFilesIn(bool settingsInPlace)
         endWith(stationFilesUnusable(plan.problems + wholeStationInWorkFolder(M),
                                      stationCopies(M.sPFDIR, M.sTMPDIR, TrimWide(M.sOWNCALL), plan.at)));
     confirmLogWhole(plan.at);  // a log that is not whole is named before anything moves
-    std::vector<Move> made;
-    for (const Move& m : plan.moves) {
-        if (!plat::fs::Name(m.from, m.to)) {
-            for (auto it = made.rbegin(); it != made.rend(); ++it) plat::fs::Name(it->to, it->from);
-            endWith(startUpFailed(QStringLiteral("%1 を %2 へ移せません。フォルダに書き込めるか確かめて下さい").arg(m.from, m.to)));
-        }
-        made.push_back(m);
-    }
+    std::vector<Replacement> files;
+    for (const Move& m : plan.moves) files.push_back({m.from, m.to, FileKind::Unchecked});
+    const ReplaceOutcome outcome = replaceChecked(files, ReplaceWay::Move);
+    if (outcome.done()) return;
+    QString reason = outcome.failed + QStringLiteral("。フォルダに書き込めるか確かめて下さい");
+    if (!outcome.notBack.isEmpty())
+        reason += QStringLiteral("\r移したファイルのうち次のものを元の場所に戻せません：\r") + outcome.notBack.join(u'\r')
+                  + QStringLiteral("\rファイルはそのままにして終了します。次の起動で移します");
+    endWith(startUpFailed(reason));
 }
 
 // The station's twelve pictures come back when its start picture is missing in the install folder.

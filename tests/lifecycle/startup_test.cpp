@@ -7,6 +7,8 @@
 #include "mainwin/form1.h"
 #include "platform/text/cp932.h"
 
+#include "rename_refusal.h"
+
 #include <random>
 
 using namespace lifecycle_testing;
@@ -170,6 +172,37 @@ TEST_F(StartUpTest, workingFileMissingInTheWorkFolder_movesNothingAndSaysWhich) 
     EXPECT_TRUE(present(kWork + "QSLSET.bak"));
     EXPECT_TRUE(present(kWork + "JA1ZZZQSLI.bak"));
     EXPECT_FALSE(present(kApp + "QSLSET.ini"));
+}
+
+// A move into the install folder that fails puts the moved files back; one that cannot go back is
+// named where it lies, and the next start takes the three files in from where they lie.
+TEST_F(StartUpTest, movedFileThatCannotGoBack_isNamed_andTheNextStartTakesTheFilesIn) {
+    installArchiver();
+    stopStation(contacts(2));
+    {
+        const RenameRefusal stuck({{"C:\\Program Files (x86)\\QSLTMP\\JA1ZZZQSLD.bak",
+                                    "C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLD.dat"},
+                                   {"C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLI.ini",
+                                    "C:\\Program Files (x86)\\QSLTMP\\JA1ZZZQSLI.bak"}});
+        svc.dialogs.queueAnswer(ui::vbOK);
+        start();
+    }
+    EXPECT_TRUE(program->ended());
+    const auto& box = svc.dialogs.shown().back();
+    EXPECT_EQ(box.title, " ★起動できません");
+    EXPECT_TRUE(box.prompt.contains("JA1ZZZQSLD.bak を C:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLD.dat へ移せません"))
+        << box.prompt.toStdString();
+    EXPECT_TRUE(box.prompt.contains("戻せません：\rC:\\Program Files (x86)\\PLOVANE\\JA1ZZZQSLI.ini")) << box.prompt.toStdString();
+    EXPECT_TRUE(present(kApp + "JA1ZZZQSLI.ini"));
+    EXPECT_TRUE(present(kWork + "JA1ZZZQSLD.bak"));
+
+    program = std::make_unique<plovane::Program>(svc.services());
+    input = std::make_unique<ui::UserInput>(*program);
+    startAnswering(ui::vbYes);
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(M().iRECCNT, 2);
+    for (const char* name : {"QSLSET.ini", "JA1ZZZQSLI.ini", "JA1ZZZQSLD.dat"}) EXPECT_TRUE(present(kApp + name)) << name;
+    for (const char* name : {"QSLSET.bak", "JA1ZZZQSLI.bak", "JA1ZZZQSLD.bak"}) EXPECT_FALSE(present(kWork + name)) << name;
 }
 
 TEST_F(StartUpTest, betweenRunSettingsWithoutACall_moveNothing) {
