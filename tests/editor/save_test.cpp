@@ -168,8 +168,9 @@ TEST_P(CorrectionMovingAHit, leavesTheListHoldingTheHitsInTheirNewOrder) {
         ASSERT_TRUE(retype(e().Text4, QStringLiteral("23/04/30")));
         correctionSave();
     } else {
-        Form26& popup = form<Form26>();
+        // Taken after the double click: its first click collects a window loaded and not shown.
         ASSERT_TRUE(input->dblClickCell(list(), 3, 1));
+        Form26& popup = form<Form26>();
         ASSERT_TRUE(popup.Visible());
         ASSERT_TRUE(retype(popup.Text4, QStringLiteral("23/04/30")));
         ASSERT_TRUE(input->click(popup.Command2));
@@ -296,8 +297,9 @@ TEST_P(CorrectedCardNumber, isStoredOnceAndTheOtherFieldsAsShown) {
         if (c.typed) ASSERT_TRUE(retype(e().Text3, QString::fromUtf8(c.typed)));
         correctionSave();
     } else {
-        Form26& popup = form<Form26>();
+        // Taken after the double click: its first click collects a window loaded and not shown.
         ASSERT_TRUE(input->dblClickCell(list(), 3, 1));
+        Form26& popup = form<Form26>();
         ASSERT_TRUE(popup.Visible());
         ASSERT_TRUE(retype(popup.Text10, QStringLiteral("50")));
         if (c.typed) ASSERT_TRUE(retype(popup.Text3, QString::fromUtf8(c.typed)));
@@ -354,8 +356,9 @@ TEST_P(CorrectionWithNoCardNumberLeft, isRefused_andTheLogStaysAsItWas) {
         ASSERT_TRUE(retype(e().Text3, QStringLiteral("000005")));
         correctionSave();
     } else {
-        Form26& popup = form<Form26>();
+        // Taken after the double click: its first click collects a window loaded and not shown.
         ASSERT_TRUE(input->dblClickCell(list(), 3, 1));
+        Form26& popup = form<Form26>();
         ASSERT_TRUE(retype(popup.Text3, QStringLiteral("000005")));
         ASSERT_TRUE(input->click(popup.Command2));
     }
