@@ -151,6 +151,7 @@ private:
     void showHits();
     void showNoHit();
     void showListing();
+    void showListedRange();
 
     // Steps of the criteria bar (criteria.cpp).
     void readCriteria(bool upperCall);

@@ -328,8 +328,7 @@ void Form7::showListing()
         main.Text43.setText(sixDigits(count));
         list.setRows(M.iCOL + 1);
         selectRow(list, M.iCOL);
-        Label18.setCaption(QStringLiteral("000001"));
-        Label11.setCaption(sixDigits(M.iCOL));
+        showListedRange();
         Label12.setCaption(QStringLiteral("検索数 ") + Str(M.iCOL) + QStringLiteral(" 件"));
         Label17.setCaption(QStringLiteral("検索範囲 ") + sixDigits(M.iLSTFROM) + QStringLiteral("-") + sixDigits(count));
         list.SetFocus();
@@ -350,21 +349,29 @@ void Form7::showListing()
     list.SetFocus();
     M.iRECNO = count;
     if (Check1.Value() == ui::vbChecked) {
-        Label18.setCaption(QStringLiteral("000001"));
-        Label11.setCaption(sixDigits(M.iCOL));
+        showListedRange();
         main.ABCGET(M.iRECNO, M.sOWNCALL);
         list.setRows(M.iCOL + 1);
         selectRow(list, M.iCOL);
         return;
     }
     // A long listing ends in one empty row, the one selected.
-    Label18.setCaption(sixDigits(M.iLSTFROM));
-    Label11.setCaption(sixDigits(count));
+    showListedRange();
     M.sMODE = QStringLiteral("List7");
     Show();
     main.ABCGET(M.iRECNO, M.sOWNCALL);
     list.setRows(M.iCOL + 2);
     selectRow(list, M.iCOL + 1);
+}
+
+// The range labels name the first and the last record the listing shows, read from its rows'
+// own record numbers: the year may have passed over the older records of the range.
+void Form7::showListedRange()
+{
+    const ui::FlexGrid& list = MSHFlexGrid1;
+    const auto recordOf = [&](int row) { return M.iCOL > 0 ? num(list.TextMatrix(row, 0)) : 0; };
+    Label18.setCaption(sixDigits(recordOf(1)));
+    Label11.setCaption(sixDigits(recordOf(M.iCOL)));
 }
 
 }  // namespace plovane
