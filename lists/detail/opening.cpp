@@ -301,6 +301,10 @@ void Opening::labelsByMode()
         selectRow(list, count() > 499 ? (longer ? M.iCOL : 501) : 1);
     } else if (mode(u"List8")) {
         answerList8(M.iRECNO != count());
+    } else {
+        // Whatever road left the tag, the labels name the rows this opening listed, not the
+        // provisional window or the record picked before.
+        rangeLabels();
     }
 }
 
