@@ -109,6 +109,25 @@ TEST_F(JccPass, jccPass_wardOfTheCityTheQthNames)
     }
 }
 
+// Counties of different prefectures share names too: a QTH that begins with its prefecture gets
+// a place of that prefecture.
+TEST_F(JccPass, jccPass_placeOfThePrefectureTheQthNames)
+{
+    writeCityList({
+        {1300, cityLine("23005", "神崎")},  // area 3: Shiga's 神崎郡
+        {1450, cityLine("27011", "神崎")},  // Hyogo's
+    });
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"滋賀県神崎郡", "23005 "},
+        {"兵庫県神崎郡市川町", "27011 "},
+        {"京都府神崎郡", "      "},  // no 神崎郡 in Kyoto
+    };
+    for (const auto& [qth, expected] : cases) {
+        SCOPED_TRACE(qth);
+        EXPECT_EQ(convertedJcc("JA3XYZ", "", qth, &brondaxel::Form1::Option2), expected);
+    }
+}
+
 TEST_F(JccPass, jccPass_takenUpRecord_keepsItsWholeName)
 {
     convertedJcc("JA1XYZ", "", "東京都港区", &brondaxel::Form1::Option1);
