@@ -4,6 +4,7 @@
 #include "converter/loglist.h"
 #include "store/jcclistformat.h"
 #include "store/jcclistload.h"
+#include "store/prefectures.h"
 #include "platform/fs/lookup.h"
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
@@ -59,16 +60,42 @@ std::vector<JccEntry> areaEntries(std::span<const QString> cityLines, int areaDi
     return entries;
 }
 
+namespace {
+
+// A city's code: two digits of the prefecture and two of the city; its wards add two more.
+constexpr qsizetype kCityCodeLength = 4;
+
+}  // namespace
+
 QString matchJcc(const QString& qth, const QString& suffix, const std::vector<JccEntry>& entries)
 {
     const int p = InStr(1, qth, suffix, vbTextCompare);
     if (p == 0) return {};
     // The place name with its suffix: after the prefecture's three characters, or from the start.
     const QString wanted = p >= 5 ? Mid(qth, 4, p - 3) : Left(qth, p);
+    // Places of different prefectures share names (神崎郡 is in Shiga and in Hyogo): when the three
+    // characters passed over name the prefecture, only a place of that prefecture is meant.
+    const int prefecture = p >= 5 ? plovane::prefectureNumber(Left(qth, 3)) : 0;
+    // Wards of different cities share names ("北区" is in Kyoto, Osaka and Kobe): when the three
+    // characters passed over name a city ("神戸市北区"), only a place of that city, whose code
+    // begins with the city's, is the one meant. A city the area's block does not hold has none.
+    QString cityCode;
+    const bool insideCity = p >= 5 && Mid(qth, 3, 1) == u"市";
+    if (insideCity) {
+        const QString city = Left(qth, 2);
+        const auto it = std::find_if(entries.begin(), entries.end(),
+                                     [&](const JccEntry& e) { return e.code.size() == kCityCodeLength && e.name == city; });
+        if (it == entries.end()) return {};
+        cityCode = it->code;
+    }
     // wanted is a part of the QTH, so a key equal to it stands in the QTH too: the equality alone
     // decides, without going over the whole QTH for every entry.
-    for (const JccEntry& entry : entries)
-        if (wanted == entry.name + suffix) return entry.code;
+    for (const JccEntry& entry : entries) {
+        if (wanted != entry.name + suffix) continue;
+        if (insideCity && (entry.code.size() <= cityCode.size() || !entry.code.startsWith(cityCode))) continue;
+        if (prefecture > 0 && plovane::prefectureOfCode(entry.code) != prefecture) continue;
+        return entry.code;
+    }
     return {};
 }
 

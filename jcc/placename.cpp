@@ -1,6 +1,8 @@
 // The full place name of a JCC/JCG code: prefecture, the bare name from the list, and the suffix.
 #include "jcc/placename.h"
 
+#include "store/prefectures.h"
+
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 
@@ -12,15 +14,6 @@ namespace {
 
 using plat::text::Left;
 using plat::text::Val;
-
-// Prefectures 1 to 47 in JARL numbering; element 0 unused.
-const std::array<const char*, 48> kPrefectures = {
-    "",         "北海道", "青森県", "岩手県", "秋田県", "山形県",   "宮城県", "福島県", "新潟県", "長野県",
-    "東京都",   "神奈川県", "千葉県", "埼玉県", "茨城県", "栃木県", "群馬県", "山梨県", "静岡県", "岐阜県",
-    "愛知県",   "三重県", "京都府", "滋賀県", "奈良県", "大阪府",   "和歌山県", "兵庫県", "富山県", "福井県",
-    "石川県",   "岡山県", "島根県", "山口県", "鳥取県", "広島県",   "香川県", "徳島県", "愛媛県", "高知県",
-    "福岡県",   "佐賀県", "長崎県", "熊本県", "大分県", "宮崎県",   "鹿児島県", "沖縄県",
-};
 
 constexpr int kCityDigits = 4;
 constexpr int kCountyDigits = 5;
@@ -59,10 +52,10 @@ QString wardPrefix(int prefecture, double value) {
 }  // namespace
 
 QString composePlaceName(const QString& code, const QString& name) {
-    const int prefecture = int(Val(Left(code, 2)));
+    const int prefecture = prefectureOfCode(code);
     if (prefecture < 1 || prefecture > 47) return name;
     const double value = Val(code);
-    const QString pref = u8(kPrefectures[size_t(prefecture)]);
+    const QString pref = QString::fromUtf16(kPrefectures[size_t(prefecture)]);
     switch (code.size()) {
     case kCityDigits:
         // Osaka's city numbers above 2536 are its counties.

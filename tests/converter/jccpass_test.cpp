@@ -76,6 +76,58 @@ TEST_F(JccPass, jccPass_codeFromQthByAreaAndSuffix)
     }
 }
 
+// Wards of different cities share names: a QTH that names its city before the ward gets that
+// city's ward, or no code when the call's area holds no such city.
+TEST_F(JccPass, jccPass_wardOfTheCityTheQthNames)
+{
+    writeCityList({
+        {663, cityLine("100117", "北")},     // area 1: Tokyo's 北区
+        {1256, cityLine("2201", "京都")},    // area 3
+        {1260, cityLine("220101", "北")},
+        {1300, cityLine("2501", "大阪")},
+        {1301, cityLine("250101", "北")},
+        {1302, cityLine("250127", "中央")},
+        {1450, cityLine("2701", "神戸")},
+        {1451, cityLine("270107", "北")},
+        {1452, cityLine("270108", "中央")},
+    });
+    const struct {
+        const char* call;
+        const char* qth;
+        QByteArray expected;
+    } cases[] = {
+        {"JA3XYZ", "京都市北区紫野", "220101"},
+        {"JA3XYZ", "大阪市北区梅田", "250101"},
+        {"JA3XYZ", "神戸市北区鈴蘭台", "270107"},
+        {"JA3XYZ", "神戸市中央区", "270108"},
+        {"JA1XYZ", "東京都北区赤羽", "100117"},
+        {"JA1XYZ", "大阪市北区梅田", "      "},  // no Osaka in area 1's block
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.qth);
+        EXPECT_EQ(convertedJcc(c.call, "", c.qth, &brondaxel::Form1::Option1), c.expected);
+    }
+}
+
+// Counties of different prefectures share names too: a QTH that begins with its prefecture gets
+// a place of that prefecture.
+TEST_F(JccPass, jccPass_placeOfThePrefectureTheQthNames)
+{
+    writeCityList({
+        {1300, cityLine("23005", "神崎")},  // area 3: Shiga's 神崎郡
+        {1450, cityLine("27011", "神崎")},  // Hyogo's
+    });
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"滋賀県神崎郡", "23005 "},
+        {"兵庫県神崎郡市川町", "27011 "},
+        {"京都府神崎郡", "      "},  // no 神崎郡 in Kyoto
+    };
+    for (const auto& [qth, expected] : cases) {
+        SCOPED_TRACE(qth);
+        EXPECT_EQ(convertedJcc("JA3XYZ", "", qth, &brondaxel::Form1::Option2), expected);
+    }
+}
+
 TEST_F(JccPass, jccPass_takenUpRecord_keepsItsWholeName)
 {
     convertedJcc("JA1XYZ", "", "東京都港区", &brondaxel::Form1::Option1);
