@@ -72,7 +72,10 @@ void Form1::wireStartButton()
 {
     Command15.onClick = [this] { Command15_Click(); };
     Command27.onClick = [this] { Command27_Click(); };
+    onResize = [this] { nameToolRowButton(); };
 }
+
+void Form1::nameToolRowButton() { Command27.setCaption(toolRowShown() ? QStringLiteral("D↑") : QStringLiteral("D↓")); }
 
 void Form1::Command15_Click()
 {
@@ -199,12 +202,11 @@ void Form1::openWorkingWindow(int count)
     Timer5.setEnabled(false);
     Timer6.setEnabled(true);
     Show();
+    nameToolRowButton();
     const QString call = M.sOWNCALL;
     const bool ownPrefix = call.startsWith(u'7') || call.startsWith(u'J') || call.startsWith(u'8');
-    if ((Len(call) == 5 || Len(call) == 6) && ownPrefix && count > 2) {
+    if ((Len(call) == 5 || Len(call) == 6) && ownPrefix && count > 2)
         for (ui::CommandButton* b : {&Command11, &Command21, &Command22, &Command28}) b->setEnabled(true);
-        Command27.setCaption(QStringLiteral("D↓"));
-    }
     Label65.setVisible(true);
     Label65.setEnabled(true);
 }
@@ -238,22 +240,22 @@ void Form1::showNewestRecord(int count)
     HScroll2.setValue(count);
 }
 
-// The bottom tool row opened (height 10040) or closed (9150); the caption shows the next click.
+// The bottom tool row opened (height 10040) or closed (9150), as the window shows it now: many
+// roads set the window's height, and a press must never be spent on a row already so.
 void Form1::Command27_Click()
 {
     P.Beep();
     M.sPKREC = Text43.Text();
-    if (Command27.Caption() == u"D↓") {
+    if (!toolRowShown()) {
         setHeight(kToolRowOpenHeight);
-        Command27.setCaption(QStringLiteral("D↑"));
         Line13.setVisible(true);
         Timer6.setEnabled(true);
     } else {
         setHeight(kToolRowClosedHeight);
         Command27.setEnabled(true);
-        Command27.setCaption(QStringLiteral("D↓"));
         Line13.setVisible(false);
     }
+    nameToolRowButton();
     const QString ampm = UCase(Right(Text29.Text(), 2));
     if (ampm == u"PM" || ampm == u"AM") {
         M.sCLOCK = M.sQSLI[kClockMode];

@@ -898,6 +898,11 @@ public:
     // next press of Command27.
     static constexpr int kToolRowClosedHeight = 9150;
     static constexpr int kToolRowOpenHeight = 10040;
+    // The tool row lies within the window: the window is at least as tall as the row opened.
+    bool toolRowShown() const { return Height() >= kToolRowOpenHeight; }
+    // Command27's caption names what its next press does to the row as the window shows it; the
+    // only writer of that caption, run at every change of the window's size.
+    void nameToolRowButton();
     // Record browser (mainwin/entry/form1_browse.cpp): the change step of HScroll2, and its
     // placing on a record already shown (range 1 to the count, up to the bar's 32767), quietly.
     void wireRecordBrowser();

@@ -115,9 +115,7 @@ void Form7::Command6_Click()
             rebuildMarksFromFile();
             recountMarks();
             Label9.setCaption(QStringLiteral("削除(*) ") + Trim(M.sQSLI[kDeletedCount]) + QStringLiteral(" 件"));
-            // The tool-row button names its next press: a row the user opened stays open, and
-            // its button still closes it.
-            if (main.Height() != Form1::kToolRowOpenHeight) main.Command27.setCaption(QStringLiteral("D↓"));
+            main.nameToolRowButton();
             storeMarkBookkeeping();
         }
     }

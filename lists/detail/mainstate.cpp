@@ -167,7 +167,7 @@ void Opening::cardFaceReset()
     f.Label4.setCaption(Left(FormatDate(P.services().clock->Date(), QStringLiteral("yyyy/mm/dd")), 2) +
                         QStringLiteral(" - ") + QStringLiteral("DATE"));
     f.Line6.setVisible(true);
-    f.Command27.setCaption(QStringLiteral("D↓"));
+    f.nameToolRowButton();
     f.Line13.setVisible(true);
     clockMode();
     f.showOwnStationItems();

@@ -181,7 +181,7 @@ void Form7::restoreMainWindow()
     main.Command14.setVisible(false);
     main.Show();
     main.Timer1.setEnabled(true);
-    main.Command27.setCaption(QStringLiteral("D↓"));
+    main.nameToolRowButton();
     main.Label58.setCaption(QStringLiteral("-------- QSL Rcod 選択 ---------"));
     const int count = M.iRECCNT;
     main.HScroll1.setEnabled(false);

@@ -402,7 +402,7 @@ void Form8::Command3_Click()
     main.Option2.setVisible(false);
     main.Option3.setEnabled(true);
     main.Command27.setEnabled(true);
-    main.Command27.setCaption(QStringLiteral("D↓"));
+    main.nameToolRowButton();
     main.Line13.setVisible(false);
     main.Option2.setValue(false);
     main.Option3.setValue(true);

@@ -230,7 +230,7 @@ void Form1::switchToSmallView() {
     Picture2.setVisible(true);
     enableAll({&Command3, &Command4}, true);
     Command21.setVisible(true);
-    Command27.setCaption(QStringLiteral("D↓"));
+    nameToolRowButton();
     enableAll({&Command28, &Command29, &Command30}, true);
     Frame4.setVisible(true);
     Label4.setCaption(Label22.Caption());

@@ -252,7 +252,7 @@ void Form1::Picture5_MouseDown(int, int, double, double) {
         setWidth(5600);
         hideForAddressWindow();
         readAddressHandOver(*this, M);
-        Command27.setCaption(QStringLiteral("D↓"));
+        nameToolRowButton();
         const int oldLeft = Left();
         Form3& address = P.form<Form3>();
         setTop(windowPlaceItem(M.sQSLI[kWindowTop]));
@@ -274,7 +274,7 @@ void Form1::Picture5_MouseDown(int, int, double, double) {
     hideJccPicker();
     hideIfLoaded(P, "Form5");
     setLeft(address.Width() + 300);
-    Command27.setCaption(QStringLiteral("D↓"));
+    nameToolRowButton();
     hideForAddressWindow();
     address.Text9.SetFocus();
     returnToTaggedRecord();

@@ -52,7 +52,7 @@ void Form1::Frame1_MouseDown(int Button, int, double, double) {
     if (leftButtonAlone(Button)) DragMove();
     setHeight(9150);
     Command27.setEnabled(true);
-    Command27.setCaption(QStringLiteral("D↓"));
+    nameToolRowButton();
     Line13.setVisible(false);
     Show();
     if (!issuingCard()) M.sMODE = QStringLiteral("ST");

@@ -154,7 +154,7 @@ void Form1::abandonNewCard() {
     M.sMODE = tag::F0;
 
     applyButtonSet(*this, EntryState::Browse);
-    Command27.setCaption(QStringLiteral("D↓"));
+    nameToolRowButton();
     Text12.setText(TrimWide(M.sREC[QslCol::CALL]));
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Text6, &Text12, &Text35, &Text40, &Text41, &Label84, &Label85,
                                                               &Label86, &Label87, &Label88, &Label89, &Label112})

@@ -139,7 +139,7 @@ void Form1::topPanels()
     // holds now ("スタート" puts "令和" back), so the calendar button and the date never name two eras.
     drawWatchDate(Weekday(P.services().clock->Now()), watchShowsWesternDate());
     nameCalendarForm();
-    Command27.setCaption(QStringLiteral("D↓"));
+    nameToolRowButton();
     const QString count = Format(double(M.iRECCNT), QStringLiteral("00000#"));
     Label27.setCaption(count);
     Label33.setCaption(count);

@@ -48,15 +48,17 @@ void Form::setEnabled(bool v) { if (enabled_ != v) { enabled_ = v; changed(Prop:
 
 void Form::setLeft(int v) { if (left_ != v) { left_ = v; changed(Prop::Geometry); } }
 void Form::setTop(int v) { if (top_ != v) { top_ = v; changed(Prop::Geometry); } }
-void Form::setWidth(int v) { if (width_ != v) { width_ = v; changed(Prop::Geometry); } }
-void Form::setHeight(int v) { if (height_ != v) { height_ = v; changed(Prop::Geometry); } }
+void Form::setWidth(int v) { if (width_ != v) { width_ = v; changed(Prop::Geometry); if (onResize) onResize(); } }
+void Form::setHeight(int v) { if (height_ != v) { height_ = v; changed(Prop::Geometry); if (onResize) onResize(); } }
 
 void Form::Move(int left, int top, int width, int height) {
+    const bool resized = (width >= 0 && width != width_) || (height >= 0 && height != height_);
     left_ = left;
     top_ = top;
     if (width >= 0) width_ = width;
     if (height >= 0) height_ = height;
     changed(Prop::Geometry);
+    if (resized && onResize) onResize();
 }
 
 void Form::setBackColor(Color c) { if (backColor_ != c) { backColor_ = c; changed(Prop::BackColor); } }

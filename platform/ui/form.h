@@ -76,6 +76,8 @@ public:
     Control* cancelButton() const;
 
     std::function<void()> onLoad;
+    // After the window's width or height changed, whoever changed it.
+    std::function<void()> onResize;
     // Asked before Unload, with who closes the form: a cancel keeps it loaded as it is.
     std::function<void(int& cancel, int unloadMode)> onQueryUnload;
     std::function<void(int& cancel)> onUnload;

@@ -357,3 +357,28 @@ TEST_F(StartButtonTest, toolRowToggle_opensAndClosesTheRow_andOffersTheConverter
 }
 
 }  // namespace
+
+namespace {
+
+// Roads that set the window's height while the tool row stands open: the button names what its
+// next press does to the window as shown, and that press acts.
+TEST_F(StartButtonTest, toolRowOpen_thenARoadThatSetsTheHeight_theNextPressActs)
+{
+    setUpStation();
+    clickStart(ui::vbNo);
+    ASSERT_EQ(f().Command27.Caption(), "D↓");
+    input->click(f().Command27);
+    ASSERT_EQ(f().Height(), 10040);
+    ASSERT_EQ(f().Command27.Caption(), "D↑");
+
+    ASSERT_TRUE(input->mouseDown(f().Text43));
+    enter(f().Text43, QStringLiteral("1"));
+    EXPECT_LT(f().Height(), 10040);
+    EXPECT_EQ(f().Command27.Caption(), "D↓");
+    input->click(f().Command27);
+    EXPECT_EQ(f().Height(), 10040);
+    EXPECT_EQ(f().Command27.Caption(), "D↑");
+    EXPECT_TRUE(f().Line13.Visible());
+}
+
+}  // namespace
