@@ -44,9 +44,10 @@ struct ReplaceOutcome {
 // each written whole to a temporary file beside their target first (a log checked as the copy
 // reads it, so that it is read once), then renamed into place in order: a copy that cannot be
 // written replaces nothing, one that cannot be renamed stops the renames after it. Moves are made
-// in order; a move that fails puts the moves made back, the last made first, and a put-back that
-// fails stops the rest: every file is then where a kill between two of the moves leaves it, and
-// those not back are named in notBack.
+// in order, each older file at a target set aside under its own name until every move is made; a
+// move that fails puts the moves made back, the last made first, each with the older file it had
+// set aside, and a put-back that fails stops the rest: every file is then where a kill between
+// two of the moves leaves it, and those not back are named in notBack.
 ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way);
 
 // The user's lines for an outcome that is not done: what is wrong, and where the good copies lie
