@@ -152,7 +152,7 @@ QStringList sourceProblems(const Replacement& r)
     return {};
 }
 
-ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way)
+ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way, const std::function<bool()>& then)
 {
     if (way == ReplaceWay::Copy) return copyChecked(files);
     ReplaceOutcome outcome;
@@ -163,13 +163,7 @@ ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way
     }
     if (!outcome.unfit.isEmpty()) return outcome;
     std::vector<Moved> moved;
-    for (const Replacement& r : files) {
-        Moved m{&r, {}};
-        if (moveKeepingOlder(r, m.aside)) {
-            moved.push_back(m);
-            continue;
-        }
-        outcome.failed = QStringLiteral("%1 を %2 へ移せません").arg(r.from, r.to);
+    const auto putBack = [&] {
         for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
             if (!outcome.notBack.isEmpty() || !plat::fs::Name(it->r->to, it->r->from)) {
                 outcome.notBack << it->r->to;
@@ -178,6 +172,19 @@ ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way
             giveBack(it->aside, it->r->to);
         }
         return outcome;
+    };
+    for (const Replacement& r : files) {
+        Moved m{&r, {}};
+        if (moveKeepingOlder(r, m.aside)) {
+            moved.push_back(m);
+            continue;
+        }
+        outcome.failed = QStringLiteral("%1 を %2 へ移せません").arg(r.from, r.to);
+        return putBack();
+    }
+    if (then && !then()) {
+        outcome.thenFailed = true;
+        return putBack();
     }
     // Every move made: the older copies set aside are of no more use.
     for (const Moved& m : moved)
