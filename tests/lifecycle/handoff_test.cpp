@@ -43,6 +43,8 @@ TEST_F(HandOffTest, movesTheTrioOverTheOldCopies_startsTheConverter_andEnds) {
     EXPECT_EQ(contents(kWork + kCall + "QSLD.bak"), log);
     EXPECT_EQ(contents(kWork + "QSLSET.bak"), settings);
     EXPECT_NE(contents(kWork + kCall + "QSLI.bak"), "stale");
+    // The older copies set aside while the files moved are gone once the converter runs.
+    for (const QString& stale : trio(kWork, ".bak", ".bak")) EXPECT_FALSE(present(stale + ".replaced")) << stale.toStdString();
     ASSERT_FALSE(svc.shell.started.empty());
     const auto& converter = svc.shell.started.back();
     EXPECT_EQ(converter.path, "C:\\Program Files (x86)\\PLOVANE\\Brondaxel.exe");
