@@ -883,7 +883,7 @@ public:
     void Label98_MouseDown(int Button, int Shift, double X, double Y);
     void Frame3_MouseDown(int Button, int Shift, double X, double Y);
     void Command31_Click();
-    bool moveWorkingFilesOut();
+    bool handFilesToConverter();
     // "スタート" and the tool-row toggle (lifecycle/startbutton.cpp).
     void wireStartButton();
     void Command15_Click();
