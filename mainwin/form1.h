@@ -645,8 +645,9 @@ public:
     // "訂正/保存" shown and enabled for the record the card shows, or hidden when it shows none;
     // false when it was not offered.
     bool offerCorrection();
-    // "QSL保存" is the new card's save: on only while a new card is issued or a call searched;
-    // a browsed record is never stored a second time as a new card.
+    // "QSL保存" is the new card's save: on only while a new card is issued, a call searched, or a
+    // new contact started over the card by the entry panel's name; a browsed record is never
+    // stored a second time as a new card.
     bool issuingCard() const;
     void allowIssueSave();
     // The record an entry or a search goes back to, taken once when it begins; the call-box
