@@ -22,7 +22,6 @@ using namespace listmode;
 
 namespace {
 
-const QString kCorrecting = QStringLiteral("交信局 入力 / 訂正");
 constexpr ui::Color kEditorCleared = 0xFFFFC0;  // the editor cleared for a new call
 
 // The bar's single-column switch, read without touching a bar that is not loaded: touched, it
@@ -197,11 +196,9 @@ void Form8::directOpen()
     M.iRECNO = num(M.sPKREC);
     cutToFilledRows(P, MSHFlexGrid1);
     if (editorFitsUnderList()) {
-        Form15& editor = P.form<Form15>();
-        // A click that names no record (a heading, an empty row) loads nothing: the caption goes
-        // on numbering the record in hand.
-        if (M.iRECNO >= 1 && M.iRECNO <= M.iRECCNT) editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + six(M.iRECNO));
-        editor.Label3.setCaption(QStringLiteral("CardNo"));
+        // The load writes the header: a click that names no record (a heading, an empty row)
+        // loads nothing, and the header goes on numbering the record in hand.
+        P.form<Form15>().Label3.setCaption(QStringLiteral("CardNo"));
         fillEditor(M.iRECNO);
     }
     selectionEnd();
@@ -221,12 +218,13 @@ void Form8::addModeOpen()
         P.setFocus(editor.Text6);
         editor.Text6.setSelStart(editor.Text6.Text().size());
         fillEditor(M.iRECNO);
-        editor.Frame1.setCaption(QStringLiteral("交信局 入力 / 新規   RecdNo") + six(M.iRECNO));
     } else {
-        editor.Frame1.setCaption(kCorrecting + QStringLiteral("      No ") + sixOf(M.sCELL0));
         fillEditor(M.iRECNO);
         P.setFocus(MSHFlexGrid1);
     }
+    // The header names what the boxes now hold: the add over the model picked, or, when the row
+    // named no record, the add as it stood.
+    editor.showPickedHeader();
     cutToFilledRows(P, MSHFlexGrid1);
     selectionEnd();
 }
@@ -292,8 +290,7 @@ void Form8::editorCaptionEnd()
 {
     auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
     const int picked = num(M.sPKREC);
-    if (editor && picked > 0 && editor->loaded.recno == picked)
-        editor->Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + six(picked));
+    if (editor && picked > 0 && editor->loaded.recno == picked) editor->showPickedHeader();
     placementEnd();
 }
 
@@ -319,9 +316,7 @@ bool Form8::reopen(int& iNO)
     const QString rows = Trim(Label13.Caption());
     bool opened = false;
     if (!(rows < u"40" && atLeast(M.sSCREEN, "1920 X 1080") && !isShown(P, "Form10")) && fillEditor(iNO)) {
-        Form15& editor = P.form<Form15>();
-        editor.Frame1.setForeColor(detail::kBlue);
-        if (iNO >= 1 && iNO <= M.iRECCNT) editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + QString::number(iNO));
+        P.form<Form15>().showPickedHeader();
         opened = true;
     }
     ui::FlexGrid& g = MSHFlexGrid1;
@@ -347,7 +342,7 @@ void Form8::MSHFlexGrid1_KeyPress(int& KeyAscii)
     pickClearedByCorner_ = false;
     M.iMROW = MSHFlexGrid1.Row();
     M.iRECNO = num(Trim(MSHFlexGrid1.TextMatrix(M.iMROW, QslCol::RECNO)));
-    if (reopen(M.iRECNO)) P.form<Form15>().Frame1.setCaption(kCorrecting + QStringLiteral("  RecdNo ") + six(M.iRECNO));
+    if (reopen(M.iRECNO)) P.form<Form15>().showPickedHeader(2);
     Show();
 }
 
