@@ -133,6 +133,10 @@ void Form8::MSHFlexGrid1_Click()
     M.sPKREC.clear();
     g.setEnabled(true);
     if (isShown(P, "Form21")) closeWindows(P, {"Form21"});
+    // The please-wait notice of the card criterion stands over the list until a search runs: a
+    // click on the list means the user has gone on without one, and the notice would go on
+    // saying that a search is under way, over the rows he is reading.
+    closeWindows(P, {"Form13"});
     if (g.BackColorFixed() == kSingleColumnHeading) P.form<Form15>().Check13.setEnabled(false);
     if (P.form<Form15>().Check13.Value() == ui::vbChecked) return cellCopyClick();
     M.iMROW = g.MouseRow();
