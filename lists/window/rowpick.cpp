@@ -132,7 +132,11 @@ void Form8::MSHFlexGrid1_Click()
     M.sPKREC.clear();
     g.setEnabled(true);
     if (isShown(P, "Form21")) closeWindows(P, {"Form21"});
-    if (g.BackColorFixed() == kSingleColumnHeading) P.form<Form15>().Check13.setEnabled(false);
+    // The please-wait notice of the card criterion stands over the list until a search runs: a
+    // click on the list means the user has gone on without one, and the notice would go on
+    // saying that a search is under way, over the rows he is reading.
+    closeWindows(P, {"Form13"});
+    copySwitchFollowsList();
     if (P.form<Form15>().Check13.Value() == ui::vbChecked) return cellCopyClick();
     M.iMROW = g.MouseRow();
     M.iMCOL = g.MouseCol();
@@ -246,8 +250,17 @@ bool Form8::fillEditor(int& iNO)
         editor.Check8.setValue(ui::vbUnchecked);
         editor.Check9.setValue(ui::vbChecked);
     }
+    copySwitchFollowsList();
     P.form<Form10>().GETF15(iNO);
     return true;
+}
+
+// The editor's cell-copy switch is off limits while the list shows a single-column search (its
+// clicks feed the search box); on any other list it works. The editor stays loaded from one list
+// to the next, so the switch is set from the list each time, not only taken away.
+void Form8::copySwitchFollowsList()
+{
+    P.form<Form15>().Check13.setEnabled(MSHFlexGrid1.BackColorFixed() != kSingleColumnHeading);
 }
 
 void Form8::plainEnd()
