@@ -35,6 +35,14 @@ QString stationCall(const Module1& M) {
     return prefix.isEmpty() ? stationFileCall(M.sOWNCALL) : prefix;
 }
 
+// The station file rewritten with the items, or (told) the items as they were: the box's text is
+// then typing still to be stored, which leaving the card asks for.
+bool storeOrKeepTyping(Plovane& P, const StationItems& before, ui::TextBox& box) {
+    if (storeStationItems(P, before)) return true;
+    box.setModified(true);
+    return false;
+}
+
 }  // namespace
 
 void Form1::showOwnStationItems(bool keepTyped) {
@@ -97,7 +105,7 @@ void Form1::Text16_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     const StationItems before = M.sQSLI;
     takeOrShow(Text16, kOwnNameTyped, M.sQSLI[kOwnName]);
-    storeStationItems(P, before);
+    storeOrKeepTyping(P, before, Text16);
     Text17.SetFocus();
 }
 
@@ -121,7 +129,7 @@ void Form1::Text17_KeyPress(int& KeyAscii) {
     }
     if (!typed.isEmpty()) Text17.setText(typed);
     takeOrShow(Text17, 0, M.sQSLI[kOwnCall]);
-    storeStationItems(P, before);
+    storeOrKeepTyping(P, before, Text17);
     Command3.SetFocus();
 }
 
@@ -141,7 +149,7 @@ void Form1::Text44_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     const StationItems before = M.sQSLI;
     M.sQSLI[kOwnJcc] = Text44.Text();
-    storeStationItems(P, before);
+    storeOrKeepTyping(P, before, Text44);
     Command3.SetFocus();
 }
 
@@ -152,7 +160,7 @@ void Form1::Text45_KeyPress(int& KeyAscii) {
     const QString locator = UCase(Text45.Text());
     Text45.setText(locator);
     M.sQSLI[kOwnGridLocator] = locator;
-    if (storeStationItems(P, before)) M.sOWNGL = locator;
+    if (storeOrKeepTyping(P, before, Text45)) M.sOWNGL = locator;
     Command3.SetFocus();
 }
 
