@@ -726,10 +726,14 @@ public:
     bool ownLineTyped(const ui::TextBox& box) const;
     // The own-station boxes with the names the question gives them.
     std::vector<std::pair<QString, ui::TextBox*>> ownLines();
+    // An own-station box shows text, unless it holds typing not yet stored.
+    void showOwnItem(ui::TextBox& box, const QString& text);
     // Asked by the gates before the card may be left: the typing of preset lines and own-station
     // boxes, stored only by their Enter, that the next record would replace. True when the step
     // may go on (none, or Yes); No keeps it, in focus.
-    bool mayDropPresetTyping(const QString& step, const QString& title, std::initializer_list<int> rows = {0, 1, 2, 3});
+    // ownBlock false: the preset rows alone (the postal view hides the own block and gives it back).
+    bool mayDropPresetTyping(const QString& step, const QString& title, std::initializer_list<int> rows = {0, 1, 2, 3},
+                             bool ownBlock = true);
     void wirePresetRows();
     void PresetPicker_Change(int row);
     void PresetIndex_Click(int row);

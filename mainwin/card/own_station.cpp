@@ -61,6 +61,10 @@ void Form1::showOwnStationItems(bool keepTyped) {
     show(Text45, 0, M.sQSLI[kOwnGridLocator]);
 }
 
+void Form1::showOwnItem(ui::TextBox& box, const QString& text) {
+    if (!ownLineTyped(box)) box.setText(text);
+}
+
 std::vector<std::pair<QString, ui::TextBox*>> Form1::ownLines() {
     return {{QStringLiteral("自局の〒番号"), &Text14}, {QStringLiteral("自局の住所"), &Text15},
             {QStringLiteral("自局の名前"), &Text16},   {QStringLiteral("自局コール"), &Text17},

@@ -96,7 +96,7 @@ bool Form1::presetLineTyped(int row) {
 
 // A preset is stored only by Enter in its line, an own-station item by Enter in its box: typed
 // there and left, either would go without a word when the next record fills the card again.
-bool Form1::mayDropPresetTyping(const QString& step, const QString& title, std::initializer_list<int> rows) {
+bool Form1::mayDropPresetTyping(const QString& step, const QString& title, std::initializer_list<int> rows, bool ownBlock) {
     QStringList names;
     std::vector<ui::TextBox*> typed;
     for (int row : rows) {
@@ -105,7 +105,7 @@ bool Form1::mayDropPresetTyping(const QString& step, const QString& title, std::
         typed.push_back(&presetRow(row).line);
     }
     for (const auto& [name, box] : ownLines()) {
-        if (!ownLineTyped(*box)) continue;
+        if (!ownBlock || !ownLineTyped(*box)) continue;
         names << name;
         typed.push_back(box);
     }
