@@ -192,6 +192,10 @@ public:
     // The header numbers the record the boxes hold (set by the snapshot above, and again where a
     // step gave the header another text while the boxes kept their record).
     void showHeader();
+    // The header after a list row opened the record in hand (or left it there): the correction's
+    // record number as the list's picks write it (the Enter key's with two blanks before it); an
+    // add under way, or no stored record, keeps the header above.
+    void showPickedHeader(int blanks = 3);
     // Correction save (editor/correctionsave.cpp).
     void Command1_Click();
     // The status line tells the result of the last save asked for: a save asked for empties it,

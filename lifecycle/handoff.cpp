@@ -22,24 +22,13 @@ struct FileMove {
 
 std::vector<FileMove> handOffMoves(const Module1& M)
 {
-    // The settings file goes last: while it lies in the install folder the next start takes the
-    // files from there and brings back any that a crash left moved out already.
+    // The settings file goes last, and is put back first: while it lies in the install folder the
+    // next start takes the files from there and brings back any that a crash left moved out.
     return {
         {stationFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kStationBakBase))},
         {logFilePath(M), stationPath(M.sTMPDIR, M.sOWNCALL, QString::fromUtf16(kLogBakBase))},
         {settingsFilePath(M), M.sTMPDIR + QString::fromUtf16(kQslsetBak)},
     };
-}
-
-// The moves undone in the order the start makes them, the settings file first: while it lies in
-// the install folder the start takes in any file left in the work folder. Returns the work
-// folder's files that could not go back (a failure stops the rest); empty when all did.
-QStringList moveBack(const std::vector<FileMove>& moved)
-{
-    QStringList left;
-    for (auto it = moved.rbegin(); it != moved.rend(); ++it)
-        if (!left.isEmpty() || !plat::fs::Name(it->to, it->from)) left << it->to;
-    return left;
 }
 
 QString converterPath(const QString& bits)
@@ -80,24 +69,20 @@ void Form1::Command31_Click()
         show(P, lifecycle::handOffRefused({station}));
         return;
     }
-    if (!moveWorkingFilesOut()) return;
-    if (!P.services().shell->start(converterPath(M.sBITS), QString(), plat::sys::vbNormalFocus)) {
-        const QStringList left = moveBack(handOffMoves(M));
-        show(P, lifecycle::converterNotStarted(converterPath(M.sBITS), left));
-        // The run cannot go on without its files; they lie where the next start takes them in.
-        if (left.isEmpty()) return;
-    }
+    if (!handFilesToConverter()) return;
     P.Unload(*this);
     P.End();
 }
 
-// All three or none: a station file or log missing (or an own call that cannot name a file)
-// stops the hand-off before anything moves, and a move that fails puts the moved ones back (one
-// that cannot go back is named and the program ends, as a converter not started does). A
+// The working files moved into the work folder and the converter started: all three or none. A
+// station file or log missing (or an own call that cannot name a file) stops the hand-off before
+// anything moves; a move that fails, or a converter that cannot be started, puts the moved ones
+// back over the between-run copies as they were (one that cannot go back is named and the
+// program ends). True when the converter was started. A
 // working file that is not whole (a log cut short, emptied or garbled during the run) would
 // replace its between-run copy, the one the user can still bring back: it is named, nothing
 // moves, and the program goes on.
-bool Form1::moveWorkingFilesOut()
+bool Form1::handFilesToConverter()
 {
     const std::vector<FileMove> moves = handOffMoves(M);
     QStringList missing;
@@ -114,9 +99,16 @@ bool Form1::moveWorkingFilesOut()
         {moves[1].from, moves[1].to, FileKind::Log, M.iRECCNT, {}},
         {moves[2].from, moves[2].to, FileKind::Settings, -1, call},
     };
-    const ReplaceOutcome outcome = replaceChecked(checked, ReplaceWay::Move);
+    // The converter is started once the files lie in the work folder; one that cannot be
+    // started gets them back, the between-run copies they replaced included.
+    const QString converter = converterPath(M.sBITS);
+    const ReplaceOutcome outcome = replaceChecked(checked, ReplaceWay::Move, [&] {
+        return P.services().shell->start(converter, QString(), plat::sys::vbNormalFocus);
+    });
     if (outcome.done()) return true;
-    if (!outcome.unfit.isEmpty())
+    if (outcome.thenFailed)
+        show(P, lifecycle::converterNotStarted(converter, outcome.notBack));
+    else if (!outcome.unfit.isEmpty())
         show(P, lifecycle::workingFilesNotWhole(notReplacedText(outcome),
                                                 QStringLiteral("作業ファイルは変換ソフトへ渡さず、インストールフォルダに残します")));
     else

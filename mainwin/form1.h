@@ -7,6 +7,8 @@
 #include "store/qslrec.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace plovane {
 
@@ -645,8 +647,9 @@ public:
     // "訂正/保存" shown and enabled for the record the card shows, or hidden when it shows none;
     // false when it was not offered.
     bool offerCorrection();
-    // "QSL保存" is the new card's save: on only while a new card is issued or a call searched;
-    // a browsed record is never stored a second time as a new card.
+    // "QSL保存" is the new card's save: on only while a new card is issued, a call searched, or a
+    // new contact started over the card by the entry panel's name; a browsed record is never
+    // stored a second time as a new card.
     bool issuingCard() const;
     void allowIssueSave();
     // The record an entry or a search goes back to, taken once when it begins; the call-box
@@ -718,9 +721,20 @@ public:
     // Whether the user typed in row's line and neither stored it with Enter nor answered No: the
     // next record shown puts its own preset there.
     bool presetLineTyped(int row);
-    // Asked by the gates before the card may be left: the typing of preset lines that the next
-    // record would replace. True when the step may go on (none, or Yes); No keeps it, in focus.
-    bool mayDropPresetTyping(const QString& step, const QString& title, std::initializer_list<int> rows = {0, 1, 2, 3});
+    // Whether the user typed in an own-station box (Text14 to Text19, Text44, Text45) a text that
+    // differs from the stored item and did not store it with Enter: the next record shown, and
+    // the way back from the postal view, show the stored item there again.
+    bool ownLineTyped(const ui::TextBox& box) const;
+    // The own-station boxes with the names the question gives them.
+    std::vector<std::pair<QString, ui::TextBox*>> ownLines();
+    // An own-station box shows text, unless it holds typing not yet stored.
+    void showOwnItem(ui::TextBox& box, const QString& text);
+    // Asked by the gates before the card may be left: the typing of preset lines and own-station
+    // boxes, stored only by their Enter, that the next record would replace. True when the step
+    // may go on (none, or Yes); No keeps it, in focus.
+    // ownBlock false: the preset rows alone (the postal view hides the own block and gives it back).
+    bool mayDropPresetTyping(const QString& step, const QString& title, std::initializer_list<int> rows = {0, 1, 2, 3},
+                             bool ownBlock = true);
     void wirePresetRows();
     void PresetPicker_Change(int row);
     void PresetIndex_Click(int row);
@@ -784,7 +798,8 @@ public:
     void refillOwnStationBlock();
     // The own-station boxes Text14 to Text19, Text44 and Text45 from the station items, the postal
     // code after its mark. An item longer than its box takes typed is shown whole.
-    void showOwnStationItems();
+    // keepTyped: the card's own record shown again, whose own-station typing stays for its Enter.
+    void showOwnStationItems(bool keepTyped = false);
     // The characters the own block's boxes take typed: the room the card has for the postal code
     // with its mark, the address, the name, the mail and home page addresses. The set-up takes
     // longer items, which the boxes show whole.
@@ -883,7 +898,7 @@ public:
     void Label98_MouseDown(int Button, int Shift, double X, double Y);
     void Frame3_MouseDown(int Button, int Shift, double X, double Y);
     void Command31_Click();
-    bool moveWorkingFilesOut();
+    bool handFilesToConverter();
     // "スタート" and the tool-row toggle (lifecycle/startbutton.cpp).
     void wireStartButton();
     void Command15_Click();

@@ -59,6 +59,42 @@ QStringList presenceProblems(const Replacement& r)
     return {};
 }
 
+// The older file set aside goes back under its name; one that cannot stays whole under its aside
+// name (nothing set aside: nothing to do).
+void giveBack(const QString& aside, const QString& target)
+{
+    if (!aside.isEmpty()) plat::fs::Name(aside, target);
+}
+
+// A move made over an older file, and the name that file was set aside under (empty: none was there).
+struct Moved {
+    const Replacement* r;
+    QString aside;
+};
+
+// The name an older file goes under while the moves over it are made: beside it, so that the
+// rename never crosses a drive.
+QString asideName(const QString& target) { return target + QStringLiteral(".replaced"); }
+
+// The older file at the target is renamed aside first and the source moved into its name, so that
+// a move that fails later can give that file back: a between-run copy stays whole until every move
+// of the set is made. A kill between the two renames leaves the source where it was and the older
+// file whole under its aside name. False, everything as it was, when either rename fails.
+bool moveKeepingOlder(const Replacement& r, QString& aside)
+{
+    if (plat::fs::FileExists(r.to)) {
+        aside = asideName(r.to);
+        if (!plat::fs::Name(r.to, aside, plat::fs::ReplacePolicy::Replace)) {
+            aside.clear();
+            return false;
+        }
+    }
+    if (plat::fs::Name(r.from, r.to, plat::fs::ReplacePolicy::Replace)) return true;
+    giveBack(aside, r.to);
+    aside.clear();
+    return false;
+}
+
 QString notCopiedLine(const Replacement& r)
 {
     return QStringLiteral("%1 を %2 へ写せません").arg(r.from, r.to);
@@ -116,7 +152,7 @@ QStringList sourceProblems(const Replacement& r)
     return {};
 }
 
-ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way)
+ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way, const std::function<bool()>& then)
 {
     if (way == ReplaceWay::Copy) return copyChecked(files);
     ReplaceOutcome outcome;
@@ -126,17 +162,33 @@ ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way
         if (!problems.isEmpty() && !r.to.isEmpty() && plat::fs::FileExists(r.to)) outcome.kept << r.to;
     }
     if (!outcome.unfit.isEmpty()) return outcome;
-    std::vector<const Replacement*> moved;
+    std::vector<Moved> moved;
+    const auto putBack = [&] {
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+            if (!outcome.notBack.isEmpty() || !plat::fs::Name(it->r->to, it->r->from)) {
+                outcome.notBack << it->r->to;
+                continue;
+            }
+            giveBack(it->aside, it->r->to);
+        }
+        return outcome;
+    };
     for (const Replacement& r : files) {
-        if (plat::fs::Name(r.from, r.to, plat::fs::ReplacePolicy::Replace)) {
-            moved.push_back(&r);
+        Moved m{&r, {}};
+        if (moveKeepingOlder(r, m.aside)) {
+            moved.push_back(m);
             continue;
         }
         outcome.failed = QStringLiteral("%1 を %2 へ移せません").arg(r.from, r.to);
-        for (auto it = moved.rbegin(); it != moved.rend(); ++it)
-            if (!outcome.notBack.isEmpty() || !plat::fs::Name((*it)->to, (*it)->from)) outcome.notBack << (*it)->to;
-        return outcome;
+        return putBack();
     }
+    if (then && !then()) {
+        outcome.thenFailed = true;
+        return putBack();
+    }
+    // Every move made: the older copies set aside are of no more use.
+    for (const Moved& m : moved)
+        if (!m.aside.isEmpty()) plat::fs::Kill(m.aside);
     outcome.replaced = int(moved.size());
     return outcome;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <span>
 
 namespace plovane {
@@ -37,17 +38,22 @@ struct ReplaceOutcome {
     QStringList notBack; // after a move that failed: the moved files that could not be put back, where they lie
     QStringList kept;   // the targets of the unfit sources, left as they were: the good copies, for the message
     int replaced = 0;   // the targets replaced, the first ones in order (a failure stops the rest)
-    bool done() const { return unfit.isEmpty() && failed.isEmpty(); }
+    bool thenFailed = false; // the step the moves were made for failed: they were put back
+    bool done() const { return unfit.isEmpty() && failed.isEmpty() && !thenFailed; }
 };
 
 // Every source is checked before anything is replaced; when one is unfit nothing is. Copies are
 // each written whole to a temporary file beside their target first (a log checked as the copy
 // reads it, so that it is read once), then renamed into place in order: a copy that cannot be
 // written replaces nothing, one that cannot be renamed stops the renames after it. Moves are made
-// in order; a move that fails puts the moves made back, the last made first, and a put-back that
-// fails stops the rest: every file is then where a kill between two of the moves leaves it, and
-// those not back are named in notBack.
-ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way);
+// in order, each older file at a target set aside under its own name until every move is made; a
+// move that fails puts the moves made back, the last made first, each with the older file it had
+// set aside, and a put-back that fails stops the rest: every file is then where a kill between
+// two of the moves leaves it, and those not back are named in notBack. `then`, given with moves,
+// is the step they are made for (the program that takes the files started): the moves are whole
+// only when it succeeds, and when it fails they are put back as after a move that failed, with
+// thenFailed set.
+ReplaceOutcome replaceChecked(std::span<const Replacement> files, ReplaceWay way, const std::function<bool()>& then = {});
 
 // The user's lines for an outcome that is not done: what is wrong, and where the good copies lie
 // untouched. The road adds what it does next.

@@ -83,7 +83,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     Text6.setText(cell[QslCol::CARDNO]);
     Text8.setText(cell[QslCol::POWER]);
 
-    showOwnStationItems();
+    showOwnStationItems(sameCard);
     Picture3.setVisible(true);
     loadPostalFrame();
     Picture5.setVisible(true);

@@ -169,6 +169,12 @@ void Form15::showHeader() {
     }
 }
 
+void Form15::showPickedHeader(int blanks) {
+    if (loaded.recno < 1 || addUnderWay()) return showHeader();
+    Frame1.setForeColor(kBlue);
+    Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正") + QString(blanks, u' ') + QStringLiteral("RecdNo ") + sixDigits(loaded.recno));
+}
+
 void Form10::GETF15(int& iNO) {
     Form15& e = P.form<Form15>();
     if (iNO == 0) {

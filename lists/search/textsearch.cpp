@@ -228,7 +228,6 @@ void Form8::Command10_MouseDown(int, int, double, double)
     ui::Hourglass busy(P);
     Form10& bar = P.form<Form10>();
     bar.Check1.setValue(ui::vbUnchecked);
-    Label4.setVisible(false);
     const BarCriteria criteria = readBar(bar);
     keepCriteria(M, criteria);
     M.iSRCHKIND = 2;
@@ -253,8 +252,10 @@ void Form8::Command10_MouseDown(int, int, double, double)
         return;
     }
     if (!Visible()) return;
-    // The mode begins with its window: a press that opens none leaves the list's clicks as they were.
+    // The mode begins with its window: a press that opens none leaves the list's clicks as they were,
+    // and the card-number label is put aside only while the window is shown.
     M.sMODE = tag::SSC;
+    Label4.setVisible(false);
     Form14& search = P.form<Form14>();
     search.setTop(Height() + bar.Height() + 10);
     search.setLeft(Left());
@@ -293,9 +294,7 @@ void Form14::wire()
     Label12.onMouseMove = [this](int b, int s, double x, double y) { Label12_MouseMove(b, s, x, y); };
     // The text-search mode lasts as long as its window: closed, the list's clicks open contacts
     // again instead of feeding a search that is no longer there.
-    onUnload = [this](int&) {
-        if (M.sMODE == tag::SSC) M.sMODE = tag::F0;
-    };
+    onUnload = [this](int&) { listmode::textSearchGone(P); };
 }
 
 void Form14::forgetHits()

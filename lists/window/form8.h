@@ -168,6 +168,7 @@ private:
     void directOpen();
     void addModeOpen();
     bool fillEditor(int& iNO);
+    void copySwitchFollowsList();
     bool editorFitsUnderList() const;
     bool reopen(int& iNO);
     void takeSettingsCopyBack();

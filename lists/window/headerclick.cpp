@@ -54,9 +54,16 @@ void Form8::headerClick()
         Label4.setBackColor(detail::kLightCyan);
         setHeading(kNormalHeading, detail::kBlack);
     }
-    hideWindows(P, {"Form14"});
-    if (g.BackColorFixed() == kSingleColumnHeading || isShown(P, "Form11")) return selectionEnd();
-    if (c == 1) return undoColumnMove();
+    // The text-search window goes with a click that acts: a move the user calls off leaves it
+    // open with its search text and hit lines.
+    if (g.BackColorFixed() == kSingleColumnHeading || isShown(P, "Form11")) {
+        hideWindows(P, {"Form14"});
+        return selectionEnd();
+    }
+    if (c == 1) {
+        hideWindows(P, {"Form14"});
+        return undoColumnMove();
+    }
     if (moveColumnToFront(c)) return;
     setHeading(headBack, headText);
     Label4.setForeColor(numberText);
@@ -167,6 +174,7 @@ bool Form8::moveColumnToFront(int col)
     g.setVisible(true);
     g.setEnabled(true);
     if (M.iCOLSLEN > 2 * (kMostMoves - 1)) {
+        hideWindows(P, {"Form14"});
         editorCaptionEnd();
         return true;
     }
@@ -175,6 +183,7 @@ bool Form8::moveColumnToFront(int col)
         editorCaptionEnd();
         return false;
     }
+    hideWindows(P, {"Form14"});
     M.iCOLSLEN += 2;
     M.iCOLSHIFT = movesOnStack(M);
     M.sCOLSEL += Format(double(col), QStringLiteral("0#"));

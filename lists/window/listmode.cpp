@@ -77,13 +77,22 @@ void hideWindows(Plovane& P, std::initializer_list<const char*> names)
         ui::Form* f = P.loadedForm(QString::fromUtf8(name));
         if (!f) continue;
         f->Hide();
-        // The text-search mode lasts only while its window is there to take the clicked cells:
-        // hidden, as closed, the list's clicks open contacts again.
-        if (qstrcmp(name, "Form14") == 0 && P.module1.sMODE == tag::SSC) P.module1.sMODE = tag::F0;
+        // Hidden, as closed, the text search is over.
+        if (qstrcmp(name, "Form14") == 0) textSearchGone(P);
         // The calendar writes only into a shown contact editor: hidden with it, it would stay
         // behind the list with the list's grid greyed for it. Closed, it gives the grid back.
         if (qstrcmp(name, "Form15") == 0) unloadIfLoaded(P, "Form16");
     }
+}
+
+void textSearchGone(Plovane& P)
+{
+    // The text-search mode lasts only while its window is there to take the clicked cells: the
+    // list's clicks open contacts again.
+    if (P.module1.sMODE == tag::SSC) P.module1.sMODE = tag::F0;
+    // The label shows the highest card number or the column-move count: left hidden, the moves
+    // would go on under "移動数" with no count to read.
+    if (auto* list = static_cast<Form8*>(P.loadedForm(QString::fromUtf8(Form8::kName)))) list->Label4.setVisible(true);
 }
 
 bool isShown(Plovane& P, const char* name)

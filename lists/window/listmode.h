@@ -66,6 +66,9 @@ bool editorMayClose(Plovane& P);
 bool editorMayHide(Plovane& P);
 void hideWindows(Plovane& P, std::initializer_list<const char*> names);
 bool isShown(Plovane& P, const char* name);
+// The text-search window gone (closed or hidden): its mode ends, and the list window's card-number
+// label, put aside only while the window is shown, is there again.
+void textSearchGone(Plovane& P);
 
 // Row height of a spacing letter: 260 for "A", 300 for "B", otherwise the current height.
 int rowHeightOf(const QString& letter, int current);

@@ -22,7 +22,6 @@ using namespace listmode;
 
 namespace {
 
-const QString kCorrecting = QStringLiteral("交信局 入力 / 訂正");
 constexpr ui::Color kEditorCleared = 0xFFFFC0;  // the editor cleared for a new call
 
 // The bar's single-column switch, read without touching a bar that is not loaded: touched, it
@@ -133,7 +132,11 @@ void Form8::MSHFlexGrid1_Click()
     M.sPKREC.clear();
     g.setEnabled(true);
     if (isShown(P, "Form21")) closeWindows(P, {"Form21"});
-    if (g.BackColorFixed() == kSingleColumnHeading) P.form<Form15>().Check13.setEnabled(false);
+    // The please-wait notice of the card criterion stands over the list until a search runs: a
+    // click on the list means the user has gone on without one, and the notice would go on
+    // saying that a search is under way, over the rows he is reading.
+    closeWindows(P, {"Form13"});
+    copySwitchFollowsList();
     if (P.form<Form15>().Check13.Value() == ui::vbChecked) return cellCopyClick();
     M.iMROW = g.MouseRow();
     M.iMCOL = g.MouseCol();
@@ -197,11 +200,9 @@ void Form8::directOpen()
     M.iRECNO = num(M.sPKREC);
     cutToFilledRows(P, MSHFlexGrid1);
     if (editorFitsUnderList()) {
-        Form15& editor = P.form<Form15>();
-        // A click that names no record (a heading, an empty row) loads nothing: the caption goes
-        // on numbering the record in hand.
-        if (M.iRECNO >= 1 && M.iRECNO <= M.iRECCNT) editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + six(M.iRECNO));
-        editor.Label3.setCaption(QStringLiteral("CardNo"));
+        // The load writes the header: a click that names no record (a heading, an empty row)
+        // loads nothing, and the header goes on numbering the record in hand.
+        P.form<Form15>().Label3.setCaption(QStringLiteral("CardNo"));
         fillEditor(M.iRECNO);
     }
     selectionEnd();
@@ -221,12 +222,13 @@ void Form8::addModeOpen()
         P.setFocus(editor.Text6);
         editor.Text6.setSelStart(editor.Text6.Text().size());
         fillEditor(M.iRECNO);
-        editor.Frame1.setCaption(QStringLiteral("交信局 入力 / 新規   RecdNo") + six(M.iRECNO));
     } else {
-        editor.Frame1.setCaption(kCorrecting + QStringLiteral("      No ") + sixOf(M.sCELL0));
         fillEditor(M.iRECNO);
         P.setFocus(MSHFlexGrid1);
     }
+    // The header names what the boxes now hold: the add over the model picked, or, when the row
+    // named no record, the add as it stood.
+    editor.showPickedHeader();
     cutToFilledRows(P, MSHFlexGrid1);
     selectionEnd();
 }
@@ -248,8 +250,17 @@ bool Form8::fillEditor(int& iNO)
         editor.Check8.setValue(ui::vbUnchecked);
         editor.Check9.setValue(ui::vbChecked);
     }
+    copySwitchFollowsList();
     P.form<Form10>().GETF15(iNO);
     return true;
+}
+
+// The editor's cell-copy switch is off limits while the list shows a single-column search (its
+// clicks feed the search box); on any other list it works. The editor stays loaded from one list
+// to the next, so the switch is set from the list each time, not only taken away.
+void Form8::copySwitchFollowsList()
+{
+    P.form<Form15>().Check13.setEnabled(MSHFlexGrid1.BackColorFixed() != kSingleColumnHeading);
 }
 
 void Form8::plainEnd()
@@ -292,8 +303,7 @@ void Form8::editorCaptionEnd()
 {
     auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
     const int picked = num(M.sPKREC);
-    if (editor && picked > 0 && editor->loaded.recno == picked)
-        editor->Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + six(picked));
+    if (editor && picked > 0 && editor->loaded.recno == picked) editor->showPickedHeader();
     placementEnd();
 }
 
@@ -319,9 +329,7 @@ bool Form8::reopen(int& iNO)
     const QString rows = Trim(Label13.Caption());
     bool opened = false;
     if (!(rows < u"40" && atLeast(M.sSCREEN, "1920 X 1080") && !isShown(P, "Form10")) && fillEditor(iNO)) {
-        Form15& editor = P.form<Form15>();
-        editor.Frame1.setForeColor(detail::kBlue);
-        if (iNO >= 1 && iNO <= M.iRECCNT) editor.Frame1.setCaption(kCorrecting + QStringLiteral("   RecdNo ") + QString::number(iNO));
+        P.form<Form15>().showPickedHeader();
         opened = true;
     }
     ui::FlexGrid& g = MSHFlexGrid1;
@@ -347,7 +355,7 @@ void Form8::MSHFlexGrid1_KeyPress(int& KeyAscii)
     pickClearedByCorner_ = false;
     M.iMROW = MSHFlexGrid1.Row();
     M.iRECNO = num(Trim(MSHFlexGrid1.TextMatrix(M.iMROW, QslCol::RECNO)));
-    if (reopen(M.iRECNO)) P.form<Form15>().Frame1.setCaption(kCorrecting + QStringLiteral("  RecdNo ") + six(M.iRECNO));
+    if (reopen(M.iRECNO)) P.form<Form15>().showPickedHeader(2);
     Show();
 }
 

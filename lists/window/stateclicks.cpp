@@ -189,7 +189,6 @@ void Form8::textSearchClick() {
         editor.Label3.setCaption(QStringLiteral("CardNo"));
         for (ui::Control* c : std::initializer_list<ui::Control*>{&editor.Option1, &editor.Option2, &editor.Command12, &editor.Command13})
             c->setEnabled(true);
-        editor.Frame1.setCaption(QStringLiteral("交信局 入力 / 訂正") + QStringLiteral("   RecdNo ") + sixOf(M.sPKREC));
         return editorCaptionEnd();
     }
     gatedOpen();

@@ -35,17 +35,55 @@ QString stationCall(const Module1& M) {
     return prefix.isEmpty() ? stationFileCall(M.sOWNCALL) : prefix;
 }
 
+// The station file rewritten with the items, or (told) the items as they were: the box's text is
+// then typing still to be stored, which leaving the card asks for.
+bool storeOrKeepTyping(Plovane& P, const StationItems& before, ui::TextBox& box) {
+    if (storeStationItems(P, before)) return true;
+    box.setModified(true);
+    return false;
+}
+
 }  // namespace
 
-void Form1::showOwnStationItems() {
-    showWhole(Text14, kOwnZipTyped, kPostalMark + M.sQSLI[kOwnZip]);
-    showWhole(Text15, kOwnQthTyped, M.sQSLI[kOwnQth]);
-    showWhole(Text16, kOwnNameTyped, M.sQSLI[kOwnName]);
-    Text17.setText(M.sQSLI[kOwnCall]);
-    showWhole(Text18, kOwnMailTyped, M.sQSLI[kOwnMail]);
-    showWhole(Text19, kOwnHomePageTyped, M.sQSLI[kOwnHomePage]);
-    Text44.setText(M.sQSLI[kOwnJcc]);
-    Text45.setText(M.sQSLI[kOwnGridLocator]);
+void Form1::showOwnStationItems(bool keepTyped) {
+    const auto show = [&](ui::TextBox& box, int typed, const QString& item) {
+        if (keepTyped && ownLineTyped(box)) return;
+        if (typed) showWhole(box, typed, item);
+        else box.setText(item);
+    };
+    show(Text14, kOwnZipTyped, kPostalMark + M.sQSLI[kOwnZip]);
+    show(Text15, kOwnQthTyped, M.sQSLI[kOwnQth]);
+    show(Text16, kOwnNameTyped, M.sQSLI[kOwnName]);
+    show(Text17, 0, M.sQSLI[kOwnCall]);
+    show(Text18, kOwnMailTyped, M.sQSLI[kOwnMail]);
+    show(Text19, kOwnHomePageTyped, M.sQSLI[kOwnHomePage]);
+    show(Text44, 0, M.sQSLI[kOwnJcc]);
+    show(Text45, 0, M.sQSLI[kOwnGridLocator]);
+}
+
+void Form1::showOwnItem(ui::TextBox& box, const QString& text) {
+    if (!ownLineTyped(box)) box.setText(text);
+}
+
+std::vector<std::pair<QString, ui::TextBox*>> Form1::ownLines() {
+    return {{QStringLiteral("自局の〒番号"), &Text14}, {QStringLiteral("自局の住所"), &Text15},
+            {QStringLiteral("自局の名前"), &Text16},   {QStringLiteral("自局コール"), &Text17},
+            {QStringLiteral("自局のメール"), &Text18}, {QStringLiteral("自局のHP"), &Text19},
+            {QStringLiteral("自局のJCC#"), &Text44},   {QStringLiteral("自局のG.L"), &Text45}};
+}
+
+// The postal code is shown after its mark, and without it after an Enter in the empty box.
+bool Form1::ownLineTyped(const ui::TextBox& box) const {
+    if (!box.Modified()) return false;
+    const std::pair<const ui::TextBox*, int> items[] = {{&Text14, kOwnZip},  {&Text15, kOwnQth},  {&Text16, kOwnName},
+                                                        {&Text17, kOwnCall}, {&Text18, kOwnMail}, {&Text19, kOwnHomePage},
+                                                        {&Text44, kOwnJcc},  {&Text45, kOwnGridLocator}};
+    for (const auto& [own, item] : items) {
+        if (own != &box) continue;
+        const QString& stored = M.sQSLI[size_t(item)];
+        return box.Text() != stored && !(item == kOwnZip && box.Text() == kPostalMark + stored);
+    }
+    return false;
 }
 
 void Form1::Text14_KeyPress(int& KeyAscii) {
@@ -71,7 +109,7 @@ void Form1::Text16_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     const StationItems before = M.sQSLI;
     takeOrShow(Text16, kOwnNameTyped, M.sQSLI[kOwnName]);
-    storeStationItems(P, before);
+    storeOrKeepTyping(P, before, Text16);
     Text17.SetFocus();
 }
 
@@ -95,7 +133,7 @@ void Form1::Text17_KeyPress(int& KeyAscii) {
     }
     if (!typed.isEmpty()) Text17.setText(typed);
     takeOrShow(Text17, 0, M.sQSLI[kOwnCall]);
-    storeStationItems(P, before);
+    storeOrKeepTyping(P, before, Text17);
     Command3.SetFocus();
 }
 
@@ -115,7 +153,7 @@ void Form1::Text44_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     const StationItems before = M.sQSLI;
     M.sQSLI[kOwnJcc] = Text44.Text();
-    storeStationItems(P, before);
+    storeOrKeepTyping(P, before, Text44);
     Command3.SetFocus();
 }
 
@@ -126,7 +164,7 @@ void Form1::Text45_KeyPress(int& KeyAscii) {
     const QString locator = UCase(Text45.Text());
     Text45.setText(locator);
     M.sQSLI[kOwnGridLocator] = locator;
-    if (storeStationItems(P, before)) M.sOWNGL = locator;
+    if (storeOrKeepTyping(P, before, Text45)) M.sOWNGL = locator;
     Command3.SetFocus();
 }
 

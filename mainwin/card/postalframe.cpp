@@ -79,7 +79,7 @@ void Form1::Command6_Click() {
         return;
     // The postal view lends the Rmks2 line to the own address.
     if (!Frame3.Visible() && Label105.Visible() &&
-        !mayDropPresetTyping(QStringLiteral("郵便面に切り替えますか"), QStringLiteral(" 郵便 ON/OFF"), {3}))
+        !mayDropPresetTyping(QStringLiteral("郵便面に切り替えますか"), QStringLiteral(" 郵便 ON/OFF"), {3}, false))
         return;
     if (!Frame3.Visible()) {
         Command6.setCaption(kPostalButton);
@@ -173,17 +173,17 @@ void Form1::switchToCardView() {
         Label29.setVisible(true);
         Label29.setCaption(QStringLiteral("JCC#"));
         Text44.setVisible(true);
-        Text44.setText(item[kOwnJcc]);
+        showOwnItem(Text44, item[kOwnJcc]);
     }
     if (!item[kOwnGridLocator].isEmpty()) {
         Label30.setVisible(true);
         Label30.setCaption(QStringLiteral("G.L:"));
         Text45.setVisible(true);
-        Text45.setText(item[kOwnGridLocator]);
+        showOwnItem(Text45, item[kOwnGridLocator]);
     }
     if (!item[kOwnMail].isEmpty()) {
-        Text18.setText(item[kOwnMail]);
-        Text19.setText(item[kOwnHomePage]);
+        showOwnItem(Text18, item[kOwnMail]);
+        showOwnItem(Text19, item[kOwnHomePage]);
     } else {
         showAll({&Label32, &Label36}, false);
     }
@@ -192,13 +192,14 @@ void Form1::switchToCardView() {
     if (Picture2.Height() < 7800 && shownRecord() != 0) M.iRECNO = shownRecord();
 }
 
-// The own-station block from the station items; no call sign, no sender picture.
+// The own-station block from the station items; no call sign, no sender picture. The card shows
+// the same contact after the postal view: what was typed there and not yet stored stays.
 void Form1::refillOwnStationBlock() {
     const auto& item = M.sQSLI;
-    Text14.setText(kPostalMark + item[kOwnZip]);
-    Text15.setText(item[kOwnQth]);
-    Text16.setText(item[kOwnName]);
-    Text17.setText(item[kOwnCall]);
+    showOwnItem(Text14, kPostalMark + item[kOwnZip]);
+    showOwnItem(Text15, item[kOwnQth]);
+    showOwnItem(Text16, item[kOwnName]);
+    showOwnItem(Text17, item[kOwnCall]);
     const QString sender = stationPath(M.sAPPDIR, M.sOWNCALL, QString::fromUtf16(kMarkerName));
     Picture3.setVisible(!Text17.Text().isEmpty());
     if (Picture3.Visible() && !sender.isEmpty() && plat::fs::FileExists(sender)) Picture3.setPicture(sender);

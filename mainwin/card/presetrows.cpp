@@ -94,25 +94,30 @@ bool Form1::presetLineTyped(int row) {
     return r.line.Text() != (item >= 1 && item < int(M.sQSLI.size()) ? M.sQSLI[item] : QString());
 }
 
-// A preset is stored only by Enter in its line: typed there and left, it would go without a word
-// when the next record puts its own preset in the line.
-bool Form1::mayDropPresetTyping(const QString& step, const QString& title, std::initializer_list<int> rows) {
+// A preset is stored only by Enter in its line, an own-station item by Enter in its box: typed
+// there and left, either would go without a word when the next record fills the card again.
+bool Form1::mayDropPresetTyping(const QString& step, const QString& title, std::initializer_list<int> rows, bool ownBlock) {
     QStringList names;
-    std::vector<int> typed;
+    std::vector<ui::TextBox*> typed;
     for (int row : rows) {
         if (!presetLineTyped(row)) continue;
         names << QString::fromUtf8(presetRow(row).name);
-        typed.push_back(row);
+        typed.push_back(&presetRow(row).line);
+    }
+    for (const auto& [name, box] : ownLines()) {
+        if (!ownBlock || !ownLineTyped(*box)) continue;
+        names << name;
+        typed.push_back(box);
     }
     if (typed.empty()) return true;
     const QString prompt = QStringLiteral("%1の行に入力した文字は、まだ Enter で書替え保存していません。\n"
                                           "保存せずに%2？（いいえ：入力を続けます）")
                                .arg(names.join(QStringLiteral("、")), step);
     if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) {
-        for (int row : typed) presetRow(row).line.setModified(false);
+        for (ui::TextBox* line : typed) line->setModified(false);
         return true;
     }
-    ui::TextBox& line = presetRow(typed.front()).line;
+    ui::TextBox& line = *typed.front();
     line.setSelStart(int(line.Text().size()));
     line.SetFocus();
     return false;

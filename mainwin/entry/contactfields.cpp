@@ -222,8 +222,8 @@ void Form1::Text40_KeyPress(int& KeyAscii) {
 
 // The entry-panel name starts the contact's remaining fields afresh: today, now, empty address.
 // The card then shows a new contact, no longer the record it showed: a correction would store
-// today over that contact's own date and empty its address, so none is offered (a new card's
-// "QSL保存" stores the new contact as before).
+// today over that contact's own date and empty its address, so none is offered: "QSL保存"
+// stores the new contact as a new record, on a browsed record as on a new card.
 void Form1::Text41_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
     const QString name = TrimWide(Text41.Text());

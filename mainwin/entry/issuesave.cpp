@@ -50,7 +50,7 @@ void Form1::wireIssueSave() {
     Command2.onMouseMove = [this](int, int, double, double) { Text12.setBackColor(kWhite); };
 }
 
-bool Form1::issuingCard() const { return M.sMODE == tag::HK || M.sMODE == tag::CR; }
+bool Form1::issuingCard() const { return M.sMODE == tag::HK || M.sMODE == tag::CR || shown.startedAfresh; }
 
 // On exactly where a press stores a card: a card issued or a call searched, the prompt closed and
 // the call taken by the search (a press with the call boxes empty only empties the call box).

@@ -43,6 +43,8 @@ TEST_F(HandOffTest, movesTheTrioOverTheOldCopies_startsTheConverter_andEnds) {
     EXPECT_EQ(contents(kWork + kCall + "QSLD.bak"), log);
     EXPECT_EQ(contents(kWork + "QSLSET.bak"), settings);
     EXPECT_NE(contents(kWork + kCall + "QSLI.bak"), "stale");
+    // The older copies set aside while the files moved are gone once the converter runs.
+    for (const QString& stale : trio(kWork, ".bak", ".bak")) EXPECT_FALSE(present(stale + ".replaced")) << stale.toStdString();
     ASSERT_FALSE(svc.shell.started.empty());
     const auto& converter = svc.shell.started.back();
     EXPECT_EQ(converter.path, "C:\\Program Files (x86)\\PLOVANE\\Brondaxel.exe");
@@ -84,6 +86,30 @@ TEST_P(ConverterNotStarted, fileThatCannotGoBack_isNamed_andTheProgramEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifecycle, ConverterNotStarted, ::testing::Values("JA1ZZZQSLD.dat", "QSLSET.ini"));
+
+// A hand-off that cannot go on (a move refused, the converter not started) leaves every file as it
+// was: the working files in the install folder and the between-run copies in the work folder,
+// byte for byte, and the program goes on.
+TEST_F(HandOffTest, handOffThatCannotGoOn_leavesTheBetweenRunCopiesAsTheyWere) {
+    for (const bool converterStarts : {true, false}) {
+        SCOPED_TRACE(converterStarts ? "the settings file's move refused" : "the converter not started");
+        const QStringList copies = trio(kWork, ".bak", ".bak");
+        for (const QString& copy : copies) makeFile(copy, "earlier copy of " + copy.toUtf8());
+        const QStringList working = trio(kApp, ".ini", ".dat");
+        std::vector<QByteArray> before;
+        for (const QString& file : working) before.push_back(contents(file));
+        svc.shell.onStart = [&](const testing_support::StartedProgram&) { return converterStarts; };
+        svc.dialogs.queueAnswer(ui::vbOK);
+        {
+            const RenameRefusal stuck(converterStarts ? "C:\\Program Files (x86)\\PLOVANE\\QSLSET.ini" : QString(),
+                                      converterStarts ? "C:\\Program Files (x86)\\QSLTMP\\QSLSET.bak" : QString());
+            input->click(f().Command31);
+        }
+        EXPECT_FALSE(program->ended());
+        for (size_t k = 0; k < working.size(); ++k) EXPECT_EQ(contents(working[k]), before[k]) << working[k].toStdString();
+        for (const QString& copy : copies) EXPECT_EQ(contents(copy), "earlier copy of " + copy.toUtf8()) << copy.toStdString();
+    }
+}
 
 // A move that fails puts the moved files back; one whose put-back fails too is named where it lies,
 // the box never says the files stay in the install folder, and the program ends with them where

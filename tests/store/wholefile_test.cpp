@@ -7,6 +7,7 @@
 #include "store/qslrec.h"
 #include "store/settings.h"
 #include "file_size_limit.h"
+#include "rename_refusal.h"
 #include "temp_drive.h"
 
 #include <QBuffer>
@@ -223,6 +224,60 @@ TEST_F(WholeFiles, copiesMadeTogether_anUnfitLogOrACopyNotWritten_replaceNone)
         EXPECT_EQ(contents(QStringLiteral("work/QSLSET.bak")), c.done ? settings : oldSettings);
         EXPECT_EQ(contents(QStringLiteral("work/log.bak")), c.done ? c.log : oldLog);
         EXPECT_EQ(entries(QStringLiteral("work")), QStringList({"QSLSET.bak", "log.bak"}));
+    }
+}
+
+// Moves made together over older copies (the working files into the work folder): a move that
+// fails puts the moved files back and the older copies too, byte for byte, and moves that all
+// succeed leave the new files and nothing else.
+TEST_F(WholeFiles, movesMadeTogether_aMoveThatFails_leavesEveryFileAsItWas)
+{
+    const QByteArray station = "\"JA1ABC\"\r\n", oldStation = "\"older\"\r\n";
+    const QByteArray log = records(10), oldLog = records(3);
+    const Replacement moves[] = {
+        {QStringLiteral("C:\\station.ini"), QStringLiteral("C:\\work\\station.bak"), FileKind::Unchecked, -1, {}},
+        {QStringLiteral("C:\\log.dat"), QStringLiteral("C:\\work\\log.bak"), FileKind::Log, 10, {}},
+    };
+    const struct Case {
+        const char* what;
+        int refused;       // the move whose rename fails (-1: none)
+        bool olderCopies;  // the targets are there before the moves
+    } cases[] = {
+        {"all moved over older copies", -1, true},
+        {"all moved, no older copies", -1, false},
+        {"the second fails over older copies", 1, true},
+        {"the first fails over older copies", 0, true},
+        {"the second fails, no older copies", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& gone : {QStringLiteral("work/station.bak"), QStringLiteral("work/log.bak")})
+            QFile::remove(host(gone));
+        makeFile(QStringLiteral("station.ini"), station);
+        makeFile(QStringLiteral("log.dat"), log);
+        makeFile(QStringLiteral("work/keep"), "");
+        if (c.olderCopies) {
+            makeFile(QStringLiteral("work/station.bak"), oldStation);
+            makeFile(QStringLiteral("work/log.bak"), oldLog);
+        }
+        ReplaceOutcome outcome;
+        {
+            const RenameRefusal refused(c.refused < 0 ? QString() : moves[c.refused].from,
+                                        c.refused < 0 ? QString() : moves[c.refused].to);
+            outcome = replaceChecked(moves, ReplaceWay::Move);
+        }
+        const bool done = c.refused < 0;
+        EXPECT_EQ(outcome.done(), done);
+        EXPECT_TRUE(outcome.notBack.isEmpty());
+        EXPECT_EQ(contents(QStringLiteral("station.ini")), done ? QByteArray("<missing>") : station);
+        EXPECT_EQ(contents(QStringLiteral("log.dat")), done ? QByteArray("<missing>") : log);
+        QStringList work{"keep"};
+        if (done || c.olderCopies) work = QStringList{"keep", "log.bak", "station.bak"};
+        EXPECT_EQ(entries(QStringLiteral("work")), work);
+        if (done || c.olderCopies) {
+            EXPECT_EQ(contents(QStringLiteral("work/station.bak")), done ? station : oldStation);
+            EXPECT_EQ(contents(QStringLiteral("work/log.bak")), done ? log : oldLog);
+        }
     }
 }
 

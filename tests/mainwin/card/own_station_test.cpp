@@ -173,6 +173,15 @@ TEST_F(CardFace, stationFileThatCannotBeWritten_isReported_andTheItemStaysAsItWa
         EXPECT_EQ(svc.dialogs.shown().back().prompt, u8("局設定ファイル（JA1ZZZQSLI.ini）に書き込めませんでした。\r変更は保存されていません。"))
             << c.what;
         EXPECT_EQ(m->sQSLI[size_t(c.item)], u8("kept")) << c.what;
+        // What the box shows is still typing to be stored: leaving the card asks for it.
+        if (c.item == 52) continue;
+        svc.dialogs.queueAnswer(ui::vbNo);
+        bool left = true;
+        program->runEvent([&] { left = f->mayDropPresetTyping(u8("次へ進みますか"), u8("次")); });
+        EXPECT_FALSE(left) << c.what;
+        svc.dialogs.queueAnswer(ui::vbYes);
+        program->runEvent([&] { left = f->mayDropPresetTyping(u8("次へ進みますか"), u8("次")); });
+        EXPECT_TRUE(left) << c.what;
     }
 }
 

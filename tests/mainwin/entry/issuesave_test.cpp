@@ -256,6 +256,33 @@ TEST_F(IssueSave, hitStampedAsANewCard_offersNoCorrection_andIsAppended) {
     EXPECT_EQ(trimmedField(r.MEMO1), "new QSO");
 }
 
+// The entry panel's name typed over a browsed record starts a new contact with that station
+// (today, now, no address): "QSL保存" stores it as a new record, the browsed record left as it was.
+TEST_F(IssueSave, newContactStartedByThePanelName_overABrowsedRecord_isAppended) {
+    logOnDisk({Contact{"JA1AAA"}, Contact{"JA2BBB", "2018/06/02"}});
+    Form1& f = browse();
+    const QslRec before = LogFile(logFilePath(M())).read(2);
+    ASSERT_TRUE(input->mouseDown(f.Text41));
+    typeAndEnter(f.Text41, QStringLiteral("Ken"));
+    typeAndEnter(f.Text38, QStringLiteral("again"));
+    ASSERT_TRUE(f.Command2.Enabled()) << "the new contact has a save";
+    ASSERT_TRUE(input->click(f.Command2));
+    auto* save = static_cast<Form22*>(program->loadedForm(QStringLiteral("Form22")));
+    ASSERT_TRUE(save && save->Visible());
+    EXPECT_EQ(save->Label4.Caption(), "JA2BBB 局");
+    ASSERT_TRUE(input->click(save->Command1));
+
+    const LogFile log(logFilePath(M()));
+    ASSERT_EQ(log.count(), 3);
+    EXPECT_EQ(log.read(2), before);
+    const QslRec r = log.read(3);
+    EXPECT_EQ(trimmedField(r.CALL), "JA2BBB");
+    EXPECT_EQ(trimmedField(r.NAME), "Ken");
+    EXPECT_EQ(r.CARDNO, "000058");
+    EXPECT_EQ(trimmedField(r.DATE), "2026/12/14");
+    EXPECT_EQ(trimmedField(r.MEMO1), "again");
+}
+
 // A contact without a card is stored as "CardNO", uses up no number and reads back as saved.
 TEST_F(IssueSave, noCardContact_usesUpNoCardNumber_andIsBrowsedAsSaved) {
     struct Case { std::vector<Contact> log; int recno; const char* lastCard; };
