@@ -606,9 +606,13 @@ public:
     // The gate of every step that puts another record on the card, or an emptied or new card, or
     // opens the detailed list over it: when the user has changed what the card showed of a stored
     // record (typingPending), it asks first. True when the step may go on (nothing typed, or Yes:
-    // the typed values go with the card), false to stay (No: the typing stays, "訂正/保存" offered).
+    // the typed values go, and a stored record is shown again as stored), false to stay (No: the
+    // typing stays, "訂正/保存" offered).
     // step: what the question names ("詳細 List を開きますか"), title: the box's title.
     bool mayLeaveCorrection(const QString& step, const QString& title);
+    // The gate without showing the record again: on Yes the boxes keep what was typed, taken
+    // from then on as what the card shows (for a step whose own keys stay typed).
+    bool mayGiveUpTyping(const QString& step, const QString& title);
     // The gate's question itself: true on Yes; on No a stored record's correction is offered.
     bool askToGiveUpTyping(const QString& step, const QString& title);
     // The same gate for a step whose own boxes (keys) are not a correction: a search by the call

@@ -69,8 +69,9 @@ void caretToEnd(ui::TextBox& box) {
 void Form1::Text12_MouseDown(int, int, double, double) {
     P.Beep();
     // The search empties the card (the detailed list, when open, takes the call itself): a
-    // correction typed on the card is not dropped without a question.
-    if (!P.form<Form7>().Visible() && !mayLeaveCorrection(QStringLiteral("コールを検索しますか"), QStringLiteral("CALL 検索")))
+    // correction typed on the card is not dropped without a question. The card is emptied right
+    // here, not shown again as stored: the no-card box ticked goes on to the call searched.
+    if (!P.form<Form7>().Visible() && !mayGiveUpTyping(QStringLiteral("コールを検索しますか"), QStringLiteral("CALL 検索")))
         return;
     for (const char* side : {"Form4", "Form5", "Form6"}) P.Unload(QString::fromLatin1(side));
     if (P.form<Form7>().Visible()) {

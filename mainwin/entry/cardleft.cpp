@@ -143,6 +143,16 @@ bool Form1::askToGiveUpTyping(const QString& step, const QString& title) {
 }
 
 bool Form1::mayLeaveCorrection(const QString& step, const QString& title) {
+    const QStringList heldBefore = shownBoxValues;
+    if (!mayGiveUpTyping(step, title)) return false;
+    // The typing let go goes at once: a step that then leaves the card where it is (a search
+    // that finds nothing, a window opened beside it) would go on showing it as if the record held
+    // it, and a later save would store it.
+    if (int recno = correctableRecord(); recno != 0 && shownBoxValues != heldBefore) ABCGET(recno, M.sOWNCALL);
+    return true;
+}
+
+bool Form1::mayGiveUpTyping(const QString& step, const QString& title) {
     // Whether "訂正/保存" is offered yet or not ("DATA入力" offers it at any time), what the user
     // changed on a stored record is a correction they may still save.
     if (!mayDropAddressTyping(step, title) || !mayDropPresetTyping(step, title)) return false;
@@ -159,7 +169,7 @@ bool Form1::mayLeaveTypingBeside(std::initializer_list<const ui::TextBox*> keys,
     QStringList values = recordBoxValues();
     for (int i : placesOf(*this, keys)) values[i] = shownBoxValues.value(i);
     if (values == shownBoxValues) return true;
-    return mayLeaveCorrection(step, title);
+    return mayGiveUpTyping(step, title);
 }
 
 bool Form1::mayOverwriteTypingIn(std::initializer_list<const ui::TextBox*> overwritten, const QString& step, const QString& title) {
