@@ -52,6 +52,16 @@ void removeInstallWorkingFiles(const Module1& M)
 // set it for the next conversion.
 void Form1::Command2_Click()
 {
+    // The station's files in the install folder now were put there after this window took them:
+    // the main program was started meanwhile and works on them (or was stopped without its exit).
+    // The window's start-up would pull them away from under it, and a second main program would
+    // start on them; the user ends that run first, and the files come here by its exit.
+    if (FileExists(settingsIniPath(M))) {
+        P.MsgBox(QStringLiteral("PLOVANE が起動しています（インストールフォルダーに作業ファイルがあります）。\r"
+                                "PLOVANE を「終了」で終えてから、もう一度「MirelkaOn」を押して下さい。"),
+                 ui::vbExclamation + ui::vbOKOnly, QStringLiteral("  ★PLOVANE"));
+        return;
+    }
     Brondaxel& program = P;
     Module1& state = M;
     std::array<QString, 20> typed;
