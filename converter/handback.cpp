@@ -31,6 +31,14 @@ void deleteConvertedExport(const Module1& M)
     if (fileFingerprint(path) == M.convertedExport) plat::fs::Kill(path);
 }
 
+// The station's files in the install folder were put there after the window's start-up took
+// them in: the main program was started meanwhile and works on them (or was stopped without its
+// exit). They are its newest files, newer than any copy in the work folder.
+bool mainProgramHoldsFiles(const Module1& M)
+{
+    return FileExists(settingsIniPath(M));
+}
+
 // The main program's working files left in the install folder are removed so that it restores
 // the station from the work folder; only while the work folder holds all three copies, so the
 // station's only files are never the ones deleted.
@@ -52,11 +60,9 @@ void removeInstallWorkingFiles(const Module1& M)
 // set it for the next conversion.
 void Form1::Command2_Click()
 {
-    // The station's files in the install folder now were put there after this window took them:
-    // the main program was started meanwhile and works on them (or was stopped without its exit).
-    // The window's start-up would pull them away from under it, and a second main program would
-    // start on them; the user ends that run first, and the files come here by its exit.
-    if (FileExists(settingsIniPath(M))) {
+    // The window's start-up would pull the files away from under the main program, and a second
+    // main program would start on them; the user ends that run first, and its exit brings them.
+    if (mainProgramHoldsFiles(M)) {
         P.MsgBox(QStringLiteral("PLOVANE が起動しています（インストールフォルダーに作業ファイルがあります）。\r"
                                 "PLOVANE を「終了」で終えてから、もう一度「MirelkaOn」を押して下さい。"),
                  ui::vbExclamation + ui::vbOKOnly, QStringLiteral("  ★PLOVANE"));
@@ -111,7 +117,7 @@ void Form1::Command2_Click()
 void Form1::Command3_Click()
 {
     if (!mayDropSettingsTyped()) return;
-    removeInstallWorkingFiles(M);
+    if (!mainProgramHoldsFiles(M)) removeInstallWorkingFiles(M);
     deleteConvertedExport(M);
     P.End();
 }
