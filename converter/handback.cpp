@@ -63,8 +63,8 @@ void Form1::Command2_Click()
     // The window's start-up would pull the files away from under the main program, and a second
     // main program would start on them; the user ends that run first, and its exit brings them.
     if (mainProgramHoldsFiles(M)) {
-        P.MsgBox(QStringLiteral("PLOVANE が起動しています（インストールフォルダーに作業ファイルがあります）。\r"
-                                "PLOVANE を「終了」で終えてから、もう一度「MirelkaOn」を押して下さい。"),
+        P.MsgBox(QStringLiteral("インストールフォルダーに PLOVANE の作業ファイルがあります（PLOVANE が起動中か、「終了」で終えていません）。\r"
+                                "PLOVANE を（起動していなければ起動して）「終了」で終えてから、もう一度「MirelkaOn」を押して下さい。"),
                  ui::vbExclamation + ui::vbOKOnly, QStringLiteral("  ★PLOVANE"));
         return;
     }

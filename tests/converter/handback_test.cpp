@@ -137,8 +137,8 @@ TEST_F(HandBack, mirelkaOn_whileTheMainProgramHoldsTheFiles_leavesThemAndStartsN
     EXPECT_EQ(logBak(), converted);
     ASSERT_FALSE(svc.dialogs.shown().empty());
     EXPECT_EQ(svc.dialogs.shown().back().prompt,
-              "PLOVANE が起動しています（インストールフォルダーに作業ファイルがあります）。\r"
-              "PLOVANE を「終了」で終えてから、もう一度「MirelkaOn」を押して下さい。");
+              "インストールフォルダーに PLOVANE の作業ファイルがあります（PLOVANE が起動中か、「終了」で終えていません）。\r"
+              "PLOVANE を（起動していなければ起動して）「終了」で終えてから、もう一度「MirelkaOn」を押して下さい。");
 
     for (const char* name : {"QSLSET", "JA1ABCQSLI", "JA1ABCQSLD"}) {
         const QString ext = QString::fromLatin1(name) == "JA1ABCQSLD" ? ".dat" : ".ini";
