@@ -94,32 +94,63 @@ TEST_F(HandBack, mirelkaOn_routeColumnRefusal_focusesExit)
     EXPECT_EQ(f().Timer1.Interval(), 1500);
 }
 
-TEST_F(HandBack, exitAndMirelkaOn_leaveNoStationFilesInInstallFolder_exitKeepsThemWithoutWorkFolderCopies)
+// The station's files put into the install folder after the start are the main program's, started
+// by hand meanwhile, newer than the work folder's copies (a contact saved since): "終 了" leaves
+// them to it, with or without the copies.
+TEST_F(HandBack, exit_leavesTheFilesTheMainProgramPutInTheInstallFolder)
 {
-    using Click = ui::CommandButton brondaxel::Form1::*;
-    const Click buttons[] = {&brondaxel::Form1::Command2, &brondaxel::Form1::Command3};
-    for (Click button : buttons) {
-        makeFile(kWork + "JA1ABCQSLD.bak");
+    for (bool copies : {true, false}) {
+        SCOPED_TRACE(copies ? "work folder copies" : "no log copy");
+        if (copies) makeFile(kWork + "JA1ABCQSLD.bak", oneContactLog());
+        else QFile::remove(host(kWork + "JA1ABCQSLD.bak"));
         start();
         leaveWorkingFiles();
-        ASSERT_TRUE(input->click(f().*button));
+        makeFile(kApp + "JA1ABCQSLD.dat", oneContactLog() + oneContactLog());  // a contact saved since
+        ASSERT_TRUE(input->click(f().Command3));
         EXPECT_TRUE(program->ended());
-        for (const char* name : {"QSLSET.ini", "JA1ABCQSLI.ini", "JA1ABCQSLD.dat"}) EXPECT_FALSE(present(kApp + name)) << name;
+        EXPECT_TRUE(present(kApp + "QSLSET.ini"));
+        EXPECT_TRUE(present(kApp + "JA1ABCQSLI.ini"));
+        EXPECT_EQ(contents(kApp + "JA1ABCQSLD.dat"), oneContactLog() + oneContactLog());
         EXPECT_TRUE(present(kApp + "JA2XYZQSLD.dat"));
         freshProgram();
     }
-    // Without the work folder's log copy the install folder's files are the station's only ones.
-    QFile::remove(host(kWork + "JA1ABCQSLD.bak"));
-    start();
-    leaveWorkingFiles();
-    ASSERT_TRUE(input->click(f().Command3));
-    EXPECT_TRUE(present(kApp + "QSLSET.ini"));
-    EXPECT_TRUE(present(kApp + "JA1ABCQSLD.dat"));
 }
 
-// "終 了" and the window's close box over settings typed and not saved ask first: "No" goes on with
-// them, "Yes" ends without writing them. Settings as the window showed them, or as last saved, end
-// it unasked.
+// The station's files back in the install folder after the start were put there by the main program
+// started by hand meanwhile: the hand-back leaves them to it and says so; once that run has ended
+// (its exit takes them into the work folder) the hand-back goes on.
+TEST_F(HandBack, mirelkaOn_whileTheMainProgramHoldsTheFiles_leavesThemAndStartsNothing)
+{
+    writeLogList({"JA1XYZ,24/05/03,12:34J,59,57,430,FM,,,J,Taro,,,,"});
+    start();
+    ASSERT_TRUE(input->click(f().Command1));
+    const QByteArray converted = logBak();
+    leaveWorkingFiles();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(f().Command2));
+    EXPECT_FALSE(program->ended());
+    EXPECT_TRUE(f().Visible());
+    EXPECT_TRUE(svc.shell.started.empty());
+    EXPECT_EQ(contents(kApp + "JA1ABCQSLD.dat"), oneContactLog());
+    EXPECT_TRUE(present(kApp + "QSLSET.ini"));
+    EXPECT_TRUE(present(kApp + "JA1ABCQSLI.ini"));
+    EXPECT_EQ(logBak(), converted);
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    EXPECT_EQ(svc.dialogs.shown().back().prompt,
+              "インストールフォルダーに PLOVANE の作業ファイルがあります（PLOVANE が起動中か、「終了」で終えていません）。\r"
+              "PLOVANE を（起動していなければ起動して）「終了」で終えてから、もう一度「MirelkaOn」を押して下さい。");
+
+    for (const char* name : {"QSLSET", "JA1ABCQSLI", "JA1ABCQSLD"}) {
+        const QString ext = QString::fromLatin1(name) == "JA1ABCQSLD" ? ".dat" : ".ini";
+        QFile::remove(host(kWork + name + ".bak"));
+        ASSERT_TRUE(QFile::rename(host(kApp + name + ext), host(kWork + name + ".bak")));
+    }
+    ASSERT_TRUE(input->click(f().Command2));
+    EXPECT_TRUE(program->ended());
+    ASSERT_EQ(svc.shell.started.size(), 1u);
+    EXPECT_EQ(svc.shell.started[0].path, kWinApp + "PLOVANE.exe");
+}
+
 TEST_F(HandBack, exit_keepsAnExportNotConverted_andWritesNoSettings_askingOverTypedOnes)
 {
     const struct Way {

@@ -1729,13 +1729,14 @@ struct Walker::Impl {
                 if (!wrong.isEmpty()) if (Fault f_ = fault(5, wrong); f_.rule) return f_;
             }
             // The band and mode lists window shows the station's lists, but in the boxes the user
-            // typed into or emptied (what it keeps until Enter, "保存" or a question lets it go).
+            // typed into or emptied. A box stays the user's while the window shows: Enter keeps
+            // its text in the item, and a "保存" that cannot write puts the item back as the
+            // window found it, the typing still in the box to be asked about.
             if (auto* lists = dynamic_cast<plovane::Form12*>(a->loadedForm(QStringLiteral("Form12"))); lists && lists->Visible()) {
                 if (s.form == QLatin1String("Form12") && s.control.startsWith(QLatin1String("Text")))
                     listsTyped.insert(s.control.mid(4).toInt());
                 for (int n = 1; n <= 17; ++n) {
-                    if (!lists->boxHoldsTyping(n)) listsTyped.erase(n);
-                    else if (!listsTyped.count(n))
+                    if (lists->boxHoldsTyping(n) && !listsTyped.count(n))
                         if (Fault f_ = fault(5, QStringLiteral("the lists window's box %1 shows \"%2\", not the station's list, and nobody typed there")
                                                     .arg(n).arg(lists->itemBox(n).Text()));
                             f_.rule)
