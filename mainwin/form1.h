@@ -971,6 +971,8 @@ public:
     static constexpr int kCardNumbersUsedUp = -1;
     bool saveCorrection(int recno);
     void browseAfterCorrection(int recno);
+    // After a save or a cancel that ended an entry: the browsing tools a search switched off.
+    void giveBackBrowseTools();
     void refuseCorrection(const QString& why);
     void dropCorrection(int recno);
     void showStoredLetterBoxes();  // "Our QSO", "Pse QSL", no card: as the record holds them

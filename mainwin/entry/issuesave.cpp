@@ -175,10 +175,6 @@ void Form1::tellCallRetyped(const QString& call) {
 
 bool Form1::cardStillIssued(const QString& call) {
     if (cardIssuedFor(call)) return true;
-    if (callRetypedSinceIssued(call)) {
-        tellCallRetyped(call);
-        return false;
-    }
     const QString named = call.isEmpty() ? QString() : QStringLiteral("（") + call + QStringLiteral("）");
     P.MsgBox(QStringLiteral("発行中のカード") + named + QStringLiteral("が画面にありません。保存しません。"), ui::vbOKOnly + ui::vbExclamation,
              kSaveTitle);
@@ -353,6 +349,7 @@ void Form1::finishIssueSave() {
     HScroll1.setEnabled(false);
     HScroll2.setEnabled(true);
     browseToNewest(false);
+    giveBackBrowseTools();
     blackenEntryTexts();
     Command5.SetFocus();
     Show();
@@ -384,6 +381,7 @@ void Form1::cancelIssuedCard() {
     HScroll1.setEnabled(false);
     HScroll2.setEnabled(true);
     browseToNewest(false);
+    giveBackBrowseTools();
     P.Unload(QStringLiteral("Form4"));
     Timer3.setEnabled(true);
     for (ui::CommandButton* b : {&Command1, &Command3, &Command4, &Command5, &Command6, &Command18, &Command26, &Command27, &Command28})
