@@ -19,12 +19,15 @@ using namespace editor;
 namespace {
 
 // The questions name the record that is saved, also when a call search opened another record
-// than the row last picked.
-QString firstTitle(const Module1& M, int recno, const QString& name) {
+// than the row last picked. The mark is named only when the save sets or clears it: a step such
+// as the list bar's call heading leaves its own tag behind, and a record whose mark stays as
+// stored is asked about as the correction it is.
+QString firstTitle(const Module1& M, int recno, const QString& name, const QString& storedName) {
     const QString lead(10, QLatin1Char(' '));
     const QString& tag = M.sMODE;
     if (tag == tag::F15) return lead + QString::number(recno) + QStringLiteral("番 ") + name + QStringLiteral("様 ★ 訂 正 保 存 ？ ★");
-    if (tag.isEmpty() || tag == tag::CK0 || tag == tag::CK1 || tag == tag::F0 || tag == tag::F15HK || tag == tag::UK)
+    const bool markSwitched = name.startsWith(kDeleteMark) != TrimWide(storedName).startsWith(kDeleteMark);
+    if (tag.isEmpty() || tag == tag::CK0 || tag == tag::CK1 || tag == tag::F0 || tag == tag::F15HK || tag == tag::UK || !markSwitched)
         return lead + name + QStringLiteral("様 ") + sixDigits(recno) + QStringLiteral("番  ★ 訂 正 保 存 ？ ★");
     return lead + QStringLiteral("訂正 ") + TrimWide(name) + QStringLiteral("様 ") + sixDigits(recno) +
            (name.startsWith(kDeleteMark) ? QStringLiteral("番 に印(*)を印字します？") : QStringLiteral("番 の印(*)を解除します？"));
@@ -84,7 +87,7 @@ void Form15::Command1_Click() {
     const QString name = TrimWide(Text2.Text());
     const QString text = QStringLiteral("   ") + name + QStringLiteral(" 様 訂正保存します？ はい(Y) / いいえ(N)");
     const int style = ui::vbYesNo + ui::vbQuestion + ui::vbMsgBoxSetForeground;
-    if (P.MsgBox(text, style, firstTitle(M, M.iRECNO, name)) != ui::vbYes) {
+    if (P.MsgBox(text, style, firstTitle(M, M.iRECNO, name, loaded.row[QslCol::NAME])) != ui::vbYes) {
         P.Beep();
         lists.setHeading(kHeadingCyan, kBlack);
         P.Unload(*this);

@@ -384,6 +384,12 @@ public:
     void openSaveWindow();
     bool cardIssuedFor(const QString& call) const;  // cardStillIssued without its message
     bool cardStillIssued(const QString& call);
+    // The call box retyped without Enter after the save window named the card's call.
+    bool callRetypedSinceIssued(const QString& call) const;
+    void tellCallRetyped(const QString& call);
+    // The call box retyped without Enter to a call the six call boxes do not show.
+    bool callTypedPastCallBoxes() const;
+    QString callBoxesText() const;
     void saveIssuedCard(const QString& call);
     bool placeholderOnly(const QString& log);
     // The log holds only the placeholder record of an empty log, which the first new card replaces.
@@ -974,6 +980,8 @@ public:
     static constexpr int kCardNumbersUsedUp = -1;
     bool saveCorrection(int recno);
     void browseAfterCorrection(int recno);
+    // After a save or a cancel that ended an entry: the browsing tools a search switched off.
+    void giveBackBrowseTools();
     void refuseCorrection(const QString& why);
     void dropCorrection(int recno);
     void showStoredLetterBoxes();  // "Our QSO", "Pse QSL", no card: as the record holds them

@@ -163,12 +163,17 @@ bool Form1::saveCorrection(int recno) {
     return true;
 }
 
-// The save has ended: the window browses again from the record written. The search that led to
-// it switched the browser, its "T"/"E", "検索/訂正" and "詳細 List" off, and nothing else gave them
-// back before "TOP" and "スタート". A hit list left open stays in step: a record browsed to is
-// highlighted there, or no line when the list does not hold it.
+// The save has ended: the window browses again from the record written. A hit list left open
+// stays in step: a record browsed to is highlighted there, or no line when the list does not hold it.
 void Form1::browseAfterCorrection(int recno) {
     placeRecordBrowser(M.iRECCNT, recno);
+    giveBackBrowseTools();
+}
+
+// The search that led to a save or a cancel switched the browser's "T"/"E", "検索/訂正" and
+// "詳細 List" off, and nothing else gave them back before "TOP" and "スタート": the window browses
+// again with all of them, whichever road the entry came by.
+void Form1::giveBackBrowseTools() {
     Option2.setVisible(true);
     Option3.setVisible(true);
     Command11.setEnabled(true);

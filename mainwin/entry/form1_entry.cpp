@@ -101,8 +101,12 @@ void Form1::Combo2_Change() {
 
 void Form1::Timer3_Timer() {
     Timer3.setEnabled(false);
-    Label21.setVisible(false);
-    Command14.setVisible(false);
+    // The timer clears what the save window's cancel left; a correction offered since, with its
+    // status, is the user's and stays at hand.
+    if (!(Command14.Visible() && Command14.Enabled())) {
+        Label21.setVisible(false);
+        Command14.setVisible(false);
+    }
     P.Beep();
 }
 

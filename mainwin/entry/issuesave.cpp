@@ -84,6 +84,17 @@ void Form1::Command2_Click() {
         P.MsgBox(kNoCardNumberLeft, ui::vbOKOnly + ui::vbExclamation, kSaveTitle);
         return;
     }
+    // The call box retyped without Enter names another station than the call boxes of the card:
+    // stamped, the card would store the call typed under the call shown.
+    if (callTypedPastCallBoxes()) {
+        hourglass(P, false);
+        P.MsgBox(QStringLiteral("コール欄の「%1」はまだ Enter で渡していません。カードのコールは「%2」のままです。\n"
+                                "コール欄で Enter を押して検索するか、コールを「%2」に戻してから保存してください。")
+                     .arg(TrimWide(Text12.Text()), callBoxesText()),
+                 ui::vbOKOnly + ui::vbExclamation, kSaveTitle);
+        putCaretAtEnd(Text12);
+        return;
+    }
     M.sFINDCALL = Text12.Text();
     const CardBeforeFill before = cardBeforeFill();
     // Stamped, the card is a new contact: the record it was filled from (a hit picked, a call
@@ -128,11 +139,38 @@ void Form1::openSaveWindow() {
     issuedCardShown = true;
 }
 
+QString Form1::callBoxesText() const {
+    QString shown;
+    for (const ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) shown += box->Caption();
+    return shown;
+}
+
+bool Form1::callTypedPastCallBoxes() const {
+    if (!Text12.Modified()) return false;
+    // The boxes as Enter fills them from the call: five for a five-letter call with a portable
+    // suffix, the first six otherwise.
+    const QString call = UCase(TrimWide(Text12.Text()));
+    const QString boxed = Mid(call, 6, 1) == QLatin1String("/") ? Left(call, 5) : Left(call, 6);
+    return boxed != UCase(callBoxesText());
+}
+
 // The card still on the window is the one the save window named, whichever road opened it (a
 // new card, or a call searched in the call box): no road has left it since, it is still being
 // issued, and the call box still holds that call.
 bool Form1::cardIssuedFor(const QString& call) const {
     return issuedCardShown && issuingCard() && !call.isEmpty() && TrimWide(Text12.Text()) == call;
+}
+
+bool Form1::callRetypedSinceIssued(const QString& call) const {
+    return issuedCardShown && issuingCard() && !call.isEmpty() && TrimWide(Text12.Text()) != call;
+}
+
+void Form1::tellCallRetyped(const QString& call) {
+    P.MsgBox(QStringLiteral("コール欄が「%1」に書き換えられていて、保存の窓の「%2 局」と違います。保存しません。\n"
+                            "コール欄を「%2」に戻すか、コール欄で Enter を押して検索し直してください。")
+                 .arg(TrimWide(Text12.Text()), call),
+             ui::vbOKOnly + ui::vbExclamation, kSaveTitle);
+    putCaretAtEnd(Text12);
 }
 
 bool Form1::cardStillIssued(const QString& call) {
@@ -311,6 +349,7 @@ void Form1::finishIssueSave() {
     HScroll1.setEnabled(false);
     HScroll2.setEnabled(true);
     browseToNewest(false);
+    giveBackBrowseTools();
     blackenEntryTexts();
     Command5.SetFocus();
     Show();
@@ -342,6 +381,7 @@ void Form1::cancelIssuedCard() {
     HScroll1.setEnabled(false);
     HScroll2.setEnabled(true);
     browseToNewest(false);
+    giveBackBrowseTools();
     P.Unload(QStringLiteral("Form4"));
     Timer3.setEnabled(true);
     for (ui::CommandButton* b : {&Command1, &Command3, &Command4, &Command5, &Command6, &Command18, &Command26, &Command27, &Command28})
@@ -366,6 +406,9 @@ void Form22::Command1_Click() {
     Plovane& app = P;
     Form1& main = app.form<Form1>();
     const QString call = namedCall;
+    // The card is still on the window under another call typed in its call box: the window stays
+    // for the call to be put back or searched.
+    if (main.callRetypedSinceIssued(call)) return main.tellCallRetyped(call);
     // Asked with the window still open: kept, the typing is handed over and "保存" pressed again.
     if (main.cardIssuedFor(call) && !main.mayStoreOverFaceTyping(M.iRECCNT + 1, kSaveTitle)) return;
     app.Unload(*this);

@@ -26,6 +26,13 @@ using namespace design;
 
 namespace {
 
+// The mode offers its correction save in every outcome, usable at once: a save or a cancel of a
+// new card before it leaves the button switched off.
+void offerModeSave(ui::CommandButton& save) {
+    save.setVisible(true);
+    save.setEnabled(true);
+}
+
 constexpr int kHitLimit = 50;
 const QString kRecordHint = QStringLiteral("-------- QSL Rcod 選択 ---------");
 
@@ -123,7 +130,7 @@ void Form1::markSearchAndCorrect() {
         setStatus(QStringLiteral(" 訂正/保存 "));
         Text12.setBackColor(kLightGreen);
         Label27.setVisible(true);
-        Command14.setVisible(true);
+        offerModeSave(Command14);
     } else {
         paintStatus(Label21, kLightGreen);
         setStatus(u' ' + call + u' ');
@@ -195,7 +202,7 @@ void Form1::showSingleCorrectionHit() {
     setStatus(QStringLiteral(" 1 回交信 "));
     Label27.setBackColor(kLightGreen);
     Label27.setCaption(QString::number(M.iRECCNT));
-    Command14.setVisible(true);
+    offerModeSave(Command14);
 }
 
 void Form1::showCorrectionHits(int hits) {
@@ -209,7 +216,7 @@ void Form1::showCorrectionHits(int hits) {
     paintStatus(Label21, kLightGreen);
     setStatus(Str(hits) + QStringLiteral(" 回交信 "));
     Label27.setCaption(QString::number(M.iRECCNT));
-    Command14.setVisible(true);
+    offerModeSave(Command14);
     Label27.setBackColor(kSilver);
     setHeight(8390);
     openCorrectionList(hits);
@@ -224,7 +231,7 @@ void Form1::showCorrectionHits(int hits) {
     Command27.setEnabled(false);
     Label21.setVisible(true);
     paintStatus(Label21, kLightGreen);
-    Command14.setVisible(true);
+    offerModeSave(Command14);
     Label33.setBackColor(kLightGreen);
     Label33.setForeColor(kBlue);
     Text43.setBackColor(kLightGreen);

@@ -36,6 +36,10 @@ TEST_F(CorrectionSave, questionsByModeTag) {
         {"deleteMarkSet",
          [this] { ASSERT_TRUE(input->mouseDown(e().Command5)); },
          lead + QStringLiteral("訂正 *山田様 000004番 に印(*)を印字します？")},
+        // The list bar's call heading switches no mark: the question names only the correction.
+        {"callHeadingPressed",
+         [this] { ASSERT_TRUE(input->mouseDown(form<Form10>().Label2)); },
+         lead + QStringLiteral("山田様 000004番  ★ 訂 正 保 存 ？ ★")},
     };
     startWith(contacts(6));
     const QByteArray before = logFile();
