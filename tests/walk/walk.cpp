@@ -522,6 +522,10 @@ QString countersDisagree(ui::Application& a, const std::vector<QByteArray>& recs
     }
     // The card's hit stepper reaches as far as the hit list holds lines, and its count tells them.
     auto* main = static_cast<plovane::Form1*>(a.loadedForm(QStringLiteral("Form1")));
+    // The main window's record block counts the contacts of the log.
+    if (main && shown(main, main->Label27))
+        if (const int told = numberIn(main->Label27.Caption(), plain); told >= 0 && told != int(recs.size()))
+            return QStringLiteral("the main window counts %1 contacts and the log holds %2").arg(told).arg(recs.size());
     auto* hits = static_cast<plovane::Form5*>(a.loadedForm(QStringLiteral("Form5")));
     if (hits && hits->Visible()) {
         const int lines = hits->List1.ListCount();
@@ -685,6 +689,27 @@ Boxes boxesOf(ui::Application* app, const char* form) {
     return b;
 }
 
+// The card's four preset rows: the line showing one of the station's preset texts, the picker
+// naming its item and the label numbering it.
+struct PresetRowControls {
+    const char* name;
+    const char* line;
+    const char* picker;
+    const char* index;
+};
+const PresetRowControls kPresetRows[] = {
+    {"Rig", "Text7", "VScroll1", "Label59"}, {"Ant", "Text9", "VScroll2", "Label60"},
+    {"Rmks1", "Text10", "VScroll3", "Label61"}, {"Rmks2", "Text11", "VScroll4", "Label67"}};
+ui::TextBox& presetLine(plovane::Form1& f, int row) {
+    return *static_cast<ui::TextBox*>(f.control(QString::fromUtf8(kPresetRows[row].line)));
+}
+// The preset the row's picker names, as the station's items hold it.
+QString presetNamed(ui::Application& a, plovane::Form1& f, int row) {
+    const auto& items = static_cast<plovane::Plovane&>(a).module1.sQSLI;
+    const int item = static_cast<ui::ScrollBar*>(f.control(QString::fromUtf8(kPresetRows[row].picker)))->Value();
+    return item >= 1 && item < int(items.size()) ? items[size_t(item)] : QString();
+}
+
 }  // namespace
 
 QString describe(const Step& s) {
@@ -803,6 +828,20 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
     if (name == u"hit list")
         return {start, st(S::Click, "Form1", "Command11"), st(S::Type, "Form6", "Text1", storedCall, 0, 1), st(S::Pick, "Form5", "List1", {}, int(rng() % 3)),
                 st(S::Type, "Form1", "Text38", memo)};
+    if (name == u"preset line typed") {
+        // A preset line typed over without its Enter, then a way to another record or window.
+        static const char* lines[] = {"Text7", "Text9", "Text10", "Text11"};
+        static const QStringList typed = {QStringLiteral("IC-705 5W"), QStringLiteral("ＧＰ　アンテナ"), QStringLiteral("ﾃｽﾄ ｱﾝﾃﾅ"), QStringLiteral("TNX QSO 73")};
+        std::vector<Step> steps = {start, st(S::Type, "Form1", lines[rng() % std::size(lines)], typed[int(rng() % typed.size())])};
+        switch (rng() % 6) {
+        case 0: return then(steps, {st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1)});
+        case 1: return then(steps, {st(S::Click, "Form1", "Command11"), st(S::Type, "Form6", "Text1", storedCall, 0, 1), st(S::Pick, "Form5", "List1", {}, int(rng() % 2))});
+        case 2: return then(steps, {st(S::Scroll, "Form1", "HScroll2", {}, 1 + int(rng() % 30))});
+        case 3: return then(steps, {st(S::Click, "Form1", "Command5"), st(S::Type, "Form6", "Text1", call, 0, 1)});
+        case 4: return then(steps, {st(S::Click, "Form1", "Command28"), st(S::Click, "Form7", "Command7")});
+        default: return then(steps, {st(S::Type, "Form1", "Text43", QStringLiteral("%1").arg(row(), 6, 10, QChar(u'0')), 0, 1)});
+        }
+    }
     if (name == u"detailed list") return {start, st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1)};
     if (name == u"bulk rewrite")
         return then(onRow, {st(S::Type, "Form15", rng() % 2 ? "Text10" : "Text9", rng() % 2 ? QStringLiteral("50") : QStringLiteral("CW")),
@@ -843,7 +882,7 @@ const QStringList kRoads = {
     QStringLiteral("detailed delete mark"), QStringLiteral("detailed list"), QStringLiteral("print"), QStringLiteral("statistics"), QStringLiteral("whole list"),
     QStringLiteral("paste"), QStringLiteral("picture save"), QStringLiteral("picture restore"),
     QStringLiteral("lists window"), QStringLiteral("address window"), QStringLiteral("backup pack"),
-    QStringLiteral("converter hand-off"),
+    QStringLiteral("converter hand-off"), QStringLiteral("preset line typed"),
 };
 
 // The buttons whose job is to save, delete, rewrite, sort or convert: the only presses at which
@@ -1027,6 +1066,7 @@ struct Walker::Impl {
         cardTypedBox.clear();
         cardTypedFrom.clear();
         listsTyped.clear();
+        presetTyped.clear();
         runner->run(kClock + QStringLiteral("\nanswer Yes\nstart PLOVANE"));
         log = readAll(logPath());
         noteWindows();
@@ -1298,6 +1338,8 @@ struct Walker::Impl {
     QString cardTypedBox;
     Boxes cardTypedFrom;                                 // each card box typed into: what it showed before
     std::set<int> listsTyped;                            // the lists window's boxes the user typed into or emptied
+    std::map<int, QString> presetTyped;                  // the card's preset lines typed over and not stored: row, text
+    std::array<QString, 4> presetBefore;                 // what the preset lines showed before the step
     std::set<int> listedBefore;                          // the records the list window listed
     Pictures picturesBefore;                             // before a press of a picture button
     QByteArray archiveBefore;                            // before a step in the backup window
@@ -1332,6 +1374,8 @@ struct Walker::Impl {
         popupPending = popup && popupTypedFor > 0 && popupTypedFor == popupRecBefore && pendingIn(popup, popup->loaded, popupBefore);
         dialogCallBefore = dialog && dialog->Visible() ? dialog->Label13.Caption() : QString();
         editorStatusBefore = editor ? editor->Label23.Caption() : QString();
+        for (size_t row = 0; row < presetBefore.size(); ++row)
+            presetBefore[row] = main && main->Visible() ? presetLine(*main, int(row)).Text() : QString();
         listedBefore.clear();
         if (list && list->Visible()) {
             const auto recs = records(log);
@@ -1640,6 +1684,43 @@ struct Walker::Impl {
                     wrong = QStringLiteral("what was typed into the new contact on the card is gone, unasked (the card shows %1)").arg(cardRec > 0 ? QStringLiteral("record %1").arg(cardRec) : QStringLiteral("no stored record"));
                 if (!wrong.isEmpty()) if (Fault f_ = fault(6, wrong); f_.rule) return f_;
             }
+            // A preset line of the card typed over is stored only by its Enter: a step that puts
+            // another text there, or takes the card away, without a question naming the line drops
+            // what was typed. The row's own picker and number are the user's choice of another preset.
+            if (startsAgain(s)) presetTyped.clear();
+            auto namesRow = [&](int row) {
+                return std::any_of(prompts.begin(), prompts.end(), [&](const QString& p) { return p.contains(QString::fromUtf8(kPresetRows[row].name)); });
+            };
+            for (auto it = presetTyped.begin(); it != presetTyped.end();) {
+                const int row = it->first;
+                const QString typed = it->second;
+                const PresetRowControls& c = kPresetRows[row];
+                const bool own = s.form == QLatin1String("Form1") && (s.control == QLatin1String(c.picker) || s.control == QLatin1String(c.index) || s.control == QLatin1String(c.line));
+                if (namesRow(row) || (own && s.control != QLatin1String(c.line))) {
+                    it = presetTyped.erase(it);
+                    continue;
+                }
+                QString gone;
+                if (!main) gone = QStringLiteral("the main window was closed");
+                else if (main->Visible() && main->presetLineHeld(row) && !own && presetLine(*main, row).Text() != typed)
+                    gone = QStringLiteral("it shows \"%1\"").arg(presetLine(*main, row).Text());
+                if (gone.isEmpty()) {
+                    ++it;
+                    continue;
+                }
+                presetTyped.erase(it);
+                if (Fault f_ = fault(6, QStringLiteral("what was typed into the card's %1 line (\"%2\") is gone, not stored and unasked: %3").arg(QString::fromUtf8(c.name), typed, gone)); f_.rule)
+                    return f_;
+                it = presetTyped.begin();
+            }
+            if (main && main->Visible() && s.form == QLatin1String("Form1") &&
+                (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key))
+                for (int row = 0; row < int(std::size(kPresetRows)); ++row) {
+                    if (s.control != QLatin1String(kPresetRows[row].line) || !main->presetLineHeld(row)) continue;
+                    const QString text = presetLine(*main, row).Text();
+                    if (namesRow(row) || text == presetNamed(*a, *main, row)) presetTyped.erase(row);
+                    else if (text != presetBefore[size_t(row)]) presetTyped[row] = text;
+                }
             QString wrong;
             // The cell copy takes the cells clicked, not a record: its highlight is the cell's.
             const bool copying = editor && editor->Check13.Value() == ui::vbChecked;
@@ -2152,6 +2233,24 @@ struct Walker::Impl {
                 QFile::remove(hostFile(kept->first + kCall + QStringLiteral("QSLD.bak")));
             break;
         }
+        case Plant::PresetTypingDropped:
+            // The Rig line typed over shows its preset again, as a card showing another record
+            // would put it there.
+            if (app())
+                app()->runEvent([&] {
+                    auto& m = app()->form<plovane::Form1>();
+                    presetLine(m, 0).setText(presetNamed(*app(), m, 0));
+                });
+            break;
+        case Plant::RecordCountStale:
+            // The main window's count of contacts one more than the log holds, as one left from
+            // before a delete would be.
+            if (app())
+                app()->runEvent([&] {
+                    auto& count = app()->form<plovane::Form1>().Label27;
+                    count.setCaption(QString::number(count.Caption().toInt() + 1));
+                });
+            break;
         case Plant::PointerLeftBusy: runner->services().pointer.setHourglass(true); break;
         case Plant::None: break;
         }

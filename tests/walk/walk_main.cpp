@@ -126,6 +126,11 @@ int planted(const QString& station, const QString& drive) {
          {step(S::Click, "Form1", "Command28"), step(S::Click, "Form7", "Text1"), step(S::Type, "Form7", "Text1", QStringLiteral("JA2B")),
           step(S::Click, "Form7", "Command1")},
          "the detailed list's hit count telling one row more than it lists"},
+        {walk::Plant::PresetTypingDropped, 6,
+         {step(S::Click, "Form1", "Command15"), step(S::Type, "Form1", "Text7", QStringLiteral("IC-705 10W")), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
+         "a Rig line typed over and not stored put back to its preset, unasked"},
+        {walk::Plant::RecordCountStale, 10, {step(S::Click, "Form1", "Command15"), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
+         "the main window counting one contact more than the log holds"},
         {walk::Plant::ListsBoxStale, 5, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Label5")},
          "a lists window box left showing a band the station's list no longer holds"},
     };
