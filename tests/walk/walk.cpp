@@ -522,10 +522,11 @@ QString countersDisagree(ui::Application& a, const std::vector<QByteArray>& recs
     }
     // The card's hit stepper reaches as far as the hit list holds lines, and its count tells them.
     auto* main = static_cast<plovane::Form1*>(a.loadedForm(QStringLiteral("Form1")));
-    // The main window's record block counts the contacts of the log.
-    if (main && shown(main, main->Label27))
-        if (const int told = numberIn(main->Label27.Caption(), plain); told >= 0 && told != int(recs.size()))
-            return QStringLiteral("the main window counts %1 contacts and the log holds %2").arg(told).arg(recs.size());
+    // The main window's record block, and its title panel before "スタート", count the contacts of the log.
+    for (const ui::Label* count : {main ? &main->Label27 : nullptr, main ? &main->Label73 : nullptr})
+        if (count && shown(main, *count))
+            if (const int told = numberIn(count->Caption(), plain); told >= 0 && told != int(recs.size()))
+                return QStringLiteral("the main window's %1 counts %2 contacts and the log holds %3").arg(count->name()).arg(told).arg(recs.size());
     auto* hits = static_cast<plovane::Form5*>(a.loadedForm(QStringLiteral("Form5")));
     if (hits && hits->Visible()) {
         const int lines = hits->List1.ListCount();
@@ -2247,8 +2248,8 @@ struct Walker::Impl {
             // before a delete would be.
             if (app())
                 app()->runEvent([&] {
-                    auto& count = app()->form<plovane::Form1>().Label27;
-                    count.setCaption(QString::number(count.Caption().toInt() + 1));
+                    auto& m = app()->form<plovane::Form1>();
+                    for (ui::Label* count : {&m.Label27, &m.Label73}) count->setCaption(QString::number(count->Caption().toInt() + 1));
                 });
             break;
         case Plant::PointerLeftBusy: runner->services().pointer.setHourglass(true); break;
