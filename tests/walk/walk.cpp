@@ -659,6 +659,33 @@ QString boxesAltered(const plovane::QslRec& rec, const Boxes& boxes, const BoxFi
     return QString();
 }
 
+// A text sized to the record field the box stores (editors and card): one byte over it with its
+// last character double-byte, full-width characters filling it, half-width kana one over it, or
+// half-width kana and full-width characters mixed one byte over it. Boxes of no field get a text
+// of any kind.
+QString textOfWidth(std::mt19937& rng, const QString& form, const QString& box, const ui::TextBox& t) {
+    const bool editor = form == QLatin1String("Form15") || form == QLatin1String("Form26");
+    const BoxField* table = editor ? kEditorBoxes : form == QLatin1String("Form1") ? kCardBoxes : nullptr;
+    const size_t n = editor ? std::size(kEditorBoxes) : std::size(kCardBoxes);
+    int width = -1;
+    for (size_t i = 0; table && i < n; ++i)
+        if (box == QLatin1String(table[i].box)) width = roomFor(plovane::QslRec{}, table[i].col);
+    if (width < 2) return textOfKind(rng, t);
+    switch (rng() % 4) {
+    case 0: return QString(width - 1, QChar(u'A')) + QStringLiteral("亜");
+    case 1: return QString(width % 2, QChar(u'A')) + QString(width / 2, QChar(u'ア'));
+    case 2: return QString(width + 1, QChar(u'ｱ'));
+    default: {
+        QString mixed;
+        for (int bytes = 0, i = 0; bytes <= width; ++i) {
+            mixed += i % 2 ? QChar(u'ｶ') : QChar(u'カ');
+            bytes += i % 2 ? 1 : 2;
+        }
+        return mixed;
+    }
+    }
+}
+
 // The station's card pictures as the picture buttons copy them: the marker without the call
 // (the save's only) and the twelve with the own call in front.
 QStringList pictureNames(const QString& call, bool withMarker) {
@@ -691,16 +718,17 @@ Boxes boxesOf(ui::Application* app, const char* form) {
 }
 
 // The card's four preset rows: the line showing one of the station's preset texts, the picker
-// naming its item and the label numbering it.
+// naming its item, the label numbering it and the caption that empties the line.
 struct PresetRowControls {
     const char* name;
     const char* line;
     const char* picker;
     const char* index;
+    const char* clear;
 };
 const PresetRowControls kPresetRows[] = {
-    {"Rig", "Text7", "VScroll1", "Label59"}, {"Ant", "Text9", "VScroll2", "Label60"},
-    {"Rmks1", "Text10", "VScroll3", "Label61"}, {"Rmks2", "Text11", "VScroll4", "Label67"}};
+    {"Rig", "Text7", "VScroll1", "Label59", "Label10"}, {"Ant", "Text9", "VScroll2", "Label60", "Label11"},
+    {"Rmks1", "Text10", "VScroll3", "Label61", "Label9"}, {"Rmks2", "Text11", "VScroll4", "Label67", "Label105"}};
 ui::TextBox& presetLine(plovane::Form1& f, int row) {
     return *static_cast<ui::TextBox*>(f.control(QString::fromUtf8(kPresetRows[row].line)));
 }
@@ -1140,7 +1168,7 @@ struct Walker::Impl {
                 Step s{Step::Click, f->name(), c->name()};
                 if (auto* t = dynamic_cast<ui::TextBox*>(c)) {
                     s.kind = Step::Type;
-                    s.text = textOfKind(rng, *t);
+                    s.text = rng() % 3 == 0 ? textOfWidth(rng, f->name(), c->name(), *t) : textOfKind(rng, *t);
                     add(s, 2);
                     s.b = 1;  // then Enter, as a user ends a box
                     add(s, 2);
@@ -1687,8 +1715,9 @@ struct Walker::Impl {
             }
             // A preset line of the card typed over is stored only by its Enter: a step that puts
             // another text there, or takes the card away, without a question naming the line drops
-            // what was typed. The row's own picker and number are the user's choice of another preset.
-            if (startsAgain(s)) presetTyped.clear();
+            // what was typed. The row's own picker and number are the user's choice of another preset,
+            // its caption the user's own erasing, and the explicit cancels drop the card's typing.
+            if (startsAgain(s) || cancel) presetTyped.clear();
             auto namesRow = [&](int row) {
                 return std::any_of(prompts.begin(), prompts.end(), [&](const QString& p) { return p.contains(QString::fromUtf8(kPresetRows[row].name)); });
             };
@@ -1696,7 +1725,8 @@ struct Walker::Impl {
                 const int row = it->first;
                 const QString typed = it->second;
                 const PresetRowControls& c = kPresetRows[row];
-                const bool own = s.form == QLatin1String("Form1") && (s.control == QLatin1String(c.picker) || s.control == QLatin1String(c.index) || s.control == QLatin1String(c.line));
+                const bool own = s.form == QLatin1String("Form1") && (s.control == QLatin1String(c.picker) || s.control == QLatin1String(c.index) ||
+                                                                      s.control == QLatin1String(c.clear) || s.control == QLatin1String(c.line));
                 if (namesRow(row) || (own && s.control != QLatin1String(c.line))) {
                     it = presetTyped.erase(it);
                     continue;
