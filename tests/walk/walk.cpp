@@ -522,6 +522,30 @@ QString countersDisagree(ui::Application& a, const std::vector<QByteArray>& recs
     }
     // The card's hit stepper reaches as far as the hit list holds lines, and its count tells them.
     auto* main = static_cast<plovane::Form1*>(a.loadedForm(QStringLiteral("Form1")));
+    // The delete marks told beside the lists: how many contacts carry the mark and, on the list
+    // window, the numbers of the first of them.
+    {
+        static const QRegularExpression told(QStringLiteral("^削除\\(\\*\\)\\s*([0-9]*)\\s*件(?:>\\s*([0-9/]*))?"));
+        std::vector<int> marked;
+        for (size_t i = 0; i < recs.size(); ++i) {
+            const QString name = plovane::decodeQslRec(recs[i]).NAME;
+            qsizetype at = 0;
+            while (at < name.size() && name[at] == QLatin1Char(' ')) ++at;
+            if (at < name.size() && name[at] == QLatin1Char('*')) marked.push_back(int(i) + 1);
+        }
+        auto* detailNow = static_cast<plovane::Form7*>(a.loadedForm(QStringLiteral("Form7")));
+        for (auto [f, label] : {std::pair<ui::Form*, ui::Label*>{list, list ? &list->Label15 : nullptr}, {detailNow, detailNow ? &detailNow->Label9 : nullptr}}) {
+            if (!f || !label || !shown(f, *label)) continue;
+            const auto m = told.match(label->Caption());
+            if (!m.hasMatch()) continue;
+            if (m.captured(1).toInt() != int(marked.size()))
+                return QStringLiteral("\"%1\" is told and the log holds %2 contacts marked for deletion").arg(label->Caption()).arg(marked.size());
+            const QStringList numbers = m.captured(2).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            for (qsizetype k = 0; k < numbers.size(); ++k)
+                if (numbers[k].size() == 6 && (k >= qsizetype(marked.size()) || numbers[k].toInt() != marked[size_t(k)]))
+                    return QStringLiteral("\"%1\" is told and the contacts marked for deletion are records %2").arg(label->Caption(), listedText(marked));
+        }
+    }
     // The main window's record block, and its title panel before "スタート", count the contacts of the log.
     for (const ui::Label* count : {main ? &main->Label27 : nullptr, main ? &main->Label73 : nullptr})
         if (count && shown(main, *count))
@@ -2280,6 +2304,19 @@ struct Walker::Impl {
                 app()->runEvent([&] {
                     auto& m = app()->form<plovane::Form1>();
                     for (ui::Label* count : {&m.Label27, &m.Label73}) count->setCaption(QString::number(count->Caption().toInt() + 1));
+                });
+            break;
+        case Plant::MarkCountStale:
+            // The count of contacts marked for deletion told one more than the log holds, as one
+            // left from before a mark was taken back would be.
+            if (app())
+                app()->runEvent([&] {
+                    static const QRegularExpression count(QStringLiteral("^(削除\\(\\*\\)\\s*)([0-9]*)"));
+                    auto& detail = app()->form<plovane::Form7>();
+                    auto& list = app()->form<plovane::Form8>();
+                    for (ui::Label* label : {&list.Label15, &detail.Label9})
+                        if (const auto m = count.match(label->Caption()); m.hasMatch())
+                            label->setCaption(QString(label->Caption()).replace(m.capturedStart(2), m.capturedLength(2), QString::number(m.captured(2).toInt() + 1)));
                 });
             break;
         case Plant::PointerLeftBusy: runner->services().pointer.setHourglass(true); break;

@@ -133,6 +133,9 @@ int planted(const QString& station, const QString& drive) {
          "the main window counting one contact more than the log holds"},
         {walk::Plant::RecordCountStale, 10, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
          "the title panel counting one contact more than the log holds"},
+        {walk::Plant::MarkCountStale, 10, listMode, "the list window counting one contact more marked for deletion than the log holds"},
+        {walk::Plant::MarkCountStale, 10, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command28")},
+         "the detailed list counting one contact more marked for deletion than the log holds"},
         {walk::Plant::ListsBoxStale, 5, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Label5")},
          "a lists window box left showing a band the station's list no longer holds"},
     };
