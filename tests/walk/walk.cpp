@@ -27,6 +27,7 @@
 #include "mainwin/entry/form12.h"
 #include "mainwin/entry/form5.h"
 #include "mainwin/form1.h"
+#include "mainwin/card/form3.h"
 #include "store/settings.h"
 
 #include <QDir>
@@ -911,7 +912,12 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
     if (name == u"lists window")
         return {start, st(S::Click, "Form1", rng() % 2 ? "Label5" : "Label16"), st(S::Type, "Form12", rng() % 2 ? "Text2" : "Text12", rng() % 2 ? QStringLiteral("1200") : QStringLiteral("RTTY")),
                 st(S::Click, "Form12", rng() % 2 ? "Command1" : "Command2")};
-    if (name == u"address window") return {start, st(S::Click, "Form1", "Command26"), st(S::Type, "Form3", "Text1", QStringLiteral("東京都港区"))};
+    if (name == u"address window") {
+        // The address line, or a postal code or a name the window hands the card at Enter.
+        static const std::pair<const char*, const char*> typed[] = {{"Text1", "東京都港区"}, {"Text9", "1050011"}, {"Text9", "１０５－００１１"}, {"Text11", "佐藤　一郎"}};
+        const auto& [box, text] = typed[rng() % std::size(typed)];
+        return {start, st(S::Click, "Form1", "Picture5"), st(S::Type, "Form3", box, QString::fromUtf8(text))};
+    }
     if (name == u"picture save") return {start, st(S::Click, "Form1", "Command21")};
     if (name == u"picture restore") return {start, st(S::Click, "Form1", "Command22")};
     if (name == u"paste") {
@@ -1393,6 +1399,9 @@ struct Walker::Impl {
     std::set<int> listsTyped;                            // the lists window's boxes the user typed into or emptied
     std::map<int, QString> presetTyped;                  // the card's preset lines typed over and not stored: row, text
     std::array<QString, 4> presetBefore;                 // what the preset lines showed before the step
+    bool addressPendingBefore = false;                   // the address window held typing not handed to the card
+    int addressCardBefore = -1;                          // the card the address window served
+    QStringList addressBoxesBefore;                      // its postal code and name boxes
     std::set<int> listedBefore;                          // the records the list window listed
     Pictures picturesBefore;                             // before a press of a picture button
     QByteArray archiveBefore;                            // before a step in the backup window
@@ -1427,6 +1436,10 @@ struct Walker::Impl {
         popupPending = popup && popupTypedFor > 0 && popupTypedFor == popupRecBefore && pendingIn(popup, popup->loaded, popupBefore);
         dialogCallBefore = dialog && dialog->Visible() ? dialog->Label13.Caption() : QString();
         editorStatusBefore = editor ? editor->Label23.Caption() : QString();
+        auto* address = a ? static_cast<plovane::Form3*>(a->loadedForm(QStringLiteral("Form3"))) : nullptr;
+        addressPendingBefore = address && address->typingPending();
+        addressCardBefore = address ? address->cardRecord : -1;
+        addressBoxesBefore = address ? QStringList{address->Text9.Text(), address->Text11.Text()} : QStringList();
         for (size_t row = 0; row < presetBefore.size(); ++row)
             presetBefore[row] = main && main->Visible() ? presetLine(*main, int(row)).Text() : QString();
         listedBefore.clear();
@@ -1767,6 +1780,22 @@ struct Walker::Impl {
                 if (Fault f_ = fault(6, QStringLiteral("what was typed into the card's %1 line (\"%2\") is gone, not stored and unasked: %3").arg(QString::fromUtf8(c.name), typed, gone)); f_.rule)
                     return f_;
                 it = presetTyped.begin();
+            }
+            // A postal code or a name typed into the address window and not handed to the card by
+            // Enter goes with the window, or with the card it serves, only after a question.
+            if (addressPendingBefore && !startsAgain(s) && !cancel && s.form != QLatin1String("Form3")) {
+                auto* address = static_cast<plovane::Form3*>(a->loadedForm(QStringLiteral("Form3")));
+                const bool asked = std::any_of(prompts.begin(), prompts.end(), [](const QString& p) { return p.contains(QStringLiteral("郵便番号入力の窓")); });
+                QString gone;
+                if (!address || !address->Visible()) gone = QStringLiteral("the window is closed");
+                else if (address->cardRecord != addressCardBefore) gone = QStringLiteral("it serves card %1 now, not %2").arg(address->cardRecord).arg(addressCardBefore);
+                else if (QStringList{address->Text9.Text(), address->Text11.Text()} != addressBoxesBefore)
+                    gone = QStringLiteral("its boxes show \"%1\" and \"%2\"").arg(address->Text9.Text(), address->Text11.Text());
+                if (!asked && !gone.isEmpty())
+                    if (Fault f_ = fault(6, QStringLiteral("what was typed into the address window (\"%1\", \"%2\") and not handed to the card is gone, unasked: %3")
+                                                .arg(addressBoxesBefore.value(0), addressBoxesBefore.value(1), gone));
+                        f_.rule)
+                        return f_;
             }
             if (main && main->Visible() && s.form == QLatin1String("Form1") &&
                 (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key))
@@ -2318,6 +2347,11 @@ struct Walker::Impl {
                         if (const auto m = count.match(label->Caption()); m.hasMatch())
                             label->setCaption(QString(label->Caption()).replace(m.capturedStart(2), m.capturedLength(2), QString::number(m.captured(2).toInt() + 1)));
                 });
+            break;
+        case Plant::AddressWindowClosed:
+            // The address window closed with the card's typing in it, as a road that leaves the card
+            // without asking would close it.
+            if (app()) app()->runEvent([&] { app()->Unload(QStringLiteral("Form3")); });
             break;
         case Plant::PointerLeftBusy: runner->services().pointer.setHourglass(true); break;
         case Plant::None: break;

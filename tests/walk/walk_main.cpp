@@ -136,6 +136,10 @@ int planted(const QString& station, const QString& drive) {
         {walk::Plant::MarkCountStale, 10, listMode, "the list window counting one contact more marked for deletion than the log holds"},
         {walk::Plant::MarkCountStale, 10, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command28")},
          "the detailed list counting one contact more marked for deletion than the log holds"},
+        {walk::Plant::AddressWindowClosed, 6,
+         {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Picture5"), step(S::Type, "Form3", "Text11", QStringLiteral("佐藤　一郎")),
+          step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
+         "the address window closed with a name typed and not handed to the card, unasked"},
         {walk::Plant::ListsBoxStale, 5, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Label5")},
          "a lists window box left showing a band the station's list no longer holds"},
     };
