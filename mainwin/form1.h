@@ -783,8 +783,15 @@ public:
     void switchToCardView();
     void refillOwnStationBlock();
     // The own-station boxes Text14 to Text19, Text44 and Text45 from the station items, the postal
-    // code after its mark. An item longer than its box takes typed is shown whole.
-    void showOwnStationItems();
+    // code after its mark. An item longer than its box takes typed is shown whole. keepTyped leaves
+    // the boxes the user typed in and has not stored (the same card shown again after its save).
+    void showOwnStationItems(bool keepTyped = false);
+    // The own-station boxes typed in and not stored by their Enter, by what they hold (for a
+    // question). An emptied box is typing only where Enter stores it empty (JCC, GL).
+    QStringList ownStationTyping();
+    // Asked by the gates before the card may be left: the record display refills the block. True
+    // when the step may go on (none, or Yes, which puts the stored items back); No keeps it, in focus.
+    bool mayDropOwnStationTyping(const QString& step, const QString& title);
     // The characters the own block's boxes take typed: the room the card has for the postal code
     // with its mark, the address, the name, the mail and home page addresses. The set-up takes
     // longer items, which the boxes show whole.

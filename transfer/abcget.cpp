@@ -83,7 +83,8 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     Text6.setText(cell[QslCol::CARDNO]);
     Text8.setText(cell[QslCol::POWER]);
 
-    showOwnStationItems();
+    // The card's own record shown again after its save keeps the own-station typing for its Enter.
+    showOwnStationItems(sameCard);
     Picture3.setVisible(true);
     loadPostalFrame();
     Picture5.setVisible(true);

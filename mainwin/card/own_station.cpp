@@ -37,15 +37,73 @@ QString stationCall(const Module1& M) {
 
 }  // namespace
 
-void Form1::showOwnStationItems() {
-    showWhole(Text14, kOwnZipTyped, kPostalMark + M.sQSLI[kOwnZip]);
-    showWhole(Text15, kOwnQthTyped, M.sQSLI[kOwnQth]);
-    showWhole(Text16, kOwnNameTyped, M.sQSLI[kOwnName]);
-    Text17.setText(M.sQSLI[kOwnCall]);
-    showWhole(Text18, kOwnMailTyped, M.sQSLI[kOwnMail]);
-    showWhole(Text19, kOwnHomePageTyped, M.sQSLI[kOwnHomePage]);
-    Text44.setText(M.sQSLI[kOwnJcc]);
-    Text45.setText(M.sQSLI[kOwnGridLocator]);
+namespace {
+
+// Each own-station box: the item it shows (the postal code after its mark), what a question calls
+// it, how many characters it takes typed (0: the box's own limit), and whether its Enter stores an
+// empty box empty rather than showing the item again.
+struct OwnBox {
+    ui::TextBox Form1::*box;
+    int item;
+    const char* name;
+    int typed;
+    bool emptyStored;
+};
+constexpr OwnBox kOwnBoxes[] = {
+    {&Form1::Text14, kOwnZip, "郵便番号", Form1::kOwnZipTyped, false},
+    {&Form1::Text15, kOwnQth, "住所", Form1::kOwnQthTyped, false},
+    {&Form1::Text16, kOwnName, "名前", Form1::kOwnNameTyped, false},
+    {&Form1::Text17, kOwnCall, "コールサイン", 0, false},
+    {&Form1::Text18, kOwnMail, "メール", Form1::kOwnMailTyped, false},
+    {&Form1::Text19, kOwnHomePage, "ホームページ", Form1::kOwnHomePageTyped, false},
+    {&Form1::Text44, kOwnJcc, "JCC", 0, true},
+    {&Form1::Text45, kOwnGridLocator, "GL", 0, true},
+};
+
+QString shownItem(const Module1& M, const OwnBox& b) { return b.item == kOwnZip ? kPostalMark + M.sQSLI[kOwnZip] : M.sQSLI[size_t(b.item)]; }
+
+bool typedOver(const Module1& M, const ui::TextBox& box, const OwnBox& b) {
+    return box.Modified() && box.Text() != shownItem(M, b) && (b.emptyStored || !box.Text().isEmpty());
+}
+
+}  // namespace
+
+void Form1::showOwnStationItems(bool keepTyped) {
+    for (const OwnBox& b : kOwnBoxes) {
+        ui::TextBox& box = this->*b.box;
+        if (keepTyped && typedOver(M, box, b)) continue;
+        if (b.typed > 0) showWhole(box, b.typed, shownItem(M, b));
+        else box.setText(shownItem(M, b));
+    }
+}
+
+QStringList Form1::ownStationTyping() {
+    QStringList names;
+    for (const OwnBox& b : kOwnBoxes)
+        if (typedOver(M, this->*b.box, b)) names << QString::fromUtf8(b.name);
+    return names;
+}
+
+// An own-station box is stored only by its Enter: typed in and left, it would go without a word
+// when the next record refills the block.
+bool Form1::mayDropOwnStationTyping(const QString& step, const QString& title) {
+    const QStringList names = ownStationTyping();
+    if (names.isEmpty()) return true;
+    const QString prompt = QStringLiteral("自局の%1に入力した文字は、まだ Enter で保存していません。\n"
+                                          "保存せずに%2？（いいえ：入力を続けます）")
+                               .arg(names.join(QStringLiteral("、")), step);
+    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) {
+        showOwnStationItems();
+        return true;
+    }
+    for (const OwnBox& b : kOwnBoxes) {
+        ui::TextBox& box = this->*b.box;
+        if (!typedOver(M, box, b)) continue;
+        box.setSelStart(int(box.Text().size()));
+        box.SetFocus();
+        break;
+    }
+    return false;
 }
 
 void Form1::Text14_KeyPress(int& KeyAscii) {

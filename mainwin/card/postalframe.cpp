@@ -78,8 +78,10 @@ void Form1::Command6_Click() {
     if (!Frame3.Visible() && !Label105.Visible() && !mayDropAddressTyping(QStringLiteral("カード面に戻りますか"), QStringLiteral(" 郵便 ON/OFF")))
         return;
     // The postal view lends the Rmks2 line to the own address.
+    // It hides the own-station block too, which the way back refills.
     if (!Frame3.Visible() && Label105.Visible() &&
-        !mayDropPresetTyping(QStringLiteral("郵便面に切り替えますか"), QStringLiteral(" 郵便 ON/OFF"), {3}))
+        (!mayDropPresetTyping(QStringLiteral("郵便面に切り替えますか"), QStringLiteral(" 郵便 ON/OFF"), {3}) ||
+         !mayDropOwnStationTyping(QStringLiteral("郵便面に切り替えますか"), QStringLiteral(" 郵便 ON/OFF"))))
         return;
     if (!Frame3.Visible()) {
         Command6.setCaption(kPostalButton);

@@ -145,7 +145,7 @@ bool Form1::askToGiveUpTyping(const QString& step, const QString& title) {
 bool Form1::mayLeaveCorrection(const QString& step, const QString& title) {
     // Whether "訂正/保存" is offered yet or not ("DATA入力" offers it at any time), what the user
     // changed on a stored record is a correction they may still save.
-    if (!mayDropAddressTyping(step, title) || !mayDropPresetTyping(step, title)) return false;
+    if (!mayDropAddressTyping(step, title) || !mayDropPresetTyping(step, title) || !mayDropOwnStationTyping(step, title)) return false;
     if (!typingPending()) return true;
     if (!askToGiveUpTyping(step, title)) return false;
     // Given up: the steps the one asked for takes on its way (the browser it moves) do not ask again.
@@ -154,7 +154,7 @@ bool Form1::mayLeaveCorrection(const QString& step, const QString& title) {
 }
 
 bool Form1::mayLeaveTypingBeside(std::initializer_list<const ui::TextBox*> keys, const QString& step, const QString& title) {
-    if (!mayDropAddressTyping(step, title) || !mayDropPresetTyping(step, title)) return false;
+    if (!mayDropAddressTyping(step, title) || !mayDropPresetTyping(step, title) || !mayDropOwnStationTyping(step, title)) return false;
     if (!typingPending()) return true;
     QStringList values = recordBoxValues();
     for (int i : placesOf(*this, keys)) values[i] = shownBoxValues.value(i);
