@@ -754,6 +754,16 @@ struct PresetRowControls {
 const PresetRowControls kPresetRows[] = {
     {"Rig", "Text7", "VScroll1", "Label59", "Label10"}, {"Ant", "Text9", "VScroll2", "Label60", "Label11"},
     {"Rmks1", "Text10", "VScroll3", "Label61", "Label9"}, {"Rmks2", "Text11", "VScroll4", "Label67", "Label105"}};
+// The card face's own-station block: each box stores its item at its Enter; the caption beside
+// some empties it. An emptied box is typing only where its Enter stores the empty item (the JCC
+// number and the grid locator); elsewhere Enter shows the item again.
+struct OwnBox {
+    const char* box;
+    const char* clear;
+    bool emptyStored;
+};
+const OwnBox kOwnBoxes[] = {{"Text14", "", false}, {"Text15", "", false}, {"Text16", "", false}, {"Text17", "", false},
+                            {"Text18", "Label32", false}, {"Text19", "Label36", false}, {"Text44", "Label29", true}, {"Text45", "Label30", true}};
 ui::TextBox& presetLine(plovane::Form1& f, int row) {
     return *static_cast<ui::TextBox*>(f.control(QString::fromUtf8(kPresetRows[row].line)));
 }
@@ -1126,6 +1136,7 @@ struct Walker::Impl {
         cardTypedFrom.clear();
         listsTyped.clear();
         presetTyped.clear();
+        ownTyped.clear();
         runner->run(kClock + QStringLiteral("\nanswer Yes\nstart PLOVANE"));
         log = readAll(logPath());
         noteWindows();
@@ -1399,6 +1410,8 @@ struct Walker::Impl {
     std::set<int> listsTyped;                            // the lists window's boxes the user typed into or emptied
     std::map<int, QString> presetTyped;                  // the card's preset lines typed over and not stored: row, text
     std::array<QString, 4> presetBefore;                 // what the preset lines showed before the step
+    std::map<QString, std::pair<QString, QString>> ownTyped;  // own-station boxes typed over, not stored: box, (shown before, typed)
+    std::map<QString, QString> ownBefore;                // the own-station boxes before the step
     bool addressPendingBefore = false;                   // the address window held typing not handed to the card
     int addressCardBefore = -1;                          // the card the address window served
     QStringList addressBoxesBefore;                      // its postal code and name boxes
@@ -1440,6 +1453,9 @@ struct Walker::Impl {
         addressPendingBefore = address && address->typingPending();
         addressCardBefore = address ? address->cardRecord : -1;
         addressBoxesBefore = address ? QStringList{address->Text9.Text(), address->Text11.Text()} : QStringList();
+        ownBefore.clear();
+        if (main && main->Visible())
+            for (const OwnBox& b : kOwnBoxes) ownBefore[QString::fromUtf8(b.box)] = static_cast<ui::TextBox*>(main->control(QString::fromUtf8(b.box)))->Text();
         for (size_t row = 0; row < presetBefore.size(); ++row)
             presetBefore[row] = main && main->Visible() ? presetLine(*main, int(row)).Text() : QString();
         listedBefore.clear();
@@ -1781,9 +1797,47 @@ struct Walker::Impl {
                     return f_;
                 it = presetTyped.begin();
             }
+            // The card face's own-station block typed over and not stored by its Enter: a step that
+            // puts another text there, or takes the card away, without a question about the own
+            // station's data drops what was typed.
+            if (startsAgain(s) || cancel || std::any_of(prompts.begin(), prompts.end(), [](const QString& p) { return p.contains(QStringLiteral("自局")); }))
+                ownTyped.clear();
+            for (auto it = ownTyped.begin(); it != ownTyped.end();) {
+                const auto& [box, typing] = *it;
+                const auto* own = std::find_if(std::begin(kOwnBoxes), std::end(kOwnBoxes), [&](const OwnBox& b) { return box == QLatin1String(b.box); });
+                const bool onBox = s.form == QLatin1String("Form1") && (s.control == box || (*own->clear && s.control == QLatin1String(own->clear)));
+                auto* t = main ? static_cast<ui::TextBox*>(main->control(box)) : nullptr;
+                QString gone;
+                if (!main) gone = QStringLiteral("the main window was closed");
+                else if (!onBox && main->Visible() && t->shownOnScreen() && t->Text() != typing.second) gone = QStringLiteral("it shows \"%1\"").arg(t->Text());
+                if (gone.isEmpty()) {
+                    ++it;
+                    continue;
+                }
+                const QString typed = typing.second;
+                ownTyped.erase(it);
+                if (Fault f_ = fault(6, QStringLiteral("what was typed into the card's own-station box %1 (\"%2\") is gone, not stored and unasked: %3").arg(box, typed, gone)); f_.rule)
+                    return f_;
+                it = ownTyped.begin();
+            }
+            if (main && main->Visible() && s.form == QLatin1String("Form1"))
+                for (const OwnBox& b : kOwnBoxes) {
+                    const QString box = QString::fromUtf8(b.box);
+                    if (s.control != box && !(*b.clear && s.control == QLatin1String(b.clear))) continue;
+                    const QString text = static_cast<ui::TextBox*>(main->control(box))->Text();
+                    // Its Enter stores the box, as does a box typed back as it was shown.
+                    const bool entered = (s.kind == Step::Type && s.b == 1) || (s.kind == Step::Key && s.a == ui::vbKeyReturn);
+                    const QString shownBefore = ownTyped.contains(box) ? ownTyped[box].first : ownBefore.count(box) ? ownBefore[box] : text;
+                    if (entered || text == shownBefore || (text.isEmpty() && !b.emptyStored)) ownTyped.erase(box);
+                    else if (s.control == box && (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key)) ownTyped[box] = {shownBefore, text};
+                    else ownTyped.erase(box);  // emptied by its caption: the user's own erasing
+                }
             // A postal code or a name typed into the address window and not handed to the card by
-            // Enter goes with the window, or with the card it serves, only after a question.
-            if (addressPendingBefore && !startsAgain(s) && !cancel && s.form != QLatin1String("Form3")) {
+            // Enter goes with the window, or with the card it serves, only after a question; the
+            // window's own buttons and the press on the card's postal frame that opened it close it
+            // by the user's own hand.
+            const bool ownClose = s.form == QLatin1String("Form3") || (s.form == QLatin1String("Form1") && s.control == QLatin1String("Picture5"));
+            if (addressPendingBefore && !startsAgain(s) && !cancel && !ownClose) {
                 auto* address = static_cast<plovane::Form3*>(a->loadedForm(QStringLiteral("Form3")));
                 const bool asked = std::any_of(prompts.begin(), prompts.end(), [](const QString& p) { return p.contains(QStringLiteral("郵便番号入力の窓")); });
                 QString gone;
@@ -2352,6 +2406,15 @@ struct Walker::Impl {
             // The address window closed with the card's typing in it, as a road that leaves the card
             // without asking would close it.
             if (app()) app()->runEvent([&] { app()->Unload(QStringLiteral("Form3")); });
+            break;
+        case Plant::OwnBoxRefilled:
+            // The own-station address box typed over shows the stored address again, as the display
+            // of another record refills the block.
+            if (app())
+                app()->runEvent([&] {
+                    auto& m = app()->form<plovane::Form1>();
+                    m.Text15.setText(static_cast<plovane::Plovane*>(app())->module1.sQSLI[plovane::kOwnQth]);
+                });
             break;
         case Plant::PointerLeftBusy: runner->services().pointer.setHourglass(true); break;
         case Plant::None: break;

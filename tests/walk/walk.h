@@ -75,7 +75,7 @@ enum class Plant {
     ListsBoxStale, MemoStoredAltered, MarkOfAnother, TimeChangedBySave,
     StatusNamesAnother, PictureToldCopied, StatusToldUnsaved, PointerLeftBusy, ArchiveNotMade,
     CaptionNamesAnother, EditorNumberShifted, CardNameOfAnother, StatisticsStale, ReplacedLogNotKept, HitCountCountsBlankRow,
-    PresetTypingDropped, RecordCountStale, MarkCountStale, AddressWindowClosed
+    PresetTypingDropped, RecordCountStale, MarkCountStale, AddressWindowClosed, OwnBoxRefilled
 };
 
 struct Options {

@@ -140,6 +140,9 @@ int planted(const QString& station, const QString& drive) {
          {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Picture5"), step(S::Type, "Form3", "Text11", QStringLiteral("佐藤　一郎")),
           step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
          "the address window closed with a name typed and not handed to the card, unasked"},
+        {walk::Plant::OwnBoxRefilled, 6,
+         {step(S::Click, "Form1", "Command15"), step(S::Type, "Form1", "Text15", QStringLiteral("港区")), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
+         "the own-station address typed over and not stored put back to the stored one, unasked"},
         {walk::Plant::ListsBoxStale, 5, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Label5")},
          "a lists window box left showing a band the station's list no longer holds"},
     };
