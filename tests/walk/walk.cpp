@@ -1829,8 +1829,8 @@ struct Walker::Impl {
                     const bool entered = (s.kind == Step::Type && s.b == 1) || (s.kind == Step::Key && s.a == ui::vbKeyReturn);
                     const QString shownBefore = ownTyped.contains(box) ? ownTyped[box].first : ownBefore.count(box) ? ownBefore[box] : text;
                     if (entered || text == shownBefore || (text.isEmpty() && !b.emptyStored)) ownTyped.erase(box);
-                    else if (s.control == box && (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key)) ownTyped[box] = {shownBefore, text};
-                    else ownTyped.erase(box);  // emptied by its caption: the user's own erasing
+                    else if (s.control == box && (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Key)) ownTyped[box] = {shownBefore, text};
+                    else ownTyped.erase(box);  // emptied by its caption or by the press that empties the JCC and GL boxes: the user's own erasing
                 }
             // A postal code or a name typed into the address window and not handed to the card by
             // Enter goes with the window, or with the card it serves, only after a question; the
