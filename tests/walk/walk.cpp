@@ -1498,8 +1498,12 @@ struct Walker::Impl {
             const int counted = own[10].trimmed().remove(QLatin1Char('"')).trimmed().toInt();
             // A card stored whose count the station file could not take is told so by the save;
             // the next start counts the log itself. The count may lag until it is written again.
+            // The editors' saves tell it among the files they could not write after the log.
             for (const auto& b : raised)
-                if (b.prompt.startsWith(QStringLiteral("設定ファイルに書き込めませんでした。カードは保存されています。"))) countToldBehind = true;
+                if (b.prompt.startsWith(QStringLiteral("設定ファイルに書き込めませんでした。カードは保存されています。"))
+                    || (b.prompt.contains(QStringLiteral("はログに保存しました。")) && b.prompt.contains(QStringLiteral("次のファイルは書き込めませんでした"))
+                        && b.prompt.contains(kCall + QStringLiteral("QSLI.ini"))))
+                    countToldBehind = true;
             if (counted == int(recs.size())) countToldBehind = false;
             if (counted != int(recs.size()) && !countToldBehind)
                 if (Fault f_ = fault(1, QStringLiteral("the station file counts %1 contacts, the log holds %2").arg(counted).arg(recs.size())); f_.rule) return f_;
