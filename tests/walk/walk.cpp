@@ -2037,7 +2037,7 @@ struct Walker::Impl {
         for (const auto& b : raised) {
             if (b.inputBox) continue;
             const QString text = b.title + QLatin1Char(' ') + b.prompt;
-            if (tellsSuccess(text) && now == log && !tellsLogFailure(text))
+            if (tellsSuccess(text) && now == log && !tellsLogFailure(text) && !editorSaveHeld(b.prompt, now))
                 if (Fault f_ = fault(8, QStringLiteral("\"%1\" told, and the log did not change").arg(b.prompt.simplified())); f_.rule) return f_;
             if (tellsLogFailure(text) && now != log && !startsAgain(s))
                 if (Fault f_ = fault(8, QStringLiteral("\"%1\" told, and the log changed").arg(b.prompt.simplified())); f_.rule) return f_;
@@ -2099,6 +2099,24 @@ struct Walker::Impl {
         if (s.kind == Step::DiskFull) ++counts.fullDisks;
         log = now;
         return {};
+    }
+
+    // An editor's save told stored ("訂正（N 番）はログに保存しました") that left the log as it was: the
+    // record it names held what the editor shows already, which a save of unchanged boxes writes again.
+    bool editorSaveHeld(const QString& prompt, const QByteArray& logNow) {
+        static const QRegularExpression stored(QStringLiteral("（([0-9]+) 番）はログに保存しました"));
+        const auto m = stored.match(prompt);
+        ui::Application* a = app() && !app()->ended() ? app() : nullptr;
+        if (!m.hasMatch() || !a) return false;
+        const auto recs = records(logNow);
+        const int n = m.captured(1).toInt();
+        if (n < 1 || n > int(recs.size())) return false;
+        const plovane::QslRec rec = plovane::decodeQslRec(recs[size_t(n - 1)]);
+        for (const char* form : {"Form26", "Form15"}) {
+            const Boxes shown = boxesOf(a, form);
+            if (!shown.empty()) return boxesDiffer(rec, shown, kEditorBoxes, std::size(kEditorBoxes)).isEmpty();
+        }
+        return false;
     }
 
     // 9. A start now, on a copy of the drive as this moment leaves it, finds the log as it is.

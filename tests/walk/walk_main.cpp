@@ -171,6 +171,8 @@ int planted(const QString& station, const QString& drive) {
           step(S::Click, "Form1", "Command11"), step(S::Click, "Form1", "Command14")},
          "a card correction with the time shown on the 12-hour clock"},
         {handOff(0, 0), "an export converted, handed back with MirelkaOn"},
+        {with({step(S::DiskFull, "", "", QString(), 1082), step(S::Cell, "Form8", "MSHFlexGrid1", QString(), 2, 1), step(S::Click, "Form15", "Command1")}),
+         "a correction saved unchanged on a disk too full for the settings, told stored"},
         // Two cards issued after a conversion, and a third contact added by the pop-up editor on a
         // disk with room for the log and not for the station file: the save says so.
         {[&] {
