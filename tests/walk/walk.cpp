@@ -27,6 +27,7 @@
 #include "mainwin/entry/form12.h"
 #include "mainwin/entry/form5.h"
 #include "mainwin/form1.h"
+#include "mainwin/card/form3.h"
 #include "store/settings.h"
 
 #include <QDir>
@@ -522,6 +523,35 @@ QString countersDisagree(ui::Application& a, const std::vector<QByteArray>& recs
     }
     // The card's hit stepper reaches as far as the hit list holds lines, and its count tells them.
     auto* main = static_cast<plovane::Form1*>(a.loadedForm(QStringLiteral("Form1")));
+    // The delete marks told beside the lists: how many contacts carry the mark and, on the list
+    // window, the numbers of the first of them.
+    {
+        static const QRegularExpression told(QStringLiteral("^削除\\(\\*\\)\\s*([0-9]*)\\s*件(?:>\\s*([0-9/]*))?"));
+        std::vector<int> marked;
+        for (size_t i = 0; i < recs.size(); ++i) {
+            const QString name = plovane::decodeQslRec(recs[i]).NAME;
+            qsizetype at = 0;
+            while (at < name.size() && name[at] == QLatin1Char(' ')) ++at;
+            if (at < name.size() && name[at] == QLatin1Char('*')) marked.push_back(int(i) + 1);
+        }
+        auto* detailNow = static_cast<plovane::Form7*>(a.loadedForm(QStringLiteral("Form7")));
+        for (auto [f, label] : {std::pair<ui::Form*, ui::Label*>{list, list ? &list->Label15 : nullptr}, {detailNow, detailNow ? &detailNow->Label9 : nullptr}}) {
+            if (!f || !label || !shown(f, *label)) continue;
+            const auto m = told.match(label->Caption());
+            if (!m.hasMatch()) continue;
+            if (m.captured(1).toInt() != int(marked.size()))
+                return QStringLiteral("\"%1\" is told and the log holds %2 contacts marked for deletion").arg(label->Caption()).arg(marked.size());
+            const QStringList numbers = m.captured(2).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            for (qsizetype k = 0; k < numbers.size(); ++k)
+                if (numbers[k].size() == 6 && (k >= qsizetype(marked.size()) || numbers[k].toInt() != marked[size_t(k)]))
+                    return QStringLiteral("\"%1\" is told and the contacts marked for deletion are records %2").arg(label->Caption(), listedText(marked));
+        }
+    }
+    // The main window's record block, and its title panel before "スタート", count the contacts of the log.
+    for (const ui::Label* count : {main ? &main->Label27 : nullptr, main ? &main->Label73 : nullptr})
+        if (count && shown(main, *count))
+            if (const int told = numberIn(count->Caption(), plain); told >= 0 && told != int(recs.size()))
+                return QStringLiteral("the main window's %1 counts %2 contacts and the log holds %3").arg(count->name()).arg(told).arg(recs.size());
     auto* hits = static_cast<plovane::Form5*>(a.loadedForm(QStringLiteral("Form5")));
     if (hits && hits->Visible()) {
         const int lines = hits->List1.ListCount();
@@ -654,6 +684,33 @@ QString boxesAltered(const plovane::QslRec& rec, const Boxes& boxes, const BoxFi
     return QString();
 }
 
+// A text sized to the record field the box stores (editors and card): one byte over it with its
+// last character double-byte, full-width characters filling it, half-width kana one over it, or
+// half-width kana and full-width characters mixed one byte over it. Boxes of no field get a text
+// of any kind.
+QString textOfWidth(std::mt19937& rng, const QString& form, const QString& box, const ui::TextBox& t) {
+    const bool editor = form == QLatin1String("Form15") || form == QLatin1String("Form26");
+    const BoxField* table = editor ? kEditorBoxes : form == QLatin1String("Form1") ? kCardBoxes : nullptr;
+    const size_t n = editor ? std::size(kEditorBoxes) : std::size(kCardBoxes);
+    int width = -1;
+    for (size_t i = 0; table && i < n; ++i)
+        if (box == QLatin1String(table[i].box)) width = roomFor(plovane::QslRec{}, table[i].col);
+    if (width < 2) return textOfKind(rng, t);
+    switch (rng() % 4) {
+    case 0: return QString(width - 1, QChar(u'A')) + QStringLiteral("亜");
+    case 1: return QString(width % 2, QChar(u'A')) + QString(width / 2, QChar(u'ア'));
+    case 2: return QString(width + 1, QChar(u'ｱ'));
+    default: {
+        QString mixed;
+        for (int bytes = 0, i = 0; bytes <= width; ++i) {
+            mixed += i % 2 ? QChar(u'ｶ') : QChar(u'カ');
+            bytes += i % 2 ? 1 : 2;
+        }
+        return mixed;
+    }
+    }
+}
+
 // The station's card pictures as the picture buttons copy them: the marker without the call
 // (the save's only) and the twelve with the own call in front.
 QStringList pictureNames(const QString& call, bool withMarker) {
@@ -683,6 +740,38 @@ Boxes boxesOf(ui::Application* app, const char* form) {
     for (ui::Control* c : f->controls())
         if (auto* t = dynamic_cast<ui::TextBox*>(c)) b[c->name()] = t->Text();
     return b;
+}
+
+// The card's four preset rows: the line showing one of the station's preset texts, the picker
+// naming its item, the label numbering it and the caption that empties the line.
+struct PresetRowControls {
+    const char* name;
+    const char* line;
+    const char* picker;
+    const char* index;
+    const char* clear;
+};
+const PresetRowControls kPresetRows[] = {
+    {"Rig", "Text7", "VScroll1", "Label59", "Label10"}, {"Ant", "Text9", "VScroll2", "Label60", "Label11"},
+    {"Rmks1", "Text10", "VScroll3", "Label61", "Label9"}, {"Rmks2", "Text11", "VScroll4", "Label67", "Label105"}};
+// The card face's own-station block: each box stores its item at its Enter; the caption beside
+// some empties it. An emptied box is typing only where its Enter stores the empty item (the JCC
+// number and the grid locator); elsewhere Enter shows the item again.
+struct OwnBox {
+    const char* box;
+    const char* clear;
+    bool emptyStored;
+};
+const OwnBox kOwnBoxes[] = {{"Text14", "", false}, {"Text15", "", false}, {"Text16", "", false}, {"Text17", "", false},
+                            {"Text18", "Label32", false}, {"Text19", "Label36", false}, {"Text44", "Label29", true}, {"Text45", "Label30", true}};
+ui::TextBox& presetLine(plovane::Form1& f, int row) {
+    return *static_cast<ui::TextBox*>(f.control(QString::fromUtf8(kPresetRows[row].line)));
+}
+// The preset the row's picker names, as the station's items hold it.
+QString presetNamed(ui::Application& a, plovane::Form1& f, int row) {
+    const auto& items = static_cast<plovane::Plovane&>(a).module1.sQSLI;
+    const int item = static_cast<ui::ScrollBar*>(f.control(QString::fromUtf8(kPresetRows[row].picker)))->Value();
+    return item >= 1 && item < int(items.size()) ? items[size_t(item)] : QString();
 }
 
 }  // namespace
@@ -803,6 +892,20 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
     if (name == u"hit list")
         return {start, st(S::Click, "Form1", "Command11"), st(S::Type, "Form6", "Text1", storedCall, 0, 1), st(S::Pick, "Form5", "List1", {}, int(rng() % 3)),
                 st(S::Type, "Form1", "Text38", memo)};
+    if (name == u"preset line typed") {
+        // A preset line typed over without its Enter, then a way to another record or window.
+        static const char* lines[] = {"Text7", "Text9", "Text10", "Text11"};
+        static const QStringList typed = {QStringLiteral("IC-705 5W"), QStringLiteral("ＧＰ　アンテナ"), QStringLiteral("ﾃｽﾄ ｱﾝﾃﾅ"), QStringLiteral("TNX QSO 73")};
+        std::vector<Step> steps = {start, st(S::Type, "Form1", lines[rng() % std::size(lines)], typed[int(rng() % typed.size())])};
+        switch (rng() % 6) {
+        case 0: return then(steps, {st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1)});
+        case 1: return then(steps, {st(S::Click, "Form1", "Command11"), st(S::Type, "Form6", "Text1", storedCall, 0, 1), st(S::Pick, "Form5", "List1", {}, int(rng() % 2))});
+        case 2: return then(steps, {st(S::Scroll, "Form1", "HScroll2", {}, 1 + int(rng() % 30))});
+        case 3: return then(steps, {st(S::Click, "Form1", "Command5"), st(S::Type, "Form6", "Text1", call, 0, 1)});
+        case 4: return then(steps, {st(S::Click, "Form1", "Command28"), st(S::Click, "Form7", "Command7")});
+        default: return then(steps, {st(S::Type, "Form1", "Text43", QStringLiteral("%1").arg(row(), 6, 10, QChar(u'0')), 0, 1)});
+        }
+    }
     if (name == u"detailed list") return {start, st(S::Click, "Form1", "Command28"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, row(), 1)};
     if (name == u"bulk rewrite")
         return then(onRow, {st(S::Type, "Form15", rng() % 2 ? "Text10" : "Text9", rng() % 2 ? QStringLiteral("50") : QStringLiteral("CW")),
@@ -819,7 +922,12 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
     if (name == u"lists window")
         return {start, st(S::Click, "Form1", rng() % 2 ? "Label5" : "Label16"), st(S::Type, "Form12", rng() % 2 ? "Text2" : "Text12", rng() % 2 ? QStringLiteral("1200") : QStringLiteral("RTTY")),
                 st(S::Click, "Form12", rng() % 2 ? "Command1" : "Command2")};
-    if (name == u"address window") return {start, st(S::Click, "Form1", "Command26"), st(S::Type, "Form3", "Text1", QStringLiteral("東京都港区"))};
+    if (name == u"address window") {
+        // The address line, or a postal code or a name the window hands the card at Enter.
+        static const std::pair<const char*, const char*> typed[] = {{"Text1", "東京都港区"}, {"Text9", "1050011"}, {"Text9", "１０５－００１１"}, {"Text11", "佐藤　一郎"}};
+        const auto& [box, text] = typed[rng() % std::size(typed)];
+        return {start, st(S::Click, "Form1", "Picture5"), st(S::Type, "Form3", box, QString::fromUtf8(text))};
+    }
     if (name == u"picture save") return {start, st(S::Click, "Form1", "Command21")};
     if (name == u"picture restore") return {start, st(S::Click, "Form1", "Command22")};
     if (name == u"paste") {
@@ -843,7 +951,7 @@ const QStringList kRoads = {
     QStringLiteral("detailed delete mark"), QStringLiteral("detailed list"), QStringLiteral("print"), QStringLiteral("statistics"), QStringLiteral("whole list"),
     QStringLiteral("paste"), QStringLiteral("picture save"), QStringLiteral("picture restore"),
     QStringLiteral("lists window"), QStringLiteral("address window"), QStringLiteral("backup pack"),
-    QStringLiteral("converter hand-off"),
+    QStringLiteral("converter hand-off"), QStringLiteral("preset line typed"),
 };
 
 // The buttons whose job is to save, delete, rewrite, sort or convert: the only presses at which
@@ -1027,6 +1135,8 @@ struct Walker::Impl {
         cardTypedBox.clear();
         cardTypedFrom.clear();
         listsTyped.clear();
+        presetTyped.clear();
+        ownTyped.clear();
         runner->run(kClock + QStringLiteral("\nanswer Yes\nstart PLOVANE"));
         log = readAll(logPath());
         noteWindows();
@@ -1099,7 +1209,7 @@ struct Walker::Impl {
                 Step s{Step::Click, f->name(), c->name()};
                 if (auto* t = dynamic_cast<ui::TextBox*>(c)) {
                     s.kind = Step::Type;
-                    s.text = textOfKind(rng, *t);
+                    s.text = rng() % 3 == 0 ? textOfWidth(rng, f->name(), c->name(), *t) : textOfKind(rng, *t);
                     add(s, 2);
                     s.b = 1;  // then Enter, as a user ends a box
                     add(s, 2);
@@ -1298,6 +1408,13 @@ struct Walker::Impl {
     QString cardTypedBox;
     Boxes cardTypedFrom;                                 // each card box typed into: what it showed before
     std::set<int> listsTyped;                            // the lists window's boxes the user typed into or emptied
+    std::map<int, QString> presetTyped;                  // the card's preset lines typed over and not stored: row, text
+    std::array<QString, 4> presetBefore;                 // what the preset lines showed before the step
+    std::map<QString, std::pair<QString, QString>> ownTyped;  // own-station boxes typed over, not stored: box, (shown before, typed)
+    std::map<QString, QString> ownBefore;                // the own-station boxes before the step
+    bool addressPendingBefore = false;                   // the address window held typing not handed to the card
+    int addressCardBefore = -1;                          // the card the address window served
+    QStringList addressBoxesBefore;                      // its postal code and name boxes
     std::set<int> listedBefore;                          // the records the list window listed
     Pictures picturesBefore;                             // before a press of a picture button
     QByteArray archiveBefore;                            // before a step in the backup window
@@ -1332,6 +1449,15 @@ struct Walker::Impl {
         popupPending = popup && popupTypedFor > 0 && popupTypedFor == popupRecBefore && pendingIn(popup, popup->loaded, popupBefore);
         dialogCallBefore = dialog && dialog->Visible() ? dialog->Label13.Caption() : QString();
         editorStatusBefore = editor ? editor->Label23.Caption() : QString();
+        auto* address = a ? static_cast<plovane::Form3*>(a->loadedForm(QStringLiteral("Form3"))) : nullptr;
+        addressPendingBefore = address && address->typingPending();
+        addressCardBefore = address ? address->cardRecord : -1;
+        addressBoxesBefore = address ? QStringList{address->Text9.Text(), address->Text11.Text()} : QStringList();
+        ownBefore.clear();
+        if (main && main->Visible())
+            for (const OwnBox& b : kOwnBoxes) ownBefore[QString::fromUtf8(b.box)] = static_cast<ui::TextBox*>(main->control(QString::fromUtf8(b.box)))->Text();
+        for (size_t row = 0; row < presetBefore.size(); ++row)
+            presetBefore[row] = main && main->Visible() ? presetLine(*main, int(row)).Text() : QString();
         listedBefore.clear();
         if (list && list->Visible()) {
             const auto recs = records(log);
@@ -1372,8 +1498,12 @@ struct Walker::Impl {
             const int counted = own[10].trimmed().remove(QLatin1Char('"')).trimmed().toInt();
             // A card stored whose count the station file could not take is told so by the save;
             // the next start counts the log itself. The count may lag until it is written again.
+            // The editors' saves tell it among the files they could not write after the log.
             for (const auto& b : raised)
-                if (b.prompt.startsWith(QStringLiteral("設定ファイルに書き込めませんでした。カードは保存されています。"))) countToldBehind = true;
+                if (b.prompt.startsWith(QStringLiteral("設定ファイルに書き込めませんでした。カードは保存されています。"))
+                    || (b.prompt.contains(QStringLiteral("はログに保存しました。")) && b.prompt.contains(QStringLiteral("次のファイルは書き込めませんでした"))
+                        && b.prompt.contains(kCall + QStringLiteral("QSLI.ini"))))
+                    countToldBehind = true;
             if (counted == int(recs.size())) countToldBehind = false;
             if (counted != int(recs.size()) && !countToldBehind)
                 if (Fault f_ = fault(1, QStringLiteral("the station file counts %1 contacts, the log holds %2").arg(counted).arg(recs.size())); f_.rule) return f_;
@@ -1640,6 +1770,99 @@ struct Walker::Impl {
                     wrong = QStringLiteral("what was typed into the new contact on the card is gone, unasked (the card shows %1)").arg(cardRec > 0 ? QStringLiteral("record %1").arg(cardRec) : QStringLiteral("no stored record"));
                 if (!wrong.isEmpty()) if (Fault f_ = fault(6, wrong); f_.rule) return f_;
             }
+            // A preset line of the card typed over is stored only by its Enter: a step that puts
+            // another text there, or takes the card away, without a question naming the line drops
+            // what was typed. The row's own picker and number are the user's choice of another preset,
+            // its caption the user's own erasing, and the explicit cancels drop the card's typing.
+            if (startsAgain(s) || cancel) presetTyped.clear();
+            auto namesRow = [&](int row) {
+                return std::any_of(prompts.begin(), prompts.end(), [&](const QString& p) { return p.contains(QString::fromUtf8(kPresetRows[row].name)); });
+            };
+            for (auto it = presetTyped.begin(); it != presetTyped.end();) {
+                const int row = it->first;
+                const QString typed = it->second;
+                const PresetRowControls& c = kPresetRows[row];
+                const bool own = s.form == QLatin1String("Form1") && (s.control == QLatin1String(c.picker) || s.control == QLatin1String(c.index) ||
+                                                                      s.control == QLatin1String(c.clear) || s.control == QLatin1String(c.line));
+                if (namesRow(row) || (own && s.control != QLatin1String(c.line))) {
+                    it = presetTyped.erase(it);
+                    continue;
+                }
+                QString gone;
+                if (!main) gone = QStringLiteral("the main window was closed");
+                else if (main->Visible() && main->presetLineHeld(row) && !own && presetLine(*main, row).Text() != typed)
+                    gone = QStringLiteral("it shows \"%1\"").arg(presetLine(*main, row).Text());
+                if (gone.isEmpty()) {
+                    ++it;
+                    continue;
+                }
+                presetTyped.erase(it);
+                if (Fault f_ = fault(6, QStringLiteral("what was typed into the card's %1 line (\"%2\") is gone, not stored and unasked: %3").arg(QString::fromUtf8(c.name), typed, gone)); f_.rule)
+                    return f_;
+                it = presetTyped.begin();
+            }
+            // The card face's own-station block typed over and not stored by its Enter: a step that
+            // puts another text there, or takes the card away, without a question about the own
+            // station's data drops what was typed.
+            if (startsAgain(s) || cancel || std::any_of(prompts.begin(), prompts.end(), [](const QString& p) { return p.contains(QStringLiteral("自局")); }))
+                ownTyped.clear();
+            for (auto it = ownTyped.begin(); it != ownTyped.end();) {
+                const auto& [box, typing] = *it;
+                const auto* own = std::find_if(std::begin(kOwnBoxes), std::end(kOwnBoxes), [&](const OwnBox& b) { return box == QLatin1String(b.box); });
+                const bool onBox = s.form == QLatin1String("Form1") && (s.control == box || (*own->clear && s.control == QLatin1String(own->clear)));
+                auto* t = main ? static_cast<ui::TextBox*>(main->control(box)) : nullptr;
+                QString gone;
+                if (!main) gone = QStringLiteral("the main window was closed");
+                else if (!onBox && main->Visible() && t->shownOnScreen() && t->Text() != typing.second) gone = QStringLiteral("it shows \"%1\"").arg(t->Text());
+                if (gone.isEmpty()) {
+                    ++it;
+                    continue;
+                }
+                const QString typed = typing.second;
+                ownTyped.erase(it);
+                if (Fault f_ = fault(6, QStringLiteral("what was typed into the card's own-station box %1 (\"%2\") is gone, not stored and unasked: %3").arg(box, typed, gone)); f_.rule)
+                    return f_;
+                it = ownTyped.begin();
+            }
+            if (main && main->Visible() && s.form == QLatin1String("Form1"))
+                for (const OwnBox& b : kOwnBoxes) {
+                    const QString box = QString::fromUtf8(b.box);
+                    if (s.control != box && !(*b.clear && s.control == QLatin1String(b.clear))) continue;
+                    const QString text = static_cast<ui::TextBox*>(main->control(box))->Text();
+                    // Its Enter stores the box, as does a box typed back as it was shown.
+                    const bool entered = (s.kind == Step::Type && s.b == 1) || (s.kind == Step::Key && s.a == ui::vbKeyReturn);
+                    const QString shownBefore = ownTyped.contains(box) ? ownTyped[box].first : ownBefore.count(box) ? ownBefore[box] : text;
+                    if (entered || text == shownBefore || (text.isEmpty() && !b.emptyStored)) ownTyped.erase(box);
+                    else if (s.control == box && (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Key)) ownTyped[box] = {shownBefore, text};
+                    else ownTyped.erase(box);  // emptied by its caption or by the press that empties the JCC and GL boxes: the user's own erasing
+                }
+            // A postal code or a name typed into the address window and not handed to the card by
+            // Enter goes with the window, or with the card it serves, only after a question; the
+            // window's own buttons and the press on the card's postal frame that opened it close it
+            // by the user's own hand.
+            const bool ownClose = s.form == QLatin1String("Form3") || (s.form == QLatin1String("Form1") && s.control == QLatin1String("Picture5"));
+            if (addressPendingBefore && !startsAgain(s) && !cancel && !ownClose) {
+                auto* address = static_cast<plovane::Form3*>(a->loadedForm(QStringLiteral("Form3")));
+                const bool asked = std::any_of(prompts.begin(), prompts.end(), [](const QString& p) { return p.contains(QStringLiteral("郵便番号入力の窓")); });
+                QString gone;
+                if (!address || !address->Visible()) gone = QStringLiteral("the window is closed");
+                else if (address->cardRecord != addressCardBefore) gone = QStringLiteral("it serves card %1 now, not %2").arg(address->cardRecord).arg(addressCardBefore);
+                else if (QStringList{address->Text9.Text(), address->Text11.Text()} != addressBoxesBefore)
+                    gone = QStringLiteral("its boxes show \"%1\" and \"%2\"").arg(address->Text9.Text(), address->Text11.Text());
+                if (!asked && !gone.isEmpty())
+                    if (Fault f_ = fault(6, QStringLiteral("what was typed into the address window (\"%1\", \"%2\") and not handed to the card is gone, unasked: %3")
+                                                .arg(addressBoxesBefore.value(0), addressBoxesBefore.value(1), gone));
+                        f_.rule)
+                        return f_;
+            }
+            if (main && main->Visible() && s.form == QLatin1String("Form1") &&
+                (s.kind == Step::Type || s.kind == Step::Paste || s.kind == Step::Clear || s.kind == Step::Key))
+                for (int row = 0; row < int(std::size(kPresetRows)); ++row) {
+                    if (s.control != QLatin1String(kPresetRows[row].line) || !main->presetLineHeld(row)) continue;
+                    const QString text = presetLine(*main, row).Text();
+                    if (namesRow(row) || text == presetNamed(*a, *main, row)) presetTyped.erase(row);
+                    else if (text != presetBefore[size_t(row)]) presetTyped[row] = text;
+                }
             QString wrong;
             // The cell copy takes the cells clicked, not a record: its highlight is the cell's.
             const bool copying = editor && editor->Check13.Value() == ui::vbChecked;
@@ -1815,7 +2038,7 @@ struct Walker::Impl {
         for (const auto& b : raised) {
             if (b.inputBox) continue;
             const QString text = b.title + QLatin1Char(' ') + b.prompt;
-            if (tellsSuccess(text) && now == log && !tellsLogFailure(text))
+            if (tellsSuccess(text) && now == log && !tellsLogFailure(text) && !editorSaveHeld(b.prompt, now))
                 if (Fault f_ = fault(8, QStringLiteral("\"%1\" told, and the log did not change").arg(b.prompt.simplified())); f_.rule) return f_;
             if (tellsLogFailure(text) && now != log && !startsAgain(s))
                 if (Fault f_ = fault(8, QStringLiteral("\"%1\" told, and the log changed").arg(b.prompt.simplified())); f_.rule) return f_;
@@ -1877,6 +2100,24 @@ struct Walker::Impl {
         if (s.kind == Step::DiskFull) ++counts.fullDisks;
         log = now;
         return {};
+    }
+
+    // An editor's save told stored ("訂正（N 番）はログに保存しました") that left the log as it was: the
+    // record it names held what the editor shows already, which a save of unchanged boxes writes again.
+    bool editorSaveHeld(const QString& prompt, const QByteArray& logNow) {
+        static const QRegularExpression stored(QStringLiteral("（([0-9]+) 番）はログに保存しました"));
+        const auto m = stored.match(prompt);
+        ui::Application* a = app() && !app()->ended() ? app() : nullptr;
+        if (!m.hasMatch() || !a) return false;
+        const auto recs = records(logNow);
+        const int n = m.captured(1).toInt();
+        if (n < 1 || n > int(recs.size())) return false;
+        const plovane::QslRec rec = plovane::decodeQslRec(recs[size_t(n - 1)]);
+        for (const char* form : {"Form26", "Form15"}) {
+            const Boxes shown = boxesOf(a, form);
+            if (!shown.empty()) return boxesDiffer(rec, shown, kEditorBoxes, std::size(kEditorBoxes)).isEmpty();
+        }
+        return false;
     }
 
     // 9. A start now, on a copy of the drive as this moment leaves it, finds the log as it is.
@@ -2153,6 +2394,51 @@ struct Walker::Impl {
                 QFile::remove(hostFile(kept->first + kCall + QStringLiteral("QSLD.bak")));
             break;
         }
+        case Plant::PresetTypingDropped:
+            // The Rig line typed over shows its preset again, as a card showing another record
+            // would put it there.
+            if (app())
+                app()->runEvent([&] {
+                    auto& m = app()->form<plovane::Form1>();
+                    presetLine(m, 0).setText(presetNamed(*app(), m, 0));
+                });
+            break;
+        case Plant::RecordCountStale:
+            // The main window's count of contacts one more than the log holds, as one left from
+            // before a delete would be.
+            if (app())
+                app()->runEvent([&] {
+                    auto& m = app()->form<plovane::Form1>();
+                    for (ui::Label* count : {&m.Label27, &m.Label73}) count->setCaption(QString::number(count->Caption().toInt() + 1));
+                });
+            break;
+        case Plant::MarkCountStale:
+            // The count of contacts marked for deletion told one more than the log holds, as one
+            // left from before a mark was taken back would be.
+            if (app())
+                app()->runEvent([&] {
+                    static const QRegularExpression count(QStringLiteral("^(削除\\(\\*\\)\\s*)([0-9]*)"));
+                    auto& detail = app()->form<plovane::Form7>();
+                    auto& list = app()->form<plovane::Form8>();
+                    for (ui::Label* label : {&list.Label15, &detail.Label9})
+                        if (const auto m = count.match(label->Caption()); m.hasMatch())
+                            label->setCaption(QString(label->Caption()).replace(m.capturedStart(2), m.capturedLength(2), QString::number(m.captured(2).toInt() + 1)));
+                });
+            break;
+        case Plant::AddressWindowClosed:
+            // The address window closed with the card's typing in it, as a road that leaves the card
+            // without asking would close it.
+            if (app()) app()->runEvent([&] { app()->Unload(QStringLiteral("Form3")); });
+            break;
+        case Plant::OwnBoxRefilled:
+            // The own-station address box typed over shows the stored address again, as the display
+            // of another record refills the block.
+            if (app())
+                app()->runEvent([&] {
+                    auto& m = app()->form<plovane::Form1>();
+                    m.Text15.setText(static_cast<plovane::Plovane*>(app())->module1.sQSLI[plovane::kOwnQth]);
+                });
+            break;
         case Plant::PointerLeftBusy: runner->services().pointer.setHourglass(true); break;
         case Plant::None: break;
         }

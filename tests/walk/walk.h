@@ -74,7 +74,8 @@ enum class Plant {
     FieldChangedBySave, CellsSwapped, HighlightMoved, TypedDropped, DeleteOfAnother, HitLineRedated,
     ListsBoxStale, MemoStoredAltered, MarkOfAnother, TimeChangedBySave,
     StatusNamesAnother, PictureToldCopied, StatusToldUnsaved, PointerLeftBusy, ArchiveNotMade,
-    CaptionNamesAnother, EditorNumberShifted, CardNameOfAnother, StatisticsStale, ReplacedLogNotKept, HitCountCountsBlankRow
+    CaptionNamesAnother, EditorNumberShifted, CardNameOfAnother, StatisticsStale, ReplacedLogNotKept, HitCountCountsBlankRow,
+    PresetTypingDropped, RecordCountStale, MarkCountStale, AddressWindowClosed, OwnBoxRefilled
 };
 
 struct Options {

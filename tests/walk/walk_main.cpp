@@ -126,6 +126,23 @@ int planted(const QString& station, const QString& drive) {
          {step(S::Click, "Form1", "Command28"), step(S::Click, "Form7", "Text1"), step(S::Type, "Form7", "Text1", QStringLiteral("JA2B")),
           step(S::Click, "Form7", "Command1")},
          "the detailed list's hit count telling one row more than it lists"},
+        {walk::Plant::PresetTypingDropped, 6,
+         {step(S::Click, "Form1", "Command15"), step(S::Type, "Form1", "Text7", QStringLiteral("IC-705 10W")), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
+         "a Rig line typed over and not stored put back to its preset, unasked"},
+        {walk::Plant::RecordCountStale, 10, {step(S::Click, "Form1", "Command15"), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
+         "the main window counting one contact more than the log holds"},
+        {walk::Plant::RecordCountStale, 10, {step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
+         "the title panel counting one contact more than the log holds"},
+        {walk::Plant::MarkCountStale, 10, listMode, "the list window counting one contact more marked for deletion than the log holds"},
+        {walk::Plant::MarkCountStale, 10, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command28")},
+         "the detailed list counting one contact more marked for deletion than the log holds"},
+        {walk::Plant::AddressWindowClosed, 6,
+         {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Picture5"), step(S::Type, "Form3", "Text11", QStringLiteral("佐藤　一郎")),
+          step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
+         "the address window closed with a name typed and not handed to the card, unasked"},
+        {walk::Plant::OwnBoxRefilled, 6,
+         {step(S::Click, "Form1", "Command15"), step(S::Type, "Form1", "Text15", QStringLiteral("港区")), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
+         "the own-station address typed over and not stored put back to the stored one, unasked"},
         {walk::Plant::ListsBoxStale, 5, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Label5")},
          "a lists window box left showing a band the station's list no longer holds"},
     };
@@ -154,6 +171,23 @@ int planted(const QString& station, const QString& drive) {
           step(S::Click, "Form1", "Command11"), step(S::Click, "Form1", "Command14")},
          "a card correction with the time shown on the 12-hour clock"},
         {handOff(0, 0), "an export converted, handed back with MirelkaOn"},
+        {with({step(S::DiskFull, "", "", QString(), 1082), step(S::Cell, "Form8", "MSHFlexGrid1", QString(), 2, 1), step(S::Click, "Form15", "Command1")}),
+         "a correction saved unchanged on a disk too full for the settings, told stored"},
+        // Two cards issued after a conversion, and a third contact added by the pop-up editor on a
+        // disk with room for the log and not for the station file: the save says so.
+        {[&] {
+             std::vector<S> steps = handOff(0, 0);
+             const S issue[] = {step(S::Click, "Form1", "Command15"), step(S::Key, "Form1", "Text12", QString(), ui::vbKeyReturn),
+                                step(S::Type, "Form1", "Text38", QStringLiteral("via bureau"), 0, 1), step(S::Click, "Form1", "Command2"),
+                                step(S::Click, "Form22", "Command1"), step(S::Click, "Form1", "Command30"), step(S::Click, "Form1", "Command23"),
+                                step(S::Key, "Form1", "Text12", QString(), ui::vbKeyReturn), step(S::Type, "Form1", "Text38", QStringLiteral("新しい局"), 0, 1),
+                                step(S::Click, "Form1", "Command2"), step(S::Click, "Form22", "Command1"), step(S::Restart, "", ""),
+                                step(S::DiskFull, "", "", QString(), 1036), step(S::Click, "Form1", "Command28"), step(S::Click, "Form7", "Command7"),
+                                step(S::DblCell, "Form8", "MSHFlexGrid1", QString(), 3, 1), step(S::Click, "Form26", "Command1")};
+             steps.insert(steps.end(), std::begin(issue), std::end(issue));
+             return steps;
+         }(),
+         "a contact added by the pop-up editor on a disk too full for the station file, told so"},
         {handOff(1, 0), "an export refused, handed back with MirelkaOn"},
         {handOff(0, 1), "an export converted, the converter ended with its exit button and the main program started"},
     };
@@ -275,6 +309,8 @@ int main(int argc, char** argv) {
         const int ran = walker.stepsRun();
         const std::vector<walk::Step> shortest = walker.shrink(steps, f);
         const walk::Fault again = walker.replay(shortest);
+        // A full disk of the replay limits this process's writes, the report's among them.
+        (void)walker.drive();
         walker.tellKnown(f);
         std::printf("fault %d: seed %u, after step %d: rule %s: %s\n", faults, walkSeed, f.step + 1, ruleName(f.rule), qPrintable(f.what));
         std::printf("  shortest run (%zu steps): %s\n", shortest.size(), again.rule == f.rule ? qPrintable(again.what) : "(did not show it again)");
