@@ -42,6 +42,13 @@ protected:
         input->key(f.Text12, ui::vbKeyReturn);
         return f;
     }
+    // The card appended by "保存": the call, the next card number, today's date and the memo typed.
+    static void expectNewCard(const QslRec& r, const char* call, const char* memo) {
+        EXPECT_EQ(trimmedField(r.CALL), call);
+        EXPECT_EQ(r.CARDNO, "000058");
+        EXPECT_EQ(trimmedField(r.DATE), "2026/12/14");
+        EXPECT_EQ(trimmedField(r.MEMO1), memo);
+    }
     void issueCard(const char* call) {
         Form1& f = newCardFor(call);
         ASSERT_TRUE(input->mouseDown(f.Check10));  // route "D"
@@ -210,10 +217,7 @@ TEST_F(IssueSave, cardFoundByTheCallBoxSearch_isAppendedWithTheNextCardNumber) {
     const LogFile log(logFilePath(M()));
     ASSERT_EQ(log.count(), 4);
     const QslRec r = log.read(4);
-    EXPECT_EQ(trimmedField(r.CALL), "JA2BBB");
-    EXPECT_EQ(r.CARDNO, "000058");
-    EXPECT_EQ(trimmedField(r.DATE), "2026/12/14");
-    EXPECT_EQ(trimmedField(r.MEMO1), "second QSO");
+    expectNewCard(r, "JA2BBB", "second QSO");
     EXPECT_EQ(trimmedField(log.read(2).MEMO1), "") << "the earlier contact stays as it was";
     EXPECT_EQ(M().iRECCNT, 4);
     EXPECT_EQ(M().sQSLI[123], "000058");
@@ -250,10 +254,7 @@ TEST_F(IssueSave, hitStampedAsANewCard_offersNoCorrection_andIsAppended) {
     ASSERT_EQ(log.count(), 5);
     EXPECT_EQ(log.read(2), before);
     const QslRec r = log.read(5);
-    EXPECT_EQ(trimmedField(r.CALL), "JA2BBB");
-    EXPECT_EQ(r.CARDNO, "000058");
-    EXPECT_EQ(trimmedField(r.DATE), "2026/12/14");
-    EXPECT_EQ(trimmedField(r.MEMO1), "new QSO");
+    expectNewCard(r, "JA2BBB", "new QSO");
 }
 
 // The entry panel's name typed over a browsed record starts a new contact with that station
@@ -276,11 +277,8 @@ TEST_F(IssueSave, newContactStartedByThePanelName_overABrowsedRecord_isAppended)
     ASSERT_EQ(log.count(), 3);
     EXPECT_EQ(log.read(2), before);
     const QslRec r = log.read(3);
-    EXPECT_EQ(trimmedField(r.CALL), "JA2BBB");
+    expectNewCard(r, "JA2BBB", "again");
     EXPECT_EQ(trimmedField(r.NAME), "Ken");
-    EXPECT_EQ(r.CARDNO, "000058");
-    EXPECT_EQ(trimmedField(r.DATE), "2026/12/14");
-    EXPECT_EQ(trimmedField(r.MEMO1), "again");
 }
 
 // A contact without a card is stored as "CardNO", uses up no number and reads back as saved.
