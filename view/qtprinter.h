@@ -34,8 +34,7 @@ public:
     void newPage() override;
     bool endDoc() override;
 
-    // The PDF file of the current or last document; "" when it went to a printer.
-    const QString& pdfFile() const { return pdfFile_; }
+    QString pdfFile() const override { return pdfFile_; }
 
 private:
     QPagedPaintDevice& device();  // the document's target, chosen when the document starts

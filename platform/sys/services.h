@@ -96,6 +96,9 @@ public:
     // Ends the document. False when it did not reach the printer or its file whole (no printer,
     // a file that cannot be written, a printer error): the caller tells the user.
     virtual bool endDoc() = 0;
+    // The PDF file the current or last document went to, in the host's own spelling, when there
+    // was no printer to send it to or the user chose a file; "" when it went to a printer.
+    virtual QString pdfFile() const { return {}; }
 };
 
 }  // namespace plat::sys

@@ -6,6 +6,8 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace plovane {
@@ -62,9 +64,16 @@ void Form21::Command1_Click() {
     }
     P.Unload(*this);  // the window closes before the print starts
     plat::sys::Printer* printer = P.services().printer;
-    if (!printer || !printList(P.form<Form8>().MSHFlexGrid1, *printer))
-        P.MsgBox(u8("印刷できませんでした。\nプリンタの準備、または出力先のPDFファイルを確認してください。"),
+    const bool printed = printer && printList(P.form<Form8>().MSHFlexGrid1, *printer);
+    // A print that went to a file instead of paper is named to the user (with no printer set up
+    // it lies in a folder he never chose), and so is the file a failed print did not write.
+    const QString file = printer ? QDir::toNativeSeparators(printer->pdfFile()) : QString();
+    const QString where = file.isEmpty() ? QString() : u8("\n") + file;
+    if (!printed)
+        P.MsgBox(u8("印刷できませんでした。\nプリンタの準備、または出力先のPDFファイルを確認してください。") + where,
                  ui::vbOKOnly + ui::vbCritical, u8("《　印 刷  》"));
+    else if (!file.isEmpty())
+        P.MsgBox(u8("List印刷をPDFファイルに書き出しました。") + where, ui::vbOKOnly + ui::vbInformation, u8("《　印 刷  》"));
 }
 
 void Form21::Command2_Click() { P.Unload(*this); }

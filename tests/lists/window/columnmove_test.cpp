@@ -300,6 +300,7 @@ TEST_F(ColumnMoved, print_putsEveryCellUnderItsPrintedHeading)
     ASSERT_TRUE(input->mouseDown(w().Command4));
     svc.dialogs.queueAnswer(ui::vbYes);
     svc.dialogs.queueAnswer(ui::vbYes);
+    svc.dialogs.queueAnswer(ui::vbOK);  // the message naming the PDF file
     ASSERT_TRUE(input->click(form<Form21>().Command1));
     QStringList pages;
     QString error;

@@ -154,6 +154,59 @@ TEST_F(printPdf, aDiskFillingDuringTheWrite_failsAndKeepsTheOlderPdf) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("list.pdf")});
 }
 
+// Through the list window as the user prints: "ListPrin", Yes to both questions. The file the
+// print went to is named to the user, a second print goes to a file of its own, and a print
+// that could not be written names the file it did not write.
+class printFromTheListWindow : public printPdf {
+protected:
+    view::QtPrinter printer;
+
+    void SetUp() override {
+        printPdf::SetUp();
+        program->services().printer = &printer;
+        list().Show();
+        fillList(3);
+    }
+
+    // The message the print run ended with, after both questions.
+    QString printAndTell() {
+        const size_t before = svc.dialogs.shown().size();
+        if (!input->mouseDown(list().Command4)) return QStringLiteral("no print window");
+        svc.dialogs.queueAnswer(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbOK);
+        input->click(form<Form21>().Command1);
+        if (svc.dialogs.shown().size() != before + 3) return QStringLiteral("no message after the print");
+        return svc.dialogs.shown().back().prompt;
+    }
+
+    QStringList files() { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
+};
+
+TEST_F(printFromTheListWindow, aPdfInAFolder_isNamedToTheUserAndEachPrintGetsItsOwn) {
+    printer.setPdfOutput(folder.path());
+    QStringList before;
+    for (int print = 1; print <= 2; ++print) {
+        const QString told = printAndTell();
+        QStringList added = files();
+        for (const QString& f : before) added.removeOne(f);
+        ASSERT_EQ(added.size(), 1) << "print " << print;
+        EXPECT_EQ(told, u("List印刷をPDFファイルに書き出しました。\n") + QDir::toNativeSeparators(folder.filePath(added[0])))
+            << "print " << print;
+        EXPECT_EQ(svc.dialogs.shown().back().style, ui::vbOKOnly + ui::vbInformation);
+        before = files();
+    }
+}
+
+TEST_F(printFromTheListWindow, aPdfThatCannotBeWritten_isToldWithTheFileItDidNotWrite) {
+    const QString inMissingFolder = folder.filePath(QStringLiteral("no such folder/list.pdf"));
+    printer.setPdfOutput(inMissingFolder);
+    EXPECT_EQ(printAndTell(), u("印刷できませんでした。\nプリンタの準備、または出力先のPDFファイルを確認してください。\n") +
+                                  QDir::toNativeSeparators(inMissingFolder));
+    EXPECT_EQ(svc.dialogs.shown().back().style, ui::vbOKOnly + ui::vbCritical);
+    EXPECT_TRUE(files().isEmpty());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
