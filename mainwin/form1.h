@@ -359,6 +359,7 @@ public:
     void wireContactFields();
     void moveToField(ui::TextBox& done, ui::TextBox& next, int caret);
     void showCallBoxes(const QString& call);
+    void showCardCall(const QString& call);
     void Text32_KeyPress(int& KeyAscii);
     // A postal code the record's field holds whole; otherwise told (nothing changed) and false.
     bool postalCodeFits(const QString& code);

@@ -180,13 +180,18 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
 }
 
 void Form1::showDeleteMark(bool marked) {
-    if (!marked && !deleteMarkShown) return;
-    const std::pair<ui::Control*, ui::Color> texts[] = {
-        {&Text6, kBlack}, {&Text12, kBlack}, {&Text35, kBlack}, {&Text40, kBlue}, {&Text41, kBlue}, {&Label112, kBlue},
-    };
-    for (const auto& [control, own] : texts) control->setForeColor(marked ? kRed : own);
+    // The call correction's "*" puts up a banner of its own spelling without marking the texts: a
+    // record shown without the mark takes it down as well.
+    const bool deleteBanner = Label65.Caption() == u"削 除 フアイル" || Label65.Caption() == u"削除フアイル" ||
+                              Label65.Caption() == u"削除ファイル";
+    if (!marked && !deleteMarkShown && !deleteBanner) return;
+    if (marked || deleteMarkShown) {
+        const std::pair<ui::Control*, ui::Color> texts[] = {
+            {&Text6, kBlack}, {&Text12, kBlack}, {&Text35, kBlack}, {&Text40, kBlue}, {&Text41, kBlue}, {&Label112, kBlue},
+        };
+        for (const auto& [control, own] : texts) control->setForeColor(marked ? kRed : own);
+    }
     deleteMarkShown = marked;
-    const bool deleteBanner = Label65.Caption() == u"削 除 フアイル" || Label65.Caption() == u"削除フアイル";
     if (marked) {
         // The browser's own banner for the record ("削除フアイル", with its timer) stays.
         Label65.setVisible(true);

@@ -120,6 +120,12 @@ QString Form1::refusalToStore(int iNO, const QString& sTA) const {
         return QStringLiteral("コールサイン「%1」は %2 文字に足りません。コール欄に %2 文字以上のコールサインを入れてください。")
             .arg(call)
             .arg(kShortestCall);
+    // The six call boxes are the card's call: a call box retyped past them without Enter would be
+    // stored under the call the card shows.
+    if (callTypedPastCallBoxes())
+        return QStringLiteral("コール欄の「%1」はまだ Enter で渡していません。カードのコールは「%2」のままです。\n"
+                              "コール欄を「%2」に戻してください。コールを直すときは「コール訂正」欄に入れて Enter を押してください。")
+            .arg(call, callBoxesText());
     const QString date = TrimWide(Text28.Text()), time = TrimWide(Text29.Text());
     if (const QString why = reportRefusal(Trim(NarrowAscii(Text30.Text())), Trim(NarrowAscii(Text31.Text()))); !why.isEmpty())
         return why;

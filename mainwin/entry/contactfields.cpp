@@ -95,10 +95,8 @@ void Form1::Text35_KeyPress(int& KeyAscii) {
         // It goes into every place a correction put the corrected call, the six call boxes the
         // card prints included.
         const QString kept = shownRecordCall();
-        Text12.setText(kept);
+        showCardCall(kept);
         Text35.setText(kept);
-        M.sREC[QslCol::CALL] = kept;
-        showCallBoxes(kept);
     } else {
         if (call.startsWith(QLatin1Char('*'))) {
             // The box holds the call field's width with the "*": what follows it is the call, whole.
@@ -120,6 +118,14 @@ void Form1::Text35_KeyPress(int& KeyAscii) {
     Text33.setBackColor(kLightYellow);
     Text36.setBackColor(kYellow);
     Text36.SetFocus();
+}
+
+// The card's call in every place the card shows it and a save reads it: the call box, the work
+// row and the six call boxes.
+void Form1::showCardCall(const QString& call) {
+    Text12.setText(call);
+    M.sREC[QslCol::CALL] = call;
+    showCallBoxes(call);
 }
 
 void Form1::showCallBoxes(const QString& call) {

@@ -237,7 +237,9 @@ void Form1::dropCorrection(int recno) {
     Command14.setVisible(false);
     M.iRECNO = recno;
     Text12.setForeColor(kBlack);
-    Text12.setText(shownRecordCall());
+    // The call goes back with its six call boxes: a call correction handed over by Enter had
+    // changed them too, and a later save would store the call under boxes showing another.
+    showCardCall(shownRecordCall());
     showStoredLetterBoxes();
     showZoneOfTimeShown();  // the typed date and time stay on the card
     Label65.setVisible(false);

@@ -231,14 +231,20 @@ TEST_F(CorrectionSave, logFileThatCannotBeWritten_isTold_andTheCardKeepsTheTypin
 }
 
 // The call is cut short in the call box with the keyboard while the six call boxes above it still
-// show the old letters: the save tests the call it stores, so a call of fewer than five characters
-// is refused with a message and nothing is written; one of five is stored.
+// show the old letters: the save tests the call it would store, so a call of fewer than five
+// characters is refused as too short, and one of five as differing from the call boxes the card
+// shows; nothing is written either way.
 TEST_F(CorrectionSave, callCutShortInTheCallBox_isRefusedBelowFiveCharacters) {
     const struct {
         int backs;
         const char* call;
-        bool stored;
-    } cases[] = {{4, "JA", false}, {2, "JA1C", false}, {1, "JA1CC", true}};
+        const char* why;
+    } cases[] = {
+        {4, "JA", "コールサイン「JA」は 5 文字に足りません。コール欄に 5 文字以上のコールサインを入れてください。"},
+        {2, "JA1C", "コールサイン「JA1C」は 5 文字に足りません。コール欄に 5 文字以上のコールサインを入れてください。"},
+        {1, "JA1CC", "コール欄の「JA1CC」はまだ Enter で渡していません。カードのコールは「JA1CCC」のままです。\n"
+                     "コール欄を「JA1CCC」に戻してください。コールを直すときは「コール訂正」欄に入れて Enter を押してください。"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
         Form1& f = corrected(3);
@@ -248,19 +254,11 @@ TEST_F(CorrectionSave, callCutShortInTheCallBox_isRefusedBelowFiveCharacters) {
         ASSERT_EQ(f.Label88.Caption(), "C") << "the call boxes still show the old call";
         const QByteArray before = logBytes();
         const size_t boxes = svc.dialogs.shown().size();
-        if (c.stored) {
-            saveAnswering(ui::vbYes);
-            EXPECT_EQ(onDisk(3).CALL, QString::fromUtf8(c.call));
-            restore(3);
-            continue;
-        }
         svc.dialogs.queueAnswer(ui::vbOK);
         ASSERT_TRUE(input->click(f.Command14));
         ASSERT_EQ(svc.dialogs.shown().size(), boxes + 1);
         EXPECT_EQ(svc.dialogs.shown().back().title, "訂正保存");
-        EXPECT_EQ(svc.dialogs.shown().back().prompt,
-                  QStringLiteral("コールサイン「%1」は 5 文字に足りません。コール欄に 5 文字以上のコールサインを入れてください。記録は書き換えていません。")
-                      .arg(QString::fromUtf8(c.call)));
+        EXPECT_EQ(svc.dialogs.shown().back().prompt, QString::fromUtf8(c.why) + QStringLiteral("記録は書き換えていません。"));
         EXPECT_EQ(logBytes(), before);
         EXPECT_TRUE(f.Command14.Visible()) << "the correction waits for the call";
         EXPECT_FALSE(svc.pointer.busy);
