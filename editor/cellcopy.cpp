@@ -134,10 +134,11 @@ void Form11::Command2_Click() {
     P.form<Form8>().MSHFlexGrid1.setEnabled(true);
     editor.setEnabled(true);
     editor.setHeight(kEditorHeight);
-    editor.Check13.setValue(ui::vbUnchecked);
     // The list's drag or row spacing may have hidden the editor under the copy: the values go
-    // where the user sees them, with the contact they were copied for.
+    // where the user sees them, with the contact they were copied for. Shown before the switch
+    // goes off, so that the switch-off marks that contact on the list again.
     if (!editor.Visible()) editor.Show();
+    editor.Check13.setValue(ui::vbUnchecked);
     ui::Control* last = editor.ActiveControl();
     P.setFocus(last ? *last : editor.Text6);
 }

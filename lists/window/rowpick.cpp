@@ -56,7 +56,6 @@ bool editorLetsRowOpen(Plovane& P, ui::FlexGrid& g, int row)
 {
     auto* editor = static_cast<Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
     if (!editor || !editor->Enabled() || row < g.FixedRows() || row >= g.Rows()) return true;
-    if (editor->Check13.Value() == ui::vbChecked) return true;  // cells are copied in, nothing loaded
     // A click that feeds the single-column or the text search closes the editor and opens no
     // contact: the question names that.
     const bool feedsASearch = singleColumnOn(P) || (P.module1.sMODE == u"SSC" && isShown(P, "Form14"));
@@ -127,7 +126,10 @@ void Form8::MSHFlexGrid1_Click()
             }
         return plainEnd();
     }
-    if (!editorLetsRowOpen(P, g, g.MouseRow())) return plainEnd();
+    // While cells are copied in, a click loads nothing: no question stands in its way.
+    const auto* copying = static_cast<const Form15*>(P.loadedForm(QString::fromUtf8(Form15::kName)));
+    const bool copyClick = copying && copying->Check13.Value() == ui::vbChecked;
+    if (!copyClick && !editorLetsRowOpen(P, g, g.MouseRow())) return plainEnd();
     takeCriteriaFromBar();
     M.sPKREC.clear();
     g.setEnabled(true);
