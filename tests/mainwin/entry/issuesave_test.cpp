@@ -53,6 +53,10 @@ protected:
         Form1& f = newCardFor(call);
         ASSERT_TRUE(input->mouseDown(f.Check10));  // route "D"
         typeAndEnter(f.Text38, QStringLiteral("first QSO"));
+        storeThroughSaveWindow(f, call);
+    }
+    // "QSL保存" and the save window's "保存", the window naming the call.
+    void storeThroughSaveWindow(Form1& f, const char* call) {
         ASSERT_TRUE(input->click(f.Command2));
         auto* save = static_cast<Form22*>(program->loadedForm(QStringLiteral("Form22")));
         ASSERT_TRUE(save && save->Visible());
@@ -208,11 +212,7 @@ TEST_F(IssueSave, cardFoundByTheCallBoxSearch_isAppendedWithTheNextCardNumber) {
     input->key(f.Text29, ui::vbKeyReturn);
     input->key(f.Text40, ui::vbKeyReturn);
     ASSERT_TRUE(f.Command2.Enabled());
-    ASSERT_TRUE(input->click(f.Command2));
-    auto* save = static_cast<Form22*>(program->loadedForm(QStringLiteral("Form22")));
-    ASSERT_TRUE(save && save->Visible());
-    EXPECT_EQ(save->Label4.Caption(), "JA2BBB 局");
-    ASSERT_TRUE(input->click(save->Command1));
+    storeThroughSaveWindow(f, "JA2BBB");
 
     const LogFile log(logFilePath(M()));
     ASSERT_EQ(log.count(), 4);
@@ -267,11 +267,7 @@ TEST_F(IssueSave, newContactStartedByThePanelName_overABrowsedRecord_isAppended)
     typeAndEnter(f.Text41, QStringLiteral("Ken"));
     typeAndEnter(f.Text38, QStringLiteral("again"));
     ASSERT_TRUE(f.Command2.Enabled()) << "the new contact has a save";
-    ASSERT_TRUE(input->click(f.Command2));
-    auto* save = static_cast<Form22*>(program->loadedForm(QStringLiteral("Form22")));
-    ASSERT_TRUE(save && save->Visible());
-    EXPECT_EQ(save->Label4.Caption(), "JA2BBB 局");
-    ASSERT_TRUE(input->click(save->Command1));
+    storeThroughSaveWindow(f, "JA2BBB");
 
     const LogFile log(logFilePath(M()));
     ASSERT_EQ(log.count(), 3);
