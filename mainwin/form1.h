@@ -547,6 +547,8 @@ public:
     // for a record without it, the card's own colours and no banner.
     void showDeleteMark(bool marked);
     bool deleteMarkShown = false;
+    // Label65 shows a delete banner: the mark's, the browser's or the call correction's spelling.
+    bool deleteBannerShown() const;
     bool ABCPUT(int& iNO, QString& sTA);
     // What a save of record iNO stores as the contact's date ("yyyy/mm/dd") and time ("hh:mm") for
     // the boxes as they stand; nothing for a box that names no day or no time of day.

@@ -179,11 +179,15 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     }
 }
 
+bool Form1::deleteBannerShown() const {
+    const QString& c = Label65.Caption();
+    return c == u"削 除 フアイル" || c == u"削除フアイル" || c == u"削除ファイル";
+}
+
 void Form1::showDeleteMark(bool marked) {
     // The call correction's "*" puts up a banner of its own spelling without marking the texts: a
     // record shown without the mark takes it down as well.
-    const bool deleteBanner = Label65.Caption() == u"削 除 フアイル" || Label65.Caption() == u"削除フアイル" ||
-                              Label65.Caption() == u"削除ファイル";
+    const bool deleteBanner = deleteBannerShown();
     if (!marked && !deleteMarkShown && !deleteBanner) return;
     if (marked || deleteMarkShown) {
         const std::pair<ui::Control*, ui::Color> texts[] = {
