@@ -284,16 +284,18 @@ void Form1::Command10_Click() { pickDesign(4, kDesignCodeCellHigh, true); }
 void Form1::Command16_Click() { pickDesign(5, kDesignCodeCellHigh, true); }
 
 // The picture keeps its size class: a small picture is replaced by a small one, a large by a large.
+// A design whose picture cannot be shown is not taken: the letter is what a save stores, and the
+// card keeps the design it shows.
 void Form1::pickDesign(int design, int codeCell, bool beep) {
     if (beep) P.Beep();
+    const bool small = Picture2.Height() < kSmallPictureLimit;
+    if (!showDesignPicture(design, !small)) return;
     Label65.setVisible(false);
     Label65.setForeColor(kRed);
     Label65.setCaption(QString());
     if (design == 1 && Check8.Value() == ui::vbChecked) Label65.setVisible(true);
-    const bool small = Picture2.Height() < kSmallPictureLimit;
     setWidth(small ? 11900 : 11300);
     Picture2.setTop(260);
-    showDesignPicture(design, !small);
     Label35.setCaption(designLetter(design));
     Label79.setCaption(designLetter(design));
     M.sREC[codeCell] = designCode(design);
@@ -305,7 +307,7 @@ void Form1::Label79_MouseDown(int, int, double, double) {
     Label65.setVisible(false);
     flipBannerSwitch();
     const int next = designOfLetter(Label79.Caption()) % 5 + 1;  // after "E" or anything else: A
-    showDesignPicture(next, false);
+    if (!showDesignPicture(next, false)) return;
     Label35.setCaption(designLetter(next));
     Label79.setCaption(designLetter(next));
     M.sREC[kDesignCodeCellLow] = designCode(next);
