@@ -38,7 +38,7 @@ void Form15::Text12_KeyPress(int& KeyAscii) {
         } else {
             Show();
             Form8& lists = P.form<Form8>();
-            openJccPicker(P, editorJccLookup(Text1, lists.Top() + 1840, Left() + Width() + 20));
+            openJccPicker(P, editorJccLookup(Text1, lists.Top() + 1840, Left() + Width() + 20), JccPickTarget::ContactEditor);
         }
     } else {
         if (ui::Form* picker = P.loadedForm(QString::fromLatin1(Form4::kName))) picker->Hide();
@@ -66,7 +66,8 @@ void Form15::Label12_MouseDown(int, int, double, double) {
         Show();
         Form8& lists = P.form<Form8>();
         const int top = lists.Top() + 200 * CInt(Val(lists.Label13.Caption()));
-        openJccPicker(P, editorJccLookup(Text1, top, windowPlaceItem(M.sQSLI[kWindowLeft]) + Width() + 40));
+        openJccPicker(P, editorJccLookup(Text1, top, windowPlaceItem(M.sQSLI[kWindowLeft]) + Width() + 40),
+                      JccPickTarget::ContactEditor);
     }
     Text12.setBackColor(kWhite);
     Text12.setBackColor(kLightCyan);

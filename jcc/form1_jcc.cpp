@@ -91,7 +91,8 @@ void Form1::pressJccButton(bool fromLabel) {
     const AreaDigit area = areaDigitOf(call, AreaDigitRule::LastOfPortableCall);
     if (area.emptiesJccBox) Text36.setText(QString());
     openJccPicker(P, {Top(), Left() + Width() + 10, QStringLiteral("地名の訂正が必要な箇所有"),
-                      QStringLiteral("  ") + call + QStringLiteral("  "), area.digit});
+                      QStringLiteral("  ") + call + QStringLiteral("  "), area.digit},
+                  JccPickTarget::MainWindow);
 }
 
 bool Form1::jccOffered() const {
@@ -187,7 +188,8 @@ void Form1::toggleJccPickerFromBox() {
     const AreaDigit area = areaDigitOf(Trim(Text12.Text()), AreaDigitRule::PortableOrNineLong);
     if (area.emptiesJccBox) Text36.setText(QString());
     openJccPicker(P, {Top(), Left() + kPickerBesideEntryPanel, QStringLiteral("地名は訂正が必要な箇所有り"),
-                      Text12.Text(), area.digit});
+                      Text12.Text(), area.digit},
+                  JccPickTarget::MainWindow);
 }
 
 }  // namespace plovane

@@ -26,7 +26,7 @@ void Form26::Text12_KeyPress(int& KeyAscii) {
         lookup.left = picker.Left();
     }
     lookup.typedCode = Text12.Text();
-    openJccPicker(P, lookup);
+    openJccPicker(P, lookup, JccPickTarget::ContactEditor);
     afterEditorJccEvent(M, {Text12, Text13, Label1});
 }
 

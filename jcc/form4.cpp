@@ -99,8 +99,11 @@ void Form4::List1_Click() {
     // QTH1 keeps what its record field keeps: the whole characters that fit. A longer name is
     // never cut without a word.
     const QString place = cutToCp932Width(whole, qslField(&QslRec::QTH1).width);
+    // The pick goes to the window that opened the picker: the mode tag it used to follow is
+    // rewritten meanwhile by windows that have nothing to do with the pick (the list bar's size
+    // stepper empties it), and the pick then went nowhere or into another window.
     bool written = false;
-    switch (jccPickTarget(M.sMODE2)) {
+    switch (asker) {
     case JccPickTarget::MainWindow:
         written = putPickIntoMainWindow(code, place);
         break;

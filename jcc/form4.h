@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/controls.h"
+#include "store/modetags.h"
 #include "store/plovane.h"
 
 #include <vector>
@@ -31,6 +32,8 @@ public:
 
     // Codes of the block shown, entry k (from 1) for its k-th entry line, listed or not.
     std::vector<QString> sJCCLIST;
+    // The window that opened the picker, which its picks go to.
+    JccPickTarget asker = JccPickTarget::Ignored;
 
     void List2_Click();  // the block click: the block's entries into List1
     void List1_Click();  // the entry picked (a click or Enter): code and place name to the asking window

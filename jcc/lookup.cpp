@@ -73,8 +73,9 @@ AreaDigit areaDigitOf(const QString& call, AreaDigitRule rule) {
     return {Mid(call, 3, 1), false};
 }
 
-void openJccPicker(Plovane& P, const JccLookup& lookup) {
+void openJccPicker(Plovane& P, const JccLookup& lookup, JccPickTarget asker) {
     Form4& picker = P.form<Form4>();
+    picker.asker = asker;
     picker.Move(lookup.left, lookup.top, kPickerWidth, kPickerHeight);
     picker.Frame7.setVisible(true);
     picker.Label1.setCaption(lookup.note);

@@ -1,6 +1,7 @@
 // The JCC lookup: the picker opened beside the asking window on the blocks of the call's area.
 #pragma once
 
+#include "store/modetags.h"
 #include "store/plovane.h"
 
 #include <QString>
@@ -33,8 +34,8 @@ AreaDigit areaDigitOf(const QString& call, AreaDigitRule rule);
 
 // Places and loads the picker (2560 x 6760), notes the lookup, lists the blocks of the area and
 // selects the first one (which lists its entries), or with a typed code the block that holds it,
-// then shows the picker.
-void openJccPicker(Plovane& P, const JccLookup& lookup);
+// then shows the picker. Its picks go to the asker, the window that opened it.
+void openJccPicker(Plovane& P, const JccLookup& lookup, JccPickTarget asker);
 
 // The picker is loaded and on screen.
 bool jccPickerShown(const Plovane& P);

@@ -55,7 +55,7 @@ enum class JccPickTarget {
     Ignored,        // the pick is ignored and the picker stays open
 };
 
-// Where a JCC code picked in the picker goes, decided by sMODE2 alone.
+// The window a mode tag names for a JCC pick.
 JccPickTarget jccPickTarget(const QString& mode2);
 
 }  // namespace plovane

@@ -1,5 +1,5 @@
 // The JCC picker window on lists of its own: the block click lists a block's entries, the entry
-// click writes code and place name where the second mode tag says, and the small handlers.
+// click writes code and place name into the window that opened the picker, and the small handlers.
 #include "jcc/form4.h"
 
 #include "app/programs.h"
@@ -105,7 +105,9 @@ TEST_F(JccPicker, entryClickForTheMainWindow_writesCodeAndPlaceAndKeepsThePicker
                               {2, "01001", "北海道石狩群"},
                               {3, "010101", "北海道札幌市中央"}};
     const char* whole[] = {nullptr, "「北海道函館岬町大通り市」は 22 バイト", nullptr, "「北海道札幌市中央区」は 18 バイト"};
-    for (const char* mode2 : {"", "F0", "List7"}) {
+    // Opened by the main window, the picker writes there whatever mode tag other windows leave.
+    picker().asker = JccPickTarget::MainWindow;
+    for (const char* mode2 : {"", "F0", "List7", "ListNo", "TOP", "ST"}) {
         program->module1.sMODE2 = u(mode2);
         for (const PickCase& c : cases) {
             // "QSL保存" comes on for a card being issued; over a browsed record it stays off,
@@ -149,9 +151,10 @@ TEST_F(JccPicker, entryClickForNoWindow_beepsAndWritesNothing)
 
 TEST_F(JccPicker, entryClickForTheContactEditor_closesThePicker)
 {
-    for (const char* mode2 : {"F15HK", "F15", "RecdNo", "ListNo"}) {
+    for (const char* mode2 : {"F15HK", "F15", "RecdNo", "ListNo", "", "F0"}) {
         program->module1.sMODE2 = u(mode2);
         picker().Show();
+        picker().asker = JccPickTarget::ContactEditor;
         offerBlock(program->module1.sJCCC[1]);
         pickEntry(0);
         EXPECT_FALSE(program->isLoaded("Form4")) << mode2;
