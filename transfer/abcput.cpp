@@ -268,7 +268,9 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
         table->setFocusRect(1);
     }
 
-    // The detailed list: the row of this record, wherever it stands (not the current row).
+    // The detailed list: the row of this record, wherever it stands (not the current row). The
+    // row keeps its own number cells: a list of hits counts its rows, a page names its records
+    // in its own form.
     Form7& detailed = P.form<Form7>();
     if (detailed.Visible()) {
         ui::FlexGrid& list = detailed.MSHFlexGrid1;
@@ -277,7 +279,7 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
             QslRow shownRow = row;
             shownRow[QslCol::DATE] = Mid(date, 3, 8);
             shownRow[QslCol::POSTAL] = postal;
-            shownRow[QslCol::RECNO] = list.TextMatrix(r, QslCol::RECNO);
+            for (int c : {QslCol::LISTNO, QslCol::RECNO}) shownRow[c] = list.TextMatrix(r, c);
             setTableRow(list, r, shownRow);
             break;
         }
