@@ -378,6 +378,15 @@ Message restoreLeftHalfMade(const QString& reason, const QStringList& notBack)
             kWarn};
 }
 
+Message restoredKeepingReplaced(const QString& folder, int keptContacts)
+{
+    return {QStringLiteral(" ★解凍 DATA"),
+            QStringLiteral("保存DATAを戻しました。それまでの DATA（ログ %1 件）は次のフォルダへ移してあります：\r%2\r削除はしていません　Yes（OK) ")
+                .arg(keptContacts)
+                .arg(folder),
+            kWarn};
+}
+
 Message restoredNotReloaded(const QString& problem)
 {
     return {QStringLiteral(" ★解凍 DATA"),
