@@ -138,7 +138,8 @@ Message restoreFailed(const QString& reason);
 Message restoreLeftHalfMade(const QString& reason, const QStringList& notBack);
 // The restored files are in place; the ones they replaced lie in folder, its log holding
 // keptContacts records.
-Message restoredKeepingReplaced(const QString& folder, int keptContacts);
+// atStart: the start finished a restore a crash had interrupted.
+Message restoredKeepingReplaced(const QString& folder, int keptContacts, bool atStart = false);
 // The restored files are in place but their reload stopped (problem: the file that stopped it).
 Message restoredNotReloaded(const QString& problem);
 
