@@ -135,8 +135,15 @@ void Form18::restoreFromArchive() {
     QString problem = runUnpackBatch(P);
     const bool use = problem.isEmpty() && ask(P, useUnpacked()) == ui::vbYes;
     if (use) problem = otherStation(M);
-    if (use && problem.isEmpty() && putUnpackedInPlace(problem)) {
+    QString keptIn;
+    if (use && problem.isEmpty() && putUnpackedInPlace(problem, keptIn)) {
         plat::fs::Kill(M.sTMPDIR + QString::fromUtf16(kStagePattern));
+        // The data the restore replaced may be newer than the archive: the user learns where it
+        // lies, so that a restore made by mistake can be undone.
+        if (!keptIn.isEmpty()) {
+            const QString log = logFilePath(M);
+            ask(P, restoredKeepingReplaced(keptIn, LogFile(keptIn + log.mid(log.lastIndexOf(u'\\') + 1)).count()));
+        }
         reloadRestoredData();
         showRestoredLog();
         return;
@@ -151,7 +158,7 @@ void Form18::restoreFromArchive() {
 // working files it replaces go into a dated folder. The moves are recorded before the first is
 // made, so a crash part way leaves a switch that the next start completes: the working files are
 // either all restored or all as they were.
-bool Form18::putUnpackedInPlace(QString& problem) {
+bool Form18::putUnpackedInPlace(QString& problem, QString& keptIn) {
     const std::array<Put, 3> trio = unpackedTrio(M);
     for (const Put& p : trio) {
         if (p.working.isEmpty()) {
@@ -206,6 +213,7 @@ bool Form18::putUnpackedInPlace(QString& problem) {
     for (const Put& p : trio) moves.push_back({staging + p.working.mid(p.working.lastIndexOf(u'\\') + 1), p.working});
     QStringList notBack;
     dropStaging.keep = makeRecordedSwitch(M, moves, problem, notBack);
+    if (dropStaging.keep) keptIn = kept;
     if (notBack.isEmpty()) return dropStaging.keep;
     // Half switched: the run's files are no longer all in place, so it ends at once (no exit
     // writes), and the record kept in the staging folder lets the next start finish the switch.

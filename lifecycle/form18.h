@@ -35,8 +35,9 @@ private:
     bool packWorkingFiles();  // false when the pack did not make a new archive
     void restoreFromArchive();
     // False with a problem when the unpacked set cannot be put in place, with none when the
-    // user chose to keep the working files.
-    bool putUnpackedInPlace(QString& problem);
+    // user chose to keep the working files. keptIn: the dated folder the replaced working files
+    // went into (empty when none was there to replace).
+    bool putUnpackedInPlace(QString& problem, QString& keptIn);
     bool unpackedLogTaken(const QString& station, const QString& log, QString& problem);
     void reloadRestoredData();
     void forgetOldLogsRecords();

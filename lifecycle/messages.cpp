@@ -378,6 +378,16 @@ Message restoreLeftHalfMade(const QString& reason, const QStringList& notBack)
             kWarn};
 }
 
+Message restoredKeepingReplaced(const QString& folder, int keptContacts, bool atStart)
+{
+    return {QStringLiteral(" ★解凍 DATA"),
+            (atStart ? QStringLiteral("前回途中で止まった保存DATAの戻しを終えました。") : QStringLiteral("保存DATAを戻しました。"))
+                + QStringLiteral("それまでの DATA（ログ %1 件）は次のフォルダへ移してあります：\r%2\r削除はしていません　Yes（OK) ")
+                .arg(keptContacts)
+                .arg(folder),
+            kWarn};
+}
+
 Message restoredNotReloaded(const QString& problem)
 {
     return {QStringLiteral(" ★解凍 DATA"),

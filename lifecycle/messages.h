@@ -136,6 +136,10 @@ Message restoreFailed(const QString& reason);
 // The restore's switch stopped part way and these files could not be put back: the program ends
 // with the files as they are, and the next start finishes the switch.
 Message restoreLeftHalfMade(const QString& reason, const QStringList& notBack);
+// The restored files are in place; the ones they replaced lie in folder, its log holding
+// keptContacts records.
+// atStart: the start finished a restore a crash had interrupted.
+Message restoredKeepingReplaced(const QString& folder, int keptContacts, bool atStart = false);
 // The restored files are in place but their reload stopped (problem: the file that stopped it).
 Message restoredNotReloaded(const QString& problem);
 

@@ -5,6 +5,7 @@
 #include "platform/fs/drives.h"
 #include "platform/fs/fileops.h"
 #include "platform/fs/lookup.h"
+#include "store/folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,7 +96,7 @@ bool makeRecordedSwitch(const Module1& M, const std::vector<SwitchMove>& moves, 
     return true;
 }
 
-QString settleInterruptedRestore(const Module1& M)
+QString settleInterruptedRestore(const Module1& M, FinishedRestore* finished)
 {
     if (!plat::fs::DirExists(restoreStagingFolder(M))) return QString();
     const QString record = recordPath(M);
@@ -107,6 +108,14 @@ QString settleInterruptedRestore(const Module1& M)
         const QString problem = completeMoves(moves);
         if (!problem.isEmpty()) return problem;
         plat::fs::Kill(record);
+        // The moves out of the staging folder bring the archive's files in; the others take the
+        // working files they replace into the dated folder.
+        const QString staging = restoreStagingFolder(M);
+        for (const SwitchMove& m : moves) {
+            if (!finished || m.from.startsWith(staging, Qt::CaseInsensitive)) continue;
+            finished->keptIn = m.to.left(m.to.lastIndexOf(u'\\') + 1);
+            if (m.to.endsWith(QString::fromUtf16(kLogDatBase), Qt::CaseInsensitive)) finished->keptLog = m.to;
+        }
     }
     return removeStaging(M) ? QString() : QStringLiteral("%1 を消せません").arg(restoreStagingFolder(M));
 }

@@ -26,6 +26,11 @@ bool makeRecordedSwitch(const Module1& M, const std::vector<SwitchMove>& moves, 
 // At start: a recorded switch that a crash interrupted is completed (moves already made are
 // passed over); a staging folder without a record (a crash while the files were staged) is
 // removed, which leaves the working files as they were. "" when done, or what stood in the way.
-QString settleInterruptedRestore(const Module1& M);
+// A completed switch names what it did in finished: the folder the replaced working files went
+// into, and the replaced log there (both empty when no switch was completed, or none replaced).
+struct FinishedRestore {
+    QString keptIn, keptLog;
+};
+QString settleInterruptedRestore(const Module1& M, FinishedRestore* finished = nullptr);
 
 }  // namespace plovane::lifecycle

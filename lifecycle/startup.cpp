@@ -14,6 +14,7 @@
 #include "store/folders.h"
 #include "store/settings.h"
 #include "store/itemnumber.h"
+#include "store/logfile.h"
 #include "store/qslrec.h"
 #include "store/stationset.h"
 
@@ -338,8 +339,15 @@ void StartUp::closingSteps()
 void StartUp::completeRecordedRestore()
 {
     if (M.sTMPDIR.isEmpty()) return;
-    const QString problem = settleInterruptedRestore(M);
+    FinishedRestore finished;
+    const QString problem = settleInterruptedRestore(M, &finished);
     if (!problem.isEmpty()) endWith(restoreSwitchUnfinished(problem));
+    // The user asked for the restore before the crash; he learns that it stands, and where the
+    // data it replaced lies, as after a restore that was not interrupted.
+    if (!finished.keptIn.isEmpty()) {
+        const Message m = restoredKeepingReplaced(finished.keptIn, LogFile(finished.keptLog).count(), true);
+        P.MsgBox(m.prompt, m.style, m.title);
+    }
 }
 
 void StartUp::endWith(const Message& m)

@@ -452,12 +452,18 @@ TEST_F(BackupTest, restore_putsTheUnpackedTrioInPlace_keepsTheReplacedOnes_andRe
     const QByteArray oldSettings = contents(kApp + "QSLSET.ini");
     unpackBatchGives(twoRestored());
     toggle();
-    answer({ui::vbYes, ui::vbYes});
+    answer({ui::vbYes, ui::vbYes, ui::vbOK});
     input->click(window().Command2);
 
-    EXPECT_EQ(svc.dialogs.shown()[svc.dialogs.shown().size() - 2].title, "  >>>Dataを解凍します？<<<");
-    EXPECT_EQ(lastTitle(), "  >>> 解凍成功です？ <<<");
-    EXPECT_EQ(lastPrompt(), " 解凍DATAを使用しますか？ はい(Y) / いいえ(N) ");
+    const auto& shown = svc.dialogs.shown();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[shown.size() - 3].title, "  >>>Dataを解凍します？<<<");
+    EXPECT_EQ(shown[shown.size() - 2].title, "  >>> 解凍成功です？ <<<");
+    EXPECT_EQ(shown[shown.size() - 2].prompt, " 解凍DATAを使用しますか？ はい(Y) / いいえ(N) ");
+    // The user is told where the data the restore replaced went.
+    EXPECT_EQ(lastTitle(), " ★解凍 DATA");
+    EXPECT_EQ(lastPrompt(), "保存DATAを戻しました。それまでの DATA（ログ " + QString::number(oldLog.size() / kQslRecLength)
+                                + " 件）は次のフォルダへ移してあります：\rC:\\Program Files (x86)\\QSLTMP 2024-05-01\\\r削除はしていません　Yes（OK) ");
     EXPECT_EQ(svc.shell.started.back().path, "C:\\Program Files (x86)\\PLOVANE\\QSLDIFF64.bat");
     EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), logBytes(twoRestored()));
     EXPECT_EQ(contents(kKept + kCall + "QSLD.dat"), oldLog);
@@ -516,7 +522,7 @@ TEST_F(BackupTest, restore_leavesNoWindowWithTheOldLog) {
     form<Form15>().Show();
     unpackBatchGives(twoRestored());
     toggle();
-    answer({ui::vbYes, ui::vbYes});
+    answer({ui::vbYes, ui::vbYes, ui::vbOK});
     input->click(window().Command2);
     ASSERT_EQ(M().iRECCNT, 2);
     EXPECT_FALSE(program->isLoaded("Form15"));
@@ -539,7 +545,7 @@ TEST_P(RestoreListSize, barFollowsTheRestoredListSize_andTheListTheRestoredLog) 
     makeFile(kArchive, zip("PK"));
     unpackBatchGives(twoRestored(), kCall, QString::fromUtf8(GetParam().item));
     toggle();
-    answer({ui::vbYes, ui::vbYes});
+    answer({ui::vbYes, ui::vbYes, ui::vbOK});
     input->click(window().Command2);
     EXPECT_EQ(form<Form8>().MSHFlexGrid1.Rows(), 3);
     EXPECT_EQ(form<Form10>().Text3.Text(), GetParam().shown);
@@ -692,6 +698,7 @@ protected:
         unpackBatchGivesLog(unpackedLog(), GetParam().counted);
         toggle();
         answer({ui::vbYes, ui::vbYes, last});
+        if (last == ui::vbYes) answer({ui::vbOK});  // where the replaced data went
         input->click(window().Command2);
     }
 };

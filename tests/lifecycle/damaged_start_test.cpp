@@ -384,8 +384,13 @@ TEST_F(DamagedStartTest, restoreRecordedAndInterrupted_isCompletedByTheNextStart
     QFile::rename(host(kApp + "QSLSET.ini"), host(kept + "QSLSET.ini"));
     QFile::rename(host(kApp + kCall + "QSLI.ini"), host(kept + kCall + "QSLI.ini"));
 
+    svc.dialogs.queueAnswer(ui::vbOK);
     start();
     EXPECT_FALSE(program->ended());
+    // The user learns that the restore he asked for stands, and where the replaced log lies.
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, "前回途中で止まった保存DATAの戻しを終えました。それまでの DATA（ログ 5 件）は次のフォルダへ移してあります：\r"
+                                                 + winKept + "\r削除はしていません　Yes（OK) ");
     EXPECT_EQ(M().iRECCNT, 2);
     EXPECT_EQ(contents(kApp + kCall + "QSLD.dat"), logBytes(contacts(2)));
     EXPECT_EQ(contents(kept + kCall + "QSLD.dat"), oldLog);
@@ -411,9 +416,13 @@ TEST_F(DamagedStartTest, restoreRecordedWithEveryMoveMade_startsOnTheRestoredFil
     makeFile(kApp + kCall + "QSLI.ini", stationFileCounting(2));
     makeFile(kApp + kCall + "QSLD.dat", logBytes(contacts(2)));
 
+    svc.dialogs.queueAnswer(ui::vbOK);
     start();
     EXPECT_FALSE(program->ended());
-    EXPECT_TRUE(svc.dialogs.shown().empty());
+    // No fault is told: only that the restore stands, and where the replaced log lies.
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    EXPECT_EQ(svc.dialogs.shown().back().prompt, "前回途中で止まった保存DATAの戻しを終えました。それまでの DATA（ログ 5 件）は次のフォルダへ移してあります：\r"
+                                                 + winKept + "\r削除はしていません　Yes（OK) ");
     EXPECT_EQ(M().iRECCNT, 2);
     EXPECT_EQ(contents(kept + kCall + "QSLD.dat"), logBytes(contacts(5)));
     EXPECT_FALSE(present(kWork + "QSLRESTORE"));

@@ -53,6 +53,7 @@ protected:
         ASSERT_TRUE(input->click(form<Form15>().Command8));
         svc.dialogs.queueAnswer(ui::vbYes);
         svc.dialogs.queueAnswer(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbOK);
         ASSERT_TRUE(input->click(form<Form18>().Command2));
         ASSERT_EQ(M().iRECCNT, 5);
     }
