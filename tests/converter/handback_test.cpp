@@ -101,6 +101,9 @@ TEST_F(HandBack, exit_leavesTheFilesTheMainProgramPutInTheInstallFolder)
 {
     for (bool copies : {true, false}) {
         SCOPED_TRACE(copies ? "work folder copies" : "no log copy");
+        // The round before left the main program's files in the install folder; each round starts
+        // as after the hand-off.
+        for (const char* name : {"QSLSET.ini", "JA1ABCQSLI.ini", "JA1ABCQSLD.dat"}) QFile::remove(host(kApp + name));
         if (copies) makeFile(kWork + "JA1ABCQSLD.bak", oneContactLog());
         else QFile::remove(host(kWork + "JA1ABCQSLD.bak"));
         start();
