@@ -1,6 +1,7 @@
 // The converter's module-wide state: folders by layout, the station's file names, lookup by name.
 #include "converter/brondaxel.h"
 
+#include "platform/fs/lookup.h"
 #include "store/folders.h"
 
 namespace brondaxel {
@@ -56,6 +57,13 @@ bool setLayoutByWorkMarkerOrEnd(ui::Application& program, Module1& m)
                    ui::vbCritical + ui::vbOKOnly, QStringLiteral("  ★作業フォルダの目印"));
     program.End();
     return false;
+}
+
+bool mainProgramHoldsFiles(const Module1& m) { return plat::fs::FileExists(settingsIniPath(m)); }
+
+QString mainProgramHoldsFilesText()
+{
+    return QStringLiteral("インストールフォルダーに PLOVANE の作業ファイルがあります（PLOVANE が起動中か、「終了」で終えていません）。\r");
 }
 
 QString settingsIniPath(const Module1& m) { return m.sAPPDIR + fixed(plovane::kQslsetIni); }

@@ -39,6 +39,12 @@ bool setLayout(Module1& m, const QString& bits);
 // program, having changed nothing. True when the folders are set.
 bool setLayoutByWorkMarkerOrEnd(ui::Application& program, Module1& m);
 
+// The main program's working files lie in the install folder: a run of it works on them, or one
+// was stopped without its exit. The files alone cannot tell which; the user can.
+bool mainProgramHoldsFiles(const Module1& m);
+// The words that tell the user so, the first line of every message about it.
+QString mainProgramHoldsFilesText();
+
 // The station's files by the own call; "" when the call cannot be a file-name prefix.
 QString settingsIniPath(const Module1& m);   // install folder & "QSLSET.ini"
 QString stationIniPath(const Module1& m);    // install folder & call & "QSLI.ini"

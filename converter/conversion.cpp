@@ -165,6 +165,12 @@ void Form1::Command1_Click()
         if (!mayDropSettingsTyped()) return;
         P.End();
     }
+    // A main program started meanwhile works on the station's files, and its exit copies them over
+    // the work folder's: a log converted now would be overwritten, and its export is deleted when
+    // the converter ends.
+    if (mainProgramHoldsFiles(M))
+        return stopConversion(mainProgramHoldsFilesText()
+                              + QStringLiteral("PLOVANE を（起動していなければ起動して）「終了」で終えてから、もう一度「開  始」を押して下さい。"));
     // The settings copy names the log: one the main program's start would refuse names no log.
     if (const QStringList problems = plovane::settingsFileProblems(settingsBakPath(M)); !problems.isEmpty())
         return stopConversion(problems.join(u'\r') + QStringLiteral("。"));

@@ -31,14 +31,6 @@ void deleteConvertedExport(const Module1& M)
     if (fileFingerprint(path) == M.convertedExport) plat::fs::Kill(path);
 }
 
-// The station's files in the install folder were put there after the window's start-up took
-// them in: the main program was started meanwhile and works on them (or was stopped without its
-// exit). They are its newest files, newer than any copy in the work folder.
-bool mainProgramHoldsFiles(const Module1& M)
-{
-    return FileExists(settingsIniPath(M));
-}
-
 // The main program's working files left in the install folder are removed so that it restores
 // the station from the work folder; only while the work folder holds all three copies, so the
 // station's only files are never the ones deleted.
@@ -62,9 +54,12 @@ void Form1::Command2_Click()
 {
     // The window's start-up would pull the files away from under the main program, and a second
     // main program would start on them; the user ends that run first, and its exit brings them.
+    // The station's files in the install folder were put there after the window's start-up took
+    // them in: the main program was started meanwhile and works on them (or was stopped without
+    // its exit). They are its newest files, newer than any copy in the work folder.
     if (mainProgramHoldsFiles(M)) {
-        P.MsgBox(QStringLiteral("インストールフォルダーに PLOVANE の作業ファイルがあります（PLOVANE が起動中か、「終了」で終えていません）。\r"
-                                "PLOVANE を（起動していなければ起動して）「終了」で終えてから、もう一度「MirelkaOn」を押して下さい。"),
+        P.MsgBox(mainProgramHoldsFilesText()
+                     + QStringLiteral("PLOVANE を（起動していなければ起動して）「終了」で終えてから、もう一度「MirelkaOn」を押して下さい。"),
                  ui::vbExclamation + ui::vbOKOnly, QStringLiteral("  ★PLOVANE"));
         return;
     }

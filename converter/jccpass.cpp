@@ -71,11 +71,15 @@ QString matchJcc(const QString& qth, const QString& suffix, const std::vector<Jc
 {
     const int p = InStr(1, qth, suffix, vbTextCompare);
     if (p == 0) return {};
-    // The place name with its suffix: after the prefecture's three characters, or from the start.
-    const QString wanted = p >= 5 ? Mid(qth, 4, p - 3) : Left(qth, p);
-    // Places of different prefectures share names (神崎郡 is in Shiga and in Hyogo): when the three
+    // The characters a prefecture's name takes at the QTH's start: three, or four for the
+    // prefectures whose names are that long (神奈川県), which are passed over whole.
+    const int lead = Len(qth) >= 4 && plovane::prefectureNumber(Left(qth, 4)) > 0 ? 4 : 3;
+    const bool passedOver = p >= lead + 2;
+    // The place name with its suffix: after the prefecture's characters, or from the start.
+    const QString wanted = passedOver ? Mid(qth, lead + 1, p - lead) : Left(qth, p);
+    // Places of different prefectures share names (神崎郡 is in Shiga and in Hyogo): when the
     // characters passed over name the prefecture, only a place of that prefecture is meant.
-    const int prefecture = p >= 5 ? plovane::prefectureNumber(Left(qth, 3)) : 0;
+    const int prefecture = passedOver ? plovane::prefectureNumber(Left(qth, lead)) : 0;
     // Wards of different cities share names ("北区" is in Kyoto, Osaka and Kobe): when the three
     // characters passed over name a city ("神戸市北区"), only a place of that city, whose code
     // begins with the city's, is the one meant. A city the area's block does not hold has none.

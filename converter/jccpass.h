@@ -35,7 +35,8 @@ std::vector<JccEntry> areaEntries(std::span<const QString> cityLines, int areaDi
 
 // The code of the first entry whose name and suffix (区, 郡 or 市) stand at the place the suffix
 // first takes in the QTH: at its very start, or right after three characters (a prefecture or a
-// city such as "神戸市", whose own places alone are then taken). "" when none does.
+// city such as "神戸市", whose own places alone are then taken) or a prefecture's name of four
+// ("神奈川県"). "" when none does.
 QString matchJcc(const QString& qth, const QString& suffix, const std::vector<JccEntry>& entries);
 
 // True when the record's JCC field holds a code of four or more characters, which the pass

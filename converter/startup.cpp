@@ -25,9 +25,9 @@ constexpr ui::Color kBlue = 0xFF0000;
 
 }  // namespace
 
-// The main program's working files left in the install folder come into the work folder, each
-// replacing the older copy there: the install folder's file is the one the main program last
-// worked on. "QSLSET.ini" goes last, as the main program's own moves take it: while it lies in
+// The main program's working files left in the install folder come into the work folder, once
+// the user says no run of it works on them, each replacing the older copy there: the install
+// folder's file is the one the main program last worked on. "QSLSET.ini" goes last, as the main program's own moves take it: while it lies in
 // the install folder, the main program's next start takes a station file or log found only in
 // the work folder back in, so a run stopped between the moves loses nothing. A move that fails
 // puts the ones made back and ends the program with the reason. Each file is checked first as the
@@ -56,6 +56,20 @@ void Form1::takeWorkingFilesIn()
         if (m.kind == plovane::FileKind::Settings
             || (!m.from.isEmpty() && !m.to.isEmpty() && (FileExists(m.from) || plat::fs::DirExists(m.from))))
             present.push_back(m);
+    // Files that would be moved may be those of a main program that runs: taken from under it, its
+    // saves would find no log and a second run would start on them. Files that cannot be moved are
+    // named below without a question.
+    const bool fit = std::all_of(present.begin(), present.end(),
+                                 [](const plovane::Replacement& r) { return plovane::sourceProblems(r).isEmpty(); });
+    if (fit
+        && P.MsgBox(mainProgramHoldsFilesText()
+                        + QStringLiteral("PLOVANE が起動中なら「いいえ」を押し、PLOVANE を「終了」で終えてから Brondaxel を起動して下さい。"
+                                         "作業ファイルはそのままにして終わります。\r"
+                                         "PLOVANE が起動していなければ「はい」を押して下さい。作業ファイルを作業フォルダーに移して続けます。"),
+                    ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2 + ui::vbMsgBoxSetForeground,
+                    QStringLiteral("  ★PLOVANE"))
+               != ui::vbYes)
+        P.End();
     const plovane::ReplaceOutcome outcome = plovane::replaceChecked(present, plovane::ReplaceWay::Move);
     if (outcome.done()) return;
     // A moved file that could not go back is named by the text: the closing words never say none moved.
@@ -72,7 +86,7 @@ void Form1::Form_Load()
     M.sQSLSET.fill(QString());
     M.sJCCA.fill(QString());
     if (!setLayoutByWorkMarkerOrEnd(P, M)) return;
-    if (FileExists(settingsIniPath(M))) {
+    if (mainProgramHoldsFiles(M)) {
         takeWorkingFilesIn();
     } else if (!FileExists(settingsBakPath(M))) {
         P.MsgBox(QStringLiteral("DATA無しです　（OK) "), ui::vbCritical + ui::vbOKOnly, QStringLiteral("  ★DATA無し"));

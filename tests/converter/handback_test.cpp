@@ -101,6 +101,9 @@ TEST_F(HandBack, exit_leavesTheFilesTheMainProgramPutInTheInstallFolder)
 {
     for (bool copies : {true, false}) {
         SCOPED_TRACE(copies ? "work folder copies" : "no log copy");
+        // The round before left the main program's files in the install folder; each round starts
+        // as after the hand-off.
+        for (const char* name : {"QSLSET.ini", "JA1ABCQSLI.ini", "JA1ABCQSLD.dat"}) QFile::remove(host(kApp + name));
         if (copies) makeFile(kWork + "JA1ABCQSLD.bak", oneContactLog());
         else QFile::remove(host(kWork + "JA1ABCQSLD.bak"));
         start();
@@ -149,6 +152,28 @@ TEST_F(HandBack, mirelkaOn_whileTheMainProgramHoldsTheFiles_leavesThemAndStartsN
     EXPECT_TRUE(program->ended());
     ASSERT_EQ(svc.shell.started.size(), 1u);
     EXPECT_EQ(svc.shell.started[0].path, kWinApp + "PLOVANE.exe");
+}
+
+// The main program started by hand while the converter is open takes the station's files into
+// the install folder, and its exit copies them over the work folder's: a log converted meanwhile
+// would be overwritten. "開  始" converts nothing then and says why; the export stays.
+TEST_F(HandBack, convert_whileTheMainProgramHoldsTheFiles_writesNothing)
+{
+    writeLogList({"JA1XYZ,24/05/03,12:34J,59,57,430,FM,,,J,Taro,,,,"});
+    start();
+    leaveWorkingFiles();
+    const auto drive = driveFiles();
+    svc.dialogs.queueAnswer(ui::vbOK);
+    ASSERT_TRUE(input->click(f().Command1));
+    ASSERT_FALSE(svc.dialogs.shown().empty());
+    EXPECT_EQ(svc.dialogs.shown().back().title, "  ★変換中止");
+    EXPECT_EQ(svc.dialogs.shown().back().prompt,
+              "インストールフォルダーに PLOVANE の作業ファイルがあります（PLOVANE が起動中か、「終了」で終えていません）。\r"
+              "PLOVANE を（起動していなければ起動して）「終了」で終えてから、もう一度「開  始」を押して下さい。\r変換しませんでした。");
+    EXPECT_EQ(driveFiles(), drive);
+    EXPECT_EQ(f().Label2.Caption(), " 変 換 開 始 ");
+    ASSERT_TRUE(input->click(f().Command3));
+    EXPECT_TRUE(present(kApp + "LogList.csv"));
 }
 
 TEST_F(HandBack, exit_keepsAnExportNotConverted_andWritesNoSettings_askingOverTypedOnes)

@@ -110,21 +110,34 @@ TEST_F(JccPass, jccPass_wardOfTheCityTheQthNames)
 }
 
 // Counties of different prefectures share names too: a QTH that begins with its prefecture gets
-// a place of that prefecture.
+// a place of that prefecture, whether the prefecture's name has three characters or four.
 TEST_F(JccPass, jccPass_placeOfThePrefectureTheQthNames)
 {
+    using F = brondaxel::Form1;
     writeCityList({
+        {700, cityLine("1101", "横浜")},     // area 1
         {1300, cityLine("23005", "神崎")},  // area 3: Shiga's 神崎郡
+        {1420, cityLine("26001", "海草")},  // Wakayama's 海草郡
         {1450, cityLine("27011", "神崎")},  // Hyogo's
+        {1900, cityLine("4601", "鹿児島")},  // area 6
     });
-    const std::pair<const char*, QByteArray> cases[] = {
-        {"滋賀県神崎郡", "23005 "},
-        {"兵庫県神崎郡市川町", "27011 "},
-        {"京都府神崎郡", "      "},  // no 神崎郡 in Kyoto
+    const struct {
+        const char* call;
+        const char* qth;
+        ui::OptionButton F::*suffix;
+        QByteArray expected;
+    } cases[] = {
+        {"JA3XYZ", "滋賀県神崎郡", &F::Option2, "23005 "},
+        {"JA3XYZ", "兵庫県神崎郡市川町", &F::Option2, "27011 "},
+        {"JA3XYZ", "京都府神崎郡", &F::Option2, "      "},  // no 神崎郡 in Kyoto
+        {"JA1XYZ", "神奈川県横浜市港北区", &F::Option3, "1101  "},
+        {"JA3XYZ", "和歌山県海草郡紀美野町", &F::Option2, "26001 "},
+        {"JA6XYZ", "鹿児島県鹿児島市", &F::Option3, "4601  "},
+        {"JA3XYZ", "和歌山県神崎郡", &F::Option2, "      "},  // no 神崎郡 in Wakayama
     };
-    for (const auto& [qth, expected] : cases) {
-        SCOPED_TRACE(qth);
-        EXPECT_EQ(convertedJcc("JA3XYZ", "", qth, &brondaxel::Form1::Option2), expected);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.qth);
+        EXPECT_EQ(convertedJcc(c.call, "", c.qth, c.suffix), c.expected);
     }
 }
 

@@ -102,12 +102,36 @@ QStringList newerStation()
     return station;
 }
 
+// The main program's working files in the install folder are those of a run that was stopped
+// without its exit, or of one still running: the files cannot tell which, the user can. Only
+// once he says none runs are they moved; else nothing is touched and the converter ends.
+TEST_F(StartUp, startUp_mainProgramFilesInInstallFolder_askedWhetherItRuns_NoLeavesThemToIt)
+{
+    writeSettings(kApp + "QSLSET.ini", newerSettings());
+    writeSettings(kApp + "JA1ABCQSLI.ini", newerStation());
+    makeFile(kApp + "JA1ABCQSLD.dat", oneContactLog());
+    const auto drive = driveFiles();
+    svc.dialogs.queueAnswer(ui::vbNo);
+    start();
+    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
+    const auto& box = svc.dialogs.shown()[0];
+    EXPECT_EQ(box.title, "  ★PLOVANE");
+    EXPECT_EQ(box.prompt,
+              "インストールフォルダーに PLOVANE の作業ファイルがあります（PLOVANE が起動中か、「終了」で終えていません）。\r"
+              "PLOVANE が起動中なら「いいえ」を押し、PLOVANE を「終了」で終えてから Brondaxel を起動して下さい。作業ファイルはそのままにして終わります。\r"
+              "PLOVANE が起動していなければ「はい」を押して下さい。作業ファイルを作業フォルダーに移して続けます。");
+    EXPECT_EQ(box.style, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2 + ui::vbMsgBoxSetForeground);
+    EXPECT_TRUE(program->ended());
+    EXPECT_EQ(driveFiles(), drive);
+}
+
 TEST_F(StartUp, startUp_mainProgramFilesInInstallFolder_movedIntoWorkFolderOverOlderCopies)
 {
     writeSettings(kApp + "QSLSET.ini", newerSettings());
     writeSettings(kApp + "JA1ABCQSLI.ini", newerStation());
     const QByteArray station = contents(kApp + "JA1ABCQSLI.ini");
     makeFile(kApp + "JA1ABCQSLD.dat", oneContactLog());
+    svc.dialogs.queueAnswer(ui::vbYes);
     start();
     EXPECT_EQ(fileLines(kWork + "QSLSET.bak").value(1), "\"new\"");
     EXPECT_EQ(contents(kWork + "JA1ABCQSLI.bak"), station);
@@ -125,11 +149,12 @@ TEST_F(StartUp, startUp_aWorkingFileThatCannotBeMoved_leavesAllThreeInTheInstall
     makeFile(kApp + "JA1ABCQSLD.dat", oneContactLog());
     QFile::remove(host(kWork + "JA1ABCQSLI.bak"));
     ASSERT_TRUE(QDir().mkpath(host(kWork + "JA1ABCQSLI.bak")));
+    svc.dialogs.queueAnswer(ui::vbYes);  // no run of the main program works on them
     svc.dialogs.queueAnswer(ui::vbOK);
     start();
-    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
-    EXPECT_EQ(svc.dialogs.shown()[0].title, "  ★作業ファイル");
-    EXPECT_TRUE(svc.dialogs.shown()[0].prompt.startsWith("C:\\Program Files (x86)\\PLOVANE\\JA1ABCQSLI.ini を "));
+    ASSERT_EQ(svc.dialogs.shown().size(), 2u);
+    EXPECT_EQ(svc.dialogs.shown()[1].title, "  ★作業ファイル");
+    EXPECT_TRUE(svc.dialogs.shown()[1].prompt.startsWith("C:\\Program Files (x86)\\PLOVANE\\JA1ABCQSLI.ini を "));
     EXPECT_TRUE(program->ended());
     EXPECT_EQ(fileLines(kApp + "QSLSET.ini").value(1), "\"new\"");
     EXPECT_EQ(contents(kApp + "JA1ABCQSLI.ini"), station);
@@ -147,10 +172,11 @@ TEST_F(StartUp, startUp_aMovedFileThatCannotGoBack_isNamedWhereItLies)
     QFile::remove(host(kWork + "JA1ABCQSLI.bak"));
     ASSERT_TRUE(QDir().mkpath(host(kWork + "JA1ABCQSLI.bak")));
     const RenameRefusal stuck("C:\\Program Files (x86)\\QSLTMP\\JA1ABCQSLD.bak", kWinApp + "JA1ABCQSLD.dat");
+    svc.dialogs.queueAnswer(ui::vbYes);  // no run of the main program works on them
     svc.dialogs.queueAnswer(ui::vbOK);
     start();
-    ASSERT_EQ(svc.dialogs.shown().size(), 1u);
-    const QString prompt = svc.dialogs.shown()[0].prompt;
+    ASSERT_EQ(svc.dialogs.shown().size(), 2u);
+    const QString prompt = svc.dialogs.shown()[1].prompt;
     EXPECT_TRUE(prompt.contains("戻せません：\rC:\\Program Files (x86)\\QSLTMP\\JA1ABCQSLD.bak\r")) << prompt.toStdString();
     EXPECT_FALSE(prompt.contains("移さずに")) << prompt.toStdString();
     EXPECT_TRUE(program->ended());

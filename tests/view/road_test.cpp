@@ -182,7 +182,8 @@ TEST(RoadView, everyRegisteredWindow_fitsItsCaptionsAndTexts) {
         run.shot(QStringLiteral("window"));
         if (run.program()->isLoaded(name)) run.run(QStringLiteral("set %1.Visible \"False\"").arg(name));
     }
-    ASSERT_TRUE(run.run(QStringLiteral("start Brondaxel")));
+    // PLOVANE was left running on its files, not ended: no run of it works on them any more.
+    ASSERT_TRUE(run.run(QStringLiteral("answer Yes\nstart Brondaxel")));
     run.shot(QStringLiteral("converter"));
     expectEverythingFits(run.misfits());
 }
