@@ -138,6 +138,10 @@ public:
         // call without contacts): shown and checks then hold what it put there, also without a
         // record, and typing is measured against them.
         bool held = false;
+        // The card number the contact shows when the no-card box or a route gives it a card: the
+        // record's own, or, for a contact without one (stored without a card, or no record behind
+        // the boxes), the next one to issue after lastCard, which the save then counts as issued.
+        QString cardGivenBack(const QString& lastCard) const;
     };
     Loaded loaded;
     // True while the load places the band and mode pickers: the pickers then only move.
@@ -288,7 +292,8 @@ public:
     void Check13_Click();
 
     // The card number of the contact open in the editor, for the flag boxes that restore it: while
-    // the add dialog is open, the one the add gives the new contact; otherwise the loaded record's.
+    // the add dialog is open, the one the add gives the new contact; otherwise the loaded record's
+    // (Loaded::cardGivenBack).
     QString cardOfLoaded() const;
     // The add dialog while it stands beside the editor; nullptr otherwise.
     Form25* addDialogShown() const;

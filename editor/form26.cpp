@@ -161,7 +161,7 @@ void Form26::Check7_Click() {
 void Form26::Check8_MouseDown(int, int, double, double) {
     loaded.keptCard = TrimWide(Text3.Text());
     if (on(Check8)) {
-        Text3.setText(TrimWide(loaded.row[QslCol::CARDNO]));
+        Text3.setText(loaded.cardGivenBack(M.sQSLI[kLastCard]));
         Text3.setBackColor(kWhite);
         tick(Check9, true);
     } else {
@@ -192,7 +192,7 @@ void Form26::Check9_MouseDown(int, int, double, double) {
 void Form26::routeMouseDown(ui::CheckBox& box) {
     if (!on(box) || &box == &Check10) {
         const bool kept = !loaded.keptCard.isEmpty() && loaded.keptCard != QStringLiteral("NOCard");
-        Text3.setText(kept ? loaded.keptCard : TrimWide(loaded.row[QslCol::CARDNO]));
+        Text3.setText(kept ? loaded.keptCard : loaded.cardGivenBack(M.sQSLI[kLastCard]));
     }
     for (ui::CheckBox* c : {&Check8, &Check9, &Check10, &Check11, &Check12})
         if (c != &box) tick(*c, false);

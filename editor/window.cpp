@@ -16,6 +16,7 @@
 #include "platform/text/vbstring.h"
 #include "store/fieldbox.h"
 #include "store/folders.h"
+#include "store/itemnumber.h"
 #include "store/modetags.h"
 
 #include <algorithm>
@@ -274,7 +275,15 @@ QString Form15::cardOfLoaded() const {
     // The contact being added has no card number of its own in the log: any other would be
     // another contact's, which the add would store a second time.
     if (const Form25* dialog = addDialogShown()) return dialog->newCardNumber;
-    return TrimWide(loaded.row[QslCol::CARDNO]);
+    return loaded.cardGivenBack(M.sQSLI[kLastCard]);
+}
+
+// A contact without a number of its own would otherwise show "NOCard" under a route, and the save
+// would store a card to be sent with no number on it.
+QString Form15::Loaded::cardGivenBack(const QString& lastCard) const {
+    const QString own = TrimWide(row[QslCol::CARDNO]);
+    if (recno >= 1 && isCardNumber(own)) return own;
+    return sixDigits(nextCardNumber(lastCard));
 }
 
 }  // namespace plovane

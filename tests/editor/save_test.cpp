@@ -343,6 +343,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, CorrectedCardNumber,
                              return std::string(contact ? "contactEditor_" : "popupEditor_") + std::get<1>(info.param).why;
                          });
 
+// A contact stored without a card and given one in either editor (the no-card box cleared, or a
+// route chosen) shows the next card number, and the save stores it and counts it as issued; a
+// contact whose no-card mark is set and taken back keeps its own number. Record 3 is the contact,
+// with the last card number issued 000077.
+struct CardGivenBack {
+    const char* why;
+    const char* ownCard;  // record 3's card number and letters
+    const char* ownFlags;
+    std::vector<const char*> presses;  // flag boxes pressed after the record opened
+    const char* shown;                 // the card box then, and the card number stored
+    const char* storedFlags;
+    const char* lastAfter;  // LASTCARD after the save, in the station file
+};
+
+const CardGivenBack kCardsGivenBack[] = {
+    {"noCardContact_noCardBoxCleared_takesTheNextNumber", "NOCard", "XNCJPX", {"Check8"}, "000078", "XXCJPI", "000078"},
+    {"noCardContact_webRouteChosen_takesTheNextNumber", "NOCard", "XNCJPX", {"Check9"}, "000078", "XXCJPI", "000078"},
+    {"noCardContact_postRouteChosen_takesTheNextNumber", "NOCard", "XNCJPX", {"Check10"}, "000078", "XXCJPD", "000078"},
+    {"noCardContact_bureauRouteChosen_takesTheNextNumber", "NOCard", "XNCJPX", {"Check11"}, "000078", "XXCJPJ", "000078"},
+    {"numberedContact_noCardMarkSetAndTakenBack_keepsItsNumber", "000003", "XXCJPI", {"Check8", "Check8"}, "000003",
+     "XXCJPI", "000077"},
+};
+
+void PrintTo(const CardGivenBack& c, std::ostream* os) { *os << c.why; }
+
+class CardNumberGivenBack : public CorrectionSave,
+                            public ::testing::WithParamInterface<std::tuple<CorrectionRoad, CardGivenBack>> {};
+
+TEST_P(CardNumberGivenBack, isShownAndStoredOnce) {
+    const auto& [road, c] = GetParam();
+    std::vector<QslRec> log = contacts(6);
+    log[2].CARDNO = QString::fromUtf8(c.ownCard);
+    log[2].FLAGS = QString::fromUtf8(c.ownFlags);
+    startWith(log);
+    M().sQSLI[kLastCard] = QStringLiteral("000077");
+    pickRow(3);
+    ui::Form* editor = &e();
+    if (road == CorrectionRoad::PopupEditor) {
+        ASSERT_TRUE(input->dblClickCell(list(), 3, 1));
+        editor = &form<Form26>();
+        ASSERT_TRUE(editor->Visible());
+    }
+    for (const char* name : c.presses) {
+        auto* box = dynamic_cast<ui::CheckBox*>(editor->control(QString::fromUtf8(name)));
+        ASSERT_TRUE(box && input->click(*box)) << name;
+    }
+    auto* card = dynamic_cast<ui::TextBox*>(editor->control(QStringLiteral("Text3")));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Text(), QString::fromUtf8(c.shown));
+    if (road == CorrectionRoad::ContactEditor) correctionSave();
+    else ASSERT_TRUE(input->click(form<Form26>().Command2));
+    EXPECT_EQ(trimmedField(fileRecord(3).CARDNO), QString::fromUtf8(c.shown));
+    EXPECT_EQ(fileRecord(3).FLAGS, QString::fromUtf8(c.storedFlags));
+    EXPECT_EQ(fileItem(lifecycle_testing::kApp + lifecycle_testing::kCall + QStringLiteral("QSLI.ini"), kLastCard),
+              QString::fromUtf8(c.lastAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CardNumberGivenBack,
+                         ::testing::Combine(::testing::Values(CorrectionRoad::ContactEditor, CorrectionRoad::PopupEditor),
+                                            ::testing::ValuesIn(kCardsGivenBack)),
+                         [](const ::testing::TestParamInfo<std::tuple<CorrectionRoad, CardGivenBack>>& info) {
+                             const bool contact = std::get<0>(info.param) == CorrectionRoad::ContactEditor;
+                             return std::string(contact ? "contactEditor_" : "popupEditor_") + std::get<1>(info.param).why;
+                         });
+
 // With card 999999 issued and held, a record without a number of its own, corrected to a number
 // another record holds, has none left to take: the correction is refused, and nothing is written.
 class CorrectionWithNoCardNumberLeft : public CorrectionSave, public ::testing::WithParamInterface<CorrectionRoad> {};
