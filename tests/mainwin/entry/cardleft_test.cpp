@@ -275,24 +275,22 @@ TEST_F(CardLeft, typingOverASearchHit_isAskedAboutByTheWaysBack) {
 }
 
 // "TOP" empties the contact fields of the record shown; "Help B" brings the card face back with
-// them empty. No correction is offered or written for that card until a record is shown again
-// whole, and then it keeps what the user did not change.
-TEST_F(CardLeft, cardEmptiedByTop_isNoRecordToCorrect_untilARecordIsShownAgain) {
+// that record shown whole again. A correction typed on it then keeps what the user did not
+// change: no emptied field is written over the record.
+TEST_F(CardLeft, cardEmptiedByTop_comesBackWhole_andACorrectionKeepsWhatWasNotChanged) {
     browseTo(11);
     memo("offered before TOP");
     ASSERT_TRUE(f().Command14.Visible());
-    const QByteArray before = logBytes();
     svc.dialogs.queueAnswer(ui::vbYes);  // the memo is given up
     ASSERT_TRUE(input->click(f().Command3));
     ASSERT_TRUE(f().Frame3.Visible());
     ASSERT_TRUE(input->click(f().Command30));  // "Help B" on the title screen: the card face again
     ASSERT_TRUE(f().Frame1.Visible());
-    ASSERT_EQ(f().Text41.Text(), "");
 
     memo("after TOP");
-    EXPECT_FALSE(f().Command14.Visible());
-    if (f().Command14.Visible()) correctAnswering(ui::vbYes);
-    EXPECT_EQ(logBytes(), before);
+    ASSERT_TRUE(f().Command14.Visible());
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(11, &QslRec::MEMO1), "after TOP");
 
     browseTo(11);
     memo("shown again");
