@@ -303,6 +303,26 @@ TEST_F(CardLeft, cardEmptiedByTop_comesBackWhole_andACorrectionKeepsWhatWasNotCh
     EXPECT_EQ(onDisk(11).RST, "599579");
 }
 
+// A new card left by "TOP" comes back by "Help B" as the new card still being issued: what is
+// typed on it is asked about before a browse drops it, as on any new card.
+TEST_F(CardLeft, newCardBackAfterTop_holdsWhatIsTypedOnIt) {
+    newCardFor("jq1new");
+    ASSERT_EQ(M().sMODE, "HK");
+    ASSERT_TRUE(input->click(f().Command3));
+    ASSERT_TRUE(f().Frame3.Visible());
+    ASSERT_TRUE(input->click(f().Command30));
+    ASSERT_TRUE(f().Frame4.Visible());
+    ASSERT_EQ(M().sMODE, "HK");
+
+    ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("memo")));
+    const auto asked = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbNo);  // the new card is kept
+    ASSERT_TRUE(input->mouseDown(f().Option2));
+    ASSERT_EQ(svc.dialogs.shown().size(), asked + 1) << "the typed memo is not dropped without a question";
+    EXPECT_EQ(f().Text38.Text(), "memo");
+    EXPECT_EQ(M().sMODE, "HK");
+}
+
 // A new card's fields typed before its call search (while the prompt shows, or after the call
 // was handed to the call box) are the user's: the search, which fills the card anew, asks first;
 // No keeps them and searches nothing, Yes searches. The prompt's "新規取消" gives the card up unasked.
@@ -361,6 +381,7 @@ TEST_F(CardLeft, newCardEmptiedByTop_isNoCardToIssue_untilACallIsSearchedAgain) 
     EXPECT_EQ(logBytes(), before);
     EXPECT_EQ(M().iRECCNT, 12);
 
+    svc.dialogs.queueAnswer(ui::vbYes);  // the memo typed after TOP is given up for the search
     typeAndEnter(f().Text12, QStringLiteral("ja5abf"));
     memo("afresh");
     saveNewCard();
