@@ -417,6 +417,21 @@ TEST_F(CardLeft, recordShownAgainByTheDetailedList_takesTheOfferedCorrectionAway
     }
 }
 
+// "JCC#" empties QTH1 and JCC to offer a place; the "QTH1" caption pressed then clears the whole
+// address, those two with it: the correction saved stores the address as the card shows it,
+// empty, not the QTH1 and JCC the offer had set aside.
+TEST_F(CardLeft, addressClearedWhileThePickerOffersAPlace_isStoredEmpty) {
+    browseTo(11);
+    pressJcc();
+    ASSERT_TRUE(pickerShown());
+    ASSERT_TRUE(input->mouseDown(f().Label102));
+    ASSERT_TRUE(f().Command14.Visible());
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(11, &QslRec::POSTAL), "");
+    EXPECT_EQ(stored(11, &QslRec::QTH1), "");
+    EXPECT_EQ(stored(11, &QslRec::JCC), "");
+}
+
 // A name in the entry panel's name box starts a new contact over a browsed record; the entry
 // cancel gives it up and shows the record again, which can then be corrected as stored.
 TEST_F(CardLeft, nameStartingANewContact_canBeGivenUp_backToTheRecordShown) {
