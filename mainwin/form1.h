@@ -494,6 +494,7 @@ public:
     void showHelpPicture();
     void bringToolsBack();
     void restoreCardView();
+    void takeCardBackFromTitle();
     // The buttons a help picture turns off come back as the help found them: a search or a
     // correction running under it keeps the buttons it wants off.
     std::vector<std::pair<ui::CommandButton*, bool>> buttonsBeforeHelp;

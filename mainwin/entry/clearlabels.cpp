@@ -62,6 +62,9 @@ void Form1::Label14_MouseDown() {
 
 void Form1::Label102_MouseDown() {
     P.Beep();
+    // The whole address cleared is the user's own: QTH1 and JCC, emptied before for the JCC
+    // picker's offer, stay empty too, not the place the offer set aside to give back.
+    jccKept.offered = false;
     for (ui::TextBox* box : {&Text32, &Text33, &Text34, &Text36, &Text37}) box->setText(QString());
     Label91.setBackColor(kWhite);
     putCaretAtEnd(Text33);

@@ -64,6 +64,7 @@ void Form1::Command30_Click() {
         restoreCardView();
         return;
     }
+    const bool fromTitle = Frame3.Visible();
     bringToolsBack();
     restoreCardView();
     // From the title screen the window is shorter than the card view: without this the entry
@@ -71,6 +72,20 @@ void Form1::Command30_Click() {
     const int cardHeight = Command27.Caption() == u"D↑" ? kCardViewOpenHeight : kCardViewHeight;
     if (Height() < cardHeight) setHeight(cardHeight);
     smallViewAfterHelp();
+    if (fromTitle) takeCardBackFromTitle();
+}
+
+// The title screen holds no record on the card: "TOP" emptied its fields and the title put its
+// sample contact there, each leaving the call and the record number of the record shown before.
+// The card comes back showing the record its number names, whole, as browsing shows it: half of
+// one under its number would take typing that no save stores. A new card "TOP" left being issued
+// comes back as that new card, what is typed on it held from here as on any new card.
+void Form1::takeCardBackFromTitle() {
+    if (issuingCard()) {
+        if (!freshCardHeld) holdFreshCard();
+        return;
+    }
+    if (shownRecord() == 0 && M.iRECNO >= 1 && M.iRECNO <= M.iRECCNT) showBrowsedRecord(M.iRECNO);
 }
 
 void Form1::holdButtonsForHelp() {

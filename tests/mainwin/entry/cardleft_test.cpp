@@ -275,24 +275,22 @@ TEST_F(CardLeft, typingOverASearchHit_isAskedAboutByTheWaysBack) {
 }
 
 // "TOP" empties the contact fields of the record shown; "Help B" brings the card face back with
-// them empty. No correction is offered or written for that card until a record is shown again
-// whole, and then it keeps what the user did not change.
-TEST_F(CardLeft, cardEmptiedByTop_isNoRecordToCorrect_untilARecordIsShownAgain) {
+// that record shown whole again. A correction typed on it then keeps what the user did not
+// change: no emptied field is written over the record.
+TEST_F(CardLeft, cardEmptiedByTop_comesBackWhole_andACorrectionKeepsWhatWasNotChanged) {
     browseTo(11);
     memo("offered before TOP");
     ASSERT_TRUE(f().Command14.Visible());
-    const QByteArray before = logBytes();
     svc.dialogs.queueAnswer(ui::vbYes);  // the memo is given up
     ASSERT_TRUE(input->click(f().Command3));
     ASSERT_TRUE(f().Frame3.Visible());
     ASSERT_TRUE(input->click(f().Command30));  // "Help B" on the title screen: the card face again
     ASSERT_TRUE(f().Frame1.Visible());
-    ASSERT_EQ(f().Text41.Text(), "");
 
     memo("after TOP");
-    EXPECT_FALSE(f().Command14.Visible());
-    if (f().Command14.Visible()) correctAnswering(ui::vbYes);
-    EXPECT_EQ(logBytes(), before);
+    ASSERT_TRUE(f().Command14.Visible());
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(11, &QslRec::MEMO1), "after TOP");
 
     browseTo(11);
     memo("shown again");
@@ -303,6 +301,26 @@ TEST_F(CardLeft, cardEmptiedByTop_isNoRecordToCorrect_untilARecordIsShownAgain) 
     EXPECT_EQ(stored(11, &QslRec::MHZ), "430");
     EXPECT_EQ(stored(11, &QslRec::MODE), "FM");
     EXPECT_EQ(onDisk(11).RST, "599579");
+}
+
+// A new card left by "TOP" comes back by "Help B" as the new card still being issued: what is
+// typed on it is asked about before a browse drops it, as on any new card.
+TEST_F(CardLeft, newCardBackAfterTop_holdsWhatIsTypedOnIt) {
+    newCardFor("jq1new");
+    ASSERT_EQ(M().sMODE, "HK");
+    ASSERT_TRUE(input->click(f().Command3));
+    ASSERT_TRUE(f().Frame3.Visible());
+    ASSERT_TRUE(input->click(f().Command30));
+    ASSERT_TRUE(f().Frame4.Visible());
+    ASSERT_EQ(M().sMODE, "HK");
+
+    ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("memo")));
+    const auto asked = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbNo);  // the new card is kept
+    ASSERT_TRUE(input->mouseDown(f().Option2));
+    ASSERT_EQ(svc.dialogs.shown().size(), asked + 1) << "the typed memo is not dropped without a question";
+    EXPECT_EQ(f().Text38.Text(), "memo");
+    EXPECT_EQ(M().sMODE, "HK");
 }
 
 // A new card's fields typed before its call search (while the prompt shows, or after the call
@@ -363,6 +381,7 @@ TEST_F(CardLeft, newCardEmptiedByTop_isNoCardToIssue_untilACallIsSearchedAgain) 
     EXPECT_EQ(logBytes(), before);
     EXPECT_EQ(M().iRECCNT, 12);
 
+    svc.dialogs.queueAnswer(ui::vbYes);  // the memo typed after TOP is given up for the search
     typeAndEnter(f().Text12, QStringLiteral("ja5abf"));
     memo("afresh");
     saveNewCard();
@@ -396,6 +415,21 @@ TEST_F(CardLeft, recordShownAgainByTheDetailedList_takesTheOfferedCorrectionAway
         EXPECT_FALSE(f().Label21.Visible());
         if (program->isLoaded("Form7")) program->Unload(QStringLiteral("Form7"));
     }
+}
+
+// "JCC#" empties QTH1 and JCC to offer a place; the "QTH1" caption pressed then clears the whole
+// address, those two with it: the correction saved stores the address as the card shows it,
+// empty, not the QTH1 and JCC the offer had set aside.
+TEST_F(CardLeft, addressClearedWhileThePickerOffersAPlace_isStoredEmpty) {
+    browseTo(11);
+    pressJcc();
+    ASSERT_TRUE(pickerShown());
+    ASSERT_TRUE(input->mouseDown(f().Label102));
+    ASSERT_TRUE(f().Command14.Visible());
+    correctAnswering(ui::vbYes);
+    EXPECT_EQ(stored(11, &QslRec::POSTAL), "");
+    EXPECT_EQ(stored(11, &QslRec::QTH1), "");
+    EXPECT_EQ(stored(11, &QslRec::JCC), "");
 }
 
 // A name in the entry panel's name box starts a new contact over a browsed record; the entry

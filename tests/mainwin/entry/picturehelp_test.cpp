@@ -112,6 +112,36 @@ TEST_P(PictureHelpOnTheTitleScreen, leavesTheWatchOffTheEntryPanel)
 INSTANTIATE_TEST_SUITE_P(MainWindow, PictureHelpOnTheTitleScreen, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "afterTop" : "afterTheStart"; });
 
+// "TOP" empties the card's fields; "Help B" on the title screen brings the card view back. It
+// shows the record its number box names whole, as browsing does, and a change typed on it is
+// asked about before a browse drops it: a card half emptied under that number took typing that
+// no save could store and that the next browse dropped without a word.
+TEST_F(PictureHelp, cardViewBackAfterTop_showsTheRecordItNamesWhole_andHoldsTyping)
+{
+    openCard();
+    input->mouseDown(f().Text43);
+    ASSERT_TRUE(input->typeText(f().Text43, QStringLiteral("3")));
+    ASSERT_TRUE(input->key(f().Text43, ui::vbKeyReturn));
+    ASSERT_TRUE(input->click(f().Command3));
+    ASSERT_TRUE(f().Frame3.Visible());
+    ASSERT_TRUE(input->click(f().Command30));
+    ASSERT_TRUE(f().Frame4.Visible());
+    EXPECT_EQ(f().Text43.Text(), "000003");
+    EXPECT_EQ(f().Text12.Text(), contact(3).CALL);
+    EXPECT_EQ(f().Text40.Text(), contact(3).NAME);
+    EXPECT_EQ(f().Text33.Text(), contact(3).QTH1);
+    EXPECT_EQ(f().Combo1.Text().trimmed(), contact(3).MHZ.trimmed());
+    EXPECT_EQ(f().Text30.Text(), "599");
+
+    ASSERT_TRUE(input->typeText(f().Text38, QStringLiteral("memo")));
+    const auto asked = svc.dialogs.shown().size();
+    svc.dialogs.queueAnswer(ui::vbNo);  // the correction is kept
+    ASSERT_TRUE(input->mouseDown(f().Option2));
+    ASSERT_EQ(svc.dialogs.shown().size(), asked + 1) << "the typed memo is not dropped without a question";
+    EXPECT_EQ(f().Text38.Text(), "memo");
+    EXPECT_EQ(f().Text43.Text(), "000003");
+}
+
 // A help picture whose bytes hold no picture would show an empty window without a word: it is
 // named, with what to do, and the card stays.
 TEST_F(PictureHelp, damagedHelpPicture_isSaid_andTheCardStays)
