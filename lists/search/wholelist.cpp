@@ -34,7 +34,8 @@ void Form10::Command1_Click()
     if (!listmode::editorMayClose(P)) return;
     P.Beep();
     M.sMODE = tag::GR;
-    for (const char* name : {"Form9", "Form14", "Form15", "Form20"}) P.Unload(QString::fromLatin1(name));
+    // The please-wait notice goes too: the whole list is no search of the criteria it names.
+    for (const char* name : {"Form9", "Form13", "Form14", "Form15", "Form20"}) P.Unload(QString::fromLatin1(name));
     ui::Hourglass busy(P);
     setWidth(kBarWidth);
     Check1.setValue(ui::vbUnchecked);
