@@ -4,6 +4,7 @@
 #include "lists/search/form13.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
+#include "lists/window/listmode.h"
 #include "platform/text/vbstring.h"
 
 namespace plovane {
@@ -31,7 +32,10 @@ void Form10::ABCFF138(int& iT, int& iL)
         notice.setLeft(iL);
     }
     notice.Label2.setForeColor(kRed);
-    notice.Label2.setCaption(u' ' + Trim(window.Label2.Caption()) + QStringLiteral("年以降表示"));
+    // The year label names the first year shown only while it holds a year: the whole list leaves
+    // a colour number there as a plain box, and no list is shown from such a year.
+    const QString year = window.Label2.Caption();
+    notice.Label2.setCaption(listmode::isYearCaption(year) ? u' ' + Trim(year) + QStringLiteral("年以降表示") : QString());
     notice.Label3.setCaption(M.sKEYCALL + u' ' + M.sKEYJCC + u' ' + M.sKEYCARD + u' ' + M.sKEYMHZ + u' ' + M.sKEYMODE
                              + QStringLiteral(" ＝ 検索項目"));
     notice.Label4.setCaption(QStringLiteral("交信ファイル検索中お待ち下さい ？"));

@@ -34,7 +34,8 @@ void Form10::Command1_Click()
     if (!listmode::editorMayClose(P)) return;
     P.Beep();
     M.sMODE = tag::GR;
-    for (const char* name : {"Form9", "Form14", "Form15", "Form20"}) P.Unload(QString::fromLatin1(name));
+    // The please-wait notice goes too: the whole list is no search of the criteria it names.
+    for (const char* name : {"Form9", "Form13", "Form14", "Form15", "Form20"}) P.Unload(QString::fromLatin1(name));
     ui::Hourglass busy(P);
     setWidth(kBarWidth);
     Check1.setValue(ui::vbUnchecked);
@@ -122,6 +123,14 @@ void Form10::Check2_Click()
         window.VScroll1.setMax(currentYear(P));
         window.Label2.setBackColor(kBlue);
         window.Label2.setForeColor(kWhite);
+        // Shown in white again, the label reads as the first year listed: it shows the filter year,
+        // not the colour number the whole list leaves in it as a plain box. A filter year no list
+        // can start from ("8000", no filter) gives way to the year the picker stands at.
+        if (!listmode::isYearCaption(window.Label2.Caption())) {
+            const QString filter = Trim(M.sQSLI[kOldestYear]);
+            const bool listable = listmode::isYearCaption(filter) && plat::text::Val(filter) <= currentYear(P);
+            window.Label2.setCaption(listable ? filter : QString::number(window.VScroll1.Value()));
+        }
     } else {
         window.Option2.setValue(false);
         window.Option2.setEnabled(false);

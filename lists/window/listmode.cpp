@@ -192,6 +192,9 @@ void writeRow(ui::FlexGrid& list, int row, const ui::FlexGrid& table, int recno,
 void fillList(Plovane& P, ui::FlexGrid& list, const ui::FlexGrid& table, int from, int to, RowForm form)
 {
     Module1& M = P.module1;
+    // The please-wait notice announces the search its criteria name; a list filled with other
+    // rows ends that announcement, which would otherwise stand over rows no search produced.
+    unloadIfLoaded(P, "Form13");
     list.setRedraw(false);
     list.setCols(kQslRowCells);
     const int rows = from <= to ? to - from + 1 : 0;

@@ -40,6 +40,15 @@ TEST_F(Notice, placeFromTheSettings_whenTheyHoldOne)
     EXPECT_EQ(form<Form13>().Label3.Caption(), "X X ↓ X X ＝ 検索項目");
 }
 
+TEST_F(Notice, cardToggleAfterTheWholeList_namesNoYear)
+{
+    openListMode(searchLog(), {{135, QString()}, {136, QString()}});
+    ASSERT_TRUE(input->click(bar().Command1));
+    ASSERT_TRUE(input->mouseDown(bar().Label9));
+    EXPECT_EQ(form<Form13>().Label2.Caption(), QString());
+    EXPECT_EQ(form<Form13>().Label3.Caption(), "X X ↓ X X ＝ 検索項目");
+}
+
 TEST_F(Notice, modeValueClick_takesTheNoticeDown)
 {
     openListMode();

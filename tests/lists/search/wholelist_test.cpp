@@ -80,6 +80,20 @@ TEST_F(WholeList, keepsTheListYear_whenTheYearLabelBecomesABlueBox)
     EXPECT_EQ(item(117), year);
 }
 
+// After the whole list the all-data switch, off and on again, offers the year controls: the year
+// label shows the filter year, which the search then filters by, not the colour number the whole
+// list left in it.
+TEST_F(WholeList, allDataSwitchAgain_yearLabelShowsTheFilterYear)
+{
+    openListMode();
+    ASSERT_TRUE(input->click(bar().Command1));
+    ASSERT_TRUE(input->click(bar().Check2));
+    ASSERT_TRUE(input->click(bar().Check2));
+    EXPECT_TRUE(window().Option2.Enabled());
+    EXPECT_EQ(window().Label2.Caption(), item(140).trimmed());
+    EXPECT_EQ(window().Label2.Caption().size(), 4);
+}
+
 TEST_F(WholeList, allDataSwitch_widensTheSizeBox_andOffersTheYearFilter_offGoesBackTo500)
 {
     openListMode();
