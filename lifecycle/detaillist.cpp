@@ -5,8 +5,6 @@
 
 namespace plovane::lifecycle {
 
-namespace {
-
 using R = CellRule;
 
 // Every cell trimmed, except column 0 (the record number as "00000#"), the date as "yy/mm/dd",
@@ -18,8 +16,6 @@ const ListColumns kStartCells = {
     R::TrimmedWide, R::TrimmedWide, R::TrimmedWide, R::TrimmedWide, R::TrimmedWide, R::TrimmedWide,
     R::TrimmedWide, R::TrimmedWide, R::RecordBlankLed,
 };
-
-}  // namespace
 
 void fillDetailList(const ui::FlexGrid& log, ui::FlexGrid& detail, int count, QslRow& work)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/flexgrid.h"
+#include "store/listfill.h"
 #include "store/logtables.h"
 
 namespace plovane::lifecycle {
@@ -13,5 +14,7 @@ namespace plovane::lifecycle {
 // left holding cells 1 to 21 of the last row, trimmed. Each cell is made when it is first read,
 // from the table as it stands at the fill.
 void fillDetailList(const ui::FlexGrid& log, ui::FlexGrid& detail, int count, QslRow& work);
+// The rules of those rows' cells.
+extern const ListColumns kStartCells;
 
 }  // namespace plovane::lifecycle

@@ -108,6 +108,7 @@ QString loadWholeLog(Plovane& P, int& loaded)
     M.sQSLI[kRecordCount] = M.sQSLSET[kRecordTotal] = M.sCOUNT;
     lists.MSHFlexGrid2.setRows(M.iRECCNT + 3);
     fillDetailList(lists.MSHFlexGrid2, P.form<Form7>().MSHFlexGrid1, M.iRECCNT, M.sREC);
+    P.form<Form7>().rowForm = {&kStartCells, false};
     // The tables and the list follow the log read, written or not: only the station file's
     // copy of what was taken from it lags.
     if (!writeSettingsFile(stationFilePath(M), M.sQSLI, kStationItems))

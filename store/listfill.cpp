@@ -383,4 +383,25 @@ void listFileRecords(ui::FlexGrid& list, int first, std::shared_ptr<const LogRec
                                                                       from, std::max(count, 0), columns, ListNumbering{true, 0}));
 }
 
+namespace {
+template <class Source>
+QslRow rowOf(const Source& one)
+{
+    QslRow row;
+    for (int c = 0; c < kQslRowCells; ++c) row[size_t(c)] = one.text(0, c);
+    return row;
+}
+}  // namespace
+
+QslRow listedRecordRow(const ui::FlexGrid& table, int recno, const ListColumns& columns)
+{
+    return rowOf(ListedRecords<ui::FlexGrid::Snapshot>(table.snapshot(), {recno}, 0, 1, columns, {.byRecord = true}));
+}
+
+QslRow listedFileRecordRow(std::shared_ptr<const LogRecords> records, int recno, const ListColumns& columns)
+{
+    return rowOf(ListedRecords<FileRows>(FileRows(std::move(records), std::max(recno, 1)), std::vector<int>(), recno, 1,
+                                         columns, ListNumbering{true, 0}));
+}
+
 }  // namespace plovane

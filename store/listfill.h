@@ -76,4 +76,11 @@ void listRecordRange(ui::FlexGrid& list, int first, const ui::FlexGrid& table, i
 void listFileRecords(ui::FlexGrid& list, int first, std::shared_ptr<const LogRecords> records, int from, int count,
                      const ListColumns& columns);
 
+// The cells of one row as listRecords makes them for record recno of table, and as
+// listFileRecords makes them from records (readLogRecords from recno on): a row listed before is
+// drawn again from its record after the record changed, so it reads as a fresh listing would.
+// The number columns give the record's number.
+QslRow listedRecordRow(const ui::FlexGrid& table, int recno, const ListColumns& columns);
+QslRow listedFileRecordRow(std::shared_ptr<const LogRecords> records, int recno, const ListColumns& columns);
+
 }  // namespace plovane

@@ -268,24 +268,10 @@ bool Form1::ABCPUT(int& iNO, QString& sTA) {
         table->setFocusRect(1);
     }
 
-    // The detailed list: the row of this record, wherever it stands (not the current row). The
-    // row keeps its own number cells: a list of hits counts its rows, a page names its records
-    // in its own form.
-    Form7& detailed = P.form<Form7>();
-    if (detailed.Visible()) {
-        ui::FlexGrid& list = detailed.MSHFlexGrid1;
-        for (int r = list.FixedRows(); r < list.Rows(); ++r) {
-            if (recnoOfCell(list.TextMatrix(r, QslCol::RECNO)) != iNO) continue;
-            QslRow shownRow = row;
-            shownRow[QslCol::DATE] = Mid(date, 3, 8);
-            shownRow[QslCol::POSTAL] = postal;
-            for (int c : {QslCol::LISTNO, QslCol::RECNO}) shownRow[c] = list.TextMatrix(r, c);
-            setTableRow(list, r, shownRow);
-            break;
-        }
-    }
-
     replaceLogRow(lists.MSHFlexGrid2, lists.MSHFlexGrid3, M.iRECCNT, iNO, row);
+    // The detailed list: the row of this record, wherever it stands (not the current row).
+    Form7& detailed = P.form<Form7>();
+    if (detailed.Visible()) detailed.redrawRecordRow(iNO);
 
     const QString keep21 = M.sREC[21];
     M.sREC = {row[QslCol::LISTNO], callCell, nameCell, card, date, time, rst, band, mode, dashedPostal, power,

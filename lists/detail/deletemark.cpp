@@ -153,14 +153,7 @@ bool Form7::writeMark(int recno, bool clear)
     Form8& tables = P.form<Form8>();
     for (ui::FlexGrid* table : {&tables.MSHFlexGrid2, &tables.MSHFlexGrid3})
         if (recno < table->Rows()) table->setTextMatrix(recno, QslCol::NAME, nameCell);
-    // The list's record numbers are compared as they are made, none kept: a list of the whole log
-    // would otherwise keep a text for each of its rows.
-    ui::CellBuffer buf;
-    for (int r = MSHFlexGrid1.FixedRows(); r < MSHFlexGrid1.Rows(); ++r)
-        if (recnoOfCell(MSHFlexGrid1.cellView(r, QslCol::RECNO, buf).toString()) == recno) {
-            MSHFlexGrid1.setTextMatrix(r, QslCol::NAME, nameCell);
-            break;
-        }
+    redrawRecordRow(recno);
     // The card's record now carries the mark as stored, so that its next save keeps it and the
     // size button keeps the view for it.
     if (main.shown.recno == recno) main.shown.nameCell = nameCell;

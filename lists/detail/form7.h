@@ -4,6 +4,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
+#include "store/listfill.h"
 #include "store/plovane.h"
 
 namespace plovane {
@@ -125,12 +126,24 @@ public:
     void highlightRecord(int recno);
     // The record the current row lists, 0 for none.
     int recordOfRow(int row) const;
+    // How the list's rows were made: their cells' rules, from the log table or the log file.
+    // Every listing says so; a row drawn again is drawn the same way.
+    struct ListedForm {
+        const ListColumns* cells = nullptr;
+        bool fromFile = false;
+    };
+    ListedForm rowForm;
+    // The row of record recno, when the list holds one, drawn again from the record as it is
+    // stored now, as its listing drew it; its number cells stay, so a hit keeps its place.
+    void redrawRecordRow(int recno);
     // The year label shows the given year, and the year picker stands on it, so its first arrow
     // step moves on from that year. A year after this one (the filter's "off" value) is shown
     // alone: the picker does not follow it.
     void showYear(const QString& year);
 
 private:
+    // The row listing record recno, 0 for none.
+    int rowOfRecord(int recno) const;
     // Design values, one part of the window a function.
     void designCriteriaBar();
     void designTopStrip();

@@ -269,6 +269,7 @@ void Opening::fill(int from, int to)
     list.setRows(first + 1);
     list.setRows(M.iCOL + 1);
     listRecords(list, first, log, std::move(records), kOpeningCells, {.byRecord = true});
+    d.rowForm = {&kOpeningCells, false};
 }
 
 // The range shown is the range listed.

@@ -99,6 +99,7 @@ int Form7::pageTo(int from, int to)
         list.setRows(2);
         list.setRows(rows + 1);
         listFileRecords(list, 1, std::move(records), from, rows, kPagedCells);
+        rowForm = {&kPagedCells, true};
     }
     list.setRedraw(true);
     list.setRowHeight(0, 340);

@@ -56,19 +56,24 @@ int Form7::recordOfRow(int row) const
     return recnoOfCell(list.cellView(row, QslCol::RECNO, buf).toString());
 }
 
+int Form7::rowOfRecord(int recno) const
+{
+    const ui::FlexGrid& list = MSHFlexGrid1;
+    const int first = list.FixedRows(), last = list.Rows() - 1;
+    if (recno < 1 || last < first) return 0;
+    // The rows list their records in order, mostly one after another: the row counted from the
+    // first one's record is tried first, then every row.
+    const int guess = first + recno - recordOfRow(first);
+    if (guess >= first && guess <= last && recordOfRow(guess) == recno) return guess;
+    for (int r = first; r <= last; ++r)
+        if (recordOfRow(r) == recno) return r;
+    return 0;
+}
+
 void Form7::highlightRecord(int recno)
 {
     ui::FlexGrid& list = MSHFlexGrid1;
-    const int first = list.FixedRows(), last = list.Rows() - 1;
-    int at = 0;
-    if (recno >= 1 && last >= first) {
-        // The rows list their records in order, mostly one after another: the row counted from
-        // the first one's record is tried first, then every row.
-        const int guess = first + recno - recordOfRow(first);
-        if (guess >= first && guess <= last && recordOfRow(guess) == recno) at = guess;
-        for (int r = first; at == 0 && r <= last; ++r)
-            if (recordOfRow(r) == recno) at = r;
-    }
+    const int at = rowOfRecord(recno);
     // The delete mark acts on the card's record: it is offered exactly while the list highlights
     // that record's row, from the opening on, and not for a record the list does not hold.
     Command6.setEnabled(at != 0);
@@ -78,6 +83,22 @@ void Form7::highlightRecord(int recno)
         return;
     }
     if (list.Row() != at) selectRow(list, at);
+}
+
+void Form7::redrawRecordRow(int recno)
+{
+    const int at = rowOfRecord(recno);
+    if (at == 0 || !rowForm.cells) return;
+    ui::FlexGrid& list = MSHFlexGrid1;
+    QslRow row;
+    if (rowForm.fromFile) {
+        const QString path = logFilePath(M);
+        row = listedFileRecordRow(path.isEmpty() ? nullptr : readLogRecords(path, recno, recno), recno, *rowForm.cells);
+    } else {
+        row = listedRecordRow(P.form<Form8>().MSHFlexGrid2, recno, *rowForm.cells);
+    }
+    for (int c : {QslCol::LISTNO, QslCol::RECNO}) row[size_t(c)] = list.TextMatrix(at, c);
+    setTableRow(list, at, row);
 }
 
 // The row's record onto the main window's card; a correction the user typed on the card is not

@@ -223,6 +223,7 @@ void Form7::scan(bool search)
     // when the year passed over older records (their place plus the range's start would name
     // other contacts). A search numbers its hits 1, 2, 3 under "ListNo".
     listRecords(list, 1, log, std::move(listed), kSearchCells, {.byRecord = !search});
+    rowForm = {&kSearchCells, false};
     // The work record ends holding the last row gone over, listed or not.
     if (last >= first) copyRowToWork(log, last, M.sREC);
 }

@@ -1,6 +1,7 @@
 // The main window's record transfer: what ABCGET shows (with the nested change handlers in their
 // order) and what ABCPUT writes, above all that an unedited save leaves a record's bytes alone.
 #include "app/programs.h"
+#include "lists/detail/common.h"
 #include "lists/detail/form7.h"
 #include "lists/window/form8.h"
 #include "mainwin/form1.h"
@@ -309,6 +310,7 @@ TEST_F(RecordTransfer, save_replacesTheDetailedListRowOfItsRecord_notTheCurrentR
     for (int r = 1; r <= 2; ++r) {
         setTableRow(list, r, tableRow(form<Form8>().MSHFlexGrid2, r));
     }
+    f7.rowForm = {&detail::kOpeningCells, false};
     list.setRow(1);
     f7.Show();
     get(2);
