@@ -564,6 +564,10 @@ public:
     // as the boxes read stand, No stores nothing and puts the focus in the first such box. True
     // when the save may go on. title: the save's own title.
     bool mayStoreOverFaceTyping(int iNO, const QString& title);
+    // A call correction typed with "*" in front, on a record the save leaves without the delete
+    // mark: asked whether to store it all the same (No: nothing is stored, the caret goes to the
+    // call correction). Asked by mayStoreOverFaceTyping once the boxes agree.
+    bool mayStoreWithoutDeleteMark(int iNO, const QString& title);
     // Whether the window shows record iNO as it was loaded (its call and name cells still the log's).
     bool showsRecordAsLoaded(int iNO) const;
     // The name cell a save of record iNO stores: the mark ("*", or a blank) and the name, the
