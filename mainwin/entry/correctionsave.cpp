@@ -314,6 +314,11 @@ void Form1::Command24_MouseDown() {
     callBoxSearchActive = false;
     M.sMODE.clear();
     endSearchOnBrowser();
+    // The entry's messages over the card picture (" 該 当 無 ", the hit count) speak of the entry
+    // and go with it: a time typed since has stopped their timer. The record shown again puts up
+    // its own banner (the delete mark, no card).
+    Label65.setVisible(false);
+    Label65.setCaption(QString());
 
     M.iRECNO = tagged;
     if (M.iRECNO != 0) showEntryStart();
