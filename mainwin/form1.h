@@ -991,6 +991,9 @@ public:
     void giveBackBrowseTools();
     void refuseCorrection(const QString& why);
     void dropCorrection(int recno);
+    // An entry or a correction has ended: the messages of its search over the card picture go with
+    // it (the record shown next puts up its own banner).
+    void takeDownEntryBanner();
     void showStoredLetterBoxes();  // "Our QSO", "Pse QSL", no card: as the record holds them
     QString shownRecordCall();
     void Command24_MouseDown();  // " 入 力   取 消": back to the record kept when the entry began
