@@ -565,6 +565,10 @@ public:
     // as the boxes read stand, No stores nothing and puts the focus in the first such box. True
     // when the save may go on. title: the save's own title.
     bool mayStoreOverFaceTyping(int iNO, const QString& title);
+    // A call correction typed with "*" in front, on a record the save leaves without the delete
+    // mark: asked whether to store it all the same (No: nothing is stored, the caret goes to the
+    // call correction). Asked by mayStoreOverFaceTyping once the boxes agree.
+    bool mayStoreWithoutDeleteMark(int iNO, const QString& title);
     // Whether the window shows record iNO as it was loaded (its call and name cells still the log's).
     bool showsRecordAsLoaded(int iNO) const;
     // The name cell a save of record iNO stores: the mark ("*", or a blank) and the name, the
@@ -988,6 +992,9 @@ public:
     void giveBackBrowseTools();
     void refuseCorrection(const QString& why);
     void dropCorrection(int recno);
+    // An entry or a correction has ended: the messages of its search over the card picture go with
+    // it (the record shown next puts up its own banner).
+    void takeDownEntryBanner();
     void showStoredLetterBoxes();  // "Our QSO", "Pse QSL", no card: as the record holds them
     QString shownRecordCall();
     void Command24_MouseDown();  // " 入 力   取 消": back to the record kept when the entry began

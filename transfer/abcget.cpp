@@ -239,6 +239,12 @@ void Form1::showFlags(const QString& flags) {
         Label65.setForeColor(kRed);
         Label65.setCaption(QStringLiteral("QSL NO Card"));
         Timer4.setEnabled(true);
+    } else if (Label65.Caption().compare(QLatin1String("QSL NO Card"), Qt::CaseInsensitive) == 0) {
+        // The banner of a no-card record shown before (or of the view switch's, in capitals): this
+        // record's time box has stopped the timer that would have taken it down, and it would
+        // stand over this record.
+        Label65.setVisible(false);
+        Label65.setCaption(QString());
     }
     const bool confirm = Mid(flags, 3, 1) == QLatin1String("C");
     Check1.setValue(confirm ? ui::vbChecked : ui::vbUnchecked);

@@ -236,14 +236,29 @@ bool Form1::mayStoreOverFaceTyping(int iNO, const QString& title) {
         (card ? onTheCard : inThePanel) << QString::fromUtf8(name) + QStringLiteral("「") + TrimWide(box.Text()) + QStringLiteral("」");
         if (!first) first = &box;
     }
-    if (!first) return true;
+    if (!first) return mayStoreWithoutDeleteMark(iNO, title);
     QStringList named = inThePanel;
     if (!onTheCard.isEmpty()) named.prepend(QStringLiteral("カードの ") + onTheCard.join(QStringLiteral("、")));
     const QString prompt = QStringLiteral("%1はまだ Enter で渡していません。\n渡さずに保存しますか？（いいえ：入力を続けます）")
                                .arg(named.join(QStringLiteral("、")));
-    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) return true;
+    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) return mayStoreWithoutDeleteMark(iNO, title);
     first->setSelStart(int(first->Text().size()));
     first->SetFocus();
+    return false;
+}
+
+bool Form1::mayStoreWithoutDeleteMark(int iNO, const QString& title) {
+    using namespace plat::text;
+    // The "*" before a corrected call puts up the delete banner, but the call is stored without it
+    // and no save of this window sets the delete mark: a record not marked already would be stored
+    // as a contact that is not deleted, whatever the banner said.
+    const QString typed = UCase(TrimWide(NarrowAscii(Text35.Text())));
+    if (!typed.startsWith(QLatin1Char('*')) || isDeletedCell(nameCellToStore(iNO, QString()))) return true;
+    const QString prompt = QStringLiteral("コール訂正「%1」の「*」では削除印は付きません。交信は削除扱いにならず、コール %2 で保存されます。\n"
+                                          "このまま保存しますか？（いいえ：保存しません）")
+                               .arg(typed, TrimWide(Text12.Text()));
+    if (P.MsgBox(prompt, ui::vbYesNo + ui::vbQuestion, title) == ui::vbYes) return true;
+    putCaretAtEnd(Text35);
     return false;
 }
 

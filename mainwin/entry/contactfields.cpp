@@ -94,9 +94,7 @@ void Form1::Text35_KeyPress(int& KeyAscii) {
         // The card's own call: the work row may hold the last row a search read, another station.
         // It goes into every place a correction put the corrected call, the six call boxes the
         // card prints included.
-        const QString kept = shownRecordCall();
-        showCardCall(kept);
-        Text35.setText(kept);
+        showCardCall(shownRecordCall());
     } else {
         if (call.startsWith(QLatin1Char('*'))) {
             // The box holds the call field's width with the "*": what follows it is the call, whole.
@@ -121,9 +119,11 @@ void Form1::Text35_KeyPress(int& KeyAscii) {
 }
 
 // The card's call in every place the card shows it and a save reads it: the call box, the work
-// row and the six call boxes.
+// row and the six call boxes, and the call-correction box, which would otherwise still show a call
+// given up while the save stores this one.
 void Form1::showCardCall(const QString& call) {
     Text12.setText(call);
+    Text35.setText(call);
     M.sREC[QslCol::CALL] = call;
     showCallBoxes(call);
 }

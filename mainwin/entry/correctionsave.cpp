@@ -157,10 +157,19 @@ bool Form1::saveCorrection(int recno) {
     // The card shows the record as written: a box typed on one side without Enter (the entry
     // panel's date, say) left the other side's copy showing the old value; what was typed and not
     // handed over by Enter was asked for before the save.
+    takeDownEntryBanner();
     int written = recno;
     QString prefix = M.sOWNCALL;
     ABCGET(written, prefix);
     return true;
+}
+
+// The entry's messages over the card picture (" 該 当 無 ", the hit count) speak of the entry:
+// a time typed since has stopped their timer, and left up they would stand over every record
+// browsed to afterwards.
+void Form1::takeDownEntryBanner() {
+    Label65.setVisible(false);
+    Label65.setCaption(QString());
 }
 
 // The save has ended: the window browses again from the record written. A hit list left open
@@ -242,8 +251,7 @@ void Form1::dropCorrection(int recno) {
     showCardCall(shownRecordCall());
     showStoredLetterBoxes();
     showZoneOfTimeShown();  // the typed date and time stay on the card
-    Label65.setVisible(false);
-    Label65.setCaption(QString());
+    takeDownEntryBanner();
     for (ui::Label* box : {&Label84, &Label85, &Label86, &Label87, &Label88, &Label89}) {
         box->setBackColor(kWhite);
         box->setForeColor(kBlack);
@@ -314,6 +322,7 @@ void Form1::Command24_MouseDown() {
     callBoxSearchActive = false;
     M.sMODE.clear();
     endSearchOnBrowser();
+    takeDownEntryBanner();
 
     M.iRECNO = tagged;
     if (M.iRECNO != 0) showEntryStart();

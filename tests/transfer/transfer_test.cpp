@@ -127,6 +127,16 @@ TEST_F(RecordTransfer, abcget_noCardRecord_showsEveryControlInItsOrder) {
     EXPECT_EQ(f.Text31.Text(), "59");
 }
 
+// The time box of the next record stops the banner's timer: a record with a card shown before the
+// timer ran out takes the no-card banner down itself, or it would stand over that card.
+TEST_F(RecordTransfer, abcget_recordWithACardAfterANoCardRecord_takesTheNoCardBannerDown) {
+    get(1);
+    ASSERT_EQ(f1().Label65.Caption(), "QSL NO Card");
+    get(3);
+    EXPECT_FALSE(f1().Label65.Visible());
+    EXPECT_EQ(f1().Label65.Caption(), "");
+}
+
 TEST_F(RecordTransfer, abcget_receivedDeletedLongCallWithPresets) {
     M().sMODE = QStringLiteral("HK");
     get(2);

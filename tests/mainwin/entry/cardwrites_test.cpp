@@ -469,6 +469,7 @@ TEST_F(CardWrites, callCorrectionWithTheDeletedMark_keepsTheWholeCall) {
     EXPECT_EQ(f().Text12.Text(), "JA5XYZ/QR");
     memo("call");
     ASSERT_TRUE(f().Command14.Visible());
+    svc.dialogs.queueAnswer(ui::vbYes);  // stored without the delete mark
     correctAnswering(ui::vbYes);
     EXPECT_EQ(stored(5, &QslRec::CALL), "JA5XYZ/QR");
 }
