@@ -10,7 +10,6 @@
 #include "platform/ui/hourglass.h"
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
-#include "lists/window/listmode.h"
 #include "mainwin/entry/form6.h"
 #include "platform/text/vbdate.h"
 #include "platform/text/vbformat.h"
@@ -350,9 +349,8 @@ void Form25::Command1_Click() {
         if (count > 500) {
             // The size the bar shows; a log listed whole until this add ("XXX") now takes the
             // newest window, as a start on this log would.
-            const QString shown = bar.Text3.Text();
-            const int s = listmode::scanSize(shown, count);
-            M.sQSLSET[kListSize] = CInt(Val(shown)) == s ? shown : QString::number(s);
+            M.sQSLSET[kListSize] = bar.listSizeFor(count);
+            const int s = CInt(Val(M.sQSLSET[kListSize]));
             M.sQSLSET[kWinSize2] = M.sQSLSET[kListSize];
             for (int item : {kLoadFrom, kF7From, kF8From}) M.sQSLSET[item] = Str(count - s);
             for (int item : {kLoadTo, kF7To, kF8To}) M.sQSLSET[item] = Str(count);
