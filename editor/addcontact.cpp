@@ -347,9 +347,11 @@ void Form25::Command1_Click() {
         M.sQSLI[kCardCopy] = M.sQSLI[kLastCard];
         M.sQSLI[kRecordCount] = sixDigits(count);
         if (count > 500) {
-            M.sQSLSET[kListSize] = bar.Text3.Text();
-            M.sQSLSET[kWinSize2] = bar.Text3.Text();
+            // The size the bar shows; a log listed whole until this add ("XXX") now takes the
+            // newest window, as a start on this log would.
+            M.sQSLSET[kListSize] = bar.listSizeFor(count);
             const int s = CInt(Val(M.sQSLSET[kListSize]));
+            M.sQSLSET[kWinSize2] = M.sQSLSET[kListSize];
             for (int item : {kLoadFrom, kF7From, kF8From}) M.sQSLSET[item] = Str(count - s);
             for (int item : {kLoadTo, kF7To, kF8To}) M.sQSLSET[item] = Str(count);
             M.sQSLSET[kPageOne] = QStringLiteral("1");

@@ -86,6 +86,10 @@ public:
     // three alike (a log of more than 500 records; a shorter one only shows it in the box). The
     // stepper's range reaches at least n; with rangeEndsAtIt, exactly n.
     void showScanSize(int n, bool rangeEndsAtIt = false);
+    // The list size the box names for a log of count records, as the settings keep it: the box's
+    // own text when it is a size that log can take, else the size a search would use ("XXX" of a
+    // log listed whole is no size once the log is longer than one window).
+    QString listSizeFor(int count) const;
     // The criteria frame's caption: the log's total of contacts, count (paging.cpp). Every step
     // that changes the count (an add from either editor, a delete) shows it anew; the contact
     // editor's add shows the same words in its header.

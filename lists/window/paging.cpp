@@ -209,6 +209,13 @@ void Form10::showScanSize(int n, bool rangeEndsAtIt)
     M.sQSLSET[kListSize] = Str(n);
 }
 
+QString Form10::listSizeFor(int count) const
+{
+    const QString shown = Text3.Text();
+    const int size = scanSize(shown, count);
+    return num(shown) == size ? shown : QString::number(size);
+}
+
 QString Form10::logTotalCaption(int count)
 {
     return QStringLiteral(" Mirelka LIST(B) 総件数 ") + Str(count) + QStringLiteral("件");
