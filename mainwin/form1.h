@@ -1055,6 +1055,7 @@ public:
         bool changed = true;
     };
     PickerKept bandKept, modeKept;
+    QString timeBoxBefore;  // the time box's text before its last change, for the typing help
     bool restoringPicker = false;  // a given-back value is no change of the user's
     void leavePicker(ui::ComboBox& combo, ui::TextBox& face, PickerKept& kept);
 

@@ -7,6 +7,8 @@
 #include "platform/text/vbdate.h"
 #include "platform/text/vbstring.h"
 
+#include <utility>
+
 namespace plovane {
 
 using namespace plat::text;
@@ -29,8 +31,11 @@ bool allDigits(const QString& t) {
 
 // Hours from "24" up and minutes from "60" up are refused while typing; the colon comes by itself,
 // and a colon typed right after the one it put is taken as that one ("21:45" typed stays "21:45").
+// The colon rubbed out with Backspace stays out, so that a time typed wrong can be rubbed out and
+// typed again; it comes again when the hours are typed anew.
 void Form1::Text29_Change() {
     const QString t = Text29.Text();
+    const QString before = std::exchange(timeBoxBefore, t);
     if (t >= QLatin1String("24")) {
         Text29.setText(QString());
         return;
@@ -40,7 +45,7 @@ void Form1::Text29_Change() {
         Text29.setSelStart(int(Text29.Text().size()));
         return;
     }
-    if (t.size() == 2) {
+    if (t.size() == 2 && before != t + QLatin1Char(':')) {
         Text29.setText(t + QLatin1Char(':'));
         Text29.setSelStart(int(Text29.Text().size()));
         return;

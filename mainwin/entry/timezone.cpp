@@ -186,14 +186,16 @@ void Form1::rewriteInClockForm(bool twelve) {
     if (const auto time = TimeValue(Text29.Text())) showContactTime(FormatDate(*time, timePattern(twelve)));
 }
 
-// The time heading starts a new time: both time boxes emptied, today on the card face, the
-// 24-hour box ticked for the typing (the lasting clock form is not changed).
+// The time heading starts a new time of the same contact: both time boxes emptied, the 24-hour box
+// ticked for the typing (the lasting clock form is not changed). The card face shows the date the
+// entry panel holds, the one a save stores with the new time; a new card's placeholder becomes
+// today on both.
 void Form1::Label24_MouseDown() {
     P.Beep();
     if (Frame3.Visible()) return;
     Label24.setCaption(QStringLiteral("JT24 Input"));
     if (Text28.Text() == kDatePlaceholder) putContactDay(contactNow());
-    Text1.setText(FormatDate(contactNow(), kLongDate));
+    else Text1.setText(Text28.Text());
     showContactTime(QString());
     Text29.setBackColor(kWhite);
     Check14.setValue(ui::vbUnchecked);

@@ -130,6 +130,34 @@ TEST_F(DateTimeEntry, timeEnter_textThatIsNoTime_isTold_andKeptInTheBox) {
     }
 }
 
+// A time typed wrong is rubbed out with Backspace, the colon the typing help put there included,
+// and typed again; the colon comes again when two digits are typed anew.
+TEST_F(DateTimeEntry, timeBox_backspacePastTheColon_letsTheTimeBeTypedAgain) {
+    struct Case {
+        const char* typed;
+        int backspaces;
+        const char* left;  // what the box shows after the backspaces
+        const char* again;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"1230", 3, "12", "", "12"},
+        {"1230", 4, "1", "5", "15:"},
+        {"1230", 5, "", "0945", "09:45"},
+        {"2", 1, "", "1805", "18:05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.backspaces));
+        Form1& f = panel();
+        f.Text29.setText(QString());
+        ASSERT_TRUE(input->typeText(f.Text29, QString::fromUtf8(c.typed)));
+        for (int i = 0; i < c.backspaces; ++i) ASSERT_TRUE(input->key(f.Text29, ui::vbKeyBack));
+        EXPECT_EQ(f.Text29.Text(), QString::fromUtf8(c.left));
+        ASSERT_TRUE(input->typeText(f.Text29, QString::fromUtf8(c.again)));
+        EXPECT_EQ(f.Text29.Text(), QString::fromUtf8(c.after));
+    }
+}
+
 TEST_F(DateTimeEntry, dateEnter_emptyBox_givesTodayAndNow_thenEmptiesTheTimeBox) {
     Form1& f = panel();
     f.Text29.setText(QStringLiteral("11:11"));

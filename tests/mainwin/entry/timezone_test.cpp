@@ -239,7 +239,7 @@ TEST_F(TimeZone, rightPressOn24_untickBothClockBoxes_andSetsThe24HourMode)
     EXPECT_EQ(item(13), "24");
 }
 
-TEST_F(TimeZone, timeHeadingPress_emptiesTheTimes_putsTodayOnTheCard_andTicks24ForTyping)
+TEST_F(TimeZone, timeHeadingPress_emptiesTheTimes_keepsTheContactsDateOnTheCard_andTicks24ForTyping)
 {
     M().sQSLI[13] = QStringLiteral("12");
     f().Text28.setText(QStringLiteral("23/05/13"));
@@ -247,8 +247,8 @@ TEST_F(TimeZone, timeHeadingPress_emptiesTheTimes_putsTodayOnTheCard_andTicks24F
     ASSERT_TRUE(input->click(f().Check14));
     ASSERT_TRUE(input->click(f().Label24));
     EXPECT_EQ(f().Label24.Caption(), "JT24 Input");
-    EXPECT_EQ(f().Text1.Text(), "2024/05/01");
-    EXPECT_EQ(f().Text28.Text(), "23/05/13") << "the entry date stays until the time's Enter";
+    EXPECT_EQ(f().Text1.Text(), "23/05/13") << "the card shows the date a save stores";
+    EXPECT_EQ(f().Text28.Text(), "23/05/13");
     EXPECT_EQ(f().Text2.Text(), "");
     EXPECT_EQ(f().Text29.Text(), "");
     EXPECT_EQ(f().Text29.BackColor(), 0xFFFFFFu);
