@@ -790,6 +790,7 @@ public:
     // false: the picture file is missing or cannot be read as a picture, which the user is told.
     bool showDesignPicture(int design, bool large);
     void showOwnDesign();  // the small picture of the card's own design letter
+    void putSmallDesignPicture(int design, const QString& call);
     // True when the picture file at path is there and reads as a picture; otherwise the user is
     // told which file is missing or damaged (title: the box's title; remedy: what to do), and false.
     bool pictureReadableOrTell(const QString& path, const QString& title, const QString& remedy);

@@ -127,11 +127,47 @@ ReplaceOutcome copyChecked(std::span<const Replacement> files)
     }
     if (!outcome.unfit.isEmpty()) outcome.failed.clear();
     if (!outcome.done()) return outcome;
-    for (size_t k = 0; k < copies.size(); ++k, ++outcome.replaced)
-        if (!copies[k]->commit()) {
-            outcome.failed = notCopiedLine(files[k]);
-            break;
+    // One copy goes in place whole or not at all by itself.
+    if (copies.size() == 1) {
+        if (copies[0]->commit()) outcome.replaced = 1;
+        else outcome.failed = notCopiedLine(files[0]);
+        return outcome;
+    }
+    // A set goes in place whole: each older file is set aside under its own name while the copies
+    // go in, so that a copy that cannot be put in place gives every one before it its older file
+    // back (the last first) and the set stays as it was. A give-back that fails stops the rest:
+    // those copies stay in place, named in notBack, the older files whole under their aside names.
+    std::vector<QString> asides;
+    for (size_t k = 0; k < copies.size(); ++k) {
+        const Replacement& r = files[k];
+        QString aside;
+        if (plat::fs::FileExists(r.to)) {
+            aside = asideName(r.to);
+            if (!plat::fs::Name(r.to, aside, plat::fs::ReplacePolicy::Replace)) aside.clear();
         }
+        const bool setAside = !aside.isEmpty() || !plat::fs::FileExists(r.to);
+        if (setAside && copies[k]->commit()) {
+            asides.push_back(aside);
+            continue;
+        }
+        giveBack(aside, r.to);
+        outcome.failed = notCopiedLine(r);
+        for (size_t j = asides.size(); j-- > 0;) {
+            const QString& to = files[j].to;
+            const bool back = asides[j].isEmpty() ? plat::fs::Kill(to) == 1
+                                                  : plat::fs::Name(asides[j], to, plat::fs::ReplacePolicy::Replace);
+            if (!back) {
+                outcome.replaced = int(j) + 1;
+                for (size_t n = 0; n <= j; ++n) outcome.notBack << files[n].to;
+                break;
+            }
+        }
+        return outcome;
+    }
+    // Every copy in place: the older files set aside are of no more use.
+    for (const QString& aside : asides)
+        if (!aside.isEmpty()) plat::fs::Kill(aside);
+    outcome.replaced = int(copies.size());
     return outcome;
 }
 

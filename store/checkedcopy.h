@@ -35,7 +35,7 @@ enum class ReplaceWay { Copy, Move };
 struct ReplaceOutcome {
     QStringList unfit;  // the sources' problems: nothing was replaced
     QString failed;     // the copy or move that failed (the moves made before it are put back)
-    QStringList notBack; // after a move that failed: the moved files that could not be put back, where they lie
+    QStringList notBack; // after a move or copy that failed: the files that could not be put back, where they lie
     QStringList kept;   // the targets of the unfit sources, left as they were: the good copies, for the message
     int replaced = 0;   // the targets replaced, the first ones in order (a failure stops the rest)
     bool thenFailed = false; // the step the moves were made for failed: they were put back
@@ -45,7 +45,10 @@ struct ReplaceOutcome {
 // Every source is checked before anything is replaced; when one is unfit nothing is. Copies are
 // each written whole to a temporary file beside their target first (a log checked as the copy
 // reads it, so that it is read once), then renamed into place in order: a copy that cannot be
-// written replaces nothing, one that cannot be renamed stops the renames after it. Moves are made
+// written replaces nothing. Copies of a set are renamed in with each older file set aside under
+// its own name, so that one that cannot be renamed gives the ones before it their older files back
+// and the set stays as it was (a give-back that fails stops the rest; those copies stay in place,
+// named in notBack, and count as replaced). Moves are made
 // in order, each older file at a target set aside under its own name until every move is made; a
 // move that fails puts the moves made back, the last made first, each with the older file it had
 // set aside, and a put-back that fails stops the rest: every file is then where a kill between

@@ -160,7 +160,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     for (int i = 0; i < 5; ++i)
         if (design == letters[i]) k = i + 1;
     // A missing picture leaves the box empty rather than showing another station's card.
-    Picture2.setPicture(stationPath(M.sAPPDIR, sKORU, cardSmallName(k)));
+    putSmallDesignPicture(k, sKORU);
     Label35.setCaption(letters[k - 1]);
     Label79.setCaption(letters[k - 1]);
 

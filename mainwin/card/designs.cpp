@@ -42,6 +42,7 @@ namespace {
 const QString kNoCard = QStringLiteral("QSL NO CARD");
 const QString kHelpPictureA = QStringLiteral("QSLHELPa.jpg");
 constexpr int kSmallPictureLimit = 6000;  // a picture box higher than this holds a large picture
+const QSize kSmallPicturePlace{5295, 3675};  // the card picture's place beside the entry panel
 constexpr int kHelpWidthLimit = 12255;    // wider: a help picture or list layout, not the card
 
 // The rules, the design letter and the bottom row's buttons, which help picture A puts away.
@@ -317,14 +318,23 @@ void Form1::Label79_MouseDown(int, int, double, double) {
 // The small picture of the design the card holds: its letter is what a save stores, so a help
 // picture shown and put away in between gives the card back with it (a work-row cell that once
 // carried a design code holds a field of the record by then). A letter outside "A" to "E" becomes
-// "A". A station picture missing on disk leaves the picture box as it is.
+// "A". A station picture missing on disk is told, and the card shows it as a record does.
 void Form1::showOwnDesign() {
     int design = designOfLetter(Label35.Caption());
     if (!design) {
         design = 1;
         Label35.setCaption(designLetter(design));
     }
-    showDesignPicture(design, false);
+    if (!showDesignPicture(design, false)) putSmallDesignPicture(design, M.sOWNCALL);
+}
+
+// A shown record's design picture: its small picture, or, when that can't be loaded, an empty box
+// in the small picture's place. No other picture (a help's, another design's) then stands for the
+// card's design, and the design buttons take the empty box for the small size it stands for.
+void Form1::putSmallDesignPicture(int design, const QString& call) {
+    Picture2.setPicture(stationPath(M.sAPPDIR, call, cardSmallName(design)));
+    if (!Picture2.pictureSize().isValid())
+        Picture2.Move(Picture2.Left(), Picture2.Top(), kSmallPicturePlace.width(), kSmallPicturePlace.height());
 }
 
 void Form1::Label35_MouseDown(int, int, double, double) {

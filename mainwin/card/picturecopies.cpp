@@ -66,8 +66,8 @@ void Form1::reportInBanner(const QString& text, ui::Color colour) {
 // Every picture is checked before the first is copied, so a set is never half replaced because a
 // source was missing, and a picture that cannot be read whole (cut short, emptied, garbled) never
 // replaces its good copy: then nothing is copied and the damaged one is named with where the good
-// ones lie. Each copy replaces its target whole or leaves the old file. A failure is told in a
-// message naming the picture, and the copies after it are not made.
+// ones lie. The set goes in place whole: a picture that cannot be put in place leaves every one
+// as it was, and the message names it.
 bool Form1::copyStationPictures(const QString& from, const QString& to, const QStringList& names) {
     std::vector<Replacement> pictures;
     for (const QString& name : names) {
@@ -82,8 +82,13 @@ bool Form1::copyStationPictures(const QString& from, const QString& to, const QS
     if (outcome.done()) return true;
     if (!outcome.unfit.isEmpty())
         P.MsgBox(notReplacedText(outcome) + QStringLiteral("何も転送しません。"), ui::vbOKOnly + ui::vbExclamation, kCopyFailedTitle);
+    else if (outcome.notBack.isEmpty())
+        P.MsgBox(QStringLiteral("%1。画像はどれも元のままです。何も転送しません。").arg(outcome.failed), ui::vbOKOnly + ui::vbExclamation,
+                 kCopyFailedTitle);
     else
-        P.MsgBox(QStringLiteral("%1。以後の画像は転送しません。").arg(outcome.failed), ui::vbOKOnly + ui::vbExclamation, kCopyFailedTitle);
+        P.MsgBox(QStringLiteral("%1。次の画像は転送したものから元に戻せません（元の画像は名前の後に .replaced を付けて残してあります）：\r%2")
+                     .arg(outcome.failed, outcome.notBack.join(u'\r')),
+                 ui::vbOKOnly + ui::vbExclamation, kCopyFailedTitle);
     return false;
 }
 

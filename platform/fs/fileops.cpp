@@ -231,7 +231,7 @@ bool FileCopy(const QString& src, const QString& dst)
     return copy.commit();
 }
 
-StagedCopy::StagedCopy(const QString& src, const QString& dst, const Look& look)
+StagedCopy::StagedCopy(const QString& src, const QString& dst, const Look& look) : src_(src), dst_(dst)
 {
     const QString hostTarget = hostPathBelowRoot(dst);
     if (FileExists(src) && !hostTarget.isEmpty())
@@ -240,11 +240,6 @@ StagedCopy::StagedCopy(const QString& src, const QString& dst, const Look& look)
 
 StagedCopy::~StagedCopy() = default;
 
-bool StagedCopy::commit()
-{
-    return out_ && commitWhole(*std::exchange(out_, nullptr));
-}
-
 namespace {
 std::function<bool(const QString&, const QString&)>& renameRefusal()
 {
@@ -252,6 +247,16 @@ std::function<bool(const QString&, const QString&)>& renameRefusal()
     return refuse;
 }
 }  // namespace
+
+bool StagedCopy::commit()
+{
+    if (out_ && renameRefusal() && renameRefusal()(src_, dst_)) {
+        out_->cancelWriting();
+        out_.reset();
+        return false;
+    }
+    return out_ && commitWhole(*std::exchange(out_, nullptr));
+}
 
 void refuseRenamesForTests(std::function<bool(const QString& src, const QString& dst)> refuse)
 {

@@ -73,6 +73,7 @@ public:
     bool commit();
 
 private:
+    QString src_, dst_;
     std::unique_ptr<QSaveFile> out_;
 };
 
@@ -90,7 +91,8 @@ enum class ReplacePolicy {
 bool Name(const QString& src, const QString& dst, ReplacePolicy policy = ReplacePolicy::FailIfExists);
 
 // For tests only: while set, Name fails and changes nothing for every rename the function answers
-// true for (src, dst as given to Name), as when another program holds the file open. No test can
+// true for (src, dst as given to Name), as when another program holds the file open; so does
+// StagedCopy::commit for its (src, dst). No test can
 // otherwise make a rename to a name just freed fail. An empty function sets none.
 void refuseRenamesForTests(std::function<bool(const QString& src, const QString& dst)> refuse);
 

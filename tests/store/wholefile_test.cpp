@@ -281,6 +281,60 @@ TEST_F(WholeFiles, movesMadeTogether_aMoveThatFails_leavesEveryFileAsItWas)
     }
 }
 
+// Copies made together, written whole, of which one cannot be put in place (another program
+// holds its target): the ones put in place before it get their older files back, the last first,
+// and a target that had none is gone again. A give-back that fails stops the rest: those copies
+// stay in place and are named, each older file whole under its aside name.
+TEST_F(WholeFiles, copiesMadeTogether_oneThatCannotGoInPlace_givesTheEarlierOnesBack)
+{
+    const Replacement copies[] = {
+        {QStringLiteral("C:\\a.ini"), QStringLiteral("C:\\work\\a.bak"), FileKind::Unchecked, -1, {}},
+        {QStringLiteral("C:\\b.ini"), QStringLiteral("C:\\work\\b.bak"), FileKind::Unchecked, -1, {}},
+        {QStringLiteral("C:\\c.ini"), QStringLiteral("C:\\work\\c.bak"), FileKind::Unchecked, -1, {}},
+    };
+    const struct Case {
+        const char* what;
+        bool olderA;         // a.bak is there before the copies
+        bool giveBackBFails; // b.bak's older file cannot be renamed back
+        QStringList work;    // the work folder afterwards
+        QStringList notBack;
+    } cases[] = {
+        {"given back", true, false, {"a.bak", "b.bak", "c.bak"}, {}},
+        {"given back, a.bak new", false, false, {"b.bak", "c.bak"}, {}},
+        {"b's give-back fails", true, true, {"a.bak", "a.bak.replaced", "b.bak", "b.bak.replaced", "c.bak"},
+         {"C:\\work\\a.bak", "C:\\work\\b.bak"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"a", "b", "c"}) {
+            makeFile(QStringLiteral("%1.ini").arg(name), QByteArray("new ") + name);
+            makeFile(QStringLiteral("work/%1.bak").arg(name), QByteArray("old ") + name);
+            QFile::remove(host(QStringLiteral("work/%1.bak.replaced").arg(name)));
+        }
+        if (!c.olderA) QFile::remove(host(QStringLiteral("work/a.bak")));
+        std::vector<RenameRefusal::Rename> refused{{copies[2].from, copies[2].to}};
+        if (c.giveBackBFails) refused.push_back({copies[1].to + QStringLiteral(".replaced"), copies[1].to});
+        ReplaceOutcome outcome;
+        {
+            const RenameRefusal held(refused);
+            outcome = replaceChecked(copies, ReplaceWay::Copy);
+        }
+        EXPECT_FALSE(outcome.done());
+        EXPECT_EQ(outcome.failed, QStringLiteral("C:\\c.ini を C:\\work\\c.bak へ写せません"));
+        EXPECT_EQ(outcome.notBack, c.notBack);
+        EXPECT_EQ(outcome.replaced, int(c.notBack.size()));
+        EXPECT_EQ(entries(QStringLiteral("work")), c.work);
+        const bool aNew = c.giveBackBFails;
+        if (c.olderA) EXPECT_EQ(contents(QStringLiteral("work/a.bak")), aNew ? "new a" : "old a");
+        EXPECT_EQ(contents(QStringLiteral("work/b.bak")), c.giveBackBFails ? "new b" : "old b");
+        EXPECT_EQ(contents(QStringLiteral("work/c.bak")), "old c");
+        if (c.giveBackBFails) {
+            EXPECT_EQ(contents(QStringLiteral("work/a.bak.replaced")), "old a");
+            EXPECT_EQ(contents(QStringLiteral("work/b.bak.replaced")), "old b");
+        }
+    }
+}
+
 TEST_F(WholeFiles, aDamagedRecord_isNamedWithItsField)
 {
     makeFile(QStringLiteral("log.dat"), filled(records(5), 3, &QslRec::DATE, '\xFF'));

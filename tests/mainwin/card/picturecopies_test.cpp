@@ -1,8 +1,11 @@
 // "画保存" and "画戻し": the station's pictures copied into the work folder and back after two
 // questions, the outcome in the banner, and nothing half copied when a picture is missing.
 #include "card_pictures_fixture.h"
+#include "rename_refusal.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
 
 #include <map>
 
@@ -21,6 +24,15 @@ protected:
     // "画戻し" offered, as a save or the start button leaves it.
     void offerRestore() {
         program->runEvent([&] { f->Command22.setEnabled(true); });
+    }
+    // The names of the set whose content differs between two looks at a folder.
+    static QStringList changed(const std::map<QString, QByteArray>& before, const std::map<QString, QByteArray>& after) {
+        QStringList names;
+        for (const QString& base : plovane::stationPictureBases()) {
+            const auto b = before.find(base), a = after.find(base);
+            if ((b == before.end()) != (a == after.end()) || (b != before.end() && b->second != a->second)) names << base;
+        }
+        return names;
     }
     // Every name of the set in the folder, with its content.
     std::map<QString, QByteArray> set(const QString& folder) {
@@ -142,6 +154,45 @@ TEST_F(PictureCopies, restore_afterTheCallSignChanged_looksForTheNewCallsPicture
     offerRestore();
     ASSERT_TRUE(input->click(f->Command22));
     expectBanner(" 画像無し未転送", "255", true);
+}
+
+// A picture the disk will not let go in place after others were (another program holds it
+// open): the set is kept whole, every picture at the destination as it was, and the message says
+// so, in both directions.
+TEST_F(PictureCopies, aPictureThatCannotGoInPlace_leavesEveryPictureAsItWas_andSaysSo) {
+    struct Case {
+        const char* button;
+        QString from, to;
+    };
+    const Case cases[] = {
+        {"Command21", kInstall, kWorkFolder},
+        {"Command22", kWorkFolder, kInstall},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        for (const QString& base : plovane::stationPictureBases()) {
+            const bool large = base.startsWith(u"QSL522");
+            makeFile(c.from + kPrefix + base, pngHead(352, large ? 522 : 238, 'n'));
+            makeFile(c.to + kPrefix + base, pngHead(352, large ? 522 : 238, 'o'));
+        }
+        QFile::remove(host(c.to + kPrefix + QStringLiteral("qsl352y1.jpg")));  // none there yet
+        const auto before = set(c.to);
+        const QString windows = QStringLiteral("C:\\") + QString(c.to).replace(u'/', u'\\');
+        const QString source = QStringLiteral("C:\\") + QString(c.from).replace(u'/', u'\\');
+        const QString refused = kPrefix + QStringLiteral("qsl352y3.jpg");
+        const RenameRefusal held(source + refused, windows + refused);
+        svc.dialogs.queueAnswer(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbYes);
+        svc.dialogs.queueAnswer(ui::vbOK);
+        offerRestore();
+        ASSERT_TRUE(input->click(std::string(c.button) == "Command21" ? f->Command21 : f->Command22));
+        EXPECT_EQ(changed(before, set(c.to)), QStringList());
+        EXPECT_EQ(QDir(host(c.to)).entryList({QStringLiteral("*.replaced")}, QDir::Files), QStringList());
+        const QString prompt = svc.dialogs.shown().back().prompt;
+        EXPECT_TRUE(prompt.contains(refused)) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(QStringLiteral("画像はどれも元のままです"))) << prompt.toStdString();
+        expectBanner("転 送 失 敗", "255", true);
+    }
 }
 
 }  // namespace
