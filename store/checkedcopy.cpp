@@ -133,24 +133,30 @@ ReplaceOutcome copyChecked(std::span<const Replacement> files)
         else outcome.failed = notCopiedLine(files[0]);
         return outcome;
     }
-    // A set goes in place whole: each older file is set aside under its own name while the copies
+    // A set goes in place whole: each older file is kept under its aside name too while the copies
     // go in, so that a copy that cannot be put in place gives every one before it its older file
     // back (the last first) and the set stays as it was. A give-back that fails stops the rest:
     // those copies stay in place, named in notBack, the older files whole under their aside names.
+    // The aside is a second name of the older file, so that its own name never stands empty: a kill
+    // at any point leaves every target whole, older or new. Only where the folder cannot hold a
+    // second name is the older file renamed aside.
     std::vector<QString> asides;
     for (size_t k = 0; k < copies.size(); ++k) {
         const Replacement& r = files[k];
         QString aside;
         if (plat::fs::FileExists(r.to)) {
             aside = asideName(r.to);
-            if (!plat::fs::Name(r.to, aside, plat::fs::ReplacePolicy::Replace)) aside.clear();
+            if (!plat::fs::SecondName(r.to, aside) && !plat::fs::Name(r.to, aside, plat::fs::ReplacePolicy::Replace))
+                aside.clear();
         }
         const bool setAside = !aside.isEmpty() || !plat::fs::FileExists(r.to);
         if (setAside && copies[k]->commit()) {
             asides.push_back(aside);
             continue;
         }
-        giveBack(aside, r.to);
+        // The older file still under its own name needs no give-back, only its aside name gone.
+        if (!aside.isEmpty() && plat::fs::FileExists(r.to)) plat::fs::Kill(aside);
+        else giveBack(aside, r.to);
         outcome.failed = notCopiedLine(r);
         for (size_t j = asides.size(); j-- > 0;) {
             const QString& to = files[j].to;

@@ -282,6 +282,24 @@ bool Name(const QString& src, const QString& dst, ReplacePolicy policy)
     return !error;
 }
 
+bool SecondName(const QString& existing, const QString& also)
+{
+    if (renameRefusal() && renameRefusal()(existing, also)) return false;
+    const QString hostExisting = hostPathBelowRoot(existing);
+    const QString hostAlso = hostPathBelowRoot(also);
+    if (hostExisting.isEmpty() || hostAlso.isEmpty() || !FileExists(existing) || DirExists(also)) return false;
+    // Made under a passing name and renamed over the old one, so a failed link leaves that file be.
+    const QString passing = hostAlso + QStringLiteral(".link");
+    std::error_code error;
+    std::filesystem::remove(nativePath(passing), error);
+    std::filesystem::create_hard_link(nativePath(hostExisting), nativePath(passing), error);
+    if (error) return false;
+    std::filesystem::rename(nativePath(passing), nativePath(hostAlso), error);
+    if (!error) return true;
+    std::filesystem::remove(nativePath(passing), error);
+    return false;
+}
+
 bool matchesWildcard(const QString& name, const QString& pattern)
 {
     if (plainMatch(name, pattern))

@@ -90,6 +90,11 @@ enum class ReplacePolicy {
 // policy does not allow replacing it.
 bool Name(const QString& src, const QString& dst, ReplacePolicy policy = ReplacePolicy::FailIfExists);
 
+// Gives the file at existing a second name (a hard link, as Windows' CreateHardLink), replacing a
+// file of that name: the file stays under its own name too. False, nothing changed, where the
+// folder cannot hold a second name or a rename refusal set for tests answers true for the pair.
+bool SecondName(const QString& existing, const QString& also);
+
 // For tests only: while set, Name fails and changes nothing for every rename the function answers
 // true for (src, dst as given to Name), as when another program holds the file open; so does
 // StagedCopy::commit for its (src, dst). No test can

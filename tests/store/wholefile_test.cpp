@@ -1,5 +1,6 @@
 // What a whole file is, one table per kind: every form a user's file can take passes, every damage
 // fails, by the start's log check and by the checked copy and move that every road replaces a file by.
+#include "platform/fs/lookup.h"
 #include "platform/sys/picturesize.h"
 #include "store/checkedcopy.h"
 #include "store/items.h"
@@ -333,6 +334,33 @@ TEST_F(WholeFiles, copiesMadeTogether_oneThatCannotGoInPlace_givesTheEarlierOnes
             EXPECT_EQ(contents(QStringLiteral("work/b.bak.replaced")), "old b");
         }
     }
+}
+
+// A kill may come between any two steps of the set: at each copy's turn its target still holds
+// the older file under its own name, and the older files kept aside go once all are in.
+TEST_F(WholeFiles, copiesMadeTogether_eachTargetStandsWholeWhileTheSetGoesIn)
+{
+    const Replacement copies[] = {
+        {QStringLiteral("C:\\a.ini"), QStringLiteral("C:\\work\\a.bak"), FileKind::Unchecked, -1, {}},
+        {QStringLiteral("C:\\b.ini"), QStringLiteral("C:\\work\\b.bak"), FileKind::Unchecked, -1, {}},
+    };
+    for (const char* name : {"a", "b"}) {
+        makeFile(QStringLiteral("%1.ini").arg(name), QByteArray("new ") + name);
+        makeFile(QStringLiteral("work/%1.bak").arg(name), QByteArray("old ") + name);
+    }
+    QStringList seen;
+    plat::fs::refuseRenamesForTests([&](const QString& src, const QString& dst) {
+        if (src.endsWith(QStringLiteral(".ini")))
+            seen << dst + u'=' + (plat::fs::FileExists(dst) ? QString::fromLatin1(contents(QStringLiteral("work/") + dst.section(u'\\', -1))) : QStringLiteral("missing"));
+        return false;
+    });
+    const ReplaceOutcome outcome = replaceChecked(copies, ReplaceWay::Copy);
+    plat::fs::refuseRenamesForTests({});
+    EXPECT_TRUE(outcome.done());
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("C:\\work\\a.bak=old a"), QStringLiteral("C:\\work\\b.bak=old b")}));
+    EXPECT_EQ(entries(QStringLiteral("work")), (QStringList{QStringLiteral("a.bak"), QStringLiteral("b.bak")}));
+    EXPECT_EQ(contents(QStringLiteral("work/a.bak")), "new a");
+    EXPECT_EQ(contents(QStringLiteral("work/b.bak")), "new b");
 }
 
 TEST_F(WholeFiles, aDamagedRecord_isNamedWithItsField)
