@@ -37,6 +37,11 @@ bool headingIs(const ui::FlexGrid& list, ui::Color back);
 bool isShown(const Plovane& P, const char* name);
 void unloadIfShown(Plovane& P, const char* name);
 
+// The notice the bar put up names the search "再 検 索" would run: the year the list is shown from
+// and the five criteria. Whatever changes one of them calls this; the notice is renamed, or goes
+// when the single-column search, which it does not describe, takes over.
+void keepNoticeTrue(Plovane& P);
+
 // The contact editor's serial-rewrite controls: "連 続", "OFF", and the two start buttons.
 void enableSerialRewrite(Plovane& P);
 // The editor adds a new contact: its call heading is red.

@@ -50,8 +50,14 @@ void Form10::wireSearch()
     VScroll2.onChange = [this] { VScroll2_Change(); };
     Command6.onClick = [this] { Command6_Click(); };
     Command1.onClick = [this] { Command1_Click(); };
-    Check1.onClick = [this] { Check1_Click(); };
+    Check1.onClick = [this] {
+        Check1_Click();
+        keepNoticeTrue(P);
+    };
     Check2.onClick = [this] { Check2_Click(); };
+    // A standing please-wait notice follows every road that changes a criterion.
+    for (ui::TextBox* box : {&Text1, &Text2}) box->onChange = [this] { keepNoticeTrue(P); };
+    for (ui::Label* value : {&Label9, &Label10, &Label11}) value->onChange = [this] { keepNoticeTrue(P); };
 }
 
 // While the call-sign prompt is open the bar takes nothing; the prompt enables it again.

@@ -18,6 +18,9 @@ public:
     ui::Label Label2{*this, "Label2"};  // line 1: the first year shown
     ui::Label Label3{*this, "Label3"};  // line 2: the criteria
     ui::Label Label4{*this, "Label4"};  // line 3: please wait
+
+    // Put up by the list bar's card criterion: its lines then name what the bar holds.
+    bool namesBarCriteria = false;
 };
 
 }  // namespace plovane

@@ -12,6 +12,32 @@ namespace plovane {
 using namespace listsearch;
 using plat::text::Trim;
 
+namespace {
+
+// Lines 1 and 2 from the year label and the bar's controls as they stand; the module's criteria
+// are the search's to take.
+void nameCriteria(Plovane& P, Form10& bar, Form13& notice)
+{
+    // The year label names the first year shown only while it holds a year: the whole list leaves
+    // a colour number there as a plain box, and no list is shown from such a year.
+    const QString year = P.form<Form8>().Label2.Caption();
+    notice.Label2.setCaption(listmode::isYearCaption(year) ? u' ' + Trim(year) + QStringLiteral("年以降表示") : QString());
+    notice.Label3.setCaption(plat::text::UCase(Trim(bar.Text1.Text())) + u' ' + Trim(bar.Text2.Text()) + u' '
+                             + bar.Label9.Caption() + u' ' + Trim(bar.Label10.Caption()) + u' '
+                             + Trim(bar.Label11.Caption()) + QStringLiteral(" ＝ 検索項目"));
+}
+
+}  // namespace
+
+void listsearch::keepNoticeTrue(Plovane& P)
+{
+    auto* notice = dynamic_cast<Form13*>(P.loadedForm(QStringLiteral("Form13")));
+    auto* bar = dynamic_cast<Form10*>(P.loadedForm(QStringLiteral("Form10")));
+    if (!notice || !bar || !notice->namesBarCriteria || !notice->Visible()) return;
+    if (bar->Check1.Value() == ui::vbChecked) P.Unload(*notice);
+    else nameCriteria(P, *bar, *notice);
+}
+
 // iT = 0 asks for the default place, over the list window's top left corner.
 void Form10::ABCFF138(int& iT, int& iL)
 {
@@ -32,12 +58,8 @@ void Form10::ABCFF138(int& iT, int& iL)
         notice.setLeft(iL);
     }
     notice.Label2.setForeColor(kRed);
-    // The year label names the first year shown only while it holds a year: the whole list leaves
-    // a colour number there as a plain box, and no list is shown from such a year.
-    const QString year = window.Label2.Caption();
-    notice.Label2.setCaption(listmode::isYearCaption(year) ? u' ' + Trim(year) + QStringLiteral("年以降表示") : QString());
-    notice.Label3.setCaption(M.sKEYCALL + u' ' + M.sKEYJCC + u' ' + M.sKEYCARD + u' ' + M.sKEYMHZ + u' ' + M.sKEYMODE
-                             + QStringLiteral(" ＝ 検索項目"));
+    notice.namesBarCriteria = true;
+    nameCriteria(P, *this, notice);
     notice.Label4.setCaption(QStringLiteral("交信ファイル検索中お待ち下さい ？"));
     notice.Show();
     window.Show();

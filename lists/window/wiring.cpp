@@ -1,6 +1,7 @@
 // The list mode's handlers connected to the controls of the list window and the bar.
 #include "lists/window/form10.h"
 #include "lists/window/form8.h"
+#include "lists/search/common.h"
 
 namespace plovane {
 
@@ -24,6 +25,8 @@ void Form8::wireListWindow()
     Check1.onClick = [this] { Check1_Click(); };
     Label2.onMouseDown = [this](int b, int s, double x, double y) { Label2_MouseDown(b, s, x, y); };
     VScroll1.onChange = [this] { VScroll1_Change(); };
+    // A standing please-wait notice names the year the list is shown from.
+    Label2.onChange = [this] { listsearch::keepNoticeTrue(P); };
     Option2.onClick = [this] { Option2_Click(); };
     Command11.onClick = [this] { Command11_Click(); };
     Timer3.onTimer = [this] { Timer3_Timer(); };

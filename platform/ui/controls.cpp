@@ -139,7 +139,12 @@ Label::Label(Form& f, QString name, Control* container) : Control(f, std::move(n
     setBackColor(vbButtonFace);
 }
 
-void Label::setCaption(const QString& c) { if (caption_ != c) { caption_ = c; changed(Prop::Caption); } }
+void Label::setCaption(const QString& c) {
+    if (caption_ == c) return;
+    caption_ = c;
+    changed(Prop::Caption);
+    if (onChange) onChange();
+}
 void Label::setAlignment(int a) { alignment_ = a; changed(Prop::Style); }
 
 bool Label::getProperty(const QString& p, QString& v) const {

@@ -72,13 +72,14 @@ public:
     Label(Form& f, QString name, Control* container = nullptr);
     const char* kind() const override { return "Label"; }
     const QString& Caption() const { return caption_; }
-    void setCaption(const QString& c);  // runs nothing
+    void setCaption(const QString& c);  // Change runs when the caption differs
     int Alignment() const { return alignment_; }
     void setAlignment(int a);
     int BorderStyle = 0;  // 0 none, 1 single
     int BackStyle = 1;    // 0 transparent, 1 opaque
     bool WordWrap = false;
     bool AutoSize = false;  // the label takes the size of its caption
+    std::function<void()> onChange;
     bool getProperty(const QString& p, QString& v) const override;
     bool setProperty(const QString& p, const QString& v) override;
 

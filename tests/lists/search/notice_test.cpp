@@ -49,6 +49,20 @@ TEST_F(Notice, cardToggleAfterTheWholeList_namesNoYear)
     EXPECT_EQ(form<Form13>().Label3.Caption(), "X X ↓ X X ＝ 検索項目");
 }
 
+TEST_F(Notice, yearPickedUnderTheNotice_renamesItsYearLine)
+{
+    openListMode(searchLog(), {{135, QString()}, {136, QString()}});
+    ASSERT_TRUE(input->click(bar().Command1));
+    ASSERT_TRUE(input->click(bar().Check2));
+    ASSERT_TRUE(input->click(bar().Check2));
+    ASSERT_TRUE(input->mouseDown(bar().Label9));
+    const int year = window().VScroll1.Max();
+    ASSERT_NE(window().Label2.Caption(), QString::number(year));
+    ASSERT_TRUE(input->scroll(window().VScroll1, year));
+    ASSERT_EQ(window().Label2.Caption(), QString::number(year));
+    EXPECT_EQ(form<Form13>().Label2.Caption(), u' ' + QString::number(year) + QStringLiteral("年以降表示"));
+}
+
 TEST_F(Notice, modeValueClick_takesTheNoticeDown)
 {
     openListMode();
