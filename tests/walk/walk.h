@@ -75,7 +75,8 @@ enum class Plant {
     ListsBoxStale, MemoStoredAltered, MarkOfAnother, TimeChangedBySave,
     StatusNamesAnother, PictureToldCopied, StatusToldUnsaved, PointerLeftBusy, ArchiveNotMade,
     CaptionNamesAnother, EditorNumberShifted, CardNameOfAnother, StatisticsStale, ReplacedLogNotKept, HitCountCountsBlankRow,
-    PresetTypingDropped, RecordCountStale, MarkCountStale, AddressWindowClosed, OwnBoxRefilled
+    PresetTypingDropped, RecordCountStale, MarkCountStale, AddressWindowClosed, OwnBoxRefilled, HitNumberedByRecord,
+    CardWithoutNumber, RestoredLogNotKept, PickWentNowhere
 };
 
 struct Options {
