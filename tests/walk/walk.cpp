@@ -962,13 +962,13 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
     if (name == u"detailed list search")
         return {start, st(S::Click, "Form1", "Command28"), st(S::Click, "Form7", "Text1"), st(S::Type, "Form7", "Text1", storedCall),
                 st(S::Click, "Form7", "Command1"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, 1 + int(rng() % 3), 1),
-                st(S::Type, "Form1", "Text38", memo), st(S::Click, "Form1", "Command14")};
+                st(S::Type, "Form1", "Text38", memo, 0, 1), st(S::Click, "Form1", "Command14")};
     if (name == u"card taken and given back") {
         // Stored without a card, then given one again by the no-card box or a route.
         static const char* given[] = {"Check8", "Check9", "Check10", "Check11"};
         const char* again = given[rng() % std::size(given)];
         if (rng() % 2)
-            return then(onRow, {st(S::Click, "Form15", "Check8"), st(S::Click, "Form15", "Command1"), st(S::Click, "Form15", again),
+            return then(onRow, {st(S::Click, "Form15", "Check8"), st(S::Click, "Form15", "Command1"), onRow.back(), st(S::Click, "Form15", again),
                                 st(S::Click, "Form15", "Command1")});
         return then(onRow, {st(S::DblCell, "Form8", "MSHFlexGrid1", {}, r, 1), st(S::Click, "Form26", "Check8"), st(S::Click, "Form26", "Command2"),
                             st(S::DblCell, "Form8", "MSHFlexGrid1", {}, r, 1), st(S::Click, "Form26", again), st(S::Click, "Form26", "Command2")});
@@ -979,7 +979,12 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
     if (name == u"jcc pick") {
         const Step picks[] = {st(S::Pick, "Form4", "List2", {}, int(rng() % 4)), st(S::Pick, "Form4", "List1", {}, int(rng() % 6))};
         if (rng() % 2) return {start, st(S::Clear, "Form1", "Text36"), st(S::Key, "Form1", "Text36", {}, ui::vbKeyReturn), picks[0], picks[1]};
-        return then(onRow, {st(S::Click, "Form15", "Label12"), st(S::Key, "Form10", "VScroll3", {}, rng() % 2 ? ui::vbKeyUp : ui::vbKeyDown), picks[0], picks[1]});
+        // Between the opening and the pick, another control of the list mode is used: the list
+        // bar's scan size halved or stepped, the editor's cell-copy box.
+        const Step betweens[] = {st(S::Click, "Form10", "Label17"), st(S::Key, "Form10", "VScroll3", {}, rng() % 2 ? ui::vbKeyUp : ui::vbKeyDown),
+                                 st(S::Click, "Form15", "Check13")};
+        const Step between = betweens[rng() % std::size(betweens)];
+        return then(onRow, {st(S::Click, "Form15", "Label12"), between, picks[0], picks[1]});
     }
     if (name == u"picture save") return {start, st(S::Click, "Form1", "Command21")};
     if (name == u"picture restore") return {start, st(S::Click, "Form1", "Command22")};
