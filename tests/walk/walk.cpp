@@ -14,6 +14,7 @@
 #include "store/qslrec.h"
 #include "store/checkedcopy.h"
 #include "store/folders.h"
+#include "mainwin/card/designs.h"
 #include "store/items.h"
 #include "store/plovane.h"
 #include "store/logtables.h"
@@ -807,6 +808,11 @@ QString presetNamed(ui::Application& a, plovane::Form1& f, int row) {
 
 }  // namespace
 
+// The install folder's card picture of a design, small (large false) or large.
+QString cardPicture(int design, bool large) {
+    return plovane::stationPath(kWinApp, kCall, large ? plovane::cardLargeName(design) : plovane::cardSmallName(design));
+}
+
 QString describe(const Step& s) {
     if (s.agree) {
         Step plain = s;
@@ -835,6 +841,7 @@ QString describe(const Step& s) {
     case Step::Tick: return QStringLiteral("tick ") + target;
     case Step::Restart: return QStringLiteral("start PLOVANE   # the running program stopped, started again");
     case Step::DiskFull: return QStringLiteral("disk full %1").arg(s.a);
+    case Step::PictureGone: return QStringLiteral("write gone \"%1\"   # a card picture removed by the user").arg(cardPicture(s.a, s.b));
     case Step::DiskFree: return QStringLiteral("disk free");
     case Step::Export:
         return QStringLiteral("write text \"%1LogList.csv\" %2   # HAMLOG's export%3")
@@ -986,6 +993,13 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
         const Step between = betweens[rng() % std::size(betweens)];
         return then(onRow, {st(S::Click, "Form15", "Label12"), between, picks[0], picks[1]});
     }
+    if (name == u"design without its picture") {
+        // A design button pressed whose picture the user removed, then the card's correction.
+        static const char* buttons[] = {"Command7", "Command8", "Command9", "Command10", "Command16"};
+        const int design = 1 + int(rng() % 5);
+        return {start, st(S::PictureGone, "", "", {}, design, 0), st(S::Click, "Form1", buttons[design - 1]), st(S::Type, "Form1", "Text38", memo, 0, 1),
+                st(S::Click, "Form1", "Command14")};
+    }
     if (name == u"picture save") return {start, st(S::Click, "Form1", "Command21")};
     if (name == u"picture restore") return {start, st(S::Click, "Form1", "Command22")};
     if (name == u"paste") {
@@ -1010,7 +1024,7 @@ const QStringList kRoads = {
     QStringLiteral("paste"), QStringLiteral("picture save"), QStringLiteral("picture restore"),
     QStringLiteral("lists window"), QStringLiteral("address window"), QStringLiteral("backup pack"),
     QStringLiteral("converter hand-off"), QStringLiteral("preset line typed"), QStringLiteral("detailed list search"),
-    QStringLiteral("card taken and given back"), QStringLiteral("restore"), QStringLiteral("jcc pick"),
+    QStringLiteral("card taken and given back"), QStringLiteral("restore"), QStringLiteral("jcc pick"), QStringLiteral("design without its picture"),
 };
 
 // The buttons whose job is to save, delete, rewrite, sort or convert: the only presses at which
@@ -1372,6 +1386,11 @@ struct Walker::Impl {
             add(s, int(out.size()) + 1);
         }
         if (opt.diskSteps && diskFull && rng() % 4 == 0) add({Step::DiskFree}, int(out.size()) + 1);
+        if (opt.diskSteps && rng() % 80 == 0) {
+            Step g{Step::PictureGone};
+            g.a = 1 + int(rng() % 5), g.b = int(rng() % 2);
+            add(g, int(out.size()) + 1);
+        }
         return out;
     }
 
@@ -1403,6 +1422,7 @@ struct Walker::Impl {
             runner->run(QStringLiteral("start PLOVANE"));
             return true;
         }
+        if (s.kind == Step::PictureGone) return QFile::remove(hostFile(cardPicture(s.a, s.b)));
         if (s.kind == Step::DiskFull || s.kind == Step::DiskFree) {
             runner->run(s.kind == Step::DiskFree ? QStringLiteral("disk free") : QStringLiteral("disk full %1").arg(s.a));
             return true;
@@ -2030,6 +2050,16 @@ struct Walker::Impl {
                     wrong = QStringLiteral("the card shows the name \"%1\" for record %2 (%3), which holds \"%4\"")
                                 .arg(bareText(main->Text40.Text())).arg(cardRec).arg(bareText(rec.CALL), bareText(rec.NAME));
             }
+            // The card's design letter names the design its picture shows: the letter is what a
+            // save stores.
+            if (wrong.isEmpty() && main && main->Visible() && main->Picture2.Visible()) {
+                const QString picture = main->Picture2.Picture();
+                const int letter = plovane::card::designOfLetter(bareText(main->Label35.Caption()));
+                for (int d = 1; d <= 5 && letter > 0; ++d)
+                    if (d != letter && (picture.endsWith(plovane::cardSmallName(d), Qt::CaseInsensitive) || picture.endsWith(plovane::cardLargeName(d), Qt::CaseInsensitive)))
+                        wrong = QStringLiteral("the card's design letter is \"%1\" and its picture is design %2's (%3)")
+                                    .arg(bareText(main->Label35.Caption()), plovane::card::designLetter(d), picture);
+            }
             if (!wrong.isEmpty()) if (Fault f_ = fault(4, wrong); f_.rule) return f_;
             // 5. Every row drawn shows, under each heading, the field of the record it names.
             for (auto [f, what] : {std::pair<ui::Form*, const char*>{list, "the list window"}, {detail, "the detailed list"}}) {
@@ -2591,6 +2621,15 @@ struct Walker::Impl {
                             if (auto* t = dynamic_cast<ui::TextBox*>(f->control(QString::fromUtf8(box)))) t->setText(QString());
                 });
             break;
+        case Plant::DesignLetterAstray:
+            // The design letter moved on, the picture left as it was.
+            if (app())
+                app()->runEvent([&] {
+                    auto& main = app()->form<plovane::Form1>();
+                    const int shown = plovane::card::designOfLetter(bareText(main.Label35.Caption()));
+                    main.Label35.setCaption(plovane::card::designLetter(shown % 5 + 1));
+                });
+            break;
         case Plant::PointerLeftBusy: runner->services().pointer.setHourglass(true); break;
         case Plant::None: break;
         }
@@ -2682,7 +2721,7 @@ Fault Walker::walk(quint32 seed, int count, std::vector<Step>& steps) {
                     std::vector<Step> r = road(kRoads[int(rng() % kRoads.size())], rng);
                     // Begun at its first step that can be taken now (the title's "スタート" passed).
                     auto takes = [&](const Step& k) {
-                        if (k.kind == Step::Export) return true;
+                        if (k.kind == Step::Export || k.kind == Step::PictureGone) return true;
                         ui::Control* c = d->app()->findControl(k.form + QLatin1Char('.') + k.control);
                         return c && c->takesInput();
                     };

@@ -27,7 +27,7 @@ namespace walk {
 
 // One thing the user does. Replayed, a step whose control does not take input does nothing.
 struct Step {
-    enum Kind { Click, DblClick, RightClick, MiddleClick, Type, Clear, Paste, Key, Pick, Cell, DblCell, RightCell, Scroll, ScrollGrid, Day, Close, Tick, Restart, DiskFull, DiskFree, Export, Converter };
+    enum Kind { Click, DblClick, RightClick, MiddleClick, Type, Clear, Paste, Key, Pick, Cell, DblCell, RightCell, Scroll, ScrollGrid, Day, Close, Tick, Restart, DiskFull, DiskFree, Export, Converter, PictureGone };
     Kind kind = Click;
     QString form, control;  // control empty: the window itself
     QString text;           // what is typed
@@ -37,7 +37,8 @@ struct Step {
     // Export: a = 0 HAMLOG's LogList.csv of two contacts into the install folder, 1 the same with a
     // line that cannot be converted. Converter: the converter the hand-off started, used and left
     // by a = 0 "開  始" then "MirelkaOn", 1 "開  始" then "終 了" and the main program started by
-    // the user, 2 "MirelkaOn" alone.
+    // the user, 2 "MirelkaOn" alone. PictureGone: the card picture of design a (1 to 5), b = 0
+    // the small one, 1 the large, removed from the install folder by the user.
 };
 
 // What the user would write to repeat the step, as a scenario line.
@@ -76,7 +77,7 @@ enum class Plant {
     StatusNamesAnother, PictureToldCopied, StatusToldUnsaved, PointerLeftBusy, ArchiveNotMade,
     CaptionNamesAnother, EditorNumberShifted, CardNameOfAnother, StatisticsStale, ReplacedLogNotKept, HitCountCountsBlankRow,
     PresetTypingDropped, RecordCountStale, MarkCountStale, AddressWindowClosed, OwnBoxRefilled, HitNumberedByRecord,
-    CardWithoutNumber, RestoredLogNotKept, PickWentNowhere
+    CardWithoutNumber, RestoredLogNotKept, PickWentNowhere, DesignLetterAstray
 };
 
 struct Options {

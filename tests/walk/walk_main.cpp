@@ -157,6 +157,8 @@ int planted(const QString& station, const QString& drive) {
          {step(S::Click, "Form1", "Command15"), step(S::Clear, "Form1", "Text36"), step(S::Key, "Form1", "Text36", QString(), ui::vbKeyReturn),
           step(S::Pick, "Form4", "List2", QString(), 1), step(S::Pick, "Form4", "List1", QString(), 3)},
          "a JCC pick that went into no window"},
+        {walk::Plant::DesignLetterAstray, 4, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command9")},
+         "the card's design letter naming another design than its picture"},
         {walk::Plant::ListsBoxStale, 5, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Label5")},
          "a lists window box left showing a band the station's list no longer holds"},
     };
@@ -210,6 +212,12 @@ int planted(const QString& station, const QString& drive) {
         {with({onRow, step(S::Click, "Form15", "Command8"), step(S::Click, "Form18", "Command1"), step(S::Click, "Form15", "Command8"),
                step(S::Click, "Form18", "Command2")}),
          "a restore of the archive just packed, told where the replaced data went"},
+        {[&] {
+             S gone = step(S::PictureGone, "", "", QString(), 3, 0);
+             return std::vector<S>{step(S::Click, "Form1", "Command15"), gone, step(S::Click, "Form1", "Command9"),
+                                   step(S::Type, "Form1", "Text38", QStringLiteral("via bureau"), 0, 1), step(S::Click, "Form1", "Command14")};
+         }(),
+         "a design button pressed whose picture is gone, then a correction on the card"},
         {with({onRow, step(S::Click, "Form15", "Check8"), step(S::Click, "Form15", "Command1"), onRow, step(S::Click, "Form15", "Check10"),
                step(S::Click, "Form15", "Command1")}),
          "a contact stored without a card and given one again by a route in the contact editor"},
