@@ -2057,7 +2057,7 @@ struct Walker::Impl {
                 const int letter = plovane::card::designOfLetter(bareText(main->Label35.Caption()));
                 for (int d = 1; d <= 5 && letter > 0; ++d)
                     if (d != letter && (picture.endsWith(plovane::cardSmallName(d), Qt::CaseInsensitive) || picture.endsWith(plovane::cardLargeName(d), Qt::CaseInsensitive)))
-                        wrong = QStringLiteral("the card's design letter is \"%1\" and its picture is design %2's (%3)")
+                        wrong = QStringLiteral("the card's design letter is \"%1\" and its picture shows design \"%2\" (%3)")
                                     .arg(bareText(main->Label35.Caption()), plovane::card::designLetter(d), picture);
             }
             if (!wrong.isEmpty()) if (Fault f_ = fault(4, wrong); f_.rule) return f_;

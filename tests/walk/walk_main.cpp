@@ -37,13 +37,13 @@ const char* ruleName(int rule) {
     switch (rule) {
     case 1: return "1 (the log and the settings whole, by the program's own check)";
     case 2: return "2 (the log changes only at a button that saves, deletes, rewrites or sorts)";
-    case 3: return "3 (a save writes the record shown with the values shown, none cut or narrowed; a delete or mark acts on the contact its question named)";
-    case 4: return "4 (every list highlights the record the card or editor shows; an editor's caption numbers the record it holds, the card shows its record's name)";
-    case 5: return "5 (every row drawn shows the record it names under each heading; the statistics table counts the log as it stands)";
+    case 3: return "3 (a save writes the record shown with the values shown, none cut or narrowed, a card to send with its number; a delete or mark acts on the contact its question named)";
+    case 4: return "4 (every list highlights the record the card or editor shows; an editor's caption numbers the record it holds, the card shows its record's name and the design its letter names)";
+    case 5: return "5 (every row drawn shows the record it names under each heading, numbered as its heading says; the statistics table counts the log as it stands)";
     case 6: return "6 (typed values are not dropped without a question)";
-    case 7: return "7 (no dead state, no pointer left as the hourglass)";
+    case 7: return "7 (no dead state, no pick that lands nowhere untold, no pointer left as the hourglass)";
     case 8: return "8 (no success told for nothing or for another record, no failure for a save that stored, no copy told done or cancelled otherwise than the files show)";
-    case 9: return "9 (a restart opens the log as it was; a conversion replaces it only by a whole export's contacts, keeping the replaced log where it says)";
+    case 9: return "9 (a restart opens the log as it was; a conversion replaces it only by a whole export's contacts, keeping the replaced log where it says, as a restore does)";
     case 10: return "10 (every count, range, date or moved-column counter shown beside a list agrees with what the list shows)";
     }
     return "?";
