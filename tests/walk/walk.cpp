@@ -1735,7 +1735,8 @@ struct Walker::Impl {
                 many = true, shape = QStringLiteral("the log went from %1 to %2 contacts").arg(before.size()).arg(after.size());
             }
             // A contact stored with a card to send carries that card's number, whichever window
-            // gave it the card (a conversion stores what the export held).
+            // gave it the card, or the converter's mark of a contact it made ("THMDNo"; a
+            // conversion stores what the export held).
             if (s.kind != Step::Converter) {
                 auto sb = before;
                 std::sort(sb.begin(), sb.end());
@@ -1743,7 +1744,8 @@ struct Walker::Impl {
                     if (std::binary_search(sb.begin(), sb.end(), after[i])) continue;
                     const plovane::QslRec rec = plovane::decodeQslRec(after[i]);
                     const QString card = bareText(rec.CARDNO);
-                    if (plovane::QslFlags::fromText(rec.FLAGS).NOCARD == u'X' && !plovane::isPlaceholderCall(rec.CALL) && !plovane::isCardNumber(card))
+                    if (plovane::QslFlags::fromText(rec.FLAGS).NOCARD == u'X' && !plovane::isPlaceholderCall(rec.CALL) && !plovane::isCardNumber(card)
+                        && card != u"THMDNo")
                         if (Fault f_ = fault(3, QStringLiteral("%1: record %2 (%3) is stored with a card to send (\"%4\") and the card number \"%5\"")
                                                     .arg(shape).arg(i + 1).arg(bareText(rec.CALL), rec.FLAGS, card));
                             f_.rule)
