@@ -13,6 +13,8 @@
 #include "platform/ui/input.h"
 #include "store/qslrec.h"
 #include "store/checkedcopy.h"
+#include "store/folders.h"
+#include "mainwin/card/designs.h"
 #include "store/items.h"
 #include "store/plovane.h"
 #include "store/logtables.h"
@@ -44,6 +46,7 @@
 #include <optional>
 #include <set>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +69,14 @@ QString exportText(int variant) {
     return QStringLiteral("JA1XYZ,24/05/03,12:34J,59,57,430,FM,,PM95RO,J,Taro,東京都千代田区,memo one,\"memo, two\",\r\n"
                           "JR3ABC/3,24/05/04,20:15U,599,579,%1,CW,2507,,,Hanako,大阪府堺市,,,\r\n")
         .arg(variant ? QStringLiteral("12000") : QStringLiteral("7"));
+}
+
+// A file's identity on its drive (device and inode): a file moved away and another put in its
+// place has another. Empty for no file.
+QByteArray fileId(const QString& winPath) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(plat::fs::hostPath(winPath)).constData(), &st) != 0) return QByteArray();
+    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
 }
 
 QByteArray readAll(const QString& winPath) {
@@ -412,6 +423,27 @@ QString badRow(const ui::FlexGrid& g, const std::vector<QByteArray>& recs) {
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         QString wrong;
         if (rowRecord(g, r, recs, &wrong) == 0 && !wrong.isEmpty()) return QStringLiteral("row %1: %2").arg(r).arg(wrong);
+    }
+    return QString();
+}
+
+// The detailed list's number column numbers what its heading says: under "ListNo" the rows by
+// their places among the hits, one after another; under "RecdNo" each row by its record.
+QString badNumberCell(const ui::FlexGrid& g, const std::vector<QByteArray>& recs) {
+    const int col = plovane::QslCol::LISTNO;
+    const QString heading = bareText(g.TextMatrix(0, col));
+    const bool byPlace = heading == u"ListNo";
+    if (!byPlace && heading != u"RecdNo") return QString();
+    int firstRow = -1, firstNumber = 0;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        const QString cell = bareText(g.TextMatrix(r, col));
+        const int n = rowRecord(g, r, recs, nullptr);
+        if (cell.isEmpty() || n == 0) continue;
+        if (firstRow < 0) firstRow = r, firstNumber = cell.toInt();
+        const int wanted = byPlace ? firstNumber + (r - firstRow) : n;
+        if (cell.toInt() != wanted)
+            return QStringLiteral("row %1, which shows record %2 (%3), is numbered \"%4\" under \"%5\", not %6")
+                .arg(r).arg(n).arg(callOf(recs[size_t(n - 1)]), cell, heading).arg(wanted);
     }
     return QString();
 }
@@ -776,6 +808,11 @@ QString presetNamed(ui::Application& a, plovane::Form1& f, int row) {
 
 }  // namespace
 
+// The install folder's card picture of a design, small (large false) or large.
+QString cardPicture(int design, bool large) {
+    return plovane::stationPath(kWinApp, kCall, large ? plovane::cardLargeName(design) : plovane::cardSmallName(design));
+}
+
 QString describe(const Step& s) {
     if (s.agree) {
         Step plain = s;
@@ -804,6 +841,7 @@ QString describe(const Step& s) {
     case Step::Tick: return QStringLiteral("tick ") + target;
     case Step::Restart: return QStringLiteral("start PLOVANE   # the running program stopped, started again");
     case Step::DiskFull: return QStringLiteral("disk full %1").arg(s.a);
+    case Step::PictureGone: return QStringLiteral("write gone \"%1\"   # a card picture removed by the user").arg(cardPicture(s.a, s.b));
     case Step::DiskFree: return QStringLiteral("disk free");
     case Step::Export:
         return QStringLiteral("write text \"%1LogList.csv\" %2   # HAMLOG's export%3")
@@ -928,6 +966,40 @@ std::vector<Step> road(const QString& name, std::mt19937& rng) {
         const auto& [box, text] = typed[rng() % std::size(typed)];
         return {start, st(S::Click, "Form1", "Picture5"), st(S::Type, "Form3", box, QString::fromUtf8(text))};
     }
+    if (name == u"detailed list search")
+        return {start, st(S::Click, "Form1", "Command28"), st(S::Click, "Form7", "Text1"), st(S::Type, "Form7", "Text1", storedCall),
+                st(S::Click, "Form7", "Command1"), st(S::Cell, "Form7", "MSHFlexGrid1", {}, 1 + int(rng() % 3), 1),
+                st(S::Type, "Form1", "Text38", memo, 0, 1), st(S::Click, "Form1", "Command14")};
+    if (name == u"card taken and given back") {
+        // Stored without a card, then given one again by the no-card box or a route.
+        static const char* given[] = {"Check8", "Check9", "Check10", "Check11"};
+        const char* again = given[rng() % std::size(given)];
+        if (rng() % 2)
+            return then(onRow, {st(S::Click, "Form15", "Check8"), st(S::Click, "Form15", "Command1"), onRow.back(), st(S::Click, "Form15", again),
+                                st(S::Click, "Form15", "Command1")});
+        return then(onRow, {st(S::DblCell, "Form8", "MSHFlexGrid1", {}, r, 1), st(S::Click, "Form26", "Check8"), st(S::Click, "Form26", "Command2"),
+                            st(S::DblCell, "Form8", "MSHFlexGrid1", {}, r, 1), st(S::Click, "Form26", again), st(S::Click, "Form26", "Command2")});
+    }
+    if (name == u"restore")
+        return then(onRow, {st(S::Click, "Form15", "Command8"), st(S::Click, "Form18", "Command1"), st(S::Click, "Form15", "Command8"),
+                            st(S::Click, "Form18", "Command2")});
+    if (name == u"jcc pick") {
+        const Step picks[] = {st(S::Pick, "Form4", "List2", {}, int(rng() % 4)), st(S::Pick, "Form4", "List1", {}, int(rng() % 6))};
+        if (rng() % 2) return {start, st(S::Clear, "Form1", "Text36"), st(S::Key, "Form1", "Text36", {}, ui::vbKeyReturn), picks[0], picks[1]};
+        // Between the opening and the pick, another control of the list mode is used: the list
+        // bar's scan size halved or stepped, the editor's cell-copy box.
+        const Step betweens[] = {st(S::Click, "Form10", "Label17"), st(S::Key, "Form10", "VScroll3", {}, rng() % 2 ? ui::vbKeyUp : ui::vbKeyDown),
+                                 st(S::Click, "Form15", "Check13")};
+        const Step between = betweens[rng() % std::size(betweens)];
+        return then(onRow, {st(S::Click, "Form15", "Label12"), between, picks[0], picks[1]});
+    }
+    if (name == u"design without its picture") {
+        // A design button pressed whose picture the user removed, then the card's correction.
+        static const char* buttons[] = {"Command7", "Command8", "Command9", "Command10", "Command16"};
+        const int design = 1 + int(rng() % 5);
+        return {start, st(S::PictureGone, "", "", {}, design, 0), st(S::Click, "Form1", buttons[design - 1]), st(S::Type, "Form1", "Text38", memo, 0, 1),
+                st(S::Click, "Form1", "Command14")};
+    }
     if (name == u"picture save") return {start, st(S::Click, "Form1", "Command21")};
     if (name == u"picture restore") return {start, st(S::Click, "Form1", "Command22")};
     if (name == u"paste") {
@@ -951,7 +1023,8 @@ const QStringList kRoads = {
     QStringLiteral("detailed delete mark"), QStringLiteral("detailed list"), QStringLiteral("print"), QStringLiteral("statistics"), QStringLiteral("whole list"),
     QStringLiteral("paste"), QStringLiteral("picture save"), QStringLiteral("picture restore"),
     QStringLiteral("lists window"), QStringLiteral("address window"), QStringLiteral("backup pack"),
-    QStringLiteral("converter hand-off"), QStringLiteral("preset line typed"),
+    QStringLiteral("converter hand-off"), QStringLiteral("preset line typed"), QStringLiteral("detailed list search"),
+    QStringLiteral("card taken and given back"), QStringLiteral("restore"), QStringLiteral("jcc pick"), QStringLiteral("design without its picture"),
 };
 
 // The buttons whose job is to save, delete, rewrite, sort or convert: the only presses at which
@@ -1115,9 +1188,20 @@ struct Walker::Impl {
         };
         // The pack batch makes the archive as the archiver does, each pack's its own (7-Zip's
         // fatal error when it cannot be written); at every fourth step it ends well and writes
-        // nothing, as a batch edited by the user may. The other batches are recorded, not run.
+        // nothing, as a batch edited by the user may. The unpack batch lays in the work folder
+        // the files the last pack found (none before a pack). The other batches are recorded,
+        // not run.
+        packed = {};
         runner->services().shell.onRun = [this](const testing_support::StartedProgram& p) {
+            if (p.path.contains(QLatin1String("QSLDIFF")) && !packed[2].isEmpty() && stepNo % 4 != 3) {
+                const char16_t* unpacked[] = {plovane::kQslsetBak, plovane::kStageStation, plovane::kStageLog};
+                for (size_t k = 0; k < packed.size(); ++k)
+                    if (!plat::fs::writeFileAtomic(kWinWork + QString::fromUtf16(unpacked[k]), packed[k])) return 2;
+                return 0;
+            }
             if (!p.path.contains(QLatin1String("QSLDIBK")) || stepNo % 4 == 3) return 0;
+            const std::array<QByteArray, 3> now = {readAll(settingsPath()), readAll(stationPath()), readAll(logPath())};
+            packed = std::find(now.begin(), now.end(), QByteArray("<missing>")) == now.end() ? now : std::array<QByteArray, 3>{};
             const QByteArray comment = QStringLiteral("packed at step %1").arg(stepNo + 1).toUtf8();
             QByteArray bytes("PK\x05\x06", 4);
             bytes.append(16, '\0');
@@ -1152,13 +1236,21 @@ struct Walker::Impl {
     QByteArray exportBefore;  // the export in the install folder before a converter step
     bool countToldBehind = false;  // the station file's count told not written by a card save
 
-    // The folder a conversion told it kept the replaced log in, and that log's count of records.
+    // The folder a conversion or a restore told it kept the replaced log in, and that log's count
+    // of records.
     static std::optional<std::pair<QString, int>> keptFolderTold(const std::vector<testing_support::MsgBoxRecord>& raised) {
-        static const QRegularExpression told(QStringLiteral("変換前のログ（([0-9]+) 件の記録）は (.+) に残してあります"));
+        static const QRegularExpression converted(QStringLiteral("変換前のログ（([0-9]+) 件の記録）は (.+) に残してあります")),
+            restored(QStringLiteral("それまでの DATA（ログ ([0-9]+) 件）は次のフォルダへ移してあります：\r([^\r]+)\r"));
         for (const auto& b : raised)
-            if (const auto m = told.match(b.prompt); m.hasMatch()) return std::pair{m.captured(2), m.captured(1).toInt()};
+            for (const QRegularExpression* told : {&converted, &restored})
+                if (const auto m = told->match(b.prompt); m.hasMatch()) return std::pair{m.captured(2), m.captured(1).toInt()};
         return std::nullopt;
     }
+    QByteArray logIdBefore;  // the log file's identity before a step in the backup window
+    QString pickedEntry;     // the JCC picker's entry a step picks
+    // The working files as the last pack found them (settings, station, log): what the archive
+    // holds, and what the unpack program lays in the work folder when a restore runs it.
+    std::array<QByteArray, 3> packed;
 
     // When each window was shown and disabled, for the check that none is left disabled.
     void noteWindows() {
@@ -1294,6 +1386,11 @@ struct Walker::Impl {
             add(s, int(out.size()) + 1);
         }
         if (opt.diskSteps && diskFull && rng() % 4 == 0) add({Step::DiskFree}, int(out.size()) + 1);
+        if (opt.diskSteps && rng() % 80 == 0) {
+            Step g{Step::PictureGone};
+            g.a = 1 + int(rng() % 5), g.b = int(rng() % 2);
+            add(g, int(out.size()) + 1);
+        }
         return out;
     }
 
@@ -1325,6 +1422,7 @@ struct Walker::Impl {
             runner->run(QStringLiteral("start PLOVANE"));
             return true;
         }
+        if (s.kind == Step::PictureGone) return QFile::remove(hostFile(cardPicture(s.a, s.b)));
         if (s.kind == Step::DiskFull || s.kind == Step::DiskFree) {
             runner->run(s.kind == Step::DiskFree ? QStringLiteral("disk free") : QStringLiteral("disk full %1").arg(s.a));
             return true;
@@ -1535,6 +1633,36 @@ struct Walker::Impl {
                 wrong = QStringLiteral("the conversion told %1 records kept of the %2 it replaced").arg(kept->second).arg(records(log).size());
             if (!wrong.isEmpty()) if (Fault f_ = fault(9, wrong); f_.rule) return f_;
         }
+        // A restore that put the archive's log in place of the working one (a file of its own, of
+        // the same bytes or not) tells where the replaced log went, and it lies there whole.
+        if (s.form == QLatin1String("Form18") && s.control == QLatin1String("Command2") && ran && log != "<missing>" && now != "<missing>"
+            && !logIdBefore.isEmpty() && fileId(logPath()) != logIdBefore) {
+            const auto kept = keptFolderTold(raised);
+            const QString keptLog = kept ? kept->first + logPath().mid(logPath().lastIndexOf(u'\\') + 1) : QString();
+            QString wrong;
+            if (!kept) wrong = QStringLiteral("the restore replaced a log of %1 contacts without saying where it is kept").arg(records(log).size());
+            else if (readAll(keptLog) != log)
+                wrong = QStringLiteral("the log the restore replaced (%1 contacts) is not kept whole in \"%2\" as it said").arg(records(log).size()).arg(keptLog);
+            else if (kept->second != int(records(log).size()))
+                wrong = QStringLiteral("the restore told %1 records kept of the %2 it replaced").arg(kept->second).arg(records(log).size());
+            if (!wrong.isEmpty()) if (Fault f_ = fault(9, wrong); f_.rule) return f_;
+        }
+        // 7. (a dead control) A JCC picker's entry picked lands in the JCC box of a window that
+        // asks for one, or a box says why not.
+        if (ran && raised.empty() && app() && !app()->ended()) {
+            static const QRegularExpression coded(QStringLiteral("^\\s*([0-9A-Za-z]+)"));
+            if (const auto m = coded.match(pickedEntry); m.hasMatch()) {
+                bool landed = false;
+                for (auto [form, box] : {std::pair{"Form1", "Text36"}, {"Form15", "Text12"}, {"Form26", "Text12"}}) {
+                    ui::Form* f = app()->loadedForm(QString::fromUtf8(form));
+                    auto* t = f && f->Visible() ? dynamic_cast<ui::TextBox*>(f->control(QString::fromUtf8(box))) : nullptr;
+                    landed = landed || (t && bareText(t->Text()) == m.captured(1));
+                }
+                if (!landed)
+                    if (Fault f_ = fault(7, QStringLiteral("the JCC picker's entry \"%1\" picked went into no window's JCC box, and nothing told why").arg(pickedEntry.simplified())); f_.rule)
+                        return f_;
+            }
+        }
         const bool confirmedByBox = std::any_of(raised.begin(), raised.end(), [](const auto& b) {
             const int style = b.style & 7;
             return !b.inputBox && style != ui::vbOKOnly && (b.answer == ui::vbYes || b.answer == ui::vbOK || b.answer == ui::vbRetry);
@@ -1605,6 +1733,24 @@ struct Walker::Impl {
                 }
             } else {
                 many = true, shape = QStringLiteral("the log went from %1 to %2 contacts").arg(before.size()).arg(after.size());
+            }
+            // A contact stored with a card to send carries that card's number, whichever window
+            // gave it the card, or the converter's mark of a contact it made ("THMDNo"; a
+            // conversion stores what the export held).
+            if (s.kind != Step::Converter) {
+                auto sb = before;
+                std::sort(sb.begin(), sb.end());
+                for (size_t i = 0; i < after.size(); ++i) {
+                    if (std::binary_search(sb.begin(), sb.end(), after[i])) continue;
+                    const plovane::QslRec rec = plovane::decodeQslRec(after[i]);
+                    const QString card = bareText(rec.CARDNO);
+                    if (plovane::QslFlags::fromText(rec.FLAGS).NOCARD == u'X' && !plovane::isPlaceholderCall(rec.CALL) && !plovane::isCardNumber(card)
+                        && card != u"THMDNo")
+                        if (Fault f_ = fault(3, QStringLiteral("%1: record %2 (%3) is stored with a card to send (\"%4\") and the card number \"%5\"")
+                                                    .arg(shape).arg(i + 1).arg(bareText(rec.CALL), rec.FLAGS, card));
+                            f_.rule)
+                            return f_;
+                }
             }
             // 2. Only a button whose job is to save, delete, rewrite, sort or convert changes the
             // log; a row pressed in the delete-mark mode marks its contact once asked.
@@ -1906,12 +2052,23 @@ struct Walker::Impl {
                     wrong = QStringLiteral("the card shows the name \"%1\" for record %2 (%3), which holds \"%4\"")
                                 .arg(bareText(main->Text40.Text())).arg(cardRec).arg(bareText(rec.CALL), bareText(rec.NAME));
             }
+            // The card's design letter names the design its picture shows: the letter is what a
+            // save stores.
+            if (wrong.isEmpty() && main && main->Visible() && main->Picture2.Visible()) {
+                const QString picture = main->Picture2.Picture();
+                const int letter = plovane::card::designOfLetter(bareText(main->Label35.Caption()));
+                for (int d = 1; d <= 5 && letter > 0; ++d)
+                    if (d != letter && (picture.endsWith(plovane::cardSmallName(d), Qt::CaseInsensitive) || picture.endsWith(plovane::cardLargeName(d), Qt::CaseInsensitive)))
+                        wrong = QStringLiteral("the card's design letter is \"%1\" and its picture shows design \"%2\" (%3)")
+                                    .arg(bareText(main->Label35.Caption()), plovane::card::designLetter(d), picture);
+            }
             if (!wrong.isEmpty()) if (Fault f_ = fault(4, wrong); f_.rule) return f_;
             // 5. Every row drawn shows, under each heading, the field of the record it names.
             for (auto [f, what] : {std::pair<ui::Form*, const char*>{list, "the list window"}, {detail, "the detailed list"}}) {
                 if (!f || !f->Visible()) continue;
                 auto& g = f == list ? list->MSHFlexGrid1 : detail->MSHFlexGrid1;
-                const QString bad = badRow(g, recs);
+                QString bad = badRow(g, recs);
+                if (bad.isEmpty() && f == detail) bad = badNumberCell(g, recs);
                 if (!bad.isEmpty()) if (Fault f_ = fault(5, QStringLiteral("%1, %2").arg(QString::fromUtf8(what), bad)); f_.rule) return f_;
             }
             // The hit list's lines: "001-000123-23/04/11" (or "--04/11") names a record by its date.
@@ -2439,6 +2596,42 @@ struct Walker::Impl {
                     m.Text15.setText(static_cast<plovane::Plovane*>(app())->module1.sQSLI[plovane::kOwnQth]);
                 });
             break;
+        case Plant::HitNumberedByRecord:
+            // A hit's row numbered by its record, as a rewrite that copies the whole row would.
+            if (app())
+                app()->runEvent([&] {
+                    auto& g = app()->form<plovane::Form7>().MSHFlexGrid1;
+                    const int row = g.Rows() - 2;
+                    g.setTextMatrix(row, plovane::QslCol::LISTNO, QStringLiteral("%1").arg(rowRecord(g, row, records(readAll(logPath())), nullptr), 6, 10, QChar(u'0')));
+                });
+            break;
+        case Plant::CardWithoutNumber:
+            alterWrittenRecord([](plovane::QslRec& r) { r.CARDNO = QStringLiteral("NOCard"); });
+            break;
+        case Plant::RestoredLogNotKept: {
+            const auto& shown = runner->services().dialogs.shown();
+            if (const auto kept = keptFolderTold({shown.begin() + qsizetype(shownBefore), shown.end()}))
+                QFile::remove(hostFile(kept->first + logPath().mid(logPath().lastIndexOf(u'\\') + 1)));
+            break;
+        }
+        case Plant::PickWentNowhere:
+            // The code picked taken back out of the box it went into.
+            if (app())
+                app()->runEvent([&] {
+                    for (auto [form, box] : {std::pair{"Form1", "Text36"}, {"Form15", "Text12"}, {"Form26", "Text12"}})
+                        if (ui::Form* f = app()->loadedForm(QString::fromUtf8(form)))
+                            if (auto* t = dynamic_cast<ui::TextBox*>(f->control(QString::fromUtf8(box)))) t->setText(QString());
+                });
+            break;
+        case Plant::DesignLetterAstray:
+            // The design letter moved on, the picture left as it was.
+            if (app())
+                app()->runEvent([&] {
+                    auto& main = app()->form<plovane::Form1>();
+                    const int shown = plovane::card::designOfLetter(bareText(main.Label35.Caption()));
+                    main.Label35.setCaption(plovane::card::designLetter(shown % 5 + 1));
+                });
+            break;
         case Plant::PointerLeftBusy: runner->services().pointer.setHourglass(true); break;
         case Plant::None: break;
         }
@@ -2476,6 +2669,11 @@ Fault stepAndCheck(Walker::Impl& d, const Step& s, bool restartCheck, const Opti
     d.noteBefore();
     d.picturesBefore.clear();
     d.archiveBefore = s.form == QLatin1String("Form18") ? readAll(kArchive) : QByteArray();
+    d.logIdBefore = s.form == QLatin1String("Form18") ? fileId(logPath()) : QByteArray();
+    d.pickedEntry.clear();
+    if (s.kind == Step::Pick && s.form == QLatin1String("Form4") && d.app() && !d.app()->ended())
+        if (ui::Form* picker = d.app()->loadedForm(QStringLiteral("Form4")); picker && picker->Visible())
+            if (auto* entries = dynamic_cast<ui::ListBox*>(picker->control(s.control))) d.pickedEntry = entries->List(s.a);
     if (pictureButton(s) && d.app() && !d.app()->ended()) {
         d.pictureCall = static_cast<plovane::Plovane*>(d.app())->module1.sOWNCALL;
         d.picturesBefore = picturesOf(d.pictureCall);
@@ -2525,7 +2723,7 @@ Fault Walker::walk(quint32 seed, int count, std::vector<Step>& steps) {
                     std::vector<Step> r = road(kRoads[int(rng() % kRoads.size())], rng);
                     // Begun at its first step that can be taken now (the title's "スタート" passed).
                     auto takes = [&](const Step& k) {
-                        if (k.kind == Step::Export) return true;
+                        if (k.kind == Step::Export || k.kind == Step::PictureGone) return true;
                         ui::Control* c = d->app()->findControl(k.form + QLatin1Char('.') + k.control);
                         return c && c->takesInput();
                     };

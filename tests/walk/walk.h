@@ -1,14 +1,16 @@
 // A random walk over what a user can do in the program's windows, with what must always hold
 // checked after every step: the log whole by the program's own check; changed only at a button
 // whose job is to save, delete, rewrite, sort or convert; a save writing the record shown with the
-// values its window showed, none cut or narrowed, a step after a question acting on the contact
-// the question named; every list highlighting the record the card or editor shows, an editor's
-// caption numbering the record it holds and the card showing its record's name; every row
-// drawn showing the record it names, the statistics table counting the log as it stands; typed values never dropped without a question; no dead
-// window, nor one left under the hourglass; no success told for nothing or naming another record
-// than the one saved, a picture copy told done only when every picture lies copied, told cancelled
-// only when none was; a restart finding the log as it was, or
-// as a conversion told it replaced, the log it replaced kept where it said. A fault is given with the shortest run of steps that still shows it.
+// values its window showed, none cut or narrowed, a card to send stored with its number, a step
+// after a question acting on the contact the question named; every list highlighting the record
+// the card or editor shows, an editor's caption numbering the record it holds and the card showing
+// its record's name and the design its letter names; every row drawn showing the record it names,
+// numbered as its heading says, the statistics table counting the log as it stands; typed values
+// never dropped without a question; no dead window, nor a pick that lands nowhere untold, nor one
+// left under the hourglass; no success told for nothing or naming another record than the one
+// saved, a picture copy told done only when every picture lies copied, told cancelled only when
+// none was; a restart finding the log as it was, or as a conversion told it replaced, the log a
+// conversion or a restore replaced kept where it said. A fault is given with the shortest run of steps that still shows it.
 #pragma once
 
 #include "script_runner.h"
@@ -27,7 +29,7 @@ namespace walk {
 
 // One thing the user does. Replayed, a step whose control does not take input does nothing.
 struct Step {
-    enum Kind { Click, DblClick, RightClick, MiddleClick, Type, Clear, Paste, Key, Pick, Cell, DblCell, RightCell, Scroll, ScrollGrid, Day, Close, Tick, Restart, DiskFull, DiskFree, Export, Converter };
+    enum Kind { Click, DblClick, RightClick, MiddleClick, Type, Clear, Paste, Key, Pick, Cell, DblCell, RightCell, Scroll, ScrollGrid, Day, Close, Tick, Restart, DiskFull, DiskFree, Export, Converter, PictureGone };
     Kind kind = Click;
     QString form, control;  // control empty: the window itself
     QString text;           // what is typed
@@ -37,7 +39,8 @@ struct Step {
     // Export: a = 0 HAMLOG's LogList.csv of two contacts into the install folder, 1 the same with a
     // line that cannot be converted. Converter: the converter the hand-off started, used and left
     // by a = 0 "開  始" then "MirelkaOn", 1 "開  始" then "終 了" and the main program started by
-    // the user, 2 "MirelkaOn" alone.
+    // the user, 2 "MirelkaOn" alone. PictureGone: the card picture of design a (1 to 5), b = 0
+    // the small one, 1 the large, removed from the install folder by the user.
 };
 
 // What the user would write to repeat the step, as a scenario line.
@@ -75,7 +78,8 @@ enum class Plant {
     ListsBoxStale, MemoStoredAltered, MarkOfAnother, TimeChangedBySave,
     StatusNamesAnother, PictureToldCopied, StatusToldUnsaved, PointerLeftBusy, ArchiveNotMade,
     CaptionNamesAnother, EditorNumberShifted, CardNameOfAnother, StatisticsStale, ReplacedLogNotKept, HitCountCountsBlankRow,
-    PresetTypingDropped, RecordCountStale, MarkCountStale, AddressWindowClosed, OwnBoxRefilled
+    PresetTypingDropped, RecordCountStale, MarkCountStale, AddressWindowClosed, OwnBoxRefilled, HitNumberedByRecord,
+    CardWithoutNumber, RestoredLogNotKept, PickWentNowhere, DesignLetterAstray
 };
 
 struct Options {

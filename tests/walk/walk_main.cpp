@@ -37,13 +37,13 @@ const char* ruleName(int rule) {
     switch (rule) {
     case 1: return "1 (the log and the settings whole, by the program's own check)";
     case 2: return "2 (the log changes only at a button that saves, deletes, rewrites or sorts)";
-    case 3: return "3 (a save writes the record shown with the values shown, none cut or narrowed; a delete or mark acts on the contact its question named)";
-    case 4: return "4 (every list highlights the record the card or editor shows; an editor's caption numbers the record it holds, the card shows its record's name)";
-    case 5: return "5 (every row drawn shows the record it names under each heading; the statistics table counts the log as it stands)";
+    case 3: return "3 (a save writes the record shown with the values shown, none cut or narrowed, a card to send with its number; a delete or mark acts on the contact its question named)";
+    case 4: return "4 (every list highlights the record the card or editor shows; an editor's caption numbers the record it holds, the card shows its record's name and the design its letter names)";
+    case 5: return "5 (every row drawn shows the record it names under each heading, numbered as its heading says; the statistics table counts the log as it stands)";
     case 6: return "6 (typed values are not dropped without a question)";
-    case 7: return "7 (no dead state, no pointer left as the hourglass)";
+    case 7: return "7 (no dead state, no pick that lands nowhere untold, no pointer left as the hourglass)";
     case 8: return "8 (no success told for nothing or for another record, no failure for a save that stored, no copy told done or cancelled otherwise than the files show)";
-    case 9: return "9 (a restart opens the log as it was; a conversion replaces it only by a whole export's contacts, keeping the replaced log where it says)";
+    case 9: return "9 (a restart opens the log as it was; a conversion replaces it only by a whole export's contacts, keeping the replaced log where it says, as a restore does)";
     case 10: return "10 (every count, range, date or moved-column counter shown beside a list agrees with what the list shows)";
     }
     return "?";
@@ -143,6 +143,22 @@ int planted(const QString& station, const QString& drive) {
         {walk::Plant::OwnBoxRefilled, 6,
          {step(S::Click, "Form1", "Command15"), step(S::Type, "Form1", "Text15", QStringLiteral("港区")), step(S::Key, "Form1", "Text38", QString(), ui::vbKeyRight)},
          "the own-station address typed over and not stored put back to the stored one, unasked"},
+        {walk::Plant::HitNumberedByRecord, 5,
+         {step(S::Click, "Form1", "Command28"), step(S::Click, "Form7", "Text1"), step(S::Type, "Form7", "Text1", QStringLiteral("JA2B")),
+          step(S::Click, "Form7", "Command1")},
+         "a row of the detailed list's hits numbered by its record"},
+        {walk::Plant::CardWithoutNumber, 3, with({onRow, step(S::Type, "Form15", "Text17", QStringLiteral("via bureau")), step(S::Click, "Form15", "Command1")}),
+         "a contact stored with a card to send and no card number"},
+        {walk::Plant::RestoredLogNotKept, 9,
+         with({onRow, step(S::Click, "Form15", "Command8"), step(S::Click, "Form18", "Command1"), step(S::Click, "Form15", "Command8"),
+               step(S::Click, "Form18", "Command2")}),
+         "the log a restore replaced not kept where it said"},
+        {walk::Plant::PickWentNowhere, 7,
+         {step(S::Click, "Form1", "Command15"), step(S::Clear, "Form1", "Text36"), step(S::Key, "Form1", "Text36", QString(), ui::vbKeyReturn),
+          step(S::Pick, "Form4", "List2", QString(), 1), step(S::Pick, "Form4", "List1", QString(), 3)},
+         "a JCC pick that went into no window"},
+        {walk::Plant::DesignLetterAstray, 4, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command9")},
+         "the card's design letter naming another design than its picture"},
         {walk::Plant::ListsBoxStale, 5, {step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Label5")},
          "a lists window box left showing a band the station's list no longer holds"},
     };
@@ -189,6 +205,25 @@ int planted(const QString& station, const QString& drive) {
          }(),
          "a contact added by the pop-up editor on a disk too full for the station file, told so"},
         {handOff(1, 0), "an export refused, handed back with MirelkaOn"},
+        {{step(S::Click, "Form1", "Command15"), step(S::Click, "Form1", "Command28"), step(S::Click, "Form7", "Text1"),
+          step(S::Type, "Form7", "Text1", QStringLiteral("JA2B")), step(S::Click, "Form7", "Command1"), step(S::Cell, "Form7", "MSHFlexGrid1", QString(), 2, 1),
+          step(S::Type, "Form1", "Text38", QStringLiteral("via bureau"), 0, 1), step(S::Click, "Form1", "Command14")},
+         "a hit of the detailed list corrected on the card"},
+        {with({onRow, step(S::Click, "Form15", "Command8"), step(S::Click, "Form18", "Command1"), step(S::Click, "Form15", "Command8"),
+               step(S::Click, "Form18", "Command2")}),
+         "a restore of the archive just packed, told where the replaced data went"},
+        {[&] {
+             S gone = step(S::PictureGone, "", "", QString(), 3, 0);
+             return std::vector<S>{step(S::Click, "Form1", "Command15"), gone, step(S::Click, "Form1", "Command9"),
+                                   step(S::Type, "Form1", "Text38", QStringLiteral("via bureau"), 0, 1), step(S::Click, "Form1", "Command14")};
+         }(),
+         "a design button pressed whose picture is gone, then a correction on the card"},
+        {with({onRow, step(S::Click, "Form15", "Check8"), step(S::Click, "Form15", "Command1"), onRow, step(S::Click, "Form15", "Check10"),
+               step(S::Click, "Form15", "Command1")}),
+         "a contact stored without a card and given one again by a route in the contact editor"},
+        {with({onRow, step(S::Click, "Form15", "Label12"), step(S::Click, "Form15", "Check13"),
+               step(S::Pick, "Form4", "List2", QString(), 1), step(S::Pick, "Form4", "List1", QString(), 3)}),
+         "a JCC pick in the contact editor's picker after its cell-copy box was ticked"},
         {handOff(0, 1), "an export converted, the converter ended with its exit button and the main program started"},
     };
     // The restart checks' copies of the drive go with them: the roads run with a temp folder of
