@@ -557,10 +557,11 @@ public:
     // down, and while it stands over its own record the time box may keep it up. A message of the
     // moment goes after its time, whatever record is shown meanwhile.
     void bindBannerTo(int recno);
+    void bindBannerToHits(int hits);  // a search's count: it speaks of every hit listed
     bool bannerSpeaksOfARecord() const;
     struct RecordBanner {
         QString caption;
-        int recno = 0;
+        QList<int> records;
     };
     std::optional<RecordBanner> recordBanner;
     bool ABCPUT(int& iNO, QString& sTA);

@@ -58,7 +58,7 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     }
     // A banner left from another record (a search's count, a mark) does not stand over this one;
     // a message of the moment keeps its time, which the time box below would stop.
-    if (bannerSpeaksOfARecord() && recordBanner->recno != inHand) takeDownEntryBanner();
+    if (bannerSpeaksOfARecord() && !recordBanner->records.contains(inHand)) takeDownEntryBanner();
     const bool momentRunning = Timer4.Enabled() && Label65.Visible() && !bannerSpeaksOfARecord();
     // The card shows this record now: what was opened or offered for the card before goes.
     leaveShownCard(inHand);
@@ -184,7 +184,13 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     }
 }
 
-void Form1::bindBannerTo(int recno) { recordBanner = RecordBanner{Label65.Caption(), recno}; }
+void Form1::bindBannerTo(int recno) { recordBanner = RecordBanner{Label65.Caption(), {recno}}; }
+
+void Form1::bindBannerToHits(int hits) {
+    QList<int> records;
+    for (int hit = 1; hit <= hits && hit < int(M.sHITNO.size()); ++hit) records << int(Val(M.sHITNO[hit]));
+    recordBanner = RecordBanner{Label65.Caption(), records};
+}
 
 // Another caption put up since is not the one bound.
 bool Form1::bannerSpeaksOfARecord() const {

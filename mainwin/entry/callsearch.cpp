@@ -118,8 +118,9 @@ void Form1::Text12_KeyPress(int& KeyAscii) {
     Label65.setForeColor(kBlue);
     Label65.setCaption(QString::number(hits) + QStringLiteral("回交信 "));
     Timer4.setEnabled(true);
-    // The count speaks of the hits, the first of which the card shows next.
-    bindBannerTo(hits >= 1 ? int(Val(M.sHITNO[1])) : 0);
+    // The count speaks of the hits (the card shows the first next), or of the new station's card.
+    if (hits >= 1) bindBannerToHits(hits);
+    else bindBannerTo(0);
     Option2.setVisible(false);
     Option3.setVisible(false);
     if (hits >= 2) openHitList(hits);
@@ -309,7 +310,7 @@ void Form1::showNewCardSearchOutcome(int hits) {
         Label65.setVisible(true);
         Label65.setEnabled(true);
         Timer4.setEnabled(true);
-        bindBannerTo(shownRecord());
+        bindBannerToHits(hits);
         caretToEnd(Text29);
         HScroll1.setEnabled(false);
         HScroll2.setEnabled(false);
