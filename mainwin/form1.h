@@ -546,10 +546,24 @@ public:
     void showRecordDate(const QString& dateCell);  // "yyyy/mm/dd": the date boxes and the century heading
     // The delete mark of the record shown: its texts in red under the banner "削 除 フアイル", or,
     // for a record without it, the card's own colours and no banner.
-    void showDeleteMark(bool marked);
+    // The banner speaks of record `recno` (the record being shown; by default the one shown).
+    void showDeleteMark(bool marked, int recno = -1);
     bool deleteMarkShown = false;
     // Label65 shows a delete banner: the mark's, the browser's or the call correction's spelling.
     bool deleteBannerShown() const;
+    // The banner over the card picture either speaks of a record (a search's count or outcome, the
+    // delete or no-card mark) or is a message of the moment (a typing slip, a copy's outcome). One
+    // that speaks of a record is bound to it when put up: a display of another record takes it
+    // down, and while it stands over its own record the time box may keep it up. A message of the
+    // moment goes after its time, whatever record is shown meanwhile.
+    void bindBannerTo(int recno);
+    void bindBannerToHits(int hits);  // a search's count: it speaks of every hit listed
+    bool bannerSpeaksOfARecord() const;
+    struct RecordBanner {
+        QString caption;
+        QList<int> records;
+    };
+    std::optional<RecordBanner> recordBanner;
     bool ABCPUT(int& iNO, QString& sTA);
     // What a save of record iNO stores as the contact's date ("yyyy/mm/dd") and time ("hh:mm") for
     // the boxes as they stand; nothing for a box that names no day or no time of day.
@@ -681,7 +695,7 @@ public:
     int recordToGoBackTo() const;  // what the cancel and the status label's press go back to
     // A card number typed into the card-number box and confirmed, for the next correction.
     QString typedCardNumber;
-    void showFlags(const QString& flags);      // ABCGET's flag boxes from the flags cell
+    void showFlags(const QString& flags, int recno);  // ABCGET's flag boxes from the flags cell of record recno
     // ABCGET's preset rows from the presets cell; sameCard: the record the card holds, shown again
     // (after its save), which keeps a line typed and not yet stored.
     void showPresets(const QString& presets, bool sameCard = false);

@@ -56,6 +56,10 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
         log.setRows(M.iRECCNT + 3);
         for (int c = 1; c <= 21; ++c) M.sREC[c] = log.TextMatrix(inHand, c);
     }
+    // A banner left from another record (a search's count, a mark) does not stand over this one;
+    // a message of the moment keeps its time, which the time box below would stop.
+    if (bannerSpeaksOfARecord() && !recordBanner->records.contains(inHand)) takeDownEntryBanner();
+    const bool momentRunning = Timer4.Enabled() && Label65.Visible() && !bannerSpeaksOfARecord();
     // The card shows this record now: what was opened or offered for the card before goes.
     leaveShownCard(inHand);
     const QslRow cell = M.sREC;
@@ -113,12 +117,13 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     const QString shownTime = Format(time, twelveHours ? QStringLiteral("hh:mm AM/PM") : QStringLiteral("hh:mm"));
     Text2.setText(shownTime);
     Text29.setText(shownTime);
+    if (momentRunning && Label65.Visible()) Timer4.setEnabled(true);
 
-    showFlags(cell[QslCol::FLAGS]);
+    showFlags(cell[QslCol::FLAGS], inHand);
     showPresets(cell[QslCol::PRESETS], sameCard);
 
     Label112.setCaption(Trim(cell[QslCol::CARDNO]));
-    showDeleteMark(isDeletedCell(cell[QslCol::NAME]));
+    showDeleteMark(isDeletedCell(cell[QslCol::NAME]), inHand);
     Text12.setAlignment(ui::vbCenter);
     if (M.sMODE == QLatin1String("CR") || M.sMODE == QLatin1String("SK")) Text12.setText(call);
     if (Check8.Value() == ui::vbChecked)
@@ -179,12 +184,25 @@ void Form1::ABCGET(int& iNO, QString& sKORU) {
     }
 }
 
+void Form1::bindBannerTo(int recno) { recordBanner = RecordBanner{Label65.Caption(), {recno}}; }
+
+void Form1::bindBannerToHits(int hits) {
+    QList<int> records;
+    for (int hit = 1; hit <= hits && hit < int(M.sHITNO.size()); ++hit) records << int(Val(M.sHITNO[hit]));
+    recordBanner = RecordBanner{Label65.Caption(), records};
+}
+
+// Another caption put up since is not the one bound.
+bool Form1::bannerSpeaksOfARecord() const {
+    return recordBanner && Label65.Visible() && Label65.Caption() == recordBanner->caption;
+}
+
 bool Form1::deleteBannerShown() const {
     const QString& c = Label65.Caption();
     return c == u"削 除 フアイル" || c == u"削除フアイル" || c == u"削除ファイル";
 }
 
-void Form1::showDeleteMark(bool marked) {
+void Form1::showDeleteMark(bool marked, int recno) {
     // The call correction's "*" puts up a banner of its own spelling without marking the texts: a
     // record shown without the mark takes it down as well.
     const bool deleteBanner = deleteBannerShown();
@@ -200,6 +218,7 @@ void Form1::showDeleteMark(bool marked) {
         // The browser's own banner for the record ("削除フアイル", with its timer) stays.
         Label65.setVisible(true);
         if (!deleteBanner) Label65.setCaption(QStringLiteral("削 除 フアイル"));
+        bindBannerTo(recno >= 0 ? recno : shown.recno);
     } else if (deleteBanner) {
         Label65.setVisible(false);
         Label65.setCaption(QString());
@@ -216,7 +235,7 @@ void Form1::showRecordDate(const QString& dateCell) {
     Label4.setCaption(heading);
 }
 
-void Form1::showFlags(const QString& flags) {
+void Form1::showFlags(const QString& flags, int recno) {
     Check7.setValue(Mid(flags, 1, 1) == QLatin1String("U") ? ui::vbChecked : ui::vbUnchecked);
     // The route's box, and none for "X" or a letter no box stands for: such a letter is kept by
     // the save as long as no route box is ticked. A route ticked takes the no-card box off.
@@ -239,6 +258,7 @@ void Form1::showFlags(const QString& flags) {
         Label65.setForeColor(kRed);
         Label65.setCaption(QStringLiteral("QSL NO Card"));
         Timer4.setEnabled(true);
+        bindBannerTo(recno);
     } else if (Label65.Caption().compare(QLatin1String("QSL NO Card"), Qt::CaseInsensitive) == 0) {
         // The banner of a no-card record shown before (or of the view switch's, in capitals): this
         // record's time box has stopped the timer that would have taken it down, and it would

@@ -118,6 +118,9 @@ void Form1::Text12_KeyPress(int& KeyAscii) {
     Label65.setForeColor(kBlue);
     Label65.setCaption(QString::number(hits) + QStringLiteral("回交信 "));
     Timer4.setEnabled(true);
+    // The count speaks of the hits (the card shows the first next), or of the new station's card.
+    if (hits >= 1) bindBannerToHits(hits);
+    else bindBannerTo(0);
     Option2.setVisible(false);
     Option3.setVisible(false);
     if (hits >= 2) openHitList(hits);
@@ -307,6 +310,7 @@ void Form1::showNewCardSearchOutcome(int hits) {
         Label65.setVisible(true);
         Label65.setEnabled(true);
         Timer4.setEnabled(true);
+        bindBannerToHits(hits);
         caretToEnd(Text29);
         HScroll1.setEnabled(false);
         HScroll2.setEnabled(false);
@@ -356,6 +360,8 @@ void Form1::prepareNewStation() {
     Label65.setEnabled(true);
     Label65.setCaption(QStringLiteral(" 該 当 無 "));
     Timer4.setEnabled(true);
+    // It speaks of the new station's card, which no stored record is.
+    bindBannerTo(0);
     caretToEnd(Text41);
     holdFreshCard();
 }

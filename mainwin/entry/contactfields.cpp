@@ -102,6 +102,7 @@ void Form1::Text35_KeyPress(int& KeyAscii) {
             Text12.setText(call);
             Label65.setVisible(true);
             Label65.setCaption(QStringLiteral("削除ファイル"));
+            bindBannerTo(shownRecord());
         } else {
             Text12.setText(call);
             Text35.setText(TrimWide(call));

@@ -86,6 +86,7 @@ void Form1::Check8_MouseDown() {
         Label65.setVisible(true);
         Label65.setForeColor(kRed);
         Label65.setCaption(QStringLiteral("QSL CARD NO"));
+        bindBannerTo(shownRecord());
         Label69.setVisible(true);
         Label69.setForeColor(kRed);
         Label112.setCaption(QStringLiteral("NoCard"));

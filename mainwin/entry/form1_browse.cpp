@@ -103,6 +103,7 @@ void Form1::showBrowsedRecord(int recno) {
         Label65.setForeColor(kRed);
         Label65.setCaption(QStringLiteral("削除フアイル"));
         Timer4.setEnabled(true);
+        bindBannerTo(recno);
     } else if (deleteBannerShown()) {
         // The banner of a marked record shown before (its timer may not have run yet, the delete
         // mark's has none) does not stay over an unmarked one.
