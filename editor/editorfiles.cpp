@@ -115,6 +115,14 @@ QslRow listRowOf(const QslRow& logRow) {
     return r;
 }
 
+QslRow listedRowAgain(Plovane& P, int recno, const QslRow& before) {
+    const Form8& lists = P.form<Form8>();
+    QslRow shown = lists.rowCells ? listedRecordRow(lists.MSHFlexGrid2, recno, *lists.rowCells)
+                                  : listRowOf(tableRow(lists.MSHFlexGrid2, recno));
+    shown[QslCol::LISTNO] = before[QslCol::LISTNO];
+    return shown;
+}
+
 namespace {
 
 // Row r of the log table read for a list, which takes texts of its own: the cells are read, not
@@ -139,6 +147,7 @@ void listNewest(Plovane& P, int from, int to) {
     list.setCols(kQslRowCells);
     list.setRows(std::max(to - from + 1, 0) + 1);
     list.setTextMatrix(0, 0, QStringLiteral("RecdNo"));
+    lists.rowCells = nullptr;
     M.iLSTROWS = 0;
     for (int r = from; r <= to; ++r) {
         QslRow row = listRowOf(readRow(log, r));
@@ -205,7 +214,6 @@ ListedBefore listedBefore(Plovane& P) {
 void keepListedContacts(Plovane& P, int at, const ListedBefore& before) {
     Form8& lists = P.form<Form8>();
     ui::FlexGrid& list = lists.MSHFlexGrid1;
-    const ui::FlexGrid& log = lists.MSHFlexGrid2;
     if (before.run) {
         listNewest(P, std::min(before.first, at), std::max(before.last, at));
         for (int r = 1; r < list.Rows(); ++r)
@@ -221,10 +229,7 @@ void keepListedContacts(Plovane& P, int at, const ListedBefore& before) {
     const auto recno = [](const QslRow& row) { return recnoOfCell(row[QslCol::RECNO]); };
     for (QslRow& row : rows) {
         if (recno(row) != at) continue;
-        QslRow shown = listRowOf(tableRow(log, at));
-        shown[QslCol::LISTNO] = row[QslCol::LISTNO];
-        shown[QslCol::RECNO] = row[QslCol::RECNO];
-        row = shown;
+        row = listedRowAgain(P, at, row);
     }
     // The other rows kept their order through the sort: it tells whether the list was in record
     // order, rising or falling. A list in another order (by a column) keeps its order.

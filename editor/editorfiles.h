@@ -22,6 +22,10 @@ void reportLogWriteFailure(Plovane& P, const QString& path);
 // The list grid's row as the list shows a log-table row: the date without the century, the
 // time's first five characters, the reports trimmed.
 QslRow listRowOf(const QslRow& logRow);
+// The list's row of record recno drawn again from the log table after the record changed, by
+// the rules its listing drew the list with (the editors' own form for a list they made), so it
+// reads as a fresh listing of the record; its list number (column 0) is the one it had, before.
+QslRow listedRowAgain(Plovane& P, int recno, const QslRow& before);
 
 // Fills the list grid with records from..to of the log table, numbered by record, the last
 // one current, and sets the list range.
