@@ -136,7 +136,7 @@ QslRow readRow(const ui::FlexGrid& log, int r) {
 
 }  // namespace
 
-void listNewest(Plovane& P, int from, int to) {
+void listNewest(Plovane& P, int from, int to, const ListColumns* cells) {
     Module1& M = P.module1;
     Form8& lists = P.form<Form8>();
     ui::FlexGrid& list = lists.MSHFlexGrid1;
@@ -147,9 +147,13 @@ void listNewest(Plovane& P, int from, int to) {
     list.setCols(kQslRowCells);
     list.setRows(std::max(to - from + 1, 0) + 1);
     list.setTextMatrix(0, 0, QStringLiteral("RecdNo"));
-    lists.rowCells = nullptr;
+    lists.rowCells = cells;
     M.iLSTROWS = 0;
-    for (int r = from; r <= to; ++r) {
+    if (cells && to >= from) {
+        listRecordRange(list, 1, log, from, to - from + 1, *cells, {.byRecord = true});
+        M.iLSTROWS = to - from + 1;
+    }
+    for (int r = from; !cells && r <= to; ++r) {
         QslRow row = listRowOf(readRow(log, r));
         row[QslCol::LISTNO] = sixDigits(r);
         row[QslCol::FLAGS] = TrimWide(row[QslCol::FLAGS]);
@@ -215,7 +219,7 @@ void keepListedContacts(Plovane& P, int at, const ListedBefore& before) {
     Form8& lists = P.form<Form8>();
     ui::FlexGrid& list = lists.MSHFlexGrid1;
     if (before.run) {
-        listNewest(P, std::min(before.first, at), std::max(before.last, at));
+        listNewest(P, std::min(before.first, at), std::max(before.last, at), lists.rowCells);
         for (int r = 1; r < list.Rows(); ++r)
             if (recnoOfCell(list.cell(r, QslCol::RECNO)) == at) list.setRow(r);
         if (before.labelsNameRecords) showListedRange(P);
@@ -339,8 +343,9 @@ void dropListedRecord(Plovane& P, int n, const ListedBefore& before) {
     places = recordRows(list);
     for (size_t k = 0; k < places.size(); ++k) {
         const int recno = lower(recnoOfCell(list.cell(places[k], QslCol::RECNO)));
-        list.setTextMatrix(places[k], QslCol::RECNO, Str(recno));
-        list.setTextMatrix(places[k], QslCol::LISTNO, byRecord ? sixDigits(recno) : placeNumbers[k]);
+        QslRow row = tableRow(list, places[k]);
+        row[QslCol::LISTNO] = byRecord ? sixDigits(recno) : placeNumbers[k];
+        setTableRow(list, places[k], listedRowAgain(P, recno, row));
     }
     list.setRedraw(true);
     M.iLSTROWS = int(places.size());

@@ -2,6 +2,7 @@
 // and the list rows kept in step with the log table.
 #pragma once
 
+#include "store/listfill.h"
 #include "store/logtables.h"
 #include "store/plovane.h"
 
@@ -28,8 +29,9 @@ QslRow listRowOf(const QslRow& logRow);
 QslRow listedRowAgain(Plovane& P, int recno, const QslRow& before);
 
 // Fills the list grid with records from..to of the log table, numbered by record, the last
-// one current, and sets the list range.
-void listNewest(Plovane& P, int from, int to);
+// one current, and sets the list range. The rows are drawn by the given rules (those of the
+// listing the list keeps), or without them in the editors' own form.
+void listNewest(Plovane& P, int from, int to, const ListColumns* cells = nullptr);
 
 // The list window's range labels name the first and last record listed (iLSTFROM, iLSTTO).
 void showListedRange(Plovane& P);
