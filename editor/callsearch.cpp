@@ -132,6 +132,8 @@ void Form15::Text1_KeyPress(int& KeyAscii) {
     lists.dropColumnMoves();
     // Newest first over the whole log, the received mark taking part like any character.
     M.iLSTROWS = 0;
+    // The hits are drawn by the call search's own form.
+    lists.rowCells = nullptr;
     list.setEnabled(true);
     list.setCols(kQslRowCells);
     list.setRows(logTableRows(M.iRECCNT));

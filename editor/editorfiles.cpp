@@ -115,6 +115,14 @@ QslRow listRowOf(const QslRow& logRow) {
     return r;
 }
 
+QslRow listedRowAgain(Plovane& P, int recno, const QslRow& before) {
+    const Form8& lists = P.form<Form8>();
+    QslRow shown = lists.rowCells ? listedRecordRow(lists.MSHFlexGrid2, recno, *lists.rowCells)
+                                  : listRowOf(tableRow(lists.MSHFlexGrid2, recno));
+    shown[QslCol::LISTNO] = before[QslCol::LISTNO];
+    return shown;
+}
+
 namespace {
 
 // Row r of the log table read for a list, which takes texts of its own: the cells are read, not
@@ -128,7 +136,7 @@ QslRow readRow(const ui::FlexGrid& log, int r) {
 
 }  // namespace
 
-void listNewest(Plovane& P, int from, int to) {
+void listNewest(Plovane& P, int from, int to, const ListColumns* cells) {
     Module1& M = P.module1;
     Form8& lists = P.form<Form8>();
     ui::FlexGrid& list = lists.MSHFlexGrid1;
@@ -139,8 +147,13 @@ void listNewest(Plovane& P, int from, int to) {
     list.setCols(kQslRowCells);
     list.setRows(std::max(to - from + 1, 0) + 1);
     list.setTextMatrix(0, 0, QStringLiteral("RecdNo"));
+    lists.rowCells = cells;
     M.iLSTROWS = 0;
-    for (int r = from; r <= to; ++r) {
+    if (cells && to >= from) {
+        listRecordRange(list, 1, log, from, to - from + 1, *cells, {.byRecord = true});
+        M.iLSTROWS = to - from + 1;
+    }
+    for (int r = from; !cells && r <= to; ++r) {
         QslRow row = listRowOf(readRow(log, r));
         row[QslCol::LISTNO] = sixDigits(r);
         row[QslCol::FLAGS] = TrimWide(row[QslCol::FLAGS]);
@@ -205,9 +218,8 @@ ListedBefore listedBefore(Plovane& P) {
 void keepListedContacts(Plovane& P, int at, const ListedBefore& before) {
     Form8& lists = P.form<Form8>();
     ui::FlexGrid& list = lists.MSHFlexGrid1;
-    const ui::FlexGrid& log = lists.MSHFlexGrid2;
     if (before.run) {
-        listNewest(P, std::min(before.first, at), std::max(before.last, at));
+        listNewest(P, std::min(before.first, at), std::max(before.last, at), lists.rowCells);
         for (int r = 1; r < list.Rows(); ++r)
             if (recnoOfCell(list.cell(r, QslCol::RECNO)) == at) list.setRow(r);
         if (before.labelsNameRecords) showListedRange(P);
@@ -221,10 +233,7 @@ void keepListedContacts(Plovane& P, int at, const ListedBefore& before) {
     const auto recno = [](const QslRow& row) { return recnoOfCell(row[QslCol::RECNO]); };
     for (QslRow& row : rows) {
         if (recno(row) != at) continue;
-        QslRow shown = listRowOf(tableRow(log, at));
-        shown[QslCol::LISTNO] = row[QslCol::LISTNO];
-        shown[QslCol::RECNO] = row[QslCol::RECNO];
-        row = shown;
+        row = listedRowAgain(P, at, row);
     }
     // The other rows kept their order through the sort: it tells whether the list was in record
     // order, rising or falling. A list in another order (by a column) keeps its order.
@@ -334,8 +343,9 @@ void dropListedRecord(Plovane& P, int n, const ListedBefore& before) {
     places = recordRows(list);
     for (size_t k = 0; k < places.size(); ++k) {
         const int recno = lower(recnoOfCell(list.cell(places[k], QslCol::RECNO)));
-        list.setTextMatrix(places[k], QslCol::RECNO, Str(recno));
-        list.setTextMatrix(places[k], QslCol::LISTNO, byRecord ? sixDigits(recno) : placeNumbers[k]);
+        QslRow row = tableRow(list, places[k]);
+        row[QslCol::LISTNO] = byRecord ? sixDigits(recno) : placeNumbers[k];
+        setTableRow(list, places[k], listedRowAgain(P, recno, row));
     }
     list.setRedraw(true);
     M.iLSTROWS = int(places.size());

@@ -2,6 +2,7 @@
 // and the list rows kept in step with the log table.
 #pragma once
 
+#include "store/listfill.h"
 #include "store/logtables.h"
 #include "store/plovane.h"
 
@@ -22,10 +23,15 @@ void reportLogWriteFailure(Plovane& P, const QString& path);
 // The list grid's row as the list shows a log-table row: the date without the century, the
 // time's first five characters, the reports trimmed.
 QslRow listRowOf(const QslRow& logRow);
+// The list's row of record recno drawn again from the log table after the record changed, by
+// the rules its listing drew the list with (the editors' own form for a list they made), so it
+// reads as a fresh listing of the record; its list number (column 0) is the one it had, before.
+QslRow listedRowAgain(Plovane& P, int recno, const QslRow& before);
 
 // Fills the list grid with records from..to of the log table, numbered by record, the last
-// one current, and sets the list range.
-void listNewest(Plovane& P, int from, int to);
+// one current, and sets the list range. The rows are drawn by the given rules (those of the
+// listing the list keeps), or without them in the editors' own form.
+void listNewest(Plovane& P, int from, int to, const ListColumns* cells = nullptr);
 
 // The list window's range labels name the first and last record listed (iLSTFROM, iLSTTO).
 void showListedRange(Plovane& P);

@@ -407,9 +407,7 @@ int writeRecord(Plovane& P, SavedRecord& saved, int iNO, bool adding, bool listR
     } else if (!adding && listRowToo) {
         for (int r = list.FixedRows(); r < list.Rows(); ++r) {
             if (recnoOfCell(list.cell(r, QslCol::RECNO)) != iNO) continue;
-            QslRow shown = listRowOf(tableRowCells);
-            shown[QslCol::LISTNO] = list.cell(r, QslCol::LISTNO);
-            setTableRow(list, r, shown);
+            setTableRow(list, r, listedRowAgain(P, iNO, tableRow(list, r)));
         }
         showBarHits(P, listed);
     }

@@ -179,7 +179,7 @@ void Form10::Command6_Click()
         // applied below all the same: a search the status reports as run must have run.
         std::vector<int> records;
         for (int n = range.to; n >= range.from; --n) records.push_back(n);
-        fillList(list, log, records, RowStyle::Listing, {.byRecord = true});
+        fillList(window, log, records, RowStyle::Listing, {.byRecord = true});
         M.iLSTROWS = int(records.size());
         M.iSRCHKIND = range.from;
         window.Label9.setCaption(sixDigits(C));
@@ -225,9 +225,9 @@ void Form10::Command6_Click()
             // The plain listing: every record of the range, whatever the year filter said.
             hits.clear();
             for (int n = range.from; n <= range.to; ++n) hits.push_back(n);
-            fillList(list, log, hits, RowStyle::Listing, {.byRecord = true});
+            fillList(window, log, hits, RowStyle::Listing, {.byRecord = true});
         } else {
-            fillList(list, log, hits, RowStyle::Hit, {.byRecord = byRecord});
+            fillList(window, log, hits, RowStyle::Hit, {.byRecord = byRecord});
         }
         M.iLSTROWS = int(hits.size());
     }
@@ -277,7 +277,7 @@ bool Form10::runColumnSearch(ScanRange range)
         Check1.setValue(ui::vbUnchecked);
         window.Label18.setCaption(QStringLiteral("検 索 文 字 入力 無"));
         // Nothing of an earlier fill stays behind the hidden list.
-        fillList(list, window.MSHFlexGrid2, {}, RowStyle::Hit, {});
+        fillList(window, window.MSHFlexGrid2, {}, RowStyle::Hit, {});
         M.iLSTROWS = 0;
         searchCommonEnding();
         return false;
@@ -299,7 +299,7 @@ bool Form10::runColumnSearch(ScanRange range)
         list.setSelectionMode(ui::flexSelectionByRow);
     }
     const std::vector<int> hits = columnHits(window.MSHFlexGrid3, range, s);
-    fillList(list, window.MSHFlexGrid2, hits, RowStyle::Hit, {});
+    fillList(window, window.MSHFlexGrid2, hits, RowStyle::Hit, {});
     M.iLSTROWS = int(hits.size());
     return true;
 }
@@ -319,7 +319,7 @@ void Form10::showNoHit()
         b->setEnabled(false);
     window.Label9.setCaption(QStringLiteral("000000"));
     window.Label5.setCaption(QStringLiteral("000000"));
-    fillList(list, window.MSHFlexGrid2, {}, RowStyle::Hit, {});
+    fillList(window, window.MSHFlexGrid2, {}, RowStyle::Hit, {});
     M.iLSTROWS = 0;
     list.setVisible(true);
     list.setEnabled(true);

@@ -2,6 +2,8 @@
 // log, and the list fill from the whole-log table.
 #include "lists/search/scan.h"
 
+#include "lists/window/form8.h"
+
 #include "platform/text/narrow.h"
 #include "platform/text/vbformat.h"
 #include "platform/text/vbnumber.h"
@@ -175,6 +177,13 @@ void fillList(ui::FlexGrid& list, const ui::FlexGrid& log, const std::vector<int
     list.setRows(int(records.size()) + 1);
     listRecords(list, 1, log, records, style == RowStyle::Hit ? kHitCells : kListingCells, numbering);
     list.setRedraw(redraw);
+}
+
+void fillList(Form8& window, const ui::FlexGrid& log, const std::vector<int>& records, RowStyle style,
+              ListNumbering numbering)
+{
+    fillList(window.MSHFlexGrid1, log, records, style, numbering);
+    window.rowCells = style == RowStyle::Hit ? &kHitCells : &kListingCells;
 }
 
 int highestCard(const ui::FlexGrid& copy, const std::vector<int>& records)

@@ -8,6 +8,10 @@
 #include <QString>
 #include <vector>
 
+namespace plovane {
+class Form8;
+}
+
 namespace plovane::listsearch {
 
 // "X" marks a criterion that is not in use.
@@ -85,6 +89,10 @@ enum class RowStyle {
 // in the order given; column 0 holds the record number or the row's place in the list. Rows
 // and cell colours of an earlier fill are dropped first, so nothing of it shows.
 void fillList(ui::FlexGrid& list, const ui::FlexGrid& log, const std::vector<int>& records, RowStyle style,
+              ListNumbering numbering);
+// The same for the list window's list, which keeps the rules its rows were made by: a row drawn
+// again after a save reads as this listing drew it.
+void fillList(Form8& window, const ui::FlexGrid& log, const std::vector<int>& records, RowStyle style,
               ListNumbering numbering);
 
 // The highest card number among the records, or over a range of them (0 when none is a number).

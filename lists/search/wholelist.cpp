@@ -77,7 +77,7 @@ void Form10::Command1_Click()
     // The work row keeps the last row looked at.
     if (M.iRECCNT > 0)
         for (int c = 0; c < kQslRowCells; ++c) M.sREC[size_t(c)] = copy.cell(M.iRECCNT, c);
-    fillList(list, copy, unmarked, RowStyle::Listing, {.byRecord = true});
+    fillList(window, copy, unmarked, RowStyle::Listing, {.byRecord = true});
     setRowHeights(list, rowHeight);
     const int count = int(unmarked.size());
     list.setTextMatrix(0, 0, tag::RecdNo);

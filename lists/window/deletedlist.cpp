@@ -114,6 +114,7 @@ void Form10::listMarkedRecords()
         writeRow(g, ++rows, log, r, RowForm::Deleted, p);
     }
     M.iLSTROWS = rows;
+    list.rowCells = &cellsOf(RowForm::Deleted);
     g.setRows(rows + 1);
     g.setTextMatrix(0, 0, QStringLiteral("ListNo"));
     list.setHeading(kDeletedHeading, detail::kWhite);

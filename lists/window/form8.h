@@ -3,6 +3,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
+#include "store/listfill.h"
 #include "store/plovane.h"
 
 namespace plovane {
@@ -151,6 +152,11 @@ public:
     // columns stay moved (the grid keeps its cells by column and moves only what it draws), and
     // the heading, the counter beside "移動数" and the undo at the first place go by the one stack.
     void setHeading(ui::Color back, ui::Color text);
+
+    // The rules the list's rows were made by from the log table, set by every listing that makes
+    // them so; none for a list the editors made (their rows are redrawn by the editors' own form).
+    // A row drawn again after a save is drawn by the same rules, so it reads as a fresh listing.
+    const ListColumns* rowCells = nullptr;
 
     // The main window's record browser holds 16-bit values.
     static constexpr int kBrowserLimit = 32767;

@@ -166,6 +166,8 @@ const ListColumns kDeletedCells = {
     R::Stored, R::Stored, R::Stored, R::Stored, R::Stored, R::Stored,
 };
 
+}  // namespace
+
 const ListColumns& cellsOf(RowForm form)
 {
     switch (form) {
@@ -176,8 +178,6 @@ const ListColumns& cellsOf(RowForm form)
     }
     return kDeletedCells;
 }
-
-}  // namespace
 
 void writeRow(ui::FlexGrid& list, int row, const ui::FlexGrid& table, int recno, RowForm form, int position)
 {
@@ -201,6 +201,8 @@ void fillList(Plovane& P, ui::FlexGrid& list, const ui::FlexGrid& table, int fro
     M.iLSTROWS = rows;
     list.setRows(rows + 1);
     if (rows > 0) listRecordRange(list, 1, table, from, rows, cellsOf(form), {.byRecord = true});
+    if (auto* window = static_cast<Form8*>(P.loadedForm(QString::fromUtf8(Form8::kName))); window && &window->MSHFlexGrid1 == &list)
+        window->rowCells = &cellsOf(form);
     list.setRedraw(true);
 }
 

@@ -91,6 +91,8 @@ enum class RowForm {
 // list's row count (iLSTROWS + 1) and its redrawing on at the end. Nothing is filled when from
 // lies after to.
 void fillList(Plovane& P, ui::FlexGrid& list, const ui::FlexGrid& table, int from, int to, RowForm form);
+// The cells' rules of a row form.
+const ListColumns& cellsOf(RowForm form);
 // One row of a given form.
 void writeRow(ui::FlexGrid& list, int row, const ui::FlexGrid& table, int recno, RowForm form, int position = 0);
 
