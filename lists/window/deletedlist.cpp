@@ -9,6 +9,7 @@
 #include "platform/text/vbnumber.h"
 #include "platform/text/vbstring.h"
 #include "store/folders.h"
+#include "store/logtables.h"
 #include "store/settings.h"
 
 #include <utility>
@@ -93,16 +94,11 @@ void Form10::listMarkedRecords()
     ui::FlexGrid& g = list.MSHFlexGrid1;
     const ui::FlexGrid& log = list.MSHFlexGrid2;
     const int count = M.iRECCNT;
-    int marked = 0;
-    QString numbers;
-    for (int r = 1; r <= count; ++r) {
-        if (!Trim(log.cell(r, QslCol::NAME)).startsWith(kDeleteMark)) continue;
-        ++marked;
-        numbers += six(r) + u'/';
-    }
-    M.sQSLI[kDeletedCount] = marked ? Str(marked) : QString();
-    M.sQSLI[kDeletedList] = numbers;
-    M.sQSLI[kDeletedList2] = numbers;
+    // The count and the numbers come from the one recount every save uses, so that the status
+    // lines and the station file name the same count, "0" included, whichever road wrote it last.
+    countDeleteMarks(log, count, M.sQSLI);
+    const QString numbers = M.sQSLI[kDeletedList];
+    const int marked = int(numbers.size() / 7);
     M.iLSTTO = marked;
 
     g.setRedraw(false);
