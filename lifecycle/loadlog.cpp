@@ -96,6 +96,9 @@ QString loadWholeLog(Plovane& P, int& loaded)
         M.sQSLI[kDeletedCount] = blankNumber(summary.deleted);
         M.sQSLI[kDeletedList] = M.sQSLI[kDeletedList2] = summary.deletedList;
     }
+    // The list window's mark label is told from the log just read, so a log read in place of
+    // another (a restore) never leaves the marks of the one it replaced on screen.
+    lists.showMarkedRecords();
     M.sQSLI[kLastCard] = summary.lastCard;
     if (loaded > 0) {
         M.sQSLI[kOldestYear] = summary.oldestYear;
