@@ -55,7 +55,4 @@ enum class JccPickTarget {
     Ignored,        // the pick is ignored and the picker stays open
 };
 
-// The window a mode tag names for a JCC pick.
-JccPickTarget jccPickTarget(const QString& mode2);
-
 }  // namespace plovane

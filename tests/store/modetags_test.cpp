@@ -1,4 +1,4 @@
-// Tests of the mode tags' exact comparison and the routing of a picked JCC code.
+// Tests of the mode tags' exact comparison.
 #include "store/modetags.h"
 
 #include "qstring_print.h"
@@ -6,19 +6,6 @@
 #include <gtest/gtest.h>
 
 using namespace plovane;
-
-TEST(modeTags, jccPick_goesWhereTheSecondTagSays)
-{
-    const std::pair<const char*, JccPickTarget> cases[] = {
-        {"", JccPickTarget::MainWindow}, {"F0", JccPickTarget::MainWindow}, {"List7", JccPickTarget::MainWindow},
-        {"F15", JccPickTarget::ContactEditor}, {"F15HK", JccPickTarget::ContactEditor},
-        {"RecdNo", JccPickTarget::ContactEditor}, {"ListNo", JccPickTarget::ContactEditor},
-        {"BB", JccPickTarget::Ignored}, {"11", JccPickTarget::Ignored}, {"ST", JccPickTarget::Ignored},
-        {"List8", JccPickTarget::Ignored}, {"CK0", JccPickTarget::Ignored}, {"f0", JccPickTarget::Ignored},
-        {"F15H", JccPickTarget::Ignored}, {"F0 ", JccPickTarget::Ignored}, {"ABCD", JccPickTarget::Ignored},
-    };
-    for (const auto& [mode2, target] : cases) EXPECT_EQ(jccPickTarget(QString::fromUtf8(mode2)), target) << mode2;
-}
 
 TEST(modeTags, codes_compareWholeAndExact)
 {
