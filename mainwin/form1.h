@@ -803,6 +803,7 @@ public:
     void leaveHelpPictureA();
     // false: the picture file is missing or cannot be read as a picture, which the user is told.
     bool showDesignPicture(int design, bool large);
+    bool takeDesign(int design, bool large);
     void showOwnDesign();  // the small picture of the card's own design letter
     void putSmallDesignPicture(int design, const QString& call);
     // True when the picture file at path is there and reads as a picture; otherwise the user is

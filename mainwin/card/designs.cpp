@@ -205,10 +205,7 @@ void Form1::switchToLargeView() {
     showAll({&Command21, &Command22}, false);
     smallViewDesign = M.sREC[kDesignLetterCell] = Label35.Caption();
     const int design = designOfLetter(smallViewDesign);
-    if (design) {
-        showDesignPicture(design, true);
-        Label35.setCaption(designLetter(design));
-    }
+    if (design) takeDesign(design, true);
     Picture2.setVisible(true);
     Frame4.setVisible(false);
 }
@@ -223,11 +220,7 @@ void Form1::switchToSmallView() {
     P.Beep();
     setWidth(11960);
     Picture2.Move(6160, 260);
-    if (const int design = designOfLetter(smallViewDesign)) {
-        showDesignPicture(design, false);
-        Label35.setCaption(designLetter(design));
-        Label79.setCaption(designLetter(design));
-    }
+    if (const int design = designOfLetter(smallViewDesign)) takeDesign(design, false);
     Picture2.setVisible(true);
     enableAll({&Command3, &Command4}, true);
     Command21.setVisible(true);
@@ -290,17 +283,24 @@ void Form1::Command16_Click() { pickDesign(5, kDesignCodeCellHigh, true); }
 void Form1::pickDesign(int design, int codeCell, bool beep) {
     if (beep) P.Beep();
     const bool small = Picture2.Height() < kSmallPictureLimit;
-    if (!showDesignPicture(design, !small)) return;
+    if (!takeDesign(design, !small)) return;
     Label65.setVisible(false);
     Label65.setForeColor(kRed);
     Label65.setCaption(QString());
     if (design == 1 && Check8.Value() == ui::vbChecked) Label65.setVisible(true);
     setWidth(small ? 11900 : 11300);
     Picture2.setTop(260);
-    Label35.setCaption(designLetter(design));
-    Label79.setCaption(designLetter(design));
     M.sREC[codeCell] = designCode(design);
     setBackColor(kWhite);
+}
+
+// The one place a design is taken: its letter is what a save stores, so it changes only with the
+// picture. A design whose picture cannot be shown is not taken; the card keeps the design it shows.
+bool Form1::takeDesign(int design, bool large) {
+    if (!showDesignPicture(design, large)) return false;
+    Label35.setCaption(designLetter(design));
+    Label79.setCaption(designLetter(design));
+    return true;
 }
 
 void Form1::Label79_MouseDown(int, int, double, double) {
@@ -308,9 +308,7 @@ void Form1::Label79_MouseDown(int, int, double, double) {
     Label65.setVisible(false);
     flipBannerSwitch();
     const int next = designOfLetter(Label79.Caption()) % 5 + 1;  // after "E" or anything else: A
-    if (!showDesignPicture(next, false)) return;
-    Label35.setCaption(designLetter(next));
-    Label79.setCaption(designLetter(next));
+    if (!takeDesign(next, false)) return;
     M.sREC[kDesignCodeCellLow] = designCode(next);
     setBackColor(kWhite);
 }
