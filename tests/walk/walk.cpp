@@ -1634,9 +1634,11 @@ struct Walker::Impl {
             if (!wrong.isEmpty()) if (Fault f_ = fault(9, wrong); f_.rule) return f_;
         }
         // A restore that put the archive's log in place of the working one (a file of its own, of
-        // the same bytes or not) tells where the replaced log went, and it lies there whole.
-        if (s.form == QLatin1String("Form18") && s.control == QLatin1String("Command2") && ran && log != "<missing>" && now != "<missing>"
-            && !logIdBefore.isEmpty() && fileId(logPath()) != logIdBefore) {
+        // the same bytes or not) tells where the replaced log went, and it lies there whole. The
+        // log it puts in place is the archive's, not a change of the contacts one by one.
+        const bool logRestored = s.form == QLatin1String("Form18") && s.control == QLatin1String("Command2") && ran && log != "<missing>"
+                                 && now != "<missing>" && !logIdBefore.isEmpty() && fileId(logPath()) != logIdBefore;
+        if (logRestored) {
             const auto kept = keptFolderTold(raised);
             const QString keptLog = kept ? kept->first + logPath().mid(logPath().lastIndexOf(u'\\') + 1) : QString();
             QString wrong;
@@ -1676,7 +1678,7 @@ struct Walker::Impl {
         }();
         if (counting && ran)
             if (const ButtonJob* job = buttonJob(s.form, s.control); job && (s.kind == Step::Click || s.kind == Step::Key)) ++reach.pressed[QString::fromUtf8(job->name)];
-        if (now != log && !startsAgain(s) && log != "<missing>" && now != "<missing>") {
+        if (now != log && !startsAgain(s) && !logRestored && log != "<missing>" && now != "<missing>") {
             const auto before = records(log), after = records(now);
             QString shape;
             int changedAt = -1;     // the record written (changed or added), in the log after
