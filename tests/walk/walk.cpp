@@ -1894,10 +1894,12 @@ struct Walker::Impl {
                     wrong = QStringLiteral("what was typed into the card for record %1 (%2) is gone: it shows record %3, unasked").arg(cardTypedFor).arg(cardTypedBox).arg(cardRec);
                 // A new contact typed over and not saved: a step that is no typing on the card and
                 // no explicit cancel does not leave it with nothing of it pending.
-                // The captions that erase their box beside them ("Memo1", " 〒" and the like) are
-                // the user's own erasing, as a box emptied by hand is.
+                // The captions that erase their box beside them ("Memo1", " 〒" and the like, the
+                // reports' "Hi RST My", the time's heading) are the user's own erasing, as a box
+                // emptied by hand is.
                 static const QStringList kClearLabels = {QStringLiteral("Label14"), QStringLiteral("Label102"), QStringLiteral("Label19"),
-                                                         QStringLiteral("Label92"), QStringLiteral("Label18"), QStringLiteral("Label20")};
+                                                         QStringLiteral("Label92"), QStringLiteral("Label18"), QStringLiteral("Label20"),
+                                                         QStringLiteral("Label25"), QStringLiteral("Label24")};
                 // A press on a card box that empties it for new typing (the time, the card number)
                 // is that erasing too, and a design button or a flag box the user's own choice on
                 // the card, one that may take back the choice made before.
